@@ -1,0 +1,153 @@
+#include "base/Loggable.h"
+
+#include "base/APIAdapterToConsoleForLoggable.h"
+#include "base/ILogInfos.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+// The one process-wide logger: created once, never destroyed (records may be written during static destruction).
+APIAdapterToOSForLoggable* processLogger()
+{
+    static APIAdapterToOSForLoggable* const logger = new APIAdapterToConsoleForLoggable();
+    return logger;
+}
+
+std::atomic<bool> g_loggerCreated{false};
+
+// Numbers of the value variants go through a 19-byte buffer, so their text is cut after 18 characters.
+OMString shortNumber(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+OMString shortNumber(const char* fmt, ...)
+{
+    char buf[19];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    return OMString(buf);
+}
+} // namespace
+
+Loggable::LoggableState& Loggable::state()
+{
+    static LoggableState s;
+    return s;
+}
+
+Loggable::Loggable() : logger(processLogger())
+{
+    g_loggerCreated = true;
+}
+
+Loggable::Loggable(const Loggable&) : logger(processLogger()) {}
+
+APIAdapterToOSForLoggable* Loggable::getLogger()
+{
+    return g_loggerCreated ? processLogger() : nullptr;
+}
+
+bool Loggable::isLogOn()
+{
+    return state().isOn();
+}
+
+void Loggable::setLogLevel(const int32_t& level)
+{
+    state().setLevel(level);
+}
+
+int32_t Loggable::getLogLevel()
+{
+    return state().getLevel();
+}
+
+OMString Loggable::formatLogHeader(const char* unit, int32_t line, const char* method)
+{
+    OMString header(unit);
+    header += "|L";
+    header += OMString::format("%d", line);
+    header += "|";
+    header += method;
+    header += "|";
+    return header;
+}
+
+void Loggable::emit(APIAdapterToOSForLoggable* out, const int32_t& level, const OMString& record)
+{
+    if (!out->write(record, level)) {
+        std::string line(record.data(), record.length());
+        line += std::to_string(level);
+        line += '\n';
+        std::cout << line << std::flush;
+    }
+}
+
+void Loggable::log(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                   const OMString& message) const
+{
+    if (!isLogOn() || !enabled || logger == nullptr)
+        return;
+    OMString record = formatLogHeader(unit, line, method);
+    record += message;
+    emit(logger, level, record);
+}
+
+void Loggable::log(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                   const ILogInfos& prefix, const OMString& message) const
+{
+    if (!isLogOn() || !enabled || logger == nullptr)
+        return;
+    OMString prefixedUnit = prefix.getLogPrefix();
+    prefixedUnit += unit;
+    log(level, prefixedUnit.c_str(), line, enabled, method, message);
+}
+
+void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled,
+                        const char* method) const
+{
+    log(level, unit, line, enabled, method, OMString());
+}
+
+void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                        bool value) const
+{
+    log(level, unit, line, enabled, method, OMString(value ? "true" : "false"));
+}
+
+void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                        int32_t value) const
+{
+    log(level, unit, line, enabled, method, shortNumber("%d", value));
+}
+
+void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                        const char* value) const
+{
+    log(level, unit, line, enabled, method, OMString(value));
+}
+
+void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                        double value) const
+{
+    log(level, unit, line, enabled, method, shortNumber("%f", value));
+}
+
+void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                        const void* value) const
+{
+    log(level, unit, line, enabled, method, shortNumber("%p", value));
+}
+
+void Loggable::logRecord(const int32_t& level, const char* unit, int32_t line, const char* method,
+                         const OMString& message)
+{
+    if (!isLogOn())
+        return;
+    g_loggerCreated = true;
+    OMString record = formatLogHeader(unit, line, method);
+    record += message;
+    emit(processLogger(), level, record);
+}

@@ -1,0 +1,96 @@
+// Loggable: base of the model classes; turns (unit, line, method, message) into one record for the
+// process-wide logger. Thread-safe: records of different threads may interleave by whole lines.
+#pragma once
+
+#include "framework/OMString.h"
+
+#include <cstdint>
+
+class APIAdapterToOSForLoggable;
+class ILogInfos;
+
+class Loggable {
+public:
+    // Severity levels: a smaller value is more severe.
+    enum Level : int32_t {
+        SHUTDOWN = 0,
+        CRITICAL = 1,
+        ERROR = 2,
+        WARNING = 3,
+        NOTICE = 4,
+        INFO = 5,
+        DEBUG1 = 6,
+        DEBUG2 = 7
+    };
+
+    // The process-wide switch and level (on, WARNING at start-up).
+    class LoggableState {
+    public:
+        LoggableState() = default;
+        virtual ~LoggableState() = default;
+        bool isOn() const { return m_isOn; }
+        void setOn(bool on) { m_isOn = on; }
+        int32_t getLevel() const { return m_level; }
+        void setLevel(int32_t level) { m_level = level; }
+
+    private:
+        bool m_isOn = true;
+        int32_t m_level = WARNING;
+    };
+
+    Loggable();
+    Loggable(const Loggable&);
+    Loggable& operator=(const Loggable&) { return *this; }
+    virtual ~Loggable() = default;
+
+    // Writes the record unit + "|L" + line + "|" + method + "|" + message. The caller tests the level first.
+    void log(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+             const OMString& message) const;
+    // As log, with the prefix object's text directly in front of the unit name.
+    void log(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+             const ILogInfos& prefix, const OMString& message) const;
+    // Value variants: the record ends with the value's text (printf forms, cut at 18 characters).
+    void logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method) const;
+    void logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                  bool value) const;
+    void logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                  int32_t value) const;
+    void logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                  const char* value) const;
+    void logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                  double value) const;
+    void logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
+                  const void* value) const;
+
+    // Record written through the process-wide logger without an object (for free functions).
+    static void logRecord(const int32_t& level, const char* unit, int32_t line, const char* method,
+                          const OMString& message);
+
+    static OMString formatLogHeader(const char* unit, int32_t line, const char* method);
+    static APIAdapterToOSForLoggable* getLogger();
+    static bool isLogOn();
+    static void setLogLevel(const int32_t& level);
+    static int32_t getLogLevel();
+    // True when a record of this level is to be built: the process-wide level is greater than level - 1.
+    static bool isLevelEnabled(int32_t level) { return getLogLevel() > level - 1; }
+    static LoggableState& state();
+
+private:
+    static void emit(APIAdapterToOSForLoggable* logger, const int32_t& level, const OMString& record);
+    APIAdapterToOSForLoggable* logger;
+};
+
+// Logs one record from inside a Loggable member when the process-wide level lets it through; the message
+// expression is evaluated only then.
+#define KLOG(level, unit, method, message)                                                    \
+    do {                                                                                      \
+        if (Loggable::isLevelEnabled(level))                                                  \
+            this->log((level), (unit), __LINE__, true, (method), OMString(message));          \
+    } while (0)
+
+// The same from a free or static function.
+#define KLOG_STATIC(level, unit, method, message)                                             \
+    do {                                                                                      \
+        if (Loggable::isLevelEnabled(level))                                                  \
+            Loggable::logRecord((level), (unit), __LINE__, (method), OMString(message));      \
+    } while (0)

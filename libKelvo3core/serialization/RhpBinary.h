@@ -1,0 +1,77 @@
+// RhpBinary: owned, growable byte buffer that always keeps one zero byte after its data.
+// Growth mode off: blocks of exactly length + 1 bytes; on: powers of two, 32 bytes at least.
+// Plain value: not thread-safe.
+#pragma once
+
+#include "framework/OMString.h"
+
+#include <cstdint>
+
+class RhpBinary {
+public:
+    RhpBinary() = default;
+    explicit RhpBinary(uint32_t length);
+    RhpBinary(const uint8_t* data, uint32_t length);
+    // Copies the text and its terminating zero (length = text length + 1).
+    explicit RhpBinary(const char* text);
+    RhpBinary(const RhpBinary& other);
+    RhpBinary(RhpBinary&& other) noexcept;
+    // The bytes of first followed by those of second.
+    RhpBinary(const RhpBinary& first, const RhpBinary& second);
+    virtual ~RhpBinary();
+
+    RhpBinary& operator=(const RhpBinary& other);
+    RhpBinary& operator=(RhpBinary&& other) noexcept;
+    RhpBinary& operator+=(const RhpBinary& other);
+
+    void setGrowthMode() { m_growth = true; }
+    void clearGrowthMode() { m_growth = false; }
+    bool getGrowthMode() const { return m_growth; }
+
+    uint32_t getLength() const { return m_length; }
+    uint32_t getCapacity() const { return m_capacity; }
+    const uint8_t* getData() const { return m_data; }
+    uint8_t* getData() { return m_data; }
+    bool isEmpty() const { return m_length == 0; }
+
+    // Appends count bytes (nothing for a null pointer or count 0); returns the new length.
+    uint32_t append(const uint8_t* data, uint32_t count);
+    uint32_t append(const char* data, uint32_t count) { return append(reinterpret_cast<const uint8_t*>(data), count); }
+    void appendText(const OMString& text);
+    void assignString(const OMString& text);
+    void clear();
+    void removeLastByte();
+    // Copies min(length, maxCount) bytes; maxCount is updated to the number copied.
+    uint32_t copyTo(uint8_t* destination, uint32_t& maxCount) const;
+    uint32_t copyAllTo(uint8_t* destination) const;
+
+    friend bool operator==(const RhpBinary& a, const RhpBinary& b);
+    friend bool operator!=(const RhpBinary& a, const RhpBinary& b) { return !(a == b); }
+
+    // Numeric views of the first bytes in host byte order; 0 when too short.
+    uint8_t toUInt8() const;
+    int16_t toInt16() const;
+    uint16_t toUInt16() const;
+    int32_t toInt32() const;
+    uint32_t toUInt32() const;
+    uint64_t toUInt64() const;
+    float toFloat() const;
+    // The bytes up to the first zero.
+    OMString toString() const;
+
+    OMString toHexString() const;
+    // Even-length text: replaces the content by the bytes it spells; odd length: unchanged.
+    // A pair that is not hexadecimal gives the byte of its leading hexadecimal digits (0 when none).
+    void fromHexString(const OMString& hex);
+    OMString toHexDump() const;
+
+private:
+    // Allocates a fresh block for n data bytes (old block neither copied nor freed).
+    uint8_t* allocateFor(uint32_t n, uint32_t& capacity) const;
+    template <typename T> T readFront() const;
+
+    bool m_growth = false;
+    uint32_t m_length = 0;
+    uint32_t m_capacity = 0;
+    uint8_t* m_data = nullptr;
+};

@@ -1,0 +1,123 @@
+#include "base/APIAdapterToConsoleForLoggable.h"
+#include "base/DebugOutput.h"
+#include "base/LogGroup.h"
+#include "base/LogTool.h"
+#include "base/Loggable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Probe : public Loggable {
+public:
+    void error(const OMString& msg) { KLOG(ERROR, "Probe.cpp", "Probe::error", msg); }
+    void notice(const OMString& msg) { KLOG(NOTICE, "Probe.cpp", "Probe::notice", msg); }
+};
+
+} // namespace
+
+TEST(Loggable, RecordLayoutAndLevelFilter)
+{
+    struct Case {
+        int32_t level;
+        const char* unit;
+        int32_t line;
+        const char* method;
+        const char* message;
+        const char* expected;
+    } cases[] = {
+        {Loggable::ERROR, "U", 42, "M", "G", "ERROR | U|L42|M|G\n"},
+        {Loggable::WARNING, "U", 0, "M", "", "WARNING | U|L0|M|\n"},
+        {Loggable::WARNING, "U", -7, "M", "a|b", "WARNING | U|L-7|M|a|b\n"},
+        {9, "U", 1, "M", "x", " | U|L1|M|x\n"},
+        {-1, "U", 1, "M", "x", " | U|L1|M|x\n"},
+    };
+    Probe p;
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        p.log(c.level, c.unit, c.line, true, c.method, c.message);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected) << c.expected;
+    }
+
+    testing::internal::CaptureStdout();
+    p.log(Loggable::ERROR, "U", 1, false, "M", "disabled");
+    p.notice("suppressed by the start-up level");
+    p.error("shown");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("disabled"), std::string::npos);
+    EXPECT_EQ(out.find("suppressed"), std::string::npos);
+    EXPECT_NE(out.find("ERROR | Probe.cpp|L"), std::string::npos);
+    EXPECT_NE(out.find("|Probe::error|shown\n"), std::string::npos);
+    EXPECT_EQ(Loggable::getLogLevel(), 3);
+    EXPECT_NE(Loggable::getLogger(), nullptr);
+}
+
+TEST(Loggable, PrefixVariantAndValueVariants)
+{
+    Probe p;
+    LogGroup prefix(2, 1, -1);
+    testing::internal::CaptureStdout();
+    p.log(Loggable::WARNING, "APRunner.cpp", 5, true, "APRunner::updateTUId", prefix, "m");
+    p.logValue(Loggable::WARNING, "U", 1, true, "M", true);
+    p.logValue(Loggable::WARNING, "U", 1, true, "M", int32_t(-12));
+    p.logValue(Loggable::WARNING, "U", 1, true, "M", 1.5);
+    p.logValue(Loggable::WARNING, "U", 1, true, "M");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "WARNING | [TU:2][Group:1]APRunner.cpp|L5|APRunner::updateTUId|m\n"
+              "WARNING | U|L1|M|true\n"
+              "WARNING | U|L1|M|-12\n"
+              "WARNING | U|L1|M|1.500000\n"
+              "WARNING | U|L1|M|\n");
+}
+
+TEST(LogPrefix, UnitGroupToolCombinations)
+{
+    struct Case {
+        int32_t unit, group, tool;
+        const char* expected;
+    } cases[] = {
+        {1, -1, 3, "[TU:1][Tool:3]"},
+        {2, 1, -1, "[TU:2][Group:1]"},
+        {0, 0, 0, "[TU:0][Tool:0]"},
+        {-1, -1, -1, ""},
+        {-5, 2, -3, "[Group:2]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LogGroup(c.unit, c.group, c.tool).getLogPrefix(), c.expected) << c.expected;
+
+    EXPECT_EQ(LogTool(1, 3).getLogPrefix(), "[TU:1][Tool:3]");
+    EXPECT_EQ(LogTool().getLogPrefix(), "");
+    EXPECT_EQ(LogGroup().getLogPrefix(), "");
+    EXPECT_EQ(LogGroup(4, true, 7).getLogPrefix(), "[TU:4][Group:7]");
+    EXPECT_EQ(LogGroup(4, false, 7).getLogPrefix(), "[TU:4][Tool:7]");
+
+    LogGroup g(1, 2, 3);
+    g.setTU(5); // rebuilt through the group's own rule, keeping the group part
+    EXPECT_EQ(g.getLogPrefix(), "[TU:5][Group:2][Tool:3]");
+    g.setGroup(-1);
+    EXPECT_EQ(g.getLogPrefix(), "[TU:5][Tool:3]");
+    LogTool& asTool = g;
+    asTool.setTool(-1);
+    EXPECT_EQ(static_cast<const ILogInfos&>(g).getLogPrefix(), "[TU:5]");
+}
+
+TEST(DebugOutput, MessagesAndLabelledValues)
+{
+    testing::internal::CaptureStdout();
+    BaseClassesPkg::PrintDebugMessage(3, "hidden", nullptr);
+    BaseClassesPkg::PrintDebugMessage(4, "ignored", nullptr);
+    BaseClassesPkg::PrintDebugMessage(1, "careful", nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("hidden"), std::string::npos);
+    EXPECT_EQ(out.find("ignored"), std::string::npos);
+    EXPECT_NE(out.find("Error: PrintDebugMessage = Unknown debug message type\n"), std::string::npos);
+    EXPECT_NE(out.find("Warning: careful : "), std::string::npos);
+
+    EXPECT_EQ(BaseClassesPkg::labelledValue("a", int32_t(-3)), "a : -3");
+    EXPECT_EQ(BaseClassesPkg::labelledValue("a", 0.1), "a : 0.1");
+    EXPECT_EQ(BaseClassesPkg::labelledValue("a", true), "a : true");
+    EXPECT_LE(BaseClassesPkg::getTimeTag().length(), 27u);
+    EXPECT_FALSE(BaseClassesPkg::isTraceLoggerRunning());
+    BaseClassesPkg::stopTraceLogger(); // without a start: nothing
+    EXPECT_FALSE(BaseClassesPkg::isTraceLoggerRunning());
+}

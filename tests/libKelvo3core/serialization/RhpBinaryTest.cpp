@@ -1,0 +1,89 @@
+#include "serialization/RhpBinary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+RhpBinary bytes(std::initializer_list<uint8_t> b)
+{
+    std::basic_string<uint8_t> s(b);
+    return RhpBinary(s.data(), static_cast<uint32_t>(s.size()));
+}
+} // namespace
+
+TEST(RhpBinary, GrowthModeCapacities)
+{
+    RhpBinary grow;
+    grow.setGrowthMode();
+    const uint8_t one = 1;
+    grow.append(&one, 1);
+    EXPECT_EQ(grow.getCapacity(), 32u);
+    for (int i = 0; i < 30; ++i)
+        grow.append(&one, 1);
+    EXPECT_EQ(grow.getLength(), 31u);
+    EXPECT_EQ(grow.getCapacity(), 32u);
+    grow.append(&one, 1);
+    EXPECT_EQ(grow.getCapacity(), 64u);
+    EXPECT_EQ(grow.getData()[grow.getLength()], 0);
+
+    RhpBinary exact;
+    const uint8_t abc[] = {1, 2, 3};
+    exact.append(abc, 3);
+    EXPECT_EQ(exact.getCapacity(), 4u);
+    exact.append(abc, 2);
+    EXPECT_EQ(exact.getCapacity(), 6u);
+    exact.append(static_cast<const uint8_t*>(nullptr), 4);
+    exact.append(abc, 0);
+    EXPECT_EQ(exact, bytes({1, 2, 3, 1, 2}));
+}
+
+TEST(RhpBinary, TextAndHexForms)
+{
+    RhpBinary text("abc");
+    EXPECT_EQ(text.getLength(), 4u);
+    EXPECT_EQ(text.toHexString(), "61626300");
+    EXPECT_EQ(text.toString(), "abc");
+
+    RhpBinary hex;
+    hex.fromHexString("0aFF");
+    EXPECT_EQ(hex, bytes({0x0A, 0xFF}));
+    hex.fromHexString("abc");
+    EXPECT_EQ(hex, bytes({0x0A, 0xFF}));
+
+    EXPECT_EQ(bytes({1, 2, 3}).toHexDump(),
+              "\n     00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n\n0000 01 02 03 \n");
+    EXPECT_EQ(RhpBinary().toHexDump(), "\n     00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\nempty buffer\n");
+}
+
+TEST(RhpBinary, ConversionsCopiesAndComparison)
+{
+    EXPECT_EQ(bytes({1, 2, 3}).toUInt32(), 0u);
+    EXPECT_EQ(bytes({0x78, 0x56, 0x34, 0x12}).toUInt32(), 0x12345678u);
+    EXPECT_EQ(RhpBinary().toUInt8(), 0);
+
+    RhpBinary withBlock = bytes({9});
+    withBlock.clear();
+    EXPECT_TRUE(withBlock == RhpBinary());
+    RhpBinary shrunk = bytes({9});
+    shrunk.removeLastByte();
+    EXPECT_TRUE(shrunk == RhpBinary());
+
+    RhpBinary joined(bytes({1, 2}), bytes({3}));
+    EXPECT_EQ(joined, bytes({1, 2, 3}));
+    joined += joined;
+    EXPECT_EQ(joined, bytes({1, 2, 3, 1, 2, 3}));
+
+    uint8_t out[4] = {};
+    uint32_t max = 4;
+    EXPECT_EQ(joined.copyTo(out, max), 4u);
+    EXPECT_EQ(out[3], 1);
+    RhpBinary assigned;
+    assigned.setGrowthMode();
+    const RhpBinary source = bytes({7, 7});
+    assigned = source;
+    EXPECT_TRUE(assigned.getGrowthMode());
+    EXPECT_EQ(assigned.getCapacity(), 32u);
+    assigned.assignString(OMString("hi"));
+    EXPECT_EQ(assigned, bytes({'h', 'i'}));
+}

@@ -1,0 +1,83 @@
+#include "serialization/LinksMngtForUnserialization.h"
+
+#include "serialization/Serializable.h"
+
+LinksMngtForUnserialization::~LinksMngtForUnserialization()
+{
+    clear();
+}
+
+bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* object)
+{
+    return m_objects.emplace(linkId, object).second;
+}
+
+bool LinksMngtForUnserialization::addLink(Serializable* owner, const OMString& linkName, int index,
+                                          uint32_t targetLinkId)
+{
+    m_links.push_back(std::make_unique<LinkInfosForUnserialization>(owner, linkName, index, targetLinkId));
+    return true;
+}
+
+bool LinksMngtForUnserialization::callSetLinkCallbacks()
+{
+    for (const auto& link : m_links) {
+        if (link->pOwner == nullptr) {
+            KLOG(ERROR, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+                 "pOwnerOfLink is NULL, issue in implementation");
+            continue;
+        }
+        auto it = m_objects.find(link->uiTargetLinkId);
+        if (it == m_objects.end()) {
+            KLOG(WARNING, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+                 OMString::format("Target composition not found for LinkId=%u, LinkName=", link->uiTargetLinkId) +
+                     link->sLinkName + " of class=" + link->pOwner->getClassName());
+            continue;
+        }
+        if (it->second == nullptr) {
+            KLOG(ERROR, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+                 "pTargetOfLink is NULL, issue in implementation");
+            continue;
+        }
+        if (!link->pOwner->unserializeSetLink(link->sLinkName, static_cast<unsigned>(link->iIndex), it->second)) {
+            KLOG(WARNING, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+                 "Link refused by class " + link->pOwner->getClassName() + ", LinkName=" + link->sLinkName +
+                     OMString::format(", Index=%u", static_cast<unsigned>(link->iIndex)));
+        }
+    }
+    return true;
+}
+
+void LinksMngtForUnserialization::callIsDoneCallbacks()
+{
+    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
+        if (it->second == nullptr) {
+            KLOG(ERROR, "LinksMngtForUnserialization", "callIsDoneCallbacks",
+                 "pSerializable is NULL, issue in implementation");
+            continue;
+        }
+        it->second->unserializeIsDone();
+    }
+}
+
+void LinksMngtForUnserialization::clear()
+{
+    m_objects.clear();
+    m_links.clear();
+}
+
+Serializable* LinksMngtForUnserialization::getObject(uint32_t linkId) const
+{
+    auto it = m_objects.find(linkId);
+    return it == m_objects.end() ? nullptr : it->second;
+}
+
+void LinksMngtForUnserialization::unregisterObject(const Serializable* object)
+{
+    for (auto it = m_objects.begin(); it != m_objects.end();) {
+        if (it->second == object)
+            it = m_objects.erase(it);
+        else
+            ++it;
+    }
+}

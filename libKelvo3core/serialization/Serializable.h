@@ -1,0 +1,45 @@
+// Serializable: the interface of every model object that is written to bytes and read back.
+// An object describes its attributes, compositions and links to a writer, and answers a reader's calls.
+// Thread rule: an object is written or read on one thread at a time; no locking here.
+#pragma once
+
+#include "base/Loggable.h"
+#include "framework/OMString.h"
+#include "serialization/Enum_SerializationType.h"
+
+class RhpBinary;
+class SerializerForAttributes;
+class SerializerForCompositions;
+class SerializerForLinks;
+class UnserializerForAttributes;
+
+class Serializable : public virtual Loggable {
+public:
+    Serializable() = default;
+    ~Serializable() override = default;
+
+    virtual OMString getClassName() const = 0;
+    virtual void resetToDefault() = 0;
+    virtual void serializeAttributes(SerializerForAttributes&) const {}
+    virtual void serializeCompositions(SerializerForCompositions&) const {}
+    virtual void serializeLinks(SerializerForLinks&) const {}
+    // Metadata lines carried by the data-over-XML form: "\t\tnone" unless a class says more.
+    virtual void serializeTypeSpecificMetadata(OMString& out) const { out += "\t\tnone"; }
+    virtual void unserializeAttributes(UnserializerForAttributes&) {}
+    virtual bool unserializeFillMap(const OMString& sCompName, Serializable* object);
+    virtual Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
+                                                           unsigned index, bool& toBeFilled);
+    virtual void unserializeIsDone() {}
+    virtual bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target);
+
+    // Entry points through the process-wide serializer factory.
+    bool serialize(RhpBinary& out, const Enum_SerializationType& tSerializationType,
+                   const OMString& mainName = OMString(), const OMString& styleSheet = OMString()) const;
+    bool serialize(RhpString& out, const Enum_SerializationType& tSerializationType,
+                   const OMString& mainName = OMString(), const OMString& styleSheet = OMString()) const;
+    bool unserialize(const RhpBinary& in, Enum_SerializationType& tSerializationType,
+                     unsigned uiParseFromOffset = 0, unsigned uiNbBytesToParse = 0);
+    bool unserialize(const RhpString& in, Enum_SerializationType& tSerializationType,
+                     unsigned uiParseFromOffset = 0, unsigned uiNbBytesToParse = 0);
+    bool unserialize(const char* data, int size, Enum_SerializationType& tSerializationType);
+};

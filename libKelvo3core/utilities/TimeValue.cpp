@@ -211,23 +211,49 @@ uint32_t TimeValue::shortYear() const
 
 OMString TimeValue::toString(const uint32_t& form) const
 {
+    // Each field is read anew, in the order the form prints it.
     switch (form) {
-    case 0:
-        return OMString::format("%04u-%02u-%02d:%02d:%02d:%02d", GetCalendarYear(), GetCalendarMonth(),
-                                GetCalendarMonthDay(), GetCalendarHour(), GetCalendarMin(), GetCalendarSec());
-    case 1:
-        return OMString::format("%02d/%02u/%04u", GetCalendarMonthDay(), GetCalendarMonth(), GetCalendarYear());
-    case 2:
-        return OMString::format("%02d:%02d:%02d", GetCalendarHour(), GetCalendarMin(), GetCalendarSec());
-    case 3:
-        return OMString::format("%02d/%02u/%02u", GetCalendarMonthDay(), GetCalendarMonth(), shortYear());
-    case 4:
-        return OMString::format("%02u%02u%02d%02d%02d%02d", shortYear(), GetCalendarMonth(), GetCalendarMonthDay(),
-                                GetCalendarHour(), GetCalendarMin(), GetCalendarSec());
-    case 5:
-        return OMString::format("%02u/%02d/%02u", GetCalendarMonth(), GetCalendarMonthDay(), shortYear());
-    case 6:
-        return OMString::format("%02u/%02d/%02u", shortYear(), GetCalendarMonthDay(), GetCalendarMonth());
+    case 0: {
+        const uint32_t year = GetCalendarYear();
+        const uint32_t month = GetCalendarMonth();
+        const int32_t day = GetCalendarMonthDay();
+        const int32_t hour = GetCalendarHour();
+        const int32_t minute = GetCalendarMin();
+        return OMString::format("%04u-%02u-%02d:%02d:%02d:%02d", year, month, day, hour, minute, GetCalendarSec());
+    }
+    case 1: {
+        const int32_t day = GetCalendarMonthDay();
+        const uint32_t month = GetCalendarMonth();
+        return OMString::format("%02d/%02u/%04u", day, month, GetCalendarYear());
+    }
+    case 2: {
+        const int32_t hour = GetCalendarHour();
+        const int32_t minute = GetCalendarMin();
+        return OMString::format("%02d:%02d:%02d", hour, minute, GetCalendarSec());
+    }
+    case 3: {
+        const int32_t day = GetCalendarMonthDay();
+        const uint32_t month = GetCalendarMonth();
+        return OMString::format("%02d/%02u/%02u", day, month, shortYear());
+    }
+    case 4: {
+        const uint32_t year = shortYear();
+        const uint32_t month = GetCalendarMonth();
+        const int32_t day = GetCalendarMonthDay();
+        const int32_t hour = GetCalendarHour();
+        const int32_t minute = GetCalendarMin();
+        return OMString::format("%02u%02u%02d%02d%02d%02d", year, month, day, hour, minute, GetCalendarSec());
+    }
+    case 5: {
+        const uint32_t month = GetCalendarMonth();
+        const int32_t day = GetCalendarMonthDay();
+        return OMString::format("%02u/%02d/%02u", month, day, shortYear());
+    }
+    case 6: {
+        const uint32_t year = shortYear();
+        const int32_t day = GetCalendarMonthDay();
+        return OMString::format("%02u/%02d/%02u", year, day, GetCalendarMonth());
+    }
     case 7:
         return OMString::format("%02u", shortYear());
     case 8:
@@ -263,61 +289,56 @@ OMString TimeValue::getTimeStamp(const ISO8601Format& format) const
     char buffer[60];
 
     std::memset(buffer, 0, sizeof buffer);
-    switch (format.date) {
-    case 0:
-        break;
-    case 1:
-        std::snprintf(buffer, sizeof buffer, "%04u%02u%02d", GetCalendarYear(), GetCalendarMonth(),
-                      GetCalendarMonthDay());
-        break;
-    case 2:
-        std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02d", GetCalendarYear(), GetCalendarMonth(),
-                      GetCalendarMonthDay());
-        break;
-    case 3:
-        std::snprintf(buffer, sizeof buffer, "%04u-%02u", GetCalendarYear(), GetCalendarMonth());
-        break;
-    default:
+    if (format.date >= 1 && format.date <= 3) {
+        const uint32_t year = GetCalendarYear();
+        const uint32_t month = GetCalendarMonth();
+        if (format.date == 3)
+            std::snprintf(buffer, sizeof buffer, "%04u-%02u", year, month);
+        else
+            std::snprintf(buffer, sizeof buffer, format.date == 1 ? "%04u%02u%02d" : "%04u-%02u-%02d", year, month,
+                          GetCalendarMonthDay());
+    } else if (format.date != 0) {
         log(ERROR, "TimeValue", 351, Loggable::isLevelEnabled(ERROR), "TimeValue::getTimeStamp",
             OMString("Unsupported date formatting"));
         stamp += "Error date formatting";
-        break;
     }
     stamp += buffer;
 
     std::memset(buffer, 0, sizeof buffer);
-    const int32_t ms = static_cast<int32_t>(static_cast<uint32_t>(nanoseconds) / 1000000u);
-    switch (format.time) {
-    case 0:
-        break;
-    case 1:
-        std::snprintf(buffer, sizeof buffer, "%02d%02d%02d", GetCalendarHour(), GetCalendarMin(), GetCalendarSec());
-        break;
-    case 2:
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", GetCalendarHour(), GetCalendarMin(), GetCalendarSec());
-        break;
-    case 3:
-        std::snprintf(buffer, sizeof buffer, "%02d%02d", GetCalendarHour(), GetCalendarMin());
-        break;
-    case 4:
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d", GetCalendarHour(), GetCalendarMin());
-        break;
-    case 5:
-        std::snprintf(buffer, sizeof buffer, "%02d", GetCalendarHour());
-        break;
-    case 6:
-        std::snprintf(buffer, sizeof buffer, "%02d%02d%02d.%03d", GetCalendarHour(), GetCalendarMin(),
-                      GetCalendarSec(), ms);
-        break;
-    case 7:
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", GetCalendarHour(), GetCalendarMin(),
-                      GetCalendarSec(), ms);
-        break;
-    default:
+    if (format.time >= 1 && format.time <= 7) {
+        const int32_t hour = GetCalendarHour();
+        const bool withMinute = format.time != 5;
+        const bool withSecond = format.time != 3 && format.time != 4 && format.time != 5;
+        const int32_t minute = withMinute ? GetCalendarMin() : 0;
+        const int32_t second = withSecond ? GetCalendarSec() : 0;
+        const auto ms = static_cast<int32_t>(static_cast<uint32_t>(nanoseconds) / 1000000u);
+        switch (format.time) {
+        case 1:
+            std::snprintf(buffer, sizeof buffer, "%02d%02d%02d", hour, minute, second);
+            break;
+        case 2:
+            std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", hour, minute, second);
+            break;
+        case 3:
+            std::snprintf(buffer, sizeof buffer, "%02d%02d", hour, minute);
+            break;
+        case 4:
+            std::snprintf(buffer, sizeof buffer, "%02d:%02d", hour, minute);
+            break;
+        case 5:
+            std::snprintf(buffer, sizeof buffer, "%02d", hour);
+            break;
+        case 6:
+            std::snprintf(buffer, sizeof buffer, "%02d%02d%02d.%03d", hour, minute, second, ms);
+            break;
+        default:
+            std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", hour, minute, second, ms);
+            break;
+        }
+    } else if (format.time != 0) {
         log(ERROR, "TimeValue", 386, Loggable::isLevelEnabled(ERROR), "TimeValue::getTimeStamp",
             OMString("Unsupported time formatting"));
         stamp += "Error time formatting";
-        break;
     }
     if (buffer[0] != '\0') {
         stamp += "T";

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +20,21 @@ std::string capture(const std::function<void()>& action)
     return testing::internal::GetCapturedStdout();
 }
 
-// Time stamp "[seconds:microseconds]" followed by the rest of the line.
-const std::string kStamp = R"(\[[0-9]+:[0-9]{6}\] )";
+// The line after its time stamp "[seconds:microseconds] "; "bad stamp" when the line has none.
+std::string afterStamp(const std::string& line)
+{
+    std::size_t i = 0;
+    auto digits = [&line, &i]() {
+        const std::size_t start = i;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])))
+            ++i;
+        return i - start;
+    };
+    if (line.empty() || line[i++] != '[' || digits() == 0 || i >= line.size() || line[i++] != ':' || digits() != 6 ||
+        line.compare(i, 2, "] ") != 0)
+        return "bad stamp";
+    return line.substr(i + 2);
+}
 
 } // namespace
 
@@ -29,7 +44,7 @@ TEST(EventLogStub, DefaultPrintsEveryEvent)
     EXPECT_STREQ(log.getName(), "dummyname");
     EXPECT_EQ(log.getMask(), -1);
     const std::string out = capture([&] { log.logEvent(128, 3, "value %d of %s", 42, "x"); });
-    EXPECT_TRUE(std::regex_match(out, std::regex(kStamp + "DEFAULT    ERROR     dummyname value 42 of x\n"))) << out;
+    EXPECT_EQ(afterStamp(out), "DEFAULT    ERROR     dummyname value 42 of x\n");
 }
 
 TEST(EventLogStub, CategoryAndSeverityTexts)
@@ -104,10 +119,15 @@ TEST(EventLogStub, LinesOfThreadsDoNotMix)
             th.join();
     });
     std::size_t lines = 0;
-    const std::regex line(kStamp + "DEFAULT    INFO      dummyname thread [0-3] line [0-9]+");
+    std::set<std::string> seen;
     for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1, ++lines)
-        EXPECT_TRUE(std::regex_match(out.substr(start, end - start), line)) << out.substr(start, end - start);
+        seen.insert(afterStamp(out.substr(start, end - start)));
     EXPECT_EQ(lines, 200u);
+    std::set<std::string> expected;
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 50; ++i)
+            expected.insert("DEFAULT    INFO      dummyname thread " + std::to_string(t) + " line " + std::to_string(i));
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(ISystemCLI, LastConstructedIsTheRegisteredOne)

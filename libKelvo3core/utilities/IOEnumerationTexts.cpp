@@ -470,7 +470,8 @@ OMString fieldbusItemToText(const FIELDBUS_ITEM& value)
 
 OMString fieldbusKindToText(const FIELDBUS_KIND& value)
 {
-    const bool known = value >= 0 && static_cast<std::size_t>(value) < sizeof kFieldbusKindLabels / sizeof kFieldbusKindLabels[0];
+    constexpr std::size_t kKinds = sizeof kFieldbusKindLabels / sizeof kFieldbusKindLabels[0];
+    const bool known = value >= 0 && static_cast<std::size_t>(value) < kKinds;
     OMString text(known ? kFieldbusKindLabels[value] : kUnknown);
     padTo(text, 26);
     return text;

@@ -1,4 +1,5 @@
 // The IO enumerations of the controller configuration, 32-bit. Values without a name are carried as numbers.
+// Constants only: thread-safe.
 #pragma once
 
 #include <cstdint>

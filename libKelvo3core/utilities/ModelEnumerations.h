@@ -1,5 +1,5 @@
 // Small enumerations of the model shared by the value functions, 32-bit. Values without a name are carried
-// as numbers.
+// as numbers. Constants only: thread-safe.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@ public:
     SystemCLIStub() = default;
     ~SystemCLIStub() override = default;
 
-    void registerCallback(const OMString& commandGroup, SystemCLISpecificationPkg::ISystemCLICallback* callback) override;
+    void registerCallback(const OMString& commandGroup,
+                          SystemCLISpecificationPkg::ISystemCLICallback* callback) override;
     void start() override;
 };

@@ -1,4 +1,5 @@
 // TORK_UNIT: the torque units, 32-bit; a stored value is valid when -1 < value < 8.
+// Constants only: thread-safe.
 #pragma once
 
 #include <cstdint>

@@ -318,11 +318,16 @@ TEST(TimeValue, TimeStamps)
         const char* expected;
         const char* log;
     } refused[] = {
-        {TimeValue::ISO8601Format(2, 0, 1), "", "|L427|TimeValue::getTimeStamp|Unsupported timestamp formatting combination\n"},
-        {TimeValue::ISO8601Format(), "", "|L427|TimeValue::getTimeStamp|Unsupported timestamp formatting combination\n"},
-        {TimeValue::ISO8601Format(9, 2, 0), "Error date formattingT13:07:09", "|L351|TimeValue::getTimeStamp|Unsupported date formatting\n"},
-        {TimeValue::ISO8601Format(2, 9, 0), "2024-03-05Error time formatting", "|L386|TimeValue::getTimeStamp|Unsupported time formatting\n"},
-        {TimeValue::ISO8601Format(0, 2, 9), "T13:07:09Error time zone formatting", "|L419|TimeValue::getTimeStamp|Unsupported time zone formatting\n"},
+        {TimeValue::ISO8601Format(2, 0, 1), "",
+         "|L427|TimeValue::getTimeStamp|Unsupported timestamp formatting combination\n"},
+        {TimeValue::ISO8601Format(), "",
+         "|L427|TimeValue::getTimeStamp|Unsupported timestamp formatting combination\n"},
+        {TimeValue::ISO8601Format(9, 2, 0), "Error date formattingT13:07:09",
+         "|L351|TimeValue::getTimeStamp|Unsupported date formatting\n"},
+        {TimeValue::ISO8601Format(2, 9, 0), "2024-03-05Error time formatting",
+         "|L386|TimeValue::getTimeStamp|Unsupported time formatting\n"},
+        {TimeValue::ISO8601Format(0, 2, 9), "T13:07:09Error time zone formatting",
+         "|L419|TimeValue::getTimeStamp|Unsupported time zone formatting\n"},
     };
     for (const Refused& r : refused) {
         testing::internal::CaptureStdout();

@@ -1,0 +1,8 @@
+#include "utilities/SystemCLIStub.h"
+
+void SystemCLIStub::registerCallback(const OMString& /*commandGroup*/,
+                                     SystemCLISpecificationPkg::ISystemCLICallback* /*callback*/)
+{
+}
+
+void SystemCLIStub::start() {}

@@ -1,0 +1,269 @@
+#include "utilities/TextListFunctions.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <unordered_set>
+#include <vector>
+
+int32_t scanText(const char* text, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int converted = std::vsscanf(text, format, args);
+    va_end(args);
+    return converted;
+}
+
+bool parseNonNegativeInt(const OMString& text, uint32_t& value)
+{
+    value = 0;
+    const char* p = text.c_str();
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    if (!std::isdigit(static_cast<unsigned char>(*p)))
+        return false;
+    int64_t magnitude = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > INT32_MAX)
+            return false; // does not fit an int
+    }
+    if (negative && magnitude != 0)
+        return false;
+    value = static_cast<uint32_t>(magnitude);
+    return true;
+}
+
+OMList<OMString> splitText(const OMString& text, char separator)
+{
+    OMList<OMString> parts;
+    const std::string& s = text.str();
+    if (s.empty())
+        return parts;
+    std::size_t first = s.find(separator);
+    if (first == std::string::npos) {
+        parts.add(text);
+        return parts;
+    }
+    if (first > 0)
+        parts.add(OMString(s.substr(0, first)));
+    std::size_t from = first + 1;
+    for (std::size_t next = s.find(separator, from); next != std::string::npos; next = s.find(separator, from)) {
+        parts.add(OMString(s.substr(from, next - from)));
+        from = next + 1;
+    }
+    if (from < s.size())
+        parts.add(OMString(s.substr(from)));
+    return parts;
+}
+
+OMList<uint32_t> parseNumberRanges(const OMString& text)
+{
+    OMList<uint32_t> numbers;
+    std::unordered_set<uint32_t> seen;
+    auto addOnce = [&numbers, &seen](uint32_t n) {
+        if (seen.insert(n).second)
+            numbers.add(n);
+    };
+    for (const OMString& part : splitText(text, ',')) {
+        if (part.find('-') != OMString::npos) {
+            const OMList<OMString> bounds = splitText(part, '-');
+            uint32_t low = 0;
+            uint32_t high = 0;
+            if (bounds.getCount() == 2 && parseNonNegativeInt(bounds.getAt(0), low) &&
+                parseNonNegativeInt(bounds.getAt(1), high))
+                for (uint64_t n = low; n <= high; ++n)
+                    addOnce(static_cast<uint32_t>(n));
+            continue;
+        }
+        uint32_t n = 0;
+        if (parseNonNegativeInt(part, n))
+            addOnce(n);
+    }
+    return numbers;
+}
+
+char* tokenize(char* text, const char* delimiters, char*& cursor)
+{
+    char* p = text != nullptr ? text : cursor;
+    if (p == nullptr)
+        return nullptr;
+    const char* delims = delimiters != nullptr ? delimiters : "";
+    p += std::strspn(p, delims);
+    if (*p == '\0') {
+        cursor = p;
+        return nullptr;
+    }
+    char* token = p;
+    p += std::strcspn(p, delims);
+    if (*p != '\0') {
+        *p = '\0';
+        cursor = p + 1;
+    } else {
+        cursor = p;
+    }
+    return token;
+}
+
+void parseIntList(const OMString& text, IntegerList& list)
+{
+    list.removeAll();
+    std::vector<char> copy(text.c_str(), text.c_str() + std::strlen(text.c_str()) + 1);
+    char* cursor = nullptr;
+    for (char* token = tokenize(copy.data(), ",", cursor); token != nullptr; token = tokenize(nullptr, ",", cursor)) {
+        // atoi: the long conversion cut to int.
+        const auto v = static_cast<int32_t>(std::strtol(token, nullptr, 10));
+        std::cout << "atoi(sTemp)" << v << '\n';
+        list.add(v);
+    }
+}
+
+namespace {
+template <typename Keep>
+void keepOnly(char* text, Keep keep)
+{
+    if (text == nullptr)
+        return;
+    char* out = text;
+    for (const char* in = text; *in != '\0'; ++in)
+        if (keep(*in))
+            *out++ = *in;
+    *out = '\0';
+}
+} // namespace
+
+void keepOnlyDigitsAndMinus(char* text)
+{
+    keepOnly(text, [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+void removeBlanks(char* text)
+{
+    keepOnly(text, [](char c) { return c != ' '; });
+}
+
+uint32_t zeroFreeTextLength(const RhpBinary& data)
+{
+    uint32_t length = data.getLength();
+    for (uint32_t i = 0; i < data.getLength(); ++i)
+        if (data.getData()[i] >= 0xFE)
+            ++length;
+    return length;
+}
+
+uint32_t putZeroFreeByte(uint8_t* out, uint32_t position, uint8_t byte)
+{
+    if (byte < 0xFE) {
+        out[position] = static_cast<uint8_t>(byte + 1);
+        return position + 1;
+    }
+    out[position] = 0xFF;
+    out[position + 1] = byte == 0xFE ? 0xFF : 0xFE;
+    return position + 2;
+}
+
+OMString binaryToZeroFreeText(const RhpBinary& data)
+{
+    const uint32_t length = zeroFreeTextLength(data);
+    if (length == 0)
+        return OMString();
+    std::vector<uint8_t> buffer(static_cast<std::size_t>(length) + 1, 0);
+    uint32_t position = 0;
+    for (uint32_t i = 0; i < data.getLength(); ++i)
+        position = putZeroFreeByte(buffer.data(), position, data.getData()[i]);
+    return OMString(reinterpret_cast<const char*>(buffer.data()), length);
+}
+
+RhpBinary zeroFreeTextToBinary(const OMString& text)
+{
+    const auto* in = reinterpret_cast<const uint8_t*>(text.c_str());
+    std::vector<uint8_t> bytes;
+    bytes.reserve(std::strlen(text.c_str()));
+    for (std::size_t i = 0; in[i] != 0; ++i) {
+        if (in[i] != 0xFF) {
+            bytes.push_back(static_cast<uint8_t>(in[i] - 1));
+        } else if (in[i + 1] == 0xFE || in[i + 1] == 0xFF) {
+            bytes.push_back(in[i + 1] == 0xFE ? 0xFF : 0xFE);
+            ++i;
+        }
+    }
+    return RhpBinary(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+namespace {
+bool allOccurIn(const IntegerList& list, const IntegerList& other)
+{
+    for (int32_t v : list)
+        if (!other.find(v))
+            return false;
+    return true;
+}
+
+bool allGroupsCovered(const IntegerGroupList& groups, const IntegerGroupList& by)
+{
+    for (const IntegerList& group : groups)
+        if (!isCoveredByAGroup(&by, &group))
+            return false;
+    return true;
+}
+} // namespace
+
+bool haveSameElements(const IntegerList* first, const IntegerList* second)
+{
+    if (first == nullptr || second == nullptr || first->getCount() != second->getCount())
+        return false;
+    return allOccurIn(*first, *second) && allOccurIn(*second, *first);
+}
+
+bool containsAll(const IntegerList* list, const IntegerList* other)
+{
+    if (list == nullptr || other == nullptr || list->isEmpty() || list->getCount() > other->getCount())
+        return false;
+    return allOccurIn(*list, *other);
+}
+
+bool isCoveredByAGroup(const IntegerGroupList* groups, const IntegerList* list)
+{
+    if (groups == nullptr || list == nullptr)
+        return false;
+    for (const IntegerList& group : *groups)
+        if (containsAll(list, &group))
+            return true;
+    return false;
+}
+
+bool haveSameGroups(const IntegerGroupList* first, const IntegerGroupList* second)
+{
+    if (first == nullptr || second == nullptr || first->getCount() != second->getCount())
+        return false;
+    return allGroupsCovered(*first, *second) && allGroupsCovered(*second, *first);
+}
+
+bool areGroupsCovered(const IntegerGroupList* groupsA, const IntegerGroupList* groupsB)
+{
+    if (groupsA == nullptr || groupsB == nullptr || groupsA->isEmpty() || groupsB->isEmpty() ||
+        groupsA->getCount() > groupsB->getCount())
+        return false;
+    return allGroupsCovered(*groupsA, *groupsB);
+}
+
+OMString groupsToText(const IntegerGroupList* groups)
+{
+    OMString text;
+    if (groups == nullptr)
+        return text;
+    for (const IntegerList& group : *groups) {
+        text += '(';
+        for (int32_t v : group)
+            text += OMString::format("%d,", v);
+        text += ')';
+    }
+    return text;
+}

@@ -1,0 +1,244 @@
+#include "utilities/TextListFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename T>
+std::vector<T> toVector(const OMList<T>& list)
+{
+    return std::vector<T>(list.begin(), list.end());
+}
+
+std::vector<std::string> texts(const OMList<OMString>& list)
+{
+    std::vector<std::string> out;
+    for (const OMString& s : list)
+        out.push_back(s.str());
+    return out;
+}
+
+IntegerGroupList groups(std::initializer_list<std::initializer_list<int32_t>> init)
+{
+    IntegerGroupList result;
+    for (const auto& g : init)
+        result.add(IntegerList(g));
+    return result;
+}
+
+RhpBinary binary(const std::vector<uint8_t>& bytes)
+{
+    return RhpBinary(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+std::vector<uint8_t> bytesOf(const RhpBinary& b)
+{
+    return std::vector<uint8_t>(b.getData(), b.getData() + b.getLength());
+}
+
+std::vector<uint8_t> bytesOf(const OMString& s)
+{
+    return std::vector<uint8_t>(s.data(), s.data() + s.length());
+}
+
+} // namespace
+
+TEST(TextListFunctions, ParseNonNegativeInt)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        uint32_t value;
+    } cases[] = {
+        {"12", true, 12}, {"-3", false, 0}, {"abc", false, 0}, {" 7x", true, 7}, {"+5", true, 5}, {"-0", true, 0},
+        {"", false, 0}, {"2147483647", true, 2147483647u}, {"2147483648", false, 0}, {"- 4", false, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t value = 99;
+        EXPECT_EQ(parseNonNegativeInt(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    int a = 0;
+    char word[8] = {0};
+    EXPECT_EQ(scanText("41 abc", "%d %7s", &a, word), 2);
+    EXPECT_EQ(a, 41);
+    EXPECT_STREQ(word, "abc");
+}
+
+TEST(TextListFunctions, SplitText)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"", {}},
+        {"abc", {"abc"}},
+        {"a,", {"a"}},
+        {"a,,b", {"a", "", "b"}},
+        {",a,", {"a"}},
+        {",,a", {"", "a"}},
+        {",", {}},
+        {"a,b,c", {"a", "b", "c"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texts(splitText(c.text, ',')), c.parts) << c.text;
+}
+
+TEST(TextListFunctions, ParseNumberRanges)
+{
+    struct Case {
+        const char* text;
+        std::vector<uint32_t> numbers;
+    } cases[] = {
+        {"1,3-5,4,x,8-6", {1, 3, 4, 5}},
+        {"2-3-4", {}},
+        {"-5", {}},
+        {"5-", {}},
+        {"3--5", {}},
+        {"7-7", {7}},
+        {"1,3,5-8", {1, 3, 5, 6, 7, 8}},
+        {"10,2-4,3,10", {10, 2, 3, 4}},
+        {"a-b,,,", {}},
+        {"", {}},
+        {" 2- 4", {2, 3, 4}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toVector(parseNumberRanges(c.text)), c.numbers) << c.text;
+}
+
+TEST(TextListFunctions, TokenizeLikeStrtokR)
+{
+    char text[] = "a,,b";
+    char* cursor = nullptr;
+    std::vector<std::string> tokens;
+    for (char* t = tokenize(text, ",", cursor); t != nullptr; t = tokenize(nullptr, ",", cursor))
+        tokens.push_back(t);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(tokenize(nullptr, ",", cursor), nullptr);
+
+    char spaced[] = "  one two\tthree  ";
+    tokens.clear();
+    for (char* t = tokenize(spaced, " \t", cursor); t != nullptr; t = tokenize(nullptr, " \t", cursor))
+        tokens.push_back(t);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"one", "two", "three"}));
+
+    char onlyDelims[] = ",,,";
+    EXPECT_EQ(tokenize(onlyDelims, ",", cursor), nullptr);
+    char* none = nullptr;
+    EXPECT_EQ(tokenize(nullptr, ",", none), nullptr);
+}
+
+TEST(TextListFunctions, ParseIntListKeepsDuplicatesAndTraces)
+{
+    IntegerList list{9, 9};
+    testing::internal::CaptureStdout();
+    parseIntList("5,x,5", list);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "atoi(sTemp)5\natoi(sTemp)0\natoi(sTemp)5\n");
+    EXPECT_EQ(toVector(list), (std::vector<int32_t>{5, 0, 5}));
+
+    testing::internal::CaptureStdout();
+    parseIntList(",-7,,12abc", list);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(toVector(list), (std::vector<int32_t>{-7, 12}));
+}
+
+TEST(TextListFunctions, KeepOnlyDigitsAndRemoveBlanks)
+{
+    char a[] = "a-1 2.3b";
+    keepOnlyDigitsAndMinus(a);
+    EXPECT_STREQ(a, "-123");
+    char b[] = " a b  c ";
+    removeBlanks(b);
+    EXPECT_STREQ(b, "abc");
+    keepOnlyDigitsAndMinus(nullptr);
+    removeBlanks(nullptr);
+}
+
+TEST(TextListFunctions, ZeroFreeTextRoundTrip)
+{
+    const RhpBinary sample = binary({0x00, 0xFE, 0xFF, 0x41});
+    EXPECT_EQ(zeroFreeTextLength(sample), 6u);
+    const OMString text = binaryToZeroFreeText(sample);
+    EXPECT_EQ(bytesOf(text), (std::vector<uint8_t>{0x01, 0xFF, 0xFF, 0xFF, 0xFE, 0x42}));
+    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(text)), bytesOf(sample));
+
+    std::vector<uint8_t> all;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 255; i >= 0; --i)
+            all.push_back(static_cast<uint8_t>(i));
+    const OMString allText = binaryToZeroFreeText(binary(all));
+    EXPECT_EQ(allText.length(), all.size() + 6);
+    EXPECT_EQ(allText.str().find('\0'), std::string::npos);
+    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(allText)), all);
+
+    EXPECT_EQ(binaryToZeroFreeText(RhpBinary()), "");
+    uint8_t out[4] = {0};
+    EXPECT_EQ(putZeroFreeByte(out, 0, 0x10), 1u);
+    EXPECT_EQ(putZeroFreeByte(out, 1, 0xFF), 3u);
+    EXPECT_EQ(bytesOf(RhpBinary(out, 3)), (std::vector<uint8_t>{0x11, 0xFF, 0xFE}));
+}
+
+TEST(TextListFunctions, ZeroFreeTextReadingOfBadText)
+{
+    // A lone 0xFF gives nothing; reading stops at the first zero byte.
+    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(OMString("\xFF\x42", 2))), (std::vector<uint8_t>{0x41}));
+    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(OMString("\x42\xFF", 2))), (std::vector<uint8_t>{0x41}));
+    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(OMString("\x42\x00\x43", 3))), (std::vector<uint8_t>{0x41}));
+    EXPECT_TRUE(zeroFreeTextToBinary(OMString()).isEmpty());
+}
+
+TEST(TextListFunctions, ListComparisons)
+{
+    const IntegerList l2{2}, l12{1, 2}, l21{2, 1}, l112{1, 1, 2}, l122{1, 2, 2}, empty;
+    EXPECT_TRUE(containsAll(&l2, &l12));
+    EXPECT_FALSE(containsAll(&empty, &l12));
+    EXPECT_FALSE(containsAll(&l112, &l12));
+    EXPECT_FALSE(containsAll(&l12, &l2));
+    EXPECT_FALSE(containsAll(nullptr, &l12));
+    EXPECT_FALSE(containsAll(&l2, nullptr));
+
+    EXPECT_TRUE(haveSameElements(&l12, &l21));
+    EXPECT_TRUE(haveSameElements(&empty, &empty));
+    EXPECT_TRUE(haveSameElements(&l112, &l122)); // presence only
+    EXPECT_FALSE(haveSameElements(&l12, &l112));
+    EXPECT_FALSE(haveSameElements(&l12, nullptr));
+}
+
+TEST(TextListFunctions, GroupComparisonsAndText)
+{
+    const IntegerGroupList oneTwo = groups({{1}, {2}});
+    const IntegerGroupList both = groups({{1, 2}});
+    const IntegerGroupList wide = groups({{1, 2, 3}, {4}});
+    const IntegerGroupList none;
+    const IntegerList l12{1, 2}, l4{4}, l5{5};
+
+    EXPECT_TRUE(isCoveredByAGroup(&wide, &l12));
+    EXPECT_TRUE(isCoveredByAGroup(&wide, &l4));
+    EXPECT_FALSE(isCoveredByAGroup(&wide, &l5));
+    EXPECT_FALSE(isCoveredByAGroup(&none, &l4));
+    EXPECT_FALSE(isCoveredByAGroup(nullptr, &l4));
+
+    EXPECT_FALSE(areGroupsCovered(&oneTwo, &both)); // more groups than B
+    EXPECT_TRUE(areGroupsCovered(&both, &wide));
+    EXPECT_FALSE(areGroupsCovered(&wide, &both));
+    EXPECT_FALSE(areGroupsCovered(&none, &wide));
+    EXPECT_FALSE(areGroupsCovered(&both, nullptr));
+
+    EXPECT_TRUE(haveSameGroups(&none, &none));
+    EXPECT_TRUE(haveSameGroups(&wide, &wide));
+    EXPECT_TRUE(haveSameGroups(&oneTwo, &oneTwo));
+    const IntegerGroupList swapped = groups({{2, 1}, {1}});
+    const IntegerGroupList plain = groups({{1, 2}, {2}});
+    EXPECT_TRUE(haveSameGroups(&swapped, &plain));
+    EXPECT_FALSE(haveSameGroups(&oneTwo, &plain)); // (1,2) is not covered by (1) or (2)
+    EXPECT_FALSE(haveSameGroups(&both, &wide));
+
+    EXPECT_EQ(groupsToText(&plain), "(1,2,)(2,)");
+    EXPECT_EQ(groupsToText(&none), "");
+    const IntegerGroupList emptyGroup = groups({{}});
+    EXPECT_EQ(groupsToText(&emptyGroup), "()");
+    EXPECT_EQ(groupsToText(nullptr), "");
+}

@@ -1,0 +1,356 @@
+#include "utilities/TimeValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sets TZ for the scope of a test and puts the earlier setting back afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* tz)
+    {
+        const char* old = std::getenv("TZ");
+        m_had = old != nullptr;
+        if (m_had)
+            m_old = old;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_had)
+            ::setenv("TZ", m_old.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    bool m_had = false;
+    std::string m_old;
+};
+
+struct Zone {
+    const char* tz;
+    int32_t westOffset; // seconds west of UTC of the standard time
+};
+
+// Seconds since 1970 (UTC) of some calendar points.
+constexpr int32_t k20240305_130709 = 1709644029;
+constexpr int32_t k20210501 = 1619827200;
+constexpr int32_t k20240101 = 1704067200;
+constexpr int32_t k20240301_1000 = 1709287200;
+constexpr int32_t k20240302 = 1709337600;
+constexpr int32_t k20240701_1200 = 1719835200;
+constexpr int32_t k19991231_235959 = 946684799;
+
+std::vector<uint8_t> bcd(const TimeValue& t, bool withTime)
+{
+    uint8_t* bytes = nullptr;
+    t.toBCD(bytes, withTime);
+    std::vector<uint8_t> out(bytes, bytes + (withTime ? 8 : 4));
+    delete[] bytes;
+    return out;
+}
+
+class TimeValueInZone : public testing::TestWithParam<Zone> {
+protected:
+    void SetUp() override { m_zone.reset(new ScopedTimeZone(GetParam().tz)); }
+    void TearDown() override { m_zone.reset(); }
+    // The seconds of a local standard time whose fields, read as UTC, give utcSeconds.
+    int32_t local(int32_t utcSeconds) const { return utcSeconds + GetParam().westOffset; }
+
+private:
+    std::unique_ptr<ScopedTimeZone> m_zone;
+};
+
+} // namespace
+
+namespace {
+std::string zoneName(const testing::TestParamInfo<Zone>& info)
+{
+    const std::string tz = info.param.tz;
+    return tz.substr(0, 3);
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Zones, TimeValueInZone,
+                         testing::Values(Zone{"UTC0", 0}, Zone{"CET-1CEST,M3.5.0,M10.5.0/3", -3600},
+                                         Zone{"EST5EDT,M3.2.0,M11.1.0", 18000}, Zone{"JST-9", -32400},
+                                         Zone{"IST-5:30", -19800}),
+                         zoneName);
+
+TEST_P(TimeValueInZone, CalendarFieldsAreLocalStandardTime)
+{
+    TimeValue t;
+    t.setFromCalendar(5, 3, 2024, 13, 7, 9);
+    EXPECT_EQ(t.getTime(), local(k20240305_130709));
+    EXPECT_EQ(t.GetCalendarYear(), 2024u);
+    EXPECT_EQ(t.GetCalendarMonth(), 3u);
+    EXPECT_EQ(t.GetCalendarMonthDay(), 5);
+    EXPECT_EQ(t.GetCalendarHour(), 13);
+    EXPECT_EQ(t.GetCalendarMin(), 7);
+    EXPECT_EQ(t.GetCalendarSec(), 9);
+
+    // Summer time is never applied, in either direction.
+    t.setFromCalendar(1, 7, 2024, 12, 0, 0);
+    EXPECT_EQ(t.getTime(), local(k20240701_1200));
+    EXPECT_EQ(t.GetCalendarHour(), 12);
+    EXPECT_EQ(t.toString(0), "2024-07-01:12:00:00");
+}
+
+TEST_P(TimeValueInZone, SetFromCalendarLimits)
+{
+    TimeValue t;
+    t.setNanoseconds(123);
+    t.setFromCalendar(31, 12, 2023, 24, 0, 0); // hour 24 rolls into the next day
+    EXPECT_EQ(t.getTime(), local(k20240101));
+    EXPECT_EQ(t.getNanoseconds(), 123);
+
+    struct Bad {
+        uint32_t d, m, y, h, n, s;
+    } bad[] = {
+        {31, 12, 2023, 25, 0, 0}, {1, 1, 2024, 0, 60, 0}, {1, 1, 2024, 0, 0, 60}, {0, 1, 2024, 0, 0, 0},
+        {32, 1, 2024, 0, 0, 0},   {1, 0, 2024, 0, 0, 0},  {1, 13, 2024, 0, 0, 0}, {1, 1, 1899, 0, 0, 0},
+        {1, 1, 0xFFFFFFFFu, 0, 0, 0}, {1, 1, 1900, 0, 0, 0}, // before 1970
+        {1, 1, 2099, 0, 0, 0},                               // beyond 32-bit seconds
+    };
+    for (const Bad& b : bad) {
+        t.setFromCalendar(b.d, b.m, b.y, b.h, b.n, b.s);
+        EXPECT_EQ(t.getTime(), local(k20240101)) << b.d << "/" << b.m << "/" << b.y << " " << b.h << ":" << b.n;
+    }
+    // Normalised dates.
+    t.setFromCalendar(31, 4, 2021, 0, 0, 0);
+    EXPECT_EQ(t.getTime(), local(k20210501));
+}
+
+TEST_P(TimeValueInZone, DateTexts)
+{
+    TimeValue t(77);
+    t.setNanoseconds(5);
+    t.setFromDateString("31/04/2021");
+    EXPECT_EQ(t.getTime(), local(k20210501));
+    EXPECT_EQ(t.getNanoseconds(), 5);
+    t.setFromDateString("02-03-2024"); // separators are not examined
+    EXPECT_EQ(t.getTime(), local(k20240302));
+    for (const char* bad : {"1/1/2020", "01/13/2020", "00/01/2020", "01/01/1899", "aa/bb/cccc", "", "01/01/20200"}) {
+        t.setTime(77);
+        t.setFromDateString(bad);
+        EXPECT_EQ(t.getTime(), 0) << bad;
+    }
+
+    t.setFromDateTimeString("2024-02-30 10:00:00");
+    EXPECT_EQ(t.getTime(), local(k20240301_1000));
+    EXPECT_EQ(t.getNanoseconds(), 0);
+    t.setFromDateTimeString("2024/03/05T13.07.09");
+    EXPECT_EQ(t.getTime(), local(k20240305_130709));
+    for (const char* bad : {"2024-03-05 24:00:00", "2024-03-05 10:60:00", "2024-03-05 10:00:60", "2024-13-05 10:00:00",
+                            "1899-03-05 10:00:00", "2024-03-05 10:00", "2024-03-05 10:00:000", "xxxx-xx-xx xx:xx:xx",
+                            "2099-03-05 10:00:00"}) {
+        t.setTime(77);
+        t.setNanoseconds(9);
+        t.setFromDateTimeString(bad);
+        EXPECT_EQ(t.getTime(), 0) << bad;
+        EXPECT_EQ(t.getNanoseconds(), 0) << bad;
+    }
+}
+
+TEST_P(TimeValueInZone, TextForms)
+{
+    TimeValue t(local(k20240305_130709));
+    const char* expected[] = {
+        "2024-03-05:13:07:09", "05/03/2024", "13:07:09", "05/03/24", "240305130709", "03/05/24", "24/05/03",
+        "24", "03", "05", "2024", "13", "07", "09", "",
+    };
+    for (uint32_t form = 0; form < sizeof expected / sizeof expected[0]; ++form)
+        EXPECT_EQ(t.toString(form), expected[form]) << form;
+    const uint32_t farForm = 1000;
+    EXPECT_EQ(t.toString(farForm), "");
+
+    t.setTime(local(k19991231_235959));
+    const uint32_t shortDate = 3;
+    EXPECT_EQ(t.toString(shortDate), "31/12/99");
+    t.setTime(local(k19991231_235959 + 1));
+    EXPECT_EQ(t.toString(shortDate), "01/01/00");
+}
+
+TEST_P(TimeValueInZone, BcdForms)
+{
+    const TimeValue t(local(k20240305_130709));
+    EXPECT_EQ(bcd(t, true), (std::vector<uint8_t>{0x09, 0x07, 0x13, 0x01, 0x05, 0x03, 0x24, 0x00}));
+    EXPECT_EQ(bcd(t, false), (std::vector<uint8_t>{0x05, 0x03, 0x20, 0x24}));
+
+    TimeValue back;
+    const std::vector<uint8_t> withTime = bcd(t, true);
+    back.setFromBCD(withTime.data(), true);
+    EXPECT_EQ(back.getTime(), t.getTime());
+
+    const uint8_t dateOnly[4] = {0x31, 0x02, 0x20, 0x24}; // 31 February: normalised to 2 March
+    back.setFromBCD(dateOnly, false);
+    EXPECT_EQ(back.getTime(), local(k20240302));
+
+    const uint8_t hour24[8] = {0x00, 0x00, 0x24, 0x01, 0x31, 0x12, 0x23, 0x00};
+    back.setFromBCD(hour24, true);
+    EXPECT_EQ(back.getTime(), local(k20240101));
+}
+
+TEST_P(TimeValueInZone, BadBcdLeavesTheValueUnchanged)
+{
+    const uint8_t bad[][8] = {
+        {0x00, 0x00, 0x25, 0x01, 0x05, 0x03, 0x24, 0x00}, // hour 25
+        {0x60, 0x00, 0x10, 0x01, 0x05, 0x03, 0x24, 0x00}, // second 60
+        {0x00, 0x00, 0x10, 0x01, 0x05, 0x13, 0x24, 0x00}, // month 13
+        {0x00, 0x00, 0x10, 0x01, 0x00, 0x03, 0x24, 0x00}, // day 0
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, // no digits at all
+        {0x00, 0x00, 0x10, 0x01, 0x05, 0x03, 0x99, 0x00}, // 2099: beyond 32-bit seconds
+        {0x00, 0x0A, 0x10, 0x01, 0x05, 0x03, 0x24, 0x00}, // minute 0A reads 10 (a digit above 9 is not refused)
+    };
+    for (std::size_t i = 0; i + 1 < sizeof bad / sizeof bad[0]; ++i) {
+        TimeValue t(42);
+        t.setFromBCD(bad[i], true);
+        EXPECT_EQ(t.getTime(), 42) << i;
+    }
+    const uint8_t badDates[][4] = {
+        {0x00, 0x03, 0x20, 0x24}, // day 0
+        {0x32, 0x03, 0x20, 0x24}, // day 32
+        {0x05, 0x13, 0x20, 0x24}, // month 13
+        {0x05, 0x03, 0x20, 0x99}, // 2099
+        {0xFF, 0xFF, 0xFF, 0xFF},
+    };
+    for (const auto& date : badDates) {
+        TimeValue t(42);
+        t.setFromBCD(date, false);
+        EXPECT_EQ(t.getTime(), 42) << int(date[0]) << " " << int(date[1]) << " " << int(date[3]);
+    }
+    TimeValue t(42);
+    t.setFromBCD(bad[6], true);
+    EXPECT_EQ(t.GetCalendarMin(), 10);
+    t.setTime(42);
+    t.setFromBCD(nullptr, true);
+    EXPECT_EQ(t.getTime(), 42);
+
+    const uint8_t lastYear[4] = {0x31, 0x12, 0x20, 0x37};
+    t.setFromBCD(lastYear, false);
+    EXPECT_EQ(t.GetCalendarYear(), 2037u);
+}
+
+TEST(TimeValue, DefaultValueEastAndWestOfGreenwich)
+{
+    {
+        ScopedTimeZone zone("JST-9");
+        const TimeValue t;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(t.toString(0), "1970-01-01:09:00:00");
+        EXPECT_EQ(TimeValue::defaultTimeString(0), "1970-01-01:09:00:00");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    }
+    {
+        ScopedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
+        const TimeValue t;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(t.toString(0), "1900-01-00:00:00:00");
+        const std::string out = testing::internal::GetCapturedStdout();
+        const char* lines[] = {
+            "ERROR | TimeValue|L744|TimeValue::GetCalendarYear|Invalid argument to gmtime\n",
+            "ERROR | TimeValue|L562|TimeValue::GetCalendarMonth|Invalid argument to gmtime\n",
+            "ERROR | TimeValue|L622|TimeValue::GetCalendarMonthDay|Invalid argument to gmtime\n",
+            "ERROR | TimeValue|L429|TimeValue::GetCalendarHour|Invalid argument to gmtime\n",
+            "ERROR | TimeValue|L505|TimeValue::GetCalendarMin|Invalid argument to gmtime\n",
+            "ERROR | TimeValue|L682|TimeValue::GetCalendarSec|Invalid argument to gmtime\n",
+        };
+        std::string all;
+        for (const char* line : lines)
+            all += line;
+        EXPECT_EQ(out, all);
+
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(bcd(t, true), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00}));
+        EXPECT_EQ(t.toString(3), "00/01/00");
+        testing::internal::GetCapturedStdout();
+    }
+}
+
+TEST(TimeValue, HighestSecondsWrapInsteadOfOverflowing)
+{
+    ScopedTimeZone zone("JST-9");
+    // INT32_MAX minus a negative offset wraps to a negative adjusted value: the breakdown fails.
+    const TimeValue t(2147483647);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(t.GetCalendarYear(), 1900u);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Invalid argument to gmtime"), std::string::npos);
+
+    ScopedTimeZone utc("UTC0");
+    EXPECT_EQ(TimeValue(2147483647).toString(0), "2038-01-19:03:14:07");
+}
+
+TEST(TimeValue, TimeStamps)
+{
+    ScopedTimeZone zone("JST-9");
+    TimeValue t;
+    t.setFromCalendar(5, 3, 2024, 13, 7, 9);
+    t.setNanoseconds(250000000);
+    struct Case {
+        uint32_t date, time, zone;
+        const char* expected;
+    } cases[] = {
+        {2, 7, 2, "2024-03-05T13:07:09.250Z"},
+        {1, 0, 0, "20240305"},
+        {3, 4, 0, "2024-03T13:07"},
+        {0, 1, 0, "T130709"},
+        {0, 2, 2, "T13:07:09Z"},
+        {0, 3, 0, "T1307"},
+        {0, 5, 0, "T13"},
+        {1, 6, 0, "20240305T130709.250"},
+        {2, 7, 1, "2024-03-05T13:07:09.250+0900"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t.getTimeStamp(TimeValue::ISO8601Format(c.date, c.time, c.zone)), c.expected)
+            << c.date << c.time << c.zone;
+    EXPECT_EQ(t.getTimeStamp(TimeValue::ISO8601Format(2)), "2024-03-05");
+
+    struct Refused {
+        TimeValue::ISO8601Format format;
+        const char* expected;
+        const char* log;
+    } refused[] = {
+        {TimeValue::ISO8601Format(2, 0, 1), "",
+         "|L427|TimeValue::getTimeStamp|Unsupported timestamp formatting combination\n"},
+        {TimeValue::ISO8601Format(), "",
+         "|L427|TimeValue::getTimeStamp|Unsupported timestamp formatting combination\n"},
+        {TimeValue::ISO8601Format(9, 2, 0), "Error date formattingT13:07:09",
+         "|L351|TimeValue::getTimeStamp|Unsupported date formatting\n"},
+        {TimeValue::ISO8601Format(2, 9, 0), "2024-03-05Error time formatting",
+         "|L386|TimeValue::getTimeStamp|Unsupported time formatting\n"},
+        {TimeValue::ISO8601Format(0, 2, 9), "T13:07:09Error time zone formatting",
+         "|L419|TimeValue::getTimeStamp|Unsupported time zone formatting\n"},
+    };
+    for (const Refused& r : refused) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(t.getTimeStamp(r.format), r.expected);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out, std::string("ERROR | TimeValue") + r.log);
+    }
+}
+
+TEST(TimeValue, CopyAndPlainAccess)
+{
+    TimeValue a(1000);
+    a.setNanoseconds(-7);
+    const TimeValue b(a);
+    EXPECT_EQ(b.getTime(), 1000);
+    EXPECT_EQ(b.getNanoseconds(), -7);
+    TimeValue c;
+    c = a;
+    c = c;
+    EXPECT_EQ(c.getTime(), 1000);
+    EXPECT_EQ(c.getNanoseconds(), -7);
+    c.setTime(5);
+    c.refresh();
+    EXPECT_EQ(c.getTime(), 5);
+    EXPECT_EQ(c.getNanoseconds(), -7);
+}

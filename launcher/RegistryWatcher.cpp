@@ -17,8 +17,9 @@ namespace {
 
 // The store rewrites its file by renaming a new one over it, and other programs may edit it in place:
 // the folder is watched, and only events about the key's file count.
-constexpr uint32_t kWatchMask = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM
-    | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+// A write counts once it is complete, when its writer closes the file.
+constexpr uint32_t kWatchMask = IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
+    | IN_DELETE_SELF | IN_MOVE_SELF;
 
 // Reads every pending event; true when one of them concerns the file named fileName (or events were lost).
 bool drainEvents(int inotifyFd, const QByteArray& fileName)
@@ -96,11 +97,12 @@ void RegistryWatcher::run()
             break;
         if (ready <= 0)
             continue;
-        if (fds[1].revents & POLLIN)
-            break;
-        // One keyChange per wake-up, however many changes came together.
+        // One keyChange per wake-up, however many changes came together; changes made before a stop
+        // request are still reported.
         if ((fds[0].revents & POLLIN) && drainEvents(inotifyFd, fileName))
             emit keyChange(keyPath);
+        if (fds[1].revents & POLLIN)
+            break;
     }
     close(inotifyFd);
 }

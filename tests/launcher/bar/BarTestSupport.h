@@ -83,6 +83,17 @@ protected:
     LaunchButton* button(const char* name) const { return child<LaunchButton>(name); }
     QAction* action(const char* name) const { return child<QAction>(name); }
 
+    // The bar's watch is armed on a thread of its own: an outside change is repeated, once in a while,
+    // until the bar has reacted to it.
+    static bool changeUntil(const std::function<void(int round)>& change, const std::function<bool()>& reacted)
+    {
+        int round = 0;
+        return LauncherTest::waitUntil([&] {
+            change(++round);
+            return LauncherTest::waitUntil(reacted, 200);
+        });
+    }
+
     // A value of the store as the launcher's other readers see it.
     static QVariant stored(const char* name)
     {

@@ -1,4 +1,5 @@
 #include "BarTestSupport.h"
+#include "X11DesktopWindows.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -83,6 +84,18 @@ TEST_F(KelvoBarLaunchTest, AProgramWithoutAWindowIsStartedDetachedInTheLaunchers
     EXPECT_TRUE(desktop->calls.isEmpty());
 }
 
+TEST_F(KelvoBarLaunchTest, WithoutAWindowManagerNothingIsFoundAndTheProgramStarts)
+{
+    // The test program has no X display: the desktop's real window list is empty.
+    X11DesktopWindows noDisplay;
+    EXPECT_TRUE(noDisplay.topLevelWindows().isEmpty());
+    const QString config = program(QStringLiteral("kelvoconfig"));
+    build(storeWith(config, QString()));
+    bar->setDesktopWindows(std::make_unique<X11DesktopWindows>());
+    QTest::mouseClick(button("pBtnKelvoPC"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return started(config); }));
+}
+
 TEST_F(KelvoBarLaunchTest, AVisibleWindowOfTheProgramIsRestoredAndRaisedInstead)
 {
     const QString config = program(QStringLiteral("kelvoconfig"));
@@ -146,11 +159,13 @@ TEST_F(KelvoBarLaunchTest, APathSetAfterStartEnablesTheButtonButKeepsTheDefaultB
     const QString monitor = program(QStringLiteral("kelvo3monitor"));
     build(storeWith(QString(), monitor));
     ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
-    {
-        QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
-        other.setValue(QStringLiteral("KelvoConfig_path"), config);
-    }
-    ASSERT_TRUE(waitUntil([&] { return button("pBtnKelvoPC")->isEnabled(); }));
+    ASSERT_TRUE(changeUntil(
+        [&](int round) {
+            QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
+            other.setValue(QStringLiteral("KelvoConfig_path"), config);
+            other.setValue(QStringLiteral("Round"), round);
+        },
+        [&] { return button("pBtnKelvoPC")->isEnabled(); }));
     desktop->windows = {
         {41, 500, config, true},
         {42, 501, QStringLiteral("/opt/kelvo/kelvoconfig"), true},

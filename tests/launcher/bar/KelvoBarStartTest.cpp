@@ -140,13 +140,13 @@ TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher
 {
     build();
     ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
-    // The watch may not be armed yet when the first edit comes: edits are repeated until one is seen.
-    int round = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        LauncherTest::runShell(QStringLiteral("printf 'KelvoConfig_path=/opt/kelvoconfig%1\\n' >> '%2'")
-                                   .arg(++round).arg(LauncherTest::storeFile()));
-        return waitUntil([&] { return button("pBtnKelvoPC")->isEnabled(); }, 200);
-    }));
+    ASSERT_TRUE(changeUntil(
+        [](int round) {
+            LauncherTest::runShell(QStringLiteral("printf 'KelvoConfig_path=/opt/kelvoconfig%1\\n' >> '%2'")
+                                       .arg(round)
+                                       .arg(LauncherTest::storeFile()));
+        },
+        [&] { return button("pBtnKelvoPC")->isEnabled(); }));
     // Clearing it disables the button again; the web tool's button is not touched by the watcher.
     LauncherTest::writeStoreFile("[General]\nPosition=0\nShowForeground=true\n");
     ASSERT_TRUE(waitUntil([&] { return !button("pBtnKelvoPC")->isEnabled(); }));

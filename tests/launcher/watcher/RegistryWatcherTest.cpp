@@ -17,15 +17,15 @@ protected:
         LauncherTest::writeStoreFile("[General]\nPosition=0\n");
     }
 
-    // Starts the watcher and waits until its watch is armed: a first edit is repeated until it is seen.
+    // Starts the watcher and waits until its watch is armed: an edit is repeated, once in a while, until
+    // one is seen. Each edit is one completed write, so no report of an earlier one can follow.
     void startWatching(RegistryWatcher& watcher, QSignalSpy& changes)
     {
         watcher.start();
         int round = 0;
         ASSERT_TRUE(waitUntil([&] {
-            if (changes.isEmpty())
-                runShell(QStringLiteral("printf 'Round=%1\\n' >> '%2'").arg(++round).arg(storeFile()));
-            return !changes.isEmpty();
+            runShell(QStringLiteral("printf 'Round=%1\\n' >> '%2'").arg(++round).arg(storeFile()));
+            return waitUntil([&] { return !changes.isEmpty(); }, 200);
         }));
         changes.clear();
     }
@@ -75,10 +75,24 @@ TEST_F(RegistryWatcherTest, OtherFilesOfTheFolderAreNotReported)
     RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
     QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
     startWatching(watcher, changes);
-    runShell(QStringLiteral("printf 'Lang=fr-FR\\n' > '%1/kelvoBarSettings.ini'").arg(LauncherPaths::userFolder()));
-    runShell(QStringLiteral("printf 'Last=1\\n' >> '%1'").arg(storeFile()));
-    ASSERT_TRUE(waitUntil([&] { return !changes.isEmpty(); }));
+    const QString folder = LauncherPaths::userFolder();
+    runShell(QStringLiteral("printf 'Lang=fr-FR\\n' > '%1/kelvoBarSettings.ini'").arg(folder));
+    runShell(QStringLiteral("printf 'x' > '%1/KelvoLauncher.ini.tmp' && mv '%1/KelvoLauncher.ini.tmp' '%1/other.ini'").arg(folder));
+    // Changes made before the stop request are still reported before the thread ends.
+    watcher.stop();
+    ASSERT_TRUE(watcher.wait(15000));
     QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(RegistryWatcherTest, AChangeJustBeforeStopIsStillReported)
+{
+    RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
+    QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
+    startWatching(watcher, changes);
+    runShell(QStringLiteral("printf 'Last=1\\n' >> '%1'").arg(storeFile()));
+    watcher.stop();
+    ASSERT_TRUE(watcher.wait(15000));
     EXPECT_EQ(changes.count(), 1);
 }
 

@@ -350,23 +350,7 @@ void KelvoBar::dockTo(int code)
     }
 
     setEdgeStyleSheets(code);
-
-    const int w = width();
-    const int h = height();
-    switch (code) {
-    case EdgeRight:
-        move(screen.width() - w, (screen.height() - h) / 2);
-        break;
-    case EdgeLeft:
-        move(0, (screen.height() - h) / 2);
-        break;
-    case EdgeTop:
-        move((screen.width() - w) / 2, 0);
-        break;
-    default:
-        move((screen.width() - w) / 2, screen.height() - h);
-        break;
-    }
+    move(edgePlace(screen, code, 0));
 
     position = code;
     settings.setValue(QLatin1String(kPosition), code);
@@ -511,28 +495,28 @@ void KelvoBar::onMoving(QVariant size)
     }
 }
 
-void KelvoBar::onScreenResize()
+QPoint KelvoBar::edgePlace(const QRect& screen, int code, int beyond) const
 {
-    const QRect screen = PrimaryScreen::geometry();
     const int w = width();
     const int h = height();
-    const int beyond = ui->pBtnOpenClose->isChecked() ? kPanelDepth : 0;
-    switch (position) {
+    switch (code) {
     case EdgeRight:
-        move(screen.width() - w + beyond, (screen.height() - h) / 2);
-        break;
+        return QPoint(screen.width() - w + beyond, (screen.height() - h) / 2);
     case EdgeLeft:
-        move(-beyond, (screen.height() - h) / 2);
-        break;
+        return QPoint(-beyond, (screen.height() - h) / 2);
     case EdgeTop:
-        move((screen.width() - w) / 2, -beyond);
-        break;
-    case EdgeBottom:
-        move((screen.width() - w) / 2, screen.height() - h + beyond);
-        break;
+        return QPoint((screen.width() - w) / 2, -beyond);
     default:
-        break;
+        return QPoint((screen.width() - w) / 2, screen.height() - h + beyond);
     }
+}
+
+void KelvoBar::onScreenResize()
+{
+    if (position < EdgeRight || position > EdgeBottom)
+        return;
+    const int beyond = ui->pBtnOpenClose->isChecked() ? kPanelDepth : 0;
+    move(edgePlace(PrimaryScreen::geometry(), position, beyond));
 }
 
 void KelvoBar::onShowForeground(bool on)

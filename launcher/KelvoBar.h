@@ -64,6 +64,8 @@ private:
     void rebuildForHorizontalEdge(int code);
     void rebuildForVerticalEdge(int code);
     void setEdgeStyleSheets(int code);
+    // The bar's place on an edge of the screen, beyond pixels past the edge (0: docked).
+    QPoint edgePlace(const QRect& screen, int code, int beyond) const;
     void launch(const QString& baseName, const char* pathValue);
     bool raiseRunningWindow(const QString& baseName);
     bool hasValue(const char* name);

@@ -70,30 +70,31 @@ TEST_F(RegistryWatcherTest, WritesThroughTheSettingsLayerAreReported)
     ASSERT_TRUE(waitUntil([&] { return !changes.isEmpty(); }));
 }
 
-TEST_F(RegistryWatcherTest, OtherFilesOfTheFolderAreNotReported)
+TEST_F(RegistryWatcherTest, ChangesMadeBeforeStopAreReportedOnlyForTheKeysFile)
 {
-    RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
-    QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
-    startWatching(watcher, changes);
     const QString folder = LauncherPaths::userFolder();
-    runShell(QStringLiteral("printf 'Lang=fr-FR\\n' > '%1/kelvoBarSettings.ini'").arg(folder));
-    runShell(QStringLiteral("printf 'x' > '%1/KelvoLauncher.ini.tmp' && mv '%1/KelvoLauncher.ini.tmp' '%1/other.ini'").arg(folder));
-    // Changes made before the stop request are still reported before the thread ends.
-    watcher.stop();
-    ASSERT_TRUE(watcher.wait(15000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(changes.count(), 0);
-}
-
-TEST_F(RegistryWatcherTest, AChangeJustBeforeStopIsStillReported)
-{
-    RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
-    QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
-    startWatching(watcher, changes);
-    runShell(QStringLiteral("printf 'Last=1\\n' >> '%1'").arg(storeFile()));
-    watcher.stop();
-    ASSERT_TRUE(watcher.wait(15000));
-    EXPECT_EQ(changes.count(), 1);
+    struct Case {
+        const char* name;
+        QString command;
+        int reports;
+    };
+    const Case cases[] = {
+        {"another file of the folder", QStringLiteral("printf 'Lang=fr-FR\\n' > '%1/kelvoBarSettings.ini'").arg(folder), 0},
+        {"a file renamed to another name",
+            QStringLiteral("printf 'x' > '%1/KelvoLauncher.ini.tmp' && mv '%1/KelvoLauncher.ini.tmp' '%1/other.ini'").arg(folder), 0},
+        {"the key's file", QStringLiteral("printf 'Last=1\\n' >> '%1'").arg(storeFile()), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
+        QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
+        startWatching(watcher, changes);
+        runShell(c.command);
+        // Changes made before the stop request are still reported before the thread ends.
+        watcher.stop();
+        ASSERT_TRUE(watcher.wait(15000));
+        EXPECT_EQ(changes.count(), c.reports);
+    }
 }
 
 TEST_F(RegistryWatcherTest, AMissingKeyGivesErrorAndTheThreadEnds)

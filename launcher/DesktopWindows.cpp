@@ -1,0 +1,3 @@
+#include "DesktopWindows.h"
+
+DesktopWindows::~DesktopWindows() = default;

@@ -1,0 +1,12 @@
+// LauncherMain: the launcher program's start and end. GUI thread only.
+#pragma once
+
+#include <QString>
+
+class LauncherMain {
+public:
+    // Runs the launcher and returns the process exit code; a second launcher returns 0 at once.
+    static int run(int argc, char* argv[]);
+    // The content of "stylesheet.qss" beside the program, read as Latin-1; empty when it cannot be read.
+    static QString loadStyleSheet();
+};

@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>KelvoBar</name>
+    <message>
+        <source>KelvoBar</source>
+        <translation>Kelvo Launcher</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_EXIT</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CONFIGURATION</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_SHOW_FOREGROUND</source>
+        <translation>Always in front</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_RIGHT</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_BOTTOM</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_POSITION</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>DCT_MOT_CONFIGURATION</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_KELVONET</source>
+        <translation>KelvoNet address</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>DCT_MOT_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>DCT_MOT_LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_ENGLISH</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_FRENCH</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_SPANISH</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_GERMAN</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_SWEDISH</source>
+        <translation>Swedish</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_ITALIAN</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_JAPONESE</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CHINESE</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_POLISH</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_RUSSIAN</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_PORTUGESE</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_DUTCH</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_BRAZIL</source>
+        <translation>Portuguese (Brazil)</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_KOREAN</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_PERSIAN</source>
+        <translation>Persian</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CZECH</source>
+        <translation>Czech</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>KelvoBar</name>
+    <message>
+        <source>KelvoBar</source>
+        <translation>Kelvo Launcher</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_EXIT</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CONFIGURATION</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_SHOW_FOREGROUND</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_TOP</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_LEFT</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_RIGHT</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_BOTTOM</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_ABOUT</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_POSITION</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>DCT_MOT_CONFIGURATION</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_KELVONET</source>
+        <translation>Adresse KelvoNet</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>DCT_MOT_ABOUT</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>DCT_MOT_LANGUAGE</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_ENGLISH</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_FRENCH</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_SPANISH</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_GERMAN</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_SWEDISH</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_ITALIAN</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_JAPONESE</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CHINESE</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_POLISH</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_RUSSIAN</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_PORTUGESE</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_DUTCH</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_BRAZIL</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_KOREAN</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_PERSIAN</source>
+        <translation>Persan</translation>
+    </message>
+    <message>
+        <source>DCT_MOT_CZECH</source>
+        <translation>Tchèque</translation>
+    </message>
+</context>
+</TS>

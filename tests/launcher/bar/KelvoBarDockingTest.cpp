@@ -1,0 +1,219 @@
+#include "BarTestSupport.h"
+
+#include <QBoxLayout>
+
+using LauncherTest::waitUntil;
+
+namespace {
+
+struct EdgeCase {
+    const char* action;
+    int code;
+    QSize barSize;
+    QSize tabSize;
+    QPoint docked;
+    QPoint folded;
+    const char* arrangement;
+    const char* tabStyleSheet;
+    const char* panelStyleSheet;
+};
+
+// The bar on a 1920 x 1080 screen, as each edge gives it.
+const EdgeCase kEdges[] = {
+    {"actionRightPos", 0, {110, 320}, {40, 100}, {1810, 380}, {1880, 380},
+        "QHBoxLayout[pBtnOpenClose,wdgBtnContainer] panel:QVBoxLayout",
+        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-bottom-left-radius: 5px;}",
+        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-bottom-left-radius: 5px;}"},
+    {"actionLeftPos", 1, {110, 320}, {40, 100}, {0, 380}, {-70, 380},
+        "QHBoxLayout[wdgBtnContainer,pBtnOpenClose] panel:QVBoxLayout",
+        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-right-radius: 5px;border-bottom-right-radius: 5px;}",
+        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-right-radius: 5px;border-bottom-right-radius: 5px;}"},
+    {"actionTopPos", 2, {320, 110}, {100, 40}, {800, 0}, {800, -70},
+        "QVBoxLayout[wdgBtnContainer,QHBoxLayout[spacer,pBtnOpenClose,spacer]] panel:QHBoxLayout",
+        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}",
+        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}"},
+    {"actionBottomPos", 3, {320, 110}, {100, 40}, {800, 970}, {800, 1040},
+        "QVBoxLayout[QHBoxLayout[spacer,pBtnOpenClose,spacer],wdgBtnContainer] panel:QHBoxLayout",
+        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-top-right-radius: 5px;}",
+        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-top-right-radius: 5px;}"},
+};
+
+QString describe(QLayoutItem* item)
+{
+    if (QWidget* widget = item->widget())
+        return widget->objectName();
+    if (item->spacerItem())
+        return QStringLiteral("spacer");
+    QLayout* layout = item->layout();
+    QStringList parts;
+    for (int i = 0; i < layout->count(); ++i)
+        parts << describe(layout->itemAt(i));
+    return QLatin1String(layout->metaObject()->className()) + QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+class KelvoBarDockingTest : public KelvoBarTest {
+protected:
+    // The bar's and the panel's layouts, e.g. "QHBoxLayout[pBtnOpenClose,wdgBtnContainer] panel:QVBoxLayout".
+    QString arrangement() const
+    {
+        QWidget* panel = child<QWidget>("wdgBtnContainer");
+        QStringList buttons;
+        for (int i = 0; i < panel->layout()->count(); ++i)
+            buttons << describe(panel->layout()->itemAt(i));
+        EXPECT_EQ(buttons, QStringList({"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer", "pBtnKelvoNet", "pBtnFusion"}));
+        return describe(bar->layout()) + QStringLiteral(" panel:") + QLatin1String(panel->layout()->metaObject()->className());
+    }
+
+    void clickTabAndWaitForTheSlide(const QPoint& expectedPlace)
+    {
+        QTest::mouseClick(button("pBtnOpenClose"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return bar->pos() == expectedPlace; }))
+            << bar->pos().x() << "," << bar->pos().y();
+    }
+};
+
+TEST_F(KelvoBarDockingTest, EachEdgeDocksFoldsAndUnfolds)
+{
+    for (const EdgeCase& edge : kEdges) {
+        SCOPED_TRACE(edge.action);
+        build();
+        bar->show();
+        action(edge.action)->trigger();
+        EXPECT_EQ(bar->size(), edge.barSize);
+        EXPECT_EQ(button("pBtnOpenClose")->size(), edge.tabSize);
+        EXPECT_EQ(bar->pos(), edge.docked);
+        EXPECT_EQ(arrangement(), QLatin1String(edge.arrangement));
+        EXPECT_EQ(button("pBtnOpenClose")->styleSheet(), QLatin1String(edge.tabStyleSheet));
+        EXPECT_EQ(child<QWidget>("wdgBtnContainer")->styleSheet(), QLatin1String(edge.panelStyleSheet));
+        EXPECT_EQ(KelvoBarTest::stored("Position").toInt(), edge.code);
+        EXPECT_TRUE(action(edge.action)->isChecked());
+
+        clickTabAndWaitForTheSlide(edge.folded);
+        EXPECT_TRUE(button("pBtnOpenClose")->isChecked());
+        clickTabAndWaitForTheSlide(edge.docked);
+        EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
+        bar.reset();
+    }
+}
+
+TEST_F(KelvoBarDockingTest, TheSlideMovesThePanelAgainstTheTab)
+{
+    build();
+    bar->show();
+    QWidget* panel = child<QWidget>("wdgBtnContainer");
+    QWidget* tab = button("pBtnOpenClose");
+
+    action("actionLeftPos")->trigger();
+    panel->resize(30, 320);
+    bar->onMoving(QVariant(QSize(30, 320)));
+    EXPECT_EQ(bar->pos(), QPoint(-40, 380));
+    EXPECT_EQ(panel->x(), tab->x() - 30);
+
+    action("actionTopPos")->trigger();
+    panel->resize(320, 25);
+    bar->onMoving(QVariant(QSize(320, 25)));
+    EXPECT_EQ(bar->pos(), QPoint(800, -45));
+    EXPECT_EQ(panel->y(), tab->y() - 25);
+
+    action("actionRightPos")->trigger();
+    bar->onMoving(QVariant(QSize(35, 320)));
+    EXPECT_EQ(bar->pos(), QPoint(1845, 380));
+
+    action("actionBottomPos")->trigger();
+    bar->onMoving(QVariant(QSize(320, 10)));
+    EXPECT_EQ(bar->pos(), QPoint(800, 1080 - 40 - 10));
+}
+
+TEST_F(KelvoBarDockingTest, TopToLeftAndBackRebuildsToTheSameArrangement)
+{
+    build();
+    bar->show();
+    action("actionTopPos")->trigger();
+    const QString top = arrangement();
+    action("actionLeftPos")->trigger();
+    EXPECT_EQ(arrangement(), QLatin1String(kEdges[1].arrangement));
+    action("actionTopPos")->trigger();
+    EXPECT_EQ(arrangement(), top);
+    EXPECT_EQ(bar->size(), QSize(320, 110));
+    EXPECT_EQ(bar->pos(), QPoint(800, 0));
+    action("actionBottomPos")->trigger();
+    action("actionRightPos")->trigger();
+    EXPECT_EQ(arrangement(), QLatin1String(kEdges[0].arrangement));
+    EXPECT_EQ(bar->pos(), QPoint(1810, 380));
+}
+
+TEST_F(KelvoBarDockingTest, ChoosingTheCurrentEdgeAgainUnfoldsInPlaceAndStoresAgain)
+{
+    build();
+    bar->show();
+    const QString before = arrangement();
+    clickTabAndWaitForTheSlide(QPoint(1880, 380));
+    {
+        QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("Position"), 7);
+    }
+    action("actionRightPos")->trigger();
+    EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
+    EXPECT_EQ(bar->pos(), QPoint(1810, 380));
+    EXPECT_EQ(arrangement(), before);
+    EXPECT_EQ(KelvoBarTest::stored("Position").toInt(), 0);
+}
+
+TEST_F(KelvoBarDockingTest, AClickDuringASlideStartsTheOppositeSlideFromItsFullStart)
+{
+    build();
+    bar->show();
+    QTest::mouseClick(button("pBtnOpenClose"), Qt::LeftButton);
+    QTest::mouseClick(button("pBtnOpenClose"), Qt::LeftButton);
+    EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
+    EXPECT_EQ(bar->pos(), QPoint(1880, 380)) << "the unfolding starts from the folded place";
+    ASSERT_TRUE(waitUntil([&] { return bar->pos() == QPoint(1810, 380); }));
+    // The unfolding ran from the folded size: the panel is back at its full depth.
+    EXPECT_EQ(child<QWidget>("wdgBtnContainer")->width(), 70);
+}
+
+TEST_F(KelvoBarDockingTest, ScreenChangeKeepsTheBarAtItsEdgeFoldedOrNot)
+{
+    build();
+    bar->show();
+    PrimaryScreen::setOverride(QRect(0, 0, 1280, 1024));
+    bar->onScreenResize();
+    EXPECT_EQ(bar->pos(), QPoint(1170, 352));
+
+    PrimaryScreen::setOverride(QRect(0, 0, 1920, 1080));
+    bar->onScreenResize();
+    clickTabAndWaitForTheSlide(QPoint(1880, 380));
+    PrimaryScreen::setOverride(QRect(0, 0, 1280, 1024));
+    bar->onScreenResize();
+    EXPECT_EQ(bar->pos(), QPoint(1240, 352)) << "folded, 70 pixels beyond the new right edge";
+
+    struct Case {
+        const char* action;
+        QPoint unfolded;
+    };
+    const Case cases[] = {{"actionLeftPos", {0, 352}}, {"actionTopPos", {480, 0}}, {"actionBottomPos", {480, 914}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        action(c.action)->trigger();
+        bar->onScreenResize();
+        EXPECT_EQ(bar->pos(), c.unfolded);
+    }
+}
+
+TEST_F(KelvoBarDockingTest, ShowForegroundSwitchChangesTheFlagsAndTheStore)
+{
+    build();
+    bar->show();
+    action("actionShowForeground")->trigger();
+    EXPECT_FALSE(bar->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(KelvoBarTest::stored("ShowForeground").toString(), QStringLiteral("false"));
+    EXPECT_EQ(bar->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+
+    action("actionShowForeground")->trigger();
+    EXPECT_TRUE(bar->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(KelvoBarTest::stored("ShowForeground").toString(), QStringLiteral("true"));
+}
+
+}

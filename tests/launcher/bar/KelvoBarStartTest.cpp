@@ -1,0 +1,233 @@
+#include "BarTestSupport.h"
+#include "LanguageMenu.h"
+#include "Settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+using LauncherTest::waitUntil;
+
+namespace {
+
+const char* const kProgramButtons[] = {"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer", "pBtnFusion"};
+
+TEST_F(KelvoBarTest, EmptyStoreGivesTheDefaults)
+{
+    build();
+    EXPECT_EQ(bar->pos(), QPoint(1810, 380));
+    EXPECT_EQ(bar->size(), QSize(110, 320));
+    EXPECT_EQ(stored("Position").toInt(), 0);
+    EXPECT_EQ(stored("ShowForeground").toString(), QStringLiteral("true"));
+    EXPECT_FALSE(stored("KelvoNet_path").toString().isEmpty());
+    for (const char* name : kProgramButtons)
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    EXPECT_TRUE(button("pBtnKelvoNet")->isEnabled());
+    EXPECT_TRUE(action("actionRightPos")->isChecked());
+    EXPECT_TRUE(action("actionShowForeground")->isChecked());
+    const Qt::WindowFlags flags = bar->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(bar->testAttribute(Qt::WA_TranslucentBackground));
+    // Written to disk before the watch starts, so that other programs and the watcher find the key.
+    EXPECT_TRUE(QFile::exists(LauncherTest::storeFile()));
+}
+
+TEST_F(KelvoBarTest, FormMarksItsWidgetsForTheStyleSheet)
+{
+    build();
+    EXPECT_EQ(button("pBtnOpenClose")->property("pBtnType").toString(), QStringLiteral("openCloseRight"));
+    EXPECT_EQ(child<QWidget>("wdgBtnContainer")->property("wdgType").toString(), QStringLiteral("background"));
+    for (const char* name : {"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer", "pBtnKelvoNet", "pBtnFusion"}) {
+        LaunchButton* b = button(name);
+        EXPECT_EQ(b->property("pBtnType").toString(), QStringLiteral("appLauncher")) << name;
+        EXPECT_EQ(b->iconSize(), QSize(50, 50)) << name;
+        EXPECT_EQ(b->minimumSize(), QSize(70, 70)) << name;
+        EXPECT_TRUE(b->isFlat()) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+    }
+    EXPECT_TRUE(button("pBtnOpenClose")->isCheckable());
+    EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
+}
+
+TEST_F(KelvoBarTest, StoredPathsEnableTheirButtonsAndEmptyOnesCountAsMissing)
+{
+    build("[General]\nKelvoConfig_path=/opt/kelvo/kelvoconfig\nKelvoMonitor_path=\n"
+          "KelvoAnalyzer_path=/opt/kelvo/KelvoAnalyzer\nKelvoNet_path=http://intranet/net\n");
+    EXPECT_TRUE(button("pBtnKelvoPC")->isEnabled());
+    EXPECT_FALSE(button("pBtnKelvoMonitor")->isEnabled());
+    EXPECT_TRUE(button("pBtnKelvoAnalyzer")->isEnabled());
+    EXPECT_FALSE(button("pBtnFusion")->isEnabled());
+    EXPECT_EQ(stored("KelvoNet_path").toString(), QStringLiteral("http://intranet/net"));
+}
+
+TEST_F(KelvoBarTest, StoredPositionPlacesTheBar)
+{
+    struct Case {
+        const char* stored;
+        QPoint place;
+        const char* checked;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {nullptr, {1810, 380}, "actionRightPos", "0"},
+        {"abc", {1810, 380}, "actionRightPos", "0"},
+        {"", {1810, 380}, "actionRightPos", "0"},
+        {"0", {1810, 380}, "actionRightPos", "0"},
+        {"1", {0, 380}, "actionLeftPos", "1"},
+        {"2", {800, 0}, "actionTopPos", "2"},
+        {"3", {800, 970}, "actionBottomPos", "3"},
+        {"9", {1810, 380}, "actionRightPos", "9"},
+        {"-1", {1810, 380}, "actionRightPos", "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        QDir(LauncherPaths::userFolder()).removeRecursively();
+        build(c.stored ? QByteArray("[General]\nPosition=") + c.stored + '\n' : QByteArray());
+        EXPECT_EQ(bar->pos(), c.place);
+        EXPECT_TRUE(action(c.checked)->isChecked());
+        EXPECT_EQ(stored("Position").toString(), QLatin1String(c.storedAfter));
+        bar.reset();
+    }
+}
+
+TEST_F(KelvoBarTest, ShowForegroundFalseLetsOtherWindowsCoverTheBar)
+{
+    build("[General]\nShowForeground=false\n");
+    EXPECT_FALSE(bar->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(action("actionShowForeground")->isChecked());
+    EXPECT_EQ(stored("ShowForeground").toString(), QStringLiteral("false"));
+}
+
+TEST_F(KelvoBarTest, TrayMenuOrder)
+{
+    build();
+    auto* tray = bar->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_TRUE(tray->isVisible());
+    QMenu* menu = tray->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[0], action("actionSettings"));
+    ASSERT_NE(entries[1]->menu(), nullptr);
+    EXPECT_EQ(entries[1]->menu()->parent(), bar.get());
+    EXPECT_EQ(entries[2]->menu(), bar->findChild<LanguageMenu*>());
+    EXPECT_EQ(entries[3], action("actionShowForeground"));
+    EXPECT_EQ(entries[4], action("actionAbout"));
+    EXPECT_EQ(entries[5], action("actionClose"));
+
+    QStringList edges;
+    for (QAction* entry : entries[1]->menu()->actions())
+        edges << entry->objectName();
+    EXPECT_EQ(edges, QStringList({"actionTopPos", "actionBottomPos", "actionLeftPos", "actionRightPos"}));
+    EXPECT_TRUE(action("actionTopPos")->actionGroup()->isExclusive());
+    EXPECT_EQ(action("actionTopPos")->actionGroup(), action("actionRightPos")->actionGroup());
+}
+
+TEST_F(KelvoBarTest, ExitEntryEndsTheEventLoopWithZero)
+{
+    build();
+    QTimer::singleShot(0, action("actionClose"), &QAction::trigger);
+    QTimer::singleShot(15000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher)
+{
+    build();
+    ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
+    ASSERT_TRUE(changeUntil(
+        [](int round) {
+            LauncherTest::runShell(QStringLiteral("printf 'KelvoConfig_path=/opt/kelvoconfig%1\\n' >> '%2'")
+                                       .arg(round)
+                                       .arg(LauncherTest::storeFile()));
+        },
+        [&] { return button("pBtnKelvoPC")->isEnabled(); }));
+    // Clearing it disables the button again; the web tool's button is not touched by the watcher.
+    LauncherTest::writeStoreFile("[General]\nPosition=0\nShowForeground=true\n");
+    ASSERT_TRUE(waitUntil([&] { return !button("pBtnKelvoPC")->isEnabled(); }));
+    EXPECT_TRUE(button("pBtnKelvoNet")->isEnabled());
+}
+
+TEST_F(KelvoBarTest, AChangeSignalWithoutAChangeKeepsTheButtons)
+{
+    build("[General]\nKelvoAnalyzer_path=/opt/KelvoAnalyzer\n");
+    bar->onRegistryChange();
+    EXPECT_FALSE(button("pBtnKelvoPC")->isEnabled());
+    EXPECT_TRUE(button("pBtnKelvoAnalyzer")->isEnabled());
+    EXPECT_TRUE(button("pBtnKelvoNet")->isEnabled());
+}
+
+TEST_F(KelvoBarTest, SettingsWindowIsMadeOnceAndItsOkReappliesTheButtons)
+{
+    build();
+    bar->onGoSetting();
+    bar->onGoSetting();
+    QList<Settings*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* settings = qobject_cast<Settings*>(widget))
+            windows << settings;
+    ASSERT_EQ(windows.size(), 1);
+    Settings* window = windows.first();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("lEdtKelvoNet_path"));
+    EXPECT_EQ(field->text(), stored("KelvoNet_path").toString());
+
+    field->clear();
+    window->onOk();
+    EXPECT_FALSE(button("pBtnKelvoNet")->isEnabled());
+    EXPECT_EQ(stored("KelvoNet_path").toString(), QString());
+}
+
+TEST_F(KelvoBarTest, ClosingTheSettingsWindowKeepsTheProgramRunning)
+{
+    build();
+    bar->show();
+    bar->onGoSetting();
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Settings*>(widget))
+            widget->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lastClosed.count(), 0);
+}
+
+TEST_F(KelvoBarTest, AboutRunsAModalDialogAndDestroysIt)
+{
+    build();
+    bool sawDialog = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            sawDialog = modal->findChild<QLabel*>(QStringLiteral("lblVersion")) != nullptr;
+            modal->close();
+        }
+    });
+    closer.start(10);
+    QTimer::singleShot(15000, qApp, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    bar->onAbout();
+    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(KelvoBarTest, FollowsALanguageChange)
+{
+    build();
+    auto* french = new QTranslator(qApp);
+    ASSERT_TRUE(french->load(LauncherTest::launcherFolder() + QStringLiteral("/translations/fr-FR.qm")));
+    QCoreApplication::installTranslator(french);
+    ASSERT_TRUE(waitUntil([&] { return action("actionClose")->text() == QStringLiteral("Quitter"); }));
+    EXPECT_EQ(action("actionShowForeground")->text(), QStringLiteral("Toujours au premier plan"));
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("Kelvo Launcher"));
+    EXPECT_EQ(action("actionTopPos")->text(), QStringLiteral("Haut"));
+}
+
+}

@@ -7,49 +7,10 @@
 namespace {
 
 // Value text of one element; the precision is used by floating-point values only.
-void appendValue(OMString& out, bool value, int)
+template <typename T>
+void appendValue(OMString& out, T value, int precision)
 {
-    MarkupValueText::appendBool(out, value);
-}
-void appendValue(OMString& out, int8_t value, int)
-{
-    MarkupValueText::appendInt(out, value);
-}
-void appendValue(OMString& out, int16_t value, int)
-{
-    MarkupValueText::appendInt(out, value);
-}
-void appendValue(OMString& out, int32_t value, int)
-{
-    MarkupValueText::appendInt(out, value);
-}
-void appendValue(OMString& out, int64_t value, int)
-{
-    MarkupValueText::appendInt(out, value);
-}
-void appendValue(OMString& out, uint8_t value, int)
-{
-    MarkupValueText::appendUInt(out, value);
-}
-void appendValue(OMString& out, uint16_t value, int)
-{
-    MarkupValueText::appendUInt(out, value);
-}
-void appendValue(OMString& out, uint32_t value, int)
-{
-    MarkupValueText::appendUInt(out, value);
-}
-void appendValue(OMString& out, uint64_t value, int)
-{
-    MarkupValueText::appendUInt(out, value);
-}
-void appendValue(OMString& out, float value, int precision)
-{
-    MarkupValueText::appendFloat(out, value, precision);
-}
-void appendValue(OMString& out, double value, int precision)
-{
-    MarkupValueText::appendDouble(out, value, precision);
+    MarkupValueText::appendNumber(out, value, precision);
 }
 void appendValue(OMString& out, const RhpBinary& value, int)
 {

@@ -5,77 +5,14 @@
 #include "serialization/RhpBinary.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 
-template <typename T>
-bool convertSigned(const char* data, std::size_t length, T& out)
-{
-    int64_t value = 0;
-    if (!MarkupValueText::toInt(data, length, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value))
-        return false;
-    out = static_cast<T>(value);
-    return true;
-}
-
-template <typename T>
-bool convertUnsigned(const char* data, std::size_t length, T& out)
-{
-    uint64_t value = 0;
-    if (!MarkupValueText::toUInt(data, length, std::numeric_limits<T>::max(), value))
-        return false;
-    out = static_cast<T>(value);
-    return true;
-}
-
 // Conversion of one value text into a value; false (out untouched) when it cannot be converted.
-bool convert(const char* data, std::size_t length, int8_t& out)
+template <typename T>
+bool convert(const char* data, std::size_t length, T& out)
 {
-    return convertSigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, int16_t& out)
-{
-    return convertSigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, int32_t& out)
-{
-    return convertSigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, int64_t& out)
-{
-    return convertSigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, uint8_t& out)
-{
-    return convertUnsigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, uint16_t& out)
-{
-    return convertUnsigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, uint32_t& out)
-{
-    return convertUnsigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, uint64_t& out)
-{
-    return convertUnsigned(data, length, out);
-}
-bool convert(const char* data, std::size_t length, float& out)
-{
-    out = MarkupValueText::toFloat(data, length);
-    return true;
-}
-bool convert(const char* data, std::size_t length, double& out)
-{
-    out = MarkupValueText::toDouble(data, length);
-    return true;
-}
-bool convert(const char* data, std::size_t length, bool& out)
-{
-    out = MarkupValueText::isTrue(data, length);
-    return true;
+    return MarkupValueText::toNumber(data, length, out);
 }
 bool convert(const char* data, std::size_t length, RhpBinary& out)
 {

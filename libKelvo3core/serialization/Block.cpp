@@ -69,6 +69,14 @@ IdentLine* Block::newRelationLine()
     return identLines.back();
 }
 
+template <typename T>
+void Block::addNumber(const OMString& paramName, T value)
+{
+    OMString text;
+    MarkupValueText::appendNumber(text, value, -1);
+    params.push_back(new ParamLine(paramName, text));
+}
+
 void Block::addParam(const OMString& paramName, bool value)
 {
     params.push_back(new ParamLine(paramName, value ? "true" : "false"));
@@ -86,30 +94,22 @@ void Block::addParam(const OMString& paramName, const OMString& value, bool esca
 
 void Block::addParam(const OMString& paramName, int32_t value)
 {
-    OMString text;
-    MarkupValueText::appendInt(text, value);
-    params.push_back(new ParamLine(paramName, text));
+    addNumber(paramName, value);
 }
 
 void Block::addParam(const OMString& paramName, uint32_t value)
 {
-    OMString text;
-    MarkupValueText::appendUInt(text, value);
-    params.push_back(new ParamLine(paramName, text));
+    addNumber(paramName, value);
 }
 
 void Block::addParam(const OMString& paramName, double value)
 {
-    OMString text;
-    MarkupValueText::appendDouble(text, value, -1);
-    params.push_back(new ParamLine(paramName, text));
+    addNumber(paramName, value);
 }
 
 void Block::addParam(const OMString& paramName, uint16_t value)
 {
-    OMString text;
-    MarkupValueText::appendUInt(text, value);
-    params.push_back(new ParamLine(paramName, text));
+    addNumber(paramName, value);
 }
 
 void Block::addParsedParam(const OMString& text, int start, int length)

@@ -48,4 +48,9 @@ public:
     std::vector<IdentLine*> identLines;
     IdentLine* parentLine = nullptr;
     std::vector<ParamLine*> params;
+
+private:
+    // A parameter whose value is the text of a number ("%.10g" for a double).
+    template <typename T>
+    void addNumber(const OMString& paramName, T value);
 };

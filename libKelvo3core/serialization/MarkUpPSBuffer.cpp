@@ -16,39 +16,6 @@ namespace {
 const char kIdentPrefix[] = "__Ident : ";
 constexpr uint32_t kIdentPrefixLength = sizeof kIdentPrefix - 1;
 
-bool convertNumber(const OMString& text, int32_t& value)
-{
-    int64_t parsed = 0;
-    if (!MarkupValueText::toInt(text.data(), text.length(), INT32_MIN, INT32_MAX, parsed))
-        return false;
-    value = static_cast<int32_t>(parsed);
-    return true;
-}
-
-bool convertNumber(const OMString& text, uint32_t& value)
-{
-    uint64_t parsed = 0;
-    if (!MarkupValueText::toUInt(text.data(), text.length(), UINT32_MAX, parsed))
-        return false;
-    value = static_cast<uint32_t>(parsed);
-    return true;
-}
-
-bool convertNumber(const OMString& text, uint16_t& value)
-{
-    uint64_t parsed = 0;
-    if (!MarkupValueText::toUInt(text.data(), text.length(), UINT16_MAX, parsed))
-        return false;
-    value = static_cast<uint16_t>(parsed);
-    return true;
-}
-
-bool convertNumber(const OMString& text, double& value)
-{
-    value = MarkupValueText::toDouble(text.data(), text.length());
-    return true;
-}
-
 } // namespace
 
 MarkUpPSBuffer::MarkUpPSBuffer() : MarkUpPSBuffer(OMString("DefaultName")) {}
@@ -101,7 +68,7 @@ void MarkUpPSBuffer::readNumber(const OMString& name, T& value)
     if (text == nullptr || text->empty())
         return;
     T converted{};
-    if (convertNumber(*text, converted))
+    if (MarkupValueText::toNumber(text->data(), text->length(), converted))
         value = converted;
 }
 
@@ -412,28 +379,31 @@ void MarkUpPSBuffer::loadCompositionItem(const OMString&, PersistentItem* item, 
 
 // Store.
 
-void MarkUpPSBuffer::writeBool(const OMString& name, bool value)
+template <typename T>
+void MarkUpPSBuffer::writeParam(const OMString& name, T value)
 {
     if (currentBlock != nullptr)
         currentBlock->addParam(name, value);
+}
+
+void MarkUpPSBuffer::writeBool(const OMString& name, bool value)
+{
+    writeParam(name, value);
 }
 
 void MarkUpPSBuffer::writeInt(const OMString& name, int32_t value)
 {
-    if (currentBlock != nullptr)
-        currentBlock->addParam(name, value);
+    writeParam(name, value);
 }
 
 void MarkUpPSBuffer::writeUnsignedLong(const OMString& name, uint32_t value)
 {
-    if (currentBlock != nullptr)
-        currentBlock->addParam(name, value);
+    writeParam(name, value);
 }
 
 void MarkUpPSBuffer::writeDouble(const OMString& name, double value)
 {
-    if (currentBlock != nullptr)
-        currentBlock->addParam(name, value);
+    writeParam(name, value);
 }
 
 void MarkUpPSBuffer::writeText(const OMString& name, const OMString& value)
@@ -444,14 +414,12 @@ void MarkUpPSBuffer::writeText(const OMString& name, const OMString& value)
 
 void MarkUpPSBuffer::writeUnsignedShort(const OMString& name, uint16_t value)
 {
-    if (currentBlock != nullptr)
-        currentBlock->addParam(name, value);
+    writeParam(name, value);
 }
 
 void MarkUpPSBuffer::writeLong(const OMString& name, int32_t value)
 {
-    if (currentBlock != nullptr)
-        currentBlock->addParam(name, value);
+    writeParam(name, value);
 }
 
 int MarkUpPSBuffer::beginStore(PersistentItem* object)

@@ -84,6 +84,9 @@ private:
     bool holdsComposedItem(int ident) const;
     template <typename T>
     void readNumber(const OMString& name, T& value);
+    // A parameter of the current block; nothing without one.
+    template <typename T>
+    void writeParam(const OMString& name, T value);
     // The item part of loadComposition; false when the item's load failed.
     bool loadItem(PersistentItem* item, const int& mode);
 

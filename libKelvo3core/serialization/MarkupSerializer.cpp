@@ -14,21 +14,22 @@ const char* const kSeparator = " : ";
 
 bool MarkupSerializer::serialize(const Serializable& object, RhpString& text, const OMString& mainName)
 {
-    m_result = true;
     m_outText = &text;
     m_outBytes = nullptr;
-    const bool result = serializeMainObject(object, mainName.empty() ? OMString("DefaultName") : mainName);
-    m_outText = nullptr;
-    m_outBytes = nullptr;
-    return result && m_result;
+    return serializeDocument(object, mainName);
 }
 
 bool MarkupSerializer::serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName)
 {
-    m_result = true;
     bytes.setGrowthMode();
     m_outBytes = &bytes;
     m_outText = nullptr;
+    return serializeDocument(object, mainName);
+}
+
+bool MarkupSerializer::serializeDocument(const Serializable& object, const OMString& mainName)
+{
+    m_result = true;
     const bool result = serializeMainObject(object, mainName.empty() ? OMString("DefaultName") : mainName);
     m_outText = nullptr;
     m_outBytes = nullptr;

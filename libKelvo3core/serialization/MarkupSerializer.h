@@ -46,6 +46,8 @@ public:
     static constexpr uint32_t kNoIdentity = 999999u;
 
 private:
+    // Writes the document into the output already set, then clears the output.
+    bool serializeDocument(const Serializable& object, const OMString& mainName);
     bool serializeMainObject(const Serializable& object, const OMString& mainName);
     bool serializeObject(const Serializable& object);
     bool writeTagLine(const char* method, const char* opening, const OMString& name);

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 class RhpBinary;
 
@@ -27,6 +29,22 @@ public:
     // with trailing zeros (and a final ".") removed.
     static void appendFloat(OMString& out, float value, int precision);
     static void appendDouble(OMString& out, double value, int precision);
+    // The text of any number or bool; the precision is used by floating-point values only.
+    template <typename T>
+    static void appendNumber(OMString& out, T value, int precision)
+    {
+        static_assert(std::is_arithmetic<T>::value, "a number or bool");
+        if constexpr (std::is_same<T, bool>::value)
+            appendBool(out, value);
+        else if constexpr (std::is_same<T, float>::value)
+            appendFloat(out, value, precision);
+        else if constexpr (std::is_floating_point<T>::value)
+            appendDouble(out, static_cast<double>(value), precision);
+        else if constexpr (std::is_signed<T>::value)
+            appendInt(out, value);
+        else
+            appendUInt(out, value);
+    }
     // Two upper-case hexadecimal digits per byte.
     static void appendHex(OMString& out, const RhpBinary& value);
     // The characters, each line feed written as kStoredLineFeed.
@@ -44,6 +62,31 @@ public:
     // strtof / strtod in the "C" locale; never fail.
     static float toFloat(const char* data, std::size_t length);
     static double toDouble(const char* data, std::size_t length);
+    // The conversion of a value text into any number or bool, by the rules above; false (value untouched)
+    // for an integer outside the range of T.
+    template <typename T>
+    static bool toNumber(const char* data, std::size_t length, T& value)
+    {
+        static_assert(std::is_arithmetic<T>::value, "a number or bool");
+        if constexpr (std::is_same<T, bool>::value) {
+            value = isTrue(data, length);
+        } else if constexpr (std::is_same<T, float>::value) {
+            value = toFloat(data, length);
+        } else if constexpr (std::is_floating_point<T>::value) {
+            value = static_cast<T>(toDouble(data, length));
+        } else if constexpr (std::is_signed<T>::value) {
+            int64_t parsed = 0;
+            if (!toInt(data, length, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), parsed))
+                return false;
+            value = static_cast<T>(parsed);
+        } else {
+            uint64_t parsed = 0;
+            if (!toUInt(data, length, std::numeric_limits<T>::max(), parsed))
+                return false;
+            value = static_cast<T>(parsed);
+        }
+        return true;
+    }
     // True exactly for the four characters "true".
     static bool isTrue(const char* data, std::size_t length);
     // Pairs of characters read as hexadecimal numbers (strtoul, base 16) into bytes appended to out.

@@ -20,6 +20,11 @@
 
 namespace {
 
+const char* const iNames[] = {"iA", "iB", "iC", "iD", "iE"};
+const char* const uNames[] = {"uiA", "uiB", "uiC"};
+const char* const rNames[] = {"rA", "rB", "rC", "rD"};
+const char* const sNames[] = {"sA", "sB", "sC"};
+
 // 20 attributes of mixed kinds, a list of owned records and one link.
 class Record : public Serializable {
 public:
@@ -40,10 +45,6 @@ public:
 
     void serializeAttributes(SerializerForAttributes& w) const override
     {
-        static const char* const iNames[] = {"iA", "iB", "iC", "iD", "iE"};
-        static const char* const uNames[] = {"uiA", "uiB", "uiC"};
-        static const char* const rNames[] = {"rA", "rB", "rC", "rD"};
-        static const char* const sNames[] = {"sA", "sB", "sC"};
         for (int k = 0; k < 5; ++k)
             w.serializeAttribute(static_cast<uint32_t>(k), iNames[k], i[k]);
         for (int k = 0; k < 3; ++k)
@@ -59,10 +60,6 @@ public:
     }
     void unserializeAttributes(UnserializerForAttributes& u2) override
     {
-        static const char* const iNames[] = {"iA", "iB", "iC", "iD", "iE"};
-        static const char* const uNames[] = {"uiA", "uiB", "uiC"};
-        static const char* const rNames[] = {"rA", "rB", "rC", "rD"};
-        static const char* const sNames[] = {"sA", "sB", "sC"};
         for (int k = 0; k < 5; ++k)
             u2.unserializeAttribute(static_cast<uint32_t>(k), iNames[k], &i[k]);
         for (int k = 0; k < 3; ++k)

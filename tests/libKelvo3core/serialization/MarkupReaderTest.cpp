@@ -1,4 +1,4 @@
-#include "MarkupTestLog.h"
+#include "MarkupTestHelpers.h"
 #include "MarkupTestTree.h"
 
 #include "base/VString.h"
@@ -76,15 +76,6 @@ std::string readValue(const std::string& value, const std::function<void(Unseria
     return result.log;
 }
 
-std::string replace(std::string text, const std::string& from, const std::string& to)
-{
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 } // namespace
 
 TEST(MarkupReader, DocumentedExampleReadsBack)
@@ -95,13 +86,7 @@ TEST(MarkupReader, DocumentedExampleReadsBack)
     ASSERT_TRUE(result.ok) << result.log;
     EXPECT_EQ(result.log, "");
     EXPECT_EQ(result.mainName, "DefaultName");
-    EXPECT_EQ(holder.sLabel, "Line 1");
-    EXPECT_EQ(holder.uiCount, 3u);
-    EXPECT_EQ(holder.rRatio, 12.5);
-    EXPECT_TRUE(holder.bEnabled);
-    ASSERT_NE(holder.itsItem, nullptr);
-    EXPECT_EQ(holder.itsItem->iCode, 7);
-    EXPECT_EQ(holder.itsFavourite, holder.itsItem.get());
+    expectExampleValues(holder);
     EXPECT_EQ(holder.favouriteIndex, 0u);
     EXPECT_EQ(write(holder), exampleText());
 }

@@ -1,4 +1,4 @@
-#include "MarkupTestLog.h"
+#include "MarkupTestHelpers.h"
 #include "MarkupTestTree.h"
 
 #include "base/VString.h"

@@ -1,4 +1,4 @@
-#include "MarkupTestLog.h"
+#include "MarkupTestHelpers.h"
 #include "MarkupTestTree.h"
 #include "PersistTestItems.h"
 
@@ -13,17 +13,9 @@ using namespace persisttest;
 using markuptest::countLines;
 using markuptest::exampleText;
 using markuptest::hasLogLine;
+using markuptest::replace;
 
 namespace {
-
-std::string replace(std::string text, const std::string& from, const std::string& to)
-{
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // The documented example's text with the main class named "S".
 std::string asScripted(const std::string& text)
@@ -84,13 +76,7 @@ TEST(PersistBuffer, DocumentedExampleLoadsBack)
     buffer.setBuffer(exampleText());
     PHolder holder;
     ASSERT_EQ(holder.Load(&buffer, 0), 0);
-    EXPECT_EQ(holder.sLabel, "Line 1");
-    EXPECT_EQ(holder.uiCount, 3u);
-    EXPECT_EQ(holder.rRatio, 12.5);
-    EXPECT_TRUE(holder.bEnabled);
-    ASSERT_NE(holder.itsItem, nullptr);
-    EXPECT_EQ(holder.itsItem->iCode, 7);
-    EXPECT_EQ(holder.itsFavourite, holder.itsItem.get());
+    markuptest::expectExampleValues(holder);
 
     // Idle again, the text unchanged: a second object reads the same text.
     EXPECT_EQ(buffer.getBuffer().str(), exampleText());

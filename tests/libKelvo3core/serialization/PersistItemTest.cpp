@@ -1,5 +1,5 @@
 #include "MarkupTestFactory.h"
-#include "MarkupTestLog.h"
+#include "MarkupTestHelpers.h"
 #include "MarkupTestTree.h"
 
 #include "serialization/MarkUpPSBuffer.h"

@@ -1,5 +1,8 @@
-// Log-line checks for the markup tests: records are "LEVEL | unit|L<line>|method|message" on standard output.
+// Helpers of the markup tests: log-line checks (records are "LEVEL | unit|L<line>|method|message" on standard
+// output) and text edits.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -30,6 +33,29 @@ inline int countLines(const std::string& output)
     for (char c : output)
         count += c == '\n';
     return count;
+}
+
+// text with the first occurrence of from replaced by to (a failure when there is none).
+inline std::string replace(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The values of the documented example (a holder of either object interface).
+template <typename HolderType>
+void expectExampleValues(const HolderType& holder)
+{
+    EXPECT_EQ(holder.sLabel, "Line 1");
+    EXPECT_EQ(holder.uiCount, 3u);
+    EXPECT_EQ(holder.rRatio, 12.5);
+    EXPECT_TRUE(holder.bEnabled);
+    ASSERT_NE(holder.itsItem, nullptr);
+    EXPECT_EQ(holder.itsItem->iCode, 7);
+    EXPECT_EQ(holder.itsFavourite, holder.itsItem.get());
 }
 
 } // namespace markuptest

@@ -1,4 +1,4 @@
-// ParamLine: one parameter line of a markup persistence tree (name and value text). Plain value.
+// ParamLine: one parameter line of a markup persistence tree (name and value text). Plain value: not thread-safe.
 #pragma once
 
 #include "framework/OMString.h"

@@ -78,7 +78,7 @@ std::string readValue(const std::string& value, const std::function<void(Unseria
 
 } // namespace
 
-TEST(MarkupReader, DocumentedExampleReadsBack)
+TEST(MarkupReader, HolderExampleReadsBack)
 {
     Holder holder;
     holder.sLabel = "old";

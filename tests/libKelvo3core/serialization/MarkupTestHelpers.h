@@ -45,7 +45,7 @@ inline std::string replace(std::string text, const std::string& from, const std:
     return text;
 }
 
-// The values of the documented example (a holder of either object interface).
+// The values of the holder example (a holder of either object interface).
 template <typename HolderType>
 void expectExampleValues(const HolderType& holder)
 {

@@ -1,5 +1,5 @@
 // Small hand-written model classes for the markup tests, the markup fuzz target and the benchmark.
-// Holder / Item: the two classes of the documented example. Node: a recursive class with attributes, a list
+// Holder / Item: the two classes of the holder example (a holder of a few values that owns one item and links to it). Node: a recursive class with attributes, a list
 // composition, a single composition, a keyed map of free objects, a list of links and a single link.
 // AllKinds: one attribute of each of the 53 typed kinds.
 #pragma once
@@ -88,7 +88,7 @@ public:
         return true;
     }
 
-    // The documented example: "Line 1", 3, 12.5, true, an item of code 7 that is also the favourite.
+    // The holder example: "Line 1", 3, 12.5, true, an item of code 7 that is also the favourite.
     static std::unique_ptr<Holder> example()
     {
         auto holder = std::make_unique<Holder>();
@@ -103,7 +103,7 @@ public:
     }
 };
 
-// The text of the documented example.
+// The text of the holder example.
 inline const char* exampleText()
 {
     return "<DefaultName>\n"

@@ -66,7 +66,7 @@ RhpBinary bytes(std::initializer_list<uint8_t> list)
 
 } // namespace
 
-TEST(MarkupWriter, DocumentedExampleGivesTheEighteenLines)
+TEST(MarkupWriter, HolderExampleGivesTheEighteenLines)
 {
     auto holder = Holder::example();
     EXPECT_EQ(write(*holder), exampleText());

@@ -17,7 +17,7 @@ using markuptest::replace;
 
 namespace {
 
-// The documented example's text with the main class named "S".
+// The holder example's text with the main class named "S".
 std::string asScripted(const std::string& text)
 {
     return replace(replace(text, "<Holder>", "<S>"), "</Holder>", "</S>");
@@ -53,7 +53,7 @@ int loadWith(const std::string& text, const std::function<void(PersistenceSuppor
 
 } // namespace
 
-TEST(PersistBuffer, DocumentedExampleStoresTheEighteenLines)
+TEST(PersistBuffer, HolderExampleStoresTheEighteenLines)
 {
     auto holder = PHolder::example();
     MarkUpPSBuffer buffer;
@@ -70,7 +70,7 @@ TEST(PersistBuffer, DocumentedExampleStoresTheEighteenLines)
     EXPECT_EQ(named.getRootName(), "Cfg");
 }
 
-TEST(PersistBuffer, DocumentedExampleLoadsBack)
+TEST(PersistBuffer, HolderExampleLoadsBack)
 {
     MarkUpPSBuffer buffer;
     buffer.setBuffer(exampleText());

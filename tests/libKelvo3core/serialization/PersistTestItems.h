@@ -1,5 +1,5 @@
 // Small hand-written persistent items for the persistence buffer tests and the markup fuzz target.
-// PHolder / PItem: the classes of the documented example (a composed item that is also linked).
+// PHolder / PItem: the classes of the holder example (a composed item that is also linked).
 // PList: a list relation walked item by item, whose items may link to one another.
 #pragma once
 

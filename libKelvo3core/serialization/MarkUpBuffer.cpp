@@ -1,0 +1,15 @@
+#include "serialization/MarkUpBuffer.h"
+
+#include "serialization/Block.h"
+
+MarkUpBuffer::MarkUpBuffer(const OMString& rootName) : root(new Block(rootName, nullptr)) {}
+
+MarkUpBuffer::~MarkUpBuffer()
+{
+    delete root;
+}
+
+void MarkUpBuffer::write(OMString& out) const
+{
+    root->write(out);
+}

@@ -1,0 +1,11 @@
+#include "serialization/PersistentItem.h"
+
+int PersistentItem::Load(PersistenceSupport*, const int&)
+{
+    return 0;
+}
+
+int PersistentItem::Store(PersistenceSupport*)
+{
+    return 0;
+}

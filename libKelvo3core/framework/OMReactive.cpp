@@ -40,6 +40,9 @@ OMReactive::OMReactive(IOxfActive* thread)
 OMReactive::~OMReactive()
 {
     setFlag(UnderDestructionFlag);
+    // Timeouts still waiting in the store are never posted to (or tell) the object once it is gone.
+    if (OMTimerManager* timerManager = OMTimerManager::instance())
+        timerManager->cancelTimeouts(this);
     IOxfActive* context = m_activeContext.exchange(nullptr);
     // Events still queued for this object are cancelled, so they are freed without delivery.
     if (context != nullptr && !OXF::isEnding())

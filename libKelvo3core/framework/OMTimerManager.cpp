@@ -178,6 +178,15 @@ bool OMTimerManager::schedule(IOxfTimeout* timeout)
     return m_timeouts.add(timeout);
 }
 
+void OMTimerManager::cancelTimeouts(const IOxfReactive* destination)
+{
+    StoreLock lock(m_storeLock);
+    m_timeouts.forEach([destination](IOxfTimeout* timeout) {
+        if (timeout->getDestination() == destination)
+            timeout->cancel();
+    });
+}
+
 // Called with the store lock held.
 bool OMTimerManager::purgeCanceled()
 {

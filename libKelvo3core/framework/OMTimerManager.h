@@ -41,6 +41,8 @@ public:
 
     // Registers a timeout whose destination and delay are set; false when the store is full.
     bool schedule(IOxfTimeout* timeout);
+    // Cancels the stored timeouts addressed to a reactive that goes away.
+    void cancelTimeouts(const IOxfReactive* destination);
 
     // Busy accounting of the event loops; nothing to account with a tick-driven clock.
     void incBusy() {}

@@ -210,34 +210,41 @@ public:
     }
 };
 
+// Deletes a thread from an event that thread dispatches.
+class ThreadDeleter : public OMReactive {
+public:
+    explicit ThreadDeleter(OMThread* thread) : OMReactive(thread), m_thread(thread) {}
+    TakeEventStatus processEvent() override
+    {
+        m_thread->destroyThread();
+        return Consumed;
+    }
+
+private:
+    OMThread* m_thread;
+};
+
 TEST_F(ActiveObject, ThreadDeletedByAnEventItDispatchesLeavesItsLoopQuietly)
 {
     int before = countThreads();
     Latch deleted;
     auto* thread = new WatchedThread(&deleted);
-    CountingReactive reactive(thread);
-    class Deleter : public OMReactive {
-    public:
-        Deleter(OMThread* thread) : OMReactive(thread), m_thread(thread) {}
-        TakeEventStatus processEvent() override
-        {
-            m_thread->destroyThread();
-            return Consumed;
-        }
-
-    private:
-        OMThread* m_thread;
-    } deleter(thread);
+    auto* reactive = new CountingReactive(thread);
+    auto* deleter = new ThreadDeleter(thread);
     int alive = CountedEvent::alive();
-    ASSERT_TRUE(deleter.send(new OMEvent(1)));
-    ASSERT_TRUE(reactive.send(new CountedEvent()));
+    ASSERT_TRUE(deleter->send(new OMEvent(1)));
+    ASSERT_TRUE(reactive->send(new CountedEvent()));
     thread->start();
     ASSERT_TRUE(deleted.wait());
-    EXPECT_TRUE(waitForThreadCount(before));
+    // The thread's queue was freed with it, and its OS thread was handed over and joined.
     EXPECT_EQ(CountedEvent::alive(), alive);
-    EXPECT_EQ(reactive.taken, 0);
-    reactive.setActiveContext(nullptr);
-    deleter.setActiveContext(nullptr);
+    EXPECT_TRUE(waitForThreadCount(before));
+    OXF::end();
+    EXPECT_EQ(reactive->taken, 0);
+    reactive->setActiveContext(nullptr);
+    deleter->setActiveContext(nullptr);
+    delete reactive;
+    delete deleter;
 }
 
 struct HookCounts {

@@ -127,29 +127,31 @@ TEST_F(TimerManager, FullStoreRefusesUntilACancelledTimeoutCanBePurged)
     EXPECT_EQ(timeoutsTaken(active), 1);
 }
 
+// A reactive that notes the timeouts destroyed while addressed to it, and signals its deletion.
+class WatchedReactive : public DeletionSignal, public OMReactive {
+public:
+    WatchedReactive(IOxfActive* thread, Latch* deleted, IOxfTimeout** told)
+        : DeletionSignal(deleted), OMReactive(thread), m_told(told)
+    {
+    }
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override
+    {
+        *m_told = timeout;
+        return true;
+    }
+
+private:
+    IOxfTimeout** m_told;
+};
+
 TEST_F(TimerManager, TimeoutForAReactiveUnderDestructionIsFreedBySend)
 {
     auto* active = new RecordingActive();
     OMTimeout::Pool& pool = OMTimeout::getPool();
     const int freeBefore = pool.countFree();
-    class Reactive : public DeletionSignal, public OMReactive {
-    public:
-        Reactive(IOxfActive* thread, Latch* deleted, IOxfTimeout** told)
-            : DeletionSignal(deleted), OMReactive(thread), m_told(told)
-        {
-        }
-        bool onTimeoutDestroyed(IOxfTimeout* timeout) override
-        {
-            *m_told = timeout;
-            return true;
-        }
-
-    private:
-        IOxfTimeout** m_told;
-    };
     Latch deleted;
     IOxfTimeout* told = nullptr;
-    auto* reactive = new Reactive(active, &deleted, &told);
+    auto* reactive = new WatchedReactive(active, &deleted, &told);
     IOxfTimeout* timeout = reactive->scheduleTimeout(0, nullptr);
     ASSERT_NE(timeout, nullptr);
     reactive->destroy();
@@ -158,6 +160,26 @@ TEST_F(TimerManager, TimeoutForAReactiveUnderDestructionIsFreedBySend)
     EXPECT_EQ(pool.countFree(), freeBefore);
     ASSERT_TRUE(active->startBehavior());
     EXPECT_TRUE(deleted.wait());
+}
+
+TEST_F(TimerManager, TimeoutsStillStoredForADeletedReactiveAreNeverPosted)
+{
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    OMTimeout::Pool& pool = OMTimeout::getPool();
+    const int freeBefore = pool.countFree();
+    Latch deleted;
+    IOxfTimeout* told = nullptr;
+    auto* reactive = new WatchedReactive(active, &deleted, &told);
+    ASSERT_NE(reactive->scheduleTimeout(100, nullptr), nullptr);
+    ASSERT_NE(reactive->scheduleTimeout(60000, nullptr), nullptr);
+    reactive->destroy();
+    ASSERT_TRUE(deleted.wait());
+    ManualClock::tick();
+    EXPECT_EQ(told, nullptr);
+    EXPECT_EQ(pool.countFree(), freeBefore - 1);
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 0);
 }
 
 TEST_F(TimerManager, GoNextAndPostJumpsToTheEarliestLiveTimeout)

@@ -211,7 +211,8 @@ int OMThread::runLoop(bool wait, bool& objectDeleted)
             }
             if (leave)
                 break;
-            passEnds = event == nullptr || m_eventQueue.isEmpty();
+            // The pass ends once the queue has been found empty.
+            passEnds = event == nullptr;
             if (m_guardEachEvent)
                 m_guard.unlock();
         }

@@ -1,0 +1,12 @@
+// OMOSTimer: a thread that calls a callback again and again, pausing one period between calls.
+// Thread rule: thread-safe; destroying it stops the calls.
+#pragma once
+
+#include <cstdint>
+
+class OMOSTimer {
+public:
+    virtual ~OMOSTimer() = default;
+    virtual void* getHandle() = 0;
+    virtual void setAffinity(uint64_t mask) = 0;
+};

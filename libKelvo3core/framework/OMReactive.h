@@ -1,0 +1,84 @@
+// OMReactive: the base of every object with a statechart. It receives events from any thread (send),
+// hands them to the queue of the thread it is bound to (its active context), and runs them through
+// the statechart code of the model class (enterDefaultState, processEvent) when that thread
+// dispatches them. It runs completion (null) transitions, schedules and cancels timeouts and ends
+// itself in order through its queue (destroy). An active class derives from OMThread and OMReactive
+// and binds itself to its own thread with setThread(this, true).
+// Messages go to standard error, flushed.
+// Thread rule: send is thread-safe; everything else runs on the bound thread.
+#pragma once
+
+#include "framework/IOxfActive.h"
+#include "framework/IOxfReactive.h"
+#include "framework/OMMemoryManager.h"
+#include "framework/OMStartBehaviorEvent.h"
+
+#include <atomic>
+#include <cstdint>
+
+class OMProtected;
+
+class OMReactive : public IOxfReactive {
+public:
+    OM_DECLARE_MEMORY_OPERATORS
+
+    // Why an event was not consumed.
+    enum NotConsumedReason { ReactiveBusy = 0, StatechartNotConsumed = 1 };
+
+    // Binds the reactive to thread, or to the main thread when thread is null.
+    explicit OMReactive(IOxfActive* thread = nullptr);
+    OMReactive(const OMReactive&) = delete;
+    OMReactive& operator=(const OMReactive&) = delete;
+    ~OMReactive() override;
+
+    bool send(IOxfEvent* event, const IOxfEventGenerationParams& params) override;
+    bool send(IOxfEvent* event) override;
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override;
+    void destroy() override;
+    virtual void markTerminated(int flag = 0);
+    TakeEventStatus handleEvent(IOxfEvent* event) override;
+    virtual void popNullConfig();
+    virtual void pushNullConfig();
+    bool startBehavior() override;
+    virtual void handleNotConsumed(IOxfEvent* event, NotConsumedReason reason);
+    virtual void takeEventDirect(IOxfEvent* event);
+    virtual IOxfTimeout* scheduleTimeout(uint32_t delay, const char* stateName);
+    IOxfActive* getActiveContext() const override;
+    virtual void setActiveContext(IOxfActive* thread);
+    virtual IOxfEvent* getCurrentEvent() const;
+    virtual void destroyEvent(IOxfEvent* event);
+    virtual void timeoutLost(IOxfTimeout* timeout);
+    virtual TakeEventStatus takeEvent(IOxfEvent* event);
+    // The statechart: every model class overrides both.
+    virtual void enterDefaultState();
+    virtual TakeEventStatus processEvent();
+
+    void setThread(IOxfActive* thread, bool ownsThread);
+    void setShouldDelete(bool shouldDelete);
+    bool isBehaviorStarted() const;
+    bool isUnderDestruction() const;
+    void setGuard(OMProtected* guard);
+    OMProtected* getGuard() const;
+    void runNullTransitions();
+
+    // Cancels the timeout kept in *timeout (when any) and clears the member.
+    static void cancelTimeout(IOxfTimeout** timeout);
+    // Limit on consecutive null transitions; 0 or less means no limit.
+    static int getMaxNullSteps();
+    static void setMaxNullSteps(int maxNullSteps);
+
+private:
+    TakeEventStatus handleTermination(IOxfEvent* event);
+    bool hasFlag(uint32_t flag) const;
+    void setFlag(uint32_t flag);
+    void clearFlag(uint32_t flag);
+    uint32_t nullConfigCount() const;
+
+    std::atomic<uint32_t> m_status;
+    OMStartBehaviorEvent m_startEvent;
+    bool m_ownsActiveContext;
+    bool m_busy;
+    std::atomic<IOxfActive*> m_activeContext;
+    IOxfEvent* m_currentEvent;
+    OMProtected* m_guard;
+};

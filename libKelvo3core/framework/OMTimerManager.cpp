@@ -1,0 +1,226 @@
+#include "framework/OMTimerManager.h"
+
+#include "framework/IOxfReactive.h"
+#include "framework/OMOSEventFlag.h"
+#include "framework/OMOSEventGenerationParams.h"
+#include "framework/OMOSFactory.h"
+#include "framework/OMOSMutex.h"
+#include "framework/OMOSTimer.h"
+#include "framework/OMResourceGuard.h"
+#include "framework/OMTimeout.h"
+#include "framework/OXF.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<OMTimerManager*> g_instance{nullptr};
+
+const uint32_t ClockTopBit = 0x80000000u;
+const uint32_t ClockMask = 0x7FFFFFFFu;
+
+bool isCanceledTimeout(IOxfTimeout* timeout) { return timeout->isCanceled(); }
+
+typedef OMResourceGuard<OMOSMutex> StoreLock;
+
+} // namespace
+
+OMTimerManager* OMTimerManager::create(int32_t tickTime, int32_t maxTimeouts, bool realTime)
+{
+    if (instance() != nullptr)
+        return nullptr;
+    OXF::ensureCleanupAtExit();
+    OMTimerManager* manager = new OMTimerManager(tickTime, maxTimeouts, realTime);
+    OMTimerManager* expected = nullptr;
+    if (!g_instance.compare_exchange_strong(expected, manager)) {
+        delete manager;
+        return nullptr;
+    }
+    // The timeout pool grows by the store's capacity and starts with one chunk of it.
+    OMTimeout::Pool& pool = OMTimeout::getPool();
+    pool.setIncrement(maxTimeouts);
+    pool.setAllowGrowthNotice(false);
+    pool.returnMemory(pool.getMemory(sizeof(OMTimeout)), sizeof(OMTimeout));
+    pool.setAllowGrowthNotice(true);
+    manager->initTimer();
+    return manager;
+}
+
+OMTimerManager* OMTimerManager::instance()
+{
+    return g_instance.load(std::memory_order_acquire);
+}
+
+void OMTimerManager::cleanup()
+{
+    delete g_instance.exchange(nullptr, std::memory_order_acq_rel);
+}
+
+OMTimerManager::OMTimerManager(int32_t tickTime, int32_t maxTimeouts, bool realTime)
+    : m_now(0), m_tick(tickTime), m_realTime(realTime), m_hold(false), m_timeouts(maxTimeouts),
+      m_storeLock(nullptr), m_busyLock(nullptr), m_timer(nullptr)
+{
+}
+
+OMTimerManager::~OMTimerManager()
+{
+    OMTimerManager* self = this;
+    g_instance.compare_exchange_strong(self, nullptr);
+    // The tick thread stops before the store goes away.
+    delete m_timer;
+    m_timer = nullptr;
+    if (m_storeLock != nullptr)
+        m_storeLock->lock();
+    m_timeouts.forEach([](IOxfTimeout* timeout) {
+        if (timeout->getId() == OMTimeoutDelayId) {
+            // Nobody will post it any more: wake its waiting thread now.
+            static_cast<OMOSEventFlag*>(timeout->getAuxiliary())->signal();
+            timeout->setDestination(nullptr);
+        }
+        discard(timeout);
+    });
+    m_timeouts.clear();
+    m_now = 0;
+    if (m_storeLock != nullptr)
+        m_storeLock->unlock();
+    delete m_storeLock;
+    delete m_busyLock;
+    m_storeLock = nullptr;
+    m_busyLock = nullptr;
+}
+
+void OMTimerManager::initTimer()
+{
+    OMOSFactory* factory = OMOSFactory::instance();
+    if (m_storeLock == nullptr)
+        m_storeLock = factory->createOMOSMutex();
+    if (m_busyLock == nullptr)
+        m_busyLock = factory->createOMOSMutex();
+    if (m_timer != nullptr)
+        return;
+    OXFTimerFactory timerFactory = OXF::getTimerFactory();
+    m_timer = timerFactory != nullptr ? timerFactory(m_tick, &OMTimerManager::tickCallback, this)
+                                      : factory->createOMOSTickTimer(m_tick, &OMTimerManager::tickCallback, this);
+}
+
+void OMTimerManager::tickCallback(void* timerManager)
+{
+    static_cast<OMTimerManager*>(timerManager)->tick();
+}
+
+void OMTimerManager::tick()
+{
+    StoreLock lock(m_storeLock);
+    m_now += static_cast<uint32_t>(m_tick);
+    postDue();
+}
+
+void OMTimerManager::goNextAndPost()
+{
+    StoreLock lock(m_storeLock);
+    while (!m_timeouts.isEmpty() && m_timeouts.top()->isCanceled()) {
+        IOxfTimeout* top = m_timeouts.top();
+        m_timeouts.trim();
+        discard(top);
+    }
+    if (!m_timeouts.isEmpty())
+        m_now = m_timeouts.top()->getDueTime();
+    postDue();
+}
+
+// Called with the store lock held.
+void OMTimerManager::postDue()
+{
+    while (!m_timeouts.isEmpty()) {
+        IOxfTimeout* top = m_timeouts.top();
+        if (m_now < top->getDueTime())
+            break;
+        m_timeouts.trim();
+        if (top->isCanceled())
+            discard(top);
+        else
+            post(top);
+    }
+    if ((m_now & ClockTopBit) != 0) {
+        // Keep the clock below 2^31; the pending timeouts keep their distance to it.
+        m_timeouts.forEach([](IOxfTimeout* timeout) { timeout->setDueTime(timeout->getDueTime() & ClockMask); });
+        m_now &= ClockMask;
+    }
+}
+
+void OMTimerManager::post(IOxfTimeout* timeout)
+{
+    if (timeout->getId() == OMTimeoutDelayId) {
+        static_cast<OMOSEventFlag*>(timeout->getAuxiliary())->signal();
+        timeout->setDestination(nullptr);
+        timeout->cancel();
+        discard(timeout);
+        return;
+    }
+    IOxfReactive* destination = timeout->getDestination();
+    if (destination != nullptr) {
+        OMOSEventGenerationParams params(static_cast<const void*>(this));
+        destination->send(timeout, params);
+    } else {
+        // Cancelled meanwhile (or never addressed): nobody to tell.
+        discard(timeout);
+    }
+}
+
+bool OMTimerManager::schedule(IOxfTimeout* timeout)
+{
+    if (timeout == nullptr)
+        return false;
+    StoreLock lock(m_storeLock);
+    timeout->setDueTime(m_now + timeout->getDelayTime());
+    if (m_timeouts.isFull() && !purgeCanceled())
+        return false;
+    return m_timeouts.add(timeout);
+}
+
+void OMTimerManager::cancelTimeouts(const IOxfReactive* destination)
+{
+    StoreLock lock(m_storeLock);
+    m_timeouts.forEach([destination](IOxfTimeout* timeout) {
+        if (timeout->getDestination() == destination)
+            timeout->cancel();
+    });
+}
+
+// Called with the store lock held.
+bool OMTimerManager::purgeCanceled()
+{
+    bool removed = false;
+    while (IOxfTimeout* canceled = m_timeouts.removeFirst(isCanceledTimeout)) {
+        discard(canceled);
+        removed = true;
+    }
+    return removed;
+}
+
+void OMTimerManager::discard(IOxfTimeout* timeout)
+{
+    timeout->destroy();
+}
+
+void OMTimerManager::set(IOxfReactive* destination, uint32_t delay, IOxfTimeout*& timeout, uint32_t& now)
+{
+    OMTimeout* created = new OMTimeout(destination, delay);
+    if (!schedule(created)) {
+        created->setDestination(nullptr);
+        delete created;
+        created = nullptr;
+    }
+    timeout = created;
+    now = getElapsedTime();
+}
+
+uint32_t OMTimerManager::getElapsedTime() const
+{
+    StoreLock lock(m_storeLock);
+    return m_now;
+}
+
+bool OMTimerManager::getUserFlag() const { return false; }
+void OMTimerManager::clearHold() { m_hold = false; }
+void OMTimerManager::setHold() { m_hold = true; }

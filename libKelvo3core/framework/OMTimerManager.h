@@ -1,0 +1,69 @@
+// OMTimerManager: the process-wide store of pending timeouts, ordered by due time, and the
+// millisecond clock that a tick thread advances by one tick period at a time; each timeout that
+// falls due is posted to its reactive's queue. The store holds at most maxTimeouts - 1 timeouts.
+// The clock always runs on ticks (there is no simulated-time mode); realTime is kept as given.
+// Thread rule: thread-safe (the store lock guards the clock and the store).
+#pragma once
+
+#include "framework/OMHeap.h"
+
+#include <cstdint>
+
+class IOxfReactive;
+class IOxfTimeout;
+class OMOSMutex;
+class OMOSTimer;
+class OXF;
+
+class OMTimerManager {
+public:
+    // Makes and starts the process-wide timer manager; null when one exists already.
+    static OMTimerManager* create(int32_t tickTime, int32_t maxTimeouts, bool realTime);
+    // The timer manager, or null when none exists (never created, or released).
+    static OMTimerManager* instance();
+    // Releases the process-wide timer manager: stops the tick thread and frees the stored timeouts.
+    static void cleanup();
+
+    OMTimerManager(const OMTimerManager&) = delete;
+    OMTimerManager& operator=(const OMTimerManager&) = delete;
+    virtual ~OMTimerManager();
+
+    // Advances the clock to the earliest live due time, then posts what is due.
+    virtual void goNextAndPost();
+    virtual uint32_t getElapsedTime() const;
+    virtual bool getUserFlag() const;
+    // Creates a timeout for destination, schedules it and returns it (null when lost) and the clock.
+    virtual void set(IOxfReactive* destination, uint32_t delay, IOxfTimeout*& timeout, uint32_t& now);
+    virtual void clearHold();
+    virtual void setHold();
+    virtual void initTimer();
+    virtual void post(IOxfTimeout* timeout);
+
+    // Registers a timeout whose destination and delay are set; false when the store is full.
+    bool schedule(IOxfTimeout* timeout);
+    // Cancels the stored timeouts addressed to a reactive that goes away.
+    void cancelTimeouts(const IOxfReactive* destination);
+
+    // Busy accounting of the event loops; nothing to account with a tick-driven clock.
+    void incBusy() {}
+    void decBusy() {}
+
+private:
+    friend class OXF;
+
+    OMTimerManager(int32_t tickTime, int32_t maxTimeouts, bool realTime);
+    static void tickCallback(void* timerManager);
+    void tick();
+    void postDue();
+    bool purgeCanceled();
+    static void discard(IOxfTimeout* timeout);
+
+    uint32_t m_now;
+    int32_t m_tick;
+    bool m_realTime;
+    bool m_hold;
+    OMHeap<IOxfTimeout> m_timeouts;
+    OMOSMutex* m_storeLock;
+    OMOSMutex* m_busyLock;
+    OMOSTimer* m_timer;
+};

@@ -1,0 +1,55 @@
+#include "osadapter/NTTimer.h"
+
+#include "framework/OMOSFactory.h"
+#include "framework/OXF.h"
+#include "osadapter/NTThread.h"
+#include "osadapter/NTThreadHandle.h"
+
+#include <chrono>
+
+NTTimer::NTTimer(int32_t period, OMOSTimerCallback callback, void* param, bool /*idle*/)
+    : m_callback(callback), m_handle(nullptr), m_id(0), m_period(period), m_param(param),
+      m_stop(std::make_shared<Stop>())
+{
+    std::shared_ptr<Stop> stop = m_stop;
+    m_handle = NTThreadHandle::create([stop, period, callback, param] { run(stop, period, callback, param); }, false);
+    m_id = m_handle->getId();
+}
+
+NTTimer::~NTTimer()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stop->mutex);
+        m_stop->requested = true;
+        m_stop->changed.notify_all();
+    }
+    if (m_handle->isCallingThread())
+        NTThread::closeLaterAndExit(m_handle);
+    else
+        OMOSFactory::instance()->waitOnThread(m_handle, -1);
+    m_handle = nullptr;
+    m_callback = nullptr;
+    m_param = nullptr;
+}
+
+void NTTimer::run(std::shared_ptr<Stop> stop, int32_t period, OMOSTimerCallback callback, void* param)
+{
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(stop->mutex);
+            if (stop->changed.wait_for(lock, std::chrono::milliseconds(period), [&stop] { return stop->requested; }))
+                return;
+        }
+        if (OXF::isEnding())
+            return;
+        callback(param);
+    }
+}
+
+void* NTTimer::getHandle() { return m_handle; }
+
+void NTTimer::setAffinity(uint64_t mask)
+{
+    if (m_handle != nullptr)
+        m_handle->setAffinity(mask);
+}

@@ -1,0 +1,48 @@
+// NTTimer: the OS layer's timer thread: it pauses one period, then calls the callback, again and
+// again, until stopped or the framework is ending (the period is the pause between calls, not a
+// fixed rate). Destroying it from another thread stops the thread at once and joins it; destroyed
+// from its own callback, it hands the thread to the handle closer and the thread ends after the
+// callback returns. The idle variant has a 1 ms period (thread priorities are not applied).
+// Thread rule: thread-safe.
+#pragma once
+
+#include "framework/OMMemoryManager.h"
+#include "framework/OMOSTimer.h"
+#include "framework/OMOSTypes.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class NTThreadHandle;
+
+class NTTimer : public OMOSTimer {
+public:
+    OM_DECLARE_MEMORY_OPERATORS
+
+    NTTimer(int32_t period, OMOSTimerCallback callback, void* param, bool idle = false);
+    NTTimer(const NTTimer&) = delete;
+    NTTimer& operator=(const NTTimer&) = delete;
+    ~NTTimer() override;
+
+    void* getHandle() override;
+    void setAffinity(uint64_t mask) override;
+
+private:
+    // What the timer thread shares with the object; it outlives the object while the thread runs.
+    struct Stop {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool requested = false;
+    };
+
+    static void run(std::shared_ptr<Stop> stop, int32_t period, OMOSTimerCallback callback, void* param);
+
+    OMOSTimerCallback m_callback;
+    NTThreadHandle* m_handle;
+    OMOSThreadId m_id;
+    int32_t m_period;
+    void* m_param;
+    std::shared_ptr<Stop> m_stop;
+};

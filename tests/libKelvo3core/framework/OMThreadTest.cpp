@@ -1,0 +1,307 @@
+#include "FrameworkTestSupport.h"
+
+#include "framework/OMMainThread.h"
+#include "framework/OMThreadManager.h"
+
+#include <map>
+#include <thread>
+
+using namespace fwtest;
+
+namespace {
+
+using ActiveObject = ManualClockFramework;
+
+std::vector<int> sequencesOf(const std::vector<Taken>& taken)
+{
+    std::vector<int> sequences;
+    for (const Taken& t : taken) {
+        if (t.id == CountedEvent::Id)
+            sequences.push_back(t.sequence);
+    }
+    return sequences;
+}
+
+std::vector<int> range(int count)
+{
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(i);
+    return values;
+}
+
+TEST_F(ActiveObject, EventsFromSeveralThreadsArriveInSendOrderOnTheObjectsThread)
+{
+    const int senders = 4;
+    const int perSender = 500;
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    std::vector<std::thread> threads;
+    for (int s = 1; s <= senders; ++s) {
+        threads.emplace_back([active, s] {
+            for (int i = 0; i < perSender; ++i)
+                ASSERT_TRUE(active->send(new CountedEvent(s, i)));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_TRUE(active->waitForCount(senders * perSender));
+    std::map<int, int> next;
+    for (const Taken& taken : active->taken()) {
+        EXPECT_EQ(taken.thread, active->getOsThreadId());
+        EXPECT_EQ(taken.sequence, next[taken.sender]++) << "sender " << taken.sender;
+    }
+    EXPECT_EQ(next.size(), static_cast<std::size_t>(senders));
+}
+
+TEST_F(ActiveObject, FullQueueThatMayNotGrowRefusesAndFreesTheEvent)
+{
+    auto* active = new RecordingActive(3, false);
+    int before = CountedEvent::alive();
+    EXPECT_TRUE(active->send(new CountedEvent(0, 0)));
+    EXPECT_TRUE(active->send(new CountedEvent(0, 1)));
+    EXPECT_FALSE(active->send(new CountedEvent(0, 2)));
+    EXPECT_EQ(CountedEvent::alive(), before + 2);
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(active->waitForCount(2));
+    EXPECT_EQ(sequencesOf(active->taken()), range(2));
+}
+
+TEST_F(ActiveObject, GrowableQueueKeepsTheOrderWhileGrowing)
+{
+    auto* active = new RecordingActive(4, true);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(active->send(new CountedEvent(0, i)));
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(active->waitForCount(50));
+    EXPECT_EQ(sequencesOf(active->taken()), range(50));
+}
+
+TEST_F(ActiveObject, DestroyingAnObjectFreesWhatIsStillQueued)
+{
+    struct Case {
+        const char* name;
+        bool started;
+    };
+    for (const Case& c : {Case{"never started", false}, Case{"loop running", true}}) {
+        SCOPED_TRACE(c.name);
+        Latch deleted;
+        Latch release;
+        int before = CountedEvent::alive();
+        auto* active = new RecordingActive(100, true, &deleted);
+        if (c.started) {
+            // The loop is held inside an event while more are queued behind it.
+            active->setOnEvent([&release](RecordingActive*, IOxfEvent* event) {
+                if (event->getId() == 1)
+                    release.wait();
+            });
+            ASSERT_TRUE(active->startBehavior());
+            ASSERT_TRUE(active->send(new OMEvent(1)));
+            ASSERT_TRUE(active->waitForCount(1));
+            for (int i = 0; i < 5; ++i)
+                ASSERT_TRUE(active->send(new CountedEvent(0, i)));
+            active->endDispatching();
+            release.set();
+        } else {
+            for (int i = 0; i < 5; ++i)
+                ASSERT_TRUE(active->send(new CountedEvent(0, i)));
+            active->destroyThread();
+        }
+        ASSERT_TRUE(deleted.wait());
+        EXPECT_EQ(CountedEvent::alive(), before);
+    }
+}
+
+TEST_F(ActiveObject, EventsQueuedAfterEndDispatchingAreFreedUndelivered)
+{
+    Latch deleted;
+    int before = CountedEvent::alive();
+    auto* active = new RecordingActive(100, true, &deleted);
+    ASSERT_TRUE(active->send(new CountedEvent(0, 0)));
+    // Asked twice: the loop still ends after taking its end event the second time.
+    active->endDispatching();
+    active->endDispatching();
+    ASSERT_TRUE(active->send(new CountedEvent(0, 1)));
+    active->setOnEvent([](RecordingActive*, IOxfEvent*) { ADD_FAILURE() << "delivered after endDispatching"; });
+    active->start();
+    ASSERT_TRUE(deleted.wait());
+    EXPECT_EQ(CountedEvent::alive(), before);
+}
+
+// A plain reactive that counts what it takes.
+class CountingReactive : public OMReactive {
+public:
+    explicit CountingReactive(IOxfActive* thread) : OMReactive(thread) {}
+    TakeEventStatus processEvent() override
+    {
+        ++taken;
+        return Consumed;
+    }
+    int taken = 0;
+};
+
+TEST_F(ActiveObject, CancelledEventsAreFreedWithoutDelivery)
+{
+    auto* active = new RecordingActive();
+    CountingReactive other(active);
+    int before = CountedEvent::alive();
+    auto* first = new CountedEvent(0, 0);
+    ASSERT_TRUE(active->send(first));
+    ASSERT_TRUE(active->send(new CountedEvent(0, 1)));
+    ASSERT_TRUE(other.send(new CountedEvent(0, 2)));
+    ASSERT_TRUE(other.send(new CountedEvent(0, 3)));
+    ASSERT_TRUE(active->send(new CountedEvent(0, 4)));
+    active->cancelEvent(first);
+    // Only the events addressed to the other reactive.
+    active->cancelEvents(&other);
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(sequencesOf(active->taken()), (std::vector<int>{1, 4}));
+    EXPECT_EQ(other.taken, 0);
+    EXPECT_EQ(CountedEvent::alive(), before);
+    other.setActiveContext(nullptr);
+}
+
+TEST_F(ActiveObject, ReactiveDeletedWithEventsQueuedLeavesThemToBeFreedUndelivered)
+{
+    auto* active = new RecordingActive();
+    auto* doomed = new CountingReactive(active);
+    int before = CountedEvent::alive();
+    ASSERT_TRUE(doomed->send(new CountedEvent(0, 0)));
+    ASSERT_TRUE(doomed->send(new CountedEvent(0, 1)));
+    delete doomed;
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(CountedEvent::alive(), before);
+}
+
+TEST_F(ActiveObject, ReactiveWithoutThreadWaitsForTheMainThreadsLoop)
+{
+    CountingReactive onMain(nullptr);
+    OMThread* mainThread = OXF::getTheMainThread(false);
+    ASSERT_NE(mainThread, nullptr);
+    EXPECT_EQ(onMain.getActiveContext(), mainThread);
+    ASSERT_TRUE(onMain.send(new OMEvent(1)));
+    ASSERT_TRUE(onMain.send(new OMEvent(2)));
+    EXPECT_EQ(onMain.taken, 0);
+    EXPECT_TRUE(mainThread->isMyThread());
+    mainThread->processAvailableEvents();
+    EXPECT_EQ(onMain.taken, 2);
+}
+
+TEST_F(ActiveObject, DestroyingARunningThreadFromAnotherThreadEndsItsLoopFirst)
+{
+    int before = countThreads();
+    Latch deleted;
+    auto* active = new RecordingActive(100, true, &deleted);
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(drain(active));
+    active->destroyThread();
+    EXPECT_TRUE(deleted.isSet());
+    EXPECT_EQ(countThreads(), before);
+}
+
+// A thread whose deletion is signalled.
+class WatchedThread : public DeletionSignal, public OMThread {
+public:
+    explicit WatchedThread(Latch* deleted, int32_t processorCore = -1)
+        : DeletionSignal(deleted), OMThread("watched", processorCore, 0, 0, 100, true)
+    {
+    }
+};
+
+// Deletes a thread from an event that thread dispatches.
+class ThreadDeleter : public OMReactive {
+public:
+    explicit ThreadDeleter(OMThread* thread) : OMReactive(thread), m_thread(thread) {}
+    TakeEventStatus processEvent() override
+    {
+        m_thread->destroyThread();
+        return Consumed;
+    }
+
+private:
+    OMThread* m_thread;
+};
+
+TEST_F(ActiveObject, ThreadDeletedByAnEventItDispatchesLeavesItsLoopQuietly)
+{
+    int before = countThreads();
+    Latch deleted;
+    auto* thread = new WatchedThread(&deleted);
+    auto* reactive = new CountingReactive(thread);
+    auto* deleter = new ThreadDeleter(thread);
+    int alive = CountedEvent::alive();
+    ASSERT_TRUE(deleter->send(new OMEvent(1)));
+    ASSERT_TRUE(reactive->send(new CountedEvent()));
+    thread->start();
+    ASSERT_TRUE(deleted.wait());
+    // The thread's queue was freed with it, and its OS thread was handed over and joined.
+    EXPECT_EQ(CountedEvent::alive(), alive);
+    EXPECT_TRUE(waitForThreadCount(before));
+    OXF::end();
+    EXPECT_EQ(reactive->taken, 0);
+    reactive->setActiveContext(nullptr);
+    deleter->setActiveContext(nullptr);
+    delete reactive;
+    delete deleter;
+}
+
+struct HookCounts {
+    std::atomic<int> queued{0};
+    int afterPasses = 0;
+    Condition passed;
+    OMThread* thread = nullptr;
+};
+HookCounts g_hooks;
+
+TEST_F(ActiveObject, HooksSeeModelEventsOnly)
+{
+    auto* active = new RecordingActive();
+    g_hooks.thread = active;
+    OXF::setEventQueuedHook([](OMThread* thread) {
+        if (thread == g_hooks.thread)
+            ++g_hooks.queued;
+    });
+    OXF::setAfterProcessingHook([](OMThread* thread) {
+        if (thread == g_hooks.thread)
+            g_hooks.passed.notify([] { ++g_hooks.afterPasses; });
+    });
+    auto* framework = new OMEvent(5);
+    framework->setFrameworkEvent(true);
+    ASSERT_TRUE(active->send(framework));
+    EXPECT_EQ(g_hooks.queued.load(), 0);
+    ASSERT_TRUE(active->send(new OMEvent(6)));
+    ASSERT_TRUE(active->send(new OMEvent(7)));
+    EXPECT_EQ(g_hooks.queued.load(), 2);
+    ASSERT_TRUE(active->startBehavior());
+    // One pass takes all three; the hook follows it.
+    EXPECT_TRUE(g_hooks.passed.waitFor([] { return g_hooks.afterPasses >= 1; }));
+    EXPECT_EQ(active->taken().size(), 3u);
+}
+
+TEST_F(ActiveObject, GuardedLoopAndThreadManagerNotificationWork)
+{
+    auto* active = new RecordingActive();
+    active->setGuardEachEvent(true);
+    ASSERT_TRUE(OMThreadManager::instance()->isRegistered(active));
+    OMThreadManager::instance()->notifyThread(active);
+    ASSERT_TRUE(active->send(new CountedEvent(0, 0)));
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(sequencesOf(active->taken()), std::vector<int>{0});
+    // The guard is free between events.
+    active->OMThread::getGuard()->lock();
+    active->OMThread::getGuard()->unlock();
+}
+
+TEST_F(ActiveObject, ThreadOnACoreStartsAndEnds)
+{
+    Latch deleted;
+    auto* thread = new WatchedThread(&deleted, 0);
+    thread->start();
+    thread->endDispatching();
+    EXPECT_TRUE(deleted.wait());
+}
+
+} // namespace

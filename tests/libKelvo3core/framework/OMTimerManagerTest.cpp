@@ -1,0 +1,254 @@
+#include "FrameworkTestSupport.h"
+
+#include "framework/OMTimeout.h"
+#include "framework/OMTimerManager.h"
+
+#include <thread>
+
+using namespace fwtest;
+
+namespace {
+
+using TimerManager = ManualClockFramework;
+
+int timeoutsTaken(RecordingActive* active)
+{
+    int count = 0;
+    for (const Taken& taken : active->taken())
+        count += taken.id == OMTimeoutEventId ? 1 : 0;
+    return count;
+}
+
+OMTimerManager* timers() { return OMTimerManager::instance(); }
+
+TEST_F(TimerManager, TimeoutFiresOnTheFirstTickThatReachesItsDueTime)
+{
+    struct Case {
+        uint32_t delay;
+        int ticks;
+    };
+    const Case cases[] = {{250, 3}, {0, 1}, {1, 1}, {100, 1}, {101, 2}, {300, 3}};
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    EXPECT_EQ(ManualClock::tickTime(), 100);
+    int fired = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        const uint32_t start = timers()->getElapsedTime();
+        IOxfTimeout* timeout = active->scheduleTimeout(c.delay, "waiting");
+        ASSERT_NE(timeout, nullptr);
+        EXPECT_EQ(timeout->getDueTime(), start + c.delay);
+        for (int tick = 1; tick < c.ticks; ++tick)
+            ManualClock::tick();
+        // Anything posted by the ticks so far would be dispatched ahead of the marker.
+        ASSERT_TRUE(drain(active));
+        EXPECT_EQ(timeoutsTaken(active), fired);
+        const std::size_t takenBefore = active->taken().size();
+        ManualClock::tick();
+        ASSERT_TRUE(active->waitForCount(takenBefore + 1));
+        EXPECT_EQ(timeoutsTaken(active), ++fired);
+        EXPECT_EQ(timers()->getElapsedTime(), start + 100u * static_cast<uint32_t>(c.ticks));
+    }
+}
+
+TEST_F(TimerManager, TimeoutsWithEqualDueTimesFireOnTheSameTick)
+{
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_NE(active->scheduleTimeout(150, nullptr), nullptr);
+    ASSERT_NE(active->scheduleTimeout(150, nullptr), nullptr);
+    ManualClock::tick();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 0);
+    ManualClock::tick();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 2);
+}
+
+TEST_F(TimerManager, CancelledTimeoutNeverArrivesAndIsFreedOnItsDueTick)
+{
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    OMTimeout::Pool& pool = OMTimeout::getPool();
+    const int freeBefore = pool.countFree();
+    IOxfTimeout* timeout = active->scheduleTimeout(250, nullptr);
+    ASSERT_NE(timeout, nullptr);
+    EXPECT_EQ(pool.countFree(), freeBefore - 1);
+    OMReactive::cancelTimeout(&timeout);
+    ManualClock::tick();
+    ManualClock::tick();
+    EXPECT_EQ(pool.countFree(), freeBefore - 1);
+    ManualClock::tick();
+    EXPECT_EQ(pool.countFree(), freeBefore);
+    ManualClock::tick();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 0);
+}
+
+TEST_F(TimerManager, TimeoutCancelledAfterPostingIsFreedByTheDispatcher)
+{
+    auto* active = new RecordingActive();
+    OMTimeout::Pool& pool = OMTimeout::getPool();
+    const int freeBefore = pool.countFree();
+    IOxfTimeout* timeout = active->scheduleTimeout(100, nullptr);
+    ASSERT_NE(timeout, nullptr);
+    // Posted to the queue of a thread that is not running yet.
+    ManualClock::tick();
+    ASSERT_FALSE(active->getEventQueue().isEmpty());
+    OMReactive::cancelTimeout(&timeout);
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 0);
+    EXPECT_EQ(pool.countFree(), freeBefore);
+}
+
+TEST_F(TimerManager, FullStoreRefusesUntilACancelledTimeoutCanBePurged)
+{
+    auto* active = new RecordingActive();
+    std::vector<IOxfTimeout*> stored;
+    for (int i = 0; i < 99; ++i) {
+        stored.push_back(active->scheduleTimeout(1000 + static_cast<uint32_t>(i), nullptr));
+        ASSERT_NE(stored.back(), nullptr) << i;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(active->scheduleTimeout(500, nullptr), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not create timeout. It is lost\n");
+
+    OMReactive::cancelTimeout(&stored[42]);
+    testing::internal::CaptureStderr();
+    IOxfTimeout* accepted = active->scheduleTimeout(500, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(accepted, nullptr);
+    // The accepted one is the earliest and fires first.
+    ASSERT_TRUE(active->startBehavior());
+    for (int tick = 0; tick < 5; ++tick)
+        ManualClock::tick();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 1);
+}
+
+// A reactive that notes the timeouts destroyed while addressed to it, and signals its deletion.
+class WatchedReactive : public DeletionSignal, public OMReactive {
+public:
+    WatchedReactive(IOxfActive* thread, Latch* deleted, IOxfTimeout** told)
+        : DeletionSignal(deleted), OMReactive(thread), m_told(told)
+    {
+    }
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override
+    {
+        *m_told = timeout;
+        return true;
+    }
+
+private:
+    IOxfTimeout** m_told;
+};
+
+TEST_F(TimerManager, TimeoutForAReactiveUnderDestructionIsFreedBySend)
+{
+    auto* active = new RecordingActive();
+    OMTimeout::Pool& pool = OMTimeout::getPool();
+    const int freeBefore = pool.countFree();
+    Latch deleted;
+    IOxfTimeout* told = nullptr;
+    auto* reactive = new WatchedReactive(active, &deleted, &told);
+    IOxfTimeout* timeout = reactive->scheduleTimeout(0, nullptr);
+    ASSERT_NE(timeout, nullptr);
+    reactive->destroy();
+    ManualClock::tick();
+    EXPECT_EQ(told, timeout);
+    EXPECT_EQ(pool.countFree(), freeBefore);
+    ASSERT_TRUE(active->startBehavior());
+    EXPECT_TRUE(deleted.wait());
+}
+
+TEST_F(TimerManager, TimeoutsStillStoredForADeletedReactiveAreNeverPosted)
+{
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    OMTimeout::Pool& pool = OMTimeout::getPool();
+    const int freeBefore = pool.countFree();
+    Latch deleted;
+    IOxfTimeout* told = nullptr;
+    auto* reactive = new WatchedReactive(active, &deleted, &told);
+    ASSERT_NE(reactive->scheduleTimeout(100, nullptr), nullptr);
+    ASSERT_NE(reactive->scheduleTimeout(60000, nullptr), nullptr);
+    reactive->destroy();
+    ASSERT_TRUE(deleted.wait());
+    ManualClock::tick();
+    EXPECT_EQ(told, nullptr);
+    EXPECT_EQ(pool.countFree(), freeBefore - 1);
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 0);
+}
+
+TEST_F(TimerManager, GoNextAndPostJumpsToTheEarliestLiveTimeout)
+{
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    IOxfTimeout* cancelled = active->scheduleTimeout(1000, nullptr);
+    ASSERT_NE(active->scheduleTimeout(5000, nullptr), nullptr);
+    OMReactive::cancelTimeout(&cancelled);
+    timers()->goNextAndPost();
+    EXPECT_EQ(timers()->getElapsedTime(), 5000u);
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 1);
+
+    IOxfTimeout* viaSet = nullptr;
+    uint32_t now = 0;
+    timers()->set(active, 100, viaSet, now);
+    EXPECT_NE(viaSet, nullptr);
+    EXPECT_EQ(now, 5000u);
+    EXPECT_FALSE(timers()->getUserFlag());
+}
+
+TEST_F(TimerManager, DelayBlocksTheCallingThreadUntilTheClockHasAdvanced)
+{
+    Latch done;
+    uint32_t elapsedAtWake = 0;
+    std::thread sleeper([&] {
+        OXF::delay(250);
+        elapsedAtWake = timers()->getElapsedTime();
+        done.set();
+    });
+    auto deadline = std::chrono::steady_clock::now() + WaitLimit;
+    while (!done.isSet() && std::chrono::steady_clock::now() < deadline) {
+        ManualClock::tick();
+        std::this_thread::yield();
+    }
+    sleeper.join();
+    EXPECT_TRUE(done.isSet());
+    EXPECT_GE(elapsedAtWake, 300u);
+}
+
+TEST(OMTimerManagerClock, PendingTimeoutsKeepTheirDistanceWhenTheClockPassesTwoToThe31)
+{
+    // A tick of a third of 2^31 ms brings the clock near the top bit in three ticks.
+    const int32_t tick = 715827882;
+    ASSERT_EQ(OMTimerManager::instance(), nullptr);
+    OXF::setEnding(false);
+    ASSERT_TRUE(OXF::setTimerFactory(&ManualClock::create));
+    ASSERT_NE(OMTimerManager::create(tick, 100, true), nullptr);
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    for (int i = 0; i < 3; ++i)
+        ManualClock::tick();
+    EXPECT_EQ(OMTimerManager::instance()->getElapsedTime(), 2147483646u);
+    ASSERT_NE(active->scheduleTimeout(1, nullptr), nullptr);
+    ASSERT_NE(active->scheduleTimeout(static_cast<uint32_t>(tick) + 1, nullptr), nullptr);
+    ManualClock::tick();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 1);
+    // Masked below 2^31; the second one is still one ms ahead of the clock.
+    const uint32_t now = OMTimerManager::instance()->getElapsedTime();
+    EXPECT_EQ(now, (2147483646u + static_cast<uint32_t>(tick)) & 0x7FFFFFFFu);
+    ManualClock::tick();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 2);
+    EXPECT_LT(OMTimerManager::instance()->getElapsedTime(), 0x80000000u);
+    OMTimerManager::cleanup();
+    active->destroyThread();
+    OXF::end();
+}
+
+} // namespace

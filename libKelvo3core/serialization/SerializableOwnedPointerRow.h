@@ -1,0 +1,62 @@
+// SerializableOwnedPointerRow<Owner, T>: a single composed object held in an owning pointer T* member; the
+// stored class may be T or any registered class derived from it. Thread rule: immutable once built.
+#pragma once
+
+#include "serialization/SerializableCompositionRow.h"
+
+template <typename Owner, typename T> class SerializableOwnedPointerRow : public SerializableCompositionRow<Owner> {
+public:
+    SerializableOwnedPointerRow(const char* name, T* Owner::*member)
+        : SerializableCompositionRow<Owner>(name), m_member(member)
+    {
+    }
+
+    void write(const Owner& owner, SerializerForCompositions& s) const override
+    {
+        s.serializeComposition(this->getName(), static_cast<const Serializable*>(owner.*m_member));
+    }
+
+    Serializable* create(Owner& owner, const OMString& className, unsigned index, bool& toBeFilled) const override
+    {
+        toBeFilled = false;
+        if (index != 0)
+            return nullptr;
+        T*& slot = owner.*m_member;
+        if (slot != nullptr && slot->getClassName() == className)
+            return slot;
+        T* object = SerializableTreeOperations::createAs<T>(className);
+        if (object == nullptr)
+            return nullptr;
+        delete slot;
+        slot = object;
+        return object;
+    }
+
+    void reset(Owner& owner) const override
+    {
+        delete (owner.*m_member);
+        owner.*m_member = nullptr;
+    }
+
+    bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
+    {
+        return SerializableTreeOperations::objectsEqual(a.*m_member, b.*m_member, cmp);
+    }
+
+    void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const override
+    {
+        reset(to);
+        to.*m_member = SerializableTreeOperations::cloneAs<T>(from.*m_member, copy);
+    }
+
+    void fill(Owner& owner, uint32_t seed, int depth) const override
+    {
+        if (depth >= SerializableTreeOperations::kMaxFillDepth)
+            return;
+        reset(owner);
+        owner.*m_member = SerializableTreeOperations::createSample<T>(seed, depth + 1);
+    }
+
+private:
+    T* Owner::*m_member;
+};

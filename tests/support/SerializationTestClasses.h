@@ -89,6 +89,21 @@ public:
     TestNode* itsPeer = nullptr;
 };
 
+// Nodes in a map keyed by their depth, and links to nodes.
+class TestNodeMap : public SerializableTable<TestNodeMap> {
+public:
+    TestNodeMap() { resetToDefault(); }
+    ~TestNodeMap() override { deleteCompositions(); }
+    static void declareTable(SerializableClassTable<TestNodeMap>& table)
+    {
+        table.name("TestNodeMap")
+            .compositionMap("itsNodes", &TestNodeMap::itsNodes, &TestNode::uiDepth)
+            .linkList("itsWatched", &TestNodeMap::itsWatched);
+    }
+    std::map<uint32_t, TestNode*> itsNodes;
+    OMList<TestNode*> itsWatched;
+};
+
 // Every value kind of the typed operations, every composition and link kind.
 class TestAllKinds : public SerializableTable<TestAllKinds> {
 public:

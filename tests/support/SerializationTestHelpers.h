@@ -40,6 +40,11 @@ public:
         if (readAttributes)
             readAttributes(u);
     }
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
+                                                   unsigned index, bool& toBeFilled) override
+    {
+        return createMember ? createMember(sCompName, className, index, toBeFilled) : nullptr;
+    }
 
     OMString name;
     int resets = 0;
@@ -47,6 +52,7 @@ public:
     std::function<void(SerializerForCompositions&)> writeCompositions;
     std::function<void(SerializerForLinks&)> writeLinks;
     std::function<void(UnserializerForAttributes&)> readAttributes;
+    std::function<Serializable*(const OMString&, const OMString&, unsigned, bool&)> createMember;
 };
 
 // Bytes of a form built field by field; size fields are placeholders patched with the count of bytes after.

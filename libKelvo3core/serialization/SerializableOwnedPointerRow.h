@@ -1,5 +1,6 @@
 // SerializableOwnedPointerRow<Owner, T>: a single composed object held in an owning pointer T* member; the
-// stored class may be T or any registered class derived from it. Thread rule: immutable once built.
+// stored class may be T or any registered class derived from it; an object already held is read again, never
+// replaced. Thread rule: immutable once built.
 #pragma once
 
 #include "serialization/SerializableCompositionRow.h"
@@ -21,15 +22,13 @@ public:
         toBeFilled = false;
         if (index != 0)
             return nullptr;
+        // An object already held is read again when it is of the stored class, and never replaced: the
+        // reader may already have registered it, so deleting it here would leave the reader a dangling object.
         T*& slot = owner.*m_member;
-        if (slot != nullptr && slot->getClassName() == className)
-            return slot;
-        T* object = SerializableTreeOperations::createAs<T>(className);
-        if (object == nullptr)
-            return nullptr;
-        delete slot;
-        slot = object;
-        return object;
+        if (slot != nullptr)
+            return slot->getClassName() == className ? slot : nullptr;
+        slot = SerializableTreeOperations::createAs<T>(className);
+        return slot;
     }
 
     void reset(Owner& owner) const override

@@ -181,6 +181,26 @@ TEST(SerializableTable, DerivedClassesAreCreatedByNameAndForeignClassesRefused)
     EXPECT_TRUE(log.contains("Refused object of type TestItem while unserialize into class TestAllKinds"));
 }
 
+TEST(SerializableTable, AHeldObjectIsNeverReplacedWhileRead)
+{
+    // Two records for the single composition: the object read first stays (it may already be a link target).
+    TestSpecialItem special;
+    special.uiExtra = 3;
+    TestItem plain;
+    ScriptedObject written("TestAllKinds");
+    written.writeCompositions = [&](SerializerForCompositions& s) {
+        s.serializeComposition("itsItem", static_cast<const Serializable*>(&special));
+        s.serializeComposition("itsItem", static_cast<const Serializable*>(&plain));
+    };
+    written.writeLinks = [&](SerializerForLinks& s) { s.serializeLink("itsFavourite", &special); };
+    TestAllKinds read;
+    LogCapture log;
+    EXPECT_TRUE(readBinary(writeBinary(written), read));
+    ASSERT_NE(dynamic_cast<TestSpecialItem*>(read.itsItem), nullptr);
+    EXPECT_EQ(read.itsFavourite, read.itsItem);
+    EXPECT_TRUE(log.contains("Refused object of type TestItem while unserialize into class TestAllKinds"));
+}
+
 TEST(SerializableTable, EqualityComparesLinksByPositionAndCopyFollowsTheCopy)
 {
     TestAllKinds a;

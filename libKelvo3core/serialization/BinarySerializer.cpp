@@ -18,15 +18,6 @@ template <> struct UIntOfWidth<2> { typedef uint16_t type; };
 template <> struct UIntOfWidth<4> { typedef uint32_t type; };
 template <> struct UIntOfWidth<8> { typedef uint64_t type; };
 
-template <typename U> U reverseBytes(U value)
-{
-    U out = 0;
-    for (std::size_t i = 0; i < sizeof(U); ++i) {
-        out = static_cast<U>((out << 8) | (value & 0xFFu));
-        value = static_cast<U>(value >> 8);
-    }
-    return out;
-}
 
 // The element's bit pattern as an unsigned integer of its width (bool as 0 or 1).
 template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& value)
@@ -121,14 +112,9 @@ bool BinarySerializer::serializeCompositionList(const char* sCompName, const std
 {
     if (objects.empty())
         return result;
-    if (serializeBinaryContainer == nullptr) {
-        KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+    uint32_t size = 0;
+    if (!openNamedRecord(sCompName, true, size))
         return false;
-    }
-    const uint32_t size = appendPlaceholder();
-    uint16_t nameId = 0xFFFF;
-    result = getCompNameId(sCompName, nameId) && result;
-    appendValue<uint16_t>(nameId);
     for (const Serializable* member : objects) {
         if (member == nullptr) {
             // A null member cannot be written; the form stays complete without it.
@@ -146,14 +132,9 @@ bool BinarySerializer::serializeLinkList(const char* linkName, const std::vector
 {
     if (targets.empty())
         return result;
-    if (serializeBinaryContainer == nullptr) {
-        KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+    uint32_t size = 0;
+    if (!openNamedRecord(linkName, false, size))
         return false;
-    }
-    const uint32_t size = appendPlaceholder();
-    uint16_t nameId = 0xFFFF;
-    result = getLinkNameId(linkName, nameId) && result;
-    appendValue<uint16_t>(nameId);
     for (const Serializable* target : targets) {
         uint32_t linkId = kNoLinkId;
         result = getLinkIdForSerialization(target, false, linkId) && result;
@@ -161,6 +142,20 @@ bool BinarySerializer::serializeLinkList(const char* linkName, const std::vector
     }
     patchSize(size);
     return result;
+}
+
+bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint32_t& sizePosition)
+{
+    if (serializeBinaryContainer == nullptr) {
+        KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        return false;
+    }
+    sizePosition = appendPlaceholder();
+    uint16_t nameId = 0xFFFF;
+    const bool entered = composition ? getCompNameId(name, nameId) : getLinkNameId(name, nameId);
+    result = entered && result;
+    appendValue<uint16_t>(nameId);
+    return true;
 }
 
 bool BinarySerializer::serializeNamesTables()
@@ -185,7 +180,7 @@ void BinarySerializer::appendBytes(const void* data, uint32_t count)
 template <typename U> void BinarySerializer::appendValue(U value)
 {
     if (swapBytes)
-        value = reverseBytes(value);
+        value = reverseByteOrder(value);
     appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
 }
 
@@ -200,7 +195,7 @@ void BinarySerializer::patchSize(uint32_t position)
 {
     uint32_t size = serializeBinaryContainer->getLength() - position - 4;
     if (swapBytes)
-        size = reverseBytes(size);
+        size = reverseByteOrder(size);
     std::memcpy(serializeBinaryContainer->getData() + position, &size, 4);
 }
 

@@ -115,6 +115,8 @@ private:
     uint32_t appendPlaceholder();
     void patchSize(uint32_t position);
     void appendAttributeHeader(Id id, uint64_t valueLength);
+    // Starts a composition or link record: its size placeholder and its name id.
+    bool openNamedRecord(const char* name, bool composition, uint32_t& sizePosition);
     template <typename T> bool writeScalar(Id id, T value);
     template <typename T> bool writeElements(Id id, const T* values, uint32_t count);
     template <typename Container> bool writeContainer(Id id, const Container& values);

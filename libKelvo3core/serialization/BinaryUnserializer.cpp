@@ -15,17 +15,8 @@ namespace {
 const char* const kUnit = "BinaryUnserializer";
 const char* const kInto = " while unserialize into class ";
 
-template <typename U> U reverseBytes(U value)
-{
-    U out = 0;
-    for (std::size_t i = 0; i < sizeof(U); ++i) {
-        out = static_cast<U>((out << 8) | (value & 0xFFu));
-        value = static_cast<U>(value >> 8);
-    }
-    return out;
-}
 
-uint32_t swap32(uint32_t v) { return reverseBytes(v); }
+uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
 
 } // namespace
 
@@ -240,13 +231,7 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
     }
     object.unserializeAttributes(*this);
     clearAttributes();
-    if (uiPosition != end) {
-        KLOG(ERROR, kUnit, "unserializeSectionAttributes",
-             OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
-                 object.getClassName());
-        return false;
-    }
-    return true;
+    return checkSectionEnd(end, "unserializeSectionAttributes", object);
 }
 
 bool BinaryUnserializer::unserializeAttributeVersion1(uint32_t& id, uint32_t& size)
@@ -277,61 +262,40 @@ bool BinaryUnserializer::unserializeAttributeVersionOver1(uint32_t& id, uint32_t
         KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute type not found");
         return false;
     }
-    bool found = false;
-    switch (header >> 4) {
-    case 1: {
-        uint8_t v = 0;
-        found = readBytes(&v, 1);
-        id = v;
-        break;
-    }
-    case 2: {
-        uint16_t v = 0;
-        found = readUInt16(&v, 1);
-        id = v;
-        break;
-    }
-    case 3:
-        found = readUInt32(&id, 1);
-        break;
-    default:
+    // High nibble: width of the id (codes 1, 2, 3). Low nibble: a fixed value size (codes 1 to 5) or the width
+    // of a size field that follows the id (codes 6, 7, 8).
+    static const uint32_t idWidths[16] = {0, 1, 2, 4};
+    static const uint32_t fixedSizes[16] = {0, 0, 1, 2, 4, 8};
+    static const uint32_t sizeWidths[16] = {0, 0, 0, 0, 0, 0, 1, 2, 4};
+    const uint32_t idWidth = idWidths[header >> 4];
+    const uint32_t sizeCode = header & 0x0Fu;
+    if (idWidth == 0) {
         KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
         return false;
     }
-    if (!found) {
+    if (!readVariableWidth(idWidth, id)) {
         KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute name id not found");
         return false;
     }
-    found = true;
-    switch (header & 0x0F) {
-    case 1: size = 0; break;
-    case 2: size = 1; break;
-    case 3: size = 2; break;
-    case 4: size = 4; break;
-    case 5: size = 8; break;
-    case 6: {
-        uint8_t v = 0;
-        found = readBytes(&v, 1);
-        size = v;
-        break;
-    }
-    case 7: {
-        uint16_t v = 0;
-        found = readUInt16(&v, 1);
-        size = v;
-        break;
-    }
-    case 8:
-        found = readUInt32(&size, 1);
-        break;
-    default:
+    if (sizeCode == 0 || sizeCode > 8) {
         KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
         return false;
     }
-    if (!found) {
+    size = fixedSizes[sizeCode];
+    if (sizeWidths[sizeCode] != 0 && !readVariableWidth(sizeWidths[sizeCode], size)) {
         KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute size not found");
         return false;
     }
+    return true;
+}
+
+bool BinaryUnserializer::readVariableWidth(uint32_t width, uint32_t& value)
+{
+    uint32_t position = 0;
+    const int64_t start = uiPosition;
+    if (!claim(width, -1, position))
+        return false;
+    value = static_cast<uint32_t>(readStored(static_cast<uint32_t>(start), width));
     return true;
 }
 
@@ -353,17 +317,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         }
         const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
         OMString compName;
-        bool named = false;
-        if (formatVersion == 3) {
-            const OMString* name = readCompName();
-            if (name != nullptr) {
-                compName = *name;
-                named = true;
-            }
-        } else {
-            named = readName(compName);
-        }
-        if (!named) {
+        if (!readRecordName(compName, true)) {
             KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                  OMString("Composition name not found") + kInto + object.getClassName());
             return false;
@@ -431,13 +385,27 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             }
         }
     }
-    if (uiPosition != end) {
-        KLOG(ERROR, kUnit, "unserializeSectionCompositions",
-             OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
-                 object.getClassName());
+    return checkSectionEnd(end, "unserializeSectionCompositions", object);
+}
+
+bool BinaryUnserializer::readRecordName(OMString& name, bool composition)
+{
+    if (formatVersion != 3)
+        return readName(name);
+    const OMString* found = composition ? readCompName() : readLinkName();
+    if (found == nullptr)
         return false;
-    }
+    name = *found;
     return true;
+}
+
+bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const Serializable& object)
+{
+    if (uiPosition == end)
+        return true;
+    KLOG(ERROR, kUnit, method,
+         OMString("Number of parsed bytes is not coherent with declared section size") + kInto + object.getClassName());
+    return false;
 }
 
 bool BinaryUnserializer::unserializeFlushNextObject()
@@ -469,17 +437,7 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
         }
         const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
         OMString linkName;
-        bool named = false;
-        if (formatVersion == 3) {
-            const OMString* name = readLinkName();
-            if (name != nullptr) {
-                linkName = *name;
-                named = true;
-            }
-        } else {
-            named = readName(linkName);
-        }
-        if (!named) {
+        if (!readRecordName(linkName, false)) {
             KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link name not found") + kInto + object.getClassName());
             return false;
         }
@@ -493,13 +451,7 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
             addLink(&object, linkName, index++, target);
         }
     }
-    if (uiPosition != end) {
-        KLOG(ERROR, kUnit, "unserializeSectionLinks",
-             OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
-                 object.getClassName());
-        return false;
-    }
-    return true;
+    return checkSectionEnd(end, "unserializeSectionLinks", object);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -537,7 +489,7 @@ template <typename U> bool BinaryUnserializer::readNative(U* destination, uint32
         std::memcpy(destination, pBuffer + position, static_cast<std::size_t>(bytes));
     if (swapBytes) {
         for (uint32_t i = 0; i < count; ++i)
-            destination[i] = reverseBytes(destination[i]);
+            destination[i] = reverseByteOrder(destination[i]);
     }
     return true;
 }

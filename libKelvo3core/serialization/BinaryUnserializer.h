@@ -124,6 +124,12 @@ private:
     template <typename U> bool readNative(U* destination, uint32_t count, int64_t offset);
     // The stored value of a fixed-width element or scalar (width 1, 2, 4 or 8) at position, host order.
     uint64_t readStored(uint32_t position, uint32_t width);
+    // A 1-, 2- or 4-byte unsigned field at the cursor.
+    bool readVariableWidth(uint32_t width, uint32_t& value);
+    // The name of a composition or link record: by id (version 3) or inline.
+    bool readRecordName(OMString& name, bool composition);
+    // True when the cursor ended exactly at the section's end; logged otherwise.
+    bool checkSectionEnd(uint64_t end, const char* method, const Serializable& object);
     bool readObjectClassName(OMString& className, int64_t offset);
     template <typename T> bool readInteger(Id id, T* value, const char* typeText);
     template <typename T> bool readReal(Id id, T* value, const char* typeText);

@@ -4,6 +4,7 @@
 
 #include "framework/OMString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,16 @@ OMString readFixedText(const uint8_t* data, uint32_t size, uint32_t& offset, uin
 
 // False on the supported (little-endian) platforms.
 bool isBigEndianHost();
+// An unsigned integer with its bytes in the opposite order.
+template <typename U> U reverseByteOrder(U value)
+{
+    U out = 0;
+    for (std::size_t i = 0; i < sizeof(U); ++i) {
+        out = static_cast<U>((out << 8) | (value & 0xFFu));
+        value = static_cast<U>(value >> 8);
+    }
+    return out;
+}
 // Exchange the bytes of count 16-bit values (reverse those of count 32-bit values) in place.
 void swapBytes16(uint32_t count, uint16_t* values);
 void swapBytes32(uint32_t count, uint32_t* values);

@@ -199,13 +199,9 @@ bool BinaryUnserializer::unserializeObject(Serializable& object)
 
 bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
 {
-    uint32_t sectionSize = 0;
-    if (!readUInt32(&sectionSize, 1)) {
-        KLOG(ERROR, kUnit, "unserializeSectionAttributes",
-             OMString("Section size not found") + kInto + object.getClassName());
+    uint64_t end = 0;
+    if (!readSectionEnd("unserializeSectionAttributes", object, end))
         return false;
-    }
-    const uint64_t end = static_cast<uint64_t>(uiPosition) + sectionSize;
     clearAttributes();
     while (uiPosition < end) {
         uint32_t id = 0;
@@ -301,13 +297,9 @@ bool BinaryUnserializer::readVariableWidth(uint32_t width, uint32_t& value)
 
 bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
 {
-    uint32_t sectionSize = 0;
-    if (!readUInt32(&sectionSize, 1)) {
-        KLOG(ERROR, kUnit, "unserializeSectionCompositions",
-             OMString("Section size not found") + kInto + object.getClassName());
+    uint64_t end = 0;
+    if (!readSectionEnd("unserializeSectionCompositions", object, end))
         return false;
-    }
-    const uint64_t end = static_cast<uint64_t>(uiPosition) + sectionSize;
     while (uiPosition < end) {
         uint32_t recordSize = 0;
         if (!readUInt32(&recordSize, 1)) {
@@ -399,6 +391,17 @@ bool BinaryUnserializer::readRecordName(OMString& name, bool composition)
     return true;
 }
 
+bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& object, uint64_t& end)
+{
+    uint32_t sectionSize = 0;
+    if (!readUInt32(&sectionSize, 1)) {
+        KLOG(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
+        return false;
+    }
+    end = static_cast<uint64_t>(uiPosition) + sectionSize;
+    return true;
+}
+
 bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const Serializable& object)
 {
     if (uiPosition == end)
@@ -423,12 +426,9 @@ bool BinaryUnserializer::unserializeFlushNextObject()
 
 bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
 {
-    uint32_t sectionSize = 0;
-    if (!readUInt32(&sectionSize, 1)) {
-        KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Section size not found") + kInto + object.getClassName());
+    uint64_t end = 0;
+    if (!readSectionEnd("unserializeSectionLinks", object, end))
         return false;
-    }
-    const uint64_t end = static_cast<uint64_t>(uiPosition) + sectionSize;
     while (uiPosition < end) {
         uint32_t recordSize = 0;
         if (!readUInt32(&recordSize, 1)) {

@@ -128,6 +128,8 @@ private:
     bool readVariableWidth(uint32_t width, uint32_t& value);
     // The name of a composition or link record: by id (version 3) or inline.
     bool readRecordName(OMString& name, bool composition);
+    // Reads a section's size field; end is where the section stops.
+    bool readSectionEnd(const char* method, const Serializable& object, uint64_t& end);
     // True when the cursor ended exactly at the section's end; logged otherwise.
     bool checkSectionEnd(uint64_t end, const char* method, const Serializable& object);
     bool readObjectClassName(OMString& className, int64_t offset);

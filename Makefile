@@ -35,7 +35,8 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKELVO_FUZZ=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@for f in build-fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] || continue; echo "== $$f"; \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 $${f%/*}/corpus_$${f##*/fuzz_} || exit 1; done
+	  corpus="$${f%/*}/corpus_$${f##*/fuzz_}"; mkdir -p "$$corpus"; \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$${f%/*}/" "$$corpus" || exit 1; done
 
 run: build
 	@echo "The analyzer's entry is not built yet; 'make run-launcher' starts the launcher."

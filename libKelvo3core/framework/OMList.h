@@ -8,6 +8,7 @@
 template <typename T>
 class OMList {
 public:
+    typedef T value_type;
     typedef typename std::list<T>::iterator iterator;
     typedef typename std::list<T>::const_iterator const_iterator;
 

@@ -2,6 +2,8 @@
 
 #include "serialization/Serializable.h"
 
+#include <algorithm>
+
 LinksMngtForUnserialization::~LinksMngtForUnserialization()
 {
     clear();
@@ -9,7 +11,10 @@ LinksMngtForUnserialization::~LinksMngtForUnserialization()
 
 bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* object)
 {
-    return m_objects.emplace(linkId, object).second;
+    if (!m_objects.emplace(linkId, object).second)
+        return false;
+    m_arrivals.push_back(linkId);
+    return true;
 }
 
 bool LinksMngtForUnserialization::addLink(Serializable* owner, const OMString& linkName, int index,
@@ -63,7 +68,18 @@ void LinksMngtForUnserialization::callIsDoneCallbacks()
 void LinksMngtForUnserialization::clear()
 {
     m_objects.clear();
+    m_arrivals.clear();
     m_links.clear();
+}
+
+void LinksMngtForUnserialization::forgetSince(const Mark& mark)
+{
+    for (std::size_t i = mark.objects; i < m_arrivals.size(); ++i)
+        m_objects.erase(m_arrivals[i]);
+    if (mark.objects < m_arrivals.size())
+        m_arrivals.resize(mark.objects);
+    if (mark.links < m_links.size())
+        m_links.resize(mark.links);
 }
 
 Serializable* LinksMngtForUnserialization::getObject(uint32_t linkId) const
@@ -75,8 +91,10 @@ Serializable* LinksMngtForUnserialization::getObject(uint32_t linkId) const
 void LinksMngtForUnserialization::unregisterObject(const Serializable* object)
 {
     for (auto it = m_objects.begin(); it != m_objects.end();) {
-        if (it->second == object)
+        if (it->second == object) {
+            m_arrivals.erase(std::remove(m_arrivals.begin(), m_arrivals.end(), it->first), m_arrivals.end());
             it = m_objects.erase(it);
+        }
         else
             ++it;
     }

@@ -32,7 +32,19 @@ public:
     // Removes an object from the table (a reader that deletes a refused object calls it).
     void unregisterObject(const Serializable* object);
 
+    // A point of the reading. A reader that deletes a free object it had read forgets, with forgetSince,
+    // every object registered and every link recorded since the mark taken before that object, so that no
+    // deleted object is handed a link, named as a target or told that reading is done.
+    struct Mark {
+        std::size_t objects = 0;
+        std::size_t links = 0;
+    };
+    Mark mark() const { return Mark{m_arrivals.size(), m_links.size()}; }
+    void forgetSince(const Mark& mark);
+
 private:
     std::map<uint32_t, Serializable*> m_objects;
+    // Link ids in the order they were registered.
+    std::vector<uint32_t> m_arrivals;
     std::vector<std::unique_ptr<LinkInfosForUnserialization>> m_links;
 };

@@ -1,0 +1,33 @@
+// NamesTablesForBinarySerialization: the class-, composition- and link-name tables a binary writer fills;
+// the id of a name is its position in its table. Not thread-safe: one per writer.
+#pragma once
+
+#include "base/Loggable.h"
+#include "framework/OMString.h"
+
+#include <cstdint>
+#include <vector>
+
+class NamesTablesForBinarySerialization : public virtual Loggable {
+public:
+    // The form holds at most this many names per table, each at most kMaxNameLength bytes long.
+    static constexpr uint32_t kMaxNames = 65536;
+    static constexpr uint32_t kMaxNameLength = 65535;
+
+    NamesTablesForBinarySerialization() = default;
+    ~NamesTablesForBinarySerialization() override = default;
+
+    // The name's id, the name being entered on first use. False (logged, id 0xFFFF) for a name the form
+    // cannot hold: longer than kMaxNameLength, or a table already full.
+    bool getClassNameId(const OMString& name, uint16_t& id) { return getNameId(aVectorOfClassName, name, id); }
+    bool getCompNameId(const OMString& name, uint16_t& id) { return getNameId(aVectorOfCompName, name, id); }
+    bool getLinkNameId(const OMString& name, uint16_t& id) { return getNameId(aVectorOfLinkName, name, id); }
+    void clear();
+
+    std::vector<OMString> aVectorOfClassName;
+    std::vector<OMString> aVectorOfCompName;
+    std::vector<OMString> aVectorOfLinkName;
+
+private:
+    bool getNameId(std::vector<OMString>& table, const OMString& name, uint16_t& id);
+};

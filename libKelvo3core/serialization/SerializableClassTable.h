@@ -1,0 +1,266 @@
+// SerializableClassTable<Owner>: the declaration of one model class for the serialisation forms: its class
+// name, attribute rows, composition rows and link rows, built once by the class's declareTable (see
+// SerializableTable.h) and read-only afterwards. Thread rule: built on first use under the guard of a static
+// local; then immutable and shared by all threads.
+#pragma once
+
+#include "serialization/SerializableArrayRow.h"
+#include "serialization/SerializableAttributeRow.h"
+#include "serialization/SerializableCompositionRow.h"
+#include "serialization/SerializableContainerAccess.h"
+#include "serialization/SerializableEnumRow.h"
+#include "serialization/SerializableLinkListRow.h"
+#include "serialization/SerializableLinkPointerRow.h"
+#include "serialization/SerializableLinkRow.h"
+#include "serialization/SerializableOwnedListRow.h"
+#include "serialization/SerializableOwnedMapRow.h"
+#include "serialization/SerializableOwnedPointerRow.h"
+#include "serialization/SerializableValueCompositionRow.h"
+#include "serialization/SerializableValueRow.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+template <typename Owner> class SerializableClassTable {
+    // Keeps a parameter out of template deduction, so that a default such as 3 fits a uint32_t member.
+    template <typename T> struct Same {
+        typedef T type;
+    };
+    template <typename M> using MapKey = typename SerializableContainerAccess::PointerMap<M>::Key;
+    template <typename M> using MapElement = typename SerializableContainerAccess::PointerMap<M>::Element;
+
+public:
+    SerializableClassTable() = default;
+    SerializableClassTable(const SerializableClassTable&) = delete;
+    SerializableClassTable& operator=(const SerializableClassTable&) = delete;
+
+    // ---- Declaration ------------------------------------------------------------------------------------
+
+    SerializableClassTable& name(const char* className)
+    {
+        m_className = className;
+        return *this;
+    }
+
+    // A scalar, text, byte buffer, OMList or std::vector member; precision is for float and double values.
+    template <typename M>
+    SerializableClassTable& attribute(uint32_t number, const char* name, M Owner::*member,
+                                      const typename Same<M>::type& defaultValue, int precision = -1)
+    {
+        m_attributes.emplace_back(new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision));
+        return *this;
+    }
+
+    // A number accepted on reading only within [lo, hi]; a value outside keeps the default (logged).
+    template <typename M>
+    SerializableClassTable& ranged(uint32_t number, const char* name, M Owner::*member,
+                                   const typename Same<M>::type& defaultValue, const typename Same<M>::type& lo,
+                                   const typename Same<M>::type& hi, int precision = -1)
+    {
+        auto* row = new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision);
+        row->setRange(lo, hi);
+        m_attributes.emplace_back(row);
+        return *this;
+    }
+
+    // An enumeration, stored as a 32-bit int, accepted on reading only within [first, last].
+    template <typename E>
+    SerializableClassTable& enumeration(uint32_t number, const char* name, E Owner::*member,
+                                        typename Same<E>::type defaultValue, typename Same<E>::type first,
+                                        typename Same<E>::type last)
+    {
+        m_attributes.emplace_back(new SerializableEnumRow<Owner, E>(number, name, member, defaultValue, first, last));
+        return *this;
+    }
+
+    // A 4-byte "unsigned long" value held in an unsigned long or uint32_t member.
+    template <typename M>
+    SerializableClassTable& ulong(uint32_t number, const char* name, M Owner::*member,
+                                  const typename Same<M>::type& defaultValue)
+    {
+        m_attributes.emplace_back(
+            new SerializableValueRow<Owner, M, SerializableULongCodec<M>>(number, name, member, defaultValue, -1));
+        return *this;
+    }
+
+    // A fixed array T member[N], every element reset to fill; the text forms put the separator before each
+    // element by default (placement 1, a tab).
+    template <typename T, std::size_t N>
+    SerializableClassTable& array(uint32_t number, const char* name, T (Owner::*member)[N],
+                                  const typename Same<T>::type& fill, int precision = -1, int sepPlacement = 1,
+                                  char separator = '\t')
+    {
+        m_attributes.emplace_back(
+            new SerializableArrayRow<Owner, T, N>(number, name, member, fill, precision, sepPlacement, separator));
+        return *this;
+    }
+
+    // One composed object held in an owning T* member (null when absent).
+    template <typename T> SerializableClassTable& composition(const char* name, T* Owner::*member)
+    {
+        m_compositions.emplace_back(new SerializableOwnedPointerRow<Owner, T>(name, member));
+        return *this;
+    }
+
+    // One composed object held by value.
+    template <typename T> SerializableClassTable& compositionByValue(const char* name, T Owner::*member)
+    {
+        m_compositions.emplace_back(new SerializableValueCompositionRow<Owner, T>(name, member));
+        return *this;
+    }
+
+    // Composed objects in an OMList<T*> or std::vector<T*> of owning pointers.
+    template <typename C> SerializableClassTable& compositionList(const char* name, C Owner::*member)
+    {
+        m_compositions.emplace_back(new SerializableOwnedListRow<Owner, C>(name, member));
+        return *this;
+    }
+
+    // Composed objects in an OMMap<K, T*> or std::map<K, T*> of owning pointers, keyed by key of the object.
+    template <typename M>
+    SerializableClassTable& compositionMap(const char* name, M Owner::*member, MapKey<M> MapElement<M>::*key)
+    {
+        m_compositions.emplace_back(new SerializableOwnedMapRow<Owner, M>(name, member, key));
+        return *this;
+    }
+
+    // A link held in a non-owning T* member.
+    template <typename T> SerializableClassTable& link(const char* name, T* Owner::*member)
+    {
+        m_links.emplace_back(new SerializableLinkPointerRow<Owner, T>(name, member));
+        return *this;
+    }
+
+    // Links held in an OMList<T*> or std::vector<T*> of non-owning pointers.
+    template <typename C> SerializableClassTable& linkList(const char* name, C Owner::*member)
+    {
+        m_links.emplace_back(new SerializableLinkListRow<Owner, C>(name, member));
+        return *this;
+    }
+
+    // ---- Use ----------------------------------------------------------------------------------------------
+
+    const OMString& getClassName() const { return m_className; }
+    const std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>>& getAttributes() const { return m_attributes; }
+    const std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>>& getCompositions() const
+    {
+        return m_compositions;
+    }
+    const std::vector<std::unique_ptr<SerializableLinkRow<Owner>>>& getLinks() const { return m_links; }
+
+    const SerializableCompositionRow<Owner>* findComposition(const OMString& name) const { return findRow(m_compositions, name); }
+    const SerializableLinkRow<Owner>* findLink(const OMString& name) const { return findRow(m_links, name); }
+
+    void writeAttributes(const Owner& owner, SerializerForAttributes& s) const
+    {
+        for (const auto& row : m_attributes)
+            row->write(owner, s);
+    }
+    void readAttributes(Owner& owner, UnserializerForAttributes& u) const
+    {
+        for (const auto& row : m_attributes)
+            row->read(owner, u);
+    }
+    void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
+    {
+        for (const auto& row : m_compositions)
+            row->write(owner, s);
+    }
+    void writeLinks(const Owner& owner, SerializerForLinks& s) const
+    {
+        for (const auto& row : m_links)
+            row->write(owner, s);
+    }
+
+    // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
+    void reset(Owner& owner) const
+    {
+        for (const auto& row : m_attributes)
+            row->reset(owner);
+        deleteCompositions(owner);
+        for (const auto& row : m_links)
+            row->reset(owner);
+    }
+    void deleteCompositions(Owner& owner) const
+    {
+        for (const auto& row : m_compositions)
+            row->reset(owner);
+    }
+
+    bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const
+    {
+        for (const auto& row : m_attributes) {
+            if (!row->equal(a, b))
+                return false;
+        }
+        for (const auto& row : m_compositions) {
+            if (!row->equal(a, b, cmp))
+                return false;
+        }
+        for (const auto& row : m_links) {
+            if (!row->equal(a, b, cmp))
+                return false;
+        }
+        return true;
+    }
+
+    void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const
+    {
+        for (const auto& row : m_attributes)
+            row->copy(to, from);
+        for (const auto& row : m_compositions)
+            row->copy(to, from, copy);
+    }
+    void copyLinks(Owner& to, const Owner& from, const SerializableTreeCopy& copy) const
+    {
+        for (const auto& row : m_links)
+            row->copyLinks(to, from, copy);
+    }
+
+    void fill(Owner& owner, uint32_t seed, int depth) const
+    {
+        uint32_t rowSeed = seed;
+        for (const auto& row : m_attributes)
+            row->fill(owner, rowSeed++);
+        for (const auto& row : m_compositions)
+            row->fill(owner, rowSeed++, depth);
+    }
+    void fillLinks(Owner& owner, const std::vector<Serializable*>& candidates, uint32_t seed) const
+    {
+        uint32_t rowSeed = seed;
+        for (const auto& row : m_links)
+            row->fill(owner, candidates, rowSeed++);
+    }
+
+    // Adds this table's numbers and names to the lists of the class's levels.
+    void collectNames(std::vector<uint32_t>& numbers, std::vector<std::string>& attributeNames,
+                      std::vector<std::string>& compositionNames, std::vector<std::string>& linkNames) const
+    {
+        for (const auto& row : m_attributes) {
+            numbers.push_back(row->getNumber());
+            attributeNames.push_back(row->getName());
+        }
+        for (const auto& row : m_compositions)
+            compositionNames.push_back(row->getName());
+        for (const auto& row : m_links)
+            linkNames.push_back(row->getName());
+    }
+
+private:
+    template <typename Row>
+    static const Row* findRow(const std::vector<std::unique_ptr<Row>>& rows, const OMString& name)
+    {
+        for (const auto& row : rows) {
+            if (std::strcmp(row->getName(), name.c_str()) == 0)
+                return row.get();
+        }
+        return nullptr;
+    }
+
+    OMString m_className;
+    std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> m_attributes;
+    std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
+    std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
+};

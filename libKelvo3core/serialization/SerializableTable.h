@@ -1,0 +1,248 @@
+// SerializableTable<Derived, Base>: a model class declared once as a table (class name, attributes,
+// compositions, links) is written and read by every form without code of its own.
+// Thread rule: as Serializable (an object is used on one thread at a time); the table itself is immutable.
+//
+// Declaring a model class
+// -----------------------
+//   class Item : public SerializableTable<Item> {
+//   public:
+//       Item() { resetToDefault(); }
+//       static void declareTable(SerializableClassTable<Item>& table)
+//       {
+//           table.name("Item")
+//               .attribute(0, "iCode", &Item::iCode, 7);
+//       }
+//       int32_t iCode;
+//   };
+//
+//   class Holder : public SerializableTable<Holder> {            // or SerializableTable<Holder, SomeBase>
+//   public:
+//       Holder() { resetToDefault(); }
+//       ~Holder() override { deleteCompositions(); }             // owned objects of this level
+//       static void declareTable(SerializableClassTable<Holder>& table)
+//       {
+//           table.name("Holder")
+//               .attribute(0, "sLabel", &Holder::sLabel, "Line 1")             // OMString, std::string, VString
+//               .attribute(1, "uiCount", &Holder::uiCount, 3)                  // fixed-width integers, bool
+//               .attribute(2, "rRatio", &Holder::rRatio, 12.5, 2)              // float/double, 2 decimals
+//               .ranged(3, "iLevel", &Holder::iLevel, 0, -5, 5)                // accepted range [-5, 5]
+//               .enumeration(4, "eMode", &Holder::eMode, MODE_A, MODE_A, MODE_C) // int32, range [first, last]
+//               .ulong(5, "ulDate", &Holder::ulDate, 0)                        // the 4-byte unsigned long kind
+//               .array(6, "rPoints", &Holder::rPoints, 0.0f)                   // float rPoints[8]: tab before each
+//               .attribute(7, "vCodes", &Holder::vCodes, {})                   // OMList<T> / std::vector<T>
+//               .composition("itsItem", &Holder::itsItem)                      // Item* (owned), derived classes too
+//               .compositionByValue("itsHeader", &Holder::itsHeader)           // Header held by value
+//               .compositionList("itsItems", &Holder::itsItems)                // OMList<Item*> / std::vector<Item*>
+//               .compositionMap("itsByCode", &Holder::itsByCode, &Item::iCode) // OMMap<int32_t, Item*>, key member
+//               .link("itsFavourite", &Holder::itsFavourite)                   // Item* composed elsewhere in the tree
+//               .linkList("itsMarked", &Holder::itsMarked);                    // OMList<Item*> / std::vector<Item*>
+//       }
+//       OMString sLabel; uint32_t uiCount; double rRatio; int32_t iLevel; Enum_Mode eMode; unsigned long ulDate;
+//       float rPoints[8]; std::vector<int32_t> vCodes;
+//       Item* itsItem = nullptr; Header itsHeader; OMList<Item*> itsItems; OMMap<int32_t, Item*> itsByCode;
+//       Item* itsFavourite = nullptr; OMList<Item*> itsMarked;
+//   };
+//
+// Rules: attribute numbers are unique in the class, base levels included (checked by checkTable); pointer
+// members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with
+// owned objects calls deleteCompositions() in its destructor; copying is deleted (use copyFrom). The class
+// registers itself under its class name the first time an object of it is constructed (and at start-up in
+// any program that constructs it), so readers create composed objects of it, or of classes derived from
+// the declared type, by name. Any virtual of Serializable can still be overridden by hand; the override
+// calls the table version for the declared part.
+#pragma once
+
+#include "serialization/Serializable.h"
+#include "serialization/SerializableClassRegistry.h"
+#include "serialization/SerializableClassTable.h"
+#include "serialization/SerializableTableOps.h"
+#include "serialization/SerializableTreeOperations.h"
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+template <typename Derived, typename Base> class SerializableTable;
+
+namespace SerializableTableDetail {
+// True when B is itself declared with a table.
+template <typename B, typename = void> struct HasTable : std::false_type {};
+template <typename B>
+struct HasTable<B, std::void_t<typename B::SerializableTableClass>>
+    : std::is_same<typename B::SerializableTableClass, B> {};
+
+// Logs every value that occurs more than once in the list; true when none does.
+bool reportDuplicates(const OMString& className, const char* what, std::vector<std::string> values);
+bool reportDuplicateNumbers(const OMString& className, std::vector<uint32_t> numbers);
+} // namespace SerializableTableDetail
+
+template <typename Derived, typename Base = Serializable> class SerializableTable : public Base {
+    static_assert(std::is_base_of_v<Serializable, Base>, "a table class derives from Serializable");
+    static constexpr bool kBaseHasTable = SerializableTableDetail::HasTable<Base>::value;
+
+public:
+    typedef Derived SerializableTableClass;
+    typedef SerializableClassTable<Derived> Table;
+
+    // The class's table, built by Derived::declareTable on first use.
+    static const Table& classTable()
+    {
+        static const Table* const table = buildTable();
+        return *table;
+    }
+
+    OMString getClassName() const override { return classTable().getClassName(); }
+
+    void resetToDefault() override
+    {
+        if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
+            Base::resetToDefault();
+        classTable().reset(self());
+    }
+
+    void serializeAttributes(SerializerForAttributes& s) const override
+    {
+        Base::serializeAttributes(s);
+        classTable().writeAttributes(self(), s);
+    }
+    void serializeCompositions(SerializerForCompositions& s) const override
+    {
+        Base::serializeCompositions(s);
+        classTable().writeCompositions(self(), s);
+    }
+    void serializeLinks(SerializerForLinks& s) const override
+    {
+        Base::serializeLinks(s);
+        classTable().writeLinks(self(), s);
+    }
+    void unserializeAttributes(UnserializerForAttributes& u) override
+    {
+        Base::unserializeAttributes(u);
+        classTable().readAttributes(self(), u);
+    }
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
+                                                   unsigned index, bool& toBeFilled) override
+    {
+        if (const auto* row = classTable().findComposition(sCompName))
+            return row->create(self(), className, index, toBeFilled);
+        return Base::unserializeGetCompositionPointer(sCompName, className, index, toBeFilled);
+    }
+    bool unserializeFillMap(const OMString& sCompName, Serializable* object) override
+    {
+        if (const auto* row = classTable().findComposition(sCompName))
+            return row->fillMap(self(), object);
+        return Base::unserializeFillMap(sCompName, object);
+    }
+    bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target) override
+    {
+        if (const auto* row = classTable().findLink(linkName))
+            return row->set(self(), index, target);
+        return Base::unserializeSetLink(linkName, index, target);
+    }
+
+    // Deep equality of the trees rooted here and at other: classes, attributes and compositions equal,
+    // links pointing at the same positions of their trees.
+    bool tableEquals(const Serializable& other) const { return SerializableTreeOperations::treesEqual(*this, other); }
+    // Makes this object a deep copy of other (links inside the copied tree follow the copy).
+    void copyFrom(const Derived& other) { SerializableTreeOperations::copyTree(*this, other); }
+    // Generated non-default values for every attribute of the tree, composed objects and links (tests).
+    void fillWithGeneratedValues(uint32_t seed) { SerializableTreeOperations::fillTree(*this, seed); }
+
+    // True when numbers and names are unique over the class's table levels; clashes are logged.
+    static bool checkTable()
+    {
+        std::vector<uint32_t> numbers;
+        std::vector<std::string> attributes, compositions, links;
+        collectNames(numbers, attributes, compositions, links);
+        const OMString& name = classTable().getClassName();
+        bool ok = SerializableTableDetail::reportDuplicateNumbers(name, numbers);
+        ok = SerializableTableDetail::reportDuplicates(name, "attribute name", attributes) && ok;
+        ok = SerializableTableDetail::reportDuplicates(name, "composition name", compositions) && ok;
+        ok = SerializableTableDetail::reportDuplicates(name, "link name", links) && ok;
+        return ok;
+    }
+
+    // The operations of this level and the table levels below it (used by SerializableTableOps).
+    static bool levelEqual(const Derived& a, const Derived& b, const SerializableTreeComparison& cmp)
+    {
+        if constexpr (kBaseHasTable) {
+            if (!Base::levelEqual(a, b, cmp))
+                return false;
+        }
+        return classTable().equal(a, b, cmp);
+    }
+    static void levelCopy(Derived& to, const Derived& from, SerializableTreeCopy& copy)
+    {
+        if constexpr (kBaseHasTable)
+            Base::levelCopy(to, from, copy);
+        classTable().copy(to, from, copy);
+    }
+    static void levelCopyLinks(Derived& to, const Derived& from, const SerializableTreeCopy& copy)
+    {
+        if constexpr (kBaseHasTable)
+            Base::levelCopyLinks(to, from, copy);
+        classTable().copyLinks(to, from, copy);
+    }
+    static void levelFill(Derived& object, uint32_t seed, int depth)
+    {
+        if constexpr (kBaseHasTable)
+            Base::levelFill(object, seed + 1000, depth);
+        classTable().fill(object, seed, depth);
+    }
+    static void levelFillLinks(Derived& object, const std::vector<Serializable*>& candidates, uint32_t seed)
+    {
+        if constexpr (kBaseHasTable)
+            Base::levelFillLinks(object, candidates, seed + 1000);
+        classTable().fillLinks(object, candidates, seed);
+    }
+    static void collectNames(std::vector<uint32_t>& numbers, std::vector<std::string>& attributes,
+                             std::vector<std::string>& compositions, std::vector<std::string>& links)
+    {
+        if constexpr (kBaseHasTable)
+            Base::collectNames(numbers, attributes, compositions, links);
+        classTable().collectNames(numbers, attributes, compositions, links);
+    }
+
+protected:
+    SerializableTable() { (void)s_registered; }
+    ~SerializableTable() override = default;
+    SerializableTable(const SerializableTable&) = delete;
+    SerializableTable& operator=(const SerializableTable&) = delete;
+
+    // Deletes the objects owned through this level's compositions; the destructor of a class with owned
+    // objects calls it.
+    void deleteCompositions() { classTable().deleteCompositions(self()); }
+
+private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+    static const Table* buildTable()
+    {
+        Table* table = new Table();
+        Derived::declareTable(*table);
+        return table;
+    }
+
+    static Serializable* create()
+    {
+        if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>)
+            return nullptr;
+        else
+            return new Derived();
+    }
+
+    static bool registerClass()
+    {
+        static const SerializableTableOps<Derived> ops;
+        const bool registered = SerializableClassRegistry::instance().registerClass(
+            classTable().getClassName(), std::is_abstract_v<Derived> ? nullptr : &SerializableTable::create, &ops);
+#ifndef NDEBUG
+        checkTable();
+#endif
+        return registered;
+    }
+
+    static inline const bool s_registered = registerClass();
+};

@@ -1,0 +1,12 @@
+#include "serialization/SerializableTreeComparison.h"
+
+bool SerializableTreeComparison::sameTarget(const Serializable* left, const Serializable* right) const
+{
+    if (left == nullptr || right == nullptr)
+        return left == right;
+    const int64_t l = m_left.positionOf(left);
+    const int64_t r = m_right.positionOf(right);
+    if (l < 0 && r < 0)
+        return left == right;
+    return l == r;
+}

@@ -87,15 +87,3 @@ Serializable* LinksMngtForUnserialization::getObject(uint32_t linkId) const
     auto it = m_objects.find(linkId);
     return it == m_objects.end() ? nullptr : it->second;
 }
-
-void LinksMngtForUnserialization::unregisterObject(const Serializable* object)
-{
-    for (auto it = m_objects.begin(); it != m_objects.end();) {
-        if (it->second == object) {
-            m_arrivals.erase(std::remove(m_arrivals.begin(), m_arrivals.end(), it->first), m_arrivals.end());
-            it = m_objects.erase(it);
-        }
-        else
-            ++it;
-    }
-}

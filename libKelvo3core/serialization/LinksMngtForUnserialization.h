@@ -29,8 +29,6 @@ public:
 
     // The object registered under an id, or null.
     Serializable* getObject(uint32_t linkId) const;
-    // Removes an object from the table (a reader that deletes a refused object calls it).
-    void unregisterObject(const Serializable* object);
 
     // A point of the reading. A reader that deletes a free object it had read forgets, with forgetSince,
     // every object registered and every link recorded since the mark taken before that object, so that no

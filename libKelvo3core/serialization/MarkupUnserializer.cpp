@@ -236,6 +236,8 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
                     return false;
                 }
             } else {
+                // Everything registered from here on belongs to this object: forgotten with it if it is deleted.
+                const Mark before = mark();
                 if (!registerObject(id, object)) {
                     if (toBeFilled)
                         delete object;
@@ -246,7 +248,7 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
                 }
                 if (!unserializeObject(*object)) {
                     if (toBeFilled) {
-                        unregisterObject(object);
+                        forgetSince(before);
                         delete object;
                     }
                     return false;
@@ -254,7 +256,7 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
                 if (toBeFilled && !owner.unserializeFillMap(role, object)) {
                     KLOG(WARNING, kUnit, method,
                          "Object of map " + role + " has been refused, object deleted" + kWhile + owner.getClassName());
-                    unregisterObject(object);
+                    forgetSince(before);
                     delete object;
                     return false;
                 }

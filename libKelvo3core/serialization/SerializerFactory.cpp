@@ -2,6 +2,8 @@
 
 #include "serialization/BinarySerializer.h"
 #include "serialization/BinaryUnserializer.h"
+#include "serialization/MarkupSerializer.h"
+#include "serialization/MarkupUnserializer.h"
 #include "serialization/ByteOrder.h"
 #include "serialization/RhpBinary.h"
 #include "serialization/Serializable.h"
@@ -56,9 +58,9 @@ Enum_SerializationType SerializerFactory::autodetectSerializationType(const char
 }
 
 // Writing. The forms are dispatched in one switch each; a form whose writer this library does not hold yet
-// (markup, XML markup, JSON) is refused like an unknown type.
+// (XML markup, data over XML, JSON) is refused like an unknown type.
 bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, const Enum_SerializationType& type,
-                                  const OMString&, const OMString&)
+                                  const OMString& mainName, const OMString&)
 {
     switch (type) {
     case SERIALIZATION_BINARY:
@@ -67,7 +69,10 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
         BinarySerializer writer;
         return writer.serialize(object, out, type);
     }
-    case SERIALIZATION_MARKUP:
+    case SERIALIZATION_MARKUP: {
+        MarkupSerializer writer;
+        return writer.serialize(object, out, mainName);
+    }
     case SERIALIZATION_XMLMARKUP:
     case SERIALIZATION_JSON:
     case SERIALIZATION_OMBREL_JSON:
@@ -77,8 +82,8 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
     }
 }
 
-bool SerializerFactory::serialize(const Serializable&, RhpString&, const Enum_SerializationType& type,
-                                  const OMString&, const OMString&)
+bool SerializerFactory::serialize(const Serializable& object, RhpString& out, const Enum_SerializationType& type,
+                                  const OMString& mainName, const OMString&)
 {
     switch (type) {
     case SERIALIZATION_BINARY:
@@ -86,7 +91,10 @@ bool SerializerFactory::serialize(const Serializable&, RhpString&, const Enum_Se
     case SERIALIZATION_BINARY_LITTLEENDIAN:
         KLOG(ERROR, kUnit, "serialize", "RhpString is not allowed for binary serialization");
         return false;
-    case SERIALIZATION_MARKUP:
+    case SERIALIZATION_MARKUP: {
+        MarkupSerializer writer;
+        return writer.serialize(object, out, mainName);
+    }
     case SERIALIZATION_XMLMARKUP:
     case SERIALIZATION_DATAOVERXML:
     case SERIALIZATION_JSON:
@@ -99,7 +107,7 @@ bool SerializerFactory::serialize(const Serializable&, RhpString&, const Enum_Se
 
 // Reading.
 bool SerializerFactory::unserialize(const char* data, unsigned size, Serializable& object,
-                                    Enum_SerializationType& type, OMString&, OMString&)
+                                    Enum_SerializationType& type, OMString& mainName, OMString&)
 {
     if (size == 0) {
         KLOG(ERROR, kUnit, "unserialize", "Size NUL provided to unserialize class " + object.getClassName());
@@ -125,7 +133,10 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
         BinaryUnserializer reader;
         return reader.unserialize(data, size, object);
     }
-    case SERIALIZATION_MARKUP:
+    case SERIALIZATION_MARKUP: {
+        MarkupUnserializer reader;
+        return reader.unserialize(data, size, object, mainName);
+    }
     case SERIALIZATION_XMLMARKUP:
     case SERIALIZATION_DATAOVERXML:
     case SERIALIZATION_JSON:
@@ -163,7 +174,10 @@ bool SerializerFactory::unserializeClassName(const char* data, unsigned size, OM
         BinaryUnserializer reader;
         return reader.unserializeClassName(data, size, className);
     }
-    case SERIALIZATION_MARKUP:
+    case SERIALIZATION_MARKUP: {
+        MarkupUnserializer reader;
+        return reader.unserializeClassName(data, size, className);
+    }
     case SERIALIZATION_XMLMARKUP:
     case SERIALIZATION_DATAOVERXML:
     default:

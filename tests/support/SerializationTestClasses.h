@@ -144,7 +144,7 @@ public:
             .array(28, "ui64Array", &C::ui64Array, 0)
             .array(29, "i8Array", &C::i8Array, 0)
             .array(30, "ui8Array", &C::ui8Array, 0)
-            .array(31, "cArray", &C::cArray, '\0', -1, 2)
+            .array(31, "cArray", &C::cArray, '\0', -1, 0)
             .attribute(40, "lBool", &C::lBool, {})
             .attribute(41, "lInt8", &C::lInt8, {})
             .attribute(42, "lUInt8", &C::lUInt8, {})

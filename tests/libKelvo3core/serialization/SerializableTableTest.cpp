@@ -3,6 +3,7 @@
 #include "SerializationTestHelpers.h"
 
 #include "serialization/SerializableClassOps.h"
+#include "serialization/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using namespace SerializationTestPkg;
 namespace {
 
 // The forms every registered class goes through. Each entry writes the object and reads it into the fresh
-// one; the text forms join this list when they are built.
+// one.
 struct Form {
     const char* name;
     std::function<bool(const Serializable&, Serializable&)> roundTrip;
@@ -30,6 +31,14 @@ std::vector<Form> forms()
                            return ok && readBinary(bytes, to);
                        }});
     }
+    // The markup text goes through the factory and the objects' own entry points, read back by autodetection.
+    all.push_back({"SERIALIZATION_MARKUP", [](const Serializable& from, Serializable& to) {
+                       SerializerFactory factory;
+                       RhpString text;
+                       Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
+                       return from.serialize(text, SERIALIZATION_MARKUP) && to.unserialize(text, detect) &&
+                              detect == SERIALIZATION_AUTODETECTION;
+                   }});
     return all;
 }
 

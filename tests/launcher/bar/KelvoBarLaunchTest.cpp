@@ -53,7 +53,13 @@ protected:
         script.setPermissions(script.permissions() | QFile::ExeOwner);
         return path;
     }
-    static bool started(const QString& path) { return QFile::exists(path + QStringLiteral(".started")); }
+    // The lines a program left, one per start. The shell creates the file before it writes the line.
+    static QByteArray marks(const QString& path)
+    {
+        QFile mark(path + QStringLiteral(".started"));
+        return mark.open(QIODevice::ReadOnly) ? mark.readAll() : QByteArray();
+    }
+    static bool started(const QString& path) { return marks(path).endsWith('\n'); }
 
     QByteArray storeWith(const QString& configPath, const QString& monitorPath)
     {
@@ -78,9 +84,7 @@ TEST_F(KelvoBarLaunchTest, AProgramWithoutAWindowIsStartedDetachedInTheLaunchers
     build(storeWith(config, QString()));
     QTest::mouseClick(button("pBtnKelvoPC"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return started(config); }));
-    QFile mark(config + QStringLiteral(".started"));
-    ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(mark.readAll()).trimmed(), QDir::currentPath());
+    EXPECT_EQ(QString::fromUtf8(marks(config)), QDir::currentPath() + QLatin1Char('\n'));
     EXPECT_TRUE(desktop->calls.isEmpty());
 }
 

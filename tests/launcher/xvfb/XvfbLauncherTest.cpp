@@ -139,9 +139,15 @@ protected:
 
     void TearDown() override
     {
-        for (qint64 pid : startedPrograms())
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
+        // The launcher first, so that it starts nothing more; then every process still running the
+        // program's file, which lies in this test's own folder: only this test started them.
         endProcess(launcher);
+        if (!program.isEmpty()) {
+            for (const ProgramProcess& process : programProcesses())
+                ::kill(static_cast<pid_t>(process.pid), SIGKILL);
+            EXPECT_TRUE(waitUntil([&] { return programProcesses().isEmpty(); }, kWaitMs))
+                << "copies of the program outlived the test";
+        }
         windows.reset();
         probe.reset();
         endProcess(windowManager);
@@ -162,16 +168,43 @@ protected:
         return pids;
     }
 
-    // Processes whose executable is the started program's file.
-    int runningCopies() const
+    struct ProgramProcess {
+        qint64 pid;
+        qint64 parent;
+    };
+
+    // Living processes whose executable is the started program's file, with their parents.
+    QList<ProgramProcess> programProcesses() const
     {
-        int copies = 0;
+        QList<ProgramProcess> found;
         for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
             bool isPid = false;
-            entry.toLongLong(&isPid);
-            if (isPid && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(entry)) == program)
-                ++copies;
+            const qint64 pid = entry.toLongLong(&isPid);
+            if (!isPid || QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(entry)) != program)
+                continue;
+            // "pid (name) state parent ...": the name may hold blanks and brackets, the last ")" ends it.
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+            if (fields.size() > 1)
+                found.append({pid, fields.at(1).toLongLong()});
         }
+        return found;
+    }
+
+    // Copies of the program that were started as programs. A copy forks helpers of its own (its session
+    // bus start-up runs a child that still runs the copy's file until its exec): those are not copies.
+    int runningCopies() const
+    {
+        const QList<ProgramProcess> processes = programProcesses();
+        QList<qint64> pids;
+        for (const ProgramProcess& process : processes)
+            pids << process.pid;
+        int copies = 0;
+        for (const ProgramProcess& process : processes)
+            copies += pids.contains(process.parent) ? 0 : 1;
         return copies;
     }
 

@@ -37,6 +37,7 @@ void MarkUpPSBuffer::newTree(const OMString& rootName)
 
 void MarkUpPSBuffer::reset()
 {
+    pendingLinks.clear();
     const OMString rootName = tree->root->name;
     clearLinkIdents();
     identPending = false;
@@ -240,8 +241,10 @@ void MarkUpPSBuffer::endLoad(PersistentItem* object, const int& mode)
         done = currentBlock == tree->root && mode == 0;
     }
     // The main object's final endLoad ends the load even when a failed item left the position elsewhere.
-    if (done || (mode == 0 && object != nullptr && object == mainObject))
+    if (done || (mode == 0 && object != nullptr && object == mainObject)) {
+        resolvePendingLinks();
         reset();
+    }
     removeItem(object);
 }
 
@@ -318,20 +321,51 @@ bool MarkUpPSBuffer::holdsComposedItem(int ident) const
     return false;
 }
 
+int MarkUpPSBuffer::laterTargetIdent() const
+{
+    if (currentLine != nullptr && currentLine->parentBlock == currentBlock &&
+        findLinkIdentById(currentLine->ident) == nullptr && holdsComposedItem(currentLine->ident))
+        return currentLine->ident;
+    return -1;
+}
+
 PersistentItem* MarkUpPSBuffer::loadLink(const OMString& name)
 {
     if (!enterRelation(name))
         return nullptr;
     PersistentItem* target = getCurrentLinkedObject();
-    if (target == nullptr && currentLine != nullptr && currentLine->parentBlock == currentBlock &&
-        findLinkIdentById(currentLine->ident) == nullptr && holdsComposedItem(currentLine->ident)) {
-        // The target is composed further on in the text: the load has not reached it yet.
+    const int later = target == nullptr ? laterTargetIdent() : -1;
+    if (later >= 0) {
         KLOG(WARNING, "MarkUpPSBuffer", "loadLink",
-             "Link " + name + OMString::format(" to LinkIdent=%d", currentLine->ident) +
+             "Link " + name + OMString::format(" to LinkIdent=%d", later) +
                  " refers to an object loaded later, link left empty");
     }
     leaveRelation();
     return target;
+}
+
+void MarkUpPSBuffer::loadLink(const OMString& name, const LinkAssign& assign)
+{
+    if (!assign || !enterRelation(name))
+        return;
+    PersistentItem* target = getCurrentLinkedObject();
+    const int later = target == nullptr ? laterTargetIdent() : -1;
+    if (later >= 0)
+        pendingLinks.push_back(PendingLink{assign, later});
+    else
+        assign(target);
+    leaveRelation();
+}
+
+void MarkUpPSBuffer::resolvePendingLinks()
+{
+    // Taken out first: an assign may not touch the list it comes from.
+    std::vector<PendingLink> links;
+    links.swap(pendingLinks);
+    for (const PendingLink& link : links) {
+        const LinkIdent* entry = findLinkIdentById(link.ident);
+        link.assign(entry != nullptr ? entry->getObject() : nullptr);
+    }
 }
 
 bool MarkUpPSBuffer::loadItem(PersistentItem* item, const int& mode)

@@ -5,7 +5,8 @@
 // "<name>", "</name>", "__Ident : n", "name : value", each ended by a line feed.
 // The buffer is idle (ready for the next store or load) after the main object's store or final load.
 // It reports through return codes; a link to an object that the load has not reached yet reads as null and
-// is logged.
+// is logged, unless it is read with an assign function (loadLink with assign), which then receives it when
+// the main object's load ends.
 // Thread rule: not thread-safe; one store or load at a time, on one thread.
 #pragma once
 
@@ -39,6 +40,7 @@ public:
     bool enterRelation(const OMString& name) override;
     void leaveRelation() override;
     PersistentItem* loadLink(const OMString& name) override;
+    void loadLink(const OMString& name, const LinkAssign& assign) override;
     void loadComposition(const OMString& name, PersistentItem* item, const int& mode) override;
     void loadCompositionItem(const OMString& name, PersistentItem* item, const int& mode) override;
     PersistentItem* getCurrentLinkedObject() override;
@@ -71,6 +73,17 @@ public:
     virtual void reservedBufferOperation(const void*) {}
 
 private:
+    // A link read into a member before its target was loaded.
+    struct PendingLink {
+        LinkAssign assign;
+        int ident;
+    };
+    // Sets the pending links whose targets the book now holds; forgets them all.
+    void resolvePendingLinks();
+    // The identity a link relation refers to when its target is composed later in the text, else -1.
+    int laterTargetIdent() const;
+    std::vector<PendingLink> pendingLinks;
+
     void moveUp();
     // Forgets the tree, the identity book and the position; the text stays.
     void reset();

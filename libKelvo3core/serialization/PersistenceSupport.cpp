@@ -59,3 +59,10 @@ void PersistenceSupport::removeItem(PersistentItem* object)
     if (it != items.end())
         items.erase(it);
 }
+
+void PersistenceSupport::loadLink(const OMString& name, const LinkAssign& assign)
+{
+    PersistentItem* target = loadLink(name);
+    if (assign)
+        assign(target);
+}

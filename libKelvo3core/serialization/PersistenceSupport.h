@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <vector>
 
 class LinkIdent;
@@ -47,6 +48,10 @@ public:
     virtual bool enterRelation(const OMString& name) = 0;
     virtual void leaveRelation() = 0;
     virtual PersistentItem* loadLink(const OMString& name) = 0;
+    // As loadLink, handing the target to assign: a target that this load has not reached yet is handed over
+    // when the main object's load ends (what assign refers to must live until then). Here: at once.
+    typedef std::function<void(PersistentItem*)> LinkAssign;
+    virtual void loadLink(const OMString& name, const LinkAssign& assign);
     virtual void loadComposition(const OMString& name, PersistentItem* item, const int& mode) = 0;
     virtual void loadCompositionItem(const OMString& name, PersistentItem* item, const int& mode) = 0;
     virtual PersistentItem* getCurrentLinkedObject() = 0;

@@ -306,6 +306,18 @@ TEST(PersistBuffer, ListsAndLinksBetweenItems)
     EXPECT_EQ(copy.itsItems[0]->itsPeer, nullptr);
     EXPECT_TRUE(hasLogLine(log, "WARNING", "MarkUpPSBuffer", "loadLink",
                            "Link itsPeer to LinkIdent=2 refers to an object loaded later, link left empty"));
+
+    // Read through an assign function, the forward link is set once the whole tree is loaded.
+    buffer.setBuffer(OMString(text));
+    PList assigned;
+    assigned.assignLinksLater = true;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(assigned.Load(&buffer, 0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(assigned.itsItems.size(), 3u);
+    EXPECT_EQ(assigned.itsItems[0]->itsPeer, assigned.itsItems[1].get());
+    EXPECT_EQ(assigned.itsItems[2]->itsPeer, assigned.itsItems[0].get());
+    EXPECT_EQ(assigned.itsItems[1]->itsPeer, nullptr);
     EXPECT_EQ(countLines(log), 1);
 }
 

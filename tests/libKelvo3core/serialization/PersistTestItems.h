@@ -27,6 +27,7 @@ public:
     int32_t iCode = 0;
     PItem* itsPeer = nullptr;
     bool peerAsked = false;
+    bool assignPeerLater = false; // read the link through an assign function
 
     int Store(PersistenceSupport* s) override
     {
@@ -42,7 +43,10 @@ public:
         if (!beginItemLoad(s, this, mode))
             return -2;
         s->readInt("iCode", iCode);
-        itsPeer = dynamic_cast<PItem*>(s->loadLink("itsPeer"));
+        if (assignPeerLater)
+            s->loadLink("itsPeer", [this](PersistentItem* peer) { itsPeer = dynamic_cast<PItem*>(peer); });
+        else
+            itsPeer = dynamic_cast<PItem*>(s->loadLink("itsPeer"));
         s->endLoad(this, 0);
         return 0;
     }
@@ -118,6 +122,7 @@ public:
     OMString sName;
     std::vector<std::unique_ptr<PItem>> itsItems;
     int newLinks = 0;
+    bool assignLinksLater = false; // the items read their links through assign functions
 
     PItem* add(int32_t code)
     {
@@ -162,8 +167,10 @@ public:
     void newLink(const OMString& className, const OMString& relationName) override
     {
         ++newLinks;
-        if (className == "Item" && relationName == "itsItems")
+        if (className == "Item" && relationName == "itsItems") {
             itsItems.push_back(std::make_unique<PItem>());
+            itsItems.back()->assignPeerLater = assignLinksLater;
+        }
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "serialization/BinarySerializer.h"
 #include "serialization/BinaryUnserializer.h"
+#include "serialization/DataOverXMLSerializer.h"
+#include "serialization/DataOverXMLUnserializer.h"
 #include "serialization/MarkupSerializer.h"
 #include "serialization/MarkupUnserializer.h"
 #include "serialization/ByteOrder.h"
@@ -60,7 +62,7 @@ Enum_SerializationType SerializerFactory::autodetectSerializationType(const char
 }
 
 // Writing. The forms are dispatched in one switch each; a form whose writer this library does not hold yet
-// (data over XML, JSON) is refused like an unknown type.
+// (JSON) is refused like an unknown type.
 bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, const Enum_SerializationType& type,
                                   const OMString& mainName, const OMString& styleSheet)
 {
@@ -104,7 +106,10 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
         XMLMarkupSerializer writer;
         return writer.serialize(object, out, mainName, styleSheet);
     }
-    case SERIALIZATION_DATAOVERXML:
+    case SERIALIZATION_DATAOVERXML: {
+        DataOverXMLSerializer writer;
+        return writer.serialize(object, out);
+    }
     case SERIALIZATION_JSON:
     case SERIALIZATION_OMBREL_JSON:
     default:
@@ -149,7 +154,10 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
         XMLMarkupUnserializer reader;
         return reader.unserialize(data, size, object, mainName, styleSheet);
     }
-    case SERIALIZATION_DATAOVERXML:
+    case SERIALIZATION_DATAOVERXML: {
+        DataOverXMLUnserializer reader;
+        return reader.unserialize(data, size, object);
+    }
     case SERIALIZATION_JSON:
     default:
         KLOG(ERROR, kUnit, "unserialize",
@@ -193,7 +201,10 @@ bool SerializerFactory::unserializeClassName(const char* data, unsigned size, OM
         XMLMarkupUnserializer reader;
         return reader.unserializeClassName(data, size, className);
     }
-    case SERIALIZATION_DATAOVERXML:
+    case SERIALIZATION_DATAOVERXML: {
+        DataOverXMLUnserializer reader;
+        return reader.unserializeClassName(data, size, className);
+    }
     default:
         KLOG(ERROR, kUnit, "unserializeClassName",
              OMString::format("Unexpected value of tSerializationTypeLocal = %d", static_cast<int>(local)));

@@ -240,11 +240,12 @@ TEST(XmlPersistBuffer, RejectedTextsAndTheirMessages)
         testing::internal::CaptureStdout();
         EXPECT_EQ(holder.Load(&buffer, 0), -2) << c.text;
         const std::string log = testing::internal::GetCapturedStdout();
-        if (c.message.empty())
+        if (c.message.empty()) {
             EXPECT_EQ(log, "") << c.text;
-        else
+        } else {
             EXPECT_TRUE(hasLogLine(log, "ERROR", "XMLMarkUpPSBuffer", "XMLFile::parseLine", c.message))
                 << c.text << log;
+        }
         // The failed load leaves the buffer idle: a good text loads next.
         buffer.setBuffer(good);
         EXPECT_EQ(holder.Load(&buffer, 0), 0);

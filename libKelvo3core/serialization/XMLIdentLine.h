@@ -12,6 +12,7 @@ public:
     ~XMLIdentLine() override = default;
 
     void write(OMString& out) const override;
+    using IdentLine::newBlock;
     // Replaces the child block by a new empty one of that name and kind; returns it.
     XMLBlock* newBlock(const OMString& name, int kind);
 };

@@ -6,8 +6,6 @@
 #include "serialization/XMLHeader.h"
 #include "serialization/XSLRef.h"
 
-#include <algorithm>
-
 namespace {
 const char* const kUnit = "XMLMarkupSerializer";
 } // namespace
@@ -47,68 +45,8 @@ bool XMLMarkupSerializer::serializeMainObject(const Serializable& object, const 
     if (!styleSheet.empty())
         m_result = serializeXmlStylesheet(styleSheet) && m_result;
     m_result = serializeNodeOpen(rootName, "pers_support") && m_result;
-    clear();
-    m_path.clear();
-    serializeObject(object);
-    m_result = checkObjectsInstanciation() && m_result;
-    clear();
+    m_result = serializeTree(object) && m_result;
     m_result = serializeNodeClose(rootName) && m_result;
-    return m_result;
-}
-
-bool XMLMarkupSerializer::serializeObject(const Serializable& object)
-{
-    uint32_t id = kNoIdentity;
-    m_result = getLinkIdForSerialization(&object, true, id) && m_result;
-    m_result = serializeLinkIdent(id) && m_result;
-    const OMString className = object.getClassName();
-    m_result = serializeNodeOpen(className, "class") && m_result;
-    if (std::find(m_path.begin(), m_path.end(), &object) == m_path.end()) {
-        m_path.push_back(&object);
-        object.serializeAttributes(*this);
-        object.serializeCompositions(*this);
-        object.serializeLinks(*this);
-        m_path.pop_back();
-    } else {
-        // The object owns itself through its own compositions: its content is not written again.
-        m_result = false;
-    }
-    m_result = serializeNodeClose(className) && m_result;
-    return m_result;
-}
-
-bool XMLMarkupSerializer::serializeCompositionList(const char* sCompName,
-                                                   const std::vector<const Serializable*>& objects)
-{
-    if (objects.empty())
-        return m_result;
-    const OMString role(sCompName);
-    m_result = serializeNodeOpen(role, "link") && m_result;
-    for (const Serializable* object : objects) {
-        if (object == nullptr) {
-            // Reported by the link manager; a null entry has nothing to write.
-            uint32_t unused = kNoIdentity;
-            m_result = getLinkIdForSerialization(nullptr, true, unused) && m_result;
-            continue;
-        }
-        serializeObject(*object);
-    }
-    m_result = serializeNodeClose(role) && m_result;
-    return m_result;
-}
-
-bool XMLMarkupSerializer::serializeLinkList(const char* linkName, const std::vector<const Serializable*>& targets)
-{
-    if (targets.empty())
-        return m_result;
-    const OMString role(linkName);
-    m_result = serializeNodeOpen(role, "link") && m_result;
-    for (const Serializable* target : targets) {
-        uint32_t id = kNoIdentity;
-        m_result = getLinkIdForSerialization(target, false, id) && m_result;
-        m_result = serializeLinkIdent(id) && m_result;
-    }
-    m_result = serializeNodeClose(role) && m_result;
     return m_result;
 }
 

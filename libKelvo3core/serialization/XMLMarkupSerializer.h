@@ -9,17 +9,11 @@
 
 #include "base/Loggable.h"
 #include "serialization/AttributesSerializerForMarkupXml.h"
-#include "serialization/LinksMngtForSerialization.h"
-#include "serialization/SerializerForCompositions.h"
-#include "serialization/SerializerForLinks.h"
-
-#include <vector>
+#include "serialization/TreeSerializerForMarkup.h"
 
 class Serializable;
 
-class XMLMarkupSerializer : public SerializerForCompositions,
-                            public SerializerForLinks,
-                            public LinksMngtForSerialization,
+class XMLMarkupSerializer : public TreeSerializerForMarkup,
                             public virtual Loggable,
                             public AttributesSerializerForMarkupXml {
 public:
@@ -35,10 +29,8 @@ public:
                    const OMString& styleSheet);
 
     // Called back by the objects being written.
-    bool serializeCompositionList(const char* sCompName, const std::vector<const Serializable*>& objects) override;
     bool serializeAttrClose(const char* name) override;
     bool serializeAttrOpen(const char* name) override;
-    bool serializeLinkList(const char* linkName, const std::vector<const Serializable*>& targets) override;
 
     // Line writers: false (logged) when no output is set.
     bool serializeXmlHeader();
@@ -47,17 +39,17 @@ public:
     bool serializeNodeClose(const OMString& name);
     bool serializeLinkIdent(uint32_t id);
 
-    // Written in place of an identity that cannot be had.
-    static constexpr uint32_t kNoIdentity = 999999u;
+protected:
+    bool writeIdentity(uint32_t id) override { return serializeLinkIdent(id); }
+    bool writeObjectOpen(const OMString& className) override { return serializeNodeOpen(className, "class"); }
+    bool writeRelationOpen(const OMString& role) override { return serializeNodeOpen(role, "link"); }
+    bool writeClose(const OMString& name) override { return serializeNodeClose(name); }
+    SerializerForAttributes& attributeWriter() override { return *this; }
+    bool& result() override { return m_result; }
 
 private:
     // Writes the document into the output already set, then clears the output.
     bool serializeDocument(const Serializable& object, const OMString& mainName, const OMString& styleSheet);
     bool serializeMainObject(const Serializable& object, const OMString& rootName, const OMString& styleSheet);
-    bool serializeObject(const Serializable& object);
     bool writeLine(const char* method, const OMString& line);
-
-    // The objects whose entries are being written, outermost first (an object met again inside its own
-    // entry is a cycle and is not descended into).
-    std::vector<const Serializable*> m_path;
 };

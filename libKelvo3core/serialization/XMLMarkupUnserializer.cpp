@@ -306,47 +306,18 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     while (m_elementKind == ELEMENT_LINKIDENT) {
         const uint32_t id = static_cast<uint32_t>(m_identity);
         parseNextElement();
-        if (m_elementKind != ELEMENT_OPEN_CLASS && m_elementKind != ELEMENT_EMPTY_CLASS) {
-            addLink(&owner, role, static_cast<int>(index), id);
-            ++index;
-            continue;
-        }
-        const OMString className = m_elementName;
-        bool toBeFilled = false;
-        Serializable* object = owner.unserializeGetCompositionPointer(role, className, index, toBeFilled);
-        if (object == nullptr) {
-            KLOG(ERROR, kUnit, method, "Refused object of type " + className + kWhile + owner.getClassName());
-            // An empty class element has nothing to pass over.
-            if (m_elementKind == ELEMENT_OPEN_CLASS && !skipDummyData(className)) {
-                KLOG(ERROR, kUnit, method, "Failed to parse dummy data" + OMString(kWhile) + owner.getClassName());
+        if (m_elementKind == ELEMENT_OPEN_CLASS || m_elementKind == ELEMENT_EMPTY_CLASS) {
+            const OMString className = m_elementName;
+            // An empty class element has nothing to pass over; a refused map entry is dropped and reading goes on.
+            const bool empty = m_elementKind == ELEMENT_EMPTY_CLASS;
+            const auto read = [this](Serializable& object) { return unserializeObject(object); };
+            const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
+            if (!unserializeOwnedObject(owner, role, className, index, id, kUnit, read, skip, false))
                 return false;
-            }
+            parseNextElement();
         } else {
-            // Everything registered from here on belongs to this object: forgotten with it if it is deleted.
-            const Mark before = mark();
-            if (!registerObject(id, object)) {
-                if (toBeFilled)
-                    delete object;
-                KLOG(ERROR, kUnit, method,
-                     OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) +
-                         role + kWhile + owner.getClassName());
-                return false;
-            }
-            if (!unserializeObject(*object)) {
-                if (toBeFilled) {
-                    forgetSince(before);
-                    delete object;
-                }
-                return false;
-            }
-            if (toBeFilled && !owner.unserializeFillMap(role, object)) {
-                KLOG(WARNING, kUnit, method,
-                     "Object of map " + role + " has been refused, object deleted" + kWhile + owner.getClassName());
-                forgetSince(before);
-                delete object;
-            }
+            addLink(&owner, role, static_cast<int>(index), id);
         }
-        parseNextElement();
         ++index;
     }
     if (m_elementKind != ELEMENT_CLOSE) {

@@ -106,23 +106,28 @@ bool BlockTreePSBuffer::hasParam(const OMString& name)
     return findValue(name) != nullptr;
 }
 
+bool BlockTreePSBuffer::enterItem(PersistentItem* object)
+{
+    addItem(object);
+    if (mainObject != nullptr)
+        return false;
+    mainObject = object;
+    currentBlock = tree->root;
+    if (findLinkIdentByObject(object) == nullptr)
+        currentLine = tree->root->newIdentLine(newLinkIdent(object)->getIdent());
+    return true;
+}
+
 // Load.
 
 int BlockTreePSBuffer::beginLoad(PersistentItem* object, const int& mode)
 {
     if (object == nullptr)
         return -2;
-    addItem(object);
-    if (mainObject == nullptr) {
-        mainObject = object;
-        currentBlock = tree->root;
-        if (findLinkIdentByObject(object) == nullptr)
-            currentLine = tree->root->newIdentLine(newLinkIdent(object)->getIdent());
-        if (!parseText()) {
-            // Start the next load from a clean tree and book.
-            reset();
-            return -2;
-        }
+    if (enterItem(object) && !parseText()) {
+        // Start the next load from a clean tree and book.
+        reset();
+        return -2;
     }
     int result = 0;
     if (currentLine == nullptr) {
@@ -369,13 +374,7 @@ int BlockTreePSBuffer::beginStore(PersistentItem* object)
 {
     if (object == nullptr)
         return -2;
-    addItem(object);
-    if (mainObject == nullptr) {
-        mainObject = object;
-        currentBlock = tree->root;
-        if (findLinkIdentByObject(object) == nullptr)
-            currentLine = tree->root->newIdentLine(newLinkIdent(object)->getIdent());
-    }
+    enterItem(object);
     // The object's block hangs under a fresh identity line; a line that has a block already belongs to
     // another object or relation.
     Block* block = currentLine == nullptr || currentLine->block != nullptr

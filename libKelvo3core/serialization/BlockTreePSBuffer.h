@@ -95,6 +95,9 @@ protected:
     std::unique_ptr<MarkUpBuffer> tree;
 
 private:
+    // Notes the object whose store or load begins; the first one becomes the main object, with an identity line
+    // of the root block when the book does not know it yet. True for the main object.
+    bool enterItem(PersistentItem* object);
     bool parseText();
     // True when the tree holds the block of a composed object with that identity.
     bool holdsComposedItem(int ident) const;

@@ -8,7 +8,7 @@ XMLBlock::XMLBlock(const OMString& name, int kind, IdentLine* parentLine) : Bloc
     this->kind = kind;
 }
 
-void XMLBlock::write(OMString& out) const
+void XMLBlock::writeOpen(OMString& out) const
 {
     static const char* const words[] = {"pers_support", "class", "link"};
     out += '<';
@@ -17,22 +17,16 @@ void XMLBlock::write(OMString& out) const
     if (kind >= KIND_ROOT && kind <= KIND_LINK)
         out += words[kind];
     out += "\">\n";
-    for (const ParamLine* param : params) {
-        out += '<';
-        out += param->name;
-        out += " type=\"attr\">";
-        out += param->value;
-        out += "</";
-        out += param->name;
-        out += ">\n";
-    }
-    for (const IdentLine* line : identLines) {
-        line->write(out);
-        if (line->block != nullptr)
-            line->block->write(out);
-    }
+}
+
+void XMLBlock::writeParam(OMString& out, const ParamLine& param) const
+{
+    out += '<';
+    out += param.name;
+    out += " type=\"attr\">";
+    out += param.value;
     out += "</";
-    out += name;
+    out += param.name;
     out += ">\n";
 }
 

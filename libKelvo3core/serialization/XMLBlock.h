@@ -12,7 +12,10 @@ public:
     XMLBlock(const OMString& name, int kind, IdentLine* parentLine = nullptr);
     ~XMLBlock() override = default;
 
-    void write(OMString& out) const override;
     IdentLine* newIdentLine(int ident) override;
     IdentLine* newRelationLine() override;
+
+protected:
+    void writeOpen(OMString& out) const override;
+    void writeParam(OMString& out, const ParamLine& param) const override;
 };

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
 using namespace markuptest;
@@ -79,9 +78,8 @@ protected:
     bool read(const std::string& text, Serializable& object, std::string& log)
     {
         LogCapture capture;
-        std::unique_ptr<char[]> exact(new char[text.size() + 1]);
-        std::copy(text.begin(), text.end(), exact.get());
-        const bool ok = DataOverXMLUnserializer().unserialize(exact.get(), static_cast<unsigned>(text.size()), object);
+        const ExactCopy exact(text);
+        const bool ok = DataOverXMLUnserializer().unserialize(exact.data(), exact.size(), object);
         log = capture.text();
         return ok;
     }
@@ -220,16 +218,10 @@ TEST_F(DataOverXmlTest, TruncatedAndMutatedTextsFailCleanly)
         EXPECT_FALSE(DataOverXMLUnserializer().unserializeClassName(good.data(), static_cast<unsigned>(length),
                                                                     className));
     }
-    std::mt19937 random(0xD0);
+    Random random(0xD0);
+    const std::string alphabet = "<>/_datencpsulmixyorgvhk\n\t0123456789.\xFE\xFF";
     for (int round = 0; round < 2000; ++round) {
-        std::string text = good;
-        for (int edits = 1 + static_cast<int>(random() % 4); edits > 0; --edits) {
-            const std::size_t at = random() % text.size();
-            if (random() % 2 == 0)
-                text[at] = static_cast<char>(random());
-            else
-                text.erase(at, 1 + random() % 8);
-        }
+        const std::string text = randomText(random, round, alphabet, good);
         Holder holder;
         std::string log;
         read(text, holder, log);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
 using namespace markuptest;
@@ -20,34 +19,21 @@ namespace {
 
 bool readExact(const std::string& text, Serializable& object)
 {
-    std::unique_ptr<char[]> exact(new char[text.size() + (text.empty() ? 1 : 0)]);
-    std::copy(text.begin(), text.end(), exact.get());
+    const ExactCopy exact(text);
     OMString mainName, styleSheet;
-    return XMLMarkupUnserializer().unserialize(exact.get(), static_cast<unsigned>(text.size()), object, mainName,
-                                               styleSheet);
+    return XMLMarkupUnserializer().unserialize(exact.data(), exact.size(), object, mainName, styleSheet);
 }
 
 bool classNameExact(const std::string& text, OMString& className)
 {
-    std::unique_ptr<char[]> exact(new char[text.size() + (text.empty() ? 1 : 0)]);
-    std::copy(text.begin(), text.end(), exact.get());
-    return XMLMarkupUnserializer().unserializeClassName(exact.get(), static_cast<unsigned>(text.size()), className);
+    const ExactCopy exact(text);
+    return XMLMarkupUnserializer().unserializeClassName(exact.data(), exact.size(), className);
 }
 
 std::string treeText()
 {
     Node root;
-    root.sName = "root";
-    root.vSamples = {1, 2};
-    Node* a = root.addChild("a", 1);
-    Node* b = root.addChild("b", 2);
-    a->itsPeers = {b};
-    b->itsOwner = &root;
-    b->itsSpare = std::make_unique<Node>();
-    auto key = std::make_unique<Node>();
-    key->sName = "k<&>";
-    key->itsPeers = {a};
-    root.itsByKey["k"] = std::move(key);
+    fillSampleTree(root, "k<&>");
     RhpString text;
     XMLMarkupSerializer().serialize(root, text, "Tree", "Sheet");
     return text.str();
@@ -148,40 +134,12 @@ TEST(XmlMarkupBadInput, EveryTruncationFailsCleanly)
 
 TEST(XmlMarkupBadInput, RandomAndMutatedTexts)
 {
-    std::mt19937 random(0x5EED);
-    auto below = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(random() % n); };
+    Random random(0x5EED);
     const std::string alphabet = "<>/?! =\"_typeattrclasslinkpers_supportobj_identvalue\n\r0123456789Node&;#x\x07";
     const std::string base = treeText();
     testing::internal::CaptureStdout();
     for (int round = 0; round < 3000; ++round) {
-        std::string text;
-        if (round % 3 == 0) {
-            const std::size_t length = below(300);
-            for (std::size_t i = 0; i < length; ++i)
-                text += round % 2 == 0 ? alphabet[below(alphabet.size())] : static_cast<char>(random());
-        } else {
-            text = base;
-            const std::size_t edits = 1 + below(6);
-            for (std::size_t e = 0; e < edits; ++e) {
-                const std::size_t at = below(text.size());
-                switch (below(4)) {
-                case 0:
-                    text[at] = alphabet[below(alphabet.size())];
-                    break;
-                case 1:
-                    text.erase(at, 1 + below(20));
-                    break;
-                case 2:
-                    text.insert(at, text.substr(below(text.size()), 1 + below(40)));
-                    break;
-                default:
-                    text.insert(at, 1, static_cast<char>(random()));
-                    break;
-                }
-                if (text.empty())
-                    text = base;
-            }
-        }
+        const std::string text = randomText(random, round, alphabet, base);
         Node node;
         readExact(text, node);
         Holder holder;

@@ -23,39 +23,17 @@ namespace {
 
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n";
 
-// An item whose Store and Load are whatever the test does.
-class Scripted : public PersistentItem {
-public:
-    std::function<int(PersistenceSupport*)> store;
-    std::function<int(PersistenceSupport*, int)> load;
-    int Store(PersistenceSupport* s) override { return store(s); }
-    int Load(PersistenceSupport* s, const int& mode) override { return load(s, mode); }
-    void clearContent() override {}
-    OMString getClassName() const override { return "S"; }
-    void newLink(const OMString&, const OMString&) override {}
-};
-
 struct LoadResult {
     int code = 0;
     std::string log;
 };
 
-// Loads text into a Scripted item whose reading pass is read(s).
+// Loads text into a Scripted item whose reading pass is read(s), with what it logs.
 LoadResult loadWith(const std::string& text, const std::function<void(PersistenceSupport*)>& read)
 {
-    XMLMarkUpPSBuffer buffer;
-    buffer.setBuffer(text);
-    Scripted item;
-    item.load = [&](PersistenceSupport* s, int mode) {
-        if (!beginItemLoad(s, &item, mode))
-            return -2;
-        read(s);
-        s->endLoad(&item, 0);
-        return 0;
-    };
     LoadResult result;
     testing::internal::CaptureStdout();
-    result.code = item.Load(&buffer, 0);
+    result.code = loadScripted<XMLMarkUpPSBuffer>(text, read);
     result.log = testing::internal::GetCapturedStdout();
     return result;
 }
@@ -67,7 +45,7 @@ std::string withParams(const std::string& lines)
            "</S>\n</XMLFile>\n";
 }
 
-// The same document as SerializableCompatiblePersistentItem and the XML writer see it.
+// An item stored and loaded through the XML markup form.
 class Document : public SerializableCompatiblePersistentItem {
 public:
     OMString sTitle;
@@ -330,10 +308,7 @@ TEST(XmlPersistBuffer, SerializableItemsGoThroughTheXmlForm)
     EXPECT_EQ(other.getStyleSheet(), "Status");
 
     // The persistent-item face of the buffer reads the same text.
-    Scripted item;
     OMString title;
-    XMLMarkUpPSBuffer third;
-    third.setBuffer(replace(written.str(), "Document", "S"));
     const LoadResult result = loadWith(replace(replace(written.str(), "<Document", "<S"), "</Document", "</S"),
                                        [&](PersistenceSupport* s) { s->readText("sTitle", title); });
     ASSERT_EQ(result.code, 0) << result.log;

@@ -21,17 +21,26 @@ Block::~Block()
         parentLine->block = nullptr;
 }
 
-void Block::write(OMString& out) const
+void Block::writeOpen(OMString& out) const
 {
     out += '<';
     out += name;
     out += ">\n";
-    for (const ParamLine* param : params) {
-        out += param->name;
-        out += " : ";
-        out += param->value;
-        out += '\n';
-    }
+}
+
+void Block::writeParam(OMString& out, const ParamLine& param) const
+{
+    out += param.name;
+    out += " : ";
+    out += param.value;
+    out += '\n';
+}
+
+void Block::write(OMString& out) const
+{
+    writeOpen(out);
+    for (const ParamLine* param : params)
+        writeParam(out, *param);
     for (const IdentLine* line : identLines) {
         line->write(out);
         if (line->block != nullptr)

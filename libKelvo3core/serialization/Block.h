@@ -49,6 +49,11 @@ public:
     IdentLine* parentLine = nullptr;
     std::vector<ParamLine*> params;
 
+protected:
+    // The open line of the block's text, and the line of one parameter.
+    virtual void writeOpen(OMString& out) const;
+    virtual void writeParam(OMString& out, const ParamLine& param) const;
+
 private:
     // A parameter whose value is the text of a number ("%.10g" for a double).
     template <typename T>

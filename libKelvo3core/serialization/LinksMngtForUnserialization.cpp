@@ -87,3 +87,46 @@ Serializable* LinksMngtForUnserialization::getObject(uint32_t linkId) const
     auto it = m_objects.find(linkId);
     return it == m_objects.end() ? nullptr : it->second;
 }
+
+bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, const OMString& role,
+                                                         const OMString& className, unsigned index, uint32_t id,
+                                                         const char* unit,
+                                                         const std::function<bool(Serializable&)>& readObject,
+                                                         const std::function<bool()>& skipObject,
+                                                         bool refusedEntryEndsRead)
+{
+    const char* const method = "unserializeCompositionOrLink";
+    const OMString into = " while unserialize into class " + owner.getClassName();
+    bool toBeFilled = false;
+    Serializable* object = owner.unserializeGetCompositionPointer(role, className, index, toBeFilled);
+    if (object == nullptr) {
+        KLOG(ERROR, unit, method, "Refused object of type " + className + into);
+        if (skipObject())
+            return true;
+        KLOG(ERROR, unit, method, "Failed to parse dummy data" + into);
+        return false;
+    }
+    // Everything registered from here on belongs to this object: forgotten with it if it is deleted.
+    const Mark before = mark();
+    if (!registerObject(id, object)) {
+        if (toBeFilled)
+            delete object;
+        KLOG(ERROR, unit, method,
+             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) + role + into);
+        return false;
+    }
+    if (!readObject(*object)) {
+        if (toBeFilled) {
+            forgetSince(before);
+            delete object;
+        }
+        return false;
+    }
+    if (toBeFilled && !owner.unserializeFillMap(role, object)) {
+        KLOG(WARNING, unit, method, "Object of map " + role + " has been refused, object deleted" + into);
+        forgetSince(before);
+        delete object;
+        return !refusedEntryEndsRead;
+    }
+    return true;
+}

@@ -6,6 +6,7 @@
 #include "serialization/LinkInfosForUnserialization.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,15 @@ public:
     };
     Mark mark() const { return Mark{m_arrivals.size(), m_links.size()}; }
     void forgetSince(const Mark& mark);
+
+    // One object owned by owner through role, for the text readers: asks the owner for an object of className,
+    // registers it under id and reads it with readObject; a class the owner refuses is passed over with
+    // skipObject. A free object (handed over to be filled into a map) whose read fails, or which the owner then
+    // refuses, is deleted and forgotten with everything read inside it; that refusal ends the read when
+    // refusedEntryEndsRead is set. Faults are logged under unit; false ends the read.
+    bool unserializeOwnedObject(Serializable& owner, const OMString& role, const OMString& className, unsigned index,
+                                uint32_t id, const char* unit, const std::function<bool(Serializable&)>& readObject,
+                                const std::function<bool()>& skipObject, bool refusedEntryEndsRead);
 
 private:
     std::map<uint32_t, Serializable*> m_objects;

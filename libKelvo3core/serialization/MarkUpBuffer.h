@@ -16,4 +16,8 @@ public:
     virtual void write(OMString& out) const;
 
     Block* root = nullptr;
+
+protected:
+    // Takes ownership of a root block made by a derived tree.
+    explicit MarkUpBuffer(Block* ownRoot) : root(ownRoot) {}
 };

@@ -1,112 +1,28 @@
-// MarkUpPSBuffer: in-memory persistence buffer in markup text. A store builds a tree of blocks, identity
-// lines and parameter lines from the item's calls and turns it into text when the main object's store ends
-// (getBuffer takes it); a load parses the text set with setBuffer into the same tree when the main object's
-// load begins and answers the reads from it. The text has the line syntax of the markup form:
-// "<name>", "</name>", "__Ident : n", "name : value", each ended by a line feed.
-// The buffer is idle (ready for the next store or load) after the main object's store or final load.
-// It reports through return codes; a link to an object that the load has not reached yet reads as null and
-// is logged, unless it is read with an assign function (loadLink with assign), which then receives it when
-// the main object's load ends.
+// MarkUpPSBuffer: in-memory persistence buffer in markup text (see BlockTreePSBuffer for the store and load).
+// The text has the line syntax of the markup form: "<name>", "</name>", "__Ident : n", "name : value",
+// each ended by a line feed.
 // Thread rule: not thread-safe; one store or load at a time, on one thread.
 #pragma once
 
-#include "serialization/PSBuffer.h"
+#include "serialization/BlockTreePSBuffer.h"
 
-#include <memory>
-
-class Block;
-class IdentLine;
-class MarkUpBuffer;
-
-class MarkUpPSBuffer : public PSBuffer {
+class MarkUpPSBuffer : public BlockTreePSBuffer {
 public:
-    // Blocks nested deeper than this in a loaded text are refused (parse error).
-    static constexpr int kMaxDepth = 1000;
-
     MarkUpPSBuffer();
     explicit MarkUpPSBuffer(const OMString& rootName);
     ~MarkUpPSBuffer() override;
+    using BlockTreePSBuffer::operator=;
 
-    void readBool(const OMString& name, bool& value) override;
-    void readInt(const OMString& name, int32_t& value) override;
-    void readUnsignedLong(const OMString& name, uint32_t& value) override;
-    void readDouble(const OMString& name, double& value) override;
-    void readText(const OMString& name, OMString& value) override;
-    void readLong(const OMString& name, int32_t& value) override;
-    void readUnsignedShort(const OMString& name, uint16_t& value) override;
-    int beginLoad(PersistentItem* object, const int& mode) override;
-    void endLoad(PersistentItem* object, const int& mode) override;
-    int getCurrentIdent() override;
-    bool enterRelation(const OMString& name) override;
-    void leaveRelation() override;
-    PersistentItem* loadLink(const OMString& name) override;
-    void loadLink(const OMString& name, const LinkAssign& assign) override;
-    void loadComposition(const OMString& name, PersistentItem* item, const int& mode) override;
-    void loadCompositionItem(const OMString& name, PersistentItem* item, const int& mode) override;
-    PersistentItem* getCurrentLinkedObject() override;
-    void writeBool(const OMString& name, bool value) override;
-    void writeInt(const OMString& name, int32_t value) override;
-    void writeUnsignedLong(const OMString& name, uint32_t value) override;
-    void writeDouble(const OMString& name, double value) override;
-    void writeText(const OMString& name, const OMString& value) override;
-    void writeUnsignedShort(const OMString& name, uint16_t value) override;
-    void writeLong(const OMString& name, int32_t value) override;
-    int beginStore(PersistentItem* object) override;
-    int endStore(PersistentItem* object) override;
-    void writeIdent(int ident) override;
-    void beginRelation(const OMString& name) override;
-    void endRelation() override;
-    void storeComposition(const OMString& name, PersistentItem* item) override;
-    void storeCompositionItem(PersistentItem* item) override;
-    void storeLink(const OMString& name, PersistentItem* target) override;
-    bool hasParam(const OMString& name) override;
-    bool nextItem() override;
-    OMString getRootName() override;
     bool isMarkUp() override { return true; }
-    bool setData(const OMString& data) override;
-    bool getData(OMString& data) override;
-    void setRootName(const OMString& name) override;
-    PSBuffer& operator=(const OMString& newText) override;
     // Replaces the text; a first line "<name>" makes name the root name.
     void setBuffer(const OMString& newText) override;
     // Kept empty: no support gives this operation an effect.
     virtual void reservedBufferOperation(const void*) {}
 
-private:
-    // A link read into a member before its target was loaded.
-    struct PendingLink {
-        LinkAssign assign;
-        int ident;
-    };
-    // Sets the pending links whose targets the book now holds; forgets them all.
-    void resolvePendingLinks();
-    // The identity a link relation refers to when its target is composed later in the text, else -1.
-    int laterTargetIdent() const;
-    std::vector<PendingLink> pendingLinks;
-
-    void moveUp();
-    // Forgets the tree, the identity book and the position; the text stays.
-    void reset();
-    void newTree(const OMString& rootName);
-    bool parseText();
-    bool parseLine(const OMString& source, uint32_t start, uint32_t length);
-    int depthOf(const Block* block) const;
-    // The value of the current block's parameter, or null.
-    const OMString* findValue(const OMString& name) const;
-    // True when the tree holds the block of a composed object with that identity.
-    bool holdsComposedItem(int ident) const;
-    template <typename T>
-    void readNumber(const OMString& name, T& value);
-    // A parameter of the current block; nothing without one.
-    template <typename T>
-    void writeParam(const OMString& name, T value);
-    // The item part of loadComposition; false when the item's load failed.
-    bool loadItem(PersistentItem* item, const int& mode);
-
-    bool identPending = false;
-    Block* currentBlock = nullptr;
-    IdentLine* currentLine = nullptr;
-    std::unique_ptr<MarkUpBuffer> tree;
-    // Counts the trees made, so that a position is never restored into a tree that was replaced.
-    unsigned treeGeneration = 0;
+protected:
+    const char* unitName() const override { return "MarkUpPSBuffer"; }
+    std::unique_ptr<MarkUpBuffer> makeTree(const OMString& rootName) const override;
+    bool parseLine(const OMString& source, uint32_t start, uint32_t length) override;
+    Block* newObjectBlock(IdentLine* line, const OMString& className) override;
+    Block* newRelationBlock(IdentLine* line, const OMString& name) override;
 };

@@ -4,7 +4,6 @@
 #include "serialization/RhpBinary.h"
 #include "serialization/Serializable.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -39,67 +38,8 @@ bool MarkupSerializer::serializeDocument(const Serializable& object, const OMStr
 bool MarkupSerializer::serializeMainObject(const Serializable& object, const OMString& mainName)
 {
     m_result = serializeNodeOpen(mainName) && m_result;
-    clear();
-    m_path.clear();
-    serializeObject(object);
-    m_result = checkObjectsInstanciation() && m_result;
-    clear();
+    m_result = serializeTree(object) && m_result;
     m_result = serializeNodeClose(mainName) && m_result;
-    return m_result;
-}
-
-bool MarkupSerializer::serializeObject(const Serializable& object)
-{
-    uint32_t id = kNoIdentity;
-    m_result = getLinkIdForSerialization(&object, true, id) && m_result;
-    m_result = serializeLinkIdent(id) && m_result;
-    const OMString className = object.getClassName();
-    m_result = serializeNodeOpen(className) && m_result;
-    if (std::find(m_path.begin(), m_path.end(), &object) == m_path.end()) {
-        m_path.push_back(&object);
-        object.serializeAttributes(*this);
-        object.serializeCompositions(*this);
-        object.serializeLinks(*this);
-        m_path.pop_back();
-    } else {
-        // The object owns itself through its own compositions: its content is not written again.
-        m_result = false;
-    }
-    m_result = serializeNodeClose(className) && m_result;
-    return m_result;
-}
-
-bool MarkupSerializer::serializeCompositionList(const char* sCompName, const std::vector<const Serializable*>& objects)
-{
-    if (objects.empty())
-        return m_result;
-    const OMString role(sCompName);
-    m_result = serializeNodeOpen(role) && m_result;
-    for (const Serializable* object : objects) {
-        if (object == nullptr) {
-            // Reported by the link manager; a null entry has nothing to write.
-            uint32_t unused = kNoIdentity;
-            m_result = getLinkIdForSerialization(nullptr, true, unused) && m_result;
-            continue;
-        }
-        serializeObject(*object);
-    }
-    m_result = serializeNodeClose(role) && m_result;
-    return m_result;
-}
-
-bool MarkupSerializer::serializeLinkList(const char* linkName, const std::vector<const Serializable*>& targets)
-{
-    if (targets.empty())
-        return m_result;
-    const OMString role(linkName);
-    m_result = serializeNodeOpen(role) && m_result;
-    for (const Serializable* target : targets) {
-        uint32_t id = kNoIdentity;
-        m_result = getLinkIdForSerialization(target, false, id) && m_result;
-        m_result = serializeLinkIdent(id) && m_result;
-    }
-    m_result = serializeNodeClose(role) && m_result;
     return m_result;
 }
 
@@ -158,14 +98,8 @@ bool MarkupSerializer::writeTagLine(const char* method, const char* opening, con
 
 bool MarkupSerializer::writeText(const char* method, const char* data, std::size_t length)
 {
-    if (m_outText != nullptr) {
-        m_outText->append(data, length);
+    if (appendToOutput(data, length))
         return true;
-    }
-    if (m_outBytes != nullptr) {
-        m_outBytes->append(data, static_cast<uint32_t>(length));
-        return true;
-    }
     KLOG(ERROR, kUnit, method, "Data container not set");
     return false;
 }

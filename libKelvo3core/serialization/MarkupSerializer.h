@@ -9,17 +9,11 @@
 
 #include "base/Loggable.h"
 #include "serialization/AttributesSerializerForMarkup.h"
-#include "serialization/LinksMngtForSerialization.h"
-#include "serialization/SerializerForCompositions.h"
-#include "serialization/SerializerForLinks.h"
-
-#include <vector>
+#include "serialization/TreeSerializerForMarkup.h"
 
 class Serializable;
 
-class MarkupSerializer : public SerializerForCompositions,
-                         public SerializerForLinks,
-                         public LinksMngtForSerialization,
+class MarkupSerializer : public TreeSerializerForMarkup,
                          public virtual Loggable,
                          public AttributesSerializerForMarkup {
 public:
@@ -32,30 +26,28 @@ public:
     bool serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName);
 
     // Called back by the objects being written.
-    bool serializeCompositionList(const char* sCompName, const std::vector<const Serializable*>& objects) override;
     bool serializeAttrClose(const char* name) override;
     bool serializeAttrOpen(const char* name) override;
-    bool serializeLinkList(const char* linkName, const std::vector<const Serializable*>& targets) override;
 
     // Line writers: false (logged) when no output is set.
     bool serializeNodeOpen(const OMString& name);
     bool serializeNodeClose(const OMString& name);
     bool serializeLinkIdent(uint32_t id);
 
-    // Written in place of an identity that cannot be had.
-    static constexpr uint32_t kNoIdentity = 999999u;
+protected:
+    bool writeIdentity(uint32_t id) override { return serializeLinkIdent(id); }
+    bool writeObjectOpen(const OMString& className) override { return serializeNodeOpen(className); }
+    bool writeRelationOpen(const OMString& role) override { return serializeNodeOpen(role); }
+    bool writeClose(const OMString& name) override { return serializeNodeClose(name); }
+    SerializerForAttributes& attributeWriter() override { return *this; }
+    bool& result() override { return m_result; }
 
 private:
     // Writes the document into the output already set, then clears the output.
     bool serializeDocument(const Serializable& object, const OMString& mainName);
     bool serializeMainObject(const Serializable& object, const OMString& mainName);
-    bool serializeObject(const Serializable& object);
     bool writeTagLine(const char* method, const char* opening, const OMString& name);
     bool writeText(const char* method, const char* data, std::size_t length);
     // False (logged) when the name would not read back as written; line feeds in it are written as 0x07.
     bool checkName(const char* method, OMString& name);
-
-    // The objects whose entries are being written, outermost first (an object met again inside its own
-    // entry is a cycle and is not descended into).
-    std::vector<const Serializable*> m_path;
 };

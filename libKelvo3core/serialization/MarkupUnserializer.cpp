@@ -227,40 +227,10 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
         parseNextElement();
         if (m_elementKind == ELEMENT_OPEN) {
             const OMString className = m_elementName;
-            bool toBeFilled = false;
-            Serializable* object = owner.unserializeGetCompositionPointer(role, className, index, toBeFilled);
-            if (object == nullptr) {
-                KLOG(ERROR, kUnit, method, "Refused object of type " + className + kWhile + owner.getClassName());
-                if (!skipDummyData(className)) {
-                    KLOG(ERROR, kUnit, method, "Failed to parse dummy data" + OMString(kWhile) + owner.getClassName());
-                    return false;
-                }
-            } else {
-                // Everything registered from here on belongs to this object: forgotten with it if it is deleted.
-                const Mark before = mark();
-                if (!registerObject(id, object)) {
-                    if (toBeFilled)
-                        delete object;
-                    KLOG(ERROR, kUnit, method,
-                         OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) +
-                             role + kWhile + owner.getClassName());
-                    return false;
-                }
-                if (!unserializeObject(*object)) {
-                    if (toBeFilled) {
-                        forgetSince(before);
-                        delete object;
-                    }
-                    return false;
-                }
-                if (toBeFilled && !owner.unserializeFillMap(role, object)) {
-                    KLOG(WARNING, kUnit, method,
-                         "Object of map " + role + " has been refused, object deleted" + kWhile + owner.getClassName());
-                    forgetSince(before);
-                    delete object;
-                    return false;
-                }
-            }
+            const auto read = [this](Serializable& object) { return unserializeObject(object); };
+            const auto skip = [this, &className] { return skipDummyData(className); };
+            if (!unserializeOwnedObject(owner, role, className, index, id, kUnit, read, skip, true))
+                return false;
             parseNextElement();
         } else {
             addLink(&owner, role, static_cast<int>(index), id);

@@ -2,6 +2,9 @@
 
 #include "serialization/ISerializerFactory.h"
 #include "serialization/RhpBinary.h"
+#include "serialization/SerializerFactory.h"
+#include "utilities/Crc16CCITT.h"
+#include "utilities/TextListFunctions.h"
 
 bool Serializable::unserializeFillMap(const OMString&, Serializable*)
 {
@@ -75,4 +78,51 @@ bool Serializable::unserialize(const char* data, int size, Enum_SerializationTyp
     // A negative size is refused like an empty buffer rather than read as a huge one.
     return factory != nullptr && factory->unserialize(data, size < 0 ? 0u : static_cast<unsigned>(size), *this,
                                                       tSerializationType, mainName, styleSheet);
+}
+
+namespace {
+uint16_t checksumOf(const OMString& text)
+{
+    return Crc16CCITT::compute(0, reinterpret_cast<const uint8_t*>(text.data()), text.length());
+}
+} // namespace
+
+bool Serializable::serializeDataOverXML(OMString& out, unsigned short& checksum) const
+{
+    RhpBinary binary;
+    if (!serialize(binary, SERIALIZATION_BINARY, OMString(), OMString())) {
+        KLOG(ERROR, "Serializable", "serializeDataOverXML", "Failed to serialize in binary format " + getClassName());
+        return false;
+    }
+    const OMString text = binaryToZeroFreeText(binary);
+    out += text;
+    checksum = checksumOf(text);
+    return true;
+}
+
+bool Serializable::unserializeDataOverXML(const OMString& data, unsigned short checksum, OMString& className,
+                                          bool classNameOnly)
+{
+    const char* const method = "unserializeDataOverXML";
+    const uint16_t computed = checksumOf(data);
+    if (computed != checksum) {
+        KLOG(ERROR, "Serializable", method,
+             OMString::format("Checksum are different ! %u vs %u (size=%zu)", static_cast<unsigned>(computed),
+                              static_cast<unsigned>(checksum), data.length()));
+        return false;
+    }
+    const RhpBinary binary = zeroFreeTextToBinary(data);
+    Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
+    if (classNameOnly) {
+        if (!::unserializeClassName(binary, className, type)) {
+            KLOG(ERROR, "Serializable", method, "Failed to unserialize class name from binary format " + getClassName());
+            return false;
+        }
+        return true;
+    }
+    if (!unserialize(binary, type)) {
+        KLOG(ERROR, "Serializable", method, "Failed to unserialize from binary format " + getClassName());
+        return false;
+    }
+    return true;
 }

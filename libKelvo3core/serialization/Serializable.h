@@ -22,10 +22,17 @@ public:
     virtual void resetToDefault() = 0;
     virtual void serializeAttributes(SerializerForAttributes&) const {}
     virtual void serializeCompositions(SerializerForCompositions&) const {}
+    // Data-over-XML form: appends the object's binary form (host byte order) as zero-free text and sets
+    // checksum to its CRC; false (logged, nothing appended, checksum untouched) when the binary form fails.
+    virtual bool serializeDataOverXML(OMString& out, unsigned short& checksum) const;
     virtual void serializeLinks(SerializerForLinks&) const {}
     // Metadata lines carried by the data-over-XML form: "\t\tnone" unless a class says more.
     virtual void serializeTypeSpecificMetadata(OMString& out) const { out += "\t\tnone"; }
     virtual void unserializeAttributes(UnserializerForAttributes&) {}
+    // Data-over-XML form: checks the CRC of the zero-free text, then reads the object from the bytes it spells,
+    // or with classNameOnly only the class name of the main object they hold, into className.
+    virtual bool unserializeDataOverXML(const OMString& data, unsigned short checksum, OMString& className,
+                                        bool classNameOnly);
     virtual bool unserializeFillMap(const OMString& sCompName, Serializable* object);
     virtual Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
                                                            unsigned index, bool& toBeFilled);

@@ -2,11 +2,15 @@
 
 #include "serialization/BinarySerializer.h"
 #include "serialization/BinaryUnserializer.h"
+#include "serialization/DataOverXMLSerializer.h"
+#include "serialization/DataOverXMLUnserializer.h"
 #include "serialization/MarkupSerializer.h"
 #include "serialization/MarkupUnserializer.h"
 #include "serialization/ByteOrder.h"
 #include "serialization/RhpBinary.h"
 #include "serialization/Serializable.h"
+#include "serialization/XMLMarkupSerializer.h"
+#include "serialization/XMLMarkupUnserializer.h"
 
 #include <cstring>
 
@@ -58,9 +62,9 @@ Enum_SerializationType SerializerFactory::autodetectSerializationType(const char
 }
 
 // Writing. The forms are dispatched in one switch each; a form whose writer this library does not hold yet
-// (XML markup, data over XML, JSON) is refused like an unknown type.
+// (JSON) is refused like an unknown type.
 bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, const Enum_SerializationType& type,
-                                  const OMString& mainName, const OMString&)
+                                  const OMString& mainName, const OMString& styleSheet)
 {
     switch (type) {
     case SERIALIZATION_BINARY:
@@ -73,7 +77,10 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
-    case SERIALIZATION_XMLMARKUP:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupSerializer writer;
+        return writer.serialize(object, out, mainName, styleSheet);
+    }
     case SERIALIZATION_JSON:
     case SERIALIZATION_OMBREL_JSON:
     default:
@@ -83,7 +90,7 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
 }
 
 bool SerializerFactory::serialize(const Serializable& object, RhpString& out, const Enum_SerializationType& type,
-                                  const OMString& mainName, const OMString&)
+                                  const OMString& mainName, const OMString& styleSheet)
 {
     switch (type) {
     case SERIALIZATION_BINARY:
@@ -95,8 +102,14 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
-    case SERIALIZATION_XMLMARKUP:
-    case SERIALIZATION_DATAOVERXML:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupSerializer writer;
+        return writer.serialize(object, out, mainName, styleSheet);
+    }
+    case SERIALIZATION_DATAOVERXML: {
+        DataOverXMLSerializer writer;
+        return writer.serialize(object, out);
+    }
     case SERIALIZATION_JSON:
     case SERIALIZATION_OMBREL_JSON:
     default:
@@ -107,7 +120,7 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
 
 // Reading.
 bool SerializerFactory::unserialize(const char* data, unsigned size, Serializable& object,
-                                    Enum_SerializationType& type, OMString& mainName, OMString&)
+                                    Enum_SerializationType& type, OMString& mainName, OMString& styleSheet)
 {
     if (size == 0) {
         KLOG(ERROR, kUnit, "unserialize", "Size NUL provided to unserialize class " + object.getClassName());
@@ -137,8 +150,14 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
         MarkupUnserializer reader;
         return reader.unserialize(data, size, object, mainName);
     }
-    case SERIALIZATION_XMLMARKUP:
-    case SERIALIZATION_DATAOVERXML:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupUnserializer reader;
+        return reader.unserialize(data, size, object, mainName, styleSheet);
+    }
+    case SERIALIZATION_DATAOVERXML: {
+        DataOverXMLUnserializer reader;
+        return reader.unserialize(data, size, object);
+    }
     case SERIALIZATION_JSON:
     default:
         KLOG(ERROR, kUnit, "unserialize",
@@ -178,8 +197,14 @@ bool SerializerFactory::unserializeClassName(const char* data, unsigned size, OM
         MarkupUnserializer reader;
         return reader.unserializeClassName(data, size, className);
     }
-    case SERIALIZATION_XMLMARKUP:
-    case SERIALIZATION_DATAOVERXML:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupUnserializer reader;
+        return reader.unserializeClassName(data, size, className);
+    }
+    case SERIALIZATION_DATAOVERXML: {
+        DataOverXMLUnserializer reader;
+        return reader.unserializeClassName(data, size, className);
+    }
     default:
         KLOG(ERROR, kUnit, "unserializeClassName",
              OMString::format("Unexpected value of tSerializationTypeLocal = %d", static_cast<int>(local)));

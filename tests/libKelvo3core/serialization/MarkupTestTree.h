@@ -248,6 +248,23 @@ public:
     }
 };
 
+// A small tree under root: two children, the first linking the second, which links the root and owns a spare;
+// one keyed entry (named keyName, under the key "k") linking the first child.
+inline void fillSampleTree(Node& root, const char* keyName)
+{
+    root.sName = "root";
+    root.vSamples = {1, 2};
+    Node* a = root.addChild("a", 1);
+    Node* b = root.addChild("b", 2);
+    a->itsPeers = {b};
+    b->itsOwner = &root;
+    b->itsSpare = std::make_unique<Node>();
+    auto key = std::make_unique<Node>();
+    key->sName = keyName;
+    key->itsPeers = {a};
+    root.itsByKey["k"] = std::move(key);
+}
+
 class AllKinds : public Serializable {
 public:
     bool b = false;

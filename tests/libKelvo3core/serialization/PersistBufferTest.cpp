@@ -23,32 +23,10 @@ std::string asScripted(const std::string& text)
     return replace(replace(text, "<Holder>", "<S>"), "</Holder>", "</S>");
 }
 
-// An item whose Store and Load are whatever the test does.
-class Scripted : public PersistentItem {
-public:
-    std::function<int(PersistenceSupport*)> store;
-    std::function<int(PersistenceSupport*, int)> load;
-    int Store(PersistenceSupport* s) override { return store(s); }
-    int Load(PersistenceSupport* s, const int& mode) override { return load(s, mode); }
-    void clearContent() override {}
-    OMString getClassName() const override { return "S"; }
-    void newLink(const OMString&, const OMString&) override {}
-};
-
 // Loads text into a Scripted item whose reading pass is read(s); returns the load result.
 int loadWith(const std::string& text, const std::function<void(PersistenceSupport*)>& read)
 {
-    MarkUpPSBuffer buffer;
-    buffer.setBuffer(text);
-    Scripted item;
-    item.load = [&](PersistenceSupport* s, int mode) {
-        if (!beginItemLoad(s, &item, mode))
-            return -2;
-        read(s);
-        s->endLoad(&item, 0);
-        return 0;
-    };
-    return item.Load(&buffer, 0);
+    return loadScripted<MarkUpPSBuffer>(text, read);
 }
 
 } // namespace

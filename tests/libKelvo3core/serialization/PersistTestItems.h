@@ -1,12 +1,15 @@
 // Small hand-written persistent items for the persistence buffer tests and the markup fuzz target.
 // PHolder / PItem: the classes of the holder example (a composed item that is also linked).
 // PList: a list relation walked item by item, whose items may link to one another.
+// Scripted: an item of class "S" whose Store and Load are whatever the test does.
 #pragma once
 
 #include "serialization/PersistenceSupport.h"
 #include "serialization/PersistentItem.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace persisttest {
@@ -173,5 +176,34 @@ public:
         }
     }
 };
+
+class Scripted : public PersistentItem {
+public:
+    std::function<int(PersistenceSupport*)> store;
+    std::function<int(PersistenceSupport*, int)> load;
+    int Store(PersistenceSupport* s) override { return store(s); }
+    int Load(PersistenceSupport* s, const int& mode) override { return load(s, mode); }
+    void clearContent() override {}
+    OMString getClassName() const override { return "S"; }
+    void newLink(const OMString&, const OMString&) override {}
+};
+
+// Loads text, through a new buffer of type Buffer, into a Scripted item whose reading pass is read(s);
+// returns the load result.
+template <typename Buffer>
+int loadScripted(const std::string& text, const std::function<void(PersistenceSupport*)>& read)
+{
+    Buffer buffer;
+    buffer.setBuffer(text);
+    Scripted item;
+    item.load = [&](PersistenceSupport* s, int mode) {
+        if (!beginItemLoad(s, &item, mode))
+            return -2;
+        read(s);
+        s->endLoad(&item, 0);
+        return 0;
+    };
+    return item.Load(&buffer, 0);
+}
 
 } // namespace persisttest

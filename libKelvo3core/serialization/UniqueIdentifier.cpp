@@ -1,0 +1,250 @@
+#include "serialization/UniqueIdentifier.h"
+
+#include "serialization/ByteOrder.h"
+#include "serialization/PersistenceSupport.h"
+#include "serialization/RhpBinary.h"
+#include "serialization/SerializerForAttributes.h"
+#include "serialization/UniqueIdentifierGenerator.h"
+#include "serialization/UnserializerForAttributes.h"
+
+#include <cstring>
+
+namespace {
+
+const char* const kUnit = "UniqueIdentifier";
+
+// The value of count hexadecimal digits (either case) at text; false when one is no digit.
+bool readHex(const char* text, int count, uint32_t& value)
+{
+    value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char c = text[i];
+        uint32_t digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<uint32_t>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        else
+            return false;
+        value = (value << 4) | digit;
+    }
+    return true;
+}
+
+// The four parts of the plain text (32 digits, part 1 first); false when the text is no such text.
+bool readPlain(const OMString& text, uint32_t (&parts)[4])
+{
+    if (text.length() != 32)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!readHex(text.data() + 8 * i, 8, parts[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+UniqueIdentifier::UniqueIdentifier(const UniqueIdentifier& other)
+    : Loggable(), PersistentItem(), Serializable(), iFormat(other.iFormat), iKey(other.iKey), uiPart1(other.uiPart1),
+      uiPart2(other.uiPart2), uiPart3(other.uiPart3), uiPart4(other.uiPart4)
+{
+}
+
+UniqueIdentifier& UniqueIdentifier::operator=(const UniqueIdentifier& other)
+{
+    if (this != &other) {
+        iFormat = other.iFormat;
+        iKey = other.iKey;
+        uiPart1 = other.uiPart1;
+        uiPart2 = other.uiPart2;
+        uiPart3 = other.uiPart3;
+        uiPart4 = other.uiPart4;
+    }
+    return *this;
+}
+
+void UniqueIdentifier::clear()
+{
+    iFormat = 1;
+    iKey = 0;
+    uiPart1 = uiPart2 = uiPart3 = uiPart4 = 0;
+}
+
+bool UniqueIdentifier::operator==(const UniqueIdentifier& other) const
+{
+    return iKey == other.iKey && uiPart1 == other.uiPart1 && uiPart2 == other.uiPart2 && uiPart3 == other.uiPart3 &&
+           uiPart4 == other.uiPart4;
+}
+
+OMString UniqueIdentifier::getUUIDString() const
+{
+    if (isNull())
+        return OMString();
+    return OMString::format("%08X%08X%08X%08X", uiPart1, uiPart2, uiPart3, uiPart4);
+}
+
+OMString UniqueIdentifier::getUUIDStringForceFormat(int format) const
+{
+    if (format == 0)
+        return OMString::format("%08X-%04X-%04X-%04X-%04X%08X", uiPart1, uiPart2 >> 16, uiPart2 & 0xFFFFu,
+                                uiPart3 >> 16, uiPart3 & 0xFFFFu, uiPart4);
+    if (format == 1)
+        return getUUIDString();
+    KLOG(ERROR, kUnit, "getUUIDStringForceFormat", "Invalid format value.");
+    return OMString();
+}
+
+Veltrane::VString UniqueIdentifier::getUUIVString() const
+{
+    return Veltrane::VString(getUUIDString().str());
+}
+
+Veltrane::VString UniqueIdentifier::getUUIVStringForceFormat(int format) const
+{
+    return Veltrane::VString(getUUIDStringForceFormat(format).str());
+}
+
+void UniqueIdentifier::setFromUUIDString(const OMString& text)
+{
+    const char* t = text.data();
+    const std::size_t length = text.length();
+    uint32_t parts[6] = {};
+    if (length == 36 && t[8] == '-' && t[13] == '-' && t[18] == '-' && t[23] == '-' && readHex(t, 8, parts[0]) &&
+        readHex(t + 9, 4, parts[1]) && readHex(t + 14, 4, parts[2]) && readHex(t + 19, 4, parts[3]) &&
+        readHex(t + 24, 4, parts[4]) && readHex(t + 28, 8, parts[5])) {
+        uiPart1 = parts[0];
+        uiPart2 = (parts[1] << 16) | parts[2];
+        uiPart3 = (parts[3] << 16) | parts[4];
+        uiPart4 = parts[5];
+        return;
+    }
+    uint32_t plain[4] = {};
+    if (readPlain(text, plain)) {
+        setFromHexString(text);
+        return;
+    }
+    uiPart1 = uiPart2 = uiPart3 = uiPart4 = 0;
+    if (length > 0)
+        KLOG(ERROR, kUnit, "setFromUUIDString", "Invalid GUID string format, GUID part are now set to 0");
+}
+
+void UniqueIdentifier::setFromHexString(const OMString& text)
+{
+    uint32_t parts[4] = {};
+    if (!readPlain(text, parts))
+        parts[0] = parts[1] = parts[2] = parts[3] = 0;
+    uiPart1 = parts[0];
+    uiPart2 = parts[1];
+    uiPart3 = parts[2];
+    uiPart4 = parts[3];
+}
+
+void UniqueIdentifier::serializeAttributes(SerializerForAttributes& s) const
+{
+    s.serializeAttribute(1, "sUid", ownText());
+    s.serializeAttribute(2, "iKey", iKey);
+}
+
+void UniqueIdentifier::unserializeAttributes(UnserializerForAttributes& u)
+{
+    OMString text;
+    u.unserializeAttribute(1, "sUid", &text);
+    setFromUUIDString(text);
+    u.unserializeAttribute(2, "iKey", &iKey);
+}
+
+int UniqueIdentifier::reportLoad(int result)
+{
+    const char* const method = "UniqueIdentifier::Load";
+    if (result == -1)
+        KLOG(ERROR, kUnit, method, "can not open the file");
+    else if (result == -2)
+        KLOG(ERROR, kUnit, method, "Parse error");
+    else if (result == -5)
+        KLOG(ERROR, kUnit, method, "Reading file error");
+    return result;
+}
+
+int UniqueIdentifier::Load(PersistenceSupport* support, const int& mode)
+{
+    if (support == nullptr)
+        return reportLoad(-1);
+    if (mode == 0 || mode == 1) {
+        const int result = support->beginLoad(this, 0);
+        if (result != 0)
+            return reportLoad(result);
+        OMString text;
+        support->readText("sUid", text);
+        setFromUUIDString(text);
+        support->readInt("iKey", iKey);
+        support->endLoad(this, mode == 1 ? 0 : 1);
+    }
+    if (mode == 0 || mode == 2) {
+        const int result = support->beginLoad(this, 1);
+        if (result != 0)
+            return reportLoad(result);
+        support->endLoad(this, 0);
+    }
+    return 0;
+}
+
+int UniqueIdentifier::Store(PersistenceSupport* support)
+{
+    const char* const method = "UniqueIdentifier::Store";
+    int result = support != nullptr ? support->beginStore(this) : -1;
+    if (result == -1)
+        KLOG(ERROR, kUnit, method, "can not open the file");
+    if (result != 0)
+        return result;
+    support->writeText("sUid", ownText());
+    support->writeInt("iKey", iKey);
+    result = support->endStore(this);
+    if (result == -4)
+        KLOG(ERROR, kUnit, method, "can not write in the file");
+    else if (result == -3)
+        KLOG(ERROR, kUnit, method, "store operation failed");
+    return result;
+}
+
+void UniqueIdentifier::BTFrameBuild(RhpBinary& out, bool swap) const
+{
+    for (uint32_t part : {uiPart1, uiPart2, uiPart3, uiPart4}) {
+        const uint32_t word = swap ? reverseByteOrder(part) : part;
+        out.append(reinterpret_cast<const uint8_t*>(&word), sizeof word);
+    }
+}
+
+bool UniqueIdentifier::BTFrameExtract(const uint8_t* pBuffer, uint32_t& usedSize, bool swap)
+{
+    if (pBuffer == nullptr) {
+        KLOG(ERROR, kUnit, "BTFrameExtract", "pBuffer is NULL");
+        return false;
+    }
+    uint32_t* parts[] = {&uiPart1, &uiPart2, &uiPart3, &uiPart4};
+    for (int i = 0; i < 4; ++i) {
+        uint32_t word = 0;
+        std::memcpy(&word, pBuffer + 4 * i, sizeof word);
+        *parts[i] = swap ? reverseByteOrder(word) : word;
+    }
+    usedSize = 16;
+    return true;
+}
+
+void UniqueIdentifier::generate()
+{
+    const std::array<uint32_t, 4> parts = UniqueIdentifierGenerator::generate();
+    uiPart1 = parts[0];
+    uiPart2 = parts[1];
+    uiPart3 = parts[2];
+    uiPart4 = parts[3];
+}
+
+OMString newUUIDString()
+{
+    UniqueIdentifier identifier;
+    identifier.generate();
+    return identifier.getUUIDString();
+}

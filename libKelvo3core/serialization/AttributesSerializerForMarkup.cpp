@@ -368,6 +368,19 @@ bool AttributesSerializerForMarkup::serializeAttribute(Id, Name name,
     return writeStringList(name, values);
 }
 
+bool AttributesSerializerForMarkup::appendToOutput(const char* data, std::size_t length)
+{
+    if (m_outText != nullptr) {
+        m_outText->append(data, length);
+        return true;
+    }
+    if (m_outBytes != nullptr) {
+        m_outBytes->append(data, static_cast<uint32_t>(length));
+        return true;
+    }
+    return false;
+}
+
 // String values.
 
 void AttributesSerializerForMarkup::writeStringValue(OMString& target, const OMString& value)

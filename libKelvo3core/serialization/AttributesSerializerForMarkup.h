@@ -9,6 +9,8 @@
 
 #include "serialization/SerializerForAttributes.h"
 
+#include <cstddef>
+
 class AttributesSerializerForMarkup : public SerializerForAttributes {
 public:
     AttributesSerializerForMarkup() = default;
@@ -92,6 +94,9 @@ public:
     virtual void writeStringValue(OMString& target, const Veltrane::VString& value);
 
 protected:
+    // Appends to the output that is set; false when none is.
+    bool appendToOutput(const char* data, std::size_t length);
+
     // True at the start of a serialisation; every write step ANDs its success into it.
     bool m_result = true;
     // The output: at most one is set, and only while a serialisation runs.

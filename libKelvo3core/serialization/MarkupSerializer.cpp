@@ -158,14 +158,8 @@ bool MarkupSerializer::writeTagLine(const char* method, const char* opening, con
 
 bool MarkupSerializer::writeText(const char* method, const char* data, std::size_t length)
 {
-    if (m_outText != nullptr) {
-        m_outText->append(data, length);
+    if (appendToOutput(data, length))
         return true;
-    }
-    if (m_outBytes != nullptr) {
-        m_outBytes->append(data, static_cast<uint32_t>(length));
-        return true;
-    }
     KLOG(ERROR, kUnit, method, "Data container not set");
     return false;
 }

@@ -7,6 +7,8 @@
 #include "serialization/ByteOrder.h"
 #include "serialization/RhpBinary.h"
 #include "serialization/Serializable.h"
+#include "serialization/XMLMarkupSerializer.h"
+#include "serialization/XMLMarkupUnserializer.h"
 
 #include <cstring>
 
@@ -58,9 +60,9 @@ Enum_SerializationType SerializerFactory::autodetectSerializationType(const char
 }
 
 // Writing. The forms are dispatched in one switch each; a form whose writer this library does not hold yet
-// (XML markup, data over XML, JSON) is refused like an unknown type.
+// (data over XML, JSON) is refused like an unknown type.
 bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, const Enum_SerializationType& type,
-                                  const OMString& mainName, const OMString&)
+                                  const OMString& mainName, const OMString& styleSheet)
 {
     switch (type) {
     case SERIALIZATION_BINARY:
@@ -73,7 +75,10 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
-    case SERIALIZATION_XMLMARKUP:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupSerializer writer;
+        return writer.serialize(object, out, mainName, styleSheet);
+    }
     case SERIALIZATION_JSON:
     case SERIALIZATION_OMBREL_JSON:
     default:
@@ -83,7 +88,7 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
 }
 
 bool SerializerFactory::serialize(const Serializable& object, RhpString& out, const Enum_SerializationType& type,
-                                  const OMString& mainName, const OMString&)
+                                  const OMString& mainName, const OMString& styleSheet)
 {
     switch (type) {
     case SERIALIZATION_BINARY:
@@ -95,7 +100,10 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
-    case SERIALIZATION_XMLMARKUP:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupSerializer writer;
+        return writer.serialize(object, out, mainName, styleSheet);
+    }
     case SERIALIZATION_DATAOVERXML:
     case SERIALIZATION_JSON:
     case SERIALIZATION_OMBREL_JSON:
@@ -107,7 +115,7 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
 
 // Reading.
 bool SerializerFactory::unserialize(const char* data, unsigned size, Serializable& object,
-                                    Enum_SerializationType& type, OMString& mainName, OMString&)
+                                    Enum_SerializationType& type, OMString& mainName, OMString& styleSheet)
 {
     if (size == 0) {
         KLOG(ERROR, kUnit, "unserialize", "Size NUL provided to unserialize class " + object.getClassName());
@@ -137,7 +145,10 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
         MarkupUnserializer reader;
         return reader.unserialize(data, size, object, mainName);
     }
-    case SERIALIZATION_XMLMARKUP:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupUnserializer reader;
+        return reader.unserialize(data, size, object, mainName, styleSheet);
+    }
     case SERIALIZATION_DATAOVERXML:
     case SERIALIZATION_JSON:
     default:
@@ -178,7 +189,10 @@ bool SerializerFactory::unserializeClassName(const char* data, unsigned size, OM
         MarkupUnserializer reader;
         return reader.unserializeClassName(data, size, className);
     }
-    case SERIALIZATION_XMLMARKUP:
+    case SERIALIZATION_XMLMARKUP: {
+        XMLMarkupUnserializer reader;
+        return reader.unserializeClassName(data, size, className);
+    }
     case SERIALIZATION_DATAOVERXML:
     default:
         KLOG(ERROR, kUnit, "unserializeClassName",

@@ -39,6 +39,14 @@ std::vector<Form> forms()
                        return from.serialize(text, SERIALIZATION_MARKUP) && to.unserialize(text, detect) &&
                               detect == SERIALIZATION_AUTODETECTION;
                    }});
+    // The XML markup bytes likewise, with a root name and a style sheet, read back by autodetection.
+    all.push_back({"SERIALIZATION_XMLMARKUP", [](const Serializable& from, Serializable& to) {
+                       SerializerFactory factory;
+                       RhpBinary bytes;
+                       Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
+                       return from.serialize(bytes, SERIALIZATION_XMLMARKUP, "Root", "Sheet") &&
+                              to.unserialize(bytes, detect) && detect == SERIALIZATION_AUTODETECTION;
+                   }});
     return all;
 }
 

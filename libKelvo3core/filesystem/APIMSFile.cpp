@@ -92,6 +92,12 @@ bool APIMSFile::Open(int32_t& mode, int32_t& handle, const OMString& name, const
     do {
         handle = ::open(fullName.c_str(), systemOpenFlags(mode), S_IRUSR | S_IWUSR);
     } while (handle == -1 && errno == EINTR);
+    // A directory is not a file: it is refused as the Windows run time refuses it.
+    struct stat info {};
+    if (handle != -1 && ::fstat(handle, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(handle);
+        handle = -1;
+    }
     if (handle == -1) {
         KLOG(ERROR, "APIMSFile", "Open", "Unable to open the specified file: " + fullName);
         return false;

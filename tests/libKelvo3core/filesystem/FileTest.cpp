@@ -240,13 +240,18 @@ TEST_F(FileTest, EraseRemovesAClosedFileOnly)
     }
 }
 
-TEST_F(FileTest, EraseLeavesADirectoryOfTheSameNameAlone)
+TEST_F(FileTest, ADirectoryIsNotAFile)
 {
     std::filesystem::create_directory(tmp.file("d"));
     File file = makeFile("d");
     LogCapture log;
     EXPECT_FALSE(file.Erase());
     EXPECT_TRUE(std::filesystem::is_directory(tmp.file("d")));
+    int32_t mode = 0;
+    EXPECT_FALSE(file.open(mode));
+    EXPECT_EQ(-1, file.getHandle());
+    EXPECT_TRUE(log.contains("|Open|Unable to open the specified file: " + tmp.file("d"))) << log.text();
+    EXPECT_EQ(-1, file.getSize());
 }
 
 TEST_F(FileTest, CopyCarriesEveryByte)

@@ -150,6 +150,7 @@ File* Directory::newItsFile(const OMString& fileName)
 {
     if (fileName == "." || fileName == "..")
         return nullptr;
+    FileListGuard guard(&fileLock);
     if (hasItsFile(fileName)) {
         KLOG(WARNING, "Directory", "newItsFile", "File already exists (" + fileName + ")");
         return nullptr;
@@ -176,26 +177,26 @@ int32_t Directory::getNumberOfFiles() const
     return static_cast<int32_t>(itsFile.getCount());
 }
 
-File* Directory::getNewestFile()
+File* Directory::firstByDate(bool latest)
 {
     FileListGuard guard(&fileLock);
-    File* newest = nullptr;
+    File* chosen = nullptr;
     for (File* file : itsFile) {
-        if (newest == nullptr || isEarlier(newest->getDate(), file->getDate()))
-            newest = file;
+        if (chosen == nullptr || (latest ? isEarlier(chosen->getDate(), file->getDate())
+                                         : isEarlier(file->getDate(), chosen->getDate())))
+            chosen = file;
     }
-    return newest;
+    return chosen;
+}
+
+File* Directory::getNewestFile()
+{
+    return firstByDate(true);
 }
 
 File* Directory::getOldestFile()
 {
-    FileListGuard guard(&fileLock);
-    File* oldest = nullptr;
-    for (File* file : itsFile) {
-        if (oldest == nullptr || isEarlier(file->getDate(), oldest->getDate()))
-            oldest = file;
-    }
-    return oldest;
+    return firstByDate(false);
 }
 
 void Directory::deleteFile(File* file)
@@ -284,32 +285,30 @@ bool Directory::changeDirectory(const OMString& text)
 
 // ---- sub-directories ----
 
-void Directory::addItsSubDirectory(Directory* sub)
+bool Directory::makeAndLinkSubDirectory(Directory* sub, const char* method)
 {
     if (sub == nullptr)
-        return;
+        return false;
     const OMString fullPath = getFullPath();
-    if (itsAPIOSDirectory->makeDirectory(fullPath + sub->getName(), name, getSeparator(), path)) {
-        _addItsSubDirectory(sub);
-        sub->setPath(fullPath);
-    } else {
-        KLOG(WARNING, "Directory", "addItsSubDirectory", "can not add subdirectory" + sub->getName());
+    if (!itsAPIOSDirectory->makeDirectory(fullPath + sub->getName(), name, getSeparator(), path)) {
+        KLOG(WARNING, "Directory", method, "can not add subdirectory" + sub->getName());
+        return false;
     }
+    _addItsSubDirectory(sub);
+    sub->setPath(fullPath);
+    return true;
+}
+
+void Directory::addItsSubDirectory(Directory* sub)
+{
+    makeAndLinkSubDirectory(sub, "addItsSubDirectory");
 }
 
 void Directory::addItsSubDirectoryAndLoadDirAndFiles(Directory* sub)
 {
-    if (sub == nullptr)
-        return;
-    const OMString fullPath = getFullPath();
-    if (itsAPIOSDirectory->makeDirectory(fullPath + sub->getName(), name, getSeparator(), path)) {
-        _addItsSubDirectory(sub);
-        sub->setPath(fullPath);
+    if (makeAndLinkSubDirectory(sub, "addItsSubDirectoryAndLoadDirAndFiles")) {
         sub->loadDir();
         sub->loadFiles();
-    } else {
-        KLOG(WARNING, "Directory", "addItsSubDirectoryAndLoadDirAndFiles",
-             "can not add subdirectory" + sub->getName());
     }
 }
 

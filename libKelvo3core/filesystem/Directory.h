@@ -104,6 +104,10 @@ private:
     // Erases oldest files while more File objects are kept than the bound; count is lowered by one each.
     int32_t applyMaximum(int32_t count);
     bool isOverMaximum() const;
+    // The first File of the latest (or earliest) date; null when there is none.
+    File* firstByDate(bool latest);
+    // Makes the sub-directory on disk and links it; false after a warning under the method's name.
+    bool makeAndLinkSubDirectory(Directory* sub, const char* method);
 
     OMProtected fileLock;
     int32_t maxNumberOfFiles = 0;

@@ -1,6 +1,7 @@
 #include "filesystem/Directory.h"
 #include "filesystem/File.h"
 
+#include "FileSystemTestSupport.h"
 #include "LogCapture.h"
 #include "TempDirectory.h"
 
@@ -17,6 +18,16 @@ namespace fs = std::filesystem;
 
 class BoundedDirectoryTest : public ::testing::Test {
 protected:
+    // A directory bounded to three files, holding files a (30), b (10), c (20) and, when asked, d (40).
+    void fillBoundedToThree(Directory& dir, bool withD)
+    {
+        dir.setMaxNumberOfFiles(3);
+        addFile(dir, "a", 30);
+        addFile(dir, "b", 10);
+        addFile(dir, "c", 20);
+        if (withD)
+            addFile(dir, "d", 40);
+    }
     // A file on disk and its File, dated by the given second.
     File* addFile(Directory& dir, const std::string& name, int32_t date)
     {
@@ -25,23 +36,13 @@ protected:
         file->setDate(TimeValue(date));
         return file;
     }
-    std::set<std::string> known(Directory& dir)
-    {
-        std::set<std::string> names;
-        for (OMIterator<File*> it = dir.getItsFile(); it.isValid(); ++it)
-            names.insert((*it)->getName().str());
-        return names;
-    }
     TempDirectory tmp;
 };
 
 TEST_F(BoundedDirectoryTest, AFullDirectoryStillTakesOneMoreFile)
 {
     Directory dir(OMString(tmp.path()));
-    dir.setMaxNumberOfFiles(3);
-    addFile(dir, "a", 30);
-    addFile(dir, "b", 10);
-    addFile(dir, "c", 20);
+    fillBoundedToThree(dir, false);
     ASSERT_NE(nullptr, dir.getOrNewItsFile(OMString("d")));
     EXPECT_EQ(4, dir.getNumberOfFiles());
     EXPECT_TRUE(TempDirectory::exists(tmp.file("b")));
@@ -50,15 +51,11 @@ TEST_F(BoundedDirectoryTest, AFullDirectoryStillTakesOneMoreFile)
 TEST_F(BoundedDirectoryTest, BeyondTheBoundTheOldestFileIsErased)
 {
     Directory dir(OMString(tmp.path()));
-    dir.setMaxNumberOfFiles(3);
-    addFile(dir, "a", 30);
-    addFile(dir, "b", 10);
-    addFile(dir, "c", 20);
-    addFile(dir, "d", 40);
+    fillBoundedToThree(dir, true);
     LogCapture log;
     File* e = dir.getOrNewItsFile(OMString("e"));
     ASSERT_NE(nullptr, e);
-    EXPECT_EQ((std::set<std::string>{"a", "c", "d", "e"}), known(dir));
+    EXPECT_EQ((std::set<std::string>{"a", "c", "d", "e"}), fileNames(dir));
     EXPECT_FALSE(TempDirectory::exists(tmp.file("b")));
     EXPECT_EQ("", log.text());
 
@@ -99,7 +96,7 @@ TEST_F(BoundedDirectoryTest, AFailedEraseGivesNoFileButDropsTheOldest)
     EXPECT_TRUE(log.contains("WARNING | Directory|L")) << log.text();
     EXPECT_TRUE(log.contains(
         "|getOrNewItsFile|Max number of file in directory is reached ; unable to delete the oldest file\n"));
-    EXPECT_EQ((std::set<std::string>{"other"}), known(dir));
+    EXPECT_EQ((std::set<std::string>{"other"}), fileNames(dir));
     EXPECT_TRUE(TempDirectory::exists(tmp.file("open")));
     ::close(handle); // the dropped File did not close it
     EXPECT_NE(nullptr, dir.getOrNewItsFile(OMString("new"))) << "the bound is met again";
@@ -130,7 +127,7 @@ TEST_F(BoundedDirectoryTest, ListingKeepsTheNewestFilesUpToTheBound)
     Directory dir(OMString(tmp.path()));
     dir.setMaxNumberOfFiles(3);
     EXPECT_EQ(5, dir.loadFiles()) << "seven entries listed, two files erased";
-    EXPECT_EQ((std::set<std::string>{"log2", "log3", "log4"}), known(dir));
+    EXPECT_EQ((std::set<std::string>{"log2", "log3", "log4"}), fileNames(dir));
     EXPECT_FALSE(TempDirectory::exists(tmp.file("log0")));
     EXPECT_FALSE(TempDirectory::exists(tmp.file("log1")));
     EXPECT_TRUE(TempDirectory::exists(tmp.file("log2")));
@@ -155,7 +152,7 @@ TEST_F(BoundedDirectoryTest, FilteredListingAppliesTheBoundToo)
     Directory dir(OMString(tmp.path()));
     dir.setMaxNumberOfFiles(2);
     EXPECT_EQ(2, dir.loadFilesWithExtension(OMString(".xml")));
-    EXPECT_EQ((std::set<std::string>{"r1.xml", "r2.xml"}), known(dir));
+    EXPECT_EQ((std::set<std::string>{"r1.xml", "r2.xml"}), fileNames(dir));
     EXPECT_FALSE(TempDirectory::exists(tmp.file("r0.xml")));
     EXPECT_TRUE(TempDirectory::exists(tmp.file("keep.txt")));
 }

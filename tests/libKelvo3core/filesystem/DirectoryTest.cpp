@@ -2,6 +2,7 @@
 #include "filesystem/Directory.h"
 #include "filesystem/File.h"
 
+#include "FileSystemTestSupport.h"
 #include "LogCapture.h"
 #include "TempDirectory.h"
 
@@ -21,16 +22,6 @@ std::string workingDirectory()
 {
     char buffer[4096];
     return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
-}
-
-std::set<std::string> fileNames(Directory& dir)
-{
-    std::set<std::string> names;
-    dir.lock();
-    for (OMIterator<File*> it = dir.getItsFile(); it.isValid(); ++it)
-        names.insert((*it)->getName().str());
-    dir.unlock();
-    return names;
 }
 
 class DirectoryTest : public ::testing::Test {
@@ -139,10 +130,7 @@ TEST_F(DirectoryTest, ListingCountsEveryEntryAndMakesFiles)
         EXPECT_EQ(5, dir.loadFiles());
     }
     EXPECT_EQ(3, dir.getNumberOfFiles());
-    std::vector<std::string> order;
-    for (OMIterator<File*> it = dir.getItsFile(); it.isValid(); ++it)
-        order.push_back((*it)->getName().str());
-    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c"}), order);
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c"}), fileNameList(dir));
     EXPECT_EQ(before, workingDirectory());
 
     // Files removed from the disk stay known.
@@ -253,6 +241,26 @@ TEST_F(DirectoryTest, FileListIsSharedSafelyBetweenThreads)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(400, dir.getNumberOfFiles());
+}
+
+TEST_F(DirectoryTest, ANameIsMadeOnceWhenThreadsRace)
+{
+    Directory dir(OMString(tmp.path()));
+    std::atomic<int> made{0};
+    std::vector<std::thread> threads;
+    LogCapture log;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&dir, &made] {
+            for (int i = 0; i < 50; ++i) {
+                if (dir.newItsFile(OMString("n" + std::to_string(i))) != nullptr)
+                    ++made;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(50, made.load());
+    EXPECT_EQ(50, dir.getNumberOfFiles());
 }
 
 TEST_F(DirectoryTest, PrintFilesWritesNamesAndDates)

@@ -2,6 +2,7 @@
 #include "filesystem/Directory.h"
 #include "filesystem/File.h"
 
+#include "FileSystemTestSupport.h"
 #include "LogCapture.h"
 #include "TempDirectory.h"
 
@@ -19,14 +20,6 @@ class SubDirectoryTest : public ::testing::Test {
 protected:
     TempDirectory tmp;
 };
-
-std::vector<std::string> subNames(Directory& dir)
-{
-    std::vector<std::string> names;
-    for (OMIterator<Directory*> it = dir.getItsSubDirectory(); it.isValid(); ++it)
-        names.push_back((*it)->getName().str());
-    return names;
-}
 
 TEST_F(SubDirectoryTest, NewSubDirectoriesAreMadeOnDisk)
 {
@@ -56,7 +49,7 @@ TEST_F(SubDirectoryTest, NewSubDirectoriesAreMadeOnDisk)
     }
     a->deleteItsSubDirectory(ab);
     top.deleteItsSubDirectory(a);
-    EXPECT_TRUE(subNames(top).empty());
+    EXPECT_TRUE(subDirectoryNames(top).empty());
     EXPECT_TRUE(fs::is_directory(tmp.file("a/b"))) << "deleting the object leaves the disk alone";
 }
 
@@ -84,7 +77,7 @@ TEST_F(SubDirectoryTest, AddingSubDirectoryObjects)
     top.addItsSubDirectory(&sub);
     EXPECT_TRUE(fs::is_directory(tmp.file("s")));
     EXPECT_EQ(tmp.path() + "/", sub.getPath().str());
-    EXPECT_EQ((std::vector<std::string>{"s"}), subNames(top));
+    EXPECT_EQ((std::vector<std::string>{"s"}), subDirectoryNames(top));
 
     fs::create_directory(tmp.file("l"));
     TempDirectory::writeBytes(tmp.file("l/x.txt"), "x");
@@ -105,7 +98,7 @@ TEST_F(SubDirectoryTest, AddingSubDirectoryObjects)
         orphan.addItsSubDirectoryAndLoadDirAndFiles(&child);
         EXPECT_TRUE(log.contains("|addItsSubDirectoryAndLoadDirAndFiles|can not add subdirectoryc\n")) << log.text();
     }
-    EXPECT_TRUE(subNames(orphan).empty());
+    EXPECT_TRUE(subDirectoryNames(orphan).empty());
     top.clearItsSubDirectory();
 }
 
@@ -173,14 +166,14 @@ TEST_F(SubDirectoryTest, ParentAndSubDirectoryLinks)
     child->setItsParentDirectory(&parent);
     grandChild.setItsParentDirectory(child);
     EXPECT_EQ(&parent, child->getItsParentDirectory());
-    EXPECT_EQ((std::vector<std::string>{"child"}), subNames(parent));
+    EXPECT_EQ((std::vector<std::string>{"child"}), subDirectoryNames(parent));
 
     child->setItsParentDirectory(&other);
-    EXPECT_TRUE(subNames(parent).empty());
-    EXPECT_EQ((std::vector<std::string>{"child"}), subNames(other));
+    EXPECT_TRUE(subDirectoryNames(parent).empty());
+    EXPECT_EQ((std::vector<std::string>{"child"}), subDirectoryNames(other));
 
     delete child;
-    EXPECT_TRUE(subNames(other).empty()) << "a deleted directory leaves its parent";
+    EXPECT_TRUE(subDirectoryNames(other).empty()) << "a deleted directory leaves its parent";
     EXPECT_EQ(nullptr, grandChild.getItsParentDirectory()) << "and frees its sub-directories";
 
     Directory a(OMString("a")), b(OMString("b"));
@@ -188,10 +181,10 @@ TEST_F(SubDirectoryTest, ParentAndSubDirectoryLinks)
     b.setItsParentDirectory(&parent);
     parent.removeItsSubDirectory(&a);
     EXPECT_EQ(nullptr, a.getItsParentDirectory());
-    EXPECT_EQ((std::vector<std::string>{"b"}), subNames(parent));
+    EXPECT_EQ((std::vector<std::string>{"b"}), subDirectoryNames(parent));
     parent.clearItsSubDirectory();
     EXPECT_EQ(nullptr, b.getItsParentDirectory());
-    EXPECT_TRUE(subNames(parent).empty());
+    EXPECT_TRUE(subDirectoryNames(parent).empty());
 }
 
 TEST_F(SubDirectoryTest, ChangeDirectoryIsExplicit)

@@ -67,12 +67,22 @@ protected:
 TEST_F(GenericConfiguratorTest, ReadsAnExistingFileInEveryRecognisedForm)
 {
     const AccessManagerParam stored = makeParam("key <one> & \"two\"\nline", 3, 9);
+    // Every form the factory writes and reads; data over XML joins once the factory serves it.
+    int forms = 0;
     for (Enum_SerializationType type : {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN,
                                         SERIALIZATION_BINARY_LITTLEENDIAN, SERIALIZATION_MARKUP,
-                                        SERIALIZATION_XMLMARKUP}) {
+                                        SERIALIZATION_XMLMARKUP, SERIALIZATION_DATAOVERXML}) {
         SCOPED_TRACE(static_cast<int>(type));
         RhpBinary bytes;
-        ASSERT_TRUE(stored.serialize(bytes, type, OMString("ConfigFile")));
+        bool written;
+        {
+            LogCapture refused;
+            written = stored.serialize(bytes, type, OMString("ConfigFile"));
+        }
+        if (!written && type == SERIALIZATION_DATAOVERXML)
+            continue;
+        ASSERT_TRUE(written);
+        ++forms;
         TempDirectory::writeBytes(configFile(), bytesOf(bytes));
         cfgDirectory.loadFiles();
         ASSERT_TRUE(cfgDirectory.hasItsFile(OMString("AccessManager")));
@@ -87,6 +97,7 @@ TEST_F(GenericConfiguratorTest, ReadsAnExistingFileInEveryRecognisedForm)
         EXPECT_TRUE(reader.changes.empty());
         reader.RESET_Subscription();
     }
+    EXPECT_GE(forms, 5);
 }
 
 TEST_F(GenericConfiguratorTest, ChangesAreWrittenAsXmlMarkupThenAnnounced)

@@ -1,5 +1,8 @@
 #include "serialization/SerializerFactory.h"
 
+#include "json/JSONSerializer.h"
+#include "json/JSONUnserializer.h"
+#include "json/OmbrelJSONSerializer.h"
 #include "serialization/BinarySerializer.h"
 #include "serialization/BinaryUnserializer.h"
 #include "serialization/MarkupSerializer.h"
@@ -58,7 +61,7 @@ Enum_SerializationType SerializerFactory::autodetectSerializationType(const char
 }
 
 // Writing. The forms are dispatched in one switch each; a form whose writer this library does not hold yet
-// (XML markup, data over XML, JSON) is refused like an unknown type.
+// (XML markup, data over XML) is refused like an unknown type. The JSON writers replace the buffer's content.
 bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, const Enum_SerializationType& type,
                                   const OMString& mainName, const OMString&)
 {
@@ -73,9 +76,15 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
+    case SERIALIZATION_JSON: {
+        JSONSerializer writer;
+        return writer.serialize(object, out);
+    }
+    case SERIALIZATION_OMBREL_JSON: {
+        OmbrelJSONSerializer writer;
+        return writer.serialize(object, out);
+    }
     case SERIALIZATION_XMLMARKUP:
-    case SERIALIZATION_JSON:
-    case SERIALIZATION_OMBREL_JSON:
     default:
         KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
         return false;
@@ -95,10 +104,16 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
+    case SERIALIZATION_JSON: {
+        JSONSerializer writer;
+        return writer.serialize(object, out);
+    }
+    case SERIALIZATION_OMBREL_JSON: {
+        OmbrelJSONSerializer writer;
+        return writer.serialize(object, out);
+    }
     case SERIALIZATION_XMLMARKUP:
     case SERIALIZATION_DATAOVERXML:
-    case SERIALIZATION_JSON:
-    case SERIALIZATION_OMBREL_JSON:
     default:
         KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
         return false;
@@ -137,9 +152,12 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
         MarkupUnserializer reader;
         return reader.unserialize(data, size, object, mainName);
     }
+    case SERIALIZATION_JSON: {
+        JSONUnserializer reader;
+        return reader.unserialize(data, size, object);
+    }
     case SERIALIZATION_XMLMARKUP:
     case SERIALIZATION_DATAOVERXML:
-    case SERIALIZATION_JSON:
     default:
         KLOG(ERROR, kUnit, "unserialize",
              OMString::format("Unexpected value %d during unserialization of class ", static_cast<int>(local)) +

@@ -222,6 +222,8 @@ bool JSONScanner::key(std::string& name)
 {
     if (m_depth != 1)
         return true;
+    if (name.empty())
+        return fault();
     m_cursor = m_position;
     m_awaitingValue = true;
     m_skipMember = !m_names.insert(name).second;

@@ -18,7 +18,7 @@ public:
     // Outcome of scanning an object text.
     enum Status {
         STATUS_OK = 0,            // one well-formed object
-        STATUS_SYNTAX_FAULT = 1,  // no object, or a fault in its own structure
+        STATUS_SYNTAX_FAULT = 1,  // no object, or a fault in its own structure (an empty name among them)
         STATUS_REPEATED_NAME = 2, // a member name given again at the object's level (the first member is kept)
         STATUS_BAD_VALUE = 3      // a member value that could not be scanned
     };

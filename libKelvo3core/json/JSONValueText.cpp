@@ -3,6 +3,7 @@
 #include "serialization/RhpBinary.h"
 #include "utilities/Kelvo3Converter.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -327,28 +328,49 @@ template <typename T> bool JSONValueText::toNumber(const std::string& text, T& v
     const char* const end = p + text.size();
     while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
         ++p;
-    if (p < end && *p == '+') {
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
         ++p;
-        if (p < end && *p == '-')
+        if (p < end && (*p == '+' || *p == '-'))
             return false;
     }
-    T parsed = 0;
-    std::from_chars_result result{};
     if constexpr (std::is_floating_point_v<T>) {
-        result = std::from_chars(p, end, parsed, std::chars_format::general);
-    } else if constexpr (std::is_unsigned_v<T>) {
-        // "-0" is zero; any other negative number has no unsigned value.
-        const bool negative = p < end && *p == '-';
-        result = std::from_chars(negative ? p + 1 : p, end, parsed);
-        if (negative && parsed != 0)
+        T parsed = 0;
+        if (std::from_chars(p, end, parsed, std::chars_format::general).ec != std::errc())
             return false;
+        value = negative ? -parsed : parsed;
+        return true;
     } else {
-        result = std::from_chars(p, end, parsed);
+        // Signed numbers also come in hexadecimal after "0x" and in octal after a leading 0.
+        int base = 10;
+        if constexpr (std::is_signed_v<T>) {
+            if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
+                std::isxdigit(static_cast<unsigned char>(p[2]))) {
+                base = 16;
+                p += 2;
+            } else if (p < end && *p == '0') {
+                base = 8;
+            }
+        }
+        uint64_t magnitude = 0;
+        if (std::from_chars(p, end, magnitude, base).ec != std::errc())
+            return false;
+        if constexpr (std::is_signed_v<T>) {
+            const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<T>::max()) + (negative ? 1u : 0u);
+            if (magnitude > limit)
+                return false;
+            // Negated without overflow: the magnitude of the smallest value is one more than the largest.
+            value = !negative ? static_cast<T>(magnitude)
+                              : magnitude == 0 ? T(0) : static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
+        } else {
+            // "-0" is zero; any other negative number has no unsigned value.
+            if ((negative && magnitude != 0) || magnitude > std::numeric_limits<T>::max())
+                return false;
+            value = static_cast<T>(magnitude);
+        }
+        return true;
     }
-    if (result.ec != std::errc())
-        return false;
-    value = parsed;
-    return true;
 }
 
 template bool JSONValueText::toNumber(const std::string&, int8_t&);

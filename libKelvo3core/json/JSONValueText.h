@@ -45,7 +45,8 @@ public:
     static std::string contentOf(const std::string& text);
     static bool isTrue(const std::string& text) { return text == "true"; }
     // A number at the start of the text (after blanks; characters after it are ignored), converted to T
-    // (an integer or floating-point type). False, value untouched, when there is no number of that kind
-    // or it lies outside the range of T; a negative number is outside the range of an unsigned type.
+    // (an integer or floating-point type); signed integers are also read in hexadecimal after "0x" and in
+    // octal after a leading 0, unsigned ones in decimal only. False, value untouched, when there is no
+    // number of that kind or it lies outside the range of T (a negative number has no unsigned value).
     template <typename T> static bool toNumber(const std::string& text, T& value);
 };

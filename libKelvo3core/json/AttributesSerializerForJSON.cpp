@@ -114,12 +114,14 @@ bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const RhpBin
     return setMember(name, JSONValueText::binaryText(value));
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int16_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int16_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const float* values, uint32_t count, int, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const float* values, uint32_t count, int,
+                                                     const int*, char)
 {
     return writeArray(name, values, count);
 }
@@ -134,47 +136,56 @@ bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, uint8_t valu
     return setMember(name, JSONValueText::numberText(value));
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint16_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint16_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int32_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int32_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint32_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint32_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const bool* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const bool* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const double* values, uint32_t count, int, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const double* values, uint32_t count, int,
+                                                     const int*, char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int64_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int64_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint64_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint64_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int8_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const int8_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }
 
-bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint8_t* values, uint32_t count, const int*, char)
+bool AttributesSerializerForJSON::serializeAttribute(Id, Name name, const uint8_t* values, uint32_t count, const int*,
+                                                     char)
 {
     return writeArray(name, values, count);
 }

@@ -28,19 +28,30 @@ public:
     bool serializeAttribute(Id id, Name name, double value, int precision) override;
     bool serializeAttribute(Id id, Name name, const OMString& value) override;
     bool serializeAttribute(Id id, Name name, const RhpBinary& value) override;
-    bool serializeAttribute(Id id, Name name, const int16_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const float* values, uint32_t count, int precision, const int* sepPlacement, char separator) override;
+    bool serializeAttribute(Id id, Name name, const int16_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const float* values, uint32_t count, int precision,
+                            const int* sepPlacement, char separator) override;
     bool serializeAttribute(Id id, Name name, int8_t value) override;
     bool serializeAttribute(Id id, Name name, uint8_t value) override;
-    bool serializeAttribute(Id id, Name name, const uint16_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const int32_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const uint32_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const bool* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const double* values, uint32_t count, int precision, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const int64_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const uint64_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const int8_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const uint8_t* values, uint32_t count, const int* sepPlacement, char separator) override;
+    bool serializeAttribute(Id id, Name name, const uint16_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const int32_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const uint32_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const bool* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const double* values, uint32_t count, int precision,
+                            const int* sepPlacement, char separator) override;
+    bool serializeAttribute(Id id, Name name, const int64_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const uint64_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const int8_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
+    bool serializeAttribute(Id id, Name name, const uint8_t* values, uint32_t count, const int* sepPlacement,
+                            char separator) override;
     bool serializeAttribute(Id id, Name name, const OMList<bool>& values) override;
     bool serializeAttribute(Id id, Name name, const OMList<int8_t>& values) override;
     bool serializeAttribute(Id id, Name name, const OMList<uint8_t>& values) override;

@@ -196,7 +196,8 @@ bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint64_t
     return readNumber(name, value);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int16_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int16_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
@@ -220,22 +221,26 @@ bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint8_t*
     return readNumber(name, value);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint16_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint16_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int32_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int32_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, double* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, double* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint32_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint32_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
@@ -250,22 +255,26 @@ bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, float* v
     return readArray(name, values, count);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int8_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int8_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint8_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint8_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int64_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int64_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint64_t* values, uint32_t count, const int*, char)
+bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint64_t* values, uint32_t count, const int*,
+                                                         char)
 {
     return readArray(name, values, count);
 }

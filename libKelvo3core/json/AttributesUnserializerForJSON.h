@@ -27,7 +27,7 @@ class AttributesUnserializerForJSON : public virtual Loggable, public Unserializ
 public:
     AttributesUnserializerForJSON() = default;
     // Reads from the members of object.
-    explicit AttributesUnserializerForJSON(const JSONObject& object) : m_current(object) {}
+    explicit AttributesUnserializerForJSON(const JSONObject& object) : m_current(object) { }
     ~AttributesUnserializerForJSON() override = default;
 
     bool unserializeAttribute(Id id, Name name, int32_t* value) override;
@@ -40,20 +40,31 @@ public:
     bool unserializeAttribute(Id id, Name name, uint16_t* value) override;
     bool unserializeAttribute(Id id, Name name, int64_t* value) override;
     bool unserializeAttribute(Id id, Name name, uint64_t* value) override;
-    bool unserializeAttribute(Id id, Name name, int16_t* values, uint32_t count, const int* sepPlacement, char separator) override;
+    bool unserializeAttribute(Id id, Name name, int16_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
     bool unserializeAttribute(Id id, Name name, RhpBinary* value) override;
     bool unserializeAttribute(Id id, Name name, int8_t* value) override;
     bool unserializeAttribute(Id id, Name name, uint8_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint16_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, int32_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, double* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint32_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, bool* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, float* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, int8_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint8_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, int64_t* values, uint32_t count, const int* sepPlacement, char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint64_t* values, uint32_t count, const int* sepPlacement, char separator) override;
+    bool unserializeAttribute(Id id, Name name, uint16_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, int32_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, double* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, uint32_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, bool* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, float* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, int8_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, uint8_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, int64_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, uint64_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
     bool unserializeAttribute(Id id, Name name, OMList<bool>* values) override;
     bool unserializeAttribute(Id id, Name name, OMList<int8_t>* values) override;
     bool unserializeAttribute(Id id, Name name, OMList<uint8_t>* values) override;

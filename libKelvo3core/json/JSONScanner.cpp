@@ -15,7 +15,7 @@ public:
     using pointer = const char*;
     using reference = const char&;
 
-    TrackingIterator(const char* at, const char** position) : m_at(at), m_position(position) {}
+    TrackingIterator(const char* at, const char** position) : m_at(at), m_position(position) { }
     reference operator*() const { return *m_at; }
     TrackingIterator& operator++()
     {
@@ -50,8 +50,7 @@ bool isNumberCharacter(char c)
 // The first character of a value of a known kind.
 bool startsValue(char c)
 {
-    return c == '"' || c == '{' || c == '[' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' ||
-           c == 'n';
+    return c == '"' || c == '{' || c == '[' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' || c == 'n';
 }
 
 } // namespace
@@ -94,9 +93,9 @@ bool JSONScanner::run()
         m_status = STATUS_SYNTAX_FAULT;
         return false;
     }
-    const bool parsed = nlohmann::json::sax_parse(TrackingIterator(m_data, &m_position),
-                                                  TrackingIterator(m_end, &m_position), this,
-                                                  nlohmann::json::input_format_t::json, false, false);
+    const bool parsed =
+        nlohmann::json::sax_parse(TrackingIterator(m_data, &m_position), TrackingIterator(m_end, &m_position), this,
+                                  nlohmann::json::input_format_t::json, false, false);
     if (!parsed && m_status == STATUS_OK)
         m_status = STATUS_SYNTAX_FAULT;
     return parsed;

@@ -17,10 +17,14 @@ class JSONScanner {
 public:
     // Outcome of scanning an object text.
     enum Status {
-        STATUS_OK = 0,            // one well-formed object
-        STATUS_SYNTAX_FAULT = 1,  // no object, or a fault in its own structure (an empty name among them)
-        STATUS_REPEATED_NAME = 2, // a member name given again at the object's level (the first member is kept)
-        STATUS_BAD_VALUE = 3      // a member value that could not be scanned
+        // One well-formed object.
+        STATUS_OK = 0,
+        // No object, or a fault in its own structure (an empty member name among them).
+        STATUS_SYNTAX_FAULT = 1,
+        // A member name given again at the object's level; the first member is kept and the scan goes on.
+        STATUS_REPEATED_NAME = 2,
+        // A member value that could not be scanned.
+        STATUS_BAD_VALUE = 3
     };
 
     // The members of the object text data[0, length), read up to the first fault; returns the status.

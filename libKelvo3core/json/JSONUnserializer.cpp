@@ -133,8 +133,7 @@ bool JSONUnserializer::handleCompositionList(const std::string& name, const std:
             return false;
         }
         const JSONMember& first = elements[j].getMembers().front();
-        mapAndUnserializeComposition(name, first.name, static_cast<unsigned>(j), JSONObject::parse(first.value),
-                                     owner);
+        mapAndUnserializeComposition(name, first.name, static_cast<unsigned>(j), JSONObject::parse(first.value), owner);
     }
     return true;
 }
@@ -148,8 +147,8 @@ bool JSONUnserializer::mapAndUnserializeComposition(const std::string& name, con
         return false;
     }
     bool toBeFilled = false;
-    Serializable* child = owner.unserializeGetCompositionPointer(OMString(name), OMString(className), index,
-                                                                toBeFilled);
+    Serializable* child =
+        owner.unserializeGetCompositionPointer(OMString(name), OMString(className), index, toBeFilled);
     if (child == nullptr) {
         KLOG(ERROR, kUnit, "mapAndUnserializeComposition", "Unknown composition in the json.");
         return false;

@@ -41,8 +41,7 @@ private:
     bool registerComposition(const JSONObject& json, Serializable* object);
     bool unserializeCompositions(Serializable& owner);
     bool handleComposition(const std::string& name, const JSONObject& entry, Serializable& owner);
-    bool handleCompositionList(const std::string& name, const std::vector<JSONObject>& elements,
-                               Serializable& owner);
+    bool handleCompositionList(const std::string& name, const std::vector<JSONObject>& elements, Serializable& owner);
     bool mapAndUnserializeComposition(const std::string& name, const std::string& className, unsigned index,
                                       const JSONObject& json, Serializable& owner);
     bool unserializeLinks(Serializable& owner);

@@ -172,8 +172,9 @@ std::size_t resolveEscape(const std::string& text, std::size_t at, std::string& 
         if (code >= 0xD800 && code <= 0xDBFF && startsWith(text, at + 6, "\\u")) {
             const long low = hexQuad(text, at + 8);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                appendCode(out, 0x10000 + ((static_cast<unsigned long>(code) - 0xD800) << 10) +
-                                    (static_cast<unsigned long>(low) - 0xDC00));
+                appendCode(out,
+                           0x10000 + ((static_cast<unsigned long>(code) - 0xD800) << 10) +
+                               (static_cast<unsigned long>(low) - 0xDC00));
                 return at + 12;
             }
         }
@@ -251,13 +252,12 @@ std::string JSONValueText::stringText(const char* data, std::size_t length)
             out += '\\';
             out += static_cast<char>(c);
         } else if (c < 0x20) {
-            switch (c) {
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: appendUnicodeEscape(out, c); break;
+            // \b \t \n \f \r have a short escape; the others are written by number.
+            if (c >= '\b' && c <= '\r' && c != '\v') {
+                out += '\\';
+                out += "btn fr"[c - '\b'];
+            } else {
+                appendUnicodeEscape(out, c);
             }
         } else if (c < 0x80) {
             out += static_cast<char>(c);
@@ -361,8 +361,12 @@ template <typename T> bool JSONValueText::toNumber(const std::string& text, T& v
             if (magnitude > limit)
                 return false;
             // Negated without overflow: the magnitude of the smallest value is one more than the largest.
-            value = !negative ? static_cast<T>(magnitude)
-                              : magnitude == 0 ? T(0) : static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
+            if (!negative)
+                value = static_cast<T>(magnitude);
+            else if (magnitude == 0)
+                value = 0;
+            else
+                value = static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
         } else {
             // "-0" is zero; any other negative number has no unsigned value.
             if ((negative && magnitude != 0) || magnitude > std::numeric_limits<T>::max())

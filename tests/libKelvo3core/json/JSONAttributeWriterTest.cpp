@@ -64,8 +64,16 @@ TEST(JSONAttributeWriter, EveryKindHasItsValueText)
         {"double", [](W& w) { return w.serializeAttribute(0, "v", 1.5, 2); }, "1.500000e+000"},
         {"OMString", [](W& w) { return w.serializeAttribute(0, "v", OMString("a\"b")); }, "\"a\\\"b\""},
         {"OMString with a zero", [&](W& w) { return w.serializeAttribute(0, "v", withZero); }, "\"a\\u0000b\""},
-        {"RhpBinary", [](W& w) { return w.serializeAttribute(0, "v", bytes({1, 2, 3})); }, "\"AQID\""},
-        {"RhpBinary padded", [](W& w) { return w.serializeAttribute(0, "v", bytes({255, 255})); }, "\"//8=\""},
+        {"RhpBinary",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", bytes({1, 2, 3}));
+         },
+         "\"AQID\""},
+        {"RhpBinary padded",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", bytes({255, 255}));
+         },
+         "\"//8=\""},
         {"empty RhpBinary", [](W& w) { return w.serializeAttribute(0, "v", RhpBinary()); }, "\"\""},
         {"int16 array", [&](W& w) { return w.serializeAttribute(0, "v", i16s, 2, &kBefore, '\t'); }, "[-1,2]"},
         {"float array", [&](W& w) { return w.serializeAttribute(0, "v", floats, 2, 3, &kBefore, '\t'); },
@@ -74,10 +82,11 @@ TEST(JSONAttributeWriter, EveryKindHasItsValueText)
         {"uint8", [](W& w) { return w.serializeAttribute(0, "v", uint8_t(255)); }, "255"},
         {"uint16 array", [&](W& w) { return w.serializeAttribute(0, "v", u16s, 2, &kBefore, '\t'); }, "[65535,0]"},
         {"int32 array", [&](W& w) { return w.serializeAttribute(0, "v", i32s, 3, &kBefore, '\t'); }, "[1,-2,3]"},
-        {"uint32 array", [&](W& w) { return w.serializeAttribute(0, "v", u32s, 1, &kBefore, '\t'); },
-         "[4294967295]"},
+        {"uint32 array", [&](W& w) { return w.serializeAttribute(0, "v", u32s, 1, &kBefore, '\t'); }, "[4294967295]"},
         {"bool array from bytes",
-         [&](W& w) { return w.serializeAttribute(0, "v", reinterpret_cast<const bool*>(boolBytes), 3, &kBefore, '\t'); },
+         [&](W& w) {
+             return w.serializeAttribute(0, "v", reinterpret_cast<const bool*>(boolBytes), 3, &kBefore, '\t');
+         },
          "[true,false,true]"},
         {"double array", [&](W& w) { return w.serializeAttribute(0, "v", doubles, 1, 2, &kBefore, '\t'); },
          "[1.000000e+100]"},
@@ -89,17 +98,29 @@ TEST(JSONAttributeWriter, EveryKindHasItsValueText)
          "[65,66]"},
         {"uint8 array", [&](W& w) { return w.serializeAttribute(0, "v", u8s, 2, &kBefore, '\t'); }, "[0,255]"},
         {"empty array", [&](W& w) { return w.serializeAttribute(0, "v", i32s, 0, &kBefore, '\t'); }, "[]"},
-        {"list of bool", [](W& w) { return w.serializeAttribute(0, "v", listOf<bool>({true, false})); },
+        {"list of bool",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", listOf<bool>({true, false}));
+         },
          "[true,false]"},
-        {"list of int8", [](W& w) { return w.serializeAttribute(0, "v", listOf<int8_t>({-128, 127})); },
+        {"list of int8",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", listOf<int8_t>({-128, 127}));
+         },
          "[-128,127]"},
         {"list of uint8", [](W& w) { return w.serializeAttribute(0, "v", listOf<uint8_t>({255})); }, "[255]"},
-        {"list of int16", [](W& w) { return w.serializeAttribute(0, "v", listOf<int16_t>({-32768})); },
-         "[-32768]"},
-        {"list of int64", [](W& w) { return w.serializeAttribute(0, "v", listOf<int64_t>({-1, 1})); }, "[-1,1]"},
+        {"list of int16", [](W& w) { return w.serializeAttribute(0, "v", listOf<int16_t>({-32768})); }, "[-32768]"},
+        {"list of int64",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", listOf<int64_t>({-1, 1}));
+         },
+         "[-1,1]"},
         {"list of uint16", [](W& w) { return w.serializeAttribute(0, "v", listOf<uint16_t>({7})); }, "[7]"},
         {"list of uint64", [](W& w) { return w.serializeAttribute(0, "v", listOf<uint64_t>({8})); }, "[8]"},
-        {"list of int32", [](W& w) { return w.serializeAttribute(0, "v", listOf<int32_t>({1, -2, 3})); },
+        {"list of int32",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", listOf<int32_t>({1, -2, 3}));
+         },
          "[1,-2,3]"},
         {"list of float", [](W& w) { return w.serializeAttribute(0, "v", listOf<float>({0.5f}), 1); },
          "[5.000000e-001]"},
@@ -110,7 +131,10 @@ TEST(JSONAttributeWriter, EveryKindHasItsValueText)
          "[\"AQ==\"]"},
         {"empty list", [](W& w) { return w.serializeAttribute(0, "v", OMList<int32_t>()); }, "[]"},
         {"unsigned long", [](W& w) { return w.serializeAttributeULong(0, "v", 4294967295ul); }, "4294967295"},
-        {"vector of bool", [](W& w) { return w.serializeAttribute(0, "v", std::vector<bool>{false, true}); },
+        {"vector of bool",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", std::vector<bool>{false, true});
+         },
          "[false,true]"},
         {"vector of int8", [](W& w) { return w.serializeAttribute(0, "v", std::vector<int8_t>{-1}); }, "[-1]"},
         {"vector of uint8", [](W& w) { return w.serializeAttribute(0, "v", std::vector<uint8_t>{200}); }, "[200]"},
@@ -118,7 +142,10 @@ TEST(JSONAttributeWriter, EveryKindHasItsValueText)
         {"vector of int64", [](W& w) { return w.serializeAttribute(0, "v", std::vector<int64_t>{-3}); }, "[-3]"},
         {"vector of uint16", [](W& w) { return w.serializeAttribute(0, "v", std::vector<uint16_t>{4}); }, "[4]"},
         {"vector of uint64", [](W& w) { return w.serializeAttribute(0, "v", std::vector<uint64_t>{5}); }, "[5]"},
-        {"vector of int32", [](W& w) { return w.serializeAttribute(0, "v", std::vector<int32_t>{1, -2, 3}); },
+        {"vector of int32",
+         [](W& w) {
+             return w.serializeAttribute(0, "v", std::vector<int32_t>{1, -2, 3});
+         },
          "[1,-2,3]"},
         {"vector of float", [](W& w) { return w.serializeAttribute(0, "v", std::vector<float>{2.0f}, 0); },
          "[2.000000e+000]"},
@@ -126,14 +153,21 @@ TEST(JSONAttributeWriter, EveryKindHasItsValueText)
         {"vector of double", [](W& w) { return w.serializeAttribute(0, "v", std::vector<double>{-0.0}, 0); },
          "[-0.000000e+000]"},
         {"vector of RhpBinary",
-         [](W& w) { return w.serializeAttribute(0, "v", std::vector<RhpBinary>{bytes({1, 2, 3}), RhpBinary()}); },
+         [](W& w) {
+             return w.serializeAttribute(0, "v", std::vector<RhpBinary>{bytes({1, 2, 3}), RhpBinary()});
+         },
          "[\"AQID\",\"\"]"},
         {"standard string", [](W& w) { return w.serializeAttribute(0, "v", std::string("std")); }, "\"std\""},
         {"vector of standard strings",
-         [](W& w) { return w.serializeAttribute(0, "v", std::vector<std::string>{"a", "b"}); }, "[\"a\",\"b\"]"},
+         [](W& w) {
+             return w.serializeAttribute(0, "v", std::vector<std::string>{"a", "b"});
+         },
+         "[\"a\",\"b\"]"},
         {"VString", [](W& w) { return w.serializeAttribute(0, "v", Veltrane::VString("v\\s")); }, "\"v\\\\s\""},
         {"vector of VString",
-         [](W& w) { return w.serializeAttribute(0, "v", std::vector<Veltrane::VString>{"x", ""}); },
+         [](W& w) {
+             return w.serializeAttribute(0, "v", std::vector<Veltrane::VString>{"x", ""});
+         },
          "[\"x\",\"\"]"},
         {"empty vector", [](W& w) { return w.serializeAttribute(0, "v", std::vector<std::string>()); }, "[]"},
     };

@@ -44,8 +44,8 @@ public:
             m_value = std::to_string(value);
         m_trace.push_back("attributes " + label());
     }
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override
     {
         const std::string comp = sCompName.str();
         m_trace.push_back("get " + label() + " " + comp + " " + className.str() + " " + std::to_string(index));
@@ -136,16 +136,17 @@ TEST(JSONReader, EveryObjectSeesItsCallsInOrder)
         "{\"Kid\":{\"LINK_ID\":3,\"iValue\":4}}]},"
         "\"LINKS\":{\"itsFirst\":{\"Kid\":1},\"itsAll\":{\"Kid\":[3,1]}}}");
     EXPECT_TRUE(o.result);
-    EXPECT_EQ(o.trace, (std::vector<std::string>{
-                           "reset Main", "attributes Main:1", "get Main:1 itsKids Kid 0", "attributes Kid:2",
-                           "get Kid:2 itsHeld Leaf 0", "attributes Leaf:3", "fill Main:1 itsKids Kid:2",
-                           "get Main:1 itsKids Kid 1", "attributes Kid:4", "fill Main:1 itsKids Kid:4",
-                           // Links once the whole tree is read (the first points forwards), in the order met.
-                           "link Kid:2 itsBuddy 0 Kid:4", "link Main:1 itsFirst 0 Kid:2",
-                           "link Main:1 itsAll 0 Kid:4", "link Main:1 itsAll 1 Kid:2",
-                           // Highest link id first.
-                           "done Kid:4", "done Leaf:3", "done Kid:2", "done Main:1",
-                           "destroyed Leaf:3", "destroyed Kid:2", "destroyed Kid:4"}));
+    EXPECT_EQ(
+        o.trace,
+        (std::vector<std::string>{"reset Main", "attributes Main:1", "get Main:1 itsKids Kid 0", "attributes Kid:2",
+                                  "get Kid:2 itsHeld Leaf 0", "attributes Leaf:3", "fill Main:1 itsKids Kid:2",
+                                  "get Main:1 itsKids Kid 1", "attributes Kid:4", "fill Main:1 itsKids Kid:4",
+                                  // Links once the whole tree is read (the first points forwards), in the order met.
+                                  "link Kid:2 itsBuddy 0 Kid:4", "link Main:1 itsFirst 0 Kid:2",
+                                  "link Main:1 itsAll 0 Kid:4", "link Main:1 itsAll 1 Kid:2",
+                                  // Highest link id first.
+                                  "done Kid:4", "done Leaf:3", "done Kid:2", "done Main:1", "destroyed Leaf:3",
+                                  "destroyed Kid:2", "destroyed Kid:4"}));
     EXPECT_EQ(o.log, "");
 }
 
@@ -217,26 +218,38 @@ TEST(JSONReader, CompositionMembersOfEveryKind)
         {"{\"itsX\":7}", false, "Composition must be an object: itsX\n", {}},
         {"{\"itsX\":\"s\"}", false, "Composition must be an object: itsX\n", {}},
         {"{\"itsX\":[{}]}", false, "|handleCompositionList|Empty composition object in composition: itsX\n", {}},
-        {"{\"itsX\":[{\"Kid\":{\"LINK_ID\":1}},{},{\"Kid\":{\"LINK_ID\":2}}]}", false, "Empty composition object",
+        {"{\"itsX\":[{\"Kid\":{\"LINK_ID\":1}},{},{\"Kid\":{\"LINK_ID\":2}}]}",
+         false,
+         "Empty composition object",
          {"get Main itsX Kid 0"}},
         {"{\"itsX\":[5]}", false, "Empty composition object in composition: itsX\n", {}},
         {"{\"itsX\":{}}", true, "|handleComposition|Unfinished composition in the json\n", {}},
         {"{\"itsX\":{\"Kid\":5}}", true, "|handleComposition|Unknown value in the json.\n", {}},
-        {"{\"itsX\":{\"Kid\":{\"LINK_ID\":1,\"iValue\":7},\"Other\":{\"LINK_ID\":2,\"iValue\":8}}}", true, "",
+        {"{\"itsX\":{\"Kid\":{\"LINK_ID\":1,\"iValue\":7},\"Other\":{\"LINK_ID\":2,\"iValue\":8}}}",
+         true,
+         "",
          {"get Main itsX Kid 0", "attributes Kid:7"}},
-        {"{\"itsX\":{\"Kid\":{\"LINK_ID\":1,\"iValue\":1}},\"itsX\":{\"Kid\":{\"LINK_ID\":2,\"iValue\":2}}}", true,
-         "", {"attributes Kid:1"}},
+        {"{\"itsX\":{\"Kid\":{\"LINK_ID\":1,\"iValue\":1}},\"itsX\":{\"Kid\":{\"LINK_ID\":2,\"iValue\":2}}}",
+         true,
+         "",
+         {"attributes Kid:1"}},
         // After a faulty member the later ones are not handled; the links are still set.
         {"{\"itsA\":null,\"itsB\":[{\"Kid\":{\"LINK_ID\":1}}]}", false, "Composition must be an object: itsA", {}},
-        {"{\"itsUnknown\":{\"Kid\":{\"LINK_ID\":1}}}", true,
-         "|mapAndUnserializeComposition|Unknown composition in the json.\n", {}},
-        {"{\"itsX\":{\"Kid\":{\"iValue\":1}}}", true, "|registerComposition|Composition without LINK_ID.\n",
+        {"{\"itsUnknown\":{\"Kid\":{\"LINK_ID\":1}}}",
+         true,
+         "|mapAndUnserializeComposition|Unknown composition in the json.\n",
+         {}},
+        {"{\"itsX\":{\"Kid\":{\"iValue\":1}}}",
+         true,
+         "|registerComposition|Composition without LINK_ID.\n",
          {"destroyed Kid"}},
         {"{\"itsHeldX\":{\"Kid\":{\"LINK_ID\":\"1\",\"iValue\":1}}}", true, "Composition without LINK_ID.", {}},
         {"{\"itsX\":{\"Kid\":{\"LINK_ID\":-1}}}", true, "Composition without LINK_ID.", {"destroyed Kid"}},
         // A fault inside a composition object fails that composition only.
-        {"{\"itsX\":{\"Kid\":{\"LINK_ID\":1,\"COMPOSITIONS\":{\"itsY\":null}}}}", true,
-         "Composition must be an object: itsY", {"destroyed Kid"}},
+        {"{\"itsX\":{\"Kid\":{\"LINK_ID\":1,\"COMPOSITIONS\":{\"itsY\":null}}}}",
+         true,
+         "Composition must be an object: itsY",
+         {"destroyed Kid"}},
     };
     for (const Case& c : cases) {
         const Outcome o = readTrace(head + c.compositions + links);
@@ -263,11 +276,11 @@ TEST(JSONReader, AnObjectTheOwnerRefusesIsDestroyedAndForgotten)
 {
     // The refused kid reuses id 1 of a kept kid, and a leaf inside it takes id 2: after the refusal, id 1 is
     // the kept kid again and id 2 is nobody; the refused kid's own link is dropped.
-    const Outcome o = readTrace(
-        "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsKids\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":1}}],"
-        "\"itsRefused\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":2,\"COMPOSITIONS\":{\"itsHeld\":{\"Leaf\":"
-        "{\"LINK_ID\":2}}},\"LINKS\":{\"itsUp\":{\"Main\":0}}}}]},"
-        "\"LINKS\":{\"itsOne\":{\"Kid\":1},\"itsTwo\":{\"Leaf\":2}}}");
+    const Outcome o =
+        readTrace("{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsKids\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":1}}],"
+                  "\"itsRefused\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":2,\"COMPOSITIONS\":{\"itsHeld\":{\"Leaf\":"
+                  "{\"LINK_ID\":2}}},\"LINKS\":{\"itsUp\":{\"Main\":0}}}}]},"
+                  "\"LINKS\":{\"itsOne\":{\"Kid\":1},\"itsTwo\":{\"Leaf\":2}}}");
     EXPECT_TRUE(o.result);
     EXPECT_TRUE(contains(o.trace, "fill Main itsRefused Kid:2"));
     EXPECT_TRUE(contains(o.trace, "destroyed Kid:2"));
@@ -363,7 +376,7 @@ TEST(JSONReader, ObjectsNestedTooDeepAreNotRead)
     std::string text;
     for (int depth = 0; depth < 300; ++depth)
         text += "{\"LINK_ID\":" + std::to_string(depth) + ",\"uiDepth\":" + std::to_string(depth) +
-                ",\"COMPOSITIONS\":{\"itsChildren\":[{\"TestNode\":";
+            ",\"COMPOSITIONS\":{\"itsChildren\":[{\"TestNode\":";
     text += "{\"LINK_ID\":300}";
     for (int depth = 0; depth < 300; ++depth)
         text += "}]}}";

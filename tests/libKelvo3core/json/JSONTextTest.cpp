@@ -47,8 +47,8 @@ TEST(JSONText, MembersComeInDocumentOrderWithTheirValuesAsWritten)
     const JSONObject object = JSONObject::parse(text);
     EXPECT_EQ(object.getStatus(), JSONScanner::STATUS_OK);
     EXPECT_EQ(namesOf(object), (std::vector<std::string>{"zeta", "alpha", "obj", "nil", "yes", "no", "real", "list"}));
-    const std::vector<std::string> values = {"1", "\"a\\\"b\\n\"", "{\"k\": [1, 2]}", "null", "true", "false",
-                                             "-1.5e+003", "[ \"x\" ]"};
+    const std::vector<std::string> values = {"1",    "\"a\\\"b\\n\"", "{\"k\": [1, 2]}", "null",
+                                             "true", "false",         "-1.5e+003",       "[ \"x\" ]"};
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(object.getMembers()[i].value, values[i]) << i;
     ASSERT_NE(object.find("obj"), nullptr);
@@ -259,9 +259,9 @@ TEST(JSONText, NumbersAreReadWithinTheirRangeOnly)
         const char* text;
         bool read;
         int32_t value;
-    } cases[] = {{"  42xyz", true, 42}, {"+7", true, 7},    {"0x1F", true, 31},  {"-0x10", true, -16},
-                 {"010", true, 8},      {"0", true, 0},     {"1.9", true, 1},    {"\"12\"", false, 0},
-                 {"true", false, 0},    {"null", false, 0}, {"", false, 0},      {"--1", false, 0},
+    } cases[] = {{"  42xyz", true, 42}, {"+7", true, 7},    {"0x1F", true, 31},      {"-0x10", true, -16},
+                 {"010", true, 8},      {"0", true, 0},     {"1.9", true, 1},        {"\"12\"", false, 0},
+                 {"true", false, 0},    {"null", false, 0}, {"", false, 0},          {"--1", false, 0},
                  {"+-1", false, 0},     {"x1", false, 0},   {"2147483648", false, 0}};
     for (const Case& c : cases) {
         i32 = -99;

@@ -119,12 +119,14 @@ TEST(JSONWriter, ANameWrittenTwiceUnderAGroup)
         if (third)
             s.serializeLink("itsM", &z);
     };
-    EXPECT_EQ(json(owner), "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
-                           "\"itsX\":{\"Y\":{\"LINK_ID\":2}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsL\":{\"Y\":2}}}");
+    EXPECT_EQ(json(owner),
+              "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
+              "\"itsX\":{\"Y\":{\"LINK_ID\":2}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsL\":{\"Y\":2}}}");
     // A further member keeps only the first of each name.
     third = true;
-    EXPECT_EQ(json(owner), "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
-                           "\"itsZ\":{\"Z\":{\"LINK_ID\":3}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsM\":{\"Z\":3}}}");
+    EXPECT_EQ(json(owner),
+              "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
+              "\"itsZ\":{\"Z\":{\"LINK_ID\":3}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsM\":{\"Z\":3}}}");
 }
 
 TEST(JSONWriter, AnObjectComposedTwiceIsReportedAndWrittenWithoutId)
@@ -150,13 +152,15 @@ TEST(JSONWriter, AnObjectComposedTwiceIsReportedAndWrittenWithoutId)
         EXPECT_TRUE(log.contains("|getLinkIdForSerialization|Duplicated composition of Item\n")) << log.text();
         EXPECT_TRUE(log.contains("|serializeObject|Failed to get the link id.\n")) << log.text();
         if (layout == 0)
-            EXPECT_EQ(text, "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsItem\":{\"Item\":{\"LINK_ID\":1,\"iCode\":4}},"
-                            "\"itsMiddle\":{\"Middle\":{\"LINK_ID\":2,\"COMPOSITIONS\":{\"itsDeep\":{\"Item\":{"
-                            "\"LINK_ID\":4294967295,\"iCode\":4}}}}}}}");
+            EXPECT_EQ(text,
+                      "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsItem\":{\"Item\":{\"LINK_ID\":1,\"iCode\":4}},"
+                      "\"itsMiddle\":{\"Middle\":{\"LINK_ID\":2,\"COMPOSITIONS\":{\"itsDeep\":{\"Item\":{"
+                      "\"LINK_ID\":4294967295,\"iCode\":4}}}}}}}");
         else
-            EXPECT_EQ(text, "{\"LINK_ID\":0,\"itsItem\":{\"LINK_ID\":1,\"iCode\":4,\"LINK_NAME\":\"Item\"},"
-                            "\"itsMiddle\":{\"LINK_ID\":2,\"itsDeep\":{\"LINK_ID\":4294967295,\"iCode\":4,"
-                            "\"LINK_NAME\":\"Item\"},\"LINK_NAME\":\"Middle\"}}");
+            EXPECT_EQ(text,
+                      "{\"LINK_ID\":0,\"itsItem\":{\"LINK_ID\":1,\"iCode\":4,\"LINK_NAME\":\"Item\"},"
+                      "\"itsMiddle\":{\"LINK_ID\":2,\"itsDeep\":{\"LINK_ID\":4294967295,\"iCode\":4,"
+                      "\"LINK_NAME\":\"Item\"},\"LINK_NAME\":\"Middle\"}}");
     }
 }
 
@@ -168,8 +172,7 @@ TEST(JSONWriter, AnObjectComposingItselfEndsTheWalk)
     };
     LogCapture log;
     bool ok = true;
-    EXPECT_EQ(json(loop, &ok),
-              "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsSelf\":{\"Loop\":{\"LINK_ID\":4294967295}}}}");
+    EXPECT_EQ(json(loop, &ok), "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsSelf\":{\"Loop\":{\"LINK_ID\":4294967295}}}}");
     EXPECT_FALSE(ok);
     EXPECT_TRUE(log.contains("Duplicated composition of Loop"));
 }
@@ -178,9 +181,12 @@ TEST(JSONWriter, TheLinkNameLayout)
 {
     TightCodeObject code;
     ScriptedObject owner("Result");
-    owner.writeCompositions = [&](SerializerForCompositions& s) { s.serializeCompositionList("itsTightCode", {&code}); };
-    EXPECT_EQ(ombrel(owner), "{\"LINK_ID\":0,\"itsTightCode\":[{\"LINK_ID\":1,\"sCode\":\"\",\"sComment\":\"\","
-                             "\"sName\":\"\",\"uiTightCodeNbr\":3,\"LINK_NAME\":\"TightCode\"}]}");
+    owner.writeCompositions = [&](SerializerForCompositions& s) {
+        s.serializeCompositionList("itsTightCode", {&code});
+    };
+    EXPECT_EQ(ombrel(owner),
+              "{\"LINK_ID\":0,\"itsTightCode\":[{\"LINK_ID\":1,\"sCode\":\"\",\"sComment\":\"\","
+              "\"sName\":\"\",\"uiTightCodeNbr\":3,\"LINK_NAME\":\"TightCode\"}]}");
 
     ScriptedObject a("Item"), b("Other"), inner("Inner");
     // LINK_NAME comes after the object's own composition and link members.

@@ -6,13 +6,13 @@ bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* ob
                                                           uint32_t& linkId)
 {
     if (object == nullptr) {
-        KLOG(ERROR, "LinksMngtForSerialization", "getLinkIdForSerialization", "pSerializable is NULL");
+        KLOG(ERROR, m_unit, "getLinkIdForSerialization", "pSerializable is NULL");
         return false;
     }
     auto it = m_objects.find(object);
     if (it != m_objects.end()) {
         if (asComposition && it->second.bComposed) {
-            KLOG(ERROR, "LinksMngtForSerialization", "getLinkIdForSerialization",
+            KLOG(ERROR, m_unit, "getLinkIdForSerialization",
                  "Duplicated composition of " + object->getClassName());
             return false;
         }
@@ -24,7 +24,7 @@ bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* ob
     const bool inserted =
         m_objects.emplace(object, CompositionInfosForSerialization(asComposition, m_nextLinkId)).second;
     if (!inserted) {
-        KLOG(ERROR, "LinksMngtForSerialization", "getLinkIdForSerialization",
+        KLOG(ERROR, m_unit, "getLinkIdForSerialization",
              "Unable to add new object in the map for " + object->getClassName());
         return false;
     }
@@ -36,7 +36,7 @@ bool LinksMngtForSerialization::checkObjectsInstanciation()
 {
     for (const auto& entry : m_objects) {
         if (!entry.second.bComposed) {
-            KLOG(ERROR, "LinksMngtForSerialization", "checkObjectsInstanciation",
+            KLOG(ERROR, m_unit, "checkObjectsInstanciation",
                  "Link has been stored without corresponding composition");
             return false;
         }

@@ -12,7 +12,8 @@ class Serializable;
 
 class LinksMngtForSerialization : public virtual Loggable {
 public:
-    LinksMngtForSerialization() = default;
+    // unit: the source name its log records carry.
+    explicit LinksMngtForSerialization(const char* unit = "LinksMngtForSerialization") : m_unit(unit) {}
     ~LinksMngtForSerialization() override = default;
 
     // The object's link id; a new object takes the next id. asComposition marks it written in place;
@@ -23,6 +24,7 @@ public:
     void clear();
 
 private:
+    const char* m_unit;
     std::map<const Serializable*, CompositionInfosForSerialization> m_objects;
     uint32_t m_nextLinkId = 0;
 };

@@ -13,8 +13,15 @@ bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* 
 {
     if (!m_objects.emplace(linkId, object).second)
         return false;
-    m_arrivals.push_back(linkId);
+    m_arrivals.push_back(Arrival{linkId, nullptr});
     return true;
+}
+
+void LinksMngtForUnserialization::replaceObject(uint32_t linkId, Serializable* object)
+{
+    Serializable*& slot = m_objects[linkId];
+    m_arrivals.push_back(Arrival{linkId, slot});
+    slot = object;
 }
 
 bool LinksMngtForUnserialization::addLink(Serializable* owner, const OMString& linkName, int index,
@@ -28,24 +35,24 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
 {
     for (const auto& link : m_links) {
         if (link->pOwner == nullptr) {
-            KLOG(ERROR, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+            KLOG(ERROR, m_unit, "callSetLinkCallbacks",
                  "pOwnerOfLink is NULL, issue in implementation");
             continue;
         }
         auto it = m_objects.find(link->uiTargetLinkId);
         if (it == m_objects.end()) {
-            KLOG(WARNING, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+            KLOG(WARNING, m_unit, "callSetLinkCallbacks",
                  OMString::format("Target composition not found for LinkId=%u, LinkName=", link->uiTargetLinkId) +
                      link->sLinkName + " of class=" + link->pOwner->getClassName());
             continue;
         }
         if (it->second == nullptr) {
-            KLOG(ERROR, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+            KLOG(ERROR, m_unit, "callSetLinkCallbacks",
                  "pTargetOfLink is NULL, issue in implementation");
             continue;
         }
         if (!link->pOwner->unserializeSetLink(link->sLinkName, static_cast<unsigned>(link->iIndex), it->second)) {
-            KLOG(WARNING, "LinksMngtForUnserialization", "callSetLinkCallbacks",
+            KLOG(WARNING, m_unit, "callSetLinkCallbacks",
                  "Link refused by class " + link->pOwner->getClassName() + ", LinkName=" + link->sLinkName +
                      OMString::format(", Index=%u", static_cast<unsigned>(link->iIndex)));
         }
@@ -57,7 +64,7 @@ void LinksMngtForUnserialization::callIsDoneCallbacks()
 {
     for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
         if (it->second == nullptr) {
-            KLOG(ERROR, "LinksMngtForUnserialization", "callIsDoneCallbacks",
+            KLOG(ERROR, m_unit, "callIsDoneCallbacks",
                  "pSerializable is NULL, issue in implementation");
             continue;
         }
@@ -74,10 +81,15 @@ void LinksMngtForUnserialization::clear()
 
 void LinksMngtForUnserialization::forgetSince(const Mark& mark)
 {
-    for (std::size_t i = mark.objects; i < m_arrivals.size(); ++i)
-        m_objects.erase(m_arrivals[i]);
-    if (mark.objects < m_arrivals.size())
-        m_arrivals.resize(mark.objects);
+    // Latest first, so that an id taken over twice gets back its first object.
+    while (m_arrivals.size() > mark.objects) {
+        const Arrival& arrival = m_arrivals.back();
+        if (arrival.replaced != nullptr)
+            m_objects[arrival.linkId] = arrival.replaced;
+        else
+            m_objects.erase(arrival.linkId);
+        m_arrivals.pop_back();
+    }
     if (mark.links < m_links.size())
         m_links.resize(mark.links);
 }

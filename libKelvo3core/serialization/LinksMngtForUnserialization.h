@@ -15,11 +15,15 @@ class Serializable;
 
 class LinksMngtForUnserialization : public virtual Loggable {
 public:
-    LinksMngtForUnserialization() = default;
+    // unit: the source name its log records carry.
+    explicit LinksMngtForUnserialization(const char* unit = "LinksMngtForUnserialization") : m_unit(unit) {}
     ~LinksMngtForUnserialization() override;
 
     // False when the id is already taken (the first object stays).
     bool registerObject(uint32_t linkId, Serializable* object);
+    // Registers the object under the id in place of any object registered under it before; forgetSince
+    // brings that one back.
+    void replaceObject(uint32_t linkId, Serializable* object);
     bool addLink(Serializable* owner, const OMString& linkName, int index, uint32_t targetLinkId);
     // Hands every pending link to its owner; unresolved or refused links are logged, never fail the read.
     bool callSetLinkCallbacks();
@@ -51,8 +55,15 @@ public:
                                 const std::function<bool()>& skipObject, bool refusedEntryEndsRead);
 
 private:
+    // One registration: the id, and the object it replaced (null when the id was free).
+    struct Arrival {
+        uint32_t linkId;
+        Serializable* replaced;
+    };
+
+    const char* m_unit;
     std::map<uint32_t, Serializable*> m_objects;
-    // Link ids in the order they were registered.
-    std::vector<uint32_t> m_arrivals;
+    // Registrations in the order they were made.
+    std::vector<Arrival> m_arrivals;
     std::vector<std::unique_ptr<LinkInfosForUnserialization>> m_links;
 };

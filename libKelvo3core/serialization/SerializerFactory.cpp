@@ -1,5 +1,8 @@
 #include "serialization/SerializerFactory.h"
 
+#include "json/JSONSerializer.h"
+#include "json/JSONUnserializer.h"
+#include "json/OmbrelJSONSerializer.h"
 #include "serialization/BinarySerializer.h"
 #include "serialization/BinaryUnserializer.h"
 #include "serialization/DataOverXMLSerializer.h"
@@ -61,8 +64,7 @@ Enum_SerializationType SerializerFactory::autodetectSerializationType(const char
     return SERIALIZATION_UNKNOWN;
 }
 
-// Writing. The forms are dispatched in one switch each; a form whose writer this library does not hold yet
-// (JSON) is refused like an unknown type.
+// Writing. The forms are dispatched in one switch each; the JSON writers replace the buffer's content.
 bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, const Enum_SerializationType& type,
                                   const OMString& mainName, const OMString& styleSheet)
 {
@@ -81,8 +83,14 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
         XMLMarkupSerializer writer;
         return writer.serialize(object, out, mainName, styleSheet);
     }
-    case SERIALIZATION_JSON:
-    case SERIALIZATION_OMBREL_JSON:
+    case SERIALIZATION_JSON: {
+        JSONSerializer writer;
+        return writer.serialize(object, out);
+    }
+    case SERIALIZATION_OMBREL_JSON: {
+        OmbrelJSONSerializer writer;
+        return writer.serialize(object, out);
+    }
     default:
         KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
         return false;
@@ -110,8 +118,14 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
         DataOverXMLSerializer writer;
         return writer.serialize(object, out);
     }
-    case SERIALIZATION_JSON:
-    case SERIALIZATION_OMBREL_JSON:
+    case SERIALIZATION_JSON: {
+        JSONSerializer writer;
+        return writer.serialize(object, out);
+    }
+    case SERIALIZATION_OMBREL_JSON: {
+        OmbrelJSONSerializer writer;
+        return writer.serialize(object, out);
+    }
     default:
         KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
         return false;
@@ -158,7 +172,10 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
         DataOverXMLUnserializer reader;
         return reader.unserialize(data, size, object);
     }
-    case SERIALIZATION_JSON:
+    case SERIALIZATION_JSON: {
+        JSONUnserializer reader;
+        return reader.unserialize(data, size, object);
+    }
     default:
         KLOG(ERROR, kUnit, "unserialize",
              OMString::format("Unexpected value %d during unserialization of class ", static_cast<int>(local)) +

@@ -169,7 +169,7 @@ TEST_F(GenericConfiguratorTest, UnreadableSettingsChangeNothing)
     ASSERT_TRUE(accessManager.setConfigFromMarkup(OMString(markupOf(makeParam("kept", 1, 1)))));
     const std::string file = TempDirectory::readBytes(configFile());
     const std::size_t announced = accessManager.changes.size();
-    for (const char* text : {"", "not any form", "{\"sAccessText\":\"json\"}", "<?xml version=\"1.0\"?>\n<broken"}) {
+    for (const char* text : {"", "not any form", "{\"sAccessText\":}", "<?xml version=\"1.0\"?>\n<broken"}) {
         SCOPED_TRACE(text);
         LogCapture log;
         EXPECT_FALSE(accessManager.setConfigFromMarkup(OMString(text)));

@@ -55,6 +55,13 @@ std::vector<Form> forms()
                        return from.serialize(text, SERIALIZATION_DATAOVERXML) && to.unserialize(text, detect) &&
                               detect == SERIALIZATION_AUTODETECTION;
                    }});
+    // JSON likewise, into a byte buffer.
+    all.push_back({"SERIALIZATION_JSON", [](const Serializable& from, Serializable& to) {
+                       SerializerFactory factory;
+                       RhpBinary bytes;
+                       Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
+                       return from.serialize(bytes, SERIALIZATION_JSON) && to.unserialize(bytes, detect);
+                   }});
     return all;
 }
 

@@ -1,0 +1,9 @@
+// JSONMember: one member of a JSON object: its name and its value as finished JSON text. Plain value.
+#pragma once
+
+#include <string>
+
+struct JSONMember {
+    std::string name;
+    std::string value;
+};

@@ -1,0 +1,70 @@
+// libFuzzer target: feeds arbitrary bytes to the JSON reader (object trees of the test classes) and to the JSON
+// text layer, then writes what was read in both JSON layouts and reads the document back, which must succeed.
+// Built with clang and -fsanitize=fuzzer,address; every crash, leak or read outside the input is a finding.
+#include "SerializationTestClasses.h"
+
+#include "base/Loggable.h"
+#include "json/JSONObject.h"
+#include "json/JSONScanner.h"
+#include "json/JSONSerializer.h"
+#include "json/JSONUnserializer.h"
+#include "json/JSONValueText.h"
+#include "json/OmbrelJSONSerializer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace SerializationTestPkg;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool quiet = [] {
+        Loggable::state().setOn(false);
+        return true;
+    }();
+    (void)quiet;
+    if (size > 0x100000)
+        return 0;
+    const char* text = reinterpret_cast<const char*>(data);
+    const unsigned length = static_cast<unsigned>(size);
+    {
+        TestAllKinds kinds;
+        JSONUnserializer().unserialize(text, length, kinds);
+        RhpString written;
+        JSONSerializer().serialize(kinds, written);
+        TestAllKinds again;
+        if (!JSONUnserializer().unserialize(written.data(), static_cast<unsigned>(written.length()), again))
+            __builtin_trap();
+        RhpString ombrel;
+        OmbrelJSONSerializer().serialize(kinds, ombrel);
+    }
+    {
+        TestNode node;
+        JSONUnserializer().unserialize(text, length, node);
+    }
+    {
+        TestNodeMap map;
+        JSONUnserializer().unserialize(text, length, map);
+    }
+    {
+        const std::string value(text, size);
+        const JSONObject object = JSONObject::parse(value);
+        for (const JSONMember& member : object.getMembers()) {
+            JSONValueText::kindOf(member.value);
+            JSONValueText::contentOf(member.value);
+            double real = 0;
+            JSONValueText::toNumber(member.value, real);
+            int8_t small = 0;
+            JSONValueText::toNumber(member.value, small);
+        }
+        std::vector<std::string> elements;
+        JSONScanner::splitArray(value.data(), value.size(), elements);
+        JSONValueText::contentOf(value);
+        // Any bytes written as a string read back unchanged.
+        if (JSONValueText::contentOf(JSONValueText::stringText(value)) != value)
+            __builtin_trap();
+    }
+    return 0;
+}

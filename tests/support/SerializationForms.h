@@ -8,6 +8,7 @@
 #include "serialization/Serializable.h"
 #include "serialization/SerializerFactory.h"
 
+#include <optional>
 #include <vector>
 
 inline std::vector<Enum_SerializationType> serializationForms()
@@ -26,10 +27,24 @@ inline bool isBinaryForm(Enum_SerializationType type)
            type == SERIALIZATION_BINARY_LITTLEENDIAN;
 }
 
+// A serializer factory for the scope when none exists yet (a test that captures the log makes one first:
+// the factory's construction logs).
+class SerializerFactoryScope {
+public:
+    SerializerFactoryScope()
+    {
+        if (ISerializerFactory::GetInstance() == nullptr)
+            m_factory.emplace();
+    }
+
+private:
+    std::optional<SerializerFactory> m_factory;
+};
+
 // Writes from in the form and reads the result into to; false when either step fails.
 inline bool roundTrip(Enum_SerializationType type, const Serializable& from, Serializable& to)
 {
-    SerializerFactory factory;
+    SerializerFactoryScope factory;
     if (isBinaryForm(type)) {
         RhpBinary bytes;
         Enum_SerializationType read = type;

@@ -61,4 +61,47 @@ inline std::string curveText(const std::string& lines)
     return "<DefaultName>\n__Ident : 0\n<Curve>\n" + lines + "</Curve>\n</DefaultName>\n";
 }
 
+// Every field other than the samples set to a value other than its default; the PSet GUID stays null.
+inline void fillFields(Curve& curve)
+{
+    curve.setTCurveDate(TimeValue(1700000000));
+    curve.setSComment("Line 4, station 2");
+    curve.setBGlobalReport(true);
+    curve.setUiCurveSpindleId(3);
+    curve.getSResultGUID().setFromHexString("0123456789ABCDEF0011223344556677");
+    curve.getSCurveGUID().setFromHexString("89abcdef000000010000000200000003");
+    curve.setSToolManufacturerName("Maker");
+    curve.setSToolModel("EC-21");
+    curve.setSToolSerialNumber("SN 7741");
+    curve.setRCurveSettingsRecordTime(2.5);
+    curve.setRCurveSettingsStartTorque(0.75);
+    curve.setUiCurveSettingsStartStepId(2);
+    curve.setRCurveTimeElapsed(1.234);
+    curve.setUiCurvePointDuration(500);
+    curve.setSTighteningStationName("Station A");
+    curve.setUiCurveNb(12);
+    curve.setUiTUId(4);
+    curve.setUiTightResultId(9001);
+    curve.setUiNbDigits(2);
+    curve.setUiPsetId(5);
+    curve.setUiAPId(6);
+    curve.setTControlSensor(static_cast<Enum_SENSOR>(2));
+    curve.setSVIN("WVWZZZ1JZXW000001");
+    curve.setTResultType(1);
+    curve.setBAreAdditionalSensorDataPresent(true);
+}
+
+// The fields above with one lead-in entry (buffer index 0) before three counted samples.
+inline void fillExample(Curve& curve)
+{
+    fillFields(curve);
+    //                  angle    current overall   speed   torque      rate     ctrl mntr add.angle add.torque
+    curve.addCurvePoint(9,       9,      9,        9,      9,          9,       1,   1,   9,        9);
+    curve.addCurvePoint(0,       1.5,    10.25,    100.0,  12.3456789, 0.12345, 15,  0,   0.5,      1.00004);
+    curve.addCurvePoint(45.1234, 2.75,   55.5,     99.999, -3.25,      0.05,    0,   7,   44.9,     -3.2);
+    curve.addCurvePoint(90,      0,      100.0626, 0.004,  20,         1e-5,    26,  -1,  89.5,     19.99995);
+    curve.setUiFirstPointIndex(1);
+    curve.setUiCurvePointCount(3);
+}
+
 } // namespace curvetest

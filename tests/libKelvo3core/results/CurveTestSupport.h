@@ -15,24 +15,25 @@ typedef void (Curve::*RealStep)(double*, int32_t) const;
 typedef void (Curve::*MarkerStep)(int32_t*, int32_t) const;
 
 // The samples that a step extraction writes (a guard entry after them checks that it writes no more).
-inline std::vector<double> step(const Curve& curve, RealStep get, int32_t iStep = -1)
+template <typename V>
+std::vector<V> stepValues(const Curve& curve, void (Curve::*get)(V*, int32_t) const, int32_t iStep)
 {
     const uint32_t n = curve.getNbPointsInStep(iStep);
-    std::vector<double> values(n + 1, -12345.0);
+    std::vector<V> values(n + 1, V(-12345));
     (curve.*get)(values.data(), iStep);
-    EXPECT_EQ(values[n], -12345.0) << "wrote past the step";
+    EXPECT_EQ(values[n], V(-12345)) << "wrote past the step";
     values.resize(n);
     return values;
 }
 
+inline std::vector<double> step(const Curve& curve, RealStep get, int32_t iStep = -1)
+{
+    return stepValues(curve, get, iStep);
+}
+
 inline std::vector<int32_t> markers(const Curve& curve, MarkerStep get, int32_t iStep = -1)
 {
-    const uint32_t n = curve.getNbPointsInStep(iStep);
-    std::vector<int32_t> values(n + 1, -12345);
-    (curve.*get)(values.data(), iStep);
-    EXPECT_EQ(values[n], -12345) << "wrote past the step";
-    values.resize(n);
-    return values;
+    return stepValues(curve, get, iStep);
 }
 
 inline std::vector<double> torque(const Curve& curve, int32_t iStep, double& rMax)

@@ -97,6 +97,14 @@ public:
         return *this;
     }
 
+    // An attribute row of the class's own making (a value with its own stored form or reading rule); the
+    // table takes it over.
+    SerializableClassTable& row(SerializableAttributeRow<Owner>* attributeRow)
+    {
+        m_attributes.emplace_back(attributeRow);
+        return *this;
+    }
+
     // One composed object held in an owning T* member (null when absent).
     template <typename T> SerializableClassTable& composition(const char* name, T* Owner::*member)
     {

@@ -49,7 +49,8 @@
 // registers itself under its class name the first time an object of it is constructed (and at start-up in
 // any program that constructs it), so readers create composed objects of it, or of classes derived from
 // the declared type, by name. Any virtual of Serializable can still be overridden by hand; the override
-// calls the table version for the declared part.
+// calls the table version for the declared part. A value with a stored form or reading rule of its own
+// goes in as .row(new SerializableValueRow<Owner, M, Codec>(...)) or as a row class of the model's own.
 #pragma once
 
 #include "serialization/Serializable.h"

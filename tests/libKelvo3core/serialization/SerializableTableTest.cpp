@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "SerializationForms.h"
 #include "SerializationTestClasses.h"
 #include "SerializationTestHelpers.h"
 
@@ -12,58 +13,6 @@
 using namespace SerializationTestPkg;
 
 namespace {
-
-// The forms every registered class goes through. Each entry writes the object and reads it into the fresh
-// one.
-struct Form {
-    const char* name;
-    std::function<bool(const Serializable&, Serializable&)> roundTrip;
-};
-
-std::vector<Form> forms()
-{
-    std::vector<Form> all;
-    for (Enum_SerializationType type :
-         {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN, SERIALIZATION_BINARY_LITTLEENDIAN}) {
-        all.push_back({serializationTypeText(type), [type](const Serializable& from, Serializable& to) {
-                           bool ok = false;
-                           const RhpBinary bytes = writeBinary(from, type, &ok);
-                           return ok && readBinary(bytes, to);
-                       }});
-    }
-    // The markup text goes through the factory and the objects' own entry points, read back by autodetection.
-    all.push_back({"SERIALIZATION_MARKUP", [](const Serializable& from, Serializable& to) {
-                       SerializerFactory factory;
-                       RhpString text;
-                       Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
-                       return from.serialize(text, SERIALIZATION_MARKUP) && to.unserialize(text, detect) &&
-                              detect == SERIALIZATION_AUTODETECTION;
-                   }});
-    // The XML markup bytes likewise, with a root name and a style sheet, read back by autodetection.
-    all.push_back({"SERIALIZATION_XMLMARKUP", [](const Serializable& from, Serializable& to) {
-                       SerializerFactory factory;
-                       RhpBinary bytes;
-                       Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
-                       return from.serialize(bytes, SERIALIZATION_XMLMARKUP, "Root", "Sheet") &&
-                              to.unserialize(bytes, detect) && detect == SERIALIZATION_AUTODETECTION;
-                   }});
-    // The binary form wrapped in data over XML, written as text and read back by autodetection.
-    all.push_back({"SERIALIZATION_DATAOVERXML", [](const Serializable& from, Serializable& to) {
-                       SerializerFactory factory;
-                       RhpString text;
-                       Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
-                       return from.serialize(text, SERIALIZATION_DATAOVERXML) && to.unserialize(text, detect) &&
-                              detect == SERIALIZATION_AUTODETECTION;
-                   }});
-    // JSON likewise, into a byte buffer.
-    all.push_back({"SERIALIZATION_JSON", [](const Serializable& from, Serializable& to) {
-                       SerializerFactory factory;
-                       RhpBinary bytes;
-                       Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
-                       return from.serialize(bytes, SERIALIZATION_JSON) && to.unserialize(bytes, detect);
-                   }});
-    return all;
-}
 
 // Declared with a clash of numbers and of names; never constructed, so never registered.
 class BadTable : public SerializableTable<BadTable> {
@@ -113,10 +62,11 @@ TEST(SerializableTable, EveryRegisteredClassRoundTripsThroughEveryForm)
 
         SerializableTreeOperations::fillTree(*filled, 17);
         EXPECT_FALSE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": generated values";
-        for (const Form& form : forms()) {
+        for (Enum_SerializationType form : serializationForms()) {
             std::unique_ptr<Serializable> read = create(name);
-            ASSERT_TRUE(form.roundTrip(*filled, *read)) << name.c_str() << " " << form.name;
-            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *read)) << name.c_str() << " " << form.name;
+            ASSERT_TRUE(roundTrip(form, *filled, *read)) << name.c_str() << " " << serializationTypeText(form);
+            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *read))
+                << name.c_str() << " " << serializationTypeText(form);
         }
         std::unique_ptr<Serializable> clone = create(name);
         SerializableTreeOperations::copyTree(*clone, *filled);

@@ -214,6 +214,22 @@ protected:
     // objects calls it.
     void deleteCompositions() { classTable().deleteCompositions(self()); }
 
+    // Every attribute of this level copied from other, or compared with other's (the class's own copy and
+    // comparison operators use them for their plain values).
+    void copyAttributesFrom(const Derived& other)
+    {
+        for (const auto& row : classTable().getAttributes())
+            row->copy(self(), other);
+    }
+    bool attributesEqual(const Derived& other) const
+    {
+        for (const auto& row : classTable().getAttributes()) {
+            if (!row->equal(self(), other))
+                return false;
+        }
+        return true;
+    }
+
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
     const Derived& self() const { return static_cast<const Derived&>(*this); }

@@ -4,19 +4,24 @@
 // local; then immutable and shared by all threads.
 #pragma once
 
+#include "serialization/SerializableAccessorRow.h"
 #include "serialization/SerializableArrayRow.h"
 #include "serialization/SerializableAttributeRow.h"
 #include "serialization/SerializableCompositionRow.h"
 #include "serialization/SerializableContainerAccess.h"
+#include "serialization/SerializableCreatedListRow.h"
 #include "serialization/SerializableEnumRow.h"
+#include "serialization/SerializableLinkAdderRow.h"
 #include "serialization/SerializableLinkListRow.h"
 #include "serialization/SerializableLinkPointerRow.h"
 #include "serialization/SerializableLinkRow.h"
+#include "serialization/SerializableLinkSetterRow.h"
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/SerializableValueRow.h"
+#include "serialization/SerializableWidthRow.h"
 
 #include <cstring>
 #include <memory>
@@ -41,6 +46,15 @@ public:
     SerializableClassTable& name(const char* className)
     {
         m_className = className;
+        m_readingLabel = m_className + "::unserializeAttributes";
+        return *this;
+    }
+
+    // The method named by the reading errors of the checked rows declared after it (by default
+    // "<class name>::unserializeAttributes").
+    SerializableClassTable& readingLabel(const char* label)
+    {
+        m_readingLabel = label;
         return *this;
     }
 
@@ -72,6 +86,50 @@ public:
                                         typename Same<E>::type last)
     {
         m_attributes.emplace_back(new SerializableEnumRow<Owner, E>(number, name, member, defaultValue, first, last));
+        return *this;
+    }
+
+    // An integer or enumeration member written with the typed operation of W, possibly narrower: cut to W when
+    // written, widened from W (zero- or sign-extended as W is) when read; a value not found leaves the member.
+    template <typename W, typename M>
+    SerializableClassTable& narrow(uint32_t number, const char* name, M Owner::*member,
+                                   const typename Same<M>::type& defaultValue)
+    {
+        m_attributes.emplace_back(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue));
+        return *this;
+    }
+
+    // A checked enumeration written as W: read into the default (or into preset when given), accepted only
+    // strictly between the check's bounds; anything else becomes the default with the reading error
+    // "Reading Error param : <name> set to default value : <check.defaultName>" logged at ERROR.
+    template <typename W, typename M>
+    SerializableClassTable& checked(uint32_t number, const char* name, M Owner::*member,
+                                    const typename Same<M>::type& defaultValue, const SerializableEnumCheck& check)
+    {
+        return checked<W>(number, name, member, defaultValue, check, defaultValue);
+    }
+    template <typename W, typename M>
+    SerializableClassTable& checked(uint32_t number, const char* name, M Owner::*member,
+                                    const typename Same<M>::type& defaultValue, const SerializableEnumCheck& check,
+                                    const typename Same<M>::type& preset)
+    {
+        m_attributes.emplace_back(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue, preset,
+                                                                        check, m_className, m_readingLabel));
+        return *this;
+    }
+
+    // A value of type V reached through functions of the owner (see SerializableAccessorRow): written from
+    // get, read into the preset (the default, or preset(owner) when given) and always handed to set.
+    template <typename V>
+    SerializableClassTable& accessor(uint32_t number, const char* name,
+                                     typename SerializableAccessorRow<Owner, V>::Getter get,
+                                     typename SerializableAccessorRow<Owner, V>::Setter set,
+                                     const typename Same<V>::type& defaultValue, int precision = -1,
+                                     typename SerializableAccessorRow<Owner, V>::Preset preset = nullptr,
+                                     typename SerializableAccessorRow<Owner, V>::Sample sample = nullptr)
+    {
+        m_attributes.emplace_back(
+            new SerializableAccessorRow<Owner, V>(number, name, get, set, defaultValue, precision, preset, sample));
         return *this;
     }
 
@@ -112,10 +170,12 @@ public:
         return *this;
     }
 
-    // One composed object held by value.
-    template <typename T> SerializableClassTable& compositionByValue(const char* name, T Owner::*member)
+    // One composed object held by value; with a predicate, written only when it holds for the object.
+    template <typename T>
+    SerializableClassTable& compositionByValue(const char* name, T Owner::*member,
+                                               bool (*written)(const T&) = nullptr)
     {
-        m_compositions.emplace_back(new SerializableValueCompositionRow<Owner, T>(name, member));
+        m_compositions.emplace_back(new SerializableValueCompositionRow<Owner, T>(name, member, written));
         return *this;
     }
 
@@ -123,6 +183,17 @@ public:
     template <typename C> SerializableClassTable& compositionList(const char* name, C Owner::*member)
     {
         m_compositions.emplace_back(new SerializableOwnedListRow<Owner, C>(name, member));
+        return *this;
+    }
+
+    // Composed objects of one class in an owning list that only the owner's creator fills and only its
+    // deleter empties (objects that keep a link back to their owner).
+    template <typename C>
+    SerializableClassTable& compositionList(const char* name, C Owner::*member,
+                                            typename SerializableCreatedListRow<Owner, C>::Creator creator,
+                                            typename SerializableCreatedListRow<Owner, C>::Deleter deleter)
+    {
+        m_compositions.emplace_back(new SerializableCreatedListRow<Owner, C>(name, member, creator, deleter));
         return *this;
     }
 
@@ -138,6 +209,24 @@ public:
     template <typename T> SerializableClassTable& link(const char* name, T* Owner::*member)
     {
         m_links.emplace_back(new SerializableLinkPointerRow<Owner, T>(name, member));
+        return *this;
+    }
+
+    // A link changed only through the owner's setter (a link kept on both sides).
+    template <typename T>
+    SerializableClassTable& link(const char* name, T* Owner::*member, void (Owner::*setter)(T*))
+    {
+        m_links.emplace_back(new SerializableLinkSetterRow<Owner, T>(name, member, setter));
+        return *this;
+    }
+
+    // Links in a list or in the values of a map, changed only through the owner's adder and clearer.
+    template <typename C>
+    SerializableClassTable& linkList(const char* name, C Owner::*member,
+                                     typename SerializableLinkAdderRow<Owner, C>::Adder adder,
+                                     typename SerializableLinkAdderRow<Owner, C>::Clearer clearer)
+    {
+        m_links.emplace_back(new SerializableLinkAdderRow<Owner, C>(name, member, adder, clearer));
         return *this;
     }
 
@@ -268,6 +357,7 @@ private:
     }
 
     OMString m_className;
+    OMString m_readingLabel;
     std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> m_attributes;
     std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
     std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;

@@ -35,4 +35,17 @@ template <typename M> struct PointerMap;
 template <typename K, typename T> struct PointerMap<OMMap<K, T*>> { typedef K Key; typedef T Element; };
 template <typename K, typename T> struct PointerMap<std::map<K, T*>> { typedef K Key; typedef T Element; };
 
+// The targets of a container of links: the elements of a list, the values of a map.
+template <typename C> struct LinkTargets : PointerList<C> {
+    static typename PointerList<C>::Element* targetOf(typename PointerList<C>::Element* element) { return element; }
+};
+template <typename K, typename T> struct LinkTargets<OMMap<K, T*>> {
+    typedef T Element;
+    static T* targetOf(const std::pair<const K, T*>& entry) { return entry.second; }
+};
+template <typename K, typename T> struct LinkTargets<std::map<K, T*>> {
+    typedef T Element;
+    static T* targetOf(const std::pair<const K, T*>& entry) { return entry.second; }
+};
+
 } // namespace SerializableContainerAccess

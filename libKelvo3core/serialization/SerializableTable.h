@@ -43,6 +43,18 @@
 //       Item* itsFavourite = nullptr; OMList<Item*> itsMarked;
 //   };
 //
+// Rows whose values or objects go through the owner (see the row headers):
+//   .narrow<uint16_t>(8, "uiSpindleID", &C::uiSpindleID, 0u)             // written as uint16, widened when read
+//   .checked<int16_t>(9, "tReport", &C::tReport, 0, {-2, 2, "Enum_TIGHT", "Enum_TIGHT_MES_NOT_STARTED"})
+//                                     // read into the default, kept only strictly between the bounds, else the
+//                                     // default and "Reading Error param : tReport set to default value : ..."
+//   .readingLabel("unserializeAttributes")                               // method of the checked rows after it
+//   .accessor<uint32_t>(10, "timeEnd", &getSeconds, &setSeconds, 0u)     // through functions of the owner
+//   .compositionList("itsSteps", &C::itsSteps, &C::newItsStep, &C::deleteItsStep)  // owner creates and deletes
+//   .compositionByValue("itsUid", &C::itsUid, &isSet)                    // written only when isSet(itsUid)
+//   .link("itsRef", &C::itsRef, &C::setItsRef)                           // a link kept on both sides
+//   .linkList("itsLast", &C::itsLastByKey, &C::addLast, &C::clearLast)   // links in a list or a map's values
+//
 // Rules: attribute numbers are unique in the class, base levels included (checked by checkTable); pointer
 // members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with
 // owned objects calls deleteCompositions() in its destructor; copying is deleted (use copyFrom). The class
@@ -150,6 +162,22 @@ public:
     // Generated non-default values for every attribute of the tree, composed objects and links (tests).
     void fillWithGeneratedValues(uint32_t seed) { SerializableTreeOperations::fillTree(*this, seed); }
 
+    // Every attribute of this level copied from other, or compared with other's (the class's own copy and
+    // comparison operators use them for their plain values).
+    void copyAttributesFrom(const Derived& other)
+    {
+        for (const auto& row : classTable().getAttributes())
+            row->copy(self(), other);
+    }
+    bool attributesEqual(const Derived& other) const
+    {
+        for (const auto& row : classTable().getAttributes()) {
+            if (!row->equal(self(), other))
+                return false;
+        }
+        return true;
+    }
+
     // True when numbers and names are unique over the class's table levels; clashes are logged.
     static bool checkTable()
     {
@@ -214,6 +242,7 @@ protected:
     // Deletes the objects owned through this level's compositions; the destructor of a class with owned
     // objects calls it.
     void deleteCompositions() { classTable().deleteCompositions(self()); }
+
 
 private:
     Derived& self() { return static_cast<Derived&>(*this); }

@@ -1,19 +1,20 @@
-// SerializableValueCompositionRow<Owner, T>: a composed object held by value in a T member; always written,
-// read in place. Thread rule: immutable once built.
+// SerializableValueCompositionRow<Owner, T>: a composed object held by value in a T member; written always,
+// or only when the row's predicate holds for it; read in place. Thread rule: immutable once built.
 #pragma once
 
 #include "serialization/SerializableCompositionRow.h"
 
 template <typename Owner, typename T> class SerializableValueCompositionRow : public SerializableCompositionRow<Owner> {
 public:
-    SerializableValueCompositionRow(const char* name, T Owner::*member)
-        : SerializableCompositionRow<Owner>(name), m_member(member)
+    SerializableValueCompositionRow(const char* name, T Owner::*member, bool (*written)(const T&) = nullptr)
+        : SerializableCompositionRow<Owner>(name), m_member(member), m_written(written)
     {
     }
 
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
-        s.serializeComposition(this->getName(), static_cast<const Serializable&>(owner.*m_member));
+        if (m_written == nullptr || m_written(owner.*m_member))
+            s.serializeComposition(this->getName(), static_cast<const Serializable&>(owner.*m_member));
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned index, bool& toBeFilled) const override
@@ -44,4 +45,5 @@ public:
 
 private:
     T Owner::*m_member;
+    bool (*m_written)(const T&);
 };

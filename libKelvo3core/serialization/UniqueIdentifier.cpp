@@ -48,7 +48,7 @@ bool readPlain(const OMString& text, uint32_t (&parts)[4])
 } // namespace
 
 UniqueIdentifier::UniqueIdentifier(const UniqueIdentifier& other)
-    : Loggable(), PersistentItem(), Serializable(), iFormat(other.iFormat), iKey(other.iKey), uiPart1(other.uiPart1),
+    : Loggable(), SerializableTable<UniqueIdentifier>(), PersistentItem(), iFormat(other.iFormat), iKey(other.iKey), uiPart1(other.uiPart1),
       uiPart2(other.uiPart2), uiPart3(other.uiPart3), uiPart4(other.uiPart4)
 {
 }
@@ -142,18 +142,27 @@ void UniqueIdentifier::setFromHexString(const OMString& text)
     uiPart4 = parts[3];
 }
 
-void UniqueIdentifier::serializeAttributes(SerializerForAttributes& s) const
+namespace {
+OMString storedText(const UniqueIdentifier& id)
 {
-    s.serializeAttribute(1, "sUid", ownText());
-    s.serializeAttribute(2, "iKey", iKey);
+    return id.getUUIDStringForceFormat(id.getFormat());
 }
-
-void UniqueIdentifier::unserializeAttributes(UnserializerForAttributes& u)
+void setStoredText(UniqueIdentifier& id, const OMString& text)
 {
-    OMString text;
-    u.unserializeAttribute(1, "sUid", &text);
-    setFromUUIDString(text);
-    u.unserializeAttribute(2, "iKey", &iKey);
+    id.setFromUUIDString(text);
+}
+// 32 hexadecimal digits made from the seed, never all zero.
+OMString sampleText(uint32_t seed)
+{
+    return OMString::format("%08X%08X%08X%08X", seed * 2654435761u + 1u, seed + 7u, ~seed, seed * 40503u + 3u);
+}
+} // namespace
+
+void UniqueIdentifier::declareTable(SerializableClassTable<UniqueIdentifier>& table)
+{
+    table.name("UniqueIdentifier")
+        .accessor<OMString>(1, "sUid", &storedText, &setStoredText, OMString(), -1, nullptr, &sampleText)
+        .attribute(2, "iKey", &UniqueIdentifier::iKey, 0);
 }
 
 int UniqueIdentifier::reportLoad(int result)

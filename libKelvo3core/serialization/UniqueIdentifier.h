@@ -8,15 +8,17 @@
 
 #include "base/VString.h"
 #include "serialization/PersistentItem.h"
-#include "serialization/Serializable.h"
+#include "serialization/SerializableTable.h"
 
 #include <cstdint>
 
 class RhpBinary;
 
-class UniqueIdentifier : public PersistentItem, public Serializable {
+class UniqueIdentifier : public SerializableTable<UniqueIdentifier>, public PersistentItem {
 public:
     UniqueIdentifier() = default;
+    // Stored attributes: the text in its own format ("sUid") and the key ("iKey").
+    static void declareTable(SerializableClassTable<UniqueIdentifier>& table);
     UniqueIdentifier(const UniqueIdentifier& other);
     UniqueIdentifier& operator=(const UniqueIdentifier& other);
     ~UniqueIdentifier() override = default;
@@ -27,8 +29,6 @@ public:
     void clearContent() override {}
     OMString getClassName() const override { return "UniqueIdentifier"; }
     void newLink(const OMString&, const OMString&) override {}
-    void serializeAttributes(SerializerForAttributes& s) const override;
-    void unserializeAttributes(UnserializerForAttributes& u) override;
     void resetToDefault() override { clear(); }
 
     // Format 1, key 0, parts 0.

@@ -1,0 +1,52 @@
+// SocketUsed: the socket that a tightening used: the device and the socket position (255 when unknown), with
+// the socket-tray selection it came from. A reset also empties the selection, so that nothing of it mixes
+// into the one read next. Not thread-safe: a plain value.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "identifiers/SocketsCollection.h"
+#include "serialization/SerializableTable.h"
+
+class SocketUsed : public SerializableTable<SocketUsed> {
+public:
+    SocketUsed() { resetToDefault(); }
+    SocketUsed(const SocketUsed& other) : Loggable(), SerializableTable<SocketUsed>()
+    {
+        resetToDefault();
+        *this = other;
+    }
+    SocketUsed& operator=(const SocketUsed& other)
+    {
+        if (this != &other) {
+            uiDeviceID = other.uiDeviceID;
+            uiSocketPosition = other.uiSocketPosition;
+            itsSocketsCollection = other.itsSocketsCollection;
+        }
+        return *this;
+    }
+    ~SocketUsed() override = default;
+
+    static void declareTable(SerializableClassTable<SocketUsed>& table)
+    {
+        table.name("SocketUsed")
+            .attribute(1, "uiDeviceID", &SocketUsed::uiDeviceID, 255u)
+            .attribute(2, "uiSocketPosition", &SocketUsed::uiSocketPosition, 255u)
+            .compositionByValue("itsSocketsCollection", &SocketUsed::itsSocketsCollection);
+    }
+
+    bool operator==(const SocketUsed& other) const
+    {
+        return uiDeviceID == other.uiDeviceID && uiSocketPosition == other.uiSocketPosition &&
+               itsSocketsCollection == other.itsSocketsCollection;
+    }
+    bool operator!=(const SocketUsed& other) const { return !(*this == other); }
+
+    SocketsCollection& getItsSocketsCollection() { return itsSocketsCollection; }
+    const SocketsCollection& getItsSocketsCollection() const { return itsSocketsCollection; }
+
+    MODEL_ATTRIBUTE(uint32_t, uiDeviceID, UiDeviceID)
+    MODEL_ATTRIBUTE(uint32_t, uiSocketPosition, UiSocketPosition)
+
+private:
+    SocketsCollection itsSocketsCollection;
+};

@@ -1,0 +1,34 @@
+// SocketsByAddr: the sockets chosen on one socket tray: the tray's address and its socket numbers in the order
+// they were added. Not thread-safe: a plain value.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "serialization/SerializableTable.h"
+
+#include <vector>
+
+class SocketsByAddr : public SerializableTable<SocketsByAddr> {
+public:
+    SocketsByAddr() { resetToDefault(); }
+    SocketsByAddr(const SocketsByAddr& other) : Loggable(), SerializableTable<SocketsByAddr>() { copyAttributesFrom(other); }
+    SocketsByAddr& operator=(const SocketsByAddr& other)
+    {
+        if (this != &other)
+            copyAttributesFrom(other);
+        return *this;
+    }
+    ~SocketsByAddr() override = default;
+
+    static void declareTable(SerializableClassTable<SocketsByAddr>& table)
+    {
+        table.name("SocketsByAddr")
+            .attribute(1, "ucAddr", &SocketsByAddr::ucAddr, uint8_t(0))
+            .attribute(2, "vSockets", &SocketsByAddr::vSockets, std::vector<uint8_t>());
+    }
+
+    bool operator==(const SocketsByAddr& other) const { return attributesEqual(other); }
+    bool operator!=(const SocketsByAddr& other) const { return !(*this == other); }
+
+    MODEL_ATTRIBUTE(uint8_t, ucAddr, UcAddr)
+    MODEL_ATTRIBUTE(std::vector<uint8_t>, vSockets, VSockets)
+};

@@ -1,0 +1,38 @@
+// SocketsCollection: a socket-tray selection: its key and, per tray address, the sockets chosen on that tray
+// (owned, in ascending address order). Not thread-safe: a plain value.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "framework/OMMap.h"
+#include "identifiers/SocketsByAddr.h"
+#include "serialization/SerializableTable.h"
+
+class SocketsCollection : public SerializableTable<SocketsCollection> {
+public:
+    SocketsCollection() { resetToDefault(); }
+    SocketsCollection(const SocketsCollection& other);
+    SocketsCollection& operator=(const SocketsCollection& other);
+    ~SocketsCollection() override { deleteCompositions(); }
+
+    static void declareTable(SerializableClassTable<SocketsCollection>& table)
+    {
+        table.name("SocketsCollection")
+            .attribute(1, "iKeyForMap", &SocketsCollection::iKeyForMap, 0)
+            .compositionMap("itsSocketsByAddr", &SocketsCollection::itsSocketsByAddr, &SocketsByAddr::ucAddr);
+    }
+
+    // The key and the sockets of every address equal.
+    bool operator==(const SocketsCollection& other) const;
+    bool operator!=(const SocketsCollection& other) const { return !(*this == other); }
+
+    // The sockets of a tray address, or null.
+    SocketsByAddr* getItsSocketsByAddr(uint8_t address) const;
+    // Replaces what the address held by a copy of sockets (stored under sockets' own address).
+    void addItsSocketsByAddr(const SocketsByAddr& sockets);
+    const OMMap<uint8_t, SocketsByAddr*>& getItsSocketsByAddr() const { return itsSocketsByAddr; }
+
+    MODEL_ATTRIBUTE(int32_t, iKeyForMap, IKeyForMap)
+
+private:
+    OMMap<uint8_t, SocketsByAddr*> itsSocketsByAddr;
+};

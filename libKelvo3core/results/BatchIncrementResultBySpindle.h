@@ -1,0 +1,39 @@
+// BatchIncrementResultBySpindle: the operation count of one spindle when the batch counter was incremented.
+// The spindle is stored in 16 bits. Not thread-safe: a plain value.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "serialization/SerializableCompatiblePersistentItem.h"
+#include "serialization/SerializableTable.h"
+
+class BatchIncrementResultBySpindle
+    : public SerializableTable<BatchIncrementResultBySpindle, SerializableCompatiblePersistentItem> {
+public:
+    BatchIncrementResultBySpindle() { resetToDefault(); }
+    BatchIncrementResultBySpindle(const BatchIncrementResultBySpindle& other)
+        : Loggable(), SerializableTable<BatchIncrementResultBySpindle, SerializableCompatiblePersistentItem>()
+    {
+        copyAttributesFrom(other);
+    }
+    virtual BatchIncrementResultBySpindle& operator=(const BatchIncrementResultBySpindle& other)
+    {
+        if (this != &other)
+            copyAttributesFrom(other);
+        return *this;
+    }
+    ~BatchIncrementResultBySpindle() override = default;
+
+    static void declareTable(SerializableClassTable<BatchIncrementResultBySpindle>& table)
+    {
+        table.name("BatchIncrementResultBySpindle")
+            .narrow<uint16_t>(1, "uiSpindleID", &BatchIncrementResultBySpindle::uiSpindleID, 0u)
+            .attribute(2, "uiOperationCount", &BatchIncrementResultBySpindle::uiOperationCount, 0u);
+    }
+
+    // Both fields equal (all 32 bits of the spindle).
+    bool operator==(const BatchIncrementResultBySpindle& other) const { return attributesEqual(other); }
+    bool operator!=(const BatchIncrementResultBySpindle& other) const { return !(*this == other); }
+
+    MODEL_ATTRIBUTE(uint32_t, uiOperationCount, UiOperationCount)
+    MODEL_ATTRIBUTE(uint32_t, uiSpindleID, UiSpindleID)
+};

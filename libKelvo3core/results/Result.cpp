@@ -1,0 +1,521 @@
+#include "results/Result.h"
+
+#include "results/BatchAbortResult.h"
+#include "results/BatchDecrementResult.h"
+#include "results/BatchIncrementResult.h"
+#include "results/BatchResetNokCounter.h"
+#include "results/BatchResetResult.h"
+#include "results/LooseningResult.h"
+#include "results/ResultEnumerations.h"
+#include "results/TighteningResult.h"
+#include "results/VWXMLProcessInfos.h"
+#include "toolparams/ToolParameters.h"
+
+#include <cmath>
+
+namespace {
+uint32_t beginSeconds(const Result& r)
+{
+    return static_cast<uint32_t>(r.getTimeBegining().getTime());
+}
+void setBeginSeconds(Result& r, const uint32_t& seconds)
+{
+    r.setTimeBegining(TimeValue(static_cast<int32_t>(seconds)));
+}
+uint32_t endSeconds(const Result& r)
+{
+    return static_cast<uint32_t>(r.getTimeEnd().getTime());
+}
+void setEndSeconds(Result& r, const uint32_t& seconds)
+{
+    r.setTimeEnd(TimeValue(static_cast<int32_t>(seconds)));
+}
+int32_t evolutiveId(const Result& r)
+{
+    return r.getIEvolutiveTUId();
+}
+void setEvolutiveId(Result& r, const int32_t& id)
+{
+    r.setUiIdTightStation(r.getUiIdTightStation(), id);
+}
+// An absent second number of the unit is the first one, read just before it.
+int32_t evolutiveIdPreset(const Result& r)
+{
+    return static_cast<int32_t>(r.getUiIdTightStation());
+}
+bool isSet(const UniqueIdentifier& uid)
+{
+    return !uid.getUUIDString().empty();
+}
+
+template <typename T> bool sameLists(const OMList<T*>& a, const OMList<T*>& b)
+{
+    if (a.getCount() != b.getCount())
+        return false;
+    auto right = b.begin();
+    for (const T* left : a) {
+        if (*left != **right++)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void Result::declareTable(SerializableClassTable<Result>& table)
+{
+    // Written in this order; the ids are not ascending.
+    table.name("Result")
+        .readingLabel("unserializeAttributes")
+        .checked<int32_t>(1, "tenumBatchStatus", &Result::tenumBatchStatus, AO_OVERALL_NOT_USED,
+                          {-1, 5, "AO_OVERALL", "AO_OVERALL_NOT_USED"})
+        .checked<int32_t>(2, "tenumGeneralStatus", &Result::tenumGeneralStatus, Enum_TIGHT_MES_NOT_STARTED,
+                          {-2, 2, "Enum_TIGHT", "Enum_TIGHT_MES_NOT_STARTED"})
+        .accessor<uint32_t>(3, "timeBegining", &beginSeconds, &setBeginSeconds, 0u)
+        .accessor<uint32_t>(4, "timeEnd", &endSeconds, &setEndSeconds, 0u)
+        .attribute(5, "uiBatchCount", &Result::uiBatchCount, 0u)
+        .attribute(6, "uiBatchCountNOK", &Result::uiBatchCountNOK, 0u)
+        .attribute(7, "uiBatchSize", &Result::uiBatchSize, 0u)
+        .attribute(8, "uiIdAP", &Result::uiIdAP, 0u)
+        .attribute(9, "uiIdRes", &Result::uiIdRes, 0u)
+        .attribute(12, "uiJobSequenceNb", &Result::uiJobSequenceNb, 0u)
+        .attribute(10, "uiIdTightStation", &Result::uiIdTightStation, 0u)
+        .accessor<int32_t>(14, "iEvolutiveTUId", &evolutiveId, &setEvolutiveId, -1, -1, &evolutiveIdPreset)
+        .attribute(11, "uiVersion", &Result::uiVersion, 2u)
+        // An absent type is refused like an unknown one (preset -1).
+        .checked<int32_t>(13, "tTypeTU", &Result::tTypeTU, 0, {-1, 13, "TYPE_TU", "TYPE_TU_UNDEFINED"}, -1)
+        .attribute(15, "sAODescription", &Result::sAODescription, OMString())
+        .attribute(16, "sOperationName", &Result::sOperationName, OMString())
+        .attribute(17, "uiOperationCount", &Result::uiOperationCount, 0u)
+        .composition("itsActionResult", &Result::itsActionResult)
+        .compositionMap("itsTightCode", &Result::itsTightCode, &TightCode::uiTightCodeNbr)
+        .compositionByValue("itsUid", &Result::itsUid)
+        .compositionByValue("itsUid_APRes", &Result::itsUid_APRes, &isSet)
+        .compositionList("itsUid_CrvRes", &Result::itsUid_CrvRes)
+        .compositionList("itsSpindleParams", &Result::itsSpindleParams)
+        .compositionList("itsLedState", &Result::itsLedState)
+        .compositionByValue("itsTightUnitParams", &Result::itsTightUnitParams)
+        .composition("itsVWXMLProcessInfos", &Result::itsVWXMLProcessInfos);
+}
+
+Result::Result(const Result& other)
+    : Loggable(), SerializableTable<Result, SerializableCompatiblePersistentItem>(), uiSecondResultNb(0)
+{
+    resetToDefault();
+    *this = other;
+}
+
+void Result::resetToDefault()
+{
+    clearCompositions();
+    SerializableTable<Result, SerializableCompatiblePersistentItem>::resetToDefault();
+    uiSecondResultNb = 0;
+}
+
+void Result::clearCompositions()
+{
+    for (UniqueIdentifier* uid : itsUid_CrvRes)
+        delete uid;
+    itsUid_CrvRes.removeAll();
+    for (auto& entry : itsTightCode)
+        delete entry.second;
+    itsTightCode.removeAll();
+    for (SpindleParams* params : itsSpindleParams)
+        delete params;
+    itsSpindleParams.removeAll();
+    for (LedState* state : itsLedState)
+        delete state;
+    itsLedState.removeAll();
+    deleteItsActionResult();
+    deleteItsVWXMLProcessInfos();
+}
+
+Result& Result::operator=(const Result& other)
+{
+    if (this == &other)
+        return *this;
+    resetToDefault();
+    copyAttributesFrom(other);
+    uiSecondResultNb = other.uiSecondResultNb;
+    itsUid = other.itsUid;
+    itsUid_APRes = other.itsUid_APRes;
+    itsTightUnitParams = other.itsTightUnitParams;
+    for (const UniqueIdentifier* uid : other.itsUid_CrvRes)
+        *newItsUid_CrvRes() = *uid;
+    for (const auto& entry : other.itsTightCode) {
+        if (TightCode* code = newItsTightCode(entry.first))
+            *code = *entry.second;
+    }
+    for (const LedState* state : other.itsLedState)
+        *newItsLedState() = *state;
+    for (const SpindleParams* params : other.itsSpindleParams)
+        *newItsSpindleParams() = *params;
+    if (other.itsActionResult != nullptr) {
+        const int32_t kind = other.itsActionResult->getTypeResult();
+        switch (kind) {
+        case RESULT_KIND_TIGHTENING:
+            *newItsTighteningResult() = *static_cast<const TighteningResult*>(other.itsActionResult);
+            break;
+        case RESULT_KIND_LOOSENING:
+            *newItsLooseningResult() = *static_cast<const LooseningResult*>(other.itsActionResult);
+            break;
+        case RESULT_KIND_BATCH_INCREMENT:
+            *newItsBatchIncrementResult() = *static_cast<const BatchIncrementResult*>(other.itsActionResult);
+            break;
+        case RESULT_KIND_BATCH_DECREMENT:
+        case RESULT_KIND_BATCH_ABORT:
+        case RESULT_KIND_BATCH_RESET:
+        case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
+            newItsActionResult(static_cast<unsigned short>(kind));
+            break;
+        default:
+            KLOG(Loggable::ERROR, "Result", "operator=",
+                 OMString("Unknown type of ActionResult (LocalActionResult->getTypeResult()=") +
+                     OMString::format("%d", kind) + ")");
+            break;
+        }
+    }
+    if (other.itsVWXMLProcessInfos != nullptr)
+        *newItsVWXMLProcessInfos() = *other.itsVWXMLProcessInfos;
+    return *this;
+}
+
+bool Result::operator==(const Result& o) const
+{
+    if (tenumBatchStatus != o.tenumBatchStatus || tenumGeneralStatus != o.tenumGeneralStatus ||
+        timeBegining.getTime() != o.timeBegining.getTime() || timeEnd.getTime() != o.timeEnd.getTime() ||
+        uiBatchCount != o.uiBatchCount || uiBatchCountNOK != o.uiBatchCountNOK || uiBatchSize != o.uiBatchSize ||
+        uiIdAP != o.uiIdAP || uiIdRes != o.uiIdRes || uiJobSequenceNb != o.uiJobSequenceNb ||
+        uiIdTightStation != o.uiIdTightStation || iEvolutiveTUId != o.iEvolutiveTUId || uiVersion != o.uiVersion ||
+        itsUid != o.itsUid || uiSecondResultNb != o.uiSecondResultNb || itsUid_APRes != o.itsUid_APRes)
+        return false;
+    if (itsTightUnitParams != o.itsTightUnitParams || tTypeTU != o.tTypeTU || sAODescription != o.sAODescription ||
+        sOperationName != o.sOperationName || uiOperationCount != o.uiOperationCount)
+        return false;
+    if ((itsActionResult == nullptr) != (o.itsActionResult == nullptr))
+        return false;
+    if (itsActionResult != nullptr) {
+        const int32_t kind = itsActionResult->getTypeResult();
+        if (kind != o.itsActionResult->getTypeResult())
+            return false;
+        bool differ = false;
+        switch (kind) {
+        case RESULT_KIND_TIGHTENING:
+            differ = *getTighteningResult() != *o.getTighteningResult();
+            break;
+        case RESULT_KIND_LOOSENING:
+            differ = *getLooseningResult() != *o.getLooseningResult();
+            break;
+        case RESULT_KIND_BATCH_INCREMENT:
+            differ = *getBatchIncrementResult() != *o.getBatchIncrementResult();
+            break;
+        case RESULT_KIND_BATCH_DECREMENT:
+        case RESULT_KIND_BATCH_ABORT:
+        case RESULT_KIND_BATCH_RESET:
+        case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
+            break; // kinds without data
+        default:
+            KLOG(Loggable::ERROR, "Result", "operator==",
+                 OMString("Unknown type of ActionResult (itsActionResult->getTypeResult()=") +
+                     OMString::format("%d", kind) + ")");
+            break;
+        }
+        if (differ)
+            return false;
+    }
+    if (!sameLists(itsUid_CrvRes, o.itsUid_CrvRes) || itsTightCode.getCount() != o.itsTightCode.getCount())
+        return false;
+    for (const auto& entry : itsTightCode) {
+        const TightCode* other = o.getItsTightCode(entry.first);
+        if (other == nullptr || *other != *entry.second)
+            return false;
+    }
+    if (!sameLists(itsLedState, o.itsLedState) || !sameLists(itsSpindleParams, o.itsSpindleParams))
+        return false;
+    if ((itsVWXMLProcessInfos == nullptr) != (o.itsVWXMLProcessInfos == nullptr))
+        return false;
+    return itsVWXMLProcessInfos == nullptr || *itsVWXMLProcessInfos == *o.itsVWXMLProcessInfos;
+}
+
+Serializable* Result::unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
+                                                       unsigned index, bool& toBeFilled)
+{
+    if ((sCompName == "itsActionResult" && itsActionResult != nullptr) ||
+        (sCompName == "itsVWXMLProcessInfos" && itsVWXMLProcessInfos != nullptr))
+        return nullptr;
+    return SerializableTable<Result, SerializableCompatiblePersistentItem>::unserializeGetCompositionPointer(
+        sCompName, className, index, toBeFilled);
+}
+
+void Result::setUiIdTightStation(uint32_t id)
+{
+    setUiIdTightStation(id, static_cast<int32_t>(id));
+}
+
+void Result::setUiIdTightStation(uint32_t id, int32_t evolutiveId)
+{
+    uiIdTightStation = id;
+    iEvolutiveTUId = evolutiveId;
+}
+
+int32_t Result::getTypeResult() const
+{
+    return itsActionResult != nullptr ? itsActionResult->getTypeResult() : RESULT_KIND_NONE;
+}
+
+template <typename T> T* Result::actionResultOfKind(int32_t kind) const
+{
+    return getTypeResult() == kind ? static_cast<T*>(itsActionResult) : nullptr;
+}
+
+TighteningResult* Result::getTighteningResult() const
+{
+    return actionResultOfKind<TighteningResult>(RESULT_KIND_TIGHTENING);
+}
+LooseningResult* Result::getLooseningResult() const
+{
+    return actionResultOfKind<LooseningResult>(RESULT_KIND_LOOSENING);
+}
+BatchIncrementResult* Result::getBatchIncrementResult() const
+{
+    return actionResultOfKind<BatchIncrementResult>(RESULT_KIND_BATCH_INCREMENT);
+}
+BatchDecrementResult* Result::getBatchDecrementResult() const
+{
+    return actionResultOfKind<BatchDecrementResult>(RESULT_KIND_BATCH_DECREMENT);
+}
+BatchAbortResult* Result::getBatchAbortResult() const
+{
+    return actionResultOfKind<BatchAbortResult>(RESULT_KIND_BATCH_ABORT);
+}
+BatchResetResult* Result::getBatchResetResult() const
+{
+    return actionResultOfKind<BatchResetResult>(RESULT_KIND_BATCH_RESET);
+}
+BatchResetNokCounter* Result::getBatchResetNokCounter() const
+{
+    return actionResultOfKind<BatchResetNokCounter>(RESULT_KIND_BATCH_RESET_NOK_COUNTER);
+}
+
+template <typename T> T* Result::replaceActionResult()
+{
+    deleteItsActionResult();
+    T* created = new T();
+    itsActionResult = created;
+    return created;
+}
+
+TighteningResult* Result::newItsTighteningResult()
+{
+    return replaceActionResult<TighteningResult>();
+}
+LooseningResult* Result::newItsLooseningResult()
+{
+    return replaceActionResult<LooseningResult>();
+}
+BatchIncrementResult* Result::newItsBatchIncrementResult()
+{
+    return replaceActionResult<BatchIncrementResult>();
+}
+BatchDecrementResult* Result::newItsBatchDecrementResult()
+{
+    return replaceActionResult<BatchDecrementResult>();
+}
+BatchAbortResult* Result::newItsBatchAbortResult()
+{
+    return replaceActionResult<BatchAbortResult>();
+}
+BatchResetResult* Result::newItsBatchResetResult()
+{
+    return replaceActionResult<BatchResetResult>();
+}
+BatchResetNokCounter* Result::newItsBatchResetNokCounter()
+{
+    return replaceActionResult<BatchResetNokCounter>();
+}
+
+ActionResult* Result::newItsActionResult(unsigned short kindCode)
+{
+    switch (kindCode) {
+    case RESULT_KIND_TIGHTENING:
+        return newItsTighteningResult();
+    case RESULT_KIND_LOOSENING:
+        return newItsLooseningResult();
+    case RESULT_KIND_BATCH_INCREMENT:
+        return newItsBatchIncrementResult();
+    case RESULT_KIND_BATCH_DECREMENT:
+        return newItsBatchDecrementResult();
+    case RESULT_KIND_BATCH_ABORT:
+        return newItsBatchAbortResult();
+    case RESULT_KIND_BATCH_RESET:
+        return newItsBatchResetResult();
+    case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
+        return newItsBatchResetNokCounter();
+    default:
+        return nullptr;
+    }
+}
+
+void Result::deleteItsActionResult()
+{
+    delete itsActionResult;
+    itsActionResult = nullptr;
+}
+
+TightCode* Result::getItsTightCode(uint32_t number) const
+{
+    TightCode* code = nullptr;
+    return itsTightCode.lookUp(number, code) ? code : nullptr;
+}
+
+TightCode* Result::newItsTightCode(uint32_t number)
+{
+    if (getItsTightCode(number) != nullptr || number - 1u > 9u) {
+        KLOG(Loggable::ERROR, "Result", "Result::newItsTightCode",
+             "uiTightCodeNbr is out of range (" + OMString::format("%d", static_cast<int32_t>(number)) + ")");
+        return nullptr;
+    }
+    TightCode* code = new TightCode(number);
+    itsTightCode.add(number, code);
+    return code;
+}
+
+void Result::addItsTightCode(uint32_t number, TightCode* code)
+{
+    TightCode* held = getItsTightCode(number);
+    if (held != code)
+        delete held;
+    itsTightCode.add(number, code);
+}
+
+void Result::deleteItsTightCode(uint32_t number)
+{
+    TightCode* code = getItsTightCode(number);
+    if (code == nullptr)
+        return;
+    itsTightCode.remove(number);
+    delete code;
+}
+
+uint32_t Result::getMaxTightCodeNbr() const
+{
+    uint32_t highest = 0;
+    for (const auto& entry : itsTightCode)
+        highest = std::max(highest, entry.second->uiTightCodeNbr);
+    return highest;
+}
+
+uint32_t Result::getNbTightCodes() const
+{
+    uint32_t count = 0;
+    for (const auto& entry : itsTightCode)
+        count += entry.second->uiTightCodeNbr != 0 ? 1u : 0u;
+    return count;
+}
+
+SpindleParams* Result::newItsSpindleParams()
+{
+    SpindleParams* params = new SpindleParams();
+    itsSpindleParams.add(params);
+    return params;
+}
+
+void Result::deleteItsSpindleParams(SpindleParams* params)
+{
+    if (params == nullptr)
+        return;
+    itsSpindleParams.remove(params);
+    delete params;
+}
+
+SpindleParams* Result::findItsSpindleParams(int32_t spindleId) const
+{
+    for (SpindleParams* params : itsSpindleParams) {
+        if (params->iSpindleID == spindleId)
+            return params;
+    }
+    return nullptr;
+}
+
+LedState* Result::newItsLedState()
+{
+    LedState* state = new LedState();
+    itsLedState.add(state);
+    return state;
+}
+
+void Result::deleteItsLedState(LedState* state)
+{
+    if (state == nullptr)
+        return;
+    itsLedState.remove(state);
+    delete state;
+}
+
+LedState* Result::findItsLedState(int32_t spindleId) const
+{
+    for (LedState* state : itsLedState) {
+        if (state->iSpindleID == spindleId)
+            return state;
+    }
+    return nullptr;
+}
+
+UniqueIdentifier* Result::newItsUid_CrvRes()
+{
+    UniqueIdentifier* uid = new UniqueIdentifier();
+    itsUid_CrvRes.add(uid);
+    return uid;
+}
+
+void Result::deleteItsUid_CrvRes(UniqueIdentifier* uid)
+{
+    if (uid == nullptr)
+        return;
+    itsUid_CrvRes.remove(uid);
+    delete uid;
+}
+
+UniqueIdentifier* Result::findItsUid_CrvRes(int32_t key) const
+{
+    for (UniqueIdentifier* uid : itsUid_CrvRes) {
+        if (uid->getIKey() == key)
+            return uid;
+    }
+    return nullptr;
+}
+
+VWXMLProcessInfos* Result::newItsVWXMLProcessInfos()
+{
+    deleteItsVWXMLProcessInfos();
+    itsVWXMLProcessInfos = new VWXMLProcessInfos();
+    return itsVWXMLProcessInfos;
+}
+
+void Result::deleteItsVWXMLProcessInfos()
+{
+    delete itsVWXMLProcessInfos;
+    itsVWXMLProcessInfos = nullptr;
+}
+
+double Result::getCurrentInPercent(double current, int32_t spindleId) const
+{
+    const SpindleParams* params = findItsSpindleParams(spindleId);
+    if (params == nullptr) {
+        KLOG(Loggable::ERROR, "Result", "Result::getCurrentInPercent",
+             "No spindle parameters for spindle " + OMString::format("%d", spindleId));
+        return 0.0;
+    }
+    const double maximum = params->rToolMaximumTorque;
+    if (!(maximum > 0.0))
+        return 0.0;
+    return current * params->rTorqueCurrentFactor * 100.0 / maximum;
+}
+
+void Result::updateResultFromToolParam(int32_t spindleId, const ToolParameters& parameters)
+{
+    if (findItsSpindleParams(spindleId) != nullptr)
+        return;
+    SpindleParams* params = newItsSpindleParams();
+    params->iSpindleID = spindleId;
+    params->updateFromToolParameters(parameters);
+}

@@ -1,0 +1,84 @@
+#include "results/RunReverseReport.h"
+
+#include "results/OwnedRecord.h"
+#include "results/ResultEnumerations.h"
+#include "toolparams/ToolParameters.h"
+#include "toolparams/VELUStatus.h"
+
+#include <cmath>
+
+void RunReverseReport::declareTable(SerializableClassTable<RunReverseReport>& table)
+{
+    table.name("RunReverseReport")
+        .attribute(1, "bRunReverseDone", &RunReverseReport::bRunReverseDone, false)
+        .attribute(2, "rAngle", &RunReverseReport::rAngle, 0.0)
+        .attribute(3, "rCurrent", &RunReverseReport::rCurrent, 0.0)
+        .attribute(4, "rTorque", &RunReverseReport::rTorque, 0.0)
+        .attribute(6, "iPulseCount", &RunReverseReport::iPulseCount, -1)
+        .checked<int16_t>(5, "tEnumStopSource", &RunReverseReport::tEnumStopSource, Enum_STOP_SOURCE_UNKNOW,
+                          {-2, 37, "Enum_STOP_SOURCE", "Enum_STOP_SOURCE_UNKNOW"})
+        .composition("itsToolDefault", &RunReverseReport::itsToolDefault)
+        .composition("itsDriveDefault", &RunReverseReport::itsDriveDefault);
+}
+
+RunReverseReport::RunReverseReport(const RunReverseReport& other)
+    : Loggable(), SerializableTable<RunReverseReport, SerializableCompatiblePersistentItem>()
+{
+    resetToDefault();
+    *this = other;
+}
+
+RunReverseReport& RunReverseReport::operator=(const RunReverseReport& other)
+{
+    if (this == &other)
+        return *this;
+    copyAttributesFrom(other);
+    OwnedRecord::follow(itsToolDefault, other.itsToolDefault);
+    OwnedRecord::follow(itsDriveDefault, other.itsDriveDefault);
+    return *this;
+}
+
+bool RunReverseReport::operator==(const RunReverseReport& o) const
+{
+    return bRunReverseDone == o.bRunReverseDone && std::fabs(rAngle - o.rAngle) < 0.0001 &&
+           std::fabs(rCurrent - o.rCurrent) < 0.0001 && std::fabs(rTorque - o.rTorque) < 0.0001 &&
+           tEnumStopSource == o.tEnumStopSource && iPulseCount == o.iPulseCount &&
+           OwnedRecord::same(itsToolDefault, o.itsToolDefault) &&
+           OwnedRecord::same(itsDriveDefault, o.itsDriveDefault);
+}
+
+void RunReverseReport::copyValuesTo(RunReverseReport* target) const
+{
+    if (target == nullptr || target == this)
+        return;
+    target->resetToDefault();
+    target->copyAttributesFrom(*this);
+}
+
+void RunReverseReport::setItsToolDefault(ToolError* record)
+{
+    OwnedRecord::replace(itsToolDefault, record);
+}
+
+void RunReverseReport::setItsDriveDefault(DriveError* record)
+{
+    OwnedRecord::replace(itsDriveDefault, record);
+}
+
+int32_t RunReverseReport::convert(const ToolParameters& tool, const VELUStatus& toolStatus, const int32_t* raw)
+{
+    if (raw == nullptr)
+        return 0;
+    bRunReverseDone = raw[4] != 0;
+    iPulseCount = raw[6];
+    if (toolStatus.getItsToolDefault().hasFault())
+        OwnedRecord::follow(itsToolDefault, &toolStatus.getItsToolDefault());
+    if (toolStatus.getItsDriveDefault().hasFault(false))
+        OwnedRecord::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
+    tEnumStopSource = raw[0];
+    const int32_t rawTorque = raw[1];
+    rTorque = tool.getOSKATorque(rawTorque, 0.0);
+    rAngle = tool.getOSKAAngle(raw[2]);
+    rCurrent = tool.getOSKACurrent(raw[3]);
+    return 0;
+}

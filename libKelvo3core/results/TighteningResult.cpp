@@ -1,0 +1,317 @@
+#include "results/TighteningResult.h"
+
+namespace {
+const char* const kLastExecutedLink = "itsLastExecutedStepResultBySpindle";
+}
+
+void TighteningResult::declareTable(SerializableClassTable<TighteningResult>& table)
+{
+    typedef TighteningResultByStep* (TighteningResult::*StepCreator)();
+    table.name("TighteningResult")
+        .attribute(1, "bIsCycleStartTorqueReached", &TighteningResult::bIsCycleStartTorqueReached, false)
+        .attribute(2, "uiCycleId", &TighteningResult::uiCycleId, 0u)
+        .compositionList("itsTighteningResultBySpindle", &TighteningResult::itsTighteningResultBySpindle,
+                         &TighteningResult::newItsTighteningResultBySpindle,
+                         &TighteningResult::deleteItsTighteningResultBySpindle)
+        .compositionList("itsTighteningResultByStep", &TighteningResult::itsTighteningResultByStep,
+                         static_cast<StepCreator>(&TighteningResult::newItsTighteningResultByStep),
+                         &TighteningResult::deleteItsTighteningResultByStep)
+        .compositionByValue("itsUid_PsetPar", &TighteningResult::itsUid_PsetPar)
+        .compositionByValue("itsSocketUsed", &TighteningResult::itsSocketUsed)
+        .linkList(kLastExecutedLink, &TighteningResult::itsLastExecutedStepResultBySpindle,
+                  &TighteningResult::addLastExecutedOfItsSpindle,
+                  &TighteningResult::clearItsLastExecutedStepResultBySpindle);
+}
+
+TighteningResult::TighteningResult(const TighteningResult& other)
+    : Loggable(), SerializableTable<TighteningResult, ActionResult>()
+{
+    resetToDefault();
+    *this = other;
+}
+
+void TighteningResult::resetToDefault()
+{
+    clearRelations();
+    itsUid_PsetPar.resetToDefault();
+    itsSocketUsed.resetToDefault();
+    bIsCycleStartTorqueReached = false;
+    uiCycleId = 0;
+}
+
+void TighteningResult::clearRelations()
+{
+    while (!itsTighteningResultByStep.isEmpty())
+        deleteItsTighteningResultByStep(itsTighteningResultByStep.getFirst());
+    while (!itsTighteningResultBySpindle.isEmpty())
+        deleteItsTighteningResultBySpindle(itsTighteningResultBySpindle.getFirst());
+    for (auto& entry : itsLastExecutedStepResultBySpindle) {
+        if (entry.second->getItsTighteningResult() != nullptr)
+            entry.second->assignItsTighteningResult(nullptr);
+    }
+    itsLastExecutedStepResultBySpindle.removeAll();
+}
+
+TighteningStepResultBySpindle* TighteningResult::counterpartOf(const TighteningStepResultBySpindle* source) const
+{
+    const TighteningResultByStep* sourceStep = source->getItsTighteningResultByStep();
+    if (sourceStep == nullptr)
+        return nullptr;
+    const TighteningResultByStep* step = findItsTighteningResultByStep(sourceStep->iIdStep, sourceStep->uiExecIndex);
+    return step == nullptr ? nullptr : step->findItsTighteningStepResultBySpindle(source->iSpindleID);
+}
+
+TighteningResult& TighteningResult::operator=(const TighteningResult& other)
+{
+    if (this == &other)
+        return *this;
+    clearRelations();
+    bIsCycleStartTorqueReached = other.bIsCycleStartTorqueReached;
+    uiCycleId = other.uiCycleId;
+    itsUid_PsetPar = other.itsUid_PsetPar;
+    itsSocketUsed = other.itsSocketUsed;
+    for (const TighteningResultBySpindle* spindleResult : other.itsTighteningResultBySpindle)
+        *newItsTighteningResultBySpindle() = *spindleResult;
+    for (const TighteningResultByStep* step : other.itsTighteningResultByStep)
+        *newItsTighteningResultByStep() = *step;
+    for (const auto& entry : other.itsLastExecutedStepResultBySpindle) {
+        if (TighteningStepResultBySpindle* copy = counterpartOf(entry.second))
+            addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(entry.second->iSpindleID), copy);
+    }
+    for (const TighteningResultBySpindle* spindleResult : other.itsTighteningResultBySpindle) {
+        const TighteningStepResultBySpindle* reference = spindleResult->getItsRefStepResult();
+        if (reference == nullptr)
+            continue;
+        TighteningStepResultBySpindle* copy = counterpartOf(reference);
+        if (copy == nullptr)
+            continue;
+        if (TighteningResultBySpindle* target =
+                findItsTighteningResultBySpindle(static_cast<uint32_t>(reference->iSpindleID)))
+            target->setItsRefStepResult(copy);
+    }
+    return *this;
+}
+
+bool TighteningResult::operator==(const TighteningResult& other) const
+{
+    if (bIsCycleStartTorqueReached != other.bIsCycleStartTorqueReached || uiCycleId != other.uiCycleId ||
+        itsUid_PsetPar != other.itsUid_PsetPar || itsSocketUsed != other.itsSocketUsed ||
+        itsTighteningResultBySpindle.getCount() != other.itsTighteningResultBySpindle.getCount())
+        return false;
+    auto spindle = other.itsTighteningResultBySpindle.begin();
+    for (const TighteningResultBySpindle* left : itsTighteningResultBySpindle) {
+        if (*left != **spindle++)
+            return false;
+    }
+    if (itsTighteningResultByStep.getCount() != other.itsTighteningResultByStep.getCount())
+        return false;
+    auto step = other.itsTighteningResultByStep.begin();
+    for (const TighteningResultByStep* left : itsTighteningResultByStep) {
+        if (*left != **step++)
+            return false;
+    }
+    return true;
+}
+
+Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString& sCompName,
+                                                                 const OMString& className, unsigned index,
+                                                                 bool& toBeFilled)
+{
+    Serializable* object = SerializableTable<TighteningResult, ActionResult>::unserializeGetCompositionPointer(
+        sCompName, className, index, toBeFilled);
+    if (object != nullptr && sCompName == "itsTighteningResultByStep")
+        static_cast<TighteningResultByStep*>(object)->setBKeep(true);
+    return object;
+}
+
+bool TighteningResult::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)
+{
+    if (linkName != kLastExecutedLink)
+        return false;
+    addLastExecutedOfItsSpindle(dynamic_cast<TighteningStepResultBySpindle*>(target));
+    return true;
+}
+
+TighteningResultBySpindle* TighteningResult::newItsTighteningResultBySpindle()
+{
+    TighteningResultBySpindle* spindleResult = new TighteningResultBySpindle();
+    itsTighteningResultBySpindle.add(spindleResult);
+    return spindleResult;
+}
+
+void TighteningResult::deleteItsTighteningResultBySpindle(TighteningResultBySpindle* spindleResult)
+{
+    if (spindleResult == nullptr)
+        return;
+    itsTighteningResultBySpindle.remove(spindleResult);
+    delete spindleResult;
+}
+
+TighteningResultBySpindle* TighteningResult::findItsTighteningResultBySpindle(uint32_t spindleId) const
+{
+    for (TighteningResultBySpindle* spindleResult : itsTighteningResultBySpindle) {
+        if (spindleResult->uiSpindleID == spindleId)
+            return spindleResult;
+    }
+    return nullptr;
+}
+
+TighteningResultBySpindle* TighteningResult::getOrNewItsTighteningResultBySpindle(uint32_t spindleId)
+{
+    if (TighteningResultBySpindle* found = findItsTighteningResultBySpindle(spindleId))
+        return found;
+    TighteningResultBySpindle* created = newItsTighteningResultBySpindle();
+    if (created == nullptr) {
+        KLOG(Loggable::ERROR, "TighteningResult", "getOrNewItsTighteningResultBySpindle",
+             "Fail to allocate new TighteningResultBySpindle");
+        return nullptr;
+    }
+    created->uiSpindleID = spindleId;
+    return created;
+}
+
+TighteningResultByStep* TighteningResult::newItsTighteningResultByStep()
+{
+    TighteningResultByStep* step = new TighteningResultByStep();
+    itsTighteningResultByStep.add(step);
+    return step;
+}
+
+TighteningResultByStep* TighteningResult::newItsTighteningResultByStep(int32_t stepId, uint32_t execIndex)
+{
+    if (findItsTighteningResultByStep(stepId, execIndex) != nullptr)
+        return nullptr;
+    TighteningResultByStep* step = new TighteningResultByStep(stepId, execIndex);
+    itsTighteningResultByStep.add(step);
+    return step;
+}
+
+void TighteningResult::deleteItsTighteningResultByStep(TighteningResultByStep* step)
+{
+    if (step == nullptr)
+        return;
+    itsTighteningResultByStep.remove(step);
+    delete step;
+}
+
+TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId, uint32_t execIndex) const
+{
+    for (TighteningResultByStep* step : itsTighteningResultByStep) {
+        if (step->iIdStep == stepId && step->uiExecIndex == execIndex)
+            return step;
+    }
+    return nullptr;
+}
+
+TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId) const
+{
+    for (TighteningResultByStep* step : itsTighteningResultByStep) {
+        if (step->iIdStep == stepId)
+            return step;
+    }
+    return nullptr;
+}
+
+TighteningStepResultBySpindle* TighteningResult::findLastStepResultWithStepControl7(uint32_t spindleId) const
+{
+    TighteningStepResultBySpindle* last = nullptr;
+    for (const TighteningResultByStep* step : itsTighteningResultByStep) {
+        TighteningStepResultBySpindle* stepResult =
+            step->findItsTighteningStepResultBySpindle(static_cast<int32_t>(spindleId));
+        if (stepResult != nullptr && stepResult->getItsSpindleActionResult().tEnumStepControl == ControlPrevailing)
+            last = stepResult;
+    }
+    return last;
+}
+
+void TighteningResult::deleteUnreferencedTighteningResultByStep()
+{
+    bool deleted = true;
+    while (deleted) {
+        deleted = false;
+        for (TighteningResultByStep* step : itsTighteningResultByStep) {
+            bool referenced = step->getBKeep();
+            for (const TighteningStepResultBySpindle* stepResult : step->getItsTighteningStepResultBySpindle())
+                referenced = referenced || stepResult->isLastExecuted() || stepResult->isReferenceStep();
+            if (!referenced) {
+                deleteItsTighteningResultByStep(step);
+                deleted = true;
+                break;
+            }
+        }
+    }
+}
+
+TighteningStepResultBySpindle* TighteningResult::findItsLastExecutedStepResultBySpindle(uint32_t spindleId) const
+{
+    TighteningStepResultBySpindle* stepResult = nullptr;
+    return itsLastExecutedStepResultBySpindle.lookUp(spindleId, stepResult) ? stepResult : nullptr;
+}
+
+void TighteningResult::addItsLastExecutedStepResultBySpindle(uint32_t spindleId,
+                                                              TighteningStepResultBySpindle* stepResult)
+{
+    if (stepResult == nullptr)
+        return;
+    if (TighteningStepResultBySpindle* previous = findItsLastExecutedStepResultBySpindle(spindleId))
+        removeItsLastExecutedStepResultBySpindle(previous);
+    stepResult->updateItsTighteningResult(this);
+    insertLastExecutedEntry(spindleId, stepResult);
+}
+
+void TighteningResult::addLastExecutedOfItsSpindle(TighteningStepResultBySpindle* stepResult)
+{
+    if (stepResult != nullptr)
+        addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->iSpindleID), stepResult);
+}
+
+void TighteningResult::removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult)
+{
+    if (stepResult != nullptr)
+        stepResult->assignItsTighteningResult(nullptr);
+    eraseLastExecutedEntry(stepResult);
+}
+
+void TighteningResult::removeItsLastExecutedStepResultBySpindle(uint32_t spindleId)
+{
+    if (TighteningStepResultBySpindle* stepResult = findItsLastExecutedStepResultBySpindle(spindleId))
+        stepResult->updateItsTighteningResult(nullptr);
+    eraseLastExecutedEntryByKey(spindleId);
+}
+
+void TighteningResult::setItsLastExecutedStepResultBySpindle(uint32_t spindleId,
+                                                              TighteningStepResultBySpindle* stepResult)
+{
+    removeItsLastExecutedStepResultBySpindle(spindleId);
+    if (stepResult == nullptr)
+        return;
+    stepResult->updateItsTighteningResult(this);
+    insertLastExecutedEntry(spindleId, stepResult);
+}
+
+void TighteningResult::clearItsLastExecutedStepResultBySpindle()
+{
+    for (auto& entry : itsLastExecutedStepResultBySpindle)
+        entry.second->clearItsTighteningResult();
+    itsLastExecutedStepResultBySpindle.removeAll();
+}
+
+void TighteningResult::insertLastExecutedEntry(uint32_t spindleId, TighteningStepResultBySpindle* stepResult)
+{
+    itsLastExecutedStepResultBySpindle.add(spindleId, stepResult);
+}
+
+void TighteningResult::eraseLastExecutedEntryByKey(uint32_t spindleId)
+{
+    itsLastExecutedStepResultBySpindle.remove(spindleId);
+}
+
+void TighteningResult::eraseLastExecutedEntry(TighteningStepResultBySpindle* stepResult)
+{
+    for (auto it = itsLastExecutedStepResultBySpindle.begin(); it != itsLastExecutedStepResultBySpindle.end(); ++it) {
+        if (it->second == stepResult) {
+            itsLastExecutedStepResultBySpindle.remove(it->first);
+            return;
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#include "results/TighteningResultBySpindle.h"
+
+#include "results/OwnedRecord.h"
+#include "results/ResultEnumerations.h"
+#include "results/TighteningStepResultBySpindle.h"
+
+void TighteningResultBySpindle::declareTable(SerializableClassTable<TighteningResultBySpindle>& table)
+{
+    // The pulse count is written as a signed 16-bit value and read back as one.
+    table.name("TighteningResultBySpindle")
+        .narrow<uint16_t>(1, "uiSpindleID", &TighteningResultBySpindle::uiSpindleID, 0u)
+        .checked<int16_t>(2, "tReport", &TighteningResultBySpindle::tReport, Enum_TIGHT_MES_NOT_STARTED,
+                          {-2, 2, "Enum_TIGHT", "Enum_TIGHT_MES_NOT_STARTED"})
+        .checked<int16_t>(3, "tStopSource", &TighteningResultBySpindle::tStopSource, Enum_STOP_SOURCE_UNKNOW,
+                          {-2, 37, "Enum_STOP_SOURCE", "Enum_STOP_SOURCE_UNKNOW"})
+        .narrow<int16_t>(4, "iPulseCount", &TighteningResultBySpindle::iPulseCount, 0)
+        .attribute(5, "uiOperationCount", &TighteningResultBySpindle::uiOperationCount, 0u)
+        .composition("itsANOKInfoBySpindle", &TighteningResultBySpindle::itsANOKInfoBySpindle)
+        .link("itsRefStepResult", &TighteningResultBySpindle::itsRefStepResult,
+              &TighteningResultBySpindle::setItsRefStepResult);
+}
+
+TighteningResultBySpindle::TighteningResultBySpindle(const TighteningResultBySpindle& other)
+    : Loggable(), SerializableTable<TighteningResultBySpindle, SerializableCompatiblePersistentItem>()
+{
+    resetToDefault();
+    *this = other;
+}
+
+TighteningResultBySpindle::~TighteningResultBySpindle()
+{
+    if (itsRefStepResult != nullptr && itsRefStepResult->getItsTighteningResultBySpindle() == this)
+        itsRefStepResult->clearItsTighteningResultBySpindle();
+    itsRefStepResult = nullptr;
+    deleteItsANOKInfoBySpindle();
+}
+
+TighteningResultBySpindle& TighteningResultBySpindle::operator=(const TighteningResultBySpindle& other)
+{
+    if (this != &other) {
+        copyAttributesFrom(other);
+        OwnedRecord::follow(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
+    }
+    return *this;
+}
+
+bool TighteningResultBySpindle::operator==(const TighteningResultBySpindle& other) const
+{
+    return attributesEqual(other) && OwnedRecord::same(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
+}
+
+bool TighteningResultBySpindle::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)
+{
+    if (linkName != "itsRefStepResult")
+        return false;
+    setItsRefStepResult(dynamic_cast<TighteningStepResultBySpindle*>(target));
+    return true;
+}
+
+ANOKInfoBySpindle* TighteningResultBySpindle::newItsANOKInfoBySpindle()
+{
+    if (itsANOKInfoBySpindle == nullptr)
+        itsANOKInfoBySpindle = new ANOKInfoBySpindle();
+    return itsANOKInfoBySpindle;
+}
+
+void TighteningResultBySpindle::deleteItsANOKInfoBySpindle()
+{
+    delete itsANOKInfoBySpindle;
+    itsANOKInfoBySpindle = nullptr;
+}
+
+void TighteningResultBySpindle::setItsRefStepResult(TighteningStepResultBySpindle* stepResult)
+{
+    if (stepResult != nullptr)
+        stepResult->updateItsTighteningResultBySpindle(this);
+    updateItsRefStepResult(stepResult);
+    itsRefStepResult = stepResult;
+}
+
+void TighteningResultBySpindle::updateItsRefStepResult(TighteningStepResultBySpindle* stepResult)
+{
+    if (itsRefStepResult != nullptr)
+        itsRefStepResult->assignItsTighteningResultBySpindle(nullptr);
+    itsRefStepResult = stepResult;
+}

@@ -1,0 +1,111 @@
+#include "results/TighteningResultByStep.h"
+
+void TighteningResultByStep::declareTable(SerializableClassTable<TighteningResultByStep>& table)
+{
+    typedef TighteningStepResultBySpindle* (TighteningResultByStep::*Creator)();
+    table.name("TighteningResultByStep")
+        .narrow<uint16_t>(1, "iIdStep", &TighteningResultByStep::iIdStep, 0)
+        .narrow<uint16_t>(2, "uiExecIndex", &TighteningResultByStep::uiExecIndex, 0u)
+        .compositionList("itsTighteningStepResultBySpindle", &TighteningResultByStep::itsTighteningStepResultBySpindle,
+                         static_cast<Creator>(&TighteningResultByStep::newItsTighteningStepResultBySpindle),
+                         &TighteningResultByStep::deleteItsTighteningStepResultBySpindle);
+}
+
+TighteningResultByStep::TighteningResultByStep(int32_t stepId, uint32_t execIndex)
+    : iIdStep(stepId), uiExecIndex(execIndex)
+{
+}
+
+TighteningResultByStep::TighteningResultByStep(const TighteningResultByStep& other)
+    : Loggable(), SerializableTable<TighteningResultByStep, SerializableCompatiblePersistentItem>(), iIdStep(0),
+      uiExecIndex(0)
+{
+    *this = other;
+}
+
+TighteningResultByStep& TighteningResultByStep::operator=(const TighteningResultByStep& other)
+{
+    if (this == &other)
+        return *this;
+    clearRelations();
+    iIdStep = other.iIdStep;
+    uiExecIndex = other.uiExecIndex;
+    bKeep = other.bKeep;
+    for (const TighteningStepResultBySpindle* stepResult : other.itsTighteningStepResultBySpindle)
+        newItsTighteningStepResultBySpindle()->copy(*stepResult);
+    return *this;
+}
+
+void TighteningResultByStep::resetStepToDefault()
+{
+    clearRelations();
+    iIdStep = 0;
+    uiExecIndex = 0;
+    bKeep = false;
+}
+
+bool TighteningResultByStep::operator==(const TighteningResultByStep& other) const
+{
+    if (iIdStep != other.iIdStep || uiExecIndex != other.uiExecIndex ||
+        itsTighteningStepResultBySpindle.getCount() != other.itsTighteningStepResultBySpindle.getCount())
+        return false;
+    auto right = other.itsTighteningStepResultBySpindle.begin();
+    for (const TighteningStepResultBySpindle* left : itsTighteningStepResultBySpindle) {
+        if (*left != **right++)
+            return false;
+    }
+    return true;
+}
+
+TighteningStepResultBySpindle* TighteningResultByStep::appendNew(TighteningStepResultBySpindle* stepResult)
+{
+    stepResult->updateItsTighteningResultByStep(this);
+    itsTighteningStepResultBySpindle.add(stepResult);
+    return stepResult;
+}
+
+TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResultBySpindle()
+{
+    return appendNew(new TighteningStepResultBySpindle());
+}
+
+TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResultBySpindle(int32_t spindleId)
+{
+    if (findItsTighteningStepResultBySpindle(spindleId) != nullptr)
+        return nullptr;
+    return appendNew(new TighteningStepResultBySpindle(spindleId));
+}
+
+TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResultBySpindle(int32_t spindleId) const
+{
+    for (TighteningStepResultBySpindle* stepResult : itsTighteningStepResultBySpindle) {
+        if (stepResult->iSpindleID == spindleId)
+            return stepResult;
+    }
+    return nullptr;
+}
+
+void TighteningResultByStep::deleteItsTighteningStepResultBySpindle(TighteningStepResultBySpindle* stepResult)
+{
+    if (stepResult == nullptr)
+        return;
+    stepResult->updateItsTighteningResultByStep(nullptr);
+    itsTighteningStepResultBySpindle.remove(stepResult);
+    delete stepResult;
+}
+
+void TighteningResultByStep::clearRelations()
+{
+    while (!itsTighteningStepResultBySpindle.isEmpty())
+        deleteItsTighteningStepResultBySpindle(itsTighteningStepResultBySpindle.getFirst());
+}
+
+void TighteningResultByStep::appendStepResultEntry(TighteningStepResultBySpindle* stepResult)
+{
+    itsTighteningStepResultBySpindle.add(stepResult);
+}
+
+void TighteningResultByStep::eraseStepResultEntry(TighteningStepResultBySpindle* stepResult)
+{
+    itsTighteningStepResultBySpindle.remove(stepResult);
+}

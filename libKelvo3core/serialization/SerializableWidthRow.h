@@ -1,0 +1,106 @@
+// SerializableWidthRow<Owner, M, W>: an integer or enumeration member M written with the typed operation of
+// W (a fixed-width integer that may be narrower than M: the value is cut to W when written and widened from
+// W, zero- or sign-extended as W is, when read).
+// Without a check, a value that is not found leaves the member as it is. With a check (a checked enumeration),
+// the value is read into a preset (the default unless another is given) and accepted only strictly between
+// the check's two bounds; anything else stores the default and logs at ERROR
+// "Reading Error param : <name> set to default value : <default name>" under the table's reading label, so a
+// missing value gives the preset when the preset is accepted.
+// Thread rule: immutable once the table is built.
+#pragma once
+
+#include "serialization/SerializableAttributeRow.h"
+#include "utilities/NumberFunctions.h"
+
+#include <limits>
+#include <type_traits>
+
+// The accepted open range of a checked enumeration and the names its reading error gives.
+struct SerializableEnumCheck {
+    int32_t lower;           // accepted when lower < value < upper
+    int32_t upper;
+    const char* enumName;    // the enumeration, handed to the range test
+    const char* defaultName; // the enumerator of the default, named in the reading error
+};
+
+template <typename Owner, typename M, typename W> class SerializableWidthRow : public SerializableAttributeRow<Owner> {
+    static_assert(std::is_integral_v<M> || std::is_enum_v<M>, "a width row holds an integer or an enumeration");
+    static_assert(std::is_integral_v<W> && !std::is_same_v<W, bool> && sizeof(W) <= 4,
+                  "the written width is a fixed-width integer of 1, 2 or 4 bytes");
+
+public:
+    // A plain member written as W.
+    SerializableWidthRow(uint32_t number, const char* name, M Owner::*member, M defaultValue)
+        : SerializableAttributeRow<Owner>(number, name), m_member(member), m_default(defaultValue),
+          m_preset(defaultValue)
+    {
+    }
+
+    // A checked member written as W; unit and label are the class name and method of the reading error.
+    SerializableWidthRow(uint32_t number, const char* name, M Owner::*member, M defaultValue, M preset,
+                         const SerializableEnumCheck& check, const OMString& unit, const OMString& label)
+        : SerializableAttributeRow<Owner>(number, name), m_member(member), m_default(defaultValue), m_preset(preset),
+          m_checked(true), m_check(check), m_unit(unit), m_label(label)
+    {
+    }
+
+    void write(const Owner& owner, SerializerForAttributes& s) const override
+    {
+        s.serializeAttribute(this->getNumber(), this->getName(), static_cast<W>(owner.*m_member));
+    }
+
+    void read(Owner& owner, UnserializerForAttributes& u) const override
+    {
+        if (!m_checked) {
+            W value = static_cast<W>(owner.*m_member);
+            if (u.unserializeAttribute(this->getNumber(), this->getName(), &value))
+                owner.*m_member = static_cast<M>(value);
+            return;
+        }
+        W value = static_cast<W>(m_preset);
+        u.unserializeAttribute(this->getNumber(), this->getName(), &value);
+        if (isInEnumRange(m_check.lower, m_check.upper, static_cast<int32_t>(value), m_check.enumName)) {
+            owner.*m_member = static_cast<M>(value);
+            return;
+        }
+        owner.*m_member = m_default;
+        if (Loggable::isLevelEnabled(Loggable::ERROR)) {
+            const Loggable& logger = owner;
+            logger.log(Loggable::ERROR, m_unit.c_str(), __LINE__, true, m_label.c_str(),
+                       "Reading Error param : " + OMString(this->getName()) + " set to default value : " +
+                           m_check.defaultName);
+        }
+    }
+
+    void reset(Owner& owner) const override { owner.*m_member = m_default; }
+    bool equal(const Owner& a, const Owner& b) const override { return a.*m_member == b.*m_member; }
+    void copy(Owner& to, const Owner& from) const override { to.*m_member = from.*m_member; }
+
+    // A value other than the default that survives the width (and, when checked, the range).
+    void fill(Owner& owner, uint32_t seed) const override
+    {
+        if (m_checked) {
+            const int64_t span = static_cast<int64_t>(m_check.upper) - m_check.lower - 1;
+            if (span <= 0)
+                return;
+            int64_t value = m_check.lower + 1 + static_cast<int64_t>(seed % static_cast<uint64_t>(span));
+            if (value == static_cast<int64_t>(m_default) && span > 1)
+                value = value + 1 < m_check.upper ? value + 1 : m_check.lower + 1;
+            owner.*m_member = static_cast<M>(value);
+            return;
+        }
+        W value = static_cast<W>(seed * 37u + 11u);
+        if (static_cast<M>(value) == m_default)
+            value = static_cast<W>(value + 1);
+        owner.*m_member = static_cast<M>(value);
+    }
+
+private:
+    M Owner::*m_member;
+    M m_default;
+    M m_preset;
+    bool m_checked = false;
+    SerializableEnumCheck m_check{0, 0, "", ""};
+    OMString m_unit;
+    OMString m_label;
+};

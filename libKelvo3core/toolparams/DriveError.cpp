@@ -1,0 +1,52 @@
+#include "toolparams/DriveError.h"
+
+void DriveError::declareTable(SerializableClassTable<DriveError>& table)
+{
+    // Written in declaration order, which is also the order of the flags' bits.
+    table.name("DriveDefault")
+        .attribute(1, "bHrteAngleTransducerError", &DriveError::bHrteAngleTransducerError, false)
+        .attribute(27, "bHrteCapaPreloadNok", &DriveError::bHrteCapaPreloadNok, false)
+        .attribute(2, "bHrteCurrentCalibrationFailed", &DriveError::bHrteCurrentCalibrationFailed, false)
+        .attribute(3, "bHrteCurrentHigh", &DriveError::bHrteCurrentHigh, false)
+        .attribute(4, "bHrteDriveEnableOff", &DriveError::bHrteDriveEnableOff, false)
+        .attribute(26, "bHrteEmergencyStop", &DriveError::bHrteEmergencyStop, false)
+        .attribute(5, "bHrteGateVoltageLow", &DriveError::bHrteGateVoltageLow, false)
+        .attribute(6, "bHrteHardwareChannelFailure", &DriveError::bHrteHardwareChannelFailure, false)
+        .attribute(7, "bHrteHardwareTrip", &DriveError::bHrteHardwareTrip, false)
+        .attribute(8, "bHrteHeartBeatTimeoutLinux", &DriveError::bHrteHeartBeatTimeoutLinux, false)
+        .attribute(9, "bHrteHeatsinkTempHigh", &DriveError::bHrteHeatsinkTempHigh, false)
+        .attribute(28, "bHrteIgbtPowerNok", &DriveError::bHrteIgbtPowerNok, false)
+        .attribute(10, "bHrteInitFailure", &DriveError::bHrteInitFailure, false)
+        .attribute(11, "bHrteJunctionTempHigh", &DriveError::bHrteJunctionTempHigh, false)
+        .attribute(12, "bHrteMissingRTPDataAngle", &DriveError::bHrteMissingRTPDataAngle, false)
+        .attribute(13, "bHrteMissingRTPDataTorque", &DriveError::bHrteMissingRTPDataTorque, false)
+        .attribute(14, "bHrteMotorChokeTempHigh", &DriveError::bHrteMotorChokeTempHigh, false)
+        .attribute(15, "bHrteMotorStalled", &DriveError::bHrteMotorStalled, false)
+        .attribute(16, "bHrteNullPointerAccess", &DriveError::bHrteNullPointerAccess, false)
+        .attribute(17, "bHrtePwmWatchdog", &DriveError::bHrtePwmWatchdog, false)
+        .attribute(18, "bHrteRemoteStartError", &DriveError::bHrteRemoteStartError, false)
+        .attribute(19, "bHrteTighteningEndTimeTooLong", &DriveError::bHrteTighteningEndTimeTooLong, false)
+        .attribute(20, "bHrteToolTempHigh", &DriveError::bHrteToolTempHigh, false)
+        .attribute(21, "bHrteTorqueTransducerError", &DriveError::bHrteTorqueTransducerError, false)
+        .attribute(22, "bHrteTriggerReleasedToAbortTimeTooLong", &DriveError::bHrteTriggerReleasedToAbortTimeTooLong, false)
+        .attribute(29, "bHrteUDC2High", &DriveError::bHrteUDC2High, false)
+        .attribute(23, "bHrteUDCHigh", &DriveError::bHrteUDCHigh, false)
+        .attribute(24, "bHrteUDCLow", &DriveError::bHrteUDCLow, false)
+        .attribute(25, "bHrteUnexpectedCondition", &DriveError::bHrteUnexpectedCondition, false);
+}
+
+DriveError& DriveError::operator=(const DriveError& other)
+{
+    if (this != &other)
+        copyAttributesFrom(other);
+    return *this;
+}
+
+bool DriveError::hasFault(bool ignoreDriveEnable) const
+{
+    return bHrteCapaPreloadNok || bHrteEmergencyStop || bHrteGateVoltageLow || bHrteHeartBeatTimeoutLinux ||
+           bHrteHeatsinkTempHigh || bHrteIgbtPowerNok || bHrteInitFailure || bHrteJunctionTempHigh ||
+           bHrteMotorChokeTempHigh || bHrteMotorStalled || bHrteNullPointerAccess || bHrteTighteningEndTimeTooLong ||
+           bHrteToolTempHigh || bHrteTriggerReleasedToAbortTimeTooLong || bHrteUDC2High || bHrteUDCHigh ||
+           bHrteUDCLow || bHrteUnexpectedCondition || (bHrteDriveEnableOff && !ignoreDriveEnable);
+}

@@ -1,0 +1,56 @@
+// ToolError: the fault record of a tool (stored under the class name "ToolDefault"): its fault flags and the
+// measured offset and span values that go with the transducer failures. Not thread-safe: a plain value.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "serialization/SerializableCompatiblePersistentItem.h"
+#include "serialization/SerializableTable.h"
+
+class ToolError : public SerializableTable<ToolError, SerializableCompatiblePersistentItem> {
+public:
+    ToolError() { resetToDefault(); }
+    ToolError(const ToolError& other) : Loggable(), SerializableTable<ToolError, SerializableCompatiblePersistentItem>()
+    {
+        resetToDefault();
+        *this = other;
+    }
+    ToolError& operator=(const ToolError& other);
+    ~ToolError() override = default;
+
+    static void declareTable(SerializableClassTable<ToolError>& table);
+
+    // Every flag and value equal.
+    bool operator==(const ToolError& other) const;
+    bool operator!=(const ToolError& other) const { return !(*this == other); }
+
+    // True when one of the fault flags that stop the tool is set (the other flags and the values do not count).
+    bool hasFault() const;
+
+    MODEL_ATTRIBUTE(bool, bToolAccessoriesError, BToolAccessoriesError)
+    MODEL_ATTRIBUTE(bool, bToolAngleDefault, BToolAngleDefault)
+    MODEL_ATTRIBUTE(bool, bToolCommunicationError, BToolCommunicationError)
+    MODEL_ATTRIBUTE(bool, bToolEepromVersionError, BToolEepromVersionError)
+    MODEL_ATTRIBUTE(bool, bToolGroundPowerError, BToolGroundPowerError)
+    MODEL_ATTRIBUTE(bool, bToolMotorDataInvalid, BToolMotorDataInvalid)
+    MODEL_ATTRIBUTE(bool, bToolMotorTuneRequired, BToolMotorTuneRequired)
+    MODEL_ATTRIBUTE(bool, bToolOverCurrentLed, BToolOverCurrentLed)
+    MODEL_ATTRIBUTE(bool, bToolTemperatureHigh, BToolTemperatureHigh)
+    MODEL_ATTRIBUTE(bool, bToolTorqueOutOfRange, BToolTorqueOutOfRange)
+    MODEL_ATTRIBUTE(bool, bToolTorquePowerDefault, BToolTorquePowerDefault)
+    MODEL_ATTRIBUTE(bool, bToolOverSpeed, BToolOverSpeed)
+    MODEL_ATTRIBUTE(bool, bToolOffsetFailure, BToolOffsetFailure)
+    MODEL_ATTRIBUTE(int32_t, iToolOffsetValue, IToolOffsetValue)
+    MODEL_ATTRIBUTE(bool, bToolSpanFailure, BToolSpanFailure)
+    MODEL_ATTRIBUTE(int32_t, iToolSpanValue, IToolSpanValue)
+    MODEL_ATTRIBUTE(bool, bAdditionalSensorOffsetFailure, BAdditionalSensorOffsetFailure)
+    MODEL_ATTRIBUTE(int32_t, iAdditionalSensorOffsetValue, IAdditionalSensorOffsetValue)
+    MODEL_ATTRIBUTE(bool, bAdditionalSensorSpanFailure, BAdditionalSensorSpanFailure)
+    MODEL_ATTRIBUTE(int32_t, iAdditionalSensorSpanValue, IAdditionalSensorSpanValue)
+    MODEL_ATTRIBUTE(bool, bRedundancyError, BRedundancyError)
+    MODEL_ATTRIBUTE(bool, bToolNotCalibrated, BToolNotCalibrated)
+    MODEL_ATTRIBUTE(bool, bToolTorqueOverload, BToolTorqueOverload)
+    MODEL_ATTRIBUTE(bool, bToolMotorTuneRecommended, BToolMotorTuneRecommended)
+    MODEL_ATTRIBUTE(bool, bToolMainTriggerError, BToolMainTriggerError)
+    MODEL_ATTRIBUTE(bool, bToolReverseTriggerError, BToolReverseTriggerError)
+    MODEL_ATTRIBUTE(bool, bToolPushStartTriggerError, BToolPushStartTriggerError)
+};

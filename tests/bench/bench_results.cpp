@@ -1,0 +1,161 @@
+// 10,000 tightening results written and read back in the binary and in the markup form; in the same run, a
+// memcpy + CRC-32 pass over the same bytes is the baseline, and "ratio" is the form's time / baseline time.
+#include "base/Loggable.h"
+#include "results/Result.h"
+#include "results/TighteningResult.h"
+#include "serialization/BinarySerializer.h"
+#include "serialization/BinaryUnserializer.h"
+#include "serialization/MarkupSerializer.h"
+#include "serialization/MarkupUnserializer.h"
+#include "serialization/RhpBinary.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kResults = 10000;
+
+// A two-spindle tightening of three steps, numbered by n.
+std::unique_ptr<Result> makeResult(uint32_t n)
+{
+    auto result = std::make_unique<Result>();
+    result->uiIdRes = n;
+    result->tenumGeneralStatus = n % 7 == 0 ? -1 : 1;
+    result->setTimeBegining(TimeValue(static_cast<int32_t>(1700000000 + n)));
+    result->setTimeEnd(TimeValue(static_cast<int32_t>(1700000002 + n)));
+    result->setUiIdTightStation(3);
+    result->sOperationName = "Wheel nut M14";
+    result->getItsUid()->setFromHexString("0123456789ABCDEF0123456789ABCDEF");
+    result->newItsTightCode(1)->sCode = "TC1";
+    TighteningResult* tightening = result->newItsTighteningResult();
+    tightening->uiCycleId = 5;
+    for (int32_t spindle : {1, 2}) {
+        TighteningResultBySpindle* spindleResult = tightening->newItsTighteningResultBySpindle();
+        spindleResult->uiSpindleID = static_cast<uint32_t>(spindle);
+        spindleResult->tReport = 1;
+        SpindleParams* params = result->newItsSpindleParams();
+        params->iSpindleID = spindle;
+        params->sModel = "ERS 50";
+        params->rToolMaximumTorque = 50.0;
+        result->newItsLedState()->iSpindleID = spindle;
+    }
+    for (int32_t stepId : {0, 1, 2}) {
+        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(stepId, 0);
+        for (int32_t spindle : {1, 2}) {
+            TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(spindle);
+            SpindleActionResult& values = stepResult->getItsSpindleActionResult();
+            values.rTorque = 10.0f + static_cast<float>(n % 100) / 10.0f;
+            values.rAngle = 180.0f + static_cast<float>(stepId);
+            values.tEnumStepControl = 1;
+            tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), stepResult);
+        }
+    }
+    for (TighteningResultBySpindle* spindleResult : tightening->getItsTighteningResultBySpindle())
+        spindleResult->setItsRefStepResult(
+            tightening->findItsLastExecutedStepResultBySpindle(spindleResult->uiSpindleID));
+    return result;
+}
+
+const std::vector<std::unique_ptr<Result>>& results()
+{
+    static const std::vector<std::unique_ptr<Result>> all = [] {
+        Loggable::state().setOn(false);
+        std::vector<std::unique_ptr<Result>> made;
+        for (uint32_t n = 0; n < kResults; ++n)
+            made.push_back(makeResult(n));
+        return made;
+    }();
+    return all;
+}
+
+// Writes every result and reads each one back; the bytes written are kept for the baseline.
+void binaryPass(std::vector<RhpBinary>& bytes)
+{
+    for (std::size_t i = 0; i < results().size(); ++i) {
+        bytes[i].clear();
+        BinarySerializer().serialize(*results()[i], bytes[i], SERIALIZATION_BINARY);
+        Result read;
+        BinaryUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(),
+                                         read);
+        benchmark::DoNotOptimize(read.uiIdRes);
+    }
+}
+
+void markupPass(std::vector<RhpBinary>& bytes)
+{
+    for (std::size_t i = 0; i < results().size(); ++i) {
+        bytes[i].clear();
+        MarkupSerializer().serialize(*results()[i], bytes[i], OMString());
+        Result read;
+        OMString mainName;
+        MarkupUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(),
+                                         read, mainName);
+        benchmark::DoNotOptimize(read.uiIdRes);
+    }
+}
+
+// The baseline over the same bytes: each buffer copied, then its CRC-32.
+uLong copyAndCrc(const std::vector<RhpBinary>& bytes, std::vector<uint8_t>& copy)
+{
+    uLong crc = 0;
+    for (const RhpBinary& buffer : bytes) {
+        std::memcpy(copy.data(), buffer.getData(), buffer.getLength());
+        benchmark::ClobberMemory();
+        crc = crc32(crc, copy.data(), static_cast<uInt>(buffer.getLength()));
+    }
+    return crc;
+}
+
+void runAgainstBaseline(benchmark::State& state, void (*pass)(std::vector<RhpBinary>&))
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<RhpBinary> bytes(results().size());
+    pass(bytes);
+    std::size_t total = 0;
+    std::size_t largest = 0;
+    for (const RhpBinary& buffer : bytes) {
+        total += buffer.getLength();
+        largest = std::max<std::size_t>(largest, buffer.getLength());
+    }
+    std::vector<uint8_t> copy(largest);
+    double formSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        pass(bytes);
+        const auto middle = Clock::now();
+        benchmark::DoNotOptimize(copyAndCrc(bytes, copy));
+        const auto end = Clock::now();
+        formSeconds += std::chrono::duration<double>(middle - start).count();
+        baselineSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["results"] = static_cast<double>(results().size());
+    state.counters["bytes"] = static_cast<double>(total);
+    state.counters["form_ms"] = formSeconds / passes * 1e3;
+    state.counters["baseline_ms"] = baselineSeconds / passes * 1e3;
+    state.counters["ratio"] = baselineSeconds > 0 ? formSeconds / baselineSeconds : 0;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(total));
+}
+
+void BM_ResultsBinaryAgainstBaseline(benchmark::State& state)
+{
+    runAgainstBaseline(state, &binaryPass);
+}
+BENCHMARK(BM_ResultsBinaryAgainstBaseline)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_ResultsMarkupAgainstBaseline(benchmark::State& state)
+{
+    runAgainstBaseline(state, &markupPass);
+}
+BENCHMARK(BM_ResultsMarkupAgainstBaseline)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,273 @@
+#include "LogCapture.h"
+#include "ResultsTestSupport.h"
+
+#include "results/BatchAbortResult.h"
+#include "results/BatchDecrementResult.h"
+#include "results/BatchIncrementResult.h"
+#include "results/BatchResetNokCounter.h"
+#include "results/BatchResetResult.h"
+#include "results/LooseningResult.h"
+#include "serialization/MarkupSerializer.h"
+#include "toolparams/ToolParameters.h"
+#include "toolparams/VELUStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace resultstest;
+
+namespace {
+
+std::string markupOf(const Serializable& object)
+{
+    RhpString text;
+    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
+    return text.str();
+}
+
+bool readMarkup(const std::string& text, Serializable& object)
+{
+    Enum_SerializationType type = SERIALIZATION_MARKUP;
+    return object.unserialize(RhpString(text.c_str()), type);
+}
+
+LooseningResult looseningWith(int records)
+{
+    LooseningResult loosening;
+    loosening.uiCycleId = 3;
+    for (int i = 0; i < records; ++i) {
+        LooseningResultBySpindle* record = loosening.newItsLooseningResultBySpindle();
+        record->iSpindleID = i + 1;
+        record->uiOperationCount = 10u + static_cast<uint32_t>(i);
+        record->getItsRunReverseParam().iMaxNumberOfTurns = 180;
+        record->getItsRunReverseReport().rTorque = 4.25 + i;
+        record->getItsRunReverseReport().bRunReverseDone = true;
+    }
+    return loosening;
+}
+
+} // namespace
+
+TEST(ActionResult, KindCodes)
+{
+    std::unique_ptr<ActionResult> kinds[] = {
+        std::make_unique<TighteningResult>(),    std::make_unique<LooseningResult>(),
+        std::make_unique<BatchIncrementResult>(), std::make_unique<BatchDecrementResult>(),
+        std::make_unique<BatchAbortResult>(),    std::make_unique<BatchResetResult>(),
+        std::make_unique<BatchResetNokCounter>()};
+    const int32_t codes[] = {1, 2, 3, 4, 5, 6, 8};
+    const char* names[] = {"TighteningResult",     "LooseningResult",  "BatchIncrementResult", "BatchDecrementResult",
+                           "BatchAbortResult",     "BatchResetResult", "BatchResetNokCounter"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(kinds[i]->getTypeResult(), codes[i]);
+        EXPECT_EQ(kinds[i]->getClassName(), names[i]);
+        EXPECT_NE(kinds[i]->getTypeResult(), 7);
+    }
+    BatchAbortResult a, b;
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a != b);
+}
+
+TEST(ActionResult, LooseningResultRecordsCopyAndCompare)
+{
+    LooseningResult source = looseningWith(3);
+    source.bRunReverseDone = true;
+    for (Enum_SerializationType type : storedForms()) {
+        LooseningResult read;
+        ASSERT_TRUE(roundTrip(source, read, type));
+        ASSERT_EQ(read.getItsLooseningResultBySpindle().getCount(), 3u);
+        EXPECT_EQ(read.getItsLooseningResultBySpindle().getFirst()->iSpindleID, 1);
+        // The done flag is not stored: the read object keeps its own.
+        EXPECT_FALSE(read.bRunReverseDone);
+        read.bRunReverseDone = true;
+        EXPECT_TRUE(read == source) << serializationTypeText(type);
+    }
+    LooseningResult target = looseningWith(5);
+    target = source;
+    EXPECT_EQ(target.getItsLooseningResultBySpindle().getCount(), 3u);
+    EXPECT_TRUE(target == source);
+    target = target;
+    EXPECT_TRUE(target == source);
+    target.bRunReverseDone = false;
+    EXPECT_TRUE(target != source);
+
+    LooseningResultBySpindle* twin = source.newItsLooseningResultBySpindle();
+    twin->iSpindleID = 2;
+    EXPECT_NE(source.findItsLooseningResultBySpindle(2), twin);
+    EXPECT_EQ(source.findItsLooseningResultBySpindle(9), nullptr);
+    source.deleteItsLooseningResultBySpindle(nullptr);
+    source.deleteItsLooseningResultBySpindle(twin);
+    EXPECT_EQ(source.getItsLooseningResultBySpindle().getCount(), 3u);
+
+    // The reset empties the records and the cycle, and keeps the done flag.
+    source.resetToDefault();
+    EXPECT_EQ(source.getItsLooseningResultBySpindle().getCount(), 0u);
+    EXPECT_EQ(source.uiCycleId, 0u);
+    EXPECT_TRUE(source.bRunReverseDone);
+}
+
+TEST(ActionResult, BatchIncrementResultComparesItsContent)
+{
+    BatchIncrementResult a;
+    a.uiCycleId = 5;
+    a.getItsUid_PsetPar()->setFromHexString("000000000000000000000000000000AA");
+    a.newItsBatchIncrementResultBySpindle()->uiSpindleID = 1;
+    BatchIncrementResult b(a);
+    EXPECT_TRUE(a == b);
+    b.uiCycleId = 6;
+    EXPECT_TRUE(a != b);
+    b = a;
+    b.getItsUid_PsetPar()->setIKey(3);
+    EXPECT_TRUE(a != b);
+    b = a;
+    b.newItsBatchIncrementResultBySpindle();
+    EXPECT_TRUE(a != b);
+    // Assignment replaces the records it held.
+    b = a;
+    EXPECT_EQ(b.getItsBatchIncrementResultBySpindle().getCount(), 1u);
+    EXPECT_TRUE(a == b);
+    b = b;
+    EXPECT_TRUE(a == b);
+
+    for (Enum_SerializationType type : storedForms()) {
+        BatchIncrementResult read;
+        ASSERT_TRUE(roundTrip(a, read, type));
+        EXPECT_TRUE(read == a) << serializationTypeText(type);
+    }
+    EXPECT_EQ(a.findItsBatchIncrementResultBySpindle(1), a.getItsBatchIncrementResultBySpindle().getFirst());
+    a.resetToDefault();
+    EXPECT_EQ(a.getItsBatchIncrementResultBySpindle().getCount(), 0u);
+    EXPECT_TRUE(a.getItsUid_PsetPar()->isNull());
+    EXPECT_EQ(a.uiCycleId, 0u);
+}
+
+TEST(ActionResult, SpindleRecordsOfLooseningAndBatchIncrement)
+{
+    LooseningResultBySpindle record;
+    EXPECT_EQ(record.uiNbDigit, 2u);
+    EXPECT_EQ(record.iSpindleID, 0);
+    EXPECT_EQ(record.getItsRunReverseParam().rMinAngle, 720.0);
+    record.iSpindleID = -3; // stored as unsigned 32-bit, read back unchanged
+    record.uiNbDigit = 4;
+    record.getItsRunReverseParam().rMinAngle = 3.0;
+    record.getItsRunReverseReport().iPulseCount = 8;
+    for (Enum_SerializationType type : storedForms()) {
+        LooseningResultBySpindle read;
+        ASSERT_TRUE(roundTrip(record, read, type));
+        EXPECT_TRUE(read == record) << serializationTypeText(type);
+    }
+    LooseningResultBySpindle other(record);
+    other.getItsRunReverseParam().rRunReverseSpeed = 51.0;
+    EXPECT_TRUE(other != record);
+    record.resetToDefault();
+    EXPECT_TRUE(record == LooseningResultBySpindle());
+
+    BatchIncrementResultBySpindle spindle;
+    spindle.uiSpindleID = 70000;
+    spindle.uiOperationCount = 4000000000u;
+    EXPECT_NE(markupOf(spindle).find("uiSpindleID : 4464\n"), std::string::npos);
+    for (Enum_SerializationType type : storedForms()) {
+        BatchIncrementResultBySpindle read;
+        ASSERT_TRUE(roundTrip(spindle, read, type));
+        EXPECT_EQ(read.uiSpindleID, 4464u) << serializationTypeText(type);
+        EXPECT_EQ(read.uiOperationCount, 4000000000u);
+    }
+    // Without "uiSpindleID" the field stays as it was.
+    std::string text = markupOf(spindle);
+    text.erase(text.find("uiSpindleID : 4464\n"), 19);
+    BatchIncrementResultBySpindle read;
+    read.uiSpindleID = 12;
+    ASSERT_TRUE(readMarkup(text, read));
+    EXPECT_EQ(read.uiSpindleID, 0u); // the reset before reading the main object
+    BatchIncrementResult holder;
+    holder.newItsBatchIncrementResultBySpindle()->uiOperationCount = 2;
+    BatchIncrementResult heldRead;
+    std::string held = markupOf(holder);
+    held.erase(held.find("uiSpindleID : 0\n"), 16);
+    ASSERT_TRUE(readMarkup(held, heldRead));
+    EXPECT_EQ(heldRead.getItsBatchIncrementResultBySpindle().getFirst()->uiOperationCount, 2u);
+}
+
+TEST(ActionResult, RunReverseReport)
+{
+    RunReverseReport report;
+    EXPECT_EQ(markupOf(report), "<DefaultName>\n__Ident : 0\n<RunReverseReport>\nbRunReverseDone : false\nrAngle : 0\n"
+                                "rCurrent : 0\nrTorque : 0\niPulseCount : -1\ntEnumStopSource : -1\n"
+                                "</RunReverseReport>\n</DefaultName>\n");
+    struct Case {
+        const char* stored;
+        int32_t expected;
+        bool logged;
+    } cases[] = {{"36", 36, false}, {"37", -1, true}, {"-2", -1, true}, {"", -1, false}};
+    for (const Case& c : cases) {
+        RunReverseReport written;
+        written.tEnumStopSource = 5;
+        std::string text = markupOf(written);
+        const std::string line = "tEnumStopSource : 5\n";
+        text.replace(text.find(line), line.size(), *c.stored ? std::string("tEnumStopSource : ") + c.stored + "\n" : "");
+        RunReverseReport read;
+        LogCapture log;
+        ASSERT_TRUE(readMarkup(text, read));
+        EXPECT_EQ(read.tEnumStopSource, c.expected) << c.stored;
+        EXPECT_EQ(log.contains("ERROR | RunReverseReport|L"), c.logged);
+        EXPECT_EQ(log.contains("|RunReverseReport::unserializeAttributes|Reading Error param : tEnumStopSource set "
+                               "to default value : Enum_STOP_SOURCE_UNKNOW\n"),
+                  c.logged);
+    }
+
+    RunReverseReport a;
+    a.rTorque = 2.0;
+    RunReverseReport b(a);
+    b.rTorque = 2.00005;
+    EXPECT_TRUE(a == b);
+    b.rTorque = 2.0002;
+    EXPECT_TRUE(a != b);
+    b = a;
+    b.setItsToolDefault(new ToolError());
+    EXPECT_TRUE(a != b);
+    b.setItsDriveDefault(new DriveError());
+    for (Enum_SerializationType type : storedForms()) {
+        RunReverseReport read;
+        ASSERT_TRUE(roundTrip(b, read, type));
+        EXPECT_TRUE(read == b) << serializationTypeText(type);
+        EXPECT_NE(read.getItsDriveDefault(), nullptr);
+    }
+    RunReverseReport target(b);
+    target.rAngle = 9.0;
+    a.rCurrent = 1.5;
+    a.copyValuesTo(&target);
+    a.copyValuesTo(nullptr);
+    EXPECT_EQ(target.getItsToolDefault(), nullptr);
+    EXPECT_EQ(target.getItsDriveDefault(), nullptr);
+    EXPECT_TRUE(target == a);
+
+    // Conversion from a raw record: a done flag of 2 counts as done; a healthy status gives no fault record.
+    ToolParameters tool;
+    tool.getItsToolCharacteristics().setTToolFamily(5);
+    tool.getItsEmbeddedTorqueTransducer(0)->setRCalibrationValue(1536.0);
+    VELUStatus status;
+    const int32_t raw[RunReverseReport::kRawRunReverseFields] = {12, 30, -4096, 109, 2, 99, 6};
+    RunReverseReport converted;
+    EXPECT_EQ(converted.convert(tool, status, raw), 0);
+    EXPECT_TRUE(converted.bRunReverseDone);
+    EXPECT_EQ(converted.tEnumStopSource, 12);
+    EXPECT_DOUBLE_EQ(converted.rTorque, 30.0);
+    EXPECT_DOUBLE_EQ(converted.rAngle, -360.0);
+    EXPECT_DOUBLE_EQ(converted.rCurrent, 109 / 10.905);
+    EXPECT_EQ(converted.iPulseCount, 6);
+    EXPECT_EQ(converted.getItsToolDefault(), nullptr);
+    EXPECT_EQ(converted.getItsDriveDefault(), nullptr);
+    status.getItsDriveDefault().bHrteEmergencyStop = true;
+    converted.convert(tool, status, raw);
+    ASSERT_NE(converted.getItsDriveDefault(), nullptr);
+    EXPECT_TRUE(converted.getItsDriveDefault()->bHrteEmergencyStop);
+    EXPECT_EQ(converted.getItsToolDefault(), nullptr);
+
+    // A zero gear ratio gives 0 with the tool's own message.
+    tool.getItsToolCharacteristics().setRGearRatio(0.0);
+    LogCapture log;
+    converted.convert(tool, status, raw);
+    EXPECT_EQ(converted.rAngle, 0.0);
+    EXPECT_TRUE(log.contains("|ToolParameters::getOSKAAngle| rGearRatio set to 0 : getOSKAAngle return 0 !\n"));
+}

@@ -1,0 +1,251 @@
+// Helpers of the result model tests: the serialised forms a result goes through, a full tightening result
+// with every kind of content, and the checks of its two-way links.
+#pragma once
+
+#include "results/ANOKInfoBySpindle.h"
+#include "results/Result.h"
+#include "results/TighteningResult.h"
+#include "results/VWXMLProcessInfos.h"
+#include "serialization/RhpBinary.h"
+#include "serialization/SerializerFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace resultstest {
+
+// The forms a stored result goes through, each written and read back through the factory with its type.
+// Each form the factory gains joins with one line (SERIALIZATION_XMLMARKUP, SERIALIZATION_JSON).
+inline std::vector<Enum_SerializationType> storedForms()
+{
+    return {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN, SERIALIZATION_BINARY_LITTLEENDIAN,
+            SERIALIZATION_MARKUP};
+}
+
+// The process-wide factory, built before the tests run (it logs while it is built).
+inline SerializerFactory& factory()
+{
+    static SerializerFactory theFactory;
+    return theFactory;
+}
+inline const bool kFactoryBuilt = (factory(), true);
+
+// Writes from in the form and reads the bytes into to; false when either step fails.
+inline bool roundTrip(const Serializable& from, Serializable& to, Enum_SerializationType type)
+{
+    RhpBinary bytes;
+    if (!from.serialize(bytes, type))
+        return false;
+    Enum_SerializationType readType = type;
+    return to.unserialize(bytes, readType);
+}
+
+// The local time zone fixed for one scope (dates are written as local calendar days).
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone)
+    {
+        const char* old = std::getenv("TZ");
+        m_hadOld = old != nullptr;
+        if (m_hadOld)
+            m_old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (m_hadOld)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_hadOld = false;
+    std::string m_old;
+};
+
+inline void fillValues(SpindleActionResult& values, int seed)
+{
+    values.bCycleLastStep = seed % 2 == 0;
+    values.bRehit = true;
+    values.rTorque = 10.5f + seed;
+    values.rAngle = 180.25f + seed;
+    values.rTorqueAdditionalSensor = 10.75f + seed;
+    values.rAngleAdditionalSensor = 181.5f + seed;
+    values.rCurrent = 3.5f;
+    values.rGyroAngle = -12.5f;
+    values.rRefTorqueRate = 0.125f;
+    values.rYieldRatioPercentage = 33.3f;
+    values.iPulseCount = 40 + seed;
+    values.tEnumStepControl = seed % 15;
+    values.tEnumStepStrategy = 3;
+    values.tEnumResultType = 4;
+    values.tEnumStopSource = 36;
+    values.tEnumSecondSensorMode = 2;
+    values.tEnumControlSensor = 3;
+    values.getItsSpindleActionTrend().tEnumTorqueTrend = 3;
+    values.getItsSpindleActionTrend().tEnumGyroscopeAngleTrend = 4;
+    values.getItsSpindleActionTrend().tEnumPulseCount = 0;
+}
+
+// A tightening with two spindles and three steps: spindle results (one with an ANOK record), step results with
+// fault records, the last-executed map and the reference links.
+inline void fillTightening(TighteningResult& tightening)
+{
+    tightening.bIsCycleStartTorqueReached = true;
+    tightening.uiCycleId = 12;
+    tightening.getItsUid_PsetPar()->setFromHexString("0123456789ABCDEF0011223344556677");
+    tightening.getItsUid_PsetPar()->setIKey(4);
+    tightening.getItsSocketUsed()->uiDeviceID = 3;
+    tightening.getItsSocketUsed()->uiSocketPosition = 7;
+    SocketsByAddr sockets;
+    sockets.ucAddr = 2;
+    sockets.vSockets = {1, 4};
+    tightening.getItsSocketUsed()->getItsSocketsCollection().iKeyForMap = 9;
+    tightening.getItsSocketUsed()->getItsSocketsCollection().addItsSocketsByAddr(sockets);
+    for (uint32_t spindle : {1u, 2u}) {
+        TighteningResultBySpindle* result = tightening.newItsTighteningResultBySpindle();
+        result->uiSpindleID = spindle;
+        result->tReport = spindle == 1 ? 1 : -1;
+        result->tStopSource = 20 + static_cast<int32_t>(spindle);
+        result->iPulseCount = 300;
+        result->uiOperationCount = 1000 + spindle;
+    }
+    tightening.findItsTighteningResultBySpindle(2)->newItsANOKInfoBySpindle()->bRejectedANOKGroupOfTools = true;
+    for (int32_t stepId : {0, 1, 2}) {
+        TighteningResultByStep* step = tightening.newItsTighteningResultByStep(stepId, stepId == 2 ? 1u : 0u);
+        for (int32_t spindle : {1, 2}) {
+            TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(spindle);
+            stepResult->TighteningReportStatus = stepId == 2 ? -1 : 1;
+            stepResult->uiNbDigit = 3;
+            fillValues(stepResult->getItsSpindleActionResult(), stepId * 10 + spindle);
+            tightening.addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), stepResult);
+        }
+    }
+    TighteningStepResultBySpindle* faulty =
+        tightening.findItsTighteningResultByStep(1, 0)->findItsTighteningStepResultBySpindle(2);
+    ToolError* toolFault = new ToolError();
+    toolFault->bToolTemperatureHigh = true;
+    toolFault->iToolSpanValue = -77;
+    faulty->getItsSpindleActionResult().setItsToolDefault(toolFault);
+    DriveError* driveFault = new DriveError();
+    driveFault->bHrteUDCLow = true;
+    faulty->getItsSpindleActionResult().setItsDriveDefault(driveFault);
+    // The reference step results: the last step for spindle 1, step 1 for spindle 2.
+    tightening.findItsTighteningResultBySpindle(1)->setItsRefStepResult(
+        tightening.findItsTighteningResultByStep(2, 1)->findItsTighteningStepResultBySpindle(1));
+    tightening.findItsTighteningResultBySpindle(2)->setItsRefStepResult(faulty);
+}
+
+// A complete tightening result: every attribute, tight codes, GUIDs, per-spindle records, unit identity,
+// VW XML process information and the tightening of fillTightening.
+inline void fillResult(Result& result)
+{
+    result.tenumBatchStatus = 4;
+    result.tenumGeneralStatus = -1;
+    result.setTimeBegining(TimeValue(1700000000));
+    result.setTimeEnd(TimeValue(1700000012));
+    result.uiBatchCount = 5;
+    result.uiBatchCountNOK = 1;
+    result.uiBatchSize = 10;
+    result.uiIdAP = 77;
+    result.uiIdRes = 123456;
+    result.uiJobSequenceNb = 3;
+    result.setUiIdTightStation(8, 801);
+    result.uiVersion = 2;
+    result.tTypeTU = 12;
+    result.sAODescription = "Wheel nuts, front left";
+    result.sOperationName = "M12 <nut> & washer";
+    result.uiOperationCount = 99;
+    for (uint32_t number : {1u, 3u, 10u}) {
+        TightCode* code = result.newItsTightCode(number);
+        code->sCode = OMString::format("C%u", number);
+        code->sComment = "comment\twith tab";
+        code->sName = OMString::format("Code %u", number);
+    }
+    result.getItsUid()->setFromHexString("FEDCBA98765432100123456789ABCDEF");
+    result.getItsUid()->setIKey(1);
+    result.getItsUid_APRes()->setFromHexString("00000001000000020000000300000004");
+    for (int32_t spindle : {1, 2}) {
+        UniqueIdentifier* curve = result.newItsUid_CrvRes();
+        curve->setFromHexString(OMString::format("%08X0000000000000000000000AB", spindle));
+        curve->setIKey(spindle);
+        SpindleParams* params = result.newItsSpindleParams();
+        params->iSpindleID = spindle;
+        params->rToolMaximumTorque = 50.0;
+        params->rTorqueCurrentFactor = 2.0;
+        params->sModel = "ERS50";
+        params->sSerialNumber = OMString::format("SN-%d", spindle);
+        params->setTorqueLastCalibrationDate(TimeValue(1690848000)); // a midnight, UTC
+        params->uiTotalToolCounter = 4000000000u;
+        params->usApplicationVersion = 7;
+        LedState* led = result.newItsLedState();
+        led->iSpindleID = spindle;
+        led->bGreenLedState = spindle == 1;
+        led->bRedLedState = spindle == 2;
+    }
+    result.getItsTightUnitParams()->sTightUnitName = "Unit A";
+    result.getItsTightUnitParams()->sControllerSerialNumber = "CTRL-001";
+    VWXMLProcessInfos* vw = result.newItsVWXMLProcessInfos();
+    vw->PID_sPI1 = "P1";
+    vw->PRS_uiKNR = 5;
+    vw->tSelectionType = 2;
+    vw->GRS_uiGNR = 0;
+    vw->setVExcludedToolsForGRS({4, 2, 9});
+    VWXMLSpindleDatas datas(7);
+    datas.sTAP = "tap";
+    vw->addASpindleDatas(datas);
+    vw->addASpindleDatas(VWXMLSpindleDatas(8));
+    fillTightening(*result.newItsTighteningResult());
+}
+
+// The two-way links of a tightening hold on both sides, and point at its own step results.
+inline void expectConsistentLinks(const TighteningResult& tightening)
+{
+    std::vector<const TighteningStepResultBySpindle*> own;
+    for (const TighteningResultByStep* step : tightening.getItsTighteningResultByStep()) {
+        for (const TighteningStepResultBySpindle* stepResult : step->getItsTighteningStepResultBySpindle()) {
+            own.push_back(stepResult);
+            EXPECT_EQ(stepResult->getItsTighteningResultByStep(), step);
+            if (stepResult->getItsTighteningResult() != nullptr) {
+                EXPECT_EQ(stepResult->getItsTighteningResult(), &tightening);
+                EXPECT_EQ(tightening.findItsLastExecutedStepResultBySpindle(
+                              static_cast<uint32_t>(stepResult->iSpindleID)),
+                          stepResult);
+            }
+            if (stepResult->getItsTighteningResultBySpindle() != nullptr) {
+                EXPECT_EQ(stepResult->getItsTighteningResultBySpindle()->getItsRefStepResult(), stepResult);
+            }
+        }
+    }
+    auto isOwn = [&own](const TighteningStepResultBySpindle* s) {
+        return std::find(own.begin(), own.end(), s) != own.end();
+    };
+    for (const auto& entry : tightening.getItsLastExecutedStepResultBySpindle()) {
+        EXPECT_TRUE(isOwn(entry.second));
+        EXPECT_EQ(entry.second->getItsTighteningResult(), &tightening);
+        EXPECT_EQ(static_cast<uint32_t>(entry.second->iSpindleID), entry.first);
+    }
+    for (const TighteningResultBySpindle* spindle : tightening.getItsTighteningResultBySpindle()) {
+        if (spindle->getItsRefStepResult() != nullptr) {
+            EXPECT_TRUE(isOwn(spindle->getItsRefStepResult()));
+            EXPECT_EQ(spindle->getItsRefStepResult()->getItsTighteningResultBySpindle(), spindle);
+        }
+    }
+}
+
+// The step result of a step (by step id and execution index) and a spindle, or null.
+inline TighteningStepResultBySpindle* stepResultOf(const TighteningResult& tightening, int32_t stepId,
+                                                   uint32_t execIndex, int32_t spindle)
+{
+    const TighteningResultByStep* step = tightening.findItsTighteningResultByStep(stepId, execIndex);
+    return step == nullptr ? nullptr : step->findItsTighteningStepResultBySpindle(spindle);
+}
+
+} // namespace resultstest

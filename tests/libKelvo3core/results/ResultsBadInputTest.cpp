@@ -13,6 +13,11 @@ namespace {
 
 std::vector<uint8_t> bytesOf(const Serializable& object, Enum_SerializationType type)
 {
+    if (type == SERIALIZATION_DATAOVERXML) { // written as text only
+        RhpString text;
+        EXPECT_TRUE(object.serialize(text, type));
+        return std::vector<uint8_t>(text.data(), text.data() + text.length());
+    }
     RhpBinary out;
     EXPECT_TRUE(object.serialize(out, type));
     return std::vector<uint8_t>(out.getData(), out.getData() + out.getLength());
@@ -46,7 +51,9 @@ TEST(ResultsBadInput, TruncatedDataIsRefused)
     const bool logging = Loggable::state().isOn();
     Result full;
     fillResult(full);
-    for (Enum_SerializationType type : storedForms()) {
+    // The forms results are stored and received in.
+    for (Enum_SerializationType type : {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN,
+                                        SERIALIZATION_BINARY_LITTLEENDIAN, SERIALIZATION_MARKUP}) {
         SCOPED_TRACE(serializationTypeText(type));
         const std::vector<uint8_t> bytes = bytesOf(full, type);
         ASSERT_TRUE(readInto(bytes, type));

@@ -19,11 +19,11 @@
 namespace resultstest {
 
 // The forms a stored result goes through, each written and read back through the factory with its type.
-// Each form the factory gains joins with one line (SERIALIZATION_XMLMARKUP, SERIALIZATION_JSON).
+// Data over XML is written as text only and goes through roundTrip's text branch.
 inline std::vector<Enum_SerializationType> storedForms()
 {
     return {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN, SERIALIZATION_BINARY_LITTLEENDIAN,
-            SERIALIZATION_MARKUP};
+            SERIALIZATION_MARKUP, SERIALIZATION_XMLMARKUP, SERIALIZATION_DATAOVERXML, SERIALIZATION_JSON};
 }
 
 // The process-wide factory, built before the tests run (it logs while it is built).
@@ -37,6 +37,11 @@ inline const bool kFactoryBuilt = (factory(), true);
 // Writes from in the form and reads the bytes into to; false when either step fails.
 inline bool roundTrip(const Serializable& from, Serializable& to, Enum_SerializationType type)
 {
+    if (type == SERIALIZATION_DATAOVERXML) {
+        RhpString text;
+        Enum_SerializationType readType = type;
+        return from.serialize(text, type) && to.unserialize(text, readType);
+    }
     RhpBinary bytes;
     if (!from.serialize(bytes, type))
         return false;

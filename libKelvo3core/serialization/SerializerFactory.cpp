@@ -21,6 +21,17 @@ OMString unexpectedType(int type)
     return OMString::format("Unexpected value of tSerializationType = %d", type);
 }
 
+// The two JSON writers, into either buffer.
+template <typename Out> bool serializeJSON(const Serializable& object, Out& out, Enum_SerializationType type)
+{
+    if (type == SERIALIZATION_JSON) {
+        JSONSerializer writer;
+        return writer.serialize(object, out);
+    }
+    OmbrelJSONSerializer writer;
+    return writer.serialize(object, out);
+}
+
 bool findWithin(const char* data, unsigned size, unsigned window, const char* pattern)
 {
     const unsigned span = size < window ? size : window;
@@ -76,14 +87,9 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
-    case SERIALIZATION_JSON: {
-        JSONSerializer writer;
-        return writer.serialize(object, out);
-    }
-    case SERIALIZATION_OMBREL_JSON: {
-        OmbrelJSONSerializer writer;
-        return writer.serialize(object, out);
-    }
+    case SERIALIZATION_JSON:
+    case SERIALIZATION_OMBREL_JSON:
+        return serializeJSON(object, out, type);
     case SERIALIZATION_XMLMARKUP:
     default:
         KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
@@ -104,14 +110,9 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
         MarkupSerializer writer;
         return writer.serialize(object, out, mainName);
     }
-    case SERIALIZATION_JSON: {
-        JSONSerializer writer;
-        return writer.serialize(object, out);
-    }
-    case SERIALIZATION_OMBREL_JSON: {
-        OmbrelJSONSerializer writer;
-        return writer.serialize(object, out);
-    }
+    case SERIALIZATION_JSON:
+    case SERIALIZATION_OMBREL_JSON:
+        return serializeJSON(object, out, type);
     case SERIALIZATION_XMLMARKUP:
     case SERIALIZATION_DATAOVERXML:
     default:

@@ -48,6 +48,13 @@ protected:
     explicit JSONDocumentWriter(const char* unit);
     // A writer of the same kind for one object composed by this one, sharing its link ids.
     virtual std::unique_ptr<JSONDocumentWriter> makeNestedWriter() const = 0;
+    // A new writer of class Writer that writes an object composed by this one.
+    template <typename Writer> std::unique_ptr<JSONDocumentWriter> makeNestedWriterOf() const
+    {
+        std::unique_ptr<Writer> nested = std::make_unique<Writer>();
+        nested->nestUnder(*this);
+        return nested;
+    }
     // Makes this a nested writer of parent.
     void nestUnder(const JSONDocumentWriter& parent);
     // The link id of a link target; a failure clears the status.

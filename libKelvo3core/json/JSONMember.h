@@ -1,4 +1,5 @@
-// JSONMember: one member of a JSON object: its name and its value as finished JSON text. Plain value.
+// JSONMember: one member of a JSON object: its name and its value as finished JSON text.
+// Thread rule: not thread-safe; a plain value.
 #pragma once
 
 #include <string>

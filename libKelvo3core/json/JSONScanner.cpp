@@ -140,7 +140,9 @@ bool JSONScanner::scalar(bool isNumber)
 
 bool JSONScanner::open()
 {
-    if (m_depth == 1)
+    if (m_depth == 0)
+        m_cursor = m_position;
+    else if (m_depth == 1)
         m_nestedStart = m_position - 1;
     ++m_depth;
     return true;
@@ -209,11 +211,6 @@ bool JSONScanner::string(std::string&)
 
 bool JSONScanner::start_object(std::size_t)
 {
-    if (m_depth == 0) {
-        m_depth = 1;
-        m_cursor = m_position;
-        return true;
-    }
     return open();
 }
 
@@ -242,11 +239,6 @@ bool JSONScanner::end_object()
 
 bool JSONScanner::start_array(std::size_t)
 {
-    if (m_depth == 0) {
-        m_depth = 1;
-        m_cursor = m_position;
-        return true;
-    }
     return open();
 }
 

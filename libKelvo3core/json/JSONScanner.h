@@ -55,6 +55,7 @@ private:
     const char* valueStart() const;
     // One scalar value ends at end (strings and words) or after the characters of a number.
     bool scalar(bool isNumber);
+    // An object or array begins or ends; at the top level it is the one scanned.
     bool open();
     bool close();
     void keep(const char* first, const char* last);

@@ -7,9 +7,7 @@ JSONSerializer::JSONSerializer() : JSONDocumentWriter("JSONSerializer") { }
 
 std::unique_ptr<JSONDocumentWriter> JSONSerializer::makeNestedWriter() const
 {
-    std::unique_ptr<JSONSerializer> nested = std::make_unique<JSONSerializer>();
-    nested->nestUnder(*this);
-    return nested;
+    return makeNestedWriterOf<JSONSerializer>();
 }
 
 std::string JSONSerializer::compositionEntry(const Serializable& object)

@@ -98,15 +98,20 @@ bool JSONUnserializer::unserializeCompositions(Serializable& owner)
                 return false;
             break;
         }
-        case JSONValueText::KIND_INVALID:
-            KLOG(ERROR, kUnit, "unserializeCompositions", "Error while parsing: " + member.name);
-            return false;
         default:
-            KLOG(ERROR, kUnit, "unserializeCompositions", "Composition must be an object: " + member.name);
-            return false;
+            return refuseMember("unserializeCompositions", member);
         }
     }
     return true;
+}
+
+bool JSONUnserializer::refuseMember(const char* method, const JSONMember& member)
+{
+    if (JSONValueText::kindOf(member.value) == JSONValueText::KIND_INVALID)
+        KLOG(ERROR, kUnit, method, "Error while parsing: " + member.name);
+    else
+        KLOG(ERROR, kUnit, method, "Composition must be an object: " + member.name);
+    return false;
 }
 
 bool JSONUnserializer::handleComposition(const std::string& name, const JSONObject& entry, Serializable& owner)
@@ -175,12 +180,8 @@ bool JSONUnserializer::unserializeLinks(Serializable& owner)
         case JSONValueText::KIND_OBJECT:
             handleLink(member.name, JSONObject::parse(member.value), owner);
             break;
-        case JSONValueText::KIND_INVALID:
-            KLOG(ERROR, kUnit, "unserializeLinks", "Error while parsing: " + member.name);
-            return false;
         default:
-            KLOG(ERROR, kUnit, "unserializeLinks", "Composition must be an object: " + member.name);
-            return false;
+            return refuseMember("unserializeLinks", member);
         }
     }
     return true;

@@ -45,6 +45,8 @@ private:
     bool mapAndUnserializeComposition(const std::string& name, const std::string& className, unsigned index,
                                       const JSONObject& json, Serializable& owner);
     bool unserializeLinks(Serializable& owner);
+    // Logs a member of "COMPOSITIONS" or "LINKS" whose value is of the wrong kind; false.
+    bool refuseMember(const char* method, const JSONMember& member);
     bool handleLink(const std::string& name, const JSONObject& entry, Serializable& owner);
     // The member of that name of the current object as an object (none when absent or of another kind).
     JSONObject group(const char* name) const;

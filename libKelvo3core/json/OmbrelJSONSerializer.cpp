@@ -7,9 +7,7 @@ OmbrelJSONSerializer::OmbrelJSONSerializer() : JSONDocumentWriter("OmbrelJSONSer
 
 std::unique_ptr<JSONDocumentWriter> OmbrelJSONSerializer::makeNestedWriter() const
 {
-    std::unique_ptr<OmbrelJSONSerializer> nested = std::make_unique<OmbrelJSONSerializer>();
-    nested->nestUnder(*this);
-    return nested;
+    return makeNestedWriterOf<OmbrelJSONSerializer>();
 }
 
 std::string OmbrelJSONSerializer::composedObject(const Serializable& object)

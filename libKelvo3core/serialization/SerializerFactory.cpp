@@ -25,6 +25,17 @@ OMString unexpectedType(int type)
     return OMString::format("Unexpected value of tSerializationType = %d", type);
 }
 
+// The two JSON writers, into either buffer.
+template <typename Out> bool serializeJSON(const Serializable& object, Out& out, Enum_SerializationType type)
+{
+    if (type == SERIALIZATION_JSON) {
+        JSONSerializer writer;
+        return writer.serialize(object, out);
+    }
+    OmbrelJSONSerializer writer;
+    return writer.serialize(object, out);
+}
+
 bool findWithin(const char* data, unsigned size, unsigned window, const char* pattern)
 {
     const unsigned span = size < window ? size : window;
@@ -83,14 +94,9 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
         XMLMarkupSerializer writer;
         return writer.serialize(object, out, mainName, styleSheet);
     }
-    case SERIALIZATION_JSON: {
-        JSONSerializer writer;
-        return writer.serialize(object, out);
-    }
-    case SERIALIZATION_OMBREL_JSON: {
-        OmbrelJSONSerializer writer;
-        return writer.serialize(object, out);
-    }
+    case SERIALIZATION_JSON:
+    case SERIALIZATION_OMBREL_JSON:
+        return serializeJSON(object, out, type);
     default:
         KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
         return false;
@@ -118,14 +124,9 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
         DataOverXMLSerializer writer;
         return writer.serialize(object, out);
     }
-    case SERIALIZATION_JSON: {
-        JSONSerializer writer;
-        return writer.serialize(object, out);
-    }
-    case SERIALIZATION_OMBREL_JSON: {
-        OmbrelJSONSerializer writer;
-        return writer.serialize(object, out);
-    }
+    case SERIALIZATION_JSON:
+    case SERIALIZATION_OMBREL_JSON:
+        return serializeJSON(object, out, type);
     default:
         KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
         return false;

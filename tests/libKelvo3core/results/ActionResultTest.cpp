@@ -205,7 +205,8 @@ TEST(ActionResult, RunReverseReport)
         written.tEnumStopSource = 5;
         std::string text = markupOf(written);
         const std::string line = "tEnumStopSource : 5\n";
-        text.replace(text.find(line), line.size(), *c.stored ? std::string("tEnumStopSource : ") + c.stored + "\n" : "");
+        const std::string stored = *c.stored ? std::string("tEnumStopSource : ") + c.stored + "\n" : "";
+        text.replace(text.find(line), line.size(), stored);
         RunReverseReport read;
         LogCapture log;
         ASSERT_TRUE(readMarkup(text, read));

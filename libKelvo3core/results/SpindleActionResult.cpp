@@ -1,6 +1,6 @@
 #include "results/SpindleActionResult.h"
 
-#include "results/OwnedRecord.h"
+#include "results/OwnedObjects.h"
 #include "results/ResultEnumerations.h"
 #include "toolparams/ToolParameters.h"
 #include "toolparams/VELUStatus.h"
@@ -87,8 +87,8 @@ SpindleActionResult& SpindleActionResult::operator=(const SpindleActionResult& o
         return *this;
     copyAttributesFrom(other);
     itsSpindleActionTrend = other.itsSpindleActionTrend;
-    OwnedRecord::follow(itsToolDefault, other.itsToolDefault);
-    OwnedRecord::follow(itsDriveDefault, other.itsDriveDefault);
+    OwnedObjects::follow(itsToolDefault, other.itsToolDefault);
+    OwnedObjects::follow(itsDriveDefault, other.itsDriveDefault);
     return *this;
 }
 
@@ -132,18 +132,18 @@ bool SpindleActionResult::operator==(const SpindleActionResult& o) const
            tEnumStepStrategy == o.tEnumStepStrategy && tEnumStopSource == o.tEnumStopSource &&
            iPulseCount == o.iPulseCount && rRefTorqueRate == o.rRefTorqueRate &&
            rYieldRatioPercentage == o.rYieldRatioPercentage && itsSpindleActionTrend == o.itsSpindleActionTrend &&
-           OwnedRecord::same(itsToolDefault, o.itsToolDefault) &&
-           OwnedRecord::same(itsDriveDefault, o.itsDriveDefault);
+           OwnedObjects::same(itsToolDefault, o.itsToolDefault) &&
+           OwnedObjects::same(itsDriveDefault, o.itsDriveDefault);
 }
 
 void SpindleActionResult::setItsToolDefault(ToolError* record)
 {
-    OwnedRecord::replace(itsToolDefault, record);
+    OwnedObjects::replace(itsToolDefault, record);
 }
 
 void SpindleActionResult::setItsDriveDefault(DriveError* record)
 {
-    OwnedRecord::replace(itsDriveDefault, record);
+    OwnedObjects::replace(itsDriveDefault, record);
 }
 
 float SpindleActionResult::getControlSensorAngle() const
@@ -223,9 +223,9 @@ int32_t SpindleActionResult::convert(const ToolParameters& tool, const VELUStatu
     iPulseCount = field(39);
 
     if (toolStatus.getItsToolDefault().hasFault())
-        OwnedRecord::follow(itsToolDefault, &toolStatus.getItsToolDefault());
+        OwnedObjects::follow(itsToolDefault, &toolStatus.getItsToolDefault());
     if (toolStatus.getItsDriveDefault().hasFault(false))
-        OwnedRecord::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
+        OwnedObjects::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
 
     auto angle = [&](int n) { return static_cast<float>(tool.getOSKAAngle(field(n))); };
     auto torque = [&](int n) { return static_cast<float>(tool.getOSKATorque(field(n), 0.0)); };

@@ -10,7 +10,10 @@
 class SocketsByAddr : public SerializableTable<SocketsByAddr> {
 public:
     SocketsByAddr() { resetToDefault(); }
-    SocketsByAddr(const SocketsByAddr& other) : Loggable(), SerializableTable<SocketsByAddr>() { copyAttributesFrom(other); }
+    SocketsByAddr(const SocketsByAddr& other) : Loggable(), SerializableTable<SocketsByAddr>()
+    {
+        copyAttributesFrom(other);
+    }
     SocketsByAddr& operator=(const SocketsByAddr& other)
     {
         if (this != &other)

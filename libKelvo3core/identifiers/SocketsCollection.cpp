@@ -1,6 +1,7 @@
 #include "identifiers/SocketsCollection.h"
 
-SocketsCollection::SocketsCollection(const SocketsCollection& other) : Loggable(), SerializableTable<SocketsCollection>()
+SocketsCollection::SocketsCollection(const SocketsCollection& other)
+    : Loggable(), SerializableTable<SocketsCollection>()
 {
     resetToDefault();
     *this = other;

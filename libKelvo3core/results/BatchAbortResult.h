@@ -11,7 +11,10 @@ public:
     BatchAbortResult() = default;
     ~BatchAbortResult() override = default;
 
-    static void declareTable(SerializableClassTable<BatchAbortResult>& table) { table.name("BatchAbortResult"); }
+    static void declareTable(SerializableClassTable<BatchAbortResult>& table)
+    {
+        table.name("BatchAbortResult");
+    }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_ABORT; }
 

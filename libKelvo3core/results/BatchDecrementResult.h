@@ -1,5 +1,5 @@
-// BatchDecrementResult: the action result of a batch-counter operation without data (kind 4): the batch counter was decremented.
-// Not thread-safe: an object tree is used by one thread at a time.
+// BatchDecrementResult: the action result of a batch-counter operation without data (kind 4): the batch
+// counter was decremented. Not thread-safe: an object tree is used by one thread at a time.
 #pragma once
 
 #include "results/ActionResult.h"
@@ -11,7 +11,10 @@ public:
     BatchDecrementResult() = default;
     ~BatchDecrementResult() override = default;
 
-    static void declareTable(SerializableClassTable<BatchDecrementResult>& table) { table.name("BatchDecrementResult"); }
+    static void declareTable(SerializableClassTable<BatchDecrementResult>& table)
+    {
+        table.name("BatchDecrementResult");
+    }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_DECREMENT; }
 

@@ -1,5 +1,7 @@
 #include "results/BatchIncrementResult.h"
 
+#include "results/OwnedObjects.h"
+
 void BatchIncrementResult::declareTable(SerializableClassTable<BatchIncrementResult>& table)
 {
     table.name("BatchIncrementResult")
@@ -30,37 +32,24 @@ BatchIncrementResult& BatchIncrementResult::operator=(const BatchIncrementResult
 
 bool BatchIncrementResult::operator==(const BatchIncrementResult& other) const
 {
-    if (uiCycleId != other.uiCycleId || itsUid_PsetPar != other.itsUid_PsetPar ||
-        itsBatchIncrementResultBySpindle.getCount() != other.itsBatchIncrementResultBySpindle.getCount())
-        return false;
-    auto right = other.itsBatchIncrementResultBySpindle.begin();
-    for (const BatchIncrementResultBySpindle* left : itsBatchIncrementResultBySpindle) {
-        if (*left != **right++)
-            return false;
-    }
-    return true;
+    return uiCycleId == other.uiCycleId && itsUid_PsetPar == other.itsUid_PsetPar &&
+           OwnedObjects::sameElements(itsBatchIncrementResultBySpindle, other.itsBatchIncrementResultBySpindle);
 }
 
 BatchIncrementResultBySpindle* BatchIncrementResult::newItsBatchIncrementResultBySpindle()
 {
-    BatchIncrementResultBySpindle* record = new BatchIncrementResultBySpindle();
-    itsBatchIncrementResultBySpindle.add(record);
-    return record;
+    return OwnedObjects::appendNew(itsBatchIncrementResultBySpindle);
 }
 
 void BatchIncrementResult::deleteItsBatchIncrementResultBySpindle(BatchIncrementResultBySpindle* record)
 {
-    if (record == nullptr)
-        return;
-    itsBatchIncrementResultBySpindle.remove(record);
-    delete record;
+    OwnedObjects::removeAndDelete(itsBatchIncrementResultBySpindle, record);
 }
 
 BatchIncrementResultBySpindle* BatchIncrementResult::findItsBatchIncrementResultBySpindle(uint32_t spindleId) const
 {
-    for (BatchIncrementResultBySpindle* record : itsBatchIncrementResultBySpindle) {
-        if (record->uiSpindleID == spindleId)
-            return record;
-    }
-    return nullptr;
+    auto ofSpindle = [spindleId](const BatchIncrementResultBySpindle& r) {
+        return r.uiSpindleID == spindleId;
+    };
+    return OwnedObjects::findFirst(itsBatchIncrementResultBySpindle, ofSpindle);
 }

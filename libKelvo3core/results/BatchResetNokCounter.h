@@ -11,7 +11,10 @@ public:
     BatchResetNokCounter() = default;
     ~BatchResetNokCounter() override = default;
 
-    static void declareTable(SerializableClassTable<BatchResetNokCounter>& table) { table.name("BatchResetNokCounter"); }
+    static void declareTable(SerializableClassTable<BatchResetNokCounter>& table)
+    {
+        table.name("BatchResetNokCounter");
+    }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_RESET_NOK_COUNTER; }
 

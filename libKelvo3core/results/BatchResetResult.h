@@ -11,7 +11,10 @@ public:
     BatchResetResult() = default;
     ~BatchResetResult() override = default;
 
-    static void declareTable(SerializableClassTable<BatchResetResult>& table) { table.name("BatchResetResult"); }
+    static void declareTable(SerializableClassTable<BatchResetResult>& table)
+    {
+        table.name("BatchResetResult");
+    }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_RESET; }
 

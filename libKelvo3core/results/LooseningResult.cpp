@@ -1,5 +1,7 @@
 #include "results/LooseningResult.h"
 
+#include "results/OwnedObjects.h"
+
 void LooseningResult::declareTable(SerializableClassTable<LooseningResult>& table)
 {
     table.name("LooseningResult")
@@ -28,37 +30,23 @@ LooseningResult& LooseningResult::operator=(const LooseningResult& other)
 
 bool LooseningResult::operator==(const LooseningResult& other) const
 {
-    if (bRunReverseDone != other.bRunReverseDone || uiCycleId != other.uiCycleId ||
-        itsLooseningResultBySpindle.getCount() != other.itsLooseningResultBySpindle.getCount())
-        return false;
-    auto right = other.itsLooseningResultBySpindle.begin();
-    for (const LooseningResultBySpindle* left : itsLooseningResultBySpindle) {
-        if (*left != **right++)
-            return false;
-    }
-    return true;
+    return bRunReverseDone == other.bRunReverseDone && uiCycleId == other.uiCycleId &&
+           OwnedObjects::sameElements(itsLooseningResultBySpindle, other.itsLooseningResultBySpindle);
 }
 
 LooseningResultBySpindle* LooseningResult::newItsLooseningResultBySpindle()
 {
-    LooseningResultBySpindle* record = new LooseningResultBySpindle();
-    itsLooseningResultBySpindle.add(record);
-    return record;
+    return OwnedObjects::appendNew(itsLooseningResultBySpindle);
 }
 
 void LooseningResult::deleteItsLooseningResultBySpindle(LooseningResultBySpindle* record)
 {
-    if (record == nullptr)
-        return;
-    itsLooseningResultBySpindle.remove(record);
-    delete record;
+    OwnedObjects::removeAndDelete(itsLooseningResultBySpindle, record);
 }
 
 LooseningResultBySpindle* LooseningResult::findItsLooseningResultBySpindle(int32_t spindleId) const
 {
-    for (LooseningResultBySpindle* record : itsLooseningResultBySpindle) {
-        if (record->iSpindleID == spindleId)
-            return record;
-    }
-    return nullptr;
+    return OwnedObjects::findFirst(itsLooseningResultBySpindle, [spindleId](const LooseningResultBySpindle& r) {
+        return r.iSpindleID == spindleId;
+    });
 }

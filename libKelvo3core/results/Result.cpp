@@ -6,6 +6,7 @@
 #include "results/BatchResetNokCounter.h"
 #include "results/BatchResetResult.h"
 #include "results/LooseningResult.h"
+#include "results/OwnedObjects.h"
 #include "results/ResultEnumerations.h"
 #include "results/TighteningResult.h"
 #include "results/VWXMLProcessInfos.h"
@@ -46,18 +47,6 @@ int32_t evolutiveIdPreset(const Result& r)
 bool isSet(const UniqueIdentifier& uid)
 {
     return !uid.getUUIDString().empty();
-}
-
-template <typename T> bool sameLists(const OMList<T*>& a, const OMList<T*>& b)
-{
-    if (a.getCount() != b.getCount())
-        return false;
-    auto right = b.begin();
-    for (const T* left : a) {
-        if (*left != **right++)
-            return false;
-    }
-    return true;
 }
 } // namespace
 
@@ -113,18 +102,12 @@ void Result::resetToDefault()
 
 void Result::clearCompositions()
 {
-    for (UniqueIdentifier* uid : itsUid_CrvRes)
-        delete uid;
-    itsUid_CrvRes.removeAll();
+    OwnedObjects::deleteAll(itsUid_CrvRes);
     for (auto& entry : itsTightCode)
         delete entry.second;
     itsTightCode.removeAll();
-    for (SpindleParams* params : itsSpindleParams)
-        delete params;
-    itsSpindleParams.removeAll();
-    for (LedState* state : itsLedState)
-        delete state;
-    itsLedState.removeAll();
+    OwnedObjects::deleteAll(itsSpindleParams);
+    OwnedObjects::deleteAll(itsLedState);
     deleteItsActionResult();
     deleteItsVWXMLProcessInfos();
 }
@@ -222,14 +205,16 @@ bool Result::operator==(const Result& o) const
         if (differ)
             return false;
     }
-    if (!sameLists(itsUid_CrvRes, o.itsUid_CrvRes) || itsTightCode.getCount() != o.itsTightCode.getCount())
+    if (!OwnedObjects::sameElements(itsUid_CrvRes, o.itsUid_CrvRes) ||
+        itsTightCode.getCount() != o.itsTightCode.getCount())
         return false;
     for (const auto& entry : itsTightCode) {
         const TightCode* other = o.getItsTightCode(entry.first);
         if (other == nullptr || *other != *entry.second)
             return false;
     }
-    if (!sameLists(itsLedState, o.itsLedState) || !sameLists(itsSpindleParams, o.itsSpindleParams))
+    if (!OwnedObjects::sameElements(itsLedState, o.itsLedState) ||
+        !OwnedObjects::sameElements(itsSpindleParams, o.itsSpindleParams))
         return false;
     if ((itsVWXMLProcessInfos == nullptr) != (o.itsVWXMLProcessInfos == nullptr))
         return false;
@@ -414,74 +399,49 @@ uint32_t Result::getNbTightCodes() const
 
 SpindleParams* Result::newItsSpindleParams()
 {
-    SpindleParams* params = new SpindleParams();
-    itsSpindleParams.add(params);
-    return params;
+    return OwnedObjects::appendNew(itsSpindleParams);
 }
 
 void Result::deleteItsSpindleParams(SpindleParams* params)
 {
-    if (params == nullptr)
-        return;
-    itsSpindleParams.remove(params);
-    delete params;
+    OwnedObjects::removeAndDelete(itsSpindleParams, params);
 }
 
 SpindleParams* Result::findItsSpindleParams(int32_t spindleId) const
 {
-    for (SpindleParams* params : itsSpindleParams) {
-        if (params->iSpindleID == spindleId)
-            return params;
-    }
-    return nullptr;
+    return OwnedObjects::findFirst(itsSpindleParams, [spindleId](const SpindleParams& p) {
+        return p.iSpindleID == spindleId;
+    });
 }
 
 LedState* Result::newItsLedState()
 {
-    LedState* state = new LedState();
-    itsLedState.add(state);
-    return state;
+    return OwnedObjects::appendNew(itsLedState);
 }
 
 void Result::deleteItsLedState(LedState* state)
 {
-    if (state == nullptr)
-        return;
-    itsLedState.remove(state);
-    delete state;
+    OwnedObjects::removeAndDelete(itsLedState, state);
 }
 
 LedState* Result::findItsLedState(int32_t spindleId) const
 {
-    for (LedState* state : itsLedState) {
-        if (state->iSpindleID == spindleId)
-            return state;
-    }
-    return nullptr;
+    return OwnedObjects::findFirst(itsLedState, [spindleId](const LedState& s) { return s.iSpindleID == spindleId; });
 }
 
 UniqueIdentifier* Result::newItsUid_CrvRes()
 {
-    UniqueIdentifier* uid = new UniqueIdentifier();
-    itsUid_CrvRes.add(uid);
-    return uid;
+    return OwnedObjects::appendNew(itsUid_CrvRes);
 }
 
 void Result::deleteItsUid_CrvRes(UniqueIdentifier* uid)
 {
-    if (uid == nullptr)
-        return;
-    itsUid_CrvRes.remove(uid);
-    delete uid;
+    OwnedObjects::removeAndDelete(itsUid_CrvRes, uid);
 }
 
 UniqueIdentifier* Result::findItsUid_CrvRes(int32_t key) const
 {
-    for (UniqueIdentifier* uid : itsUid_CrvRes) {
-        if (uid->getIKey() == key)
-            return uid;
-    }
-    return nullptr;
+    return OwnedObjects::findFirst(itsUid_CrvRes, [key](const UniqueIdentifier& uid) { return uid.getIKey() == key; });
 }
 
 VWXMLProcessInfos* Result::newItsVWXMLProcessInfos()

@@ -1,6 +1,6 @@
 #include "results/RunReverseReport.h"
 
-#include "results/OwnedRecord.h"
+#include "results/OwnedObjects.h"
 #include "results/ResultEnumerations.h"
 #include "toolparams/ToolParameters.h"
 #include "toolparams/VELUStatus.h"
@@ -33,8 +33,8 @@ RunReverseReport& RunReverseReport::operator=(const RunReverseReport& other)
     if (this == &other)
         return *this;
     copyAttributesFrom(other);
-    OwnedRecord::follow(itsToolDefault, other.itsToolDefault);
-    OwnedRecord::follow(itsDriveDefault, other.itsDriveDefault);
+    OwnedObjects::follow(itsToolDefault, other.itsToolDefault);
+    OwnedObjects::follow(itsDriveDefault, other.itsDriveDefault);
     return *this;
 }
 
@@ -43,8 +43,8 @@ bool RunReverseReport::operator==(const RunReverseReport& o) const
     return bRunReverseDone == o.bRunReverseDone && std::fabs(rAngle - o.rAngle) < 0.0001 &&
            std::fabs(rCurrent - o.rCurrent) < 0.0001 && std::fabs(rTorque - o.rTorque) < 0.0001 &&
            tEnumStopSource == o.tEnumStopSource && iPulseCount == o.iPulseCount &&
-           OwnedRecord::same(itsToolDefault, o.itsToolDefault) &&
-           OwnedRecord::same(itsDriveDefault, o.itsDriveDefault);
+           OwnedObjects::same(itsToolDefault, o.itsToolDefault) &&
+           OwnedObjects::same(itsDriveDefault, o.itsDriveDefault);
 }
 
 void RunReverseReport::copyValuesTo(RunReverseReport* target) const
@@ -57,12 +57,12 @@ void RunReverseReport::copyValuesTo(RunReverseReport* target) const
 
 void RunReverseReport::setItsToolDefault(ToolError* record)
 {
-    OwnedRecord::replace(itsToolDefault, record);
+    OwnedObjects::replace(itsToolDefault, record);
 }
 
 void RunReverseReport::setItsDriveDefault(DriveError* record)
 {
-    OwnedRecord::replace(itsDriveDefault, record);
+    OwnedObjects::replace(itsDriveDefault, record);
 }
 
 int32_t RunReverseReport::convert(const ToolParameters& tool, const VELUStatus& toolStatus, const int32_t* raw)
@@ -72,9 +72,9 @@ int32_t RunReverseReport::convert(const ToolParameters& tool, const VELUStatus& 
     bRunReverseDone = raw[4] != 0;
     iPulseCount = raw[6];
     if (toolStatus.getItsToolDefault().hasFault())
-        OwnedRecord::follow(itsToolDefault, &toolStatus.getItsToolDefault());
+        OwnedObjects::follow(itsToolDefault, &toolStatus.getItsToolDefault());
     if (toolStatus.getItsDriveDefault().hasFault(false))
-        OwnedRecord::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
+        OwnedObjects::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
     tEnumStopSource = raw[0];
     const int32_t rawTorque = raw[1];
     rTorque = tool.getOSKATorque(rawTorque, 0.0);

@@ -1,6 +1,6 @@
 #include "results/SpindleActionResult.h"
 
-#include "results/OwnedRecord.h"
+#include "results/OwnedObjects.h"
 #include "results/ResultEnumerations.h"
 #include "toolparams/ToolParameters.h"
 #include "toolparams/VELUStatus.h"
@@ -15,46 +15,53 @@ bool isReportedRawStep(uint32_t rawStepType, int32_t secondCode)
 
 void SpindleActionResult::declareTable(SerializableClassTable<SpindleActionResult>& table)
 {
+    typedef SpindleActionResult C;
     table.name("SpindleActionResult")
-        .attribute(1, "bCycleLastStep", &SpindleActionResult::bCycleLastStep, false)
-        .attribute(2, "bCycleStartTorque", &SpindleActionResult::bCycleStartTorque, false)
-        .attribute(3, "bRehit", &SpindleActionResult::bRehit, false)
-        .attribute(4, "bRemoveFastenerTorqueLimit", &SpindleActionResult::bRemoveFastenerTorqueLimit, false)
-        .attribute(5, "bSlipOff", &SpindleActionResult::bSlipOff, false)
-        .attribute(6, "bStickSlip", &SpindleActionResult::bStickSlip, false)
-        .attribute(7, "rAngleAdditionalSensor", &SpindleActionResult::rAngleAdditionalSensor, 0.0f)
-        .attribute(8, "r2ndPartAngle1", &SpindleActionResult::r2ndPartAngle1, 0.0f)
-        .attribute(9, "r2ndPartAngle2", &SpindleActionResult::r2ndPartAngle2, 0.0f)
-        .attribute(10, "rTorqueAdditionalSensor", &SpindleActionResult::rTorqueAdditionalSensor, 0.0f)
-        .attribute(11, "rAngle", &SpindleActionResult::rAngle, 0.0f)
-        .attribute(12, "rCurrent", &SpindleActionResult::rCurrent, 0.0f)
-        .attribute(13, "rMaxTorque", &SpindleActionResult::rMaxTorque, 0.0f)
-        .attribute(14, "rMaxTorqueRate", &SpindleActionResult::rMaxTorqueRate, 0.0f)
-        .attribute(15, "rMeanTorque", &SpindleActionResult::rMeanTorque, 0.0f)
-        .attribute(16, "rMinTorque", &SpindleActionResult::rMinTorque, 0.0f)
-        .attribute(17, "rMinTorqueRate", &SpindleActionResult::rMinTorqueRate, 0.0f)
-        .attribute(18, "rOverallAngle", &SpindleActionResult::rOverallAngle, 0.0f)
-        .attribute(19, "rOverallTime", &SpindleActionResult::rOverallTime, 0.0f)
-        .attribute(20, "rPlasticAngle", &SpindleActionResult::rPlasticAngle, 0.0f)
-        .attribute(21, "rRundownAngle", &SpindleActionResult::rRundownAngle, 0.0f)
-        .attribute(22, "rTime", &SpindleActionResult::rTime, 0.0f)
-        .attribute(23, "rTorque", &SpindleActionResult::rTorque, 0.0f)
-        .attribute(24, "rTorqueOffset", &SpindleActionResult::rTorqueOffset, 0.0f)
-        .attribute(25, "rTorqueRate", &SpindleActionResult::rTorqueRate, 0.0f)
-        .attribute(37, "rGyroAngle", &SpindleActionResult::rGyroAngle, 0.0f)
-        .checked<int16_t>(26, "tEnumStepControl", &SpindleActionResult::tEnumStepControl, Enum_CONTROL_UNKNOW, {-2, 15, "Enum_CONTROL", "Enum_CONTROL_UNKNOW"})
-        .checked<int16_t>(27, "tEnumStepStrategy", &SpindleActionResult::tEnumStepStrategy, Enum_STRATEGY_UNKNOW, {-2, 12, "Enum_STRATEGY", "Enum_STRATEGY_UNKNOW"})
-        .checked<int16_t>(28, "tEnumResultType", &SpindleActionResult::tEnumResultType, Enum_RESULTTYPE_UNDEFINED, {-2, 5, "Enum_RESULTTYPE", "Enum_RESULTTYPE_UNDEFINED"})
-        .checked<int16_t>(29, "tEnumStopSource", &SpindleActionResult::tEnumStopSource, Enum_STOP_SOURCE_UNKNOW, {-2, 37, "Enum_STOP_SOURCE", "Enum_STOP_SOURCE_UNKNOW"})
-        .checked<int16_t>(30, "tEnumSecondSensorMode", &SpindleActionResult::tEnumSecondSensorMode, SECOND_SENSOR_MODE_NONE, {-1, 3, "SECOND_SENSOR_MODE", "SECOND_SENSOR_MODE_NONE"})
-        .checked<int16_t>(31, "tEnumControlSensor", &SpindleActionResult::tEnumControlSensor, Enum_EMBEDDED_SENSOR, {-1, 4, "Enum_SENSOR", "Enum_EMBEDDED_SENSOR"})
-        .attribute(32, "rSeatingTorque", &SpindleActionResult::rSeatingTorque, 0.0f)
-        .attribute(33, "rZeroTorqueAngle", &SpindleActionResult::rZeroTorqueAngle, 0.0f)
-        .attribute(34, "rAngleFromZeroTorqueAngle", &SpindleActionResult::rAngleFromZeroTorqueAngle, 0.0f)
-        .attribute(36, "rTorqueRateZTA", &SpindleActionResult::rTorqueRateZTA, 0.0f)
-        .attribute(35, "iPulseCount", &SpindleActionResult::iPulseCount, 0)
-        .attribute(38, "rRefTorqueRate", &SpindleActionResult::rRefTorqueRate, 0.0f)
-        .attribute(39, "rYieldRatioPercentage", &SpindleActionResult::rYieldRatioPercentage, 0.0f)
+        .attribute(1, "bCycleLastStep", &C::bCycleLastStep, false)
+        .attribute(2, "bCycleStartTorque", &C::bCycleStartTorque, false)
+        .attribute(3, "bRehit", &C::bRehit, false)
+        .attribute(4, "bRemoveFastenerTorqueLimit", &C::bRemoveFastenerTorqueLimit, false)
+        .attribute(5, "bSlipOff", &C::bSlipOff, false)
+        .attribute(6, "bStickSlip", &C::bStickSlip, false)
+        .attribute(7, "rAngleAdditionalSensor", &C::rAngleAdditionalSensor, 0.0f)
+        .attribute(8, "r2ndPartAngle1", &C::r2ndPartAngle1, 0.0f)
+        .attribute(9, "r2ndPartAngle2", &C::r2ndPartAngle2, 0.0f)
+        .attribute(10, "rTorqueAdditionalSensor", &C::rTorqueAdditionalSensor, 0.0f)
+        .attribute(11, "rAngle", &C::rAngle, 0.0f)
+        .attribute(12, "rCurrent", &C::rCurrent, 0.0f)
+        .attribute(13, "rMaxTorque", &C::rMaxTorque, 0.0f)
+        .attribute(14, "rMaxTorqueRate", &C::rMaxTorqueRate, 0.0f)
+        .attribute(15, "rMeanTorque", &C::rMeanTorque, 0.0f)
+        .attribute(16, "rMinTorque", &C::rMinTorque, 0.0f)
+        .attribute(17, "rMinTorqueRate", &C::rMinTorqueRate, 0.0f)
+        .attribute(18, "rOverallAngle", &C::rOverallAngle, 0.0f)
+        .attribute(19, "rOverallTime", &C::rOverallTime, 0.0f)
+        .attribute(20, "rPlasticAngle", &C::rPlasticAngle, 0.0f)
+        .attribute(21, "rRundownAngle", &C::rRundownAngle, 0.0f)
+        .attribute(22, "rTime", &C::rTime, 0.0f)
+        .attribute(23, "rTorque", &C::rTorque, 0.0f)
+        .attribute(24, "rTorqueOffset", &C::rTorqueOffset, 0.0f)
+        .attribute(25, "rTorqueRate", &C::rTorqueRate, 0.0f)
+        .attribute(37, "rGyroAngle", &C::rGyroAngle, 0.0f)
+        .checked<int16_t>(26, "tEnumStepControl", &C::tEnumStepControl, Enum_CONTROL_UNKNOW,
+                          {-2, 15, "Enum_CONTROL", "Enum_CONTROL_UNKNOW"})
+        .checked<int16_t>(27, "tEnumStepStrategy", &C::tEnumStepStrategy, Enum_STRATEGY_UNKNOW,
+                          {-2, 12, "Enum_STRATEGY", "Enum_STRATEGY_UNKNOW"})
+        .checked<int16_t>(28, "tEnumResultType", &C::tEnumResultType, Enum_RESULTTYPE_UNDEFINED,
+                          {-2, 5, "Enum_RESULTTYPE", "Enum_RESULTTYPE_UNDEFINED"})
+        .checked<int16_t>(29, "tEnumStopSource", &C::tEnumStopSource, Enum_STOP_SOURCE_UNKNOW,
+                          {-2, 37, "Enum_STOP_SOURCE", "Enum_STOP_SOURCE_UNKNOW"})
+        .checked<int16_t>(30, "tEnumSecondSensorMode", &C::tEnumSecondSensorMode, SECOND_SENSOR_MODE_NONE,
+                          {-1, 3, "SECOND_SENSOR_MODE", "SECOND_SENSOR_MODE_NONE"})
+        .checked<int16_t>(31, "tEnumControlSensor", &C::tEnumControlSensor, Enum_EMBEDDED_SENSOR,
+                          {-1, 4, "Enum_SENSOR", "Enum_EMBEDDED_SENSOR"})
+        .attribute(32, "rSeatingTorque", &C::rSeatingTorque, 0.0f)
+        .attribute(33, "rZeroTorqueAngle", &C::rZeroTorqueAngle, 0.0f)
+        .attribute(34, "rAngleFromZeroTorqueAngle", &C::rAngleFromZeroTorqueAngle, 0.0f)
+        .attribute(36, "rTorqueRateZTA", &C::rTorqueRateZTA, 0.0f)
+        .attribute(35, "iPulseCount", &C::iPulseCount, 0)
+        .attribute(38, "rRefTorqueRate", &C::rRefTorqueRate, 0.0f)
+        .attribute(39, "rYieldRatioPercentage", &C::rYieldRatioPercentage, 0.0f)
         .compositionByValue("itsSpindleActionTrend", &SpindleActionResult::itsSpindleActionTrend)
         .composition("itsToolDefault", &SpindleActionResult::itsToolDefault)
         .composition("itsDriveDefault", &SpindleActionResult::itsDriveDefault);
@@ -80,8 +87,8 @@ SpindleActionResult& SpindleActionResult::operator=(const SpindleActionResult& o
         return *this;
     copyAttributesFrom(other);
     itsSpindleActionTrend = other.itsSpindleActionTrend;
-    OwnedRecord::follow(itsToolDefault, other.itsToolDefault);
-    OwnedRecord::follow(itsDriveDefault, other.itsDriveDefault);
+    OwnedObjects::follow(itsToolDefault, other.itsToolDefault);
+    OwnedObjects::follow(itsDriveDefault, other.itsDriveDefault);
     return *this;
 }
 
@@ -125,18 +132,18 @@ bool SpindleActionResult::operator==(const SpindleActionResult& o) const
            tEnumStepStrategy == o.tEnumStepStrategy && tEnumStopSource == o.tEnumStopSource &&
            iPulseCount == o.iPulseCount && rRefTorqueRate == o.rRefTorqueRate &&
            rYieldRatioPercentage == o.rYieldRatioPercentage && itsSpindleActionTrend == o.itsSpindleActionTrend &&
-           OwnedRecord::same(itsToolDefault, o.itsToolDefault) &&
-           OwnedRecord::same(itsDriveDefault, o.itsDriveDefault);
+           OwnedObjects::same(itsToolDefault, o.itsToolDefault) &&
+           OwnedObjects::same(itsDriveDefault, o.itsDriveDefault);
 }
 
 void SpindleActionResult::setItsToolDefault(ToolError* record)
 {
-    OwnedRecord::replace(itsToolDefault, record);
+    OwnedObjects::replace(itsToolDefault, record);
 }
 
 void SpindleActionResult::setItsDriveDefault(DriveError* record)
 {
-    OwnedRecord::replace(itsDriveDefault, record);
+    OwnedObjects::replace(itsDriveDefault, record);
 }
 
 float SpindleActionResult::getControlSensorAngle() const
@@ -216,9 +223,9 @@ int32_t SpindleActionResult::convert(const ToolParameters& tool, const VELUStatu
     iPulseCount = field(39);
 
     if (toolStatus.getItsToolDefault().hasFault())
-        OwnedRecord::follow(itsToolDefault, &toolStatus.getItsToolDefault());
+        OwnedObjects::follow(itsToolDefault, &toolStatus.getItsToolDefault());
     if (toolStatus.getItsDriveDefault().hasFault(false))
-        OwnedRecord::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
+        OwnedObjects::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
 
     auto angle = [&](int n) { return static_cast<float>(tool.getOSKAAngle(field(n))); };
     auto torque = [&](int n) { return static_cast<float>(tool.getOSKATorque(field(n), 0.0)); };

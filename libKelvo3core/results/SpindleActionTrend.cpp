@@ -8,25 +8,35 @@ const SerializableEnumCheck kTrendCheck{-2, 5, "Enum_TREND", "Enum_TREND_UNKNOW"
 
 void SpindleActionTrend::declareTable(SerializableClassTable<SpindleActionTrend>& table)
 {
-    table.name("SpindleActionTrend")
-        .checked<int16_t>(1, "tEnumAngleAdditionalSensorTrend", &SpindleActionTrend::tEnumAngleAdditionalSensorTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(2, "tEnumAngleAdditionalSensorVs1stTrend", &SpindleActionTrend::tEnumAngleAdditionalSensorVs1stTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(3, "tEnum2ndPartAngle1Trend", &SpindleActionTrend::tEnum2ndPartAngle1Trend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(4, "tEnum2ndPartAngle2Trend", &SpindleActionTrend::tEnum2ndPartAngle2Trend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(5, "tEnumTorqueAdditionalSensorTrend", &SpindleActionTrend::tEnumTorqueAdditionalSensorTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(6, "tEnumTorqueAdditionalSensorVs1stTrend", &SpindleActionTrend::tEnumTorqueAdditionalSensorVs1stTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(7, "tEnumAngleTrend", &SpindleActionTrend::tEnumAngleTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(8, "tEnumCurrentTrend", &SpindleActionTrend::tEnumCurrentTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(9, "tEnumMaxTorqueWindow1Trend", &SpindleActionTrend::tEnumMaxTorqueWindow1Trend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(10, "tEnumMaxTorqueWindow2Trend", &SpindleActionTrend::tEnumMaxTorqueWindow2Trend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(11, "tEnumOverallAngleTrend", &SpindleActionTrend::tEnumOverallAngleTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(12, "tEnumOverallTimeTrend", &SpindleActionTrend::tEnumOverallTimeTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(13, "tEnumRundownAngleTrend", &SpindleActionTrend::tEnumRundownAngleTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(14, "tEnumTimeTrend", &SpindleActionTrend::tEnumTimeTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(15, "tEnumTorqueRateTrend", &SpindleActionTrend::tEnumTorqueRateTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(16, "tEnumTorqueTrend", &SpindleActionTrend::tEnumTorqueTrend, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(17, "tEnumPulseCount", &SpindleActionTrend::tEnumPulseCount, Enum_TREND_UNKNOW, kTrendCheck)
-        .checked<int16_t>(18, "tEnumGyroscopeAngleTrend", &SpindleActionTrend::tEnumGyroscopeAngleTrend, Enum_TREND_UNKNOW, kTrendCheck);
+    // Every code is written as a signed 16-bit value, in id order.
+    struct Row {
+        uint32_t id;
+        const char* name;
+        int32_t SpindleActionTrend::*member;
+    };
+    static const Row rows[kRawTrendCodes] = {
+        {1, "tEnumAngleAdditionalSensorTrend", &SpindleActionTrend::tEnumAngleAdditionalSensorTrend},
+        {2, "tEnumAngleAdditionalSensorVs1stTrend", &SpindleActionTrend::tEnumAngleAdditionalSensorVs1stTrend},
+        {3, "tEnum2ndPartAngle1Trend", &SpindleActionTrend::tEnum2ndPartAngle1Trend},
+        {4, "tEnum2ndPartAngle2Trend", &SpindleActionTrend::tEnum2ndPartAngle2Trend},
+        {5, "tEnumTorqueAdditionalSensorTrend", &SpindleActionTrend::tEnumTorqueAdditionalSensorTrend},
+        {6, "tEnumTorqueAdditionalSensorVs1stTrend", &SpindleActionTrend::tEnumTorqueAdditionalSensorVs1stTrend},
+        {7, "tEnumAngleTrend", &SpindleActionTrend::tEnumAngleTrend},
+        {8, "tEnumCurrentTrend", &SpindleActionTrend::tEnumCurrentTrend},
+        {9, "tEnumMaxTorqueWindow1Trend", &SpindleActionTrend::tEnumMaxTorqueWindow1Trend},
+        {10, "tEnumMaxTorqueWindow2Trend", &SpindleActionTrend::tEnumMaxTorqueWindow2Trend},
+        {11, "tEnumOverallAngleTrend", &SpindleActionTrend::tEnumOverallAngleTrend},
+        {12, "tEnumOverallTimeTrend", &SpindleActionTrend::tEnumOverallTimeTrend},
+        {13, "tEnumRundownAngleTrend", &SpindleActionTrend::tEnumRundownAngleTrend},
+        {14, "tEnumTimeTrend", &SpindleActionTrend::tEnumTimeTrend},
+        {15, "tEnumTorqueRateTrend", &SpindleActionTrend::tEnumTorqueRateTrend},
+        {16, "tEnumTorqueTrend", &SpindleActionTrend::tEnumTorqueTrend},
+        {17, "tEnumPulseCount", &SpindleActionTrend::tEnumPulseCount},
+        {18, "tEnumGyroscopeAngleTrend", &SpindleActionTrend::tEnumGyroscopeAngleTrend},
+    };
+    table.name("SpindleActionTrend");
+    for (const Row& row : rows)
+        table.checked<int16_t>(row.id, row.name, row.member, Enum_TREND_UNKNOW, kTrendCheck);
 }
 
 int32_t SpindleActionTrend::getControlSensorAngleTrend(int32_t controlSensor) const
@@ -55,7 +65,13 @@ int32_t SpindleActionTrend::convert(const int32_t* rawTrend)
         KLOG(Loggable::ERROR, "SpindleActionTrend", "SpindleActionTrend::convert", " &aTighteningTrend = NULL");
         return 32;
     }
-    int32_t* const codes[kRawTrendCodes] = {&tEnumAngleAdditionalSensorTrend, &tEnumAngleAdditionalSensorVs1stTrend, &tEnum2ndPartAngle1Trend, &tEnum2ndPartAngle2Trend, &tEnumTorqueAdditionalSensorTrend, &tEnumTorqueAdditionalSensorVs1stTrend, &tEnumAngleTrend, &tEnumCurrentTrend, &tEnumMaxTorqueWindow1Trend, &tEnumMaxTorqueWindow2Trend, &tEnumOverallAngleTrend, &tEnumOverallTimeTrend, &tEnumRundownAngleTrend, &tEnumTimeTrend, &tEnumTorqueRateTrend, &tEnumTorqueTrend, &tEnumPulseCount, &tEnumGyroscopeAngleTrend};
+    int32_t* const codes[kRawTrendCodes] = {
+        &tEnumAngleAdditionalSensorTrend, &tEnumAngleAdditionalSensorVs1stTrend, &tEnum2ndPartAngle1Trend,
+        &tEnum2ndPartAngle2Trend, &tEnumTorqueAdditionalSensorTrend, &tEnumTorqueAdditionalSensorVs1stTrend,
+        &tEnumAngleTrend, &tEnumCurrentTrend, &tEnumMaxTorqueWindow1Trend, &tEnumMaxTorqueWindow2Trend,
+        &tEnumOverallAngleTrend, &tEnumOverallTimeTrend, &tEnumRundownAngleTrend, &tEnumTimeTrend,
+        &tEnumTorqueRateTrend, &tEnumTorqueTrend, &tEnumPulseCount, &tEnumGyroscopeAngleTrend
+    };
     for (int i = 0; i < kRawTrendCodes; ++i)
         *codes[i] = rawTrend[i];
     return 0;

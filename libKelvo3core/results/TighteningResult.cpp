@@ -1,5 +1,7 @@
 #include "results/TighteningResult.h"
 
+#include "results/OwnedObjects.h"
+
 namespace {
 const char* const kLastExecutedLink = "itsLastExecutedStepResultBySpindle";
 }
@@ -95,22 +97,10 @@ TighteningResult& TighteningResult::operator=(const TighteningResult& other)
 bool TighteningResult::operator==(const TighteningResult& other) const
 {
     if (bIsCycleStartTorqueReached != other.bIsCycleStartTorqueReached || uiCycleId != other.uiCycleId ||
-        itsUid_PsetPar != other.itsUid_PsetPar || itsSocketUsed != other.itsSocketUsed ||
-        itsTighteningResultBySpindle.getCount() != other.itsTighteningResultBySpindle.getCount())
+        itsUid_PsetPar != other.itsUid_PsetPar || itsSocketUsed != other.itsSocketUsed)
         return false;
-    auto spindle = other.itsTighteningResultBySpindle.begin();
-    for (const TighteningResultBySpindle* left : itsTighteningResultBySpindle) {
-        if (*left != **spindle++)
-            return false;
-    }
-    if (itsTighteningResultByStep.getCount() != other.itsTighteningResultByStep.getCount())
-        return false;
-    auto step = other.itsTighteningResultByStep.begin();
-    for (const TighteningResultByStep* left : itsTighteningResultByStep) {
-        if (*left != **step++)
-            return false;
-    }
-    return true;
+    return OwnedObjects::sameElements(itsTighteningResultBySpindle, other.itsTighteningResultBySpindle) &&
+           OwnedObjects::sameElements(itsTighteningResultByStep, other.itsTighteningResultByStep);
 }
 
 Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString& sCompName,
@@ -134,26 +124,19 @@ bool TighteningResult::unserializeSetLink(const OMString& linkName, unsigned, Se
 
 TighteningResultBySpindle* TighteningResult::newItsTighteningResultBySpindle()
 {
-    TighteningResultBySpindle* spindleResult = new TighteningResultBySpindle();
-    itsTighteningResultBySpindle.add(spindleResult);
-    return spindleResult;
+    return OwnedObjects::appendNew(itsTighteningResultBySpindle);
 }
 
 void TighteningResult::deleteItsTighteningResultBySpindle(TighteningResultBySpindle* spindleResult)
 {
-    if (spindleResult == nullptr)
-        return;
-    itsTighteningResultBySpindle.remove(spindleResult);
-    delete spindleResult;
+    OwnedObjects::removeAndDelete(itsTighteningResultBySpindle, spindleResult);
 }
 
 TighteningResultBySpindle* TighteningResult::findItsTighteningResultBySpindle(uint32_t spindleId) const
 {
-    for (TighteningResultBySpindle* spindleResult : itsTighteningResultBySpindle) {
-        if (spindleResult->uiSpindleID == spindleId)
-            return spindleResult;
-    }
-    return nullptr;
+    return OwnedObjects::findFirst(itsTighteningResultBySpindle, [spindleId](const TighteningResultBySpindle& s) {
+        return s.uiSpindleID == spindleId;
+    });
 }
 
 TighteningResultBySpindle* TighteningResult::getOrNewItsTighteningResultBySpindle(uint32_t spindleId)
@@ -172,9 +155,7 @@ TighteningResultBySpindle* TighteningResult::getOrNewItsTighteningResultBySpindl
 
 TighteningResultByStep* TighteningResult::newItsTighteningResultByStep()
 {
-    TighteningResultByStep* step = new TighteningResultByStep();
-    itsTighteningResultByStep.add(step);
-    return step;
+    return OwnedObjects::appendNew(itsTighteningResultByStep);
 }
 
 TighteningResultByStep* TighteningResult::newItsTighteningResultByStep(int32_t stepId, uint32_t execIndex)
@@ -188,28 +169,21 @@ TighteningResultByStep* TighteningResult::newItsTighteningResultByStep(int32_t s
 
 void TighteningResult::deleteItsTighteningResultByStep(TighteningResultByStep* step)
 {
-    if (step == nullptr)
-        return;
-    itsTighteningResultByStep.remove(step);
-    delete step;
+    OwnedObjects::removeAndDelete(itsTighteningResultByStep, step);
 }
 
 TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId, uint32_t execIndex) const
 {
-    for (TighteningResultByStep* step : itsTighteningResultByStep) {
-        if (step->iIdStep == stepId && step->uiExecIndex == execIndex)
-            return step;
-    }
-    return nullptr;
+    return OwnedObjects::findFirst(itsTighteningResultByStep, [stepId, execIndex](const TighteningResultByStep& s) {
+        return s.iIdStep == stepId && s.uiExecIndex == execIndex;
+    });
 }
 
 TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId) const
 {
-    for (TighteningResultByStep* step : itsTighteningResultByStep) {
-        if (step->iIdStep == stepId)
-            return step;
-    }
-    return nullptr;
+    return OwnedObjects::findFirst(itsTighteningResultByStep, [stepId](const TighteningResultByStep& s) {
+        return s.iIdStep == stepId;
+    });
 }
 
 TighteningStepResultBySpindle* TighteningResult::findLastStepResultWithStepControl7(uint32_t spindleId) const

@@ -1,6 +1,6 @@
 #include "results/TighteningResultBySpindle.h"
 
-#include "results/OwnedRecord.h"
+#include "results/OwnedObjects.h"
 #include "results/ResultEnumerations.h"
 #include "results/TighteningStepResultBySpindle.h"
 
@@ -39,14 +39,14 @@ TighteningResultBySpindle& TighteningResultBySpindle::operator=(const Tightening
 {
     if (this != &other) {
         copyAttributesFrom(other);
-        OwnedRecord::follow(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
+        OwnedObjects::follow(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
     }
     return *this;
 }
 
 bool TighteningResultBySpindle::operator==(const TighteningResultBySpindle& other) const
 {
-    return attributesEqual(other) && OwnedRecord::same(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
+    return attributesEqual(other) && OwnedObjects::same(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
 }
 
 bool TighteningResultBySpindle::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)

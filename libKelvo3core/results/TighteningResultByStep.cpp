@@ -1,5 +1,7 @@
 #include "results/TighteningResultByStep.h"
 
+#include "results/OwnedObjects.h"
+
 void TighteningResultByStep::declareTable(SerializableClassTable<TighteningResultByStep>& table)
 {
     typedef TighteningStepResultBySpindle* (TighteningResultByStep::*Creator)();
@@ -46,15 +48,8 @@ void TighteningResultByStep::resetStepToDefault()
 
 bool TighteningResultByStep::operator==(const TighteningResultByStep& other) const
 {
-    if (iIdStep != other.iIdStep || uiExecIndex != other.uiExecIndex ||
-        itsTighteningStepResultBySpindle.getCount() != other.itsTighteningStepResultBySpindle.getCount())
-        return false;
-    auto right = other.itsTighteningStepResultBySpindle.begin();
-    for (const TighteningStepResultBySpindle* left : itsTighteningStepResultBySpindle) {
-        if (*left != **right++)
-            return false;
-    }
-    return true;
+    return iIdStep == other.iIdStep && uiExecIndex == other.uiExecIndex &&
+           OwnedObjects::sameElements(itsTighteningStepResultBySpindle, other.itsTighteningStepResultBySpindle);
 }
 
 TighteningStepResultBySpindle* TighteningResultByStep::appendNew(TighteningStepResultBySpindle* stepResult)
@@ -78,11 +73,10 @@ TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResul
 
 TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResultBySpindle(int32_t spindleId) const
 {
-    for (TighteningStepResultBySpindle* stepResult : itsTighteningStepResultBySpindle) {
-        if (stepResult->iSpindleID == spindleId)
-            return stepResult;
-    }
-    return nullptr;
+    auto ofSpindle = [spindleId](const TighteningStepResultBySpindle& s) {
+        return s.iSpindleID == spindleId;
+    };
+    return OwnedObjects::findFirst(itsTighteningStepResultBySpindle, ofSpindle);
 }
 
 void TighteningResultByStep::deleteItsTighteningStepResultBySpindle(TighteningStepResultBySpindle* stepResult)

@@ -1,5 +1,7 @@
 #include "results/VWXMLProcessInfos.h"
 
+#include "results/OwnedObjects.h"
+
 const char* const VWXMLProcessInfos::kUnsetText = "#N/A#";
 
 void VWXMLProcessInfos::declareTable(SerializableClassTable<VWXMLProcessInfos>& table)
@@ -52,14 +54,7 @@ VWXMLProcessInfos& VWXMLProcessInfos::operator=(const VWXMLProcessInfos& other)
 
 bool VWXMLProcessInfos::operator==(const VWXMLProcessInfos& other) const
 {
-    if (!attributesEqual(other) || aSpindleDatas.getCount() != other.aSpindleDatas.getCount())
-        return false;
-    auto right = other.aSpindleDatas.begin();
-    for (const VWXMLSpindleDatas* left : aSpindleDatas) {
-        if (*left != **right++)
-            return false;
-    }
-    return true;
+    return attributesEqual(other) && OwnedObjects::sameElements(aSpindleDatas, other.aSpindleDatas);
 }
 
 void VWXMLProcessInfos::addASpindleDatas(const VWXMLSpindleDatas& datas)

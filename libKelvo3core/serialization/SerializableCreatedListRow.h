@@ -2,34 +2,23 @@
 // (OMList<T*> or std::vector<T*>) that the owner creates and deletes through its own operations, so that the
 // objects' links back to their owner are kept: reading, copying and generating create every element with the
 // owner's creator, and emptying the list deletes the elements one by one, first element first, with the
-// owner's deleter. Only the class name of T is accepted when read. Thread rule: immutable once built.
+// owner's deleter. Only the class name of T is accepted when read. Written and compared as a plain owned list.
+// Thread rule: immutable once built.
 #pragma once
 
-#include "serialization/SerializableCompositionRow.h"
-#include "serialization/SerializableContainerAccess.h"
+#include "serialization/SerializableOwnedListRow.h"
 
-#include <vector>
-
-template <typename Owner, typename C> class SerializableCreatedListRow : public SerializableCompositionRow<Owner> {
-    typedef typename SerializableContainerAccess::PointerList<C>::Element T;
+template <typename Owner, typename C> class SerializableCreatedListRow : public SerializableOwnedListRow<Owner, C> {
+    typedef SerializableOwnedListRow<Owner, C> Base;
+    typedef typename Base::T T;
 
 public:
     typedef T* (Owner::*Creator)();
     typedef void (Owner::*Deleter)(T*);
 
     SerializableCreatedListRow(const char* name, C Owner::*member, Creator creator, Deleter deleter)
-        : SerializableCompositionRow<Owner>(name), m_member(member), m_creator(creator), m_deleter(deleter)
+        : Base(name, member), m_creator(creator), m_deleter(deleter)
     {
-    }
-
-    void write(const Owner& owner, SerializerForCompositions& s) const override
-    {
-        std::vector<const Serializable*> objects;
-        for (const T* object : owner.*m_member) {
-            if (object != nullptr)
-                objects.push_back(object);
-        }
-        s.serializeCompositionList(this->getName(), objects);
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned, bool& toBeFilled) const override
@@ -42,7 +31,7 @@ public:
 
     void reset(Owner& owner) const override
     {
-        C& list = owner.*m_member;
+        C& list = owner.*(this->m_member);
         while (SerializableContainerAccess::count(list) != 0) {
             const std::size_t before = SerializableContainerAccess::count(list);
             (owner.*m_deleter)(*list.begin());
@@ -51,24 +40,10 @@ public:
         }
     }
 
-    bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
-    {
-        const C& left = a.*m_member;
-        const C& right = b.*m_member;
-        if (SerializableContainerAccess::count(left) != SerializableContainerAccess::count(right))
-            return false;
-        auto r = right.begin();
-        for (auto l = left.begin(); l != left.end(); ++l, ++r) {
-            if (!SerializableTreeOperations::objectsEqual(*l, *r, cmp))
-                return false;
-        }
-        return true;
-    }
-
     void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const override
     {
         reset(to);
-        for (const T* object : from.*m_member) {
+        for (const T* object : from.*(this->m_member)) {
             if (object == nullptr)
                 continue;
             if (T* created = (to.*m_creator)())
@@ -88,7 +63,6 @@ public:
     }
 
 private:
-    C Owner::*m_member;
     Creator m_creator;
     Deleter m_deleter;
 };

@@ -40,6 +40,6 @@ public:
         owner.*m_member = targets.empty() ? nullptr : targets[seed % targets.size()];
     }
 
-private:
+protected:
     T* Owner::*m_member;
 };

@@ -1,23 +1,17 @@
 // SerializableLinkSetterRow<Owner, T>: a link held in a non-owning T* member and always changed through the
 // owner's setter, so that a link kept on both sides stays consistent when it is read, reset, copied or
-// generated. Thread rule: immutable once built.
+// generated. Written and compared as a plain link. Thread rule: immutable once built.
 #pragma once
 
-#include "serialization/Serializable.h"
-#include "serialization/SerializableLinkRow.h"
+#include "serialization/SerializableLinkPointerRow.h"
 
-template <typename Owner, typename T> class SerializableLinkSetterRow : public SerializableLinkRow<Owner> {
+template <typename Owner, typename T> class SerializableLinkSetterRow : public SerializableLinkPointerRow<Owner, T> {
 public:
     typedef void (Owner::*Setter)(T*);
 
     SerializableLinkSetterRow(const char* name, T* Owner::*member, Setter setter)
-        : SerializableLinkRow<Owner>(name), m_member(member), m_setter(setter)
+        : SerializableLinkPointerRow<Owner, T>(name, member), m_setter(setter)
     {
-    }
-
-    void write(const Owner& owner, SerializerForLinks& s) const override
-    {
-        s.serializeLink(this->getName(), static_cast<const Serializable*>(owner.*m_member));
     }
 
     bool set(Owner& owner, unsigned index, Serializable* target) const override
@@ -31,14 +25,9 @@ public:
 
     void reset(Owner& owner) const override { (owner.*m_setter)(nullptr); }
 
-    bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
-    {
-        return cmp.sameTarget(a.*m_member, b.*m_member);
-    }
-
     void copyLinks(Owner& to, const Owner& from, const SerializableTreeCopy& copy) const override
     {
-        (to.*m_setter)(this->mapped(from.*m_member, copy));
+        (to.*m_setter)(this->mapped(from.*(this->m_member), copy));
     }
 
     void fill(Owner& owner, const std::vector<Serializable*>& candidates, uint32_t seed) const override
@@ -48,6 +37,5 @@ public:
     }
 
 private:
-    T* Owner::*m_member;
     Setter m_setter;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 template <typename Owner, typename C> class SerializableOwnedListRow : public SerializableCompositionRow<Owner> {
+protected:
     typedef typename SerializableContainerAccess::PointerList<C>::Element T;
 
 public:
@@ -78,6 +79,6 @@ public:
         }
     }
 
-private:
+protected:
     C Owner::*m_member;
 };

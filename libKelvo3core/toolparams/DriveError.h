@@ -9,7 +9,8 @@
 class DriveError : public SerializableTable<DriveError, SerializableCompatiblePersistentItem> {
 public:
     DriveError() { resetToDefault(); }
-    DriveError(const DriveError& other) : Loggable(), SerializableTable<DriveError, SerializableCompatiblePersistentItem>()
+    DriveError(const DriveError& other)
+        : Loggable(), SerializableTable<DriveError, SerializableCompatiblePersistentItem>()
     {
         resetToDefault();
         *this = other;

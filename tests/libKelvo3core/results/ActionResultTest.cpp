@@ -7,7 +7,6 @@
 #include "results/BatchResetNokCounter.h"
 #include "results/BatchResetResult.h"
 #include "results/LooseningResult.h"
-#include "serialization/MarkupSerializer.h"
 #include "toolparams/ToolParameters.h"
 #include "toolparams/VELUStatus.h"
 
@@ -18,19 +17,6 @@
 using namespace resultstest;
 
 namespace {
-
-std::string markupOf(const Serializable& object)
-{
-    RhpString text;
-    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
-    return text.str();
-}
-
-bool readMarkup(const std::string& text, Serializable& object)
-{
-    Enum_SerializationType type = SERIALIZATION_MARKUP;
-    return object.unserialize(RhpString(text.c_str()), type);
-}
 
 LooseningResult looseningWith(int records)
 {
@@ -205,7 +191,8 @@ TEST(ActionResult, RunReverseReport)
         written.tEnumStopSource = 5;
         std::string text = markupOf(written);
         const std::string line = "tEnumStopSource : 5\n";
-        text.replace(text.find(line), line.size(), *c.stored ? std::string("tEnumStopSource : ") + c.stored + "\n" : "");
+        const std::string stored = *c.stored ? std::string("tEnumStopSource : ") + c.stored + "\n" : "";
+        text.replace(text.find(line), line.size(), stored);
         RunReverseReport read;
         LogCapture log;
         ASSERT_TRUE(readMarkup(text, read));

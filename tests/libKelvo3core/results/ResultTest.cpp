@@ -7,7 +7,6 @@
 #include "results/BatchResetNokCounter.h"
 #include "results/BatchResetResult.h"
 #include "results/LooseningResult.h"
-#include "serialization/MarkupSerializer.h"
 #include "serialization/SerializerForCompositions.h"
 #include "toolparams/ToolParameters.h"
 
@@ -18,20 +17,6 @@
 using namespace resultstest;
 
 namespace {
-
-std::string markupOf(const Serializable& object)
-{
-    RhpString text;
-    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
-    return text.str();
-}
-
-// Reads a markup text into object through the factory.
-bool readMarkup(const std::string& text, Serializable& object)
-{
-    Enum_SerializationType type = SERIALIZATION_MARKUP;
-    return object.unserialize(RhpString(text.c_str()), type);
-}
 
 const char* const kDefaultResultMarkup = "<DefaultName>\n"
                                          "__Ident : 0\n"

@@ -6,6 +6,7 @@
 #include "results/Result.h"
 #include "results/TighteningResult.h"
 #include "results/VWXMLProcessInfos.h"
+#include "serialization/MarkupSerializer.h"
 #include "serialization/RhpBinary.h"
 #include "serialization/SerializerFactory.h"
 
@@ -47,6 +48,21 @@ inline bool roundTrip(const Serializable& from, Serializable& to, Enum_Serializa
         return false;
     Enum_SerializationType readType = type;
     return to.unserialize(bytes, readType);
+}
+
+// The markup text of an object (written directly, under the default root name).
+inline std::string markupOf(const Serializable& object)
+{
+    RhpString text;
+    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
+    return text.str();
+}
+
+// Reads a markup text into object through the factory.
+inline bool readMarkup(const std::string& text, Serializable& object)
+{
+    Enum_SerializationType type = SERIALIZATION_MARKUP;
+    return object.unserialize(RhpString(text.c_str()), type);
 }
 
 // The local time zone fixed for one scope (dates are written as local calendar days).

@@ -2,7 +2,6 @@
 #include "ResultsTestSupport.h"
 
 #include "results/SpindleActionResult.h"
-#include "serialization/MarkupSerializer.h"
 #include "toolparams/ToolParameters.h"
 #include "toolparams/VELUStatus.h"
 
@@ -15,13 +14,6 @@
 using namespace resultstest;
 
 namespace {
-
-std::string markupOf(const Serializable& object)
-{
-    RhpString text;
-    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
-    return text.str();
-}
 
 // The attribute lines "name : value" of the first object of a markup text.
 std::vector<std::string> attributeLines(const std::string& text)

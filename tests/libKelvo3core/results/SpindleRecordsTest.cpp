@@ -5,7 +5,6 @@
 #include "results/LedState.h"
 #include "results/SpindleParams.h"
 #include "results/TightUnitParams.h"
-#include "serialization/MarkupSerializer.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +12,6 @@
 using namespace resultstest;
 
 namespace {
-
-std::string markupOf(const Serializable& object)
-{
-    RhpString text;
-    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
-    return text.str();
-}
-
-bool readMarkup(const std::string& text, Serializable& object)
-{
-    Enum_SerializationType type = SERIALIZATION_MARKUP;
-    return object.unserialize(RhpString(text.c_str()), type);
-}
 
 SpindleParams calibratedOn(const TimeValue& day)
 {

@@ -1,7 +1,6 @@
 #include "LogCapture.h"
 #include "ResultsTestSupport.h"
 
-#include "serialization/MarkupSerializer.h"
 #include "serialization/SerializerForCompositions.h"
 #include "serialization/SerializerForLinks.h"
 
@@ -13,19 +12,6 @@
 using namespace resultstest;
 
 namespace {
-
-std::string markupOf(const Serializable& object)
-{
-    RhpString text;
-    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
-    return text.str();
-}
-
-bool readMarkup(const std::string& text, Serializable& object)
-{
-    Enum_SerializationType type = SERIALIZATION_MARKUP;
-    return object.unserialize(RhpString(text.c_str()), type);
-}
 
 // The markup of a tightening result with one spindle result whose attribute line "name : value" is given.
 std::string spindleResultText(const std::string& name, const std::string& value)

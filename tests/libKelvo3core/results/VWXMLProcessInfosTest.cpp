@@ -1,28 +1,10 @@
 #include "ResultsTestSupport.h"
 
 #include "results/VWXMLProcessInfos.h"
-#include "serialization/MarkupSerializer.h"
 
 #include <gtest/gtest.h>
 
 using namespace resultstest;
-
-namespace {
-
-std::string markupOf(const Serializable& object)
-{
-    RhpString text;
-    EXPECT_TRUE(MarkupSerializer().serialize(object, text, OMString()));
-    return text.str();
-}
-
-bool readMarkup(const std::string& text, Serializable& object)
-{
-    Enum_SerializationType type = SERIALIZATION_MARKUP;
-    return object.unserialize(RhpString(text.c_str()), type);
-}
-
-} // namespace
 
 TEST(VWXMLProcessInfos, DefaultRecordIsUnset)
 {

@@ -15,7 +15,7 @@
 #include "filesystem/File.h"
 #include "framework/OMProtected.h"
 #include "framework/OMResourceGuard.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 
 // Main-object name of every configuration file.
 inline constexpr char kConfigFileMainName[] = "ConfigFile";

@@ -6,7 +6,7 @@
 
 #include "filesystem/FileGeneric.h"
 #include "serialization/PersistenceSupport.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 
 #include <cstdint>
 

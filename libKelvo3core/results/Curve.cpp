@@ -2,9 +2,9 @@
 
 #include "results/CurveChannelRow.h"
 #include "results/CurveControlSensorCodec.h"
-#include "results/CurveDateCodec.h"
+#include "serialization/TimeValueSecondsCodec.h"
 #include "results/CurveEvolutiveIdRow.h"
-#include "results/CurveGuidTextCodec.h"
+#include "serialization/GuidTextCodec.h"
 #include "results/CurvePointCountCodec.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 namespace {
 typedef CurveChannelRow<Curve, float> FloatChannel;
 typedef CurveChannelRow<Curve, int16_t> MarkerChannel;
-typedef SerializableValueRow<Curve, UniqueIdentifier, CurveGuidTextCodec> GuidRow;
+typedef SerializableValueRow<Curve, UniqueIdentifier, GuidTextCodec> GuidRow;
 
 bool isStepMarker(int16_t marker)
 {
@@ -57,7 +57,7 @@ void Curve::declareTable(SerializableClassTable<Curve>& table)
     const auto count = &Curve::uiCurvePointCount;
     const auto present = &Curve::bAreAdditionalSensorDataPresent;
     table.name("Curve")
-        .row(new SerializableValueRow<Curve, TimeValue, CurveDateCodec>(1, "tCurveDate", &Curve::tCurveDate,
+        .row(new SerializableValueRow<Curve, TimeValue, TimeValueSecondsCodec>(1, "tCurveDate", &Curve::tCurveDate,
                                                                           TimeValue(), -1))
         .attribute(2, "sComment", &Curve::sComment, "")
         .attribute(3, "bGlobalReport", &Curve::bGlobalReport, false)

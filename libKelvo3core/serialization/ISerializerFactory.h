@@ -32,3 +32,11 @@ public:
     virtual bool unserializeClassName(const RhpString& in, OMString& className, Enum_SerializationType& type,
                                       unsigned uiParseFromOffset, unsigned uiNbBytesToParse) = 0;
 };
+
+// Empty the class-name output, then ask the factory for the class name of the main object held by the data;
+// false when no factory exists.
+bool unserializeClassName(const RhpBinary& in, OMString& className, Enum_SerializationType& type,
+                          unsigned uiParseFromOffset = 0, unsigned uiNbBytesToParse = 0);
+bool unserializeClassName(const RhpString& in, OMString& className, Enum_SerializationType& type,
+                          unsigned uiParseFromOffset = 0, unsigned uiNbBytesToParse = 0);
+bool unserializeClassName(const char* data, unsigned size, OMString& className, Enum_SerializationType& type);

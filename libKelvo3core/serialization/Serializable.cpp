@@ -1,8 +1,8 @@
 #include "serialization/Serializable.h"
 
 #include "serialization/ISerializerFactory.h"
-#include "serialization/RhpBinary.h"
-#include "serialization/SerializerFactory.h"
+#include "base/RhpBinary.h"
+
 #include "utilities/Crc16CCITT.h"
 #include "utilities/TextListFunctions.h"
 

@@ -6,7 +6,7 @@
 #include "base/VString.h"
 #include "framework/OMList.h"
 #include "framework/OMString.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/UnserializerForAttributes.h"
 

@@ -1,8 +1,8 @@
 #include "serialization/SerializableTreeOperations.h"
 
-#include "serialization/BinarySerializer.h"
-#include "serialization/BinaryUnserializer.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/binary/BinarySerializer.h"
+#include "serialization/binary/BinaryUnserializer.h"
+#include "base/RhpBinary.h"
 #include "serialization/SerializableClassOps.h"
 #include "serialization/SerializableTreeIndex.h"
 

@@ -1,8 +1,8 @@
 #include "serialization/UniqueIdentifier.h"
 
-#include "serialization/ByteOrder.h"
+#include "base/ByteOrder.h"
 #include "serialization/PersistenceSupport.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/UniqueIdentifierGenerator.h"
 #include "serialization/UnserializerForAttributes.h"

@@ -4,7 +4,7 @@
 
 #include "base/Loggable.h"
 #include "framework/OMString.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 #include "utilities/TORK_UNIT.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "framework/OMList.h"
 #include "framework/OMString.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 
 #include <cstdint>
 

@@ -3,11 +3,11 @@
 #include "base/Loggable.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
-#include "serialization/BinarySerializer.h"
-#include "serialization/BinaryUnserializer.h"
-#include "serialization/MarkupSerializer.h"
-#include "serialization/MarkupUnserializer.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/binary/BinarySerializer.h"
+#include "serialization/binary/BinaryUnserializer.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "serialization/markup/MarkupUnserializer.h"
+#include "base/RhpBinary.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

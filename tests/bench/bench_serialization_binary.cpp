@@ -1,8 +1,8 @@
 // Binary form of a tree of 100 objects and 2,000 attributes: writing, reading back, and, in the same run,
 // a memcpy + CRC-32 pass over the same bytes as the baseline; the ratio is reported as a counter.
-#include "serialization/BinarySerializer.h"
-#include "serialization/BinaryUnserializer.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/binary/BinarySerializer.h"
+#include "serialization/binary/BinaryUnserializer.h"
+#include "base/RhpBinary.h"
 #include "serialization/SerializableTable.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Markup write and read back of a tree of about 100 objects and 2,000 attributes, against a baseline pass
 // over the same bytes (copy, then CRC-32) measured in the same run; "ratio" is markup time / baseline time.
 #include "base/Loggable.h"
-#include "serialization/MarkupSerializer.h"
-#include "serialization/MarkupUnserializer.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "serialization/markup/MarkupUnserializer.h"
 #include "serialization/Serializable.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/SerializerForCompositions.h"

@@ -2,7 +2,7 @@
 // composition and link kind) and to its class-name reading. Log lines go to /dev/null.
 #include "SerializationTestClasses.h"
 
-#include "serialization/SerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 #include "../libKelvo3core/serialization/MarkupTestTree.h"
 
 #include "base/Loggable.h"
-#include "serialization/DataOverXMLUnserializer.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/xml/DataOverXMLUnserializer.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "utilities/Crc16CCITT.h"
 
 #include <cstddef>

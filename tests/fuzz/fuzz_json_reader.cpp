@@ -4,12 +4,12 @@
 #include "SerializationTestClasses.h"
 
 #include "base/Loggable.h"
-#include "json/JSONObject.h"
-#include "json/JSONScanner.h"
-#include "json/JSONSerializer.h"
-#include "json/JSONUnserializer.h"
-#include "json/JSONValueText.h"
-#include "json/OmbrelJSONSerializer.h"
+#include "serialization/json/JSONObject.h"
+#include "serialization/json/JSONScanner.h"
+#include "serialization/json/JSONSerializer.h"
+#include "serialization/json/JSONUnserializer.h"
+#include "serialization/json/JSONValueText.h"
+#include "serialization/json/OmbrelJSONSerializer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "../libKelvo3core/serialization/PersistTestItems.h"
 
 #include "base/Loggable.h"
-#include "serialization/MarkUpPSBuffer.h"
-#include "serialization/MarkupUnserializer.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "serialization/markup/MarkupUnserializer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "../libKelvo3core/serialization/PersistTestItems.h"
 
 #include "base/Loggable.h"
-#include "serialization/XMLMarkUpPSBuffer.h"
-#include "serialization/XMLMarkupUnserializer.h"
+#include "serialization/xml/XMLMarkUpPSBuffer.h"
+#include "serialization/xml/XMLMarkupUnserializer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "serialization/Enum_SerializationType.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <optional>
 #include <vector>

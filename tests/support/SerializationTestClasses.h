@@ -5,7 +5,7 @@
 #include "base/VString.h"
 #include "framework/OMList.h"
 #include "framework/OMMap.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 #include "serialization/SerializableTable.h"
 
 #include <map>

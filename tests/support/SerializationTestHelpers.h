@@ -2,9 +2,9 @@
 // fixtures built field by field in either byte order, and whole writes and reads through the binary form.
 #pragma once
 
-#include "serialization/BinarySerializer.h"
-#include "serialization/BinaryUnserializer.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/binary/BinarySerializer.h"
+#include "serialization/binary/BinaryUnserializer.h"
+#include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/UnserializerForAttributes.h"

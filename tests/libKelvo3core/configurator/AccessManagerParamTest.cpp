@@ -1,5 +1,5 @@
 #include "access/AccessManagerParam.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "access/AccessManager.h"
 #include "filesystem/File.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include "LogCapture.h"
 #include "TempDirectory.h"

@@ -4,9 +4,9 @@
 #include "SerializationTestClasses.h"
 
 #include "base/VString.h"
-#include "json/AttributesUnserializerForJSON.h"
-#include "json/JSONSerializer.h"
-#include "json/JSONUnserializer.h"
+#include "serialization/json/AttributesUnserializerForJSON.h"
+#include "serialization/json/JSONSerializer.h"
+#include "serialization/json/JSONUnserializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The JSON value form of every attribute kind, as the attribute writer sets it in the object being written.
 #include "base/VString.h"
 #include "framework/OMList.h"
-#include "json/AttributesSerializerForJSON.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/json/AttributesSerializerForJSON.h"
+#include "base/RhpBinary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "LogCapture.h"
 #include "SerializationTestClasses.h"
 
-#include "json/JSONSerializer.h"
-#include "json/JSONUnserializer.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/json/JSONSerializer.h"
+#include "serialization/json/JSONUnserializer.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "serialization/UnserializerForAttributes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The JSON text layer: objects and their members, parse statuses, array splitting, value kinds and the value
 // texts of numbers and strings, and their conversions back.
-#include "json/JSONObject.h"
-#include "json/JSONScanner.h"
-#include "json/JSONValueText.h"
+#include "serialization/json/JSONObject.h"
+#include "serialization/json/JSONScanner.h"
+#include "serialization/json/JSONValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "LogCapture.h"
 #include "SerializationTestHelpers.h"
 
-#include "json/JSONSerializer.h"
-#include "json/OmbrelJSONSerializer.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/json/JSONSerializer.h"
+#include "serialization/json/OmbrelJSONSerializer.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 

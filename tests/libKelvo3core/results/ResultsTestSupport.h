@@ -6,9 +6,9 @@
 #include "results/Result.h"
 #include "results/TighteningResult.h"
 #include "results/VWXMLProcessInfos.h"
-#include "serialization/MarkupSerializer.h"
-#include "serialization/RhpBinary.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "base/RhpBinary.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 

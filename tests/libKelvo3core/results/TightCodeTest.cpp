@@ -2,7 +2,7 @@
 #include "ResultsTestSupport.h"
 
 #include "results/TightCode.h"
-#include "serialization/MarkUpPSBuffer.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "serialization/ByteOrder.h"
-#include "serialization/RhpBinary.h"
+#include "base/ByteOrder.h"
+#include "base/RhpBinary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "LogCapture.h"
 #include "SerializationTestHelpers.h"
-#include "serialization/DataOverXMLSerializer.h"
-#include "serialization/DataOverXMLUnserializer.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/xml/DataOverXMLSerializer.h"
+#include "serialization/xml/DataOverXMLUnserializer.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 

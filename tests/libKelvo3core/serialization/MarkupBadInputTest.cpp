@@ -3,8 +3,8 @@
 #include "MarkupTestHelpers.h"
 #include "MarkupTestTree.h"
 
-#include "serialization/MarkupSerializer.h"
-#include "serialization/MarkupUnserializer.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "serialization/markup/MarkupUnserializer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "MarkupTestTree.h"
 
 #include "base/VString.h"
-#include "serialization/MarkupSerializer.h"
-#include "serialization/MarkupUnserializer.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "serialization/markup/MarkupUnserializer.h"
+#include "base/RhpBinary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "serialization/ISerializerFactory.h"
-#include "serialization/MarkupSerializer.h"
-#include "serialization/MarkupUnserializer.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "serialization/markup/MarkupUnserializer.h"
+#include "base/RhpBinary.h"
 
 #include <cstring>
 #include <string_view>

@@ -6,7 +6,7 @@
 
 #include "base/VString.h"
 #include "framework/OMList.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/SerializerForCompositions.h"

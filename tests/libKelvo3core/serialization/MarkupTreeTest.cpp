@@ -1,9 +1,9 @@
 #include "MarkupTestHelpers.h"
 #include "MarkupTestTree.h"
 
-#include "serialization/MarkupSerializer.h"
-#include "serialization/MarkupUnserializer.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "serialization/markup/MarkupUnserializer.h"
+#include "base/RhpBinary.h"
 
 #include <gtest/gtest.h>
 

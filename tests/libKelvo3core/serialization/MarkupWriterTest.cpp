@@ -3,9 +3,9 @@
 
 #include "base/VString.h"
 #include "serialization/DummySerializable.h"
-#include "serialization/MarkupSerializer.h"
-#include "serialization/MarkupValueText.h"
-#include "serialization/RhpBinary.h"
+#include "serialization/markup/MarkupSerializer.h"
+#include "serialization/markup/MarkupValueText.h"
+#include "base/RhpBinary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "PersistTestItems.h"
 
 #include "serialization/LinkIdent.h"
-#include "serialization/MarkUpPSBuffer.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
 
 #include <gtest/gtest.h>
 

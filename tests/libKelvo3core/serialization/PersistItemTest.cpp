@@ -2,7 +2,7 @@
 #include "MarkupTestHelpers.h"
 #include "MarkupTestTree.h"
 
-#include "serialization/MarkUpPSBuffer.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
 #include "serialization/PersistentItem.h"
 #include "serialization/SerializableCompatiblePersistentItem.h"
 

@@ -1,4 +1,4 @@
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 
 #include <gtest/gtest.h>
 

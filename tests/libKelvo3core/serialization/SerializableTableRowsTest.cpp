@@ -2,7 +2,7 @@
 #include "SerializationTestHelpers.h"
 
 #include "framework/OMMap.h"
-#include "serialization/MarkupSerializer.h"
+#include "serialization/markup/MarkupSerializer.h"
 #include "serialization/SerializableTable.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "SerializationTestHelpers.h"
 
 #include "serialization/SerializableClassOps.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 

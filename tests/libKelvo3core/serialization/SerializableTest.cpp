@@ -1,5 +1,5 @@
 #include "serialization/DummySerializable.h"
-#include "serialization/RhpBinary.h"
+#include "base/RhpBinary.h"
 
 #include <gtest/gtest.h>
 

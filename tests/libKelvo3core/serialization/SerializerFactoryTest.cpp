@@ -3,7 +3,7 @@
 #include "SerializationTestHelpers.h"
 
 #include "serialization/DummySerializable.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 

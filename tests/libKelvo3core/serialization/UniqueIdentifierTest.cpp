@@ -1,12 +1,12 @@
 #include "MarkupTestHelpers.h"
 
 #include "LogCapture.h"
-#include "serialization/MarkUpPSBuffer.h"
-#include "serialization/RhpBinary.h"
-#include "serialization/SerializerFactory.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "base/RhpBinary.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "serialization/UniqueIdentifier.h"
 #include "serialization/UniqueIdentifierGenerator.h"
-#include "serialization/XMLMarkUpPSBuffer.h"
+#include "serialization/xml/XMLMarkUpPSBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "MarkupTestTree.h"
 #include "XmlTestSupport.h"
 
-#include "serialization/XMLMarkupSerializer.h"
-#include "serialization/XMLMarkupUnserializer.h"
+#include "serialization/xml/XMLMarkupSerializer.h"
+#include "serialization/xml/XMLMarkupUnserializer.h"
 
 #include <gtest/gtest.h>
 

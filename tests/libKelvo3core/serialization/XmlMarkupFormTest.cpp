@@ -4,10 +4,10 @@
 
 #include "LogCapture.h"
 #include "base/VString.h"
-#include "serialization/RhpBinary.h"
-#include "serialization/SerializerFactory.h"
-#include "serialization/XMLMarkupSerializer.h"
-#include "serialization/XMLMarkupUnserializer.h"
+#include "base/RhpBinary.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "serialization/xml/XMLMarkupSerializer.h"
+#include "serialization/xml/XMLMarkupUnserializer.h"
 
 #include <gtest/gtest.h>
 

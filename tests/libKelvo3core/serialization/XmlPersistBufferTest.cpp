@@ -4,9 +4,9 @@
 #include "XmlTestSupport.h"
 
 #include "serialization/SerializableCompatiblePersistentItem.h"
-#include "serialization/SerializerFactory.h"
-#include "serialization/XMLMarkUpPSBuffer.h"
-#include "serialization/XMLMarkupSerializer.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "serialization/xml/XMLMarkUpPSBuffer.h"
+#include "serialization/xml/XMLMarkupSerializer.h"
 
 #include <gtest/gtest.h>
 

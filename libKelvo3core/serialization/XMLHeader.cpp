@@ -1,7 +1,0 @@
-#include "serialization/XMLHeader.h"
-
-OMString XMLHeader::getText() const
-{
-    return "<?xml version=\"" + version + "\" encoding=\"" + encoding + "\" standalone=\"" +
-           (standalone ? "yes" : "no") + "\" ?>\n";
-}

@@ -1,8 +1,0 @@
-#include "serialization/XSLRef.h"
-
-OMString XSLRef::getText() const
-{
-    if (name.empty())
-        return OMString();
-    return "<?xml-stylesheet href=\"" + name + ".xsl\" type=\"text/xsl\"?>\n";
-}

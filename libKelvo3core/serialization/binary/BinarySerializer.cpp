@@ -1,0 +1,404 @@
+#include "serialization/binary/BinarySerializer.h"
+
+#include "base/VString.h"
+#include "base/ByteOrder.h"
+#include "base/RhpBinary.h"
+#include "serialization/Serializable.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+const char* const kUnit = "BinarySerializer";
+
+template <std::size_t W> struct UIntOfWidth;
+template <> struct UIntOfWidth<1> { typedef uint8_t type; };
+template <> struct UIntOfWidth<2> { typedef uint16_t type; };
+template <> struct UIntOfWidth<4> { typedef uint32_t type; };
+template <> struct UIntOfWidth<8> { typedef uint64_t type; };
+
+
+// The element's bit pattern as an unsigned integer of its width (bool as 0 or 1).
+template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& value)
+{
+    typedef typename UIntOfWidth<sizeof(T)>::type U;
+    if constexpr (std::is_same_v<T, bool>) {
+        return static_cast<U>(value ? 1 : 0);
+    } else {
+        static_assert(std::is_trivially_copyable_v<T>, "fixed-width element expected");
+        U bits;
+        std::memcpy(&bits, &value, sizeof(T));
+        return bits;
+    }
+}
+
+static_assert(sizeof(float) == 4 && sizeof(double) == 8, "IEEE single and double expected");
+
+} // namespace
+
+bool BinarySerializer::detectSwap(const Enum_SerializationType& tSerializationType)
+{
+    swapBytes = false;
+    switch (tSerializationType) {
+    case SERIALIZATION_BINARY:
+        return true;
+    case SERIALIZATION_BINARY_BIGENDIAN:
+        swapBytes = !isBigEndianHost();
+        return true;
+    case SERIALIZATION_BINARY_LITTLEENDIAN:
+        swapBytes = isBigEndianHost();
+        return true;
+    default:
+        KLOG(ERROR, kUnit, "detectSwap",
+             OMString::format("Unexpected value of tSerializationType = %d", static_cast<int>(tSerializationType)));
+        return false;
+    }
+}
+
+bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
+                                 const Enum_SerializationType& tSerializationType)
+{
+    result = true;
+    if (!detectSwap(tSerializationType)) {
+        result = false;
+        return false;
+    }
+    buffer.setGrowthMode();
+    serializeBinaryContainer = &buffer;
+    appendValue<uint32_t>(kMagicVersion3);
+    const uint32_t mainSize = appendPlaceholder();
+    LinksMngtForSerialization::clear();
+    NamesTablesForBinarySerialization::clear();
+    result = serializeObject(root) && result;
+    patchSize(mainSize);
+    result = serializeNamesTables() && result;
+    result = checkObjectsInstanciation() && result;
+    LinksMngtForSerialization::clear();
+    NamesTablesForBinarySerialization::clear();
+    serializeBinaryContainer = nullptr;
+    return result;
+}
+
+bool BinarySerializer::serializeObject(const Serializable& object)
+{
+    if (serializeBinaryContainer == nullptr) {
+        KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        return false;
+    }
+    uint32_t linkId = kNoLinkId;
+    result = getLinkIdForSerialization(&object, true, linkId) && result;
+    appendValue<uint32_t>(linkId);
+    const uint32_t objectSize = appendPlaceholder();
+    uint16_t classId = 0xFFFF;
+    result = getClassNameId(object.getClassName(), classId) && result;
+    appendValue<uint16_t>(classId);
+
+    const uint32_t attributes = appendPlaceholder();
+    object.serializeAttributes(*this);
+    patchSize(attributes);
+    const uint32_t compositions = appendPlaceholder();
+    object.serializeCompositions(*this);
+    patchSize(compositions);
+    const uint32_t links = appendPlaceholder();
+    object.serializeLinks(*this);
+    patchSize(links);
+
+    patchSize(objectSize);
+    return result;
+}
+
+bool BinarySerializer::serializeCompositionList(const char* sCompName, const std::vector<const Serializable*>& objects)
+{
+    if (objects.empty())
+        return result;
+    uint32_t size = 0;
+    if (!openNamedRecord(sCompName, true, size))
+        return false;
+    for (const Serializable* member : objects) {
+        if (member == nullptr) {
+            // A null member cannot be written; the form stays complete without it.
+            KLOG(ERROR, kUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
+            result = false;
+            continue;
+        }
+        result = serializeObject(*member) && result;
+    }
+    patchSize(size);
+    return result;
+}
+
+bool BinarySerializer::serializeLinkList(const char* linkName, const std::vector<const Serializable*>& targets)
+{
+    if (targets.empty())
+        return result;
+    uint32_t size = 0;
+    if (!openNamedRecord(linkName, false, size))
+        return false;
+    for (const Serializable* target : targets) {
+        uint32_t linkId = kNoLinkId;
+        result = getLinkIdForSerialization(target, false, linkId) && result;
+        appendValue<uint32_t>(linkId);
+    }
+    patchSize(size);
+    return result;
+}
+
+bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint32_t& sizePosition)
+{
+    if (serializeBinaryContainer == nullptr) {
+        KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        return false;
+    }
+    sizePosition = appendPlaceholder();
+    uint16_t nameId = 0xFFFF;
+    const bool entered = composition ? getCompNameId(name, nameId) : getLinkNameId(name, nameId);
+    result = entered && result;
+    appendValue<uint16_t>(nameId);
+    return true;
+}
+
+bool BinarySerializer::serializeNamesTables()
+{
+    const std::vector<OMString>* tables[] = {&aVectorOfClassName, &aVectorOfCompName, &aVectorOfLinkName};
+    for (const std::vector<OMString>* table : tables) {
+        const uint32_t size = appendPlaceholder();
+        for (const OMString& name : *table) {
+            appendValue<uint16_t>(static_cast<uint16_t>(name.length()));
+            appendBytes(name.data(), static_cast<uint32_t>(name.length()));
+        }
+        patchSize(size);
+    }
+    return result;
+}
+
+void BinarySerializer::appendBytes(const void* data, uint32_t count)
+{
+    serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
+}
+
+template <typename U> void BinarySerializer::appendValue(U value)
+{
+    if (swapBytes)
+        value = reverseByteOrder(value);
+    appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
+}
+
+uint32_t BinarySerializer::appendPlaceholder()
+{
+    const uint32_t position = serializeBinaryContainer->getLength();
+    appendValue<uint32_t>(0);
+    return position;
+}
+
+void BinarySerializer::patchSize(uint32_t position)
+{
+    uint32_t size = serializeBinaryContainer->getLength() - position - 4;
+    if (swapBytes)
+        size = reverseByteOrder(size);
+    std::memcpy(serializeBinaryContainer->getData() + position, &size, 4);
+}
+
+void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
+{
+    const uint8_t idCode = id < 256u ? 0x10 : (id < 65536u ? 0x20 : 0x30);
+    uint8_t sizeCode;
+    switch (valueLength) {
+    case 0: sizeCode = 1; break;
+    case 1: sizeCode = 2; break;
+    case 2: sizeCode = 3; break;
+    case 4: sizeCode = 4; break;
+    case 8: sizeCode = 5; break;
+    default: sizeCode = valueLength < 256u ? 6 : (valueLength < 65536u ? 7 : 8); break;
+    }
+    const uint8_t header = static_cast<uint8_t>(idCode | sizeCode);
+    appendBytes(&header, 1);
+    if (idCode == 0x10)
+        appendValue<uint8_t>(static_cast<uint8_t>(id));
+    else if (idCode == 0x20)
+        appendValue<uint16_t>(static_cast<uint16_t>(id));
+    else
+        appendValue<uint32_t>(id);
+    if (sizeCode == 6)
+        appendValue<uint8_t>(static_cast<uint8_t>(valueLength));
+    else if (sizeCode == 7)
+        appendValue<uint16_t>(static_cast<uint16_t>(valueLength));
+    else if (sizeCode == 8)
+        appendValue<uint32_t>(static_cast<uint32_t>(valueLength));
+}
+
+template <typename T> bool BinarySerializer::writeScalar(Id id, T value)
+{
+    appendAttributeHeader(id, sizeof(T));
+    appendValue(bitsOf(value));
+    return true;
+}
+
+template <typename T> bool BinarySerializer::writeElements(Id id, const T* values, uint32_t count)
+{
+    if (values == nullptr)
+        count = 0;
+    appendAttributeHeader(id, static_cast<uint64_t>(count) * sizeof(T));
+    if (count == 0)
+        return true;
+    if (!swapBytes && !std::is_same_v<T, bool>) {
+        appendBytes(values, static_cast<uint32_t>(count * sizeof(T)));
+    } else {
+        for (uint32_t i = 0; i < count; ++i)
+            appendValue(bitsOf(values[i]));
+    }
+    return true;
+}
+
+template <typename Container> bool BinarySerializer::writeContainer(Id id, const Container& values)
+{
+    typedef typename Container::value_type T;
+    std::size_t count = 0;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        ++count;
+    appendAttributeHeader(id, static_cast<uint64_t>(count) * sizeof(T));
+    for (auto it = values.begin(); it != values.end(); ++it)
+        appendValue(bitsOf(static_cast<T>(*it)));
+    return true;
+}
+
+namespace {
+const uint8_t* bytesOf(const RhpBinary& b) { return b.getData(); }
+uint32_t lengthOf(const RhpBinary& b) { return b.getLength(); }
+const char* bytesOf(const std::string& s) { return s.data(); }
+uint32_t lengthOf(const std::string& s) { return static_cast<uint32_t>(s.size()); }
+const char* bytesOf(const Veltrane::VString& s) { return s.data(); }
+uint32_t lengthOf(const Veltrane::VString& s) { return s.size(); }
+} // namespace
+
+template <typename Container> bool BinarySerializer::writeVariableElements(Id id, const Container& values)
+{
+    uint64_t total = 0;
+    for (const auto& element : values)
+        total += 4u + lengthOf(element);
+    appendAttributeHeader(id, total);
+    for (const auto& element : values) {
+        appendValue<uint32_t>(lengthOf(element));
+        appendBytes(bytesOf(element), lengthOf(element));
+    }
+    return true;
+}
+
+bool BinarySerializer::writeText(Id id, const char* data, std::size_t length)
+{
+    appendAttributeHeader(id, length);
+    appendBytes(data, static_cast<uint32_t>(length));
+    return true;
+}
+
+bool BinarySerializer::serializeAttribute(Id id, Name, bool value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, int16_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, uint16_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, int32_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, uint32_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, int64_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, uint64_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, float value, int) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, double value, int) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, int8_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttribute(Id id, Name, uint8_t value) { return writeScalar(id, value); }
+bool BinarySerializer::serializeAttributeULong(Id id, Name, unsigned long value)
+{
+    return writeScalar(id, static_cast<uint32_t>(value));
+}
+
+bool BinarySerializer::serializeAttribute(Id id, Name, const OMString& value)
+{
+    return writeText(id, value.data(), value.length());
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const std::string& value)
+{
+    return writeText(id, value.data(), value.size());
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const Veltrane::VString& value)
+{
+    return writeText(id, value.data(), value.size());
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const RhpBinary& value)
+{
+    return writeText(id, reinterpret_cast<const char*>(value.getData()), value.getLength());
+}
+
+#define KELVO_BINARY_ARRAY(T)                                                                                 \
+    bool BinarySerializer::serializeAttribute(Id id, Name, const T* values, uint32_t count, const int*, char) \
+    {                                                                                                         \
+        return writeElements(id, values, count);                                                              \
+    }
+KELVO_BINARY_ARRAY(int16_t)
+KELVO_BINARY_ARRAY(uint16_t)
+KELVO_BINARY_ARRAY(int32_t)
+KELVO_BINARY_ARRAY(uint32_t)
+KELVO_BINARY_ARRAY(bool)
+KELVO_BINARY_ARRAY(int64_t)
+KELVO_BINARY_ARRAY(uint64_t)
+KELVO_BINARY_ARRAY(int8_t)
+KELVO_BINARY_ARRAY(uint8_t)
+#undef KELVO_BINARY_ARRAY
+bool BinarySerializer::serializeAttribute(Id id, Name, const float* values, uint32_t count, int, const int*, char)
+{
+    return writeElements(id, values, count);
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const double* values, uint32_t count, int, const int*, char)
+{
+    return writeElements(id, values, count);
+}
+
+#define KELVO_BINARY_CONTAINER(C)                                                                             \
+    bool BinarySerializer::serializeAttribute(Id id, Name, const C& values) { return writeContainer(id, values); }
+KELVO_BINARY_CONTAINER(OMList<bool>)
+KELVO_BINARY_CONTAINER(OMList<int8_t>)
+KELVO_BINARY_CONTAINER(OMList<uint8_t>)
+KELVO_BINARY_CONTAINER(OMList<int16_t>)
+KELVO_BINARY_CONTAINER(OMList<int64_t>)
+KELVO_BINARY_CONTAINER(OMList<uint16_t>)
+KELVO_BINARY_CONTAINER(OMList<uint64_t>)
+KELVO_BINARY_CONTAINER(OMList<int32_t>)
+KELVO_BINARY_CONTAINER(OMList<uint32_t>)
+KELVO_BINARY_CONTAINER(std::vector<bool>)
+KELVO_BINARY_CONTAINER(std::vector<int8_t>)
+KELVO_BINARY_CONTAINER(std::vector<uint8_t>)
+KELVO_BINARY_CONTAINER(std::vector<int16_t>)
+KELVO_BINARY_CONTAINER(std::vector<int64_t>)
+KELVO_BINARY_CONTAINER(std::vector<uint16_t>)
+KELVO_BINARY_CONTAINER(std::vector<uint64_t>)
+KELVO_BINARY_CONTAINER(std::vector<int32_t>)
+KELVO_BINARY_CONTAINER(std::vector<uint32_t>)
+#undef KELVO_BINARY_CONTAINER
+bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<float>& values, int)
+{
+    return writeContainer(id, values);
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<double>& values, int)
+{
+    return writeContainer(id, values);
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<float>& values, int)
+{
+    return writeContainer(id, values);
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<double>& values, int)
+{
+    return writeContainer(id, values);
+}
+
+bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<RhpBinary>& values)
+{
+    return writeVariableElements(id, values);
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<RhpBinary>& values)
+{
+    return writeVariableElements(id, values);
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<std::string>& values)
+{
+    return writeVariableElements(id, values);
+}
+bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<Veltrane::VString>& values)
+{
+    return writeVariableElements(id, values);
+}

@@ -1,0 +1,871 @@
+#include "serialization/binary/BinaryUnserializer.h"
+
+#include "base/VString.h"
+#include "serialization/binary/BinarySerializer.h"
+#include "base/ByteOrder.h"
+#include "serialization/DummySerializable.h"
+#include "base/RhpBinary.h"
+#include "serialization/Serializable.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+const char* const kUnit = "BinaryUnserializer";
+const char* const kInto = " while unserialize into class ";
+
+
+uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
+
+} // namespace
+
+void BinaryUnserializer::warn(const OMString& message)
+{
+    KLOG(WARNING, kUnit, "unserializeAttribute", message);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Whole reads
+
+bool BinaryUnserializer::unserialize(const char* data, uint32_t size, Serializable& root)
+{
+    result = true;
+    if (!initBuffer(reinterpret_cast<const uint8_t*>(data), size)) {
+        result = false;
+        return false;
+    }
+    LinksMngtForUnserialization::clear();
+    NamesTablesForBinaryUnserialization::clear();
+    nesting = 0;
+    result = unserializeMainObject(root) && result;
+    LinksMngtForUnserialization::clear();
+    NamesTablesForBinaryUnserialization::clear();
+    clearAttributes();
+    releaseBuffer();
+    return result;
+}
+
+bool BinaryUnserializer::unserializeClassName(const char* data, uint32_t size, OMString& className)
+{
+    classNameOnly = true;
+    unserializedClassName.clear();
+    DummySerializable placeholder;
+    const bool ok = unserialize(data, size, placeholder);
+    if (ok)
+        className = unserializedClassName;
+    classNameOnly = false;
+    return ok;
+}
+
+bool BinaryUnserializer::unserializeMainObject(Serializable& root)
+{
+    hostIsBigEndian = isBigEndianHost();
+    swapBytes = false;
+    formatVersion = 0;
+    uint32_t magic = 0;
+    if (!readUInt32(&magic, 1)) {
+        KLOG(ERROR, kUnit, "unserializeMainObject", OMString("Magic number not found") + kInto + root.getClassName());
+        return false;
+    }
+    switch (magic) {
+    case BinarySerializer::kMagicVersion1: formatVersion = 1; break;
+    case BinarySerializer::kMagicVersion2: formatVersion = 2; break;
+    case BinarySerializer::kMagicVersion3: formatVersion = 3; break;
+    default:
+        if (magic == swap32(BinarySerializer::kMagicVersion1))
+            formatVersion = 1;
+        else if (magic == swap32(BinarySerializer::kMagicVersion2))
+            formatVersion = 2;
+        else if (magic == swap32(BinarySerializer::kMagicVersion3))
+            formatVersion = 3;
+        swapBytes = formatVersion != 0;
+        break;
+    }
+    if (formatVersion == 0) {
+        KLOG(ERROR, kUnit, "unserializeMainObject",
+             OMString("Incorrect magic number found") + kInto + root.getClassName());
+        return false;
+    }
+    if (formatVersion == 3 && !unserializeNamesTables())
+        return false;
+
+    uint32_t linkId = kNoLinkId;
+    if (!readUInt32(&linkId, 1)) {
+        KLOG(ERROR, kUnit, "unserializeMainObject",
+             OMString("Link if of main object not found") + kInto + root.getClassName());
+        return false;
+    }
+    if (!registerObject(linkId, &root)) {
+        KLOG(ERROR, kUnit, "unserializeMainObject",
+             OMString("Failed to register link id of main object") + kInto + root.getClassName());
+        return false;
+    }
+    root.resetToDefault();
+    bool ok = unserializeObject(root);
+    if (ok) {
+        ok = callSetLinkCallbacks();
+        if (ok)
+            callIsDoneCallbacks();
+    }
+    return ok;
+}
+
+bool BinaryUnserializer::unserializeNamesTables()
+{
+    uint32_t mainSize = 0;
+    if (!readUInt32(&mainSize, 1)) {
+        KLOG(ERROR, kUnit, "unserializeNamesTables", "Position of names tables not found");
+        return false;
+    }
+    if (static_cast<uint64_t>(uiPosition) + mainSize >= uiSize) {
+        KLOG(ERROR, kUnit, "unserializeNamesTables", "Incorect position of names tables");
+        return false;
+    }
+    const uint32_t rootStart = uiPosition;
+    uiPosition += mainSize;
+    std::vector<OMString>* tables[] = {&aVectorOfClassName, &aVectorOfCompName, &aVectorOfLinkName};
+    for (std::vector<OMString>* table : tables) {
+        uint32_t tableSize = 0;
+        if (!readUInt32(&tableSize, 1)) {
+            KLOG(ERROR, kUnit, "unserializeNamesTables", "Table size not found");
+            return false;
+        }
+        const uint64_t end = static_cast<uint64_t>(uiPosition) + tableSize;
+        while (uiPosition < end) {
+            OMString name;
+            if (!readName(name)) {
+                KLOG(ERROR, kUnit, "unserializeNamesTables", "Name not found");
+                return false;
+            }
+            table->push_back(name);
+        }
+        if (uiPosition != end) {
+            KLOG(ERROR, kUnit, "unserializeNamesTables",
+                 "Number of parsed bytes is not coherent with declared table size");
+            return false;
+        }
+    }
+    uiPosition = rootStart;
+    return true;
+}
+
+bool BinaryUnserializer::readObjectClassName(OMString& className, int64_t offset)
+{
+    if (formatVersion == 3) {
+        const OMString* name = readClassName(offset);
+        if (name == nullptr)
+            return false;
+        className = *name;
+        return true;
+    }
+    return readName(className, offset);
+}
+
+bool BinaryUnserializer::unserializeObject(Serializable& object)
+{
+    uint32_t objectSize = 0;
+    if (!readUInt32(&objectSize, 1)) {
+        KLOG(ERROR, kUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
+        return false;
+    }
+    const uint32_t start = uiPosition;
+    OMString className;
+    if (!readObjectClassName(className, -1)) {
+        KLOG(ERROR, kUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
+        return false;
+    }
+    if (classNameOnly) {
+        unserializedClassName = className;
+        return true;
+    }
+    if (className != object.getClassName()) {
+        KLOG(ERROR, kUnit, "unserializeObject",
+             "Class name of serialized object is different than persistent item : " + className + " != " +
+                 object.getClassName());
+        return false;
+    }
+    if (!unserializeSectionAttributes(object) || !unserializeSectionCompositions(object) ||
+        !unserializeSectionLinks(object))
+        return false;
+    if (static_cast<uint64_t>(uiPosition) != static_cast<uint64_t>(start) + objectSize) {
+        KLOG(ERROR, kUnit, "unserializeObject",
+             OMString("Number of parsed bytes is not coherent with declared object size") + kInto +
+                 object.getClassName());
+        return false;
+    }
+    return true;
+}
+
+bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
+{
+    uint64_t end = 0;
+    if (!readSectionEnd("unserializeSectionAttributes", object, end))
+        return false;
+    clearAttributes();
+    while (uiPosition < end) {
+        uint32_t id = 0;
+        uint32_t size = 0;
+        const bool head = formatVersion == 1 ? unserializeAttributeVersion1(id, size)
+                                             : unserializeAttributeVersionOver1(id, size);
+        if (!head) {
+            clearAttributes();
+            return false;
+        }
+        if (size > remaining()) {
+            KLOG(ERROR, kUnit, "unserializeSectionAttributes",
+                 OMString::format("Attribute value of %u bytes exceeds the data, NameId=%u", size, id) + kInto +
+                     object.getClassName());
+            clearAttributes();
+            return false;
+        }
+        if (!addAttributeLocation(id, uiPosition, size)) {
+            KLOG(WARNING, kUnit, "unserializeSectionAttributes",
+                 OMString::format("Duplicated attribute name id %u", id) + kInto + object.getClassName());
+        }
+        uiPosition += size;
+    }
+    object.unserializeAttributes(*this);
+    clearAttributes();
+    return checkSectionEnd(end, "unserializeSectionAttributes", object);
+}
+
+bool BinaryUnserializer::unserializeAttributeVersion1(uint32_t& id, uint32_t& size)
+{
+    uint32_t recordSize = 0;
+    if (!readUInt32(&recordSize, 1)) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersion1", "Attribute size not found");
+        return false;
+    }
+    if (recordSize < 2) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersion1", "Attribute size is not coherent (< 2)");
+        return false;
+    }
+    uint16_t id16 = 0;
+    if (!readUInt16(&id16, 1)) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersion1", "Attribute name id not found");
+        return false;
+    }
+    id = id16;
+    size = recordSize - 2;
+    return true;
+}
+
+bool BinaryUnserializer::unserializeAttributeVersionOver1(uint32_t& id, uint32_t& size)
+{
+    uint8_t header = 0;
+    if (!readBytes(&header, 1)) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute type not found");
+        return false;
+    }
+    // High nibble: width of the id (codes 1, 2, 3). Low nibble: a fixed value size (codes 1 to 5) or the width
+    // of a size field that follows the id (codes 6, 7, 8).
+    static const uint32_t idWidths[16] = {0, 1, 2, 4};
+    static const uint32_t fixedSizes[16] = {0, 0, 1, 2, 4, 8};
+    static const uint32_t sizeWidths[16] = {0, 0, 0, 0, 0, 0, 1, 2, 4};
+    const uint32_t idWidth = idWidths[header >> 4];
+    const uint32_t sizeCode = header & 0x0Fu;
+    if (idWidth == 0) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
+        return false;
+    }
+    if (!readVariableWidth(idWidth, id)) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute name id not found");
+        return false;
+    }
+    if (sizeCode == 0 || sizeCode > 8) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
+        return false;
+    }
+    size = fixedSizes[sizeCode];
+    if (sizeWidths[sizeCode] != 0 && !readVariableWidth(sizeWidths[sizeCode], size)) {
+        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute size not found");
+        return false;
+    }
+    return true;
+}
+
+bool BinaryUnserializer::readVariableWidth(uint32_t width, uint32_t& value)
+{
+    uint32_t position = 0;
+    const int64_t start = uiPosition;
+    if (!claim(width, -1, position))
+        return false;
+    value = static_cast<uint32_t>(readStored(static_cast<uint32_t>(start), width));
+    return true;
+}
+
+bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
+{
+    uint64_t end = 0;
+    if (!readSectionEnd("unserializeSectionCompositions", object, end))
+        return false;
+    while (uiPosition < end) {
+        uint32_t recordSize = 0;
+        if (!readUInt32(&recordSize, 1)) {
+            KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                 OMString("Composition size not found") + kInto + object.getClassName());
+            return false;
+        }
+        const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
+        OMString compName;
+        if (!readRecordName(compName, true)) {
+            KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                 OMString("Composition name not found") + kInto + object.getClassName());
+            return false;
+        }
+        unsigned memberCount = 0;
+        while (uiPosition < recordEnd) {
+            uint32_t linkId = kNoLinkId;
+            if (!readUInt32(&linkId, 1)) {
+                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                     OMString("Link if of object not found") + kInto + object.getClassName());
+                return false;
+            }
+            OMString className;
+            if (!readObjectClassName(className, static_cast<int64_t>(uiPosition) + 4)) {
+                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                     OMString("Class name not found") + kInto + object.getClassName());
+                return false;
+            }
+            bool toBeFilled = false;
+            Serializable* member = object.unserializeGetCompositionPointer(compName, className, memberCount, toBeFilled);
+            ++memberCount;
+            if (member == nullptr) {
+                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                     "Refused object of type " + className + kInto + object.getClassName());
+                if (!unserializeFlushNextObject()) {
+                    KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                         OMString("Failed to parse dummy data") + kInto + object.getClassName());
+                    return false;
+                }
+                continue;
+            }
+            const Mark before = mark();
+            if (!registerObject(linkId, member)) {
+                if (toBeFilled)
+                    delete member;
+                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                     OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
+                         " of composition " + compName + kInto + object.getClassName());
+                return false;
+            }
+            if (nesting >= kMaxNesting) {
+                forgetSince(before);
+                if (toBeFilled)
+                    delete member;
+                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                     OMString("Composition nesting too deep") + kInto + object.getClassName());
+                return false;
+            }
+            ++nesting;
+            const bool read = unserializeObject(*member);
+            --nesting;
+            if (!read) {
+                if (toBeFilled) {
+                    forgetSince(before);
+                    delete member;
+                }
+                return false;
+            }
+            if (toBeFilled && !object.unserializeFillMap(compName, member)) {
+                KLOG(WARNING, kUnit, "unserializeSectionCompositions",
+                     "Object of map " + compName + " has been refused, object deleted" + kInto +
+                         object.getClassName());
+                forgetSince(before);
+                delete member;
+            }
+        }
+    }
+    return checkSectionEnd(end, "unserializeSectionCompositions", object);
+}
+
+bool BinaryUnserializer::readRecordName(OMString& name, bool composition)
+{
+    if (formatVersion != 3)
+        return readName(name);
+    const OMString* found = composition ? readCompName() : readLinkName();
+    if (found == nullptr)
+        return false;
+    name = *found;
+    return true;
+}
+
+bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& object, uint64_t& end)
+{
+    uint32_t sectionSize = 0;
+    if (!readUInt32(&sectionSize, 1)) {
+        KLOG(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
+        return false;
+    }
+    end = static_cast<uint64_t>(uiPosition) + sectionSize;
+    return true;
+}
+
+bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const Serializable& object)
+{
+    if (uiPosition == end)
+        return true;
+    KLOG(ERROR, kUnit, method,
+         OMString("Number of parsed bytes is not coherent with declared section size") + kInto + object.getClassName());
+    return false;
+}
+
+bool BinaryUnserializer::unserializeFlushNextObject()
+{
+    uint32_t objectSize = 0;
+    if (!readUInt32(&objectSize, 1)) {
+        KLOG(ERROR, kUnit, "unserializeFlushNextObject", "Object size not found");
+        return false;
+    }
+    if (objectSize > remaining())
+        return false;
+    uiPosition += objectSize;
+    return true;
+}
+
+bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
+{
+    uint64_t end = 0;
+    if (!readSectionEnd("unserializeSectionLinks", object, end))
+        return false;
+    while (uiPosition < end) {
+        uint32_t recordSize = 0;
+        if (!readUInt32(&recordSize, 1)) {
+            KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link size not found") + kInto + object.getClassName());
+            return false;
+        }
+        const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
+        OMString linkName;
+        if (!readRecordName(linkName, false)) {
+            KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link name not found") + kInto + object.getClassName());
+            return false;
+        }
+        int index = 0;
+        while (uiPosition < recordEnd) {
+            uint32_t target = kNoLinkId;
+            if (!readUInt32(&target, 1)) {
+                KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link id not found") + kInto + object.getClassName());
+                return false;
+            }
+            addLink(&object, linkName, index++, target);
+        }
+    }
+    return checkSectionEnd(end, "unserializeSectionLinks", object);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Read operations
+
+bool BinaryUnserializer::claim(uint32_t count, int64_t offset, uint32_t& position)
+{
+    const int64_t from = offset < 0 ? static_cast<int64_t>(uiPosition) : offset;
+    if (pBuffer == nullptr || from > static_cast<int64_t>(uiSize) ||
+        static_cast<int64_t>(count) > static_cast<int64_t>(uiSize) - from)
+        return false;
+    position = static_cast<uint32_t>(from);
+    if (offset < 0)
+        uiPosition = position + count;
+    return true;
+}
+
+bool BinaryUnserializer::readBytes(void* destination, uint32_t count, int64_t offset)
+{
+    uint32_t position = 0;
+    if (!claim(count, offset, position))
+        return false;
+    if (count != 0)
+        std::memcpy(destination, pBuffer + position, count);
+    return true;
+}
+
+template <typename U> bool BinaryUnserializer::readNative(U* destination, uint32_t count, int64_t offset)
+{
+    const uint64_t bytes = static_cast<uint64_t>(count) * sizeof(U);
+    uint32_t position = 0;
+    if (bytes > 0xFFFFFFFFu || !claim(static_cast<uint32_t>(bytes), offset, position))
+        return false;
+    if (count != 0)
+        std::memcpy(destination, pBuffer + position, static_cast<std::size_t>(bytes));
+    if (swapBytes) {
+        for (uint32_t i = 0; i < count; ++i)
+            destination[i] = reverseByteOrder(destination[i]);
+    }
+    return true;
+}
+
+bool BinaryUnserializer::readUInt16(uint16_t* destination, uint32_t count, int64_t offset)
+{
+    return readNative(destination, count, offset);
+}
+bool BinaryUnserializer::readUInt32(uint32_t* destination, uint32_t count, int64_t offset)
+{
+    return readNative(destination, count, offset);
+}
+bool BinaryUnserializer::readUInt64(uint64_t* destination, uint32_t count, int64_t offset)
+{
+    return readNative(destination, count, offset);
+}
+
+bool BinaryUnserializer::readName(OMString& text, int64_t offset)
+{
+    uint16_t length = 0;
+    if (!readUInt16(&length, 1, offset))
+        return false;
+    uint32_t position = 0;
+    if (!claim(length, offset < 0 ? -1 : offset + 2, position))
+        return false;
+    const char* chars = reinterpret_cast<const char*>(pBuffer + position);
+    const void* zero = std::memchr(chars, 0, length);
+    text = OMString(chars, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chars) : length);
+    return true;
+}
+
+const OMString* BinaryUnserializer::readClassName(int64_t offset)
+{
+    uint16_t id = 0;
+    return readUInt16(&id, 1, offset) ? getClassName(id) : nullptr;
+}
+const OMString* BinaryUnserializer::readCompName(int64_t offset)
+{
+    uint16_t id = 0;
+    return readUInt16(&id, 1, offset) ? getCompName(id) : nullptr;
+}
+const OMString* BinaryUnserializer::readLinkName(int64_t offset)
+{
+    uint16_t id = 0;
+    return readUInt16(&id, 1, offset) ? getLinkName(id) : nullptr;
+}
+
+uint64_t BinaryUnserializer::readStored(uint32_t position, uint32_t width)
+{
+    switch (width) {
+    case 1: {
+        uint8_t v = 0;
+        readBytes(&v, 1, position);
+        return v;
+    }
+    case 2: {
+        uint16_t v = 0;
+        readUInt16(&v, 1, position);
+        return v;
+    }
+    case 4: {
+        uint32_t v = 0;
+        readUInt32(&v, 1, position);
+        return v;
+    }
+    case 8: {
+        uint64_t v = 0;
+        readUInt64(&v, 1, position);
+        return v;
+    }
+    default:
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Attribute readers
+
+namespace {
+// The stored value of width bytes, widened to 64 bits (sign-extended for signed destinations).
+template <typename T> T convertInteger(uint64_t stored, uint32_t width)
+{
+    if (std::is_signed_v<T> && width > 0 && width < 8) {
+        const uint64_t sign = uint64_t(1) << (8 * width - 1);
+        if (stored & sign)
+            stored |= ~((sign << 1) - 1);
+    }
+    return static_cast<T>(stored);
+}
+
+bool isIntegerWidth(uint32_t n)
+{
+    return n == 0 || n == 1 || n == 2 || n == 4 || n == 8;
+}
+
+template <typename T> uint32_t elementWidth()
+{
+    return std::is_same_v<T, bool> ? 1u : static_cast<uint32_t>(sizeof(T));
+}
+} // namespace
+
+template <typename T> bool BinaryUnserializer::readInteger(Id id, T* value, const char* typeText)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (value == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    if (!isIntegerWidth(n)) {
+        warn(OMString::format("Wrong size of data for %s attribute, size=%u", typeText, n));
+        return false;
+    }
+    *value = convertInteger<T>(readStored(offset, n), n);
+    return true;
+}
+
+template <typename T> bool BinaryUnserializer::readReal(Id id, T* value, const char* typeText)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (value == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    if (n == 4) {
+        const uint32_t bits = static_cast<uint32_t>(readStored(offset, 4));
+        float f;
+        std::memcpy(&f, &bits, 4);
+        *value = static_cast<T>(f);
+        return true;
+    }
+    if (n == 8) {
+        const uint64_t bits = readStored(offset, 8);
+        double d;
+        std::memcpy(&d, &bits, 8);
+        *value = static_cast<T>(d);
+        return true;
+    }
+    warn(OMString::format("Wrong size of data for %s attribute, size=%u", typeText, n));
+    return false;
+}
+
+template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (value == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    uint32_t position = 0;
+    if (!claim(n, offset, position))
+        return false;
+    const char* chars = reinterpret_cast<const char*>(pBuffer + position);
+    const void* zero = n ? std::memchr(chars, 0, n) : nullptr;
+    const uint32_t length = zero ? static_cast<uint32_t>(static_cast<const char*>(zero) - chars) : n;
+    *value = T(chars, length);
+    return true;
+}
+
+template <typename T> bool BinaryUnserializer::readArray(Id id, T* values, uint32_t capacity)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (values == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    const uint32_t width = elementWidth<T>();
+    if (n % width != 0) {
+        warn(OMString::format("Data found in binary is not multiple of %u", width));
+        return false;
+    }
+    uint32_t count = n / width;
+    if (count > capacity) {
+        warn("More data in binary than available space in class");
+        count = capacity;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint64_t stored = readStored(offset + i * width, width);
+        if constexpr (std::is_same_v<T, bool>) {
+            values[i] = stored != 0;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            std::memcpy(&values[i], &stored, sizeof(T));
+        } else {
+            values[i] = static_cast<T>(stored);
+        }
+    }
+    return true;
+}
+
+template <typename T, typename Container> bool BinaryUnserializer::readContainer(Id id, Container* values)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (values == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    const uint32_t width = elementWidth<T>();
+    if (n % width != 0) {
+        warn(OMString::format("Data found in binary is not multiple of %u", width));
+        return false;
+    }
+    for (uint32_t i = 0; i < n / width; ++i) {
+        const uint64_t stored = readStored(offset + i * width, width);
+        T element;
+        if constexpr (std::is_same_v<T, bool>) {
+            element = stored != 0;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            std::memcpy(&element, &stored, sizeof(T));
+        } else {
+            element = static_cast<T>(stored);
+        }
+        if constexpr (std::is_same_v<Container, OMList<T>>)
+            values->add(element);
+        else
+            values->push_back(element);
+    }
+    return true;
+}
+
+namespace {
+void appendElement(OMList<RhpBinary>& list, const uint8_t* bytes, uint32_t n) { list.add(RhpBinary(bytes, n)); }
+void appendElement(std::vector<RhpBinary>& list, const uint8_t* bytes, uint32_t n) { list.emplace_back(bytes, n); }
+void appendElement(std::vector<std::string>& list, const uint8_t* bytes, uint32_t n)
+{
+    list.emplace_back(reinterpret_cast<const char*>(bytes), n);
+}
+void appendElement(std::vector<Veltrane::VString>& list, const uint8_t* bytes, uint32_t n)
+{
+    list.emplace_back(reinterpret_cast<const char*>(bytes), n);
+}
+} // namespace
+
+template <typename Container> bool BinaryUnserializer::readVariableElements(Id id, Container* values)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (values == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    uint32_t remainingBytes = n;
+    uint32_t position = offset;
+    while (remainingBytes > 3) {
+        uint32_t length = 0;
+        readUInt32(&length, 1, position);
+        position += 4;
+        remainingBytes -= 4;
+        uint32_t at = 0;
+        if (remainingBytes < length || !claim(length, position, at)) {
+            warn("Not able to restore correctly the list of RhpBinary (size of element too long)");
+            return false;
+        }
+        appendElement(*values, pBuffer + at, length);
+        position += length;
+        remainingBytes -= length;
+    }
+    if (remainingBytes != 0) {
+        warn("Not able to restore correctly the list of RhpBinary (all data not parsed)");
+        return false;
+    }
+    return true;
+}
+
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, int32_t* value) { return readInteger(id, value, "int"); }
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint32_t* value)
+{
+    return readInteger(id, value, "unsigned int");
+}
+bool BinaryUnserializer::unserializeAttributeULong(Id id, Name, unsigned long* value)
+{
+    uint32_t narrow = 0;
+    if (value == nullptr || !readInteger(id, &narrow, "unsigned int"))
+        return false;
+    *value = narrow;
+    return true;
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, int16_t* value) { return readInteger(id, value, "short"); }
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint16_t* value)
+{
+    return readInteger(id, value, "unsigned short");
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, int64_t* value)
+{
+    return readInteger(id, value, "long long");
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint64_t* value)
+{
+    return readInteger(id, value, "unsigned long long");
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, int8_t* value) { return readInteger(id, value, "char"); }
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint8_t* value)
+{
+    return readInteger(id, value, "unsigned char");
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, bool* value)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (value == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    if (n > 1) {
+        warn(OMString::format("Wrong size of data for bool attribute, size=%u", n));
+        return false;
+    }
+    *value = n == 1 && readStored(offset, 1) != 0;
+    return true;
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, float* value) { return readReal(id, value, "float"); }
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, double* value) { return readReal(id, value, "double"); }
+
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, OMString* value) { return readText(id, value); }
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::string* value) { return readText(id, value); }
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, Veltrane::VString* value) { return readText(id, value); }
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, RhpBinary* value)
+{
+    uint32_t offset = 0;
+    uint32_t n = 0;
+    if (value == nullptr || !getAttributeLocation(id, offset, n))
+        return false;
+    uint32_t position = 0;
+    if (!claim(n, offset, position))
+        return false;
+    value->clear();
+    value->append(pBuffer + position, n);
+    return true;
+}
+
+#define KELVO_BINARY_ARRAY(T)                                                                                  \
+    bool BinaryUnserializer::unserializeAttribute(Id id, Name, T* values, uint32_t count, const int*, char)     \
+    {                                                                                                          \
+        return readArray(id, values, count);                                                                   \
+    }
+KELVO_BINARY_ARRAY(int16_t)
+KELVO_BINARY_ARRAY(uint16_t)
+KELVO_BINARY_ARRAY(int32_t)
+KELVO_BINARY_ARRAY(uint32_t)
+KELVO_BINARY_ARRAY(double)
+KELVO_BINARY_ARRAY(float)
+KELVO_BINARY_ARRAY(bool)
+KELVO_BINARY_ARRAY(int8_t)
+KELVO_BINARY_ARRAY(uint8_t)
+KELVO_BINARY_ARRAY(int64_t)
+KELVO_BINARY_ARRAY(uint64_t)
+#undef KELVO_BINARY_ARRAY
+
+#define KELVO_BINARY_CONTAINER(C, T)                                                                           \
+    bool BinaryUnserializer::unserializeAttribute(Id id, Name, C<T>* values) { return readContainer<T>(id, values); }
+KELVO_BINARY_CONTAINER(OMList, bool)
+KELVO_BINARY_CONTAINER(OMList, int8_t)
+KELVO_BINARY_CONTAINER(OMList, uint8_t)
+KELVO_BINARY_CONTAINER(OMList, int64_t)
+KELVO_BINARY_CONTAINER(OMList, int16_t)
+KELVO_BINARY_CONTAINER(OMList, uint64_t)
+KELVO_BINARY_CONTAINER(OMList, uint16_t)
+KELVO_BINARY_CONTAINER(OMList, float)
+KELVO_BINARY_CONTAINER(OMList, int32_t)
+KELVO_BINARY_CONTAINER(OMList, double)
+KELVO_BINARY_CONTAINER(OMList, uint32_t)
+KELVO_BINARY_CONTAINER(std::vector, bool)
+KELVO_BINARY_CONTAINER(std::vector, int8_t)
+KELVO_BINARY_CONTAINER(std::vector, uint8_t)
+KELVO_BINARY_CONTAINER(std::vector, int64_t)
+KELVO_BINARY_CONTAINER(std::vector, int16_t)
+KELVO_BINARY_CONTAINER(std::vector, uint64_t)
+KELVO_BINARY_CONTAINER(std::vector, uint16_t)
+KELVO_BINARY_CONTAINER(std::vector, float)
+KELVO_BINARY_CONTAINER(std::vector, int32_t)
+KELVO_BINARY_CONTAINER(std::vector, double)
+KELVO_BINARY_CONTAINER(std::vector, uint32_t)
+#undef KELVO_BINARY_CONTAINER
+
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, OMList<RhpBinary>* values)
+{
+    return readVariableElements(id, values);
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<RhpBinary>* values)
+{
+    return readVariableElements(id, values);
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<std::string>* values)
+{
+    return readVariableElements(id, values);
+}
+bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<Veltrane::VString>* values)
+{
+    return readVariableElements(id, values);
+}

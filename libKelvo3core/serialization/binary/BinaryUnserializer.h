@@ -1,0 +1,151 @@
+// BinaryUnserializer: reads a binary form (versions 1, 2 and 3, either byte order) into an object tree whose
+// root the caller supplies, or reads only the root's class name. Every read is checked against the end of
+// the data. Not thread-safe: one reader per call.
+#pragma once
+
+#include "serialization/AttributesMngtForUnserialization.h"
+#include "serialization/BufferMngtForUnserialization.h"
+#include "serialization/LinksMngtForUnserialization.h"
+#include "serialization/binary/NamesTablesForBinaryUnserialization.h"
+#include "serialization/UnserializerForAttributes.h"
+
+#include <cstdint>
+
+class Serializable;
+
+class BinaryUnserializer : public AttributesMngtForUnserialization,
+                           public UnserializerForAttributes,
+                           public virtual Loggable,
+                           public BufferMngtForUnserialization,
+                           public LinksMngtForUnserialization,
+                           public NamesTablesForBinaryUnserialization {
+public:
+    // Deepest nesting of composed objects read; deeper data is refused rather than exhausting the stack.
+    static constexpr uint32_t kMaxNesting = 256;
+    static constexpr uint32_t kNoLinkId = 999999u;
+
+    BinaryUnserializer() = default;
+    ~BinaryUnserializer() override = default;
+
+    bool unserialize(const char* data, uint32_t size, Serializable& root);
+    bool unserializeClassName(const char* data, uint32_t size, OMString& className);
+
+    bool unserializeMainObject(Serializable& root);
+    bool unserializeNamesTables();
+    bool unserializeObject(Serializable& object);
+    bool unserializeSectionAttributes(Serializable& object);
+    bool unserializeSectionCompositions(Serializable& object);
+    bool unserializeSectionLinks(Serializable& object);
+    bool unserializeFlushNextObject();
+    bool unserializeAttributeVersion1(uint32_t& id, uint32_t& size);
+    bool unserializeAttributeVersionOver1(uint32_t& id, uint32_t& size);
+
+    // Reads at offset, or at the cursor (advancing it) when offset is -1; false when the bytes do not lie
+    // wholly inside the data. Integers arrive in the host's order.
+    bool readBytes(void* destination, uint32_t count, int64_t offset = -1);
+    bool readUInt16(uint16_t* destination, uint32_t count, int64_t offset = -1);
+    bool readUInt32(uint32_t* destination, uint32_t count, int64_t offset = -1);
+    bool readUInt64(uint64_t* destination, uint32_t count, int64_t offset = -1);
+    // A u16 length and that many characters, cut at the first zero byte.
+    bool readName(OMString& text, int64_t offset = -1);
+    // A u16 name id and its entry in the table, or null.
+    const OMString* readClassName(int64_t offset = -1);
+    const OMString* readCompName(int64_t offset = -1);
+    const OMString* readLinkName(int64_t offset = -1);
+
+    bool unserializeAttribute(Id id, Name name, int32_t* value) override;
+    bool unserializeAttribute(Id id, Name name, uint32_t* value) override;
+    bool unserializeAttribute(Id id, Name name, OMString* value) override;
+    bool unserializeAttribute(Id id, Name name, double* value) override;
+    bool unserializeAttribute(Id id, Name name, bool* value) override;
+    bool unserializeAttribute(Id id, Name name, float* value) override;
+    bool unserializeAttribute(Id id, Name name, int16_t* value) override;
+    bool unserializeAttribute(Id id, Name name, uint16_t* value) override;
+    bool unserializeAttribute(Id id, Name name, int64_t* value) override;
+    bool unserializeAttribute(Id id, Name name, uint64_t* value) override;
+    bool unserializeAttribute(Id id, Name name, int16_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, RhpBinary* value) override;
+    bool unserializeAttribute(Id id, Name name, int8_t* value) override;
+    bool unserializeAttribute(Id id, Name name, uint8_t* value) override;
+    bool unserializeAttribute(Id id, Name name, uint16_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, int32_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, double* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, uint32_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, bool* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, float* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, int8_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, uint8_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, int64_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, uint64_t* values, uint32_t count, const int* sepPlacement,
+                              char separator) override;
+    bool unserializeAttribute(Id id, Name name, OMList<bool>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<int8_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<uint8_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<int64_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<int16_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<uint64_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<uint16_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<float>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<int32_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<double>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<uint32_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, OMList<RhpBinary>* values) override;
+    bool unserializeAttributeULong(Id id, Name name, unsigned long* value) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<bool>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<int8_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<uint8_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<int64_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<int16_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<uint64_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<uint16_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<float>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<int32_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<double>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<uint32_t>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<RhpBinary>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<std::string>* values) override;
+    bool unserializeAttribute(Id id, Name name, std::vector<Veltrane::VString>* values) override;
+    bool unserializeAttribute(Id id, Name name, Veltrane::VString* value) override;
+    bool unserializeAttribute(Id id, Name name, std::string* value) override;
+
+private:
+    // Resolves offset -1 to the cursor; false when count bytes from there leave the data.
+    bool claim(uint32_t count, int64_t offset, uint32_t& position);
+    template <typename U> bool readNative(U* destination, uint32_t count, int64_t offset);
+    // The stored value of a fixed-width element or scalar (width 1, 2, 4 or 8) at position, host order.
+    uint64_t readStored(uint32_t position, uint32_t width);
+    // A 1-, 2- or 4-byte unsigned field at the cursor.
+    bool readVariableWidth(uint32_t width, uint32_t& value);
+    // The name of a composition or link record: by id (version 3) or inline.
+    bool readRecordName(OMString& name, bool composition);
+    // Reads a section's size field; end is where the section stops.
+    bool readSectionEnd(const char* method, const Serializable& object, uint64_t& end);
+    // True when the cursor ended exactly at the section's end; logged otherwise.
+    bool checkSectionEnd(uint64_t end, const char* method, const Serializable& object);
+    bool readObjectClassName(OMString& className, int64_t offset);
+    template <typename T> bool readInteger(Id id, T* value, const char* typeText);
+    template <typename T> bool readReal(Id id, T* value, const char* typeText);
+    template <typename T> bool readText(Id id, T* value);
+    template <typename T> bool readArray(Id id, T* values, uint32_t capacity);
+    template <typename T, typename Container> bool readContainer(Id id, Container* values);
+    template <typename Container> bool readVariableElements(Id id, Container* values);
+    void warn(const OMString& message);
+
+    bool hostIsBigEndian = false;
+    bool result = true;
+    bool swapBytes = false;
+    bool classNameOnly = false;
+    OMString unserializedClassName;
+    int formatVersion = 0;
+    uint32_t nesting = 0;
+};

@@ -1,0 +1,116 @@
+#include "serialization/markup/MarkupSerializer.h"
+
+#include "serialization/markup/MarkupValueText.h"
+#include "base/RhpBinary.h"
+#include "serialization/Serializable.h"
+
+#include <cstring>
+
+namespace {
+const char* const kUnit = "MarkupSerializer";
+const char* const kSeparator = " : ";
+} // namespace
+
+bool MarkupSerializer::serialize(const Serializable& object, RhpString& text, const OMString& mainName)
+{
+    m_outText = &text;
+    m_outBytes = nullptr;
+    return serializeDocument(object, mainName);
+}
+
+bool MarkupSerializer::serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName)
+{
+    bytes.setGrowthMode();
+    m_outBytes = &bytes;
+    m_outText = nullptr;
+    return serializeDocument(object, mainName);
+}
+
+bool MarkupSerializer::serializeDocument(const Serializable& object, const OMString& mainName)
+{
+    m_result = true;
+    const bool result = serializeMainObject(object, mainName.empty() ? OMString("DefaultName") : mainName);
+    m_outText = nullptr;
+    m_outBytes = nullptr;
+    return result && m_result;
+}
+
+bool MarkupSerializer::serializeMainObject(const Serializable& object, const OMString& mainName)
+{
+    m_result = serializeNodeOpen(mainName) && m_result;
+    m_result = serializeTree(object) && m_result;
+    m_result = serializeNodeClose(mainName) && m_result;
+    return m_result;
+}
+
+bool MarkupSerializer::serializeNodeOpen(const OMString& name)
+{
+    return writeTagLine("serializeNodeOpen", "<", name);
+}
+
+bool MarkupSerializer::serializeNodeClose(const OMString& name)
+{
+    return writeTagLine("serializeNodeClose", "</", name);
+}
+
+bool MarkupSerializer::serializeLinkIdent(uint32_t id)
+{
+    OMString line("__Ident : ");
+    MarkupValueText::appendUInt(line, id);
+    line += '\n';
+    return writeText("serializeLinkIdent", line.data(), line.length());
+}
+
+bool MarkupSerializer::serializeAttrOpen(const char* name)
+{
+    const std::size_t length = name != nullptr ? std::strlen(name) : 0;
+    if (length > 0 && std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr)
+        return writeText("serializeAttrOpen", name, length) && writeText("serializeAttrOpen", kSeparator, 3);
+    // An empty name, or one holding a line feed or " : ", would not read back as this attribute.
+    OMString shown(name != nullptr ? name : "");
+    checkName("serializeAttrOpen", shown);
+    if (length == 0)
+        KLOG(ERROR, kUnit, "serializeAttrOpen", "Name cannot be read back: ||");
+    shown += kSeparator;
+    writeText("serializeAttrOpen", shown.data(), shown.length());
+    return false;
+}
+
+bool MarkupSerializer::serializeAttrClose(const char*)
+{
+    return writeText("serializeAttrClose", "\n", 1);
+}
+
+bool MarkupSerializer::writeTagLine(const char* method, const char* opening, const OMString& name)
+{
+    OMString line(opening);
+    OMString tagName(name);
+    bool readable = checkName(method, tagName);
+    if (readable && opening[1] == '\0' && !tagName.empty() && tagName[0] == '/') {
+        // "<" followed by "/" reads as a close tag.
+        KLOG(ERROR, kUnit, method, "Name cannot be read back: |" + tagName + "|");
+        readable = false;
+    }
+    line += tagName;
+    line += ">\n";
+    return writeText(method, line.data(), line.length()) && readable;
+}
+
+bool MarkupSerializer::writeText(const char* method, const char* data, std::size_t length)
+{
+    if (appendToOutput(data, length))
+        return true;
+    KLOG(ERROR, kUnit, method, "Data container not set");
+    return false;
+}
+
+bool MarkupSerializer::checkName(const char* method, OMString& name)
+{
+    const bool hasLineFeed = name.find('\n') != OMString::npos;
+    if (!hasLineFeed && name.find(OMString(kSeparator)) == OMString::npos)
+        return true;
+    if (hasLineFeed)
+        MarkupValueText::replaceByte(name.data(), name.length(), '\n', MarkupValueText::kStoredLineFeed);
+    KLOG(ERROR, kUnit, method, "Name cannot be read back: |" + name + "|");
+    return false;
+}

@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 const QString kKeyName = QStringLiteral("KelvoLauncher");
@@ -162,6 +164,8 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
     connect(qApp, &QGuiApplication::screenRemoved, this, &KelvoBar::onScreenResize);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &KelvoBar::onScreenResize);
 
+    setFixedSize(BarGeometry::barSize(BarGeometry::Right));
+    ui->pBtnOpenClose->setFixedSize(BarGeometry::tabSize(BarGeometry::Right));
     move(BarGeometry::dockedRect(PrimaryScreen::geometry(), BarGeometry::Right, false).topLeft());
 
     setAttribute(Qt::WA_TranslucentBackground);
@@ -284,7 +288,7 @@ bool KelvoBar::hasValue(const char* name)
 // The panel's buttons, one per row of the table, each one launch button deep.
 void KelvoBar::addLaunchButtons()
 {
-    for (int row = 0; row < static_cast<int>(sizeof kLaunchEntries / sizeof kLaunchEntries[0]); ++row) {
+    for (int row = 0; row < static_cast<int>(std::size(kLaunchEntries)); ++row) {
         const LaunchEntry& entry = kLaunchEntries[row];
         auto* button = new LaunchButton(ui->wdgBtnContainer);
         button->setObjectName(QLatin1String(entry.buttonName));

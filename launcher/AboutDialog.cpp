@@ -13,7 +13,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui->setupUi(this);
     setModal(true);
     ui->lblVersion->setText(QStringLiteral("v") + QLatin1String(kLauncherVersion));
-    connect(ui->pBtnClose, SIGNAL(clicked()), this, SLOT(onDispose()));
+    connect(ui->pBtnClose, &QAbstractButton::clicked, this, &AboutDialog::onDispose);
     show();
 }
 

@@ -1,8 +1,10 @@
 #include "KelvoBar.h"
 
 #include "AboutDialog.h"
+#include "BarGeometry.h"
 #include "DesktopWindows.h"
 #include "LanguageMenu.h"
+#include "LaunchButton.h"
 #include "LauncherPaths.h"
 #include "PrimaryScreen.h"
 #include "Settings.h"
@@ -24,23 +26,39 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 const QString kKeyName = QStringLiteral("KelvoLauncher");
 const char* const kPosition = "Position";
 const char* const kShowForeground = "ShowForeground";
-const char* const kConfigPath = "KelvoConfig_path";
-const char* const kMonitorPath = "KelvoMonitor_path";
-const char* const kAnalyzerPath = "KelvoAnalyzer_path";
-const char* const kFusionPath = "KelvoFusion_path";
-const char* const kNetPath = "KelvoNet_path";
 // Written as the web tool's address when the store has none.
 const char* const kDefaultNetAddress = "http://localhost/KelvoNet";
 
-// Depth of the button panel, which the slide hides beyond the screen edge.
-constexpr int kPanelDepth = 70;
+// The launch buttons, in their order on the panel: the programs, found by their executable's base name and
+// started from their stored path, and the web tool, opened at its stored address.
+struct LaunchEntry {
+    const char* buttonName;
+    const char* icon;
+    // The store's value holding the program's path or the web tool's address.
+    const char* valueName;
+    // Base name of the program's executable until a stored path names another; null for the web tool.
+    const char* baseName;
+};
 
-enum Edge { EdgeRight = 0, EdgeLeft = 1, EdgeTop = 2, EdgeBottom = 3 };
+const LaunchEntry kLaunchEntries[] = {
+    {"pBtnKelvoPC", ":/img/icones/kelvoconfig.png", "KelvoConfig_path", "kelvoconfig"},
+    {"pBtnKelvoMonitor", ":/img/icones/kelvoMonitorIcon.png", "KelvoMonitor_path", "kelvo3monitor"},
+    {"pBtnKelvoAnalyzer", ":/img/icones/kelvoAnalyzerIcon.png", "KelvoAnalyzer_path", "KelvoAnalyzer"},
+    {"pBtnKelvoNet", ":/img/icones/kelvoNetIcon.png", "KelvoNet_path", nullptr},
+    {"pBtnFusion", ":/img/icones/kelvoFusion.png", "KelvoFusion_path", "kelvofusion"},
+};
+
+bool isWebTool(int row)
+{
+    return kLaunchEntries[row].baseName == nullptr;
+}
 
 struct EdgeLook {
     const char* unfoldedIcon;
@@ -49,6 +67,7 @@ struct EdgeLook {
     const char* panelStyleSheet;
 };
 
+// Indexed by BarGeometry::Edge.
 const EdgeLook kEdgeLooks[4] = {
     {":/img/icones/next.png", ":/img/icones/previous.png",
         "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
@@ -105,35 +124,32 @@ static void initLauncherResources()
 KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , ui(new Ui::KelvoBar)
-    , trayIcon(nullptr)
-    , settings(LauncherPaths::keyFile(kKeyName), QSettings::IniFormat)
-    , slideAnimation(nullptr)
-    , settingsDialog(nullptr)
-    , languageMenu(nullptr)
-    , windowFlagsBase(flags | Qt::Tool | Qt::FramelessWindowHint)
-    , position(EdgeRight)
-    , tabLayout(nullptr)
-    , tabSpacer1(nullptr)
-    , tabSpacer2(nullptr)
-    , positionMenu(nullptr)
-    , positionGroup(nullptr)
-    , registryWatcher(kKeyName)
-    , trayMenu(nullptr)
-    , configExeName(QStringLiteral("kelvoconfig"))
-    , monitorExeName(QStringLiteral("kelvo3monitor"))
-    , analyzerExeName(QStringLiteral("KelvoAnalyzer"))
-    , fusionExeName(QStringLiteral("kelvofusion"))
-    , desktopWindows(new X11DesktopWindows)
+    , itsTrayIcon(nullptr)
+    , itsSettings(LauncherPaths::keyFile(kKeyName), QSettings::IniFormat)
+    , itsSlide(nullptr)
+    , itsSettingsDialog(nullptr)
+    , itsLanguageMenu(nullptr)
+    , itsWindowFlags(flags | Qt::Tool | Qt::FramelessWindowHint)
+    , itsEdge(BarGeometry::Right)
+    , itsTabLayout(nullptr)
+    , itsTabSpacer1(nullptr)
+    , itsTabSpacer2(nullptr)
+    , itsPositionMenu(nullptr)
+    , itsPositionGroup(nullptr)
+    , itsWatcher(kKeyName)
+    , itsTrayMenu(nullptr)
+    , itsDesktopWindows(new X11DesktopWindows)
 {
     initLauncherResources();
     ui->setupUi(this);
+    addLaunchButtons();
 
-    languageMenu = new LanguageMenu(this);
+    itsLanguageMenu = new LanguageMenu(this);
 
-    slideAnimation = new QPropertyAnimation(ui->wdgBtnContainer, "size");
-    slideAnimation->setDuration(150);
-    slideAnimation->setLoopCount(1);
-    connect(slideAnimation, SIGNAL(valueChanged(QVariant)), this, SLOT(onMoving(QVariant)));
+    itsSlide = new QPropertyAnimation(ui->wdgBtnContainer, "size");
+    itsSlide->setDuration(150);
+    itsSlide->setLoopCount(1);
+    connect(itsSlide, &QVariantAnimation::valueChanged, this, &KelvoBar::onMoving);
 
     // Any change of the screens' geometry, or of which screen is the primary one, moves the bar.
     auto followScreen = [this](QScreen* screen) {
@@ -148,128 +164,108 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
     connect(qApp, &QGuiApplication::screenRemoved, this, &KelvoBar::onScreenResize);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &KelvoBar::onScreenResize);
 
-    const QRect screen = PrimaryScreen::geometry();
-    move(screen.width() - width(), (screen.height() - height()) / 2);
+    setFixedSize(BarGeometry::barSize(BarGeometry::Right));
+    ui->pBtnOpenClose->setFixedSize(BarGeometry::tabSize(BarGeometry::Right));
+    move(BarGeometry::dockedRect(PrimaryScreen::geometry(), BarGeometry::Right, false).topLeft());
 
     setAttribute(Qt::WA_TranslucentBackground);
 
-    trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/img/icones/kelvo3Icon.png")), this);
-    trayMenu = new QMenu();
+    itsTrayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/img/icones/kelvo3Icon.png")), this);
+    itsTrayMenu = new QMenu();
 
-    positionMenu = new QMenu(this);
-    positionMenu->setTitle(tr("DCT_MOT_POSITION"));
+    itsPositionMenu = new QMenu(this);
+    itsPositionMenu->setTitle(tr("DCT_MOT_POSITION"));
 
-    positionGroup = new QActionGroup(this);
-    positionGroup->addAction(ui->actionTopPos);
-    positionGroup->addAction(ui->actionLeftPos);
-    positionGroup->addAction(ui->actionRightPos);
-    positionGroup->addAction(ui->actionBottomPos);
+    itsPositionGroup = new QActionGroup(this);
+    itsPositionGroup->addAction(ui->actionTopPos);
+    itsPositionGroup->addAction(ui->actionLeftPos);
+    itsPositionGroup->addAction(ui->actionRightPos);
+    itsPositionGroup->addAction(ui->actionBottomPos);
     ui->actionRightPos->setChecked(true);
 
-    positionMenu->addAction(ui->actionTopPos);
-    positionMenu->addAction(ui->actionBottomPos);
-    positionMenu->addAction(ui->actionLeftPos);
-    positionMenu->addAction(ui->actionRightPos);
+    itsPositionMenu->addAction(ui->actionTopPos);
+    itsPositionMenu->addAction(ui->actionBottomPos);
+    itsPositionMenu->addAction(ui->actionLeftPos);
+    itsPositionMenu->addAction(ui->actionRightPos);
 
-    connect(ui->actionLeftPos, SIGNAL(triggered()), this, SLOT(onSetLeftPos()));
-    connect(ui->actionRightPos, SIGNAL(triggered()), this, SLOT(onSetRightPos()));
-    connect(ui->actionTopPos, SIGNAL(triggered()), this, SLOT(onSetTopPos()));
-    connect(ui->actionBottomPos, SIGNAL(triggered()), this, SLOT(onSetBottomPos()));
-    connect(ui->actionAbout, SIGNAL(triggered()), this, SLOT(onAbout()));
+    connect(ui->actionLeftPos, &QAction::triggered, this, &KelvoBar::onSetLeftPos);
+    connect(ui->actionRightPos, &QAction::triggered, this, &KelvoBar::onSetRightPos);
+    connect(ui->actionTopPos, &QAction::triggered, this, &KelvoBar::onSetTopPos);
+    connect(ui->actionBottomPos, &QAction::triggered, this, &KelvoBar::onSetBottomPos);
+    connect(ui->actionAbout, &QAction::triggered, this, &KelvoBar::onAbout);
 
-    trayMenu->addAction(ui->actionSettings);
-    trayMenu->addMenu(positionMenu);
-    trayMenu->addMenu(languageMenu);
-    trayMenu->addAction(ui->actionShowForeground);
-    trayMenu->addAction(ui->actionAbout);
-    trayMenu->addAction(ui->actionClose);
-    connect(ui->actionClose, SIGNAL(triggered()), qApp, SLOT(quit()));
-    connect(ui->actionSettings, SIGNAL(triggered()), this, SLOT(onGoSetting()));
-    connect(ui->actionShowForeground, SIGNAL(toggled(bool)), this, SLOT(onShowForeground(bool)));
+    itsTrayMenu->addAction(ui->actionSettings);
+    itsTrayMenu->addMenu(itsPositionMenu);
+    itsTrayMenu->addMenu(itsLanguageMenu);
+    itsTrayMenu->addAction(ui->actionShowForeground);
+    itsTrayMenu->addAction(ui->actionAbout);
+    itsTrayMenu->addAction(ui->actionClose);
+    connect(ui->actionClose, &QAction::triggered, qApp, &QCoreApplication::quit);
+    connect(ui->actionSettings, &QAction::triggered, this, &KelvoBar::onGoSetting);
+    connect(ui->actionShowForeground, &QAction::toggled, this, &KelvoBar::onShowForeground);
 
-    trayIcon->setContextMenu(trayMenu);
-    trayIcon->setVisible(true);
+    itsTrayIcon->setContextMenu(itsTrayMenu);
+    itsTrayIcon->setVisible(true);
 
-    connect(ui->pBtnKelvoMonitor, SIGNAL(clicked()), this, SLOT(onKelvoMonitor()));
-    connect(ui->pBtnKelvoPC, SIGNAL(clicked()), this, SLOT(onKelvoConfig()));
-    connect(ui->pBtnKelvoAnalyzer, SIGNAL(clicked()), this, SLOT(onKelvoAnalyzer()));
-    connect(ui->pBtnKelvoNet, SIGNAL(clicked()), this, SLOT(onKelvoNet()));
-    connect(ui->pBtnFusion, SIGNAL(clicked()), this, SLOT(onFusion()));
-    connect(ui->pBtnOpenClose, SIGNAL(clicked(bool)), this, SLOT(onVisibilityChange(bool)));
+    connect(ui->pBtnOpenClose, &QAbstractButton::clicked, this, &KelvoBar::onVisibilityChange);
 
-    const struct {
-        const char* value;
-        QString* baseName;
-        QPushButton* button;
-    } programs[] = {
-        {kConfigPath, &configExeName, ui->pBtnKelvoPC},
-        {kMonitorPath, &monitorExeName, ui->pBtnKelvoMonitor},
-        {kAnalyzerPath, &analyzerExeName, ui->pBtnKelvoAnalyzer},
-        {kFusionPath, &fusionExeName, ui->pBtnFusion},
-    };
-    for (const auto& program : programs) {
-        const QString path = settings.value(QLatin1String(program.value)).toString();
+    // A program's button is disabled while the store has no path for it; the web tool gets an address.
+    for (int row = 0; row < itsButtons.size(); ++row) {
+        const char* const valueName = kLaunchEntries[row].valueName;
+        if (isWebTool(row)) {
+            if (!hasValue(valueName)) {
+                itsSettings.setValue(QLatin1String(valueName), QLatin1String(kDefaultNetAddress));
+                itsButtons[row]->setEnabled(true);
+            }
+            continue;
+        }
+        const QString path = itsSettings.value(QLatin1String(valueName)).toString();
         if (!path.isEmpty())
-            *program.baseName = executableBaseName(path);
+            itsBaseNames[row] = executableBaseName(path);
         else
-            program.button->setEnabled(false);
+            itsButtons[row]->setEnabled(false);
     }
 
-    if (!hasValue(kNetPath)) {
-        settings.setValue(QLatin1String(kNetPath), QLatin1String(kDefaultNetAddress));
-        ui->pBtnKelvoNet->setEnabled(true);
-    }
-
-    position = EdgeRight;
-    setEdgeStyleSheets(EdgeRight);
+    setEdgeStyleSheets(BarGeometry::Right);
 
     bool isNumber = false;
-    const int storedPosition = settings.value(QLatin1String(kPosition)).toInt(&isNumber);
+    const int storedEdge = itsSettings.value(QLatin1String(kPosition)).toInt(&isNumber);
     if (!isNumber) {
-        settings.setValue(QLatin1String(kPosition), static_cast<int>(EdgeRight));
+        itsSettings.setValue(QLatin1String(kPosition), static_cast<int>(BarGeometry::Right));
         ui->actionRightPos->setChecked(true);
-    } else if (storedPosition == EdgeLeft) {
-        onSetLeftPos();
-        ui->actionLeftPos->setChecked(true);
-    } else if (storedPosition == EdgeTop) {
-        onSetTopPos();
-        ui->actionTopPos->setChecked(true);
-    } else if (storedPosition == EdgeBottom) {
-        onSetBottomPos();
-        ui->actionBottomPos->setChecked(true);
-    } else if (storedPosition == EdgeRight) {
-        onSetRightPos();
-        ui->actionRightPos->setChecked(true);
+    } else if (BarGeometry::isEdge(storedEdge)) {
+        dockTo(storedEdge);
+        edgeAction(storedEdge)->setChecked(true);
     }
 
-    if (!settings.childKeys().contains(QLatin1String(kShowForeground)))
-        settings.setValue(QLatin1String(kShowForeground), true);
-    const bool showForeground = settings.value(QLatin1String(kShowForeground)).toBool();
+    if (!itsSettings.childKeys().contains(QLatin1String(kShowForeground)))
+        itsSettings.setValue(QLatin1String(kShowForeground), true);
+    const bool showForeground = itsSettings.value(QLatin1String(kShowForeground)).toBool();
     if (showForeground)
-        windowFlagsBase |= Qt::WindowStaysOnTopHint;
+        itsWindowFlags |= Qt::WindowStaysOnTopHint;
     else
-        windowFlagsBase &= ~Qt::WindowStaysOnTopHint;
-    setWindowFlags(windowFlagsBase);
+        itsWindowFlags &= ~Qt::WindowStaysOnTopHint;
+    setWindowFlags(itsWindowFlags);
     ui->actionShowForeground->setChecked(showForeground);
 
-    connect(&registryWatcher, SIGNAL(keyChange(QString)), this, SLOT(onRegistryChange()));
+    connect(&itsWatcher, &RegistryWatcher::keyChange, this, &KelvoBar::onRegistryChange);
     // The store's file must exist before the watch starts.
-    settings.sync();
-    registryWatcher.start(QThread::InheritPriority);
+    itsSettings.sync();
+    itsWatcher.start(QThread::InheritPriority);
 }
 
 KelvoBar::~KelvoBar()
 {
-    registryWatcher.stop();
-    registryWatcher.wait();
-    delete positionMenu;
-    delete trayIcon;
+    itsWatcher.stop();
+    itsWatcher.wait();
+    delete itsPositionMenu;
+    delete itsTrayIcon;
     delete ui;
-    delete trayMenu;
-    delete slideAnimation;
-    delete settingsDialog;
-    if (!tabLayout)
-        delete tabSpacer2;
+    delete itsTrayMenu;
+    delete itsSlide;
+    delete itsSettingsDialog;
+    if (!itsTabLayout)
+        delete itsTabSpacer2;
 }
 
 QString KelvoBar::executableBaseName(const QString& path)
@@ -281,91 +277,115 @@ QString KelvoBar::executableBaseName(const QString& path)
 
 void KelvoBar::setDesktopWindows(std::unique_ptr<DesktopWindows> windows)
 {
-    desktopWindows = std::move(windows);
+    itsDesktopWindows = std::move(windows);
 }
 
 bool KelvoBar::hasValue(const char* name)
 {
-    return !settings.value(QLatin1String(name)).toString().isEmpty();
+    return !itsSettings.value(QLatin1String(name)).toString().isEmpty();
+}
+
+// The panel's buttons, one per row of the table, each one launch button deep.
+void KelvoBar::addLaunchButtons()
+{
+    for (int row = 0; row < static_cast<int>(std::size(kLaunchEntries)); ++row) {
+        const LaunchEntry& entry = kLaunchEntries[row];
+        auto* button = new LaunchButton(ui->wdgBtnContainer);
+        button->setObjectName(QLatin1String(entry.buttonName));
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        button->setFixedSize(BarGeometry::kPanelDepth, BarGeometry::kPanelDepth);
+        QIcon icon;
+        icon.addFile(QLatin1String(entry.icon), QSize(), QIcon::Normal, QIcon::Off);
+        button->setIcon(icon);
+        button->setIconSize(QSize(50, 50));
+        button->setFlat(true);
+        button->setProperty("pBtnType", QStringLiteral("appLauncher"));
+        ui->verticalLayout->addWidget(button);
+        connect(button, &QAbstractButton::clicked, this, [this, row] { launch(row); });
+        itsButtons << button;
+        itsBaseNames << (entry.baseName ? QLatin1String(entry.baseName) : QString());
+    }
 }
 
 // ---- Docking and sliding ----
 
-void KelvoBar::setEdgeStyleSheets(int code)
+void KelvoBar::setEdgeStyleSheets(int edge)
 {
-    ui->pBtnOpenClose->setStyleSheet(QLatin1String(kEdgeLooks[code].tabStyleSheet));
-    ui->wdgBtnContainer->setStyleSheet(QLatin1String(kEdgeLooks[code].panelStyleSheet));
+    ui->pBtnOpenClose->setStyleSheet(QLatin1String(kEdgeLooks[edge].tabStyleSheet));
+    ui->wdgBtnContainer->setStyleSheet(QLatin1String(kEdgeLooks[edge].panelStyleSheet));
+}
+
+QAction* KelvoBar::edgeAction(int edge) const
+{
+    QAction* const actions[] = {ui->actionRightPos, ui->actionLeftPos, ui->actionTopPos, ui->actionBottomPos};
+    return actions[edge];
 }
 
 void KelvoBar::onSetRightPos()
 {
-    dockTo(EdgeRight);
+    dockTo(BarGeometry::Right);
 }
 
 void KelvoBar::onSetLeftPos()
 {
-    dockTo(EdgeLeft);
+    dockTo(BarGeometry::Left);
 }
 
 void KelvoBar::onSetTopPos()
 {
-    dockTo(EdgeTop);
+    dockTo(BarGeometry::Top);
 }
 
 void KelvoBar::onSetBottomPos()
 {
-    dockTo(EdgeBottom);
+    dockTo(BarGeometry::Bottom);
 }
 
-void KelvoBar::dockTo(int code)
+void KelvoBar::dockTo(int edge)
 {
-    const EdgeLook& look = kEdgeLooks[code];
+    const EdgeLook& look = kEdgeLooks[edge];
     QIcon icon;
     icon.addFile(QLatin1String(look.unfoldedIcon), QSize(), QIcon::Normal, QIcon::Off);
     icon.addFile(QLatin1String(look.unfoldedIcon), QSize(), QIcon::Active, QIcon::Off);
     icon.addFile(QLatin1String(look.foldedIcon), QSize(), QIcon::Active, QIcon::On);
     ui->pBtnOpenClose->setIcon(icon);
-
-    const QRect screen = PrimaryScreen::geometry();
     ui->pBtnOpenClose->setChecked(false);
 
-    const bool toHorizontalEdge = code == EdgeTop || code == EdgeBottom;
-    const bool onVerticalEdge = position == EdgeRight || position == EdgeLeft;
-    if (toHorizontalEdge && onVerticalEdge) {
-        rebuildForHorizontalEdge(code);
-    } else if (code == EdgeBottom && position == EdgeTop) {
+    const bool toTopOrBottom = BarGeometry::isTopOrBottom(edge);
+    const bool onTopOrBottom = BarGeometry::isTopOrBottom(itsEdge);
+    if (toTopOrBottom && !onTopOrBottom) {
+        rebuildForHorizontalEdge(edge);
+    } else if (edge == BarGeometry::Bottom && itsEdge == BarGeometry::Top) {
         ui->verticalLayout->removeWidget(ui->wdgBtnContainer);
         ui->verticalLayout->addWidget(ui->wdgBtnContainer);
-    } else if (code == EdgeTop && position == EdgeBottom) {
+    } else if (edge == BarGeometry::Top && itsEdge == BarGeometry::Bottom) {
         ui->verticalLayout->removeWidget(ui->wdgBtnContainer);
         ui->verticalLayout->insertWidget(0, ui->wdgBtnContainer);
-    } else if (code == EdgeRight && position == EdgeLeft) {
+    } else if (edge == BarGeometry::Right && itsEdge == BarGeometry::Left) {
         ui->horizontalLayout->removeWidget(ui->pBtnOpenClose);
         ui->horizontalLayout->insertWidget(0, ui->pBtnOpenClose);
-    } else if (code == EdgeLeft && position == EdgeRight) {
+    } else if (edge == BarGeometry::Left && itsEdge == BarGeometry::Right) {
         ui->horizontalLayout->removeWidget(ui->pBtnOpenClose);
         ui->horizontalLayout->addWidget(ui->pBtnOpenClose);
-    } else if (!toHorizontalEdge && !onVerticalEdge) {
-        rebuildForVerticalEdge(code);
+    } else if (!toTopOrBottom && onTopOrBottom) {
+        rebuildForVerticalEdge(edge);
     }
 
-    setEdgeStyleSheets(code);
-    move(edgePlace(screen, code, 0));
+    setEdgeStyleSheets(edge);
+    move(BarGeometry::dockedRect(PrimaryScreen::geometry(), edge, false).topLeft());
 
-    position = code;
-    settings.setValue(QLatin1String(kPosition), code);
+    itsEdge = edge;
+    itsSettings.setValue(QLatin1String(kPosition), edge);
 }
 
-void KelvoBar::rebuildForHorizontalEdge(int code)
+void KelvoBar::rebuildForHorizontalEdge(int edge)
 {
     QWidget* tab = ui->pBtnOpenClose;
     QWidget* panel = ui->wdgBtnContainer;
-    QWidget* const buttons[] = {ui->pBtnKelvoPC, ui->pBtnKelvoMonitor, ui->pBtnKelvoAnalyzer, ui->pBtnKelvoNet,
-        ui->pBtnFusion};
 
     ui->horizontalLayout->removeWidget(tab);
     ui->horizontalLayout->removeWidget(panel);
-    for (QWidget* button : buttons)
+    for (QWidget* button : qAsConst(itsButtons))
         ui->verticalLayout->removeWidget(button);
     delete ui->verticalLayout;
     delete ui->horizontalLayout;
@@ -375,54 +395,52 @@ void KelvoBar::rebuildForHorizontalEdge(int code)
     ui->horizontalLayout = new QHBoxLayout(panel);
     prepareLayout(ui->horizontalLayout, "horizontalLayout");
 
-    if (!tabLayout) {
-        tabLayout = new QHBoxLayout();
-        prepareLayout(tabLayout, "tabLayout");
+    if (!itsTabLayout) {
+        itsTabLayout = new QHBoxLayout();
+        prepareLayout(itsTabLayout, "tabLayout");
     }
-    if (!tabSpacer1)
-        tabSpacer1 = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    if (!tabSpacer2)
-        tabSpacer2 = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    if (!itsTabSpacer1)
+        itsTabSpacer1 = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    if (!itsTabSpacer2)
+        itsTabSpacer2 = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
 
-    setFixedSize(height(), width());
-    tab->setFixedSize(100, 40);
+    setFixedSize(BarGeometry::barSize(edge));
+    tab->setFixedSize(BarGeometry::tabSize(edge));
     panel->resize(280, 70);
 
-    for (QWidget* button : buttons)
+    for (QWidget* button : qAsConst(itsButtons))
         ui->horizontalLayout->addWidget(button);
 
-    if (code == EdgeBottom) {
-        ui->verticalLayout->addLayout(tabLayout);
+    if (edge == BarGeometry::Bottom) {
+        ui->verticalLayout->addLayout(itsTabLayout);
         ui->verticalLayout->addWidget(panel);
     } else {
         ui->verticalLayout->addWidget(panel);
-        ui->verticalLayout->addLayout(tabLayout);
+        ui->verticalLayout->addLayout(itsTabLayout);
     }
 
-    tabLayout->addItem(tabSpacer1);
-    tabLayout->addWidget(tab);
-    tabLayout->addItem(tabSpacer2);
+    itsTabLayout->addItem(itsTabSpacer1);
+    itsTabLayout->addWidget(tab);
+    itsTabLayout->addItem(itsTabSpacer2);
 }
 
-void KelvoBar::rebuildForVerticalEdge(int code)
+void KelvoBar::rebuildForVerticalEdge(int edge)
 {
     QWidget* tab = ui->pBtnOpenClose;
     QWidget* panel = ui->wdgBtnContainer;
-    QWidget* const buttons[] = {ui->pBtnKelvoPC, ui->pBtnKelvoMonitor, ui->pBtnKelvoAnalyzer, ui->pBtnKelvoNet,
-        ui->pBtnFusion};
 
     ui->verticalLayout->removeWidget(panel);
-    ui->verticalLayout->removeItem(tabLayout);
-    for (QWidget* button : buttons)
+    ui->verticalLayout->removeItem(itsTabLayout);
+    for (QWidget* button : qAsConst(itsButtons))
         ui->horizontalLayout->removeWidget(button);
-    tabLayout->removeWidget(tab);
-    tabLayout->removeItem(tabSpacer1);
-    tabLayout->removeItem(tabSpacer2);
+    itsTabLayout->removeWidget(tab);
+    itsTabLayout->removeItem(itsTabSpacer1);
+    itsTabLayout->removeItem(itsTabSpacer2);
 
-    delete tabLayout;
-    tabLayout = nullptr;
-    delete tabSpacer1;
-    tabSpacer1 = nullptr;
+    delete itsTabLayout;
+    itsTabLayout = nullptr;
+    delete itsTabSpacer1;
+    itsTabSpacer1 = nullptr;
 
     delete ui->verticalLayout;
     delete ui->horizontalLayout;
@@ -431,13 +449,13 @@ void KelvoBar::rebuildForVerticalEdge(int code)
     ui->horizontalLayout = new QHBoxLayout(this);
     prepareLayout(ui->horizontalLayout, "horizontalLayout");
 
-    tab->setFixedSize(40, 100);
-    setFixedSize(height(), width());
+    tab->setFixedSize(BarGeometry::tabSize(edge));
+    setFixedSize(BarGeometry::barSize(edge));
 
-    for (QWidget* button : buttons)
+    for (QWidget* button : qAsConst(itsButtons))
         ui->verticalLayout->addWidget(button);
 
-    if (code == EdgeRight) {
+    if (edge == BarGeometry::Right) {
         ui->horizontalLayout->addWidget(tab);
         ui->horizontalLayout->addWidget(panel);
     } else {
@@ -448,172 +466,113 @@ void KelvoBar::rebuildForVerticalEdge(int code)
 
 void KelvoBar::onVisibilityChange(bool folded)
 {
-    slideAnimation->stop();
-    const int w = width();
-    const int h = height();
-    QSize shown;
-    QSize hidden;
-    if (position == EdgeRight || position == EdgeLeft) {
-        shown = QSize(kPanelDepth, h);
-        hidden = QSize(0, h);
-    } else if (position == EdgeTop || position == EdgeBottom) {
-        shown = QSize(w, kPanelDepth);
-        hidden = QSize(w, 0);
+    itsSlide->stop();
+    if (BarGeometry::isEdge(itsEdge)) {
+        itsSlide->setStartValue(BarGeometry::panelSize(itsEdge, !folded));
+        itsSlide->setEndValue(BarGeometry::panelSize(itsEdge, folded));
     }
-    if (shown.isValid()) {
-        slideAnimation->setStartValue(folded ? shown : hidden);
-        slideAnimation->setEndValue(folded ? hidden : shown);
-    }
-    slideAnimation->start();
+    itsSlide->start();
 }
 
 void KelvoBar::onMoving(QVariant size)
 {
-    const QSize s = size.toSize();
-    const QRect screen = PrimaryScreen::geometry();
-    const int w = width();
-    const int h = height();
+    if (!BarGeometry::isEdge(itsEdge))
+        return;
+    const QSize panelSize = size.toSize();
+    // On the left and top edges the panel lies before the tab: as it shrinks, it is kept against the tab.
     QWidget* tab = ui->pBtnOpenClose;
     QWidget* panel = ui->wdgBtnContainer;
-    switch (position) {
-    case EdgeRight:
-        move(screen.width() - w + kPanelDepth - s.width(), (screen.height() - h) / 2);
-        break;
-    case EdgeLeft:
+    if (itsEdge == BarGeometry::Left)
         panel->move(tab->x() - panel->width(), panel->y());
-        move(s.width() - kPanelDepth, (screen.height() - h) / 2);
-        break;
-    case EdgeTop:
-        panel->move(panel->x(), tab->y() - s.height());
-        move((screen.width() - w) / 2, s.height() - kPanelDepth);
-        break;
-    case EdgeBottom:
-        move((screen.width() - w) / 2, screen.height() - tab->height() - s.height());
-        break;
-    default:
-        break;
-    }
-}
-
-QPoint KelvoBar::edgePlace(const QRect& screen, int code, int beyond) const
-{
-    const int w = width();
-    const int h = height();
-    switch (code) {
-    case EdgeRight:
-        return QPoint(screen.width() - w + beyond, (screen.height() - h) / 2);
-    case EdgeLeft:
-        return QPoint(-beyond, (screen.height() - h) / 2);
-    case EdgeTop:
-        return QPoint((screen.width() - w) / 2, -beyond);
-    default:
-        return QPoint((screen.width() - w) / 2, screen.height() - h + beyond);
-    }
+    else if (itsEdge == BarGeometry::Top)
+        panel->move(panel->x(), tab->y() - panelSize.height());
+    move(BarGeometry::slideRect(PrimaryScreen::geometry(), itsEdge, panelSize).topLeft());
 }
 
 void KelvoBar::onScreenResize()
 {
-    if (position < EdgeRight || position > EdgeBottom)
+    if (!BarGeometry::isEdge(itsEdge))
         return;
-    const int beyond = ui->pBtnOpenClose->isChecked() ? kPanelDepth : 0;
-    move(edgePlace(PrimaryScreen::geometry(), position, beyond));
+    move(BarGeometry::dockedRect(PrimaryScreen::geometry(), itsEdge, ui->pBtnOpenClose->isChecked()).topLeft());
 }
 
 void KelvoBar::onShowForeground(bool on)
 {
-    Qt::WindowFlags flags = windowFlagsBase;
+    Qt::WindowFlags flags = itsWindowFlags;
     if (on)
         flags |= Qt::WindowStaysOnTopHint;
     else
         flags &= ~Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    settings.setValue(QLatin1String(kShowForeground), on);
+    itsSettings.setValue(QLatin1String(kShowForeground), on);
     show();
 }
 
 // ---- Starting programs ----
 
-void KelvoBar::onKelvoConfig()
-{
-    launch(configExeName, kConfigPath);
-}
-
-void KelvoBar::onKelvoMonitor()
-{
-    launch(monitorExeName, kMonitorPath);
-}
-
-void KelvoBar::onKelvoAnalyzer()
-{
-    launch(analyzerExeName, kAnalyzerPath);
-}
-
-void KelvoBar::onFusion()
-{
-    launch(fusionExeName, kFusionPath);
-}
-
 bool KelvoBar::raiseRunningWindow(const QString& baseName)
 {
-    if (!desktopWindows)
+    if (!itsDesktopWindows)
         return false;
-    for (quint64 window : desktopWindows->topLevelWindows()) {
-        const qint64 processId = desktopWindows->processOf(window);
-        const QString module = processId > 0 ? desktopWindows->moduleFileName(processId) : QString();
+    for (quint64 window : itsDesktopWindows->topLevelWindows()) {
+        const qint64 processId = itsDesktopWindows->processOf(window);
+        const QString module = processId > 0 ? itsDesktopWindows->moduleFileName(processId) : QString();
         if (module.isEmpty())
             continue;
-        if (isProgramFile(module, baseName) && desktopWindows->isVisible(window)) {
-            desktopWindows->showNoActivate(window);
-            desktopWindows->bringToForeground(window);
+        if (isProgramFile(module, baseName) && itsDesktopWindows->isVisible(window)) {
+            itsDesktopWindows->showNoActivate(window);
+            itsDesktopWindows->bringToForeground(window);
             return true;
         }
     }
     return false;
 }
 
-void KelvoBar::launch(const QString& baseName, const char* pathValue)
+void KelvoBar::launch(int row)
 {
-    if (raiseRunningWindow(baseName))
+    const QLatin1String valueName(kLaunchEntries[row].valueName);
+    if (isWebTool(row)) {
+        itsSettings.sync();
+        QDesktopServices::openUrl(QUrl(itsSettings.value(valueName).toString(), QUrl::TolerantMode));
         return;
-    settings.sync();
-    const QString path = settings.value(QLatin1String(pathValue)).toString();
+    }
+    if (raiseRunningWindow(itsBaseNames[row]))
+        return;
+    itsSettings.sync();
+    const QString path = itsSettings.value(valueName).toString();
     // The stored path is the program itself, never parsed as a command line. The started program is
     // detached: the launcher keeps nothing of it, and it runs on when the launcher ends.
     if (!path.isEmpty())
         QProcess::startDetached(path, QStringList());
 }
 
-void KelvoBar::onKelvoNet()
-{
-    settings.sync();
-    QDesktopServices::openUrl(QUrl(settings.value(QLatin1String(kNetPath)).toString(), QUrl::TolerantMode));
-}
-
+// Only the programs' buttons follow the store; the web tool's follows the settings window.
 void KelvoBar::onRegistryChange()
 {
-    settings.sync();
-    ui->pBtnKelvoPC->setEnabled(hasValue(kConfigPath));
-    ui->pBtnKelvoMonitor->setEnabled(hasValue(kMonitorPath));
-    ui->pBtnKelvoAnalyzer->setEnabled(hasValue(kAnalyzerPath));
-    ui->pBtnFusion->setEnabled(hasValue(kFusionPath));
+    itsSettings.sync();
+    for (int row = 0; row < itsButtons.size(); ++row)
+        if (!isWebTool(row))
+            itsButtons[row]->setEnabled(hasValue(kLaunchEntries[row].valueName));
 }
 
 void KelvoBar::onApplySetting()
 {
     onRegistryChange();
-    ui->pBtnKelvoNet->setEnabled(hasValue(kNetPath));
+    for (int row = 0; row < itsButtons.size(); ++row)
+        if (isWebTool(row))
+            itsButtons[row]->setEnabled(hasValue(kLaunchEntries[row].valueName));
 }
 
 // ---- Dialogs and language ----
 
 void KelvoBar::onGoSetting()
 {
-    if (!settingsDialog) {
-        settingsDialog = new Settings();
-        connect(settingsDialog, SIGNAL(SettingsChanged()), this, SLOT(onApplySetting()));
+    if (!itsSettingsDialog) {
+        itsSettingsDialog = new Settings();
+        connect(itsSettingsDialog, &Settings::SettingsChanged, this, &KelvoBar::onApplySetting);
     }
-    settingsDialog->setSettings(&settings);
-    settingsDialog->show();
+    itsSettingsDialog->setSettings(&itsSettings);
+    itsSettingsDialog->show();
 }
 
 void KelvoBar::onAbout()
@@ -627,6 +586,6 @@ void KelvoBar::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    if (positionMenu)
-        positionMenu->setTitle(tr("DCT_MOT_POSITION"));
+    if (itsPositionMenu)
+        itsPositionMenu->setTitle(tr("DCT_MOT_POSITION"));
 }

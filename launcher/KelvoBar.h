@@ -4,8 +4,10 @@
 
 #include "RegistryWatcher.h"
 
+#include <QList>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -13,6 +15,8 @@
 
 class DesktopWindows;
 class LanguageMenu;
+class LaunchButton;
+class QAction;
 class QActionGroup;
 class QHBoxLayout;
 class QMenu;
@@ -39,11 +43,6 @@ public:
 
 public slots:
     void onScreenResize();
-    void onKelvoConfig();
-    void onKelvoMonitor();
-    void onKelvoAnalyzer();
-    void onFusion();
-    void onKelvoNet();
     void onVisibilityChange(bool folded);
     void onMoving(QVariant size);
     void onGoSetting();
@@ -60,35 +59,35 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void dockTo(int code);
-    void rebuildForHorizontalEdge(int code);
-    void rebuildForVerticalEdge(int code);
-    void setEdgeStyleSheets(int code);
-    // The bar's place on an edge of the screen, beyond pixels past the edge (0: docked).
-    QPoint edgePlace(const QRect& screen, int code, int beyond) const;
-    void launch(const QString& baseName, const char* pathValue);
+    void addLaunchButtons();
+    void dockTo(int edge);
+    QAction* edgeAction(int edge) const;
+    void rebuildForHorizontalEdge(int edge);
+    void rebuildForVerticalEdge(int edge);
+    void setEdgeStyleSheets(int edge);
+    // Opens the web tool, or raises the program's window or starts it, for a row of the launch buttons.
+    void launch(int row);
     bool raiseRunningWindow(const QString& baseName);
     bool hasValue(const char* name);
 
     Ui::KelvoBar* ui;
-    QSystemTrayIcon* trayIcon;
-    QSettings settings;
-    QPropertyAnimation* slideAnimation;
-    Settings* settingsDialog;
-    LanguageMenu* languageMenu;
-    Qt::WindowFlags windowFlagsBase;
-    int position;
-    QHBoxLayout* tabLayout;
-    QSpacerItem* tabSpacer1;
-    QSpacerItem* tabSpacer2;
-    QMenu* positionMenu;
-    QActionGroup* positionGroup;
-    RegistryWatcher registryWatcher;
-
-    QMenu* trayMenu;
-    QString configExeName;
-    QString monitorExeName;
-    QString analyzerExeName;
-    QString fusionExeName;
-    std::unique_ptr<DesktopWindows> desktopWindows;
+    QSystemTrayIcon* itsTrayIcon;
+    QSettings itsSettings;
+    QPropertyAnimation* itsSlide;
+    Settings* itsSettingsDialog;
+    LanguageMenu* itsLanguageMenu;
+    Qt::WindowFlags itsWindowFlags;
+    int itsEdge;
+    QHBoxLayout* itsTabLayout;
+    QSpacerItem* itsTabSpacer1;
+    QSpacerItem* itsTabSpacer2;
+    QMenu* itsPositionMenu;
+    QActionGroup* itsPositionGroup;
+    RegistryWatcher itsWatcher;
+    QMenu* itsTrayMenu;
+    // The launch buttons and the base names of their programs' executables (empty for the web tool),
+    // one per row of the table of launch buttons.
+    QList<LaunchButton*> itsButtons;
+    QStringList itsBaseNames;
+    std::unique_ptr<DesktopWindows> itsDesktopWindows;
 };

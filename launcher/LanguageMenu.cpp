@@ -105,7 +105,7 @@ void LanguageMenu::addLanguage(const QString& locale)
     action->setCheckable(true);
     addAction(action);
     actionGroup->addAction(action);
-    connect(action, SIGNAL(triggered()), this, SLOT(onLanguageChange()));
+    connect(action, &QAction::triggered, this, &LanguageMenu::onLanguageChange);
 }
 
 void LanguageMenu::setLanguage(const QString& locale)

@@ -11,7 +11,8 @@ Settings::Settings(QWidget* parent)
     , settings(nullptr)
 {
     ui->setupUi(this);
-    connect(ui->pBtnOK, SIGNAL(clicked()), this, SLOT(onOk()));
+    connect(ui->pBtnOK, &QAbstractButton::clicked, this, &Settings::onOk);
+    connect(ui->pBtnCancel, &QAbstractButton::clicked, this, &QWidget::hide);
 }
 
 Settings::~Settings()

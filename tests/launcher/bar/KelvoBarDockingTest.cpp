@@ -200,6 +200,34 @@ TEST_F(KelvoBarDockingTest, ScreenChangeKeepsTheBarAtItsEdgeFoldedOrNot)
     }
 }
 
+// A primary screen to the right of another one: the bar docks, folds and slides on that screen.
+TEST_F(KelvoBarDockingTest, TheBarStaysOnAScreenAwayFromTheOrigin)
+{
+    build();
+    bar->show();
+    PrimaryScreen::setOverride(QRect(1920, 0, 1280, 1024));
+    bar->onScreenResize();
+    EXPECT_EQ(bar->pos(), QPoint(3090, 352));
+    clickTabAndWaitForTheSlide(QPoint(3160, 352));
+    bar->onMoving(QVariant(QSize(30, 320)));
+    EXPECT_EQ(bar->pos(), QPoint(3130, 352));
+
+    struct Case {
+        const char* action;
+        QPoint docked;
+        QPoint folded;
+    };
+    const Case cases[] = {{"actionLeftPos", {1920, 352}, {1850, 352}}, {"actionTopPos", {2400, 0}, {2400, -70}},
+        {"actionBottomPos", {2400, 914}, {2400, 984}}, {"actionRightPos", {3090, 352}, {3160, 352}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        action(c.action)->trigger();
+        EXPECT_EQ(bar->pos(), c.docked);
+        clickTabAndWaitForTheSlide(c.folded);
+        clickTabAndWaitForTheSlide(c.docked);
+    }
+}
+
 TEST_F(KelvoBarDockingTest, ShowForegroundSwitchChangesTheFlagsAndTheStore)
 {
     build();

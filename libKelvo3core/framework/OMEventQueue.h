@@ -1,6 +1,7 @@
 // OMEventQueue: the event queue embedded in each thread; forwards to an OS message queue created
 // by init (once). Without an OS queue, put refuses and isEmpty/isFull answer true.
-// Thread rule: thread-safe while the OS queue exists (init and cleanup belong to the owning thread).
+// Thread rule: thread-safe while the OS queue exists, except get and pend, which belong to the
+// owning thread's loop (or whoever cleans up after it); init and cleanup belong to the owning thread.
 #pragma once
 
 #include "framework/OMList.h"
@@ -26,6 +27,10 @@ public:
     virtual IOxfEvent* get();
     // Copies the queued events, oldest first, into the list without removing them.
     virtual void getMessageList(OMList<IOxfEvent*>& list);
+    typedef void (*EventVisitor)(IOxfEvent* event, void* context);
+    // Calls visit for every queued event, oldest first, with the queue locked (no event is taken or
+    // added meanwhile); visit must not call back into the queue.
+    void forEachQueued(EventVisitor visit, void* context);
     virtual bool isEmpty() const;
     virtual bool isFull() const;
     // Returns when the queue is not empty.

@@ -1,5 +1,7 @@
 // OMOSMessageQueue: the item queue of the operating-system layer behind each thread's event queue.
-// Thread rule: thread-safe (every access to the items holds the queue's lock; pend waits outside it).
+// Thread rule: put, isEmpty, isFull, getMessageList and forEachItem are thread-safe; get and pend
+// belong to the queue's one consumer at a time (the owning thread's loop, or whoever cleans up after
+// it has ended).
 #pragma once
 
 #include "framework/OMList.h"
@@ -9,11 +11,17 @@ class IOxfEventGenerationParams;
 
 class OMOSMessageQueue {
 public:
+    // Called for each item by forEachItem.
+    typedef void (*ItemVisitor)(void* item, void* context);
+
     virtual ~OMOSMessageQueue() = default;
     // Removes and returns the oldest item; null when empty (never blocks).
     virtual void* get() = 0;
     // Copies all items, oldest first, into the list without removing them.
     virtual void getMessageList(OMList<void*>& list) = 0;
+    // Calls visit for every item, oldest first, with the queue locked: no item can be taken, and
+    // none can be added, meanwhile. visit must not call back into the queue.
+    virtual void forEachItem(ItemVisitor visit, void* context) = 0;
     virtual bool isEmpty() = 0;
     virtual bool isFull() = 0;
     // Returns when the queue is not empty.

@@ -63,7 +63,6 @@ struct Shared {
     std::mutex chunkMutex;
     Chunk* chunks = nullptr;
     std::atomic<int64_t> blocksOut{0};
-    std::atomic<int64_t> chunkCount{0};
     std::atomic<bool> exiting{false};
 };
 
@@ -124,7 +123,6 @@ int32_t cutBlocks(Shared& s, SizeClass& sizeClass, std::size_t bytes, int32_t co
             chunk->next = s.chunks;
             s.chunks = chunk;
         }
-        s.chunkCount.fetch_add(1, std::memory_order_relaxed);
         static const bool registered = std::atexit(releaseAtExit) == 0;
         (void)registered;
         sizeClass.cut = static_cast<unsigned char*>(memory) + sizeof(Chunk);
@@ -197,7 +195,6 @@ void releaseIfDone()
         IOxfMemoryAllocator* allocator = chunk->allocator;
         OM_UNPOISON(chunk, ChunkBytes);
         allocator->returnMemory(chunk, ChunkBytes);
-        s.chunkCount.fetch_sub(1, std::memory_order_relaxed);
     }
     for (SizeClass& sizeClass : s.classes) {
         sizeClass.batches = nullptr;
@@ -346,7 +343,6 @@ void OMEventPool::release(void* block, std::size_t size)
 }
 
 int64_t OMEventPool::countBlocksOut() { return shared().blocksOut.load(); }
-int64_t OMEventPool::countChunks() { return shared().chunkCount.load(); }
 
 void OMEventPool::flushThreadCache()
 {

@@ -2,12 +2,14 @@
 
 #include "framework/IOxfEventGenerationParams.h"
 
+#include <chrono>
+
 // Lock order: the consumer's lock before the producers' lock.
 
 namespace {
 
-// Checks of the pending count before pend sleeps (a few microseconds).
-const int PendSpins = 2000;
+// How long pend watches for pending items before it sleeps.
+const std::chrono::microseconds PendSpinTime(10);
 
 inline void cpuRelax()
 {
@@ -99,10 +101,13 @@ void NTOSMessageQueue::pend()
             return;
     }
     // A producer that is about to put finds the consumer still awake and need not wake it.
-    for (int spin = 0; spin < PendSpins; ++spin) {
+    const auto spinEnd = std::chrono::steady_clock::now() + PendSpinTime;
+    for (int spin = 1;; ++spin) {
         if (m_hasPending.load(std::memory_order_relaxed))
             return;
         cpuRelax();
+        if (spin % 8 == 0 && std::chrono::steady_clock::now() >= spinEnd)
+            break;
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_waiting;

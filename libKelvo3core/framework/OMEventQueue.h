@@ -1,7 +1,6 @@
 // OMEventQueue: the event queue embedded in each thread; forwards to an OS message queue created
 // by init (once). Without an OS queue, put refuses and isEmpty/isFull answer true.
-// Thread rule: thread-safe while the OS queue exists, except get and pend, which belong to the
-// owning thread's loop (or whoever cleans up after it); init and cleanup belong to the owning thread.
+// Thread rule: thread-safe while the OS queue exists (init and cleanup belong to the owning thread).
 #pragma once
 
 #include "framework/OMList.h"

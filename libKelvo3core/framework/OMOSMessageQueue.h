@@ -1,7 +1,5 @@
 // OMOSMessageQueue: the item queue of the operating-system layer behind each thread's event queue.
-// Thread rule: put, isEmpty, isFull, getMessageList and forEachItem are thread-safe; get and pend
-// belong to the queue's one consumer at a time (the owning thread's loop, or whoever cleans up after
-// it has ended).
+// Thread rule: thread-safe (every access to the items holds the queue's lock; pend waits outside it).
 #pragma once
 
 #include "framework/OMList.h"

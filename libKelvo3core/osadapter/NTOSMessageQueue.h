@@ -4,10 +4,9 @@
 // burst still count as queued: they are seen by getMessageList and forEachItem, and a queue that may
 // not grow holds at most size - 1 items in burst and pending list together. pend watches for
 // pending items for some microseconds before it waits on a condition variable, which producers
-// notify only while the consumer waits: a busy queue costs no system calls. Destroying the queue does not free
-// the items.
-// Thread rule: put, isEmpty, isFull, getMessageList and forEachItem are thread-safe; get and pend
-// belong to one consumer at a time.
+// notify only while the consumer waits: a busy queue costs no system calls. Destroying the queue
+// does not free the items.
+// Thread rule: thread-safe (meant for one consumer, but gets from several threads are serialised).
 #pragma once
 
 #include "framework/OMMemoryManager.h"

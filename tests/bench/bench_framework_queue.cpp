@@ -5,7 +5,7 @@
 // take) and a deque of heap events. The sides are measured in the same run and interleaved: every
 // iteration runs one batch of each, in a rotating order, so a change in machine load hits all of
 // them alike. The producer and the consumers are pinned to two distinct CPUs when the process may
-// use two. The ratios are printed at the end: over the whole run and the median of the iterations.
+// use two (the two that were idlest just before the run). The ratios are printed at the end: over the whole run and the median of the iterations.
 #include "framework/OMEvent.h"
 #include "framework/OMReactive.h"
 #include "framework/OMThread.h"
@@ -37,6 +37,28 @@ struct Placement {
     int consumer = -1;
 };
 
+// Idle time of every CPU so far, from /proc/stat (empty when unreadable).
+std::vector<long long> idleTimes()
+{
+    std::vector<long long> idle;
+    std::FILE* file = std::fopen("/proc/stat", "r");
+    if (file == nullptr)
+        return idle;
+    char line[512];
+    while (std::fgets(line, sizeof(line), file) != nullptr) {
+        int cpu = 0;
+        long long user = 0, nice = 0, system = 0, idleTime = 0;
+        if (std::sscanf(line, "cpu%d %lld %lld %lld %lld", &cpu, &user, &nice, &system, &idleTime) == 5 && cpu >= 0) {
+            if (static_cast<std::size_t>(cpu) >= idle.size())
+                idle.resize(static_cast<std::size_t>(cpu) + 1, 0);
+            idle[static_cast<std::size_t>(cpu)] = idleTime;
+        }
+    }
+    std::fclose(file);
+    return idle;
+}
+
+// The two CPUs of the process that were idlest over a short look (the machine may be shared).
 Placement choosePlacement()
 {
     Placement placement;
@@ -49,10 +71,18 @@ Placement choosePlacement()
         if (CPU_ISSET(cpu, &set))
             cpus.push_back(cpu);
     }
-    if (cpus.size() >= 2) {
-        placement.producer = cpus[0];
-        placement.consumer = cpus[1];
-    }
+    if (cpus.size() < 2)
+        return placement;
+    const std::vector<long long> before = idleTimes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<long long> after = idleTimes();
+    auto idleOf = [&](int cpu) {
+        const std::size_t i = static_cast<std::size_t>(cpu);
+        return i < before.size() && i < after.size() ? after[i] - before[i] : 0;
+    };
+    std::stable_sort(cpus.begin(), cpus.end(), [&](int a, int b) { return idleOf(a) > idleOf(b); });
+    placement.producer = cpus[0];
+    placement.consumer = cpus[1];
     return placement;
 }
 

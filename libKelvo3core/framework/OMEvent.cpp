@@ -1,5 +1,9 @@
 #include "framework/OMEvent.h"
 
+#include "framework/OMEventPool.h"
+
+#include <new>
+
 OMEvent::OMEvent(ID id, IOxfReactive* destination)
     : m_id(id), m_deleteAfterConsume(true), m_frameworkEvent(false), m_auxiliary(nullptr),
       m_synchronous(false), m_destination(destination)
@@ -29,6 +33,18 @@ OMEvent& OMEvent::operator=(const OMEvent& other)
 OMEvent::~OMEvent()
 {
     m_destination.store(nullptr, std::memory_order_relaxed);
+}
+
+void* OMEvent::operator new(std::size_t size)
+{
+    if (void* block = OMEventPool::allocate(size))
+        return block;
+    throw std::bad_alloc();
+}
+
+void OMEvent::operator delete(void* block, std::size_t size)
+{
+    OMEventPool::release(block, size);
 }
 
 void OMEvent::destroy()

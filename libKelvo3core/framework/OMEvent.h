@@ -1,20 +1,23 @@
 // OMEvent: the base of every event. A sender creates an event with new and hands it to a reactive's
 // send; from then on the framework owns it and frees it after delivery (when deleteAfterConsume is
 // set). Model event classes derive from it, construct it with id 0, store their parameters and then
-// set their own constant id. Memory comes from the memory manager.
+// set their own constant id. Memory comes from the event pool (OMEventPool), whose chunks come from
+// the memory manager.
 // Thread rule: not thread-safe beyond the cancel marks (id and destination may be changed by another
 // thread while the event is queued).
 #pragma once
 
 #include "framework/IOxfTimeout.h"
-#include "framework/OMMemoryManager.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 class OMEvent : public IOxfTimeout {
 public:
-    OM_DECLARE_MEMORY_OPERATORS
+    // From the event pool; delete passes the size of the object's own class.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     explicit OMEvent(ID id = 0, IOxfReactive* destination = nullptr);
     OMEvent(const OMEvent& other);

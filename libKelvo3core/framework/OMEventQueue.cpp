@@ -28,6 +28,27 @@ void OMEventQueue::getMessageList(OMList<IOxfEvent*>& list)
         list.add(static_cast<IOxfEvent*>(item));
 }
 
+namespace {
+struct VisitorCall {
+    OMEventQueue::EventVisitor visit;
+    void* context;
+};
+} // namespace
+
+void OMEventQueue::forEachQueued(EventVisitor visit, void* context)
+{
+    OMOSMessageQueue* queue = getOSQueue();
+    if (queue == nullptr)
+        return;
+    VisitorCall call{visit, context};
+    queue->forEachItem(
+        [](void* item, void* callContext) {
+            const VisitorCall* c = static_cast<const VisitorCall*>(callContext);
+            c->visit(static_cast<IOxfEvent*>(item), c->context);
+        },
+        &call);
+}
+
 bool OMEventQueue::isEmpty() const
 {
     OMOSMessageQueue* queue = getOSQueue();

@@ -26,6 +26,10 @@ public:
     virtual IOxfEvent* get();
     // Copies the queued events, oldest first, into the list without removing them.
     virtual void getMessageList(OMList<IOxfEvent*>& list);
+    typedef void (*EventVisitor)(IOxfEvent* event, void* context);
+    // Calls visit for every queued event, oldest first, with the queue locked (no event is taken or
+    // added meanwhile); visit must not call back into the queue.
+    void forEachQueued(EventVisitor visit, void* context);
     virtual bool isEmpty() const;
     virtual bool isFull() const;
     // Returns when the queue is not empty.

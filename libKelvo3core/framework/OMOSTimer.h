@@ -1,4 +1,4 @@
-// OMOSTimer: a thread that calls a callback again and again, pausing one period between calls.
+// OMOSTimer: a thread that calls a callback once per period, at a fixed rate.
 // Thread rule: thread-safe; destroying it stops the calls.
 #pragma once
 

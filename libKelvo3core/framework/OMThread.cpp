@@ -132,20 +132,40 @@ void OMThread::setGuardEachEvent(bool guardEachEvent) { m_guardEachEvent = guard
 void OMThread::cancelEvent(IOxfEvent* event) { doCancelEvent(event); }
 void OMThread::cancelEvents(IOxfReactive* destination) { doCancelEvents(destination); }
 
+namespace {
+struct CancelRequest {
+    IOxfEvent* event;
+    IOxfReactive* destination;
+};
+} // namespace
+
+// Marks the event when it is still queued. Under the queue lock: the loop cannot take the event
+// meanwhile, and the event cannot be freed under the check.
 void OMThread::doCancelEvent(IOxfEvent* event)
 {
-    if (event != nullptr)
-        event->setId(OMCancelledEventId);
+    if (event == nullptr)
+        return;
+    CancelRequest request{event, nullptr};
+    m_eventQueue.forEachQueued(
+        [](IOxfEvent* queued, void* context) {
+            CancelRequest* r = static_cast<CancelRequest*>(context);
+            if (queued == r->event)
+                queued->setId(OMCancelledEventId);
+        },
+        &request);
 }
 
+// Marks every queued event addressed to destination, under the queue lock (see doCancelEvent).
 void OMThread::doCancelEvents(IOxfReactive* destination)
 {
-    OMList<IOxfEvent*> queued;
-    m_eventQueue.getMessageList(queued);
-    for (IOxfEvent* event : queued) {
-        if (event->getDestination() == destination)
-            cancelEvent(event);
-    }
+    CancelRequest request{nullptr, destination};
+    m_eventQueue.forEachQueued(
+        [](IOxfEvent* queued, void* context) {
+            CancelRequest* r = static_cast<CancelRequest*>(context);
+            if (queued->getDestination() == r->destination)
+                queued->setId(OMCancelledEventId);
+        },
+        &request);
 }
 
 void OMThread::destroyThread()

@@ -5,6 +5,9 @@
 // thread that ends by itself deletes its object (shouldDelete) and hands its OS thread to the handle
 // closer, which joins it. A thread is never killed from outside: cleaning up or destroying it from
 // another thread asks its loop to end and waits for its OS thread to finish.
+// Cancelling marks events that are still queued (the not yet dispatched part of the burst the loop
+// has taken included) under the queue lock, so a cancelled event is never dispatched; an event the
+// loop has taken already is not touched.
 // Thread rule: queue, endDispatching and the cancel operations are thread-safe; the loop and
 // everything it calls run on the thread itself.
 #pragma once
@@ -41,6 +44,7 @@ public:
     bool getShouldDelete() const;
     void cancelEvent(IOxfEvent* event) override;
     void cancelEvents(IOxfReactive* destination) override;
+    // Cancel the event, or every event addressed to destination, when still queued.
     virtual void doCancelEvent(IOxfEvent* event);
     virtual void doCancelEvents(IOxfReactive* destination);
     void destroyThread() override;

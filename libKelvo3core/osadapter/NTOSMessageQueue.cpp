@@ -1,57 +1,131 @@
 #include "osadapter/NTOSMessageQueue.h"
 
 #include "framework/IOxfEventGenerationParams.h"
-#include "framework/OMResourceGuard.h"
 
-typedef OMResourceGuard<NTMutex> QueueLock;
+#include <chrono>
 
-NTOSMessageQueue::NTOSMessageQueue(bool growable, int32_t size) : m_queue(growable, size) {}
+// Lock order: the consumer's lock before the producers' lock.
+
+namespace {
+
+// How long pend watches for pending items before it sleeps.
+const std::chrono::microseconds PendSpinTime(10);
+
+inline void cpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+} // namespace
+
+NTOSMessageQueue::NTOSMessageQueue(bool growable, int32_t size)
+    : m_growable(growable), m_capacity(size > 1 ? static_cast<std::size_t>(size) - 1 : 0), m_next(0),
+      m_burstLeft(0), m_separator(), m_waiting(0), m_separator2(), m_hasPending(false)
+{
+    // A queue that may not grow never allocates once made.
+    const std::size_t reserved = size > 1 ? static_cast<std::size_t>(size) : 1;
+    m_burst.reserve(reserved);
+    m_pending.reserve(reserved);
+}
 
 NTOSMessageQueue::~NTOSMessageQueue() = default;
 
 void* NTOSMessageQueue::get()
 {
-    QueueLock lock(&m_mutex);
-    if (m_queue.isEmpty())
-        return nullptr;
-    void* item = m_queue.get();
-    if (m_queue.isEmpty())
-        m_notEmpty.reset();
-    return item;
+    std::lock_guard<std::mutex> take(m_takeMutex);
+    if (m_next == m_burst.size()) {
+        m_burst.clear();
+        m_next = 0;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pending.empty())
+            return nullptr;
+        // The whole pending list becomes the burst; the old burst's storage takes the new items.
+        m_burst.swap(m_pending);
+        m_hasPending.store(false, std::memory_order_relaxed);
+        if (!m_growable)
+            m_burstLeft.store(m_burst.size(), std::memory_order_relaxed);
+    }
+    if (!m_growable)
+        m_burstLeft.fetch_sub(1, std::memory_order_relaxed);
+    return m_burst[m_next++];
 }
 
 void NTOSMessageQueue::getMessageList(OMList<void*>& list)
 {
-    QueueLock lock(&m_mutex);
-    m_queue.getInside(list);
+    std::lock_guard<std::mutex> take(m_takeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (std::size_t i = m_next; i < m_burst.size(); ++i)
+        list.add(m_burst[i]);
+    for (void* item : m_pending)
+        list.add(item);
+}
+
+void NTOSMessageQueue::forEachItem(ItemVisitor visit, void* context)
+{
+    std::lock_guard<std::mutex> take(m_takeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (std::size_t i = m_next; i < m_burst.size(); ++i)
+        visit(m_burst[i], context);
+    for (void* item : m_pending)
+        visit(item, context);
 }
 
 bool NTOSMessageQueue::isEmpty()
 {
-    QueueLock lock(&m_mutex);
-    return m_queue.isEmpty();
+    std::lock_guard<std::mutex> take(m_takeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_next == m_burst.size() && m_pending.empty();
 }
 
 bool NTOSMessageQueue::isFull()
 {
-    QueueLock lock(&m_mutex);
-    return m_queue.isFull();
+    std::lock_guard<std::mutex> take(m_takeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return isFullLocked();
+}
+
+bool NTOSMessageQueue::isFullLocked() const
+{
+    return !m_growable && (m_burst.size() - m_next) + m_pending.size() >= m_capacity;
 }
 
 void NTOSMessageQueue::pend()
 {
-    if (isEmpty())
-        m_notEmpty.wait(-1);
+    {
+        std::lock_guard<std::mutex> take(m_takeMutex);
+        if (m_next != m_burst.size())
+            return;
+    }
+    // A producer that is about to put finds the consumer still awake and need not wake it.
+    const auto spinEnd = std::chrono::steady_clock::now() + PendSpinTime;
+    for (int spin = 1;; ++spin) {
+        if (m_hasPending.load(std::memory_order_relaxed))
+            return;
+        cpuRelax();
+        if (spin % 8 == 0 && std::chrono::steady_clock::now() >= spinEnd)
+            break;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_waiting;
+    m_notEmpty.wait(lock, [this] { return !m_pending.empty(); });
+    --m_waiting;
 }
 
 bool NTOSMessageQueue::put(void* item, bool /*fromInterrupt*/)
 {
-    QueueLock lock(&m_mutex);
-    const bool wasEmpty = m_queue.isEmpty();
-    if (!m_queue.put(item))
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_growable && m_burstLeft.load(std::memory_order_relaxed) + m_pending.size() >= m_capacity)
         return false;
-    if (wasEmpty)
-        m_notEmpty.signal();
+    m_pending.push_back(item);
+    if (m_pending.size() == 1)
+        m_hasPending.store(true, std::memory_order_relaxed);
+    // Notified under the lock: a woken consumer may delete the queue as soon as it returns.
+    if (m_waiting != 0)
+        m_notEmpty.notify_one();
     return true;
 }
 

@@ -1,27 +1,36 @@
-// NTOSMessageQueue: the OS layer's message queue: a ring of items under a recursive mutex, with an
-// auto-reset "not empty" flag set on the empty-to-non-empty change and reset by the get that empties
-// the queue, so a waiting consumer wakes once per burst and drains it with repeated gets. Destroying
-// the queue does not free the items.
-// Thread rule: thread-safe.
+// NTOSMessageQueue: the OS layer's message queue. Producers append under a plain mutex; the consumer
+// takes everything queued at once into its burst (one lock for the lot) and hands the burst out item
+// by item under a lock of its own, which only cancellers and inspectors share. The items of the
+// burst still count as queued: they are seen by getMessageList and forEachItem, and a queue that may
+// not grow holds at most size - 1 items in burst and pending list together. pend watches for
+// pending items for some microseconds before it waits on a condition variable, which producers
+// notify only while the consumer waits: a busy queue costs no system calls. Destroying the queue
+// does not free the items.
+// Thread rule: thread-safe (meant for one consumer, but gets from several threads are serialised).
 #pragma once
 
 #include "framework/OMMemoryManager.h"
 #include "framework/OMOSMessageQueue.h"
-#include "framework/OMQueue.h"
-#include "osadapter/NTMutex.h"
-#include "osadapter/NTOSEventFlag.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 class NTOSMessageQueue : public OMOSMessageQueue {
 public:
     OM_DECLARE_MEMORY_OPERATORS
 
     NTOSMessageQueue(bool growable, int32_t size);
+    NTOSMessageQueue(const NTOSMessageQueue&) = delete;
+    NTOSMessageQueue& operator=(const NTOSMessageQueue&) = delete;
     ~NTOSMessageQueue() override;
 
     void* get() override;
     void getMessageList(OMList<void*>& list) override;
+    void forEachItem(ItemVisitor visit, void* context) override;
     bool isEmpty() override;
     bool isFull() override;
     void pend() override;
@@ -30,7 +39,30 @@ public:
     void setOwnerProcess(OMOSThreadId owner) override;
 
 private:
-    OMQueue<void*> m_queue;
-    NTMutex m_mutex;
-    NTOSEventFlag m_notEmpty;
+    // Called with both locks held.
+    bool isFullLocked() const;
+
+    const bool m_growable;
+    // Items a queue that may not grow holds at most.
+    const std::size_t m_capacity;
+
+    // The consumer's side: the burst taken last and the next item of it to hand out.
+    std::mutex m_takeMutex;
+    std::vector<void*> m_burst;
+    std::size_t m_next;
+    // Items of the burst not handed out yet (read by put without the consumer's lock).
+    std::atomic<std::size_t> m_burstLeft;
+
+    // Keeps the two sides on cache lines of their own (the queue is not allocated over-aligned).
+    char m_separator[64];
+
+    // The producers' side: the items queued since the last burst was taken.
+    std::mutex m_mutex;
+    std::condition_variable m_notEmpty;
+    std::vector<void*> m_pending;
+    int m_waiting;
+    char m_separator2[64];
+    // Whether m_pending has items, readable without the lock; changes once per burst, so the
+    // consumer may watch it without slowing producers down.
+    std::atomic<bool> m_hasPending;
 };

@@ -4,6 +4,7 @@
 #include "framework/OXF.h"
 #include "osadapter/NTThread.h"
 #include "osadapter/NTThreadHandle.h"
+#include "osadapter/NTTickSchedule.h"
 
 #include <chrono>
 
@@ -34,15 +35,19 @@ NTTimer::~NTTimer()
 
 void NTTimer::run(std::shared_ptr<Stop> stop, int32_t period, OMOSTimerCallback callback, void* param)
 {
+    NTTickSchedule schedule(NTTickSchedule::Clock::now(), period);
     for (;;) {
         {
+            // An absolute deadline: time spent in the callback or waiting for the CPU does not push
+            // the next tick back, and a tick that is overdue is delivered at once.
             std::unique_lock<std::mutex> lock(stop->mutex);
-            if (stop->changed.wait_for(lock, std::chrono::milliseconds(period), [&stop] { return stop->requested; }))
+            if (stop->changed.wait_until(lock, schedule.nextDeadline(), [&stop] { return stop->requested; }))
                 return;
         }
         if (OXF::isEnding())
             return;
         callback(param);
+        schedule.delivered();
     }
 }
 

@@ -1,8 +1,10 @@
-// NTTimer: the OS layer's timer thread: it pauses one period, then calls the callback, again and
-// again, until stopped or the framework is ending (the period is the pause between calls, not a
-// fixed rate). Destroying it from another thread stops the thread at once and joins it; destroyed
-// from its own callback, it hands the thread to the handle closer and the thread ends after the
-// callback returns. The idle variant has a 1 ms period (thread priorities are not applied).
+// NTTimer: the OS layer's timer thread: it calls the callback once per period at a fixed rate, on
+// absolute deadlines of the steady clock (NTTickSchedule), until stopped or the framework is ending.
+// Calls that fall behind (a slow callback, a loaded machine) are made up at once, so the count of
+// calls keeps up with the time passed. Destroying it from another thread stops the thread at once
+// and joins it; destroyed from its own callback, it hands the thread to the handle closer and the
+// thread ends after the callback returns. The idle variant has a 1 ms period (thread priorities are
+// not applied).
 // Thread rule: thread-safe.
 #pragma once
 

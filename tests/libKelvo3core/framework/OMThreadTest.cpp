@@ -162,6 +162,166 @@ TEST_F(ActiveObject, CancelledEventsAreFreedWithoutDelivery)
     other.setActiveContext(nullptr);
 }
 
+// What happened to every event of a traced run: delivered (in delivery order) and freed, with
+// whether it was still marked cancelled when freed.
+struct Trace {
+    explicit Trace(int count) : freed(static_cast<std::size_t>(count), 0), freedCancelled(static_cast<std::size_t>(count), 0) {}
+    std::mutex mutex;
+    std::vector<int> delivered;
+    std::vector<int> freed;
+    std::vector<int> freedCancelled;
+};
+
+class TracedEvent : public OMEvent {
+public:
+    static const ID Id = 200;
+    TracedEvent(int sequence, Trace* trace) : OMEvent(Id), m_sequence(sequence), m_trace(trace) {}
+    ~TracedEvent() override
+    {
+        std::lock_guard<std::mutex> lock(m_trace->mutex);
+        ++m_trace->freed[static_cast<std::size_t>(m_sequence)];
+        if (getId() == OMCancelledEventId)
+            ++m_trace->freedCancelled[static_cast<std::size_t>(m_sequence)];
+    }
+    int sequence() const { return m_sequence; }
+
+private:
+    int m_sequence;
+    Trace* m_trace;
+};
+
+class TracingReactive : public OMReactive {
+public:
+    TracingReactive(IOxfActive* thread, Trace* trace) : OMReactive(thread), m_trace(trace) {}
+    TakeEventStatus processEvent() override
+    {
+        auto* event = static_cast<TracedEvent*>(getCurrentEvent());
+        std::lock_guard<std::mutex> lock(m_trace->mutex);
+        m_trace->delivered.push_back(event->sequence());
+        return Consumed;
+    }
+
+private:
+    Trace* m_trace;
+};
+
+TEST_F(ActiveObject, EventsOfTheBurstTakenByTheLoopCanStillBeCancelled)
+{
+    Latch inside;
+    Latch release;
+    IOxfEvent* held = nullptr;
+    auto* active = new RecordingActive();
+    active->setOnEvent([&](RecordingActive*, IOxfEvent* event) {
+        if (event->getId() == 1) {
+            held = event;
+            inside.set();
+            release.wait();
+            // Cancelling the event being dispatched does not touch it.
+            EXPECT_EQ(event->getId(), 1);
+        }
+    });
+    Trace trace(5);
+    TracingReactive other(active, &trace);
+    int before = CountedEvent::alive();
+    // All queued before the loop starts: the loop takes them as one burst.
+    ASSERT_TRUE(active->send(new OMEvent(1)));
+    std::vector<CountedEvent*> counted;
+    for (int i = 0; i < 5; ++i) {
+        counted.push_back(new CountedEvent(0, i));
+        ASSERT_TRUE(active->send(counted.back()));
+        ASSERT_TRUE(other.send(new TracedEvent(i, &trace)));
+    }
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(inside.wait());
+    // The loop holds the burst and is inside its first event: the rest still counts as queued.
+    EXPECT_FALSE(active->getEventQueue().isEmpty());
+    OMList<IOxfEvent*> queued;
+    active->getEventQueue().getMessageList(queued);
+    EXPECT_EQ(queued.getCount(), 10u);
+    active->cancelEvents(&other);
+    active->cancelEvent(counted[2]);
+    active->cancelEvent(held);
+    release.set();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(sequencesOf(active->taken()), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_TRUE(trace.delivered.empty());
+    EXPECT_EQ(trace.freedCancelled, std::vector<int>(5, 1));
+    EXPECT_EQ(CountedEvent::alive(), before);
+    other.setActiveContext(nullptr);
+}
+
+// A poster keeps sending to two reactives of one running thread while a canceller keeps cancelling
+// everything queued for one of them: a cancelled event is never delivered, every event is freed
+// exactly once, and the other reactive's events all arrive in order.
+TEST_F(ActiveObject, CancellingWhileAnotherThreadPostsAndTheLoopDispatches)
+{
+    const int heldBack = 200;
+    const int posted = 20000;
+    Latch inside;
+    Latch release;
+    auto* active = new RecordingActive();
+    active->setOnEvent([&](RecordingActive*, IOxfEvent* event) {
+        if (event->getId() == 1) {
+            inside.set();
+            release.wait();
+        }
+    });
+    Trace trace(heldBack + posted);
+    TracingReactive victim(active, &trace);
+    int before = CountedEvent::alive();
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(active->send(new OMEvent(1)));
+    ASSERT_TRUE(inside.wait());
+    // While the loop is held, everything sent to the victim is still queued when cancelled.
+    for (int i = 0; i < heldBack; ++i) {
+        ASSERT_TRUE(victim.send(new TracedEvent(i, &trace)));
+        ASSERT_TRUE(active->send(new CountedEvent(0, i)));
+    }
+    active->cancelEvents(&victim);
+    release.set();
+
+    std::atomic<bool> posting{true};
+    std::atomic<int> cancels{0};
+    std::thread canceller([&] {
+        while (posting.load()) {
+            active->cancelEvents(&victim);
+            ++cancels;
+        }
+    });
+    std::thread poster([&] {
+        for (int i = heldBack; i < heldBack + posted; ++i) {
+            ASSERT_TRUE(victim.send(new TracedEvent(i, &trace)));
+            ASSERT_TRUE(active->send(new CountedEvent(0, i)));
+        }
+    });
+    poster.join();
+    posting.store(false);
+    canceller.join();
+    ASSERT_TRUE(drain(active));
+
+    std::lock_guard<std::mutex> lock(trace.mutex);
+    EXPECT_GT(cancels.load(), 0);
+    std::vector<bool> delivered(trace.freed.size(), false);
+    int last = -1;
+    for (int sequence : trace.delivered) {
+        EXPECT_GE(sequence, heldBack) << "cancelled while the loop was held, delivered all the same";
+        EXPECT_GT(sequence, last) << "out of order";
+        last = sequence;
+        delivered[static_cast<std::size_t>(sequence)] = true;
+    }
+    int cancelled = 0;
+    for (std::size_t i = 0; i < trace.freed.size(); ++i) {
+        ASSERT_EQ(trace.freed[i], 1) << "event " << i << " freed " << trace.freed[i] << " times";
+        EXPECT_FALSE(delivered[i] && trace.freedCancelled[i] != 0) << "event " << i << " delivered and cancelled";
+        EXPECT_TRUE(delivered[i] || trace.freedCancelled[i] != 0) << "event " << i << " lost";
+        cancelled += trace.freedCancelled[i];
+    }
+    EXPECT_GE(cancelled, heldBack);
+    EXPECT_EQ(sequencesOf(active->taken()), range(heldBack + posted));
+    EXPECT_EQ(CountedEvent::alive(), before);
+    victim.setActiveContext(nullptr);
+}
+
 TEST_F(ActiveObject, ReactiveDeletedWithEventsQueuedLeavesThemToBeFreedUndelivered)
 {
     auto* active = new RecordingActive();

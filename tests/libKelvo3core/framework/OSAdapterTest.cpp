@@ -8,6 +8,7 @@
 #include "framework/OMOSSemaphore.h"
 #include "framework/OMOSThread.h"
 #include "framework/OMOSTimer.h"
+#include "osadapter/NTTickSchedule.h"
 
 #include <memory>
 #include <thread>
@@ -75,6 +76,73 @@ TEST(NTOSMessageQueue, PendWakesWhenAnotherThreadPuts)
     for (int& item : items)
         ASSERT_TRUE(queue->put(&item, false));
     consumer.join();
+    EXPECT_TRUE(queue->isEmpty());
+}
+
+// The consumer takes everything queued at once; what it has not handed out yet still counts as
+// queued for the capacity, the copies and the visits.
+TEST(NTOSMessageQueue, ItemsOfATakenBurstStillCountAsQueued)
+{
+    std::unique_ptr<OMOSMessageQueue> queue(factory()->createOMOSMessageQueue(false, 4));
+    int items[6] = {};
+    ASSERT_TRUE(queue->put(&items[0], false));
+    ASSERT_TRUE(queue->put(&items[1], false));
+    ASSERT_TRUE(queue->put(&items[2], false));
+    EXPECT_FALSE(queue->put(&items[3], false));
+    // Takes the burst of three and hands out the first.
+    EXPECT_EQ(queue->get(), &items[0]);
+    EXPECT_TRUE(queue->put(&items[3], false));
+    EXPECT_TRUE(queue->isFull());
+    EXPECT_FALSE(queue->put(&items[4], false));
+    OMList<void*> copy;
+    queue->getMessageList(copy);
+    EXPECT_EQ(copy, (OMList<void*>{&items[1], &items[2], &items[3]}));
+    std::vector<void*> visited;
+    queue->forEachItem([](void* item, void* context) { static_cast<std::vector<void*>*>(context)->push_back(item); },
+                       &visited);
+    EXPECT_EQ(visited, (std::vector<void*>{&items[1], &items[2], &items[3]}));
+    EXPECT_EQ(queue->get(), &items[1]);
+    EXPECT_TRUE(queue->put(&items[4], false));
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(queue->get(), &items[i]);
+    EXPECT_EQ(queue->get(), nullptr);
+    EXPECT_TRUE(queue->isEmpty());
+    EXPECT_FALSE(queue->isFull());
+}
+
+// Several producers against one consumer that takes bursts, sleeps and wakes: every item arrives
+// once, each producer's in its order.
+TEST(NTOSMessageQueue, BurstsKeepEachProducersOrder)
+{
+    const int producers = 4;
+    const int perProducer = 20000;
+    std::unique_ptr<OMOSMessageQueue> queue(factory()->createOMOSMessageQueue(true, 8));
+    // Item p * perProducer + i, coded in the pointer value (never dereferenced).
+    auto itemOf = [](int producer, int i) {
+        return reinterpret_cast<void*>(static_cast<std::uintptr_t>(producer * perProducer + i + 1));
+    };
+    std::vector<std::thread> threads;
+    for (int p = 0; p < producers; ++p) {
+        threads.emplace_back([&, p] {
+            for (int i = 0; i < perProducer; ++i) {
+                ASSERT_TRUE(queue->put(itemOf(p, i), false));
+                if (i % 1000 == 0)
+                    std::this_thread::yield();
+            }
+        });
+    }
+    std::vector<int> next(producers, 0);
+    for (int taken = 0; taken < producers * perProducer;) {
+        queue->pend();
+        while (void* item = queue->get()) {
+            const int code = static_cast<int>(reinterpret_cast<std::uintptr_t>(item)) - 1;
+            const int producer = code / perProducer;
+            ASSERT_EQ(code % perProducer, next[static_cast<std::size_t>(producer)]++) << "producer " << producer;
+            ++taken;
+        }
+    }
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_TRUE(queue->isEmpty());
 }
 
@@ -257,3 +325,71 @@ TEST_F(NTTimerTest, MayBeDestroyedFromItsOwnCallback)
 }
 
 } // namespace
+
+namespace {
+
+using Clock = NTTickSchedule::Clock;
+using std::chrono::milliseconds;
+
+// The tick thread's loop on a simulated clock: it wakes at each deadline (late by wakeLatency),
+// and each call takes callbackTime. Returns the ticks delivered by the end.
+int64_t simulateTicks(int32_t period, milliseconds wakeLatency, milliseconds callbackTime, milliseconds length)
+{
+    const Clock::time_point start{};
+    NTTickSchedule schedule(start, period);
+    Clock::time_point now = start;
+    for (;;) {
+        const Clock::time_point deadline = schedule.nextDeadline();
+        // The wait returns at once when the deadline has passed already.
+        if (deadline > now)
+            now = deadline + wakeLatency;
+        if (now > start + length)
+            return schedule.getDelivered();
+        now += callbackTime;
+        schedule.delivered();
+    }
+}
+
+} // namespace
+
+TEST(NTTickSchedule, DeliversOneTickPerPeriodWhateverTheDelays)
+{
+    struct Case {
+        int32_t period;
+        int latencyMs;
+        int callbackMs;
+    };
+    // Ten seconds of ticks, however late each wake-up and however slow each call (as long as a call
+    // takes less than a period on average): the count keeps up with the clock.
+    for (const Case& c : {Case{10, 0, 0}, Case{10, 3, 0}, Case{10, 3, 7}, Case{10, 0, 9}, Case{100, 40, 50},
+                          Case{1, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "period " << c.period << " latency " << c.latencyMs << " call "
+                                        << c.callbackMs);
+        const int64_t expected = 10000 / c.period;
+        const int64_t delivered = simulateTicks(c.period, milliseconds(c.latencyMs), milliseconds(c.callbackMs),
+                                                milliseconds(10000));
+        EXPECT_GE(delivered, expected - 1);
+        EXPECT_LE(delivered, expected);
+    }
+}
+
+TEST(NTTickSchedule, DeadlinesStayOnTheGridAndMissedTicksFallDueAtOnce)
+{
+    const Clock::time_point start{};
+    NTTickSchedule schedule(start, 10);
+    EXPECT_EQ(schedule.nextDeadline(), start + milliseconds(10));
+    EXPECT_EQ(schedule.dueBy(start + milliseconds(9)), 0);
+    // Held up for 35 ms: three ticks are due, one after the other, without waiting.
+    EXPECT_EQ(schedule.dueBy(start + milliseconds(35)), 3);
+    for (int64_t i = 1; i <= 3; ++i) {
+        EXPECT_LE(schedule.nextDeadline(), start + milliseconds(35));
+        schedule.delivered();
+        EXPECT_EQ(schedule.dueBy(start + milliseconds(35)), 3 - i);
+    }
+    // The next one is due on the grid, not a period after the late deliveries.
+    EXPECT_EQ(schedule.nextDeadline(), start + milliseconds(40));
+    EXPECT_EQ(schedule.dueBy(start - milliseconds(1)), 0);
+    // A period below a millisecond counts as one.
+    NTTickSchedule fastest(start, 0);
+    EXPECT_EQ(fastest.nextDeadline(), start + milliseconds(1));
+}

@@ -53,15 +53,48 @@ TEST_F(KelvoBarTest, FormMarksItsWidgetsForTheStyleSheet)
     EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
 }
 
-TEST_F(KelvoBarTest, StoredPathsEnableTheirButtonsAndEmptyOnesCountAsMissing)
+TEST_F(KelvoBarTest, OnlyPathsOfExecutableFilesEnableTheirButtons)
 {
-    build("[General]\nKelvoConfig_path=/opt/kelvo/kelvoconfig\nKelvoMonitor_path=\n"
-          "KelvoAnalyzer_path=/opt/kelvo/KelvoAnalyzer\nKelvoNet_path=http://intranet/net\n");
-    EXPECT_TRUE(button("pBtnKelvoPC")->isEnabled());
-    EXPECT_FALSE(button("pBtnKelvoMonitor")->isEnabled());
-    EXPECT_TRUE(button("pBtnKelvoAnalyzer")->isEnabled());
-    EXPECT_FALSE(button("pBtnFusion")->isEnabled());
-    EXPECT_EQ(stored("KelvoNet_path").toString(), QStringLiteral("http://intranet/net"));
+    const QString program = executableFile(QStringLiteral("kelvoconfig"));
+    const QString folder = files.path() + QStringLiteral("/folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOwner);
+    const QString plain = files.path() + QStringLiteral("/plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+    }
+    const struct {
+        const char* name;
+        QString path;
+        bool enabled;
+    } cases[] = {
+        {"an executable file", program, true},
+        {"an empty value", QString(), false},
+        {"a missing file", files.path() + QStringLiteral("/missing"), false},
+        {"a folder", folder, false},
+        {"a plain file", plain, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoNet_path=http://intranet/net\n")
+                  .arg(c.path, program)
+                  .toUtf8());
+        EXPECT_EQ(button("pBtnKelvoPC")->isEnabled(), c.enabled);
+        EXPECT_TRUE(button("pBtnKelvoMonitor")->isEnabled());
+        EXPECT_FALSE(button("pBtnKelvoAnalyzer")->isEnabled()) << "no value counts as an empty one";
+        EXPECT_FALSE(button("pBtnFusion")->isEnabled());
+        EXPECT_EQ(stored("KelvoNet_path").toString(), QStringLiteral("http://intranet/net"));
+
+        // The same path written while the bar runs gives the same button.
+        QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("KelvoAnalyzer_path"), c.path);
+        other.sync();
+        bar->onRegistryChange();
+        EXPECT_EQ(button("pBtnKelvoAnalyzer")->isEnabled(), c.enabled);
+        bar.reset();
+    }
 }
 
 TEST_F(KelvoBarTest, StoredPositionPlacesTheBar)
@@ -138,11 +171,13 @@ TEST_F(KelvoBarTest, ExitEntryEndsTheEventLoopWithZero)
 
 TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher)
 {
+    const QString config = executableFile(QStringLiteral("kelvoconfig"));
     build();
     ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
     ASSERT_TRUE(changeUntil(
-        [](int round) {
-            LauncherTest::runShell(QStringLiteral("printf 'KelvoConfig_path=/opt/kelvoconfig%1\\n' >> '%2'")
+        [&](int round) {
+            LauncherTest::runShell(QStringLiteral("printf 'KelvoConfig_path=%1\\nRound=%2\\n' >> '%3'")
+                                       .arg(config)
                                        .arg(round)
                                        .arg(LauncherTest::storeFile()));
         },
@@ -155,7 +190,7 @@ TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher
 
 TEST_F(KelvoBarTest, AChangeSignalWithoutAChangeKeepsTheButtons)
 {
-    build("[General]\nKelvoAnalyzer_path=/opt/KelvoAnalyzer\n");
+    build(QStringLiteral("[General]\nKelvoAnalyzer_path=%1\n").arg(executableFile(QStringLiteral("KelvoAnalyzer"))).toUtf8());
     bar->onRegistryChange();
     EXPECT_FALSE(button("pBtnKelvoPC")->isEnabled());
     EXPECT_TRUE(button("pBtnKelvoAnalyzer")->isEnabled());

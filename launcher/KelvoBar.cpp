@@ -238,7 +238,8 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
     }
 
     setEdgeStyleSheets(BarGeometry::Right);
-    // The shape follows the tab and the panel wherever docking and sliding put them.
+    // The shape follows the tab and the panel wherever docking and sliding put them. The filter also
+    // brings a right click on any of the bar's widgets to the bar.
     ui->pBtnOpenClose->installEventFilter(this);
     ui->wdgBtnContainer->installEventFilter(this);
 
@@ -316,6 +317,7 @@ void KelvoBar::addLaunchButtons()
         button->setProperty("pBtnType", QStringLiteral("appLauncher"));
         ui->verticalLayout->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, row] { launch(row); });
+        button->installEventFilter(this);
         itsButtons << button;
         itsBaseNames << (entry.baseName ? QLatin1String(entry.baseName) : QString());
     }
@@ -632,8 +634,13 @@ void KelvoBar::showEvent(QShowEvent* event)
 
 bool KelvoBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         updateMask();
+    } else if (event->type() == QEvent::ContextMenu) {
+        // A disabled button would swallow the right click meant for the bar.
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

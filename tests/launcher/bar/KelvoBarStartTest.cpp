@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -167,6 +168,52 @@ TEST_F(KelvoBarTest, ExitEntryEndsTheEventLoopWithZero)
     QTimer::singleShot(0, action("actionClose"), &QAction::trigger);
     QTimer::singleShot(15000, qApp, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST_F(KelvoBarTest, ARightClickAnywhereOnTheBarOpensTheTraysMenu)
+{
+    build();
+    bar->show();
+    QMenu* menu = bar->findChild<QSystemTrayIcon*>()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    // The program buttons are disabled, the web tool's is not.
+    for (const char* place : {"pBtnOpenClose", "pBtnKelvoPC", "pBtnKelvoNet", "wdgBtnContainer"}) {
+        SCOPED_TRACE(place);
+        auto* widget = child<QWidget>(place);
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        EXPECT_TRUE(event.isAccepted());
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == menu; }));
+        menu->hide();
+    }
+    // The same six entries as the tray's menu, in its order.
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[0], action("actionSettings"));
+    EXPECT_EQ(entries[1]->menu()->actions().size(), 4);
+    EXPECT_EQ(entries[2]->menu(), bar->findChild<LanguageMenu*>());
+    EXPECT_EQ(entries[3], action("actionShowForeground"));
+    EXPECT_EQ(entries[4], action("actionAbout"));
+    EXPECT_EQ(entries[5], action("actionClose"));
+}
+
+TEST_F(KelvoBarTest, ClosingTheBarEndsTheEventLoopWithZero)
+{
+    build();
+    bar->show();
+    QTimer::singleShot(0, bar.get(), &QWidget::close);
+    QTimer::singleShot(15000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(KelvoBarTest, CarriesTheLaunchersIcon)
+{
+    build();
+    const QImage expected = QImage(QStringLiteral(":/img/icones/kelvo3Icon.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(bar->windowIcon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher)

@@ -169,8 +169,8 @@ TEST_F(XvfbBarDesktopTest, WithoutATrayARightClickOnTheBarOpensTheMenuAndEachEnt
     const QPoint rightTab = kRightDocked + centreInBar("pBtnOpenClose", 0);
     const QPoint topTab = kTopDocked + centreInBar("pBtnOpenClose", 2);
 
-    // 1: the settings window.
-    chooseEntry(rightTab, 1);
+    // 1: the settings window, from a right click on a disabled button (the store names no monitor).
+    chooseEntry(kRightDocked + centreInBar("pBtnKelvoMonitor", 0), 1);
     const quint64 settings = waitForWindowTitled(QStringLiteral("Settings"));
     ASSERT_NE(settings, 0u);
     probe->requestClose(settings);

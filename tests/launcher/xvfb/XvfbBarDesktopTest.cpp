@@ -212,6 +212,23 @@ TEST_F(XvfbBarDesktopTest, WithoutATrayARightClickOnTheBarOpensTheMenuAndEachEnt
     EXPECT_FALSE(QFile::exists(lockFile()));
 }
 
+TEST_F(XvfbBarDesktopTest, ATrayThatComesLaterGetsTheIconAndTheBarKeepsItsMenu)
+{
+    writeStore(0);
+    startLauncher();
+    ASSERT_NE(waitForBarAt(kRightDocked), 0u);
+    const QPoint tab = kRightDocked + centreInBar("pBtnOpenClose", 0);
+    chooseEntry(tab, 4);
+    ASSERT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("false"); },
+        kWaitMs));
+
+    probe->becomeTray();
+    EXPECT_TRUE(waitUntil([&] { return probe->dockRequested(); }, kWaitMs)) << "the tray icon did not come to the tray";
+    chooseEntry(tab, 4);
+    EXPECT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("true"); },
+        kWaitMs)) << "the bar's menu no longer works";
+}
+
 TEST_F(XvfbBarDesktopTest, APathChangedWhileTheLauncherRunsFindsItsProgramsWindowOnTheSecondClick)
 {
     // The program under a name other than the launcher's usual one for it.

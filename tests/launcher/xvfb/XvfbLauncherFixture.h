@@ -160,6 +160,42 @@ public:
         xcb_flush(connection);
     }
 
+    // Becomes the screen's system tray, as a panel that starts late would: takes the tray's selection and
+    // announces it on the root window.
+    void becomeTray()
+    {
+        ownSelection("_NET_SYSTEM_TRAY_S0");
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, atom("_NET_SYSTEM_TRAY_S0")), nullptr);
+        xcb_client_message_event_t event;
+        std::memset(&event, 0, sizeof event);
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = root;
+        event.type = atom("MANAGER");
+        event.data.data32[0] = XCB_CURRENT_TIME;
+        event.data.data32[1] = atom("_NET_SYSTEM_TRAY_S0");
+        event.data.data32[2] = owner ? owner->owner : 0;
+        std::free(owner);
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
+        xcb_flush(connection);
+    }
+
+    // Whether an icon has asked the tray taken by becomeTray() to dock it, among the events received so far.
+    bool dockRequested()
+    {
+        const xcb_atom_t opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                if (message->type == opcode && message->data.data32[1] == 0)
+                    dockRequests++;
+            }
+            std::free(event);
+        }
+        return dockRequests > 0;
+    }
+
     // Paints the desktop beneath all windows in one colour.
     void paintDesktop(uint32_t rgb)
     {
@@ -198,6 +234,7 @@ public:
 private:
     xcb_connection_t* connection;
     xcb_window_t root = 0;
+    int dockRequests = 0;
 };
 
 }

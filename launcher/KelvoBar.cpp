@@ -26,8 +26,8 @@
 #include <QMenu>
 #include <QPropertyAnimation>
 #include <QScreen>
-#include <QSpacerItem>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -634,7 +634,8 @@ void KelvoBar::showEvent(QShowEvent* event)
 
 bool KelvoBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    const bool shapesTheBar = watched == ui->pBtnOpenClose || watched == ui->wdgBtnContainer;
+    if (shapesTheBar && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         updateMask();
     } else if (event->type() == QEvent::ContextMenu) {
         // A disabled button would swallow the right click meant for the bar.

@@ -28,6 +28,41 @@ QRect placed(const QRect& screen, int edge, int beyond)
     }
 }
 
+// A rectangle with the two corners that face away from the edge rounded.
+QRegion roundedAwayFromEdge(const QRect& rect, int edge)
+{
+    if (rect.isEmpty())
+        return QRegion();
+    const int r = qMin(BarGeometry::kCornerRadius, qMin(rect.width(), rect.height()) / 2);
+    const bool roundLeft = edge != BarGeometry::Left;
+    const bool roundRight = edge != BarGeometry::Right;
+    const bool roundTop = edge != BarGeometry::Top;
+    const bool roundBottom = edge != BarGeometry::Bottom;
+    struct Corner {
+        bool rounded;
+        QPoint squareTopLeft;
+        QPoint circleTopLeft;
+    };
+    const Corner corners[] = {
+        {roundLeft && roundTop, rect.topLeft(), rect.topLeft()},
+        {roundRight && roundTop, {rect.right() - r + 1, rect.top()}, {rect.right() - 2 * r + 1, rect.top()}},
+        {roundLeft && roundBottom, {rect.left(), rect.bottom() - r + 1}, {rect.left(), rect.bottom() - 2 * r + 1}},
+        {roundRight && roundBottom, {rect.right() - r + 1, rect.bottom() - r + 1},
+            {rect.right() - 2 * r + 1, rect.bottom() - 2 * r + 1}},
+    };
+    QRegion region(rect);
+    if (r <= 0)
+        return region;
+    for (const Corner& corner : corners) {
+        if (!corner.rounded)
+            continue;
+        const QRegion square(QRect(corner.squareTopLeft, QSize(r, r)));
+        const QRegion circle(QRect(corner.circleTopLeft, QSize(2 * r, 2 * r)), QRegion::Ellipse);
+        region = region.subtracted(square).united(square.intersected(circle));
+    }
+    return region;
+}
+
 }
 
 bool BarGeometry::isEdge(int code)
@@ -72,4 +107,11 @@ QRect BarGeometry::slideRect(const QRect& screen, int edge, const QSize& panel)
 {
     const int shown = isTopOrBottom(edge) ? panel.height() : panel.width();
     return placed(screen, edge, kPanelDepth - shown);
+}
+
+QRegion BarGeometry::visibleRegion(int edge, const QRect& tab, const QRect& panel)
+{
+    if (!isEdge(edge))
+        return QRegion();
+    return roundedAwayFromEdge(tab, edge).united(roundedAwayFromEdge(panel, edge));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 class BarGeometry {
@@ -30,4 +31,10 @@ public:
     static QRect dockedRect(const QRect& screen, int edge, bool folded);
     // The bar's rectangle while the slide has brought the panel to the given size; a null rectangle for no edge.
     static QRect slideRect(const QRect& screen, int edge, const QSize& panel);
+
+    // Radius of the tab's and the panel's corners that face away from the edge, as their style sheets draw them.
+    static constexpr int kCornerRadius = 5;
+    // What the bar draws, in its own coordinates: the tab and the panel at their rectangles, their corners
+    // away from the edge rounded; the rest of the bar is never drawn. Empty for no edge.
+    static QRegion visibleRegion(int edge, const QRect& tab, const QRect& panel);
 };

@@ -7,20 +7,26 @@
 #include "LaunchButton.h"
 #include "LauncherPaths.h"
 #include "PrimaryScreen.h"
+#include "ProgramStarter.h"
 #include "Settings.h"
 #include "X11DesktopWindows.h"
+#include "X11WindowHints.h"
 #include "ui_KelvoBar.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
-#include <QProcess>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -31,6 +37,7 @@
 namespace {
 
 const QString kKeyName = QStringLiteral("KelvoLauncher");
+const char* const kLauncherIcon = ":/img/icones/kelvo3Icon.png";
 const char* const kPosition = "Position";
 const char* const kShowForeground = "ShowForeground";
 // Written as the web tool's address when the store has none.
@@ -58,6 +65,15 @@ const LaunchEntry kLaunchEntries[] = {
 bool isWebTool(int row)
 {
     return kLaunchEntries[row].baseName == nullptr;
+}
+
+// A stored path can start its program only when it names an executable file.
+bool isLaunchable(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
 }
 
 struct EdgeLook {
@@ -142,6 +158,7 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
 {
     initLauncherResources();
     ui->setupUi(this);
+    setWindowIcon(QIcon(QLatin1String(kLauncherIcon)));
     addLaunchButtons();
 
     itsLanguageMenu = new LanguageMenu(this);
@@ -170,7 +187,7 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
 
     setAttribute(Qt::WA_TranslucentBackground);
 
-    itsTrayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/img/icones/kelvo3Icon.png")), this);
+    itsTrayIcon = new QSystemTrayIcon(QIcon(QLatin1String(kLauncherIcon)), this);
     itsTrayMenu = new QMenu();
 
     itsPositionMenu = new QMenu(this);
@@ -209,24 +226,22 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
 
     connect(ui->pBtnOpenClose, &QAbstractButton::clicked, this, &KelvoBar::onVisibilityChange);
 
-    // A program's button is disabled while the store has no path for it; the web tool gets an address.
+    // A program's button is disabled while the store names no program file for it; the web tool gets an
+    // address.
+    applyProgramPaths();
     for (int row = 0; row < itsButtons.size(); ++row) {
         const char* const valueName = kLaunchEntries[row].valueName;
-        if (isWebTool(row)) {
-            if (!hasValue(valueName)) {
-                itsSettings.setValue(QLatin1String(valueName), QLatin1String(kDefaultNetAddress));
-                itsButtons[row]->setEnabled(true);
-            }
-            continue;
+        if (isWebTool(row) && !hasValue(valueName)) {
+            itsSettings.setValue(QLatin1String(valueName), QLatin1String(kDefaultNetAddress));
+            itsButtons[row]->setEnabled(true);
         }
-        const QString path = itsSettings.value(QLatin1String(valueName)).toString();
-        if (!path.isEmpty())
-            itsBaseNames[row] = executableBaseName(path);
-        else
-            itsButtons[row]->setEnabled(false);
     }
 
     setEdgeStyleSheets(BarGeometry::Right);
+    // The shape follows the tab and the panel wherever docking and sliding put them. The filter also
+    // brings a right click on any of the bar's widgets to the bar.
+    ui->pBtnOpenClose->installEventFilter(this);
+    ui->wdgBtnContainer->installEventFilter(this);
 
     bool isNumber = false;
     const int storedEdge = itsSettings.value(QLatin1String(kPosition)).toInt(&isNumber);
@@ -302,6 +317,7 @@ void KelvoBar::addLaunchButtons()
         button->setProperty("pBtnType", QStringLiteral("appLauncher"));
         ui->verticalLayout->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, row] { launch(row); });
+        button->installEventFilter(this);
         itsButtons << button;
         itsBaseNames << (entry.baseName ? QLatin1String(entry.baseName) : QString());
     }
@@ -376,6 +392,7 @@ void KelvoBar::dockTo(int edge)
 
     itsEdge = edge;
     itsSettings.setValue(QLatin1String(kPosition), edge);
+    updateMask();
 }
 
 void KelvoBar::rebuildForHorizontalEdge(int edge)
@@ -542,17 +559,29 @@ void KelvoBar::launch(int row)
     const QString path = itsSettings.value(valueName).toString();
     // The stored path is the program itself, never parsed as a command line. The started program is
     // detached: the launcher keeps nothing of it, and it runs on when the launcher ends.
-    if (!path.isEmpty())
-        QProcess::startDetached(path, QStringList());
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!ProgramStarter::startDetached(path, &reason))
+        qWarning().noquote() << QStringLiteral("KelvoBar: cannot start \"%1\": %2").arg(path, reason);
+}
+
+void KelvoBar::applyProgramPaths()
+{
+    for (int row = 0; row < itsButtons.size(); ++row) {
+        if (isWebTool(row))
+            continue;
+        const QString path = itsSettings.value(QLatin1String(kLaunchEntries[row].valueName)).toString();
+        itsBaseNames[row] = path.isEmpty() ? QLatin1String(kLaunchEntries[row].baseName) : executableBaseName(path);
+        itsButtons[row]->setEnabled(isLaunchable(path));
+    }
 }
 
 // Only the programs' buttons follow the store; the web tool's follows the settings window.
 void KelvoBar::onRegistryChange()
 {
     itsSettings.sync();
-    for (int row = 0; row < itsButtons.size(); ++row)
-        if (!isWebTool(row))
-            itsButtons[row]->setEnabled(hasValue(kLaunchEntries[row].valueName));
+    applyProgramPaths();
 }
 
 void KelvoBar::onApplySetting()
@@ -579,6 +608,51 @@ void KelvoBar::onAbout()
 {
     AboutDialog dialog;
     dialog.exec();
+}
+
+void KelvoBar::closeEvent(QCloseEvent* event)
+{
+    // A hidden bar would go on holding the single-instance lock with no way back to it.
+    event->accept();
+    ui->actionClose->trigger();
+}
+
+void KelvoBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    itsTrayMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void KelvoBar::showEvent(QShowEvent* event)
+{
+    // Changing the window flags makes a new native window: the hints go with each showing.
+    if (!event->spontaneous())
+        X11WindowHints::keepOnAllWorkspacesOutOfTaskLists(winId());
+    updateMask();
+    QWidget::showEvent(event);
+}
+
+bool KelvoBar::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool shapesTheBar = watched == ui->pBtnOpenClose || watched == ui->wdgBtnContainer;
+    if (shapesTheBar && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        updateMask();
+    } else if (event->type() == QEvent::ContextMenu) {
+        // A disabled button would swallow the right click meant for the bar.
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KelvoBar::updateMask()
+{
+    if (X11WindowHints::compositorRuns()) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    setMask(BarGeometry::visibleRegion(itsEdge, ui->pBtnOpenClose->geometry(), ui->wdgBtnContainer->geometry()));
 }
 
 void KelvoBar::changeEvent(QEvent* event)

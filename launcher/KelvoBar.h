@@ -57,6 +57,12 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Closing the bar through the window manager ends the program, as the exit entry does.
+    void closeEvent(QCloseEvent* event) override;
+    // A right click on the bar opens the tray's menu: where no tray exists, it is the only way to it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addLaunchButtons();
@@ -69,6 +75,12 @@ private:
     void launch(int row);
     bool raiseRunningWindow(const QString& baseName);
     bool hasValue(const char* name);
+    // Enables each program's button whose stored path names an executable file, and takes the base names
+    // for the window search from the stored paths.
+    void applyProgramPaths();
+    // Without a compositor the bar's transparent parts would be drawn black and catch clicks: the window
+    // is shaped to what it draws. With a compositor it keeps no shape.
+    void updateMask();
 
     Ui::KelvoBar* ui;
     QSystemTrayIcon* itsTrayIcon;

@@ -185,4 +185,44 @@ TEST(BarGeometry, CodesOfNoEdgeGiveNoGeometry)
         EXPECT_TRUE(BarGeometry::isEdge(edge)) << kEdgeNames[edge];
 }
 
+// What the bar draws: its tab and its panel, with the two corners of each that face away from the edge
+// rounded, and nothing else.
+TEST(BarGeometry, VisibleRegionIsTheTabAndThePanelWithTheirOuterCornersRounded)
+{
+    const struct {
+        int edge;
+        QRect tab;
+        QRect panel;
+        // Corners rounded: top-left, top-right, bottom-left, bottom-right.
+        bool rounded[4];
+    } cases[] = {
+        {BarGeometry::Right, {0, 110, 40, 100}, {40, 0, 70, 320}, {true, false, true, false}},
+        {BarGeometry::Left, {70, 110, 40, 100}, {0, 0, 70, 320}, {false, true, false, true}},
+        {BarGeometry::Top, {110, 70, 100, 40}, {0, 0, 320, 70}, {false, false, true, true}},
+        {BarGeometry::Bottom, {110, 0, 100, 40}, {0, 40, 320, 70}, {true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kEdgeNames[c.edge]);
+        const QRegion region = BarGeometry::visibleRegion(c.edge, c.tab, c.panel);
+        const QRegion drawn = QRegion(c.tab).united(c.panel);
+        EXPECT_TRUE(region.subtracted(drawn).isEmpty()) << "nothing beside the tab and the panel";
+        for (const QRect& part : {c.tab, c.panel}) {
+            SCOPED_TRACE(part.width());
+            const QPoint corners[4] = {part.topLeft(), part.topRight(), part.bottomLeft(), part.bottomRight()};
+            // One pixel in from the corner along both sides: inside the rounding.
+            const QPoint inward[4] = {{2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(region.contains(corners[i]), !c.rounded[i]) << "corner " << i;
+                EXPECT_TRUE(region.contains(corners[i] + inward[i])) << "corner " << i;
+                EXPECT_TRUE(region.contains(corners[i] + QPoint(inward[i].x() * 3, 0))) << "side at corner " << i;
+            }
+            EXPECT_TRUE(region.contains(part.center()));
+        }
+        // Folded: the panel has no depth left, and only the tab is drawn.
+        EXPECT_EQ(BarGeometry::visibleRegion(c.edge, c.tab, QRect()), BarGeometry::visibleRegion(c.edge, c.tab, QRect(40, 0, 0, 320)));
+        EXPECT_TRUE(BarGeometry::visibleRegion(c.edge, c.tab, QRect()).subtracted(QRegion(c.tab)).isEmpty());
+    }
+    EXPECT_TRUE(BarGeometry::visibleRegion(7, {0, 0, 40, 100}, {40, 0, 70, 320}).isEmpty());
+}
+
 }

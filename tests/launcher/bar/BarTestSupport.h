@@ -94,6 +94,19 @@ protected:
         });
     }
 
+    // An executable file of the test's own that does nothing; its path can stand in a program's value.
+    QString executableFile(const QString& name)
+    {
+        EXPECT_TRUE(files.isValid());
+        const QString path = files.path() + QLatin1Char('/') + name;
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        return path;
+    }
+
     // A value of the store as the launcher's other readers see it.
     static QVariant stored(const char* name)
     {
@@ -103,4 +116,5 @@ protected:
 
     std::unique_ptr<KelvoBar> bar;
     FakeDesktopWindows* desktop = nullptr;
+    QTemporaryDir files;
 };

@@ -1,3 +1,4 @@
+#include "BarGeometry.h"
 #include "BarTestSupport.h"
 
 #include <QBoxLayout>
@@ -92,6 +93,36 @@ TEST_F(KelvoBarDockingTest, EachEdgeDocksFoldsAndUnfolds)
         EXPECT_TRUE(button("pBtnOpenClose")->isChecked());
         clickTabAndWaitForTheSlide(edge.docked);
         EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
+        bar.reset();
+    }
+}
+
+// The offscreen desktop has no compositor: the bar is shaped to its tab and panel, and follows them.
+TEST_F(KelvoBarDockingTest, WithoutACompositorTheBarIsShapedToItsTabAndPanel)
+{
+    for (const EdgeCase& edge : kEdges) {
+        SCOPED_TRACE(edge.action);
+        build();
+        bar->show();
+        action(edge.action)->trigger();
+        QWidget* tab = button("pBtnOpenClose");
+        QWidget* panel = child<QWidget>("wdgBtnContainer");
+        ASSERT_TRUE(waitUntil([&] {
+            return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), panel->geometry());
+        }));
+        const QRegion drawn = QRegion(tab->geometry()).united(panel->geometry());
+        EXPECT_TRUE(bar->mask().contains(tab->geometry().center()));
+        EXPECT_TRUE(bar->mask().contains(panel->geometry().center()));
+        EXPECT_TRUE(bar->mask().subtracted(drawn).isEmpty());
+        EXPECT_FALSE(QRegion(bar->rect()).subtracted(drawn).isEmpty()) << "the bar has parts beside the tab";
+
+        clickTabAndWaitForTheSlide(edge.folded);
+        EXPECT_TRUE(waitUntil([&] { return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), QRect()); }))
+            << "folded, only the tab is left";
+        clickTabAndWaitForTheSlide(edge.docked);
+        EXPECT_TRUE(waitUntil([&] {
+            return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), panel->geometry());
+        }));
         bar.reset();
     }
 }

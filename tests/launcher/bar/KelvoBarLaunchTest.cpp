@@ -146,20 +146,16 @@ TEST_F(KelvoBarLaunchTest, WindowsThatDoNotNameTheProgramAreNotRaised)
 TEST_F(KelvoBarLaunchTest, AWindowsStyleExecutableNameMatchesItsBaseName)
 {
     const QString monitor = program(QStringLiteral("kelvo3monitor"));
-    {
-        QSettings store(LauncherTest::storeFile(), QSettings::IniFormat);
-        store.setValue(QStringLiteral("KelvoConfig_path"), QStringLiteral("C:\\Kelvo\\kelvoconfig.exe"));
-        store.setValue(QStringLiteral("KelvoMonitor_path"), monitor);
-    }
-    build();
+    build(storeWith(program(QStringLiteral("kelvoconfig.exe")), monitor));
     desktop->windows = {{31, 400, QStringLiteral("/srv/wine/kelvoconfig.exe"), true}};
     clickThenConfirmWithMonitor("pBtnKelvoPC", monitor);
     EXPECT_EQ(desktop->calls, QStringList({"show 31", "front 31"}));
 }
 
-TEST_F(KelvoBarLaunchTest, APathSetAfterStartEnablesTheButtonButKeepsTheDefaultBaseName)
+TEST_F(KelvoBarLaunchTest, APathSetOrChangedAfterStartEnablesTheButtonAndNamesTheProgramToFind)
 {
     const QString config = program(QStringLiteral("myconfig"));
+    const QString renamed = program(QStringLiteral("newconfig"));
     const QString monitor = program(QStringLiteral("kelvo3monitor"));
     build(storeWith(QString(), monitor));
     ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
@@ -171,12 +167,84 @@ TEST_F(KelvoBarLaunchTest, APathSetAfterStartEnablesTheButtonButKeepsTheDefaultB
         },
         [&] { return button("pBtnKelvoPC")->isEnabled(); }));
     desktop->windows = {
-        {41, 500, config, true},
-        {42, 501, QStringLiteral("/opt/kelvo/kelvoconfig"), true},
+        {41, 500, QStringLiteral("/opt/kelvo/kelvoconfig"), true},
+        {42, 501, config, true},
     };
     clickThenConfirmWithMonitor("pBtnKelvoPC", monitor);
     EXPECT_EQ(desktop->calls, QStringList({"show 42", "front 42"}));
     EXPECT_FALSE(started(config));
+
+    // Changed again, through the settings window's apply as well: the search follows the new name.
+    {
+        QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("KelvoConfig_path"), renamed);
+    }
+    bar->onApplySetting();
+    desktop->calls.clear();
+    desktop->windows << FakeDesktopWindows::Window{43, 502, renamed, true};
+    QTest::mouseClick(button("pBtnKelvoPC"), Qt::LeftButton);
+    EXPECT_EQ(desktop->calls, QStringList({"show 43", "front 43"}));
+
+    // Cleared: the button is disabled and the search falls back to the program's usual name.
+    {
+        QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("KelvoConfig_path"), QString());
+    }
+    bar->onRegistryChange();
+    EXPECT_FALSE(button("pBtnKelvoPC")->isEnabled());
+}
+
+TEST_F(KelvoBarLaunchTest, AStartThatFailsIsLoggedWithThePathAndTheSystemsReason)
+{
+    // Executable files whose start the system refuses: one gone after the button was enabled, one whose
+    // interpreter does not exist, one that is no program at all.
+    const QString gone = program(QStringLiteral("kelvoconfig"));
+    const QString noInterpreter = program(QStringLiteral("kelvo3monitor"));
+    const QString noProgram = program(QStringLiteral("KelvoAnalyzer"));
+    const QString fusion = program(QStringLiteral("kelvofusion"));
+    build(QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoAnalyzer_path=%3\nKelvoFusion_path=%4\n")
+              .arg(gone, noInterpreter, noProgram, fusion)
+              .toUtf8());
+    for (const char* name : {"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer"})
+        ASSERT_TRUE(button(name)->isEnabled()) << name;
+    ASSERT_TRUE(QFile::remove(gone));
+    {
+        QFile script(noInterpreter);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/nonexistent/interpreter\n");
+    }
+    {
+        QFile binary(noProgram);
+        ASSERT_TRUE(binary.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        binary.write(QByteArray(64, '\x7f'));
+    }
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    const struct {
+        const char* button;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"pBtnKelvoPC", gone, qt_error_string(ENOENT)},
+        {"pBtnKelvoMonitor", noInterpreter, qt_error_string(ENOENT)},
+        {"pBtnKelvoAnalyzer", noProgram, qt_error_string(ENOEXEC)},
+    };
+    for (const auto& c : cases) {
+        warnings.clear();
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        EXPECT_EQ(warnings, QStringList(QStringLiteral("KelvoBar: cannot start \"%1\": %2").arg(c.path, c.reason))) << c.button;
+    }
+    // A start that succeeds says nothing.
+    warnings.clear();
+    QTest::mouseClick(button("pBtnFusion"), Qt::LeftButton);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(waitUntil([&] { return started(fusion); }));
+    EXPECT_TRUE(warnings.isEmpty());
 }
 
 TEST_F(KelvoBarLaunchTest, AMissingProgramStartsNothingAndADisabledButtonDoesNothing)

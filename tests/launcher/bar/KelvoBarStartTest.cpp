@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -53,15 +54,48 @@ TEST_F(KelvoBarTest, FormMarksItsWidgetsForTheStyleSheet)
     EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
 }
 
-TEST_F(KelvoBarTest, StoredPathsEnableTheirButtonsAndEmptyOnesCountAsMissing)
+TEST_F(KelvoBarTest, OnlyPathsOfExecutableFilesEnableTheirButtons)
 {
-    build("[General]\nKelvoConfig_path=/opt/kelvo/kelvoconfig\nKelvoMonitor_path=\n"
-          "KelvoAnalyzer_path=/opt/kelvo/KelvoAnalyzer\nKelvoNet_path=http://intranet/net\n");
-    EXPECT_TRUE(button("pBtnKelvoPC")->isEnabled());
-    EXPECT_FALSE(button("pBtnKelvoMonitor")->isEnabled());
-    EXPECT_TRUE(button("pBtnKelvoAnalyzer")->isEnabled());
-    EXPECT_FALSE(button("pBtnFusion")->isEnabled());
-    EXPECT_EQ(stored("KelvoNet_path").toString(), QStringLiteral("http://intranet/net"));
+    const QString program = executableFile(QStringLiteral("kelvoconfig"));
+    const QString folder = files.path() + QStringLiteral("/folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOwner);
+    const QString plain = files.path() + QStringLiteral("/plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+    }
+    const struct {
+        const char* name;
+        QString path;
+        bool enabled;
+    } cases[] = {
+        {"an executable file", program, true},
+        {"an empty value", QString(), false},
+        {"a missing file", files.path() + QStringLiteral("/missing"), false},
+        {"a folder", folder, false},
+        {"a plain file", plain, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoNet_path=http://intranet/net\n")
+                  .arg(c.path, program)
+                  .toUtf8());
+        EXPECT_EQ(button("pBtnKelvoPC")->isEnabled(), c.enabled);
+        EXPECT_TRUE(button("pBtnKelvoMonitor")->isEnabled());
+        EXPECT_FALSE(button("pBtnKelvoAnalyzer")->isEnabled()) << "no value counts as an empty one";
+        EXPECT_FALSE(button("pBtnFusion")->isEnabled());
+        EXPECT_EQ(stored("KelvoNet_path").toString(), QStringLiteral("http://intranet/net"));
+
+        // The same path written while the bar runs gives the same button.
+        QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("KelvoAnalyzer_path"), c.path);
+        other.sync();
+        bar->onRegistryChange();
+        EXPECT_EQ(button("pBtnKelvoAnalyzer")->isEnabled(), c.enabled);
+        bar.reset();
+    }
 }
 
 TEST_F(KelvoBarTest, StoredPositionPlacesTheBar)
@@ -136,13 +170,61 @@ TEST_F(KelvoBarTest, ExitEntryEndsTheEventLoopWithZero)
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
+TEST_F(KelvoBarTest, ARightClickAnywhereOnTheBarOpensTheTraysMenu)
+{
+    build();
+    bar->show();
+    QMenu* menu = bar->findChild<QSystemTrayIcon*>()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    // The program buttons are disabled, the web tool's is not.
+    for (const char* place : {"pBtnOpenClose", "pBtnKelvoPC", "pBtnKelvoNet", "wdgBtnContainer"}) {
+        SCOPED_TRACE(place);
+        auto* widget = child<QWidget>(place);
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        EXPECT_TRUE(event.isAccepted());
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == menu; }));
+        menu->hide();
+    }
+    // The same six entries as the tray's menu, in its order.
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[0], action("actionSettings"));
+    EXPECT_EQ(entries[1]->menu()->actions().size(), 4);
+    EXPECT_EQ(entries[2]->menu(), bar->findChild<LanguageMenu*>());
+    EXPECT_EQ(entries[3], action("actionShowForeground"));
+    EXPECT_EQ(entries[4], action("actionAbout"));
+    EXPECT_EQ(entries[5], action("actionClose"));
+}
+
+TEST_F(KelvoBarTest, ClosingTheBarEndsTheEventLoopWithZero)
+{
+    build();
+    bar->show();
+    QTimer::singleShot(0, bar.get(), &QWidget::close);
+    QTimer::singleShot(15000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(KelvoBarTest, CarriesTheLaunchersIcon)
+{
+    build();
+    const QImage expected = QImage(QStringLiteral(":/img/icones/kelvo3Icon.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(bar->windowIcon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+}
+
 TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher)
 {
+    const QString config = executableFile(QStringLiteral("kelvoconfig"));
     build();
     ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
     ASSERT_TRUE(changeUntil(
-        [](int round) {
-            LauncherTest::runShell(QStringLiteral("printf 'KelvoConfig_path=/opt/kelvoconfig%1\\n' >> '%2'")
+        [&](int round) {
+            LauncherTest::runShell(QStringLiteral("printf 'KelvoConfig_path=%1\\nRound=%2\\n' >> '%3'")
+                                       .arg(config)
                                        .arg(round)
                                        .arg(LauncherTest::storeFile()));
         },
@@ -155,7 +237,7 @@ TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher
 
 TEST_F(KelvoBarTest, AChangeSignalWithoutAChangeKeepsTheButtons)
 {
-    build("[General]\nKelvoAnalyzer_path=/opt/KelvoAnalyzer\n");
+    build(QStringLiteral("[General]\nKelvoAnalyzer_path=%1\n").arg(executableFile(QStringLiteral("KelvoAnalyzer"))).toUtf8());
     bar->onRegistryChange();
     EXPECT_FALSE(button("pBtnKelvoPC")->isEnabled());
     EXPECT_TRUE(button("pBtnKelvoAnalyzer")->isEnabled());

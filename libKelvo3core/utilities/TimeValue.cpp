@@ -64,8 +64,9 @@ public:
 private:
     static constexpr int64_t kFirst = -252460800; // 1962-01-01
     static constexpr int64_t kLast = 2398291200;  // 2046-01-01
-    // Shorter than any stretch between two offset changes in the zone data (mktime itself assumes a week).
-    static constexpr int64_t kStep = kSecondsPerDay;
+    // Scan step: a change back and forth within one step would go unseen. mktime's own search for standard
+    // time steps by the same amount on the same assumption, which the zone data of these years meets.
+    static constexpr int64_t kStep = 601200;
 
     struct Reading {
         int32_t gmtOffset;
@@ -140,9 +141,9 @@ bool ZoneHistory::standardToUtc(int64_t local, int64_t& utc) const
     }
     if (daylight != nullptr) {
         // A summer-time reading: mktime looks a week at a time, back then forth, for a standard-time offset
-        // and applies it; failing that, it takes one hour off.
+        // and applies it; failing that, it takes summer time to be one hour ahead.
         const int64_t t = local - daylight->gmtOffset;
-        constexpr int64_t kStride = 601200;
+        constexpr int64_t kStride = 601200; // mktime's step and reach
         constexpr int64_t kBound = 457243200 / 2 + kStride;
         for (int64_t delta = kStride; delta < kBound; delta += kStride)
             for (const int64_t probe : {t - delta, t + delta}) {

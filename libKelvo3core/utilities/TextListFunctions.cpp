@@ -1,5 +1,8 @@
 #include "utilities/TextListFunctions.h"
 
+#include "base/Loggable.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -64,29 +67,72 @@ OMList<OMString> splitText(const OMString& text, char separator)
     return parts;
 }
 
-OMList<uint32_t> parseNumberRanges(const OMString& text)
+namespace {
+// The most numbers one range text may give. No caller in the tree bounds the list it takes, so the limit is a
+// generous one: 65,536 (every 16-bit value) is far beyond any hand-written selection, and a text is refused
+// before its numbers are listed, so "0-2147483647" costs no more than "0-1".
+constexpr uint64_t kMaxRangeNumbers = 65536;
+
+struct NumberRange {
+    uint32_t low;
+    uint32_t high;
+};
+
+// The count of distinct numbers the ranges cover, each number once however many ranges hold it.
+uint64_t distinctCount(std::vector<NumberRange> ranges)
 {
-    OMList<uint32_t> numbers;
-    std::unordered_set<uint32_t> seen;
-    auto addOnce = [&numbers, &seen](uint32_t n) {
-        if (seen.insert(n).second)
-            numbers.add(n);
-    };
-    for (const OMString& part : splitText(text, ',')) {
-        if (part.find('-') != OMString::npos) {
-            const OMList<OMString> bounds = splitText(part, '-');
-            uint32_t low = 0;
-            uint32_t high = 0;
-            if (bounds.getCount() == 2 && parseNonNegativeInt(bounds.getAt(0), low) &&
-                parseNonNegativeInt(bounds.getAt(1), high))
-                for (uint64_t n = low; n <= high; ++n)
-                    addOnce(static_cast<uint32_t>(n));
+    std::sort(ranges.begin(), ranges.end(),
+              [](const NumberRange& a, const NumberRange& b) { return a.low < b.low; });
+    uint64_t count = 0;
+    bool open = false;
+    uint64_t low = 0;
+    uint64_t high = 0;
+    for (const NumberRange& r : ranges) {
+        if (open && r.low <= high + 1) {
+            high = std::max<uint64_t>(high, r.high);
             continue;
         }
-        uint32_t n = 0;
-        if (parseNonNegativeInt(part, n))
-            addOnce(n);
+        if (open)
+            count += high - low + 1;
+        open = true;
+        low = r.low;
+        high = r.high;
     }
+    return open ? count + (high - low + 1) : count;
+}
+} // namespace
+
+OMList<uint32_t> parseNumberRanges(const OMString& text)
+{
+    // The readable parts first, in text order; a reversed range ("8-6") holds no number.
+    std::vector<NumberRange> ranges;
+    for (const OMString& part : splitText(text, ',')) {
+        uint32_t low = 0;
+        uint32_t high = 0;
+        if (part.find('-') != OMString::npos) {
+            const OMList<OMString> bounds = splitText(part, '-');
+            if (bounds.getCount() == 2 && parseNonNegativeInt(bounds.getAt(0), low) &&
+                parseNonNegativeInt(bounds.getAt(1), high) && low <= high)
+                ranges.push_back({low, high});
+        } else if (parseNonNegativeInt(part, low)) {
+            ranges.push_back({low, low});
+        }
+    }
+    OMList<uint32_t> numbers;
+    const uint64_t count = distinctCount(ranges);
+    if (count > kMaxRangeNumbers) {
+        KLOG_STATIC(Loggable::WARNING, "TextListFunctions", "parseNumberRanges",
+                    OMString::format("range too long: %llu numbers, the limit is %llu",
+                                     static_cast<unsigned long long>(count),
+                                     static_cast<unsigned long long>(kMaxRangeNumbers)));
+        return numbers;
+    }
+    std::unordered_set<uint32_t> seen;
+    seen.reserve(static_cast<std::size_t>(count));
+    for (const NumberRange& r : ranges)
+        for (uint64_t n = r.low; n <= r.high; ++n)
+            if (seen.insert(static_cast<uint32_t>(n)).second)
+                numbers.add(static_cast<uint32_t>(n));
     return numbers;
 }
 

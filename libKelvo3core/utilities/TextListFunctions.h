@@ -20,6 +20,7 @@ bool parseNonNegativeInt(const OMString& text, uint32_t& value);
 // Parts between separators; an empty first or last part is dropped, empty inner parts are kept.
 OMList<OMString> splitText(const OMString& text, char separator);
 // "1,3-5,8" gives 1, 3, 4, 5, 8: each number once, in first-occurrence order; unreadable parts are skipped.
+// A text giving more than 65,536 distinct numbers is refused: a WARNING line and the empty list.
 OMList<uint32_t> parseNumberRanges(const OMString& text);
 // strtok_r: the next token of text (or, for a null text, of the cursor's rest), or null at the end.
 char* tokenize(char* text, const char* delimiters, char*& cursor);

@@ -1,20 +1,257 @@
 #include "utilities/TimeValue.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Seconds west of UTC of the zone's standard time, as the C library's zone initialisation sets it.
-int32_t standardZoneOffset()
+constexpr int64_t kSecondsPerDay = 86400;
+// No zone is further than this from UTC.
+constexpr int64_t kWidestOffset = 26 * 3600;
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar; a day past the month's end counts on
+// into the next months (31 April is 1 May).
+int64_t daysFromCivil(int64_t year, uint32_t month, uint32_t day)
 {
-    ::tzset();
-    return static_cast<int32_t>(::timezone);
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const auto yearOfEra = static_cast<uint32_t>(year - era * 400);
+    const uint32_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const uint32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<int64_t>(dayOfEra) - 719468;
 }
+
+// The date of a count of days since 1970-01-01.
+void civilFromDays(int64_t days, int64_t& year, uint32_t& month, uint32_t& day)
+{
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto dayOfEra = static_cast<uint32_t>(days - era * 146097);
+    const uint32_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const uint32_t shifted = (5 * dayOfYear + 2) / 153; // months from March
+    day = dayOfYear - (153 * shifted + 2) / 5 + 1;
+    month = shifted < 10 ? shifted + 3 : shifted - 9;
+    year = static_cast<int64_t>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+// One stretch of a zone's history: from start (UTC seconds) on, local time is UTC + gmtOffset.
+struct ZoneSegment {
+    int64_t start;
+    int32_t gmtOffset;
+    bool daylight;
+};
+
+// The offsets of one zone from 1962 to 2046 (the years 32-bit seconds reach, and the distance mktime looks
+// around a date for its standard time), read once from the C library.
+class ZoneHistory {
+public:
+    // Reads the zone the C library has set up (call ::tzset() first).
+    ZoneHistory();
+
+    // Local standard time (seconds since 1970 read as UTC) to UTC seconds exactly as mktime does it with
+    // tm_isdst 0; false where mktime fails.
+    bool standardToUtc(int64_t local, int64_t& utc) const;
+
+private:
+    static constexpr int64_t kFirst = -252460800; // 1962-01-01
+    static constexpr int64_t kLast = 2398291200;  // 2046-01-01
+    // Scan step: a change back and forth within one step would go unseen. mktime's own search for standard
+    // time steps by the same amount on the same assumption, which the zone data of these years meets.
+    static constexpr int64_t kStep = 601200;
+
+    struct Reading {
+        int32_t gmtOffset;
+        bool daylight;
+        bool operator!=(const Reading& o) const { return gmtOffset != o.gmtOffset || daylight != o.daylight; }
+    };
+    static Reading read(int64_t t);
+    std::size_t indexAt(int64_t t) const;
+    bool holds(std::size_t i, int64_t t) const
+    {
+        return itsSegments[i].start <= t && (i + 1 == itsSegments.size() || t < itsSegments[i + 1].start);
+    }
+
+    std::vector<ZoneSegment> itsSegments; // by start; the first reaches back without limit
+};
+
+ZoneHistory::Reading ZoneHistory::read(int64_t t)
+{
+    const auto value = static_cast<time_t>(t);
+    struct tm fields{};
+    if (::localtime_r(&value, &fields) == nullptr)
+        return {0, false};
+    return {static_cast<int32_t>(fields.tm_gmtoff), fields.tm_isdst > 0};
+}
+
+ZoneHistory::ZoneHistory()
+{
+    Reading current = read(kFirst);
+    itsSegments.push_back({INT64_MIN, current.gmtOffset, current.daylight});
+    for (int64_t from = kFirst; from < kLast; from += kStep) {
+        const int64_t to = from + kStep;
+        int64_t low = from;
+        const Reading end = read(to);
+        // Each change inside (low, to]: the first second of the new reading, found by halving.
+        while (end != current) {
+            int64_t high = to;
+            while (high - low > 1) {
+                const int64_t middle = low + (high - low) / 2;
+                (read(middle) != current ? high : low) = middle;
+            }
+            current = read(high);
+            itsSegments.push_back({high, current.gmtOffset, current.daylight});
+            low = high;
+        }
+    }
+}
+
+std::size_t ZoneHistory::indexAt(int64_t t) const
+{
+    const auto after = std::upper_bound(itsSegments.begin(), itsSegments.end(), t,
+                                        [](int64_t v, const ZoneSegment& s) { return v < s.start; });
+    return static_cast<std::size_t>(after - itsSegments.begin()) - 1;
+}
+
+bool ZoneHistory::standardToUtc(int64_t local, int64_t& utc) const
+{
+    // The UTC times whose local reading is the asked one: at most one per segment near it.
+    const std::size_t first = indexAt(local - kWidestOffset);
+    const std::size_t last = indexAt(local + kWidestOffset);
+    const ZoneSegment* standard = nullptr;
+    const ZoneSegment* daylight = nullptr;
+    for (std::size_t i = first; i <= last; ++i) {
+        const ZoneSegment*& found = itsSegments[i].daylight ? daylight : standard;
+        // Two of a kind (the clocks went back without a change of summer time): mktime's pick depends on its
+        // previous call; the earlier one is what it gives for times converted in order.
+        if (found == nullptr && holds(i, local - itsSegments[i].gmtOffset))
+            found = &itsSegments[i];
+    }
+    if (standard != nullptr) {
+        utc = local - standard->gmtOffset;
+        return true;
+    }
+    if (daylight != nullptr) {
+        // A summer-time reading: mktime looks a week at a time, back then forth, for a standard-time offset
+        // and applies it; failing that, it takes summer time to be one hour ahead.
+        const int64_t t = local - daylight->gmtOffset;
+        constexpr int64_t kStride = 601200; // mktime's step and reach
+        constexpr int64_t kBound = 457243200 / 2 + kStride;
+        for (int64_t delta = kStride; delta < kBound; delta += kStride)
+            for (const int64_t probe : {t - delta, t + delta}) {
+                const ZoneSegment& s = itsSegments[indexAt(probe)];
+                if (!s.daylight) {
+                    utc = local - s.gmtOffset;
+                    return true;
+                }
+            }
+        utc = t + 3600;
+        return true;
+    }
+    // A reading the clocks skipped: mktime settles on the side of the change that is summer time, read with
+    // the offset of the other side; when neither side is summer time it fails.
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        const ZoneSegment& before = itsSegments[i - 1];
+        const ZoneSegment& after = itsSegments[i];
+        if (local - before.gmtOffset < after.start || local - after.gmtOffset >= after.start)
+            continue;
+        if (before.daylight) {
+            utc = local - after.gmtOffset;
+            return true;
+        }
+        if (after.daylight) {
+            utc = local - before.gmtOffset;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// What the conversions need of the zone one TZ value names: the standard offset the C library's zone
+// initialisation gives, read at once, and the zone's history, read on the first conversion that needs it
+// (the calendar readers never do). Thread-safe.
+class ZoneRules {
+public:
+    // Reads the zone the C library has set up (call ::tzset() first).
+    ZoneRules() : itsStandardWest(static_cast<int32_t>(::timezone)) {}
+
+    int32_t standardWest() const { return itsStandardWest; }
+    const ZoneHistory& history() const
+    {
+        std::call_once(itsHistoryRead, [this] {
+            ::tzset();
+            itsHistory = std::make_unique<const ZoneHistory>();
+        });
+        return *itsHistory;
+    }
+
+private:
+    const int32_t itsStandardWest;
+    mutable std::once_flag itsHistoryRead;
+    mutable std::unique_ptr<const ZoneHistory> itsHistory;
+};
+
+// The rules of the zone TZ names, built once per TZ value. Every thread remembers the value it last saw and
+// its rules, so a conversion costs one getenv and one comparison; only a thread that sees a new value takes
+// the lock, and then also calls ::tzset() so the C library's own local time follows the change as well.
+class ZoneCache {
+public:
+    static const ZoneRules& current()
+    {
+        thread_local Seen seen;
+        const char* tz = std::getenv("TZ");
+        if (seen.rules == nullptr || seen.isSet != (tz != nullptr) || (tz != nullptr && seen.value != tz)) {
+            seen.isSet = tz != nullptr;
+            seen.value = tz != nullptr ? tz : "";
+            seen.rules = instance().rulesFor(seen.isSet, seen.value);
+        }
+        return *seen.rules;
+    }
+
+private:
+    struct Seen {
+        bool isSet = false;
+        std::string value;
+        std::shared_ptr<const ZoneRules> rules;
+    };
+    struct Entry {
+        bool isSet;
+        std::string value;
+        std::shared_ptr<const ZoneRules> rules;
+    };
+    static constexpr std::size_t kZonesKept = 16;
+
+    static ZoneCache& instance()
+    {
+        static ZoneCache* const cache = new ZoneCache(); // never destroyed: conversions may run at exit
+        return *cache;
+    }
+
+    std::shared_ptr<const ZoneRules> rulesFor(bool isSet, const std::string& value)
+    {
+        const std::lock_guard<std::mutex> guard(itsLock);
+        ::tzset();
+        for (const Entry& e : itsZones)
+            if (e.isSet == isSet && e.value == value)
+                return e.rules;
+        if (itsZones.size() == kZonesKept)
+            itsZones.erase(itsZones.begin());
+        itsZones.push_back({isSet, value, std::make_shared<const ZoneRules>()});
+        return itsZones.back().rules;
+    }
+
+    std::mutex itsLock;
+    std::vector<Entry> itsZones; // oldest first
+};
 
 // The C library's decimal conversion of count characters from pos: leading blanks and a sign accepted,
 // stops at the first non-digit, 0 when there is no number.
@@ -51,70 +288,93 @@ TimeValue& TimeValue::operator=(const TimeValue& other)
     return *this;
 }
 
-bool TimeValue::breakDown(struct tm& fields, const char* method, int32_t line) const
+int32_t TimeValue::field(Field which, int32_t west) const
 {
     // 32-bit signed arithmetic, wrapping as on the device.
-    const auto adjusted =
-        static_cast<int32_t>(static_cast<uint32_t>(seconds) - static_cast<uint32_t>(standardZoneOffset()));
-    const time_t t = adjusted;
-    if (adjusted >= 0 && ::gmtime_r(&t, &fields) != nullptr)
-        return true;
-    if (Loggable::getLogLevel() > 1)
-        log(ERROR, "TimeValue", line, true, method, OMString("Invalid argument to gmtime"));
-    return false;
+    const auto adjusted = static_cast<int32_t>(static_cast<uint32_t>(seconds) - static_cast<uint32_t>(west));
+    if (adjusted < 0) {
+        struct Reader {
+            const char* method;
+            int32_t line;
+            int32_t fallback;
+        };
+        static const Reader kReaders[] = {
+            {"TimeValue::GetCalendarYear", 744, 1900}, {"TimeValue::GetCalendarMonth", 562, 1},
+            {"TimeValue::GetCalendarMonthDay", 622, 0}, {"TimeValue::GetCalendarHour", 429, 0},
+            {"TimeValue::GetCalendarMin", 505, 0},      {"TimeValue::GetCalendarSec", 682, 0},
+        };
+        const Reader& reader = kReaders[static_cast<int>(which)];
+        if (Loggable::getLogLevel() > 1)
+            log(ERROR, "TimeValue", reader.line, true, reader.method, OMString("Invalid argument to gmtime"));
+        return reader.fallback;
+    }
+    const int32_t ofDay = adjusted % static_cast<int32_t>(kSecondsPerDay);
+    switch (which) {
+    case Field::Hour:
+        return ofDay / 3600;
+    case Field::Minute:
+        return ofDay / 60 % 60;
+    case Field::Second:
+        return ofDay % 60;
+    default:
+        break;
+    }
+    int64_t year = 0;
+    uint32_t month = 0;
+    uint32_t day = 0;
+    civilFromDays(adjusted / kSecondsPerDay, year, month, day);
+    if (which == Field::Year)
+        return static_cast<int32_t>(year);
+    return static_cast<int32_t>(which == Field::Month ? month : day);
 }
 
 uint32_t TimeValue::GetCalendarYear() const
 {
-    struct tm f{};
-    return breakDown(f, "TimeValue::GetCalendarYear", 744) ? static_cast<uint32_t>(f.tm_year + 1900) : 1900u;
+    return yearIn(zoneWest());
 }
 
 uint32_t TimeValue::GetCalendarMonth() const
 {
-    struct tm f{};
-    return breakDown(f, "TimeValue::GetCalendarMonth", 562) ? static_cast<uint32_t>(f.tm_mon + 1) : 1u;
+    return monthIn(zoneWest());
 }
 
 int32_t TimeValue::GetCalendarMonthDay() const
 {
-    struct tm f{};
-    return breakDown(f, "TimeValue::GetCalendarMonthDay", 622) ? f.tm_mday : 0;
+    return dayIn(zoneWest());
 }
 
 int32_t TimeValue::GetCalendarHour() const
 {
-    struct tm f{};
-    return breakDown(f, "TimeValue::GetCalendarHour", 429) ? f.tm_hour : 0;
+    return hourIn(zoneWest());
 }
 
 int32_t TimeValue::GetCalendarMin() const
 {
-    struct tm f{};
-    return breakDown(f, "TimeValue::GetCalendarMin", 505) ? f.tm_min : 0;
+    return minuteIn(zoneWest());
 }
 
 int32_t TimeValue::GetCalendarSec() const
 {
-    struct tm f{};
-    return breakDown(f, "TimeValue::GetCalendarSec", 682) ? f.tm_sec : 0;
+    return secondIn(zoneWest());
+}
+
+int32_t TimeValue::zoneWest()
+{
+    return ZoneCache::current().standardWest();
 }
 
 bool TimeValue::toSeconds(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
                           int32_t& result)
 {
-    struct tm f{};
-    f.tm_year = year - 1900;
-    f.tm_mon = month - 1;
-    f.tm_mday = day;
-    f.tm_hour = hour;
-    f.tm_min = minute;
-    f.tm_sec = second;
-    f.tm_isdst = 0; // standard time, the inverse of the readers
-    ::tzset();
-    const time_t t = ::mktime(&f);
-    // Negative: failed or before 1970. Above INT32_MAX: after 2038-01-19, out of reach of 32-bit seconds.
-    if (t < 0 || t > INT32_MAX)
+    // The fields read as UTC; month 1..12 and day 1..31 are the callers' checks, a day past the month's end
+    // and hour 24 roll over as mktime rolls them.
+    const int64_t local = (daysFromCivil(year, static_cast<uint32_t>(month), 1) + day - 1) * kSecondsPerDay +
+                          int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
+    // Before 1970 or after 2038-01-19 in any zone: out of reach of 32-bit seconds.
+    if (local < -kWidestOffset || local > int64_t{INT32_MAX} + kWidestOffset)
+        return false;
+    int64_t t = 0;
+    if (!ZoneCache::current().history().standardToUtc(local, t) || t < 0 || t > INT32_MAX)
         return false;
     result = static_cast<int32_t>(t);
     return true;
@@ -181,11 +441,12 @@ void TimeValue::setFromBCD(const uint8_t* bytes, bool withTime)
 void TimeValue::toBCD(uint8_t*& bytes, bool withTime) const
 {
     bytes = new uint8_t[8]();
+    const int32_t west = zoneWest();
     // One reader call per digit.
-    const uint8_t day = bcdDigits(static_cast<uint32_t>(GetCalendarMonthDay()) / 10,
-                                  static_cast<uint32_t>(GetCalendarMonthDay()) % 10);
-    const uint8_t month = bcdDigits(GetCalendarMonth() / 10, GetCalendarMonth() % 10);
-    const uint8_t year = bcdDigits((GetCalendarYear() % 100) / 10, GetCalendarYear() % 10);
+    const uint8_t day = bcdDigits(static_cast<uint32_t>(dayIn(west)) / 10,
+                                  static_cast<uint32_t>(dayIn(west)) % 10);
+    const uint8_t month = bcdDigits(monthIn(west) / 10, monthIn(west) % 10);
+    const uint8_t year = bcdDigits((yearIn(west) % 100) / 10, yearIn(west) % 10);
     if (!withTime) {
         bytes[0] = day;
         bytes[1] = month;
@@ -193,9 +454,9 @@ void TimeValue::toBCD(uint8_t*& bytes, bool withTime) const
         bytes[3] = year;
         return;
     }
-    bytes[0] = bcdDigits(static_cast<uint32_t>(GetCalendarSec()) / 10, static_cast<uint32_t>(GetCalendarSec()) % 10);
-    bytes[1] = bcdDigits(static_cast<uint32_t>(GetCalendarMin()) / 10, static_cast<uint32_t>(GetCalendarMin()) % 10);
-    bytes[2] = bcdDigits(static_cast<uint32_t>(GetCalendarHour()) / 10, static_cast<uint32_t>(GetCalendarHour()) % 10);
+    bytes[0] = bcdDigits(static_cast<uint32_t>(secondIn(west)) / 10, static_cast<uint32_t>(secondIn(west)) % 10);
+    bytes[1] = bcdDigits(static_cast<uint32_t>(minuteIn(west)) / 10, static_cast<uint32_t>(minuteIn(west)) % 10);
+    bytes[2] = bcdDigits(static_cast<uint32_t>(hourIn(west)) / 10, static_cast<uint32_t>(hourIn(west)) % 10);
     bytes[3] = 1;
     bytes[4] = day;
     bytes[5] = month;
@@ -203,71 +464,72 @@ void TimeValue::toBCD(uint8_t*& bytes, bool withTime) const
     bytes[7] = 0;
 }
 
-uint32_t TimeValue::shortYear() const
+uint32_t TimeValue::shortYear(int32_t west) const
 {
-    const uint32_t year = GetCalendarYear();
+    const uint32_t year = yearIn(west);
     return year > 1999 ? year - 2000 : year - 1900;
 }
 
 OMString TimeValue::toString(const uint32_t& form) const
 {
-    // Each field is read anew, in the order the form prints it.
+    // Each field is read anew (a failed reading logs each time), in the order the form prints it.
+    const int32_t west = zoneWest();
     switch (form) {
     case 0: {
-        const uint32_t year = GetCalendarYear();
-        const uint32_t month = GetCalendarMonth();
-        const int32_t day = GetCalendarMonthDay();
-        const int32_t hour = GetCalendarHour();
-        const int32_t minute = GetCalendarMin();
-        return OMString::format("%04u-%02u-%02d:%02d:%02d:%02d", year, month, day, hour, minute, GetCalendarSec());
+        const uint32_t year = yearIn(west);
+        const uint32_t month = monthIn(west);
+        const int32_t day = dayIn(west);
+        const int32_t hour = hourIn(west);
+        const int32_t minute = minuteIn(west);
+        return OMString::format("%04u-%02u-%02d:%02d:%02d:%02d", year, month, day, hour, minute, secondIn(west));
     }
     case 1: {
-        const int32_t day = GetCalendarMonthDay();
-        const uint32_t month = GetCalendarMonth();
-        return OMString::format("%02d/%02u/%04u", day, month, GetCalendarYear());
+        const int32_t day = dayIn(west);
+        const uint32_t month = monthIn(west);
+        return OMString::format("%02d/%02u/%04u", day, month, yearIn(west));
     }
     case 2: {
-        const int32_t hour = GetCalendarHour();
-        const int32_t minute = GetCalendarMin();
-        return OMString::format("%02d:%02d:%02d", hour, minute, GetCalendarSec());
+        const int32_t hour = hourIn(west);
+        const int32_t minute = minuteIn(west);
+        return OMString::format("%02d:%02d:%02d", hour, minute, secondIn(west));
     }
     case 3: {
-        const int32_t day = GetCalendarMonthDay();
-        const uint32_t month = GetCalendarMonth();
-        return OMString::format("%02d/%02u/%02u", day, month, shortYear());
+        const int32_t day = dayIn(west);
+        const uint32_t month = monthIn(west);
+        return OMString::format("%02d/%02u/%02u", day, month, shortYear(west));
     }
     case 4: {
-        const uint32_t year = shortYear();
-        const uint32_t month = GetCalendarMonth();
-        const int32_t day = GetCalendarMonthDay();
-        const int32_t hour = GetCalendarHour();
-        const int32_t minute = GetCalendarMin();
-        return OMString::format("%02u%02u%02d%02d%02d%02d", year, month, day, hour, minute, GetCalendarSec());
+        const uint32_t year = shortYear(west);
+        const uint32_t month = monthIn(west);
+        const int32_t day = dayIn(west);
+        const int32_t hour = hourIn(west);
+        const int32_t minute = minuteIn(west);
+        return OMString::format("%02u%02u%02d%02d%02d%02d", year, month, day, hour, minute, secondIn(west));
     }
     case 5: {
-        const uint32_t month = GetCalendarMonth();
-        const int32_t day = GetCalendarMonthDay();
-        return OMString::format("%02u/%02d/%02u", month, day, shortYear());
+        const uint32_t month = monthIn(west);
+        const int32_t day = dayIn(west);
+        return OMString::format("%02u/%02d/%02u", month, day, shortYear(west));
     }
     case 6: {
-        const uint32_t year = shortYear();
-        const int32_t day = GetCalendarMonthDay();
-        return OMString::format("%02u/%02d/%02u", year, day, GetCalendarMonth());
+        const uint32_t year = shortYear(west);
+        const int32_t day = dayIn(west);
+        return OMString::format("%02u/%02d/%02u", year, day, monthIn(west));
     }
     case 7:
-        return OMString::format("%02u", shortYear());
+        return OMString::format("%02u", shortYear(west));
     case 8:
-        return OMString::format("%02u", GetCalendarMonth());
+        return OMString::format("%02u", monthIn(west));
     case 9:
-        return OMString::format("%02d", GetCalendarMonthDay());
+        return OMString::format("%02d", dayIn(west));
     case 10:
-        return OMString::format("%04u", GetCalendarYear());
+        return OMString::format("%04u", yearIn(west));
     case 11:
-        return OMString::format("%02d", GetCalendarHour());
+        return OMString::format("%02d", hourIn(west));
     case 12:
-        return OMString::format("%02d", GetCalendarMin());
+        return OMString::format("%02d", minuteIn(west));
     case 13:
-        return OMString::format("%02d", GetCalendarSec());
+        return OMString::format("%02d", secondIn(west));
     default:
         return OMString();
     }
@@ -285,18 +547,19 @@ OMString TimeValue::getTimeStamp(const ISO8601Format& format) const
             OMString("Unsupported timestamp formatting combination"));
         return OMString();
     }
+    const int32_t west = zoneWest();
     OMString stamp;
     char buffer[60];
 
     std::memset(buffer, 0, sizeof buffer);
     if (format.date >= 1 && format.date <= 3) {
-        const uint32_t year = GetCalendarYear();
-        const uint32_t month = GetCalendarMonth();
+        const uint32_t year = yearIn(west);
+        const uint32_t month = monthIn(west);
         if (format.date == 3)
             std::snprintf(buffer, sizeof buffer, "%04u-%02u", year, month);
         else
             std::snprintf(buffer, sizeof buffer, format.date == 1 ? "%04u%02u%02d" : "%04u-%02u-%02d", year, month,
-                          GetCalendarMonthDay());
+                          dayIn(west));
     } else if (format.date != 0) {
         log(ERROR, "TimeValue", 351, Loggable::isLevelEnabled(ERROR), "TimeValue::getTimeStamp",
             OMString("Unsupported date formatting"));
@@ -306,11 +569,11 @@ OMString TimeValue::getTimeStamp(const ISO8601Format& format) const
 
     std::memset(buffer, 0, sizeof buffer);
     if (format.time >= 1 && format.time <= 7) {
-        const int32_t hour = GetCalendarHour();
+        const int32_t hour = hourIn(west);
         const bool withMinute = format.time != 5;
         const bool withSecond = format.time != 3 && format.time != 4 && format.time != 5;
-        const int32_t minute = withMinute ? GetCalendarMin() : 0;
-        const int32_t second = withSecond ? GetCalendarSec() : 0;
+        const int32_t minute = withMinute ? minuteIn(west) : 0;
+        const int32_t second = withSecond ? secondIn(west) : 0;
         const auto ms = static_cast<int32_t>(static_cast<uint32_t>(nanoseconds) / 1000000u);
         switch (format.time) {
         case 1:

@@ -1,6 +1,9 @@
 // TimeValue: a point in time as whole seconds since 1970 (UTC) and nanoseconds, read as local standard time
 // (the C library's zone offset, never daylight saving). Calendar readers, date texts, fourteen text forms,
-// ISO 8601 time stamps and the BCD date-time bytes of the device frames.
+// ISO 8601 time stamps and the BCD date-time bytes of the device frames. The zone is read from the C library
+// once per value of TZ (checked on every conversion, so a change within the process is followed); with TZ
+// unset, a change of the system's zone file is seen only after TZ has changed. The date arithmetic is done
+// here, with the results of the C library's mktime and gmtime.
 // Plain value: not thread-safe per object; different objects may be used on different threads.
 #pragma once
 
@@ -66,12 +69,22 @@ public:
     OMString getTimeStamp(const ISO8601Format& format) const;
 
 private:
-    // Breaks the local standard time down; false (after the log line) when it cannot.
-    bool breakDown(struct tm& fields, const char* method, int32_t line) const;
+    enum class Field { Year, Month, MonthDay, Hour, Minute, Second };
+    // The current zone's standard offset, seconds west of UTC.
+    static int32_t zoneWest();
+    // One calendar field in local standard time for the zone offset west; when the time cannot be broken
+    // down, the reader's log line and its fallback value.
+    int32_t field(Field which, int32_t west) const;
+    uint32_t yearIn(int32_t west) const { return static_cast<uint32_t>(field(Field::Year, west)); }
+    uint32_t monthIn(int32_t west) const { return static_cast<uint32_t>(field(Field::Month, west)); }
+    int32_t dayIn(int32_t west) const { return field(Field::MonthDay, west); }
+    int32_t hourIn(int32_t west) const { return field(Field::Hour, west); }
+    int32_t minuteIn(int32_t west) const { return field(Field::Minute, west); }
+    int32_t secondIn(int32_t west) const { return field(Field::Second, west); }
     // Local standard time to seconds; false when the conversion fails or does not fit 0..INT32_MAX.
     static bool toSeconds(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
                           int32_t& result);
-    uint32_t shortYear() const;
+    uint32_t shortYear(int32_t west) const;
 
     int32_t nanoseconds = 0;
     int32_t seconds = 0;

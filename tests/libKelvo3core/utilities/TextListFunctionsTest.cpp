@@ -2,8 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Allocation budget of the test program: while armed, operator new counts the bytes asked for and refuses
+// (std::bad_alloc) once the budget is spent, so a parse that would list billions of numbers fails at once
+// instead of exhausting the machine.
+struct AllocationBudget {
+    bool armed = false;
+    std::size_t budget = 0;
+    std::size_t used = 0;
+};
+AllocationBudget g_allocations;
+
+class ScopedAllocationBudget {
+public:
+    explicit ScopedAllocationBudget(std::size_t bytes) { g_allocations = {true, bytes, 0}; }
+    ~ScopedAllocationBudget() { g_allocations.armed = false; }
+    std::size_t used() const { return g_allocations.used; }
+};
+
+} // namespace
+
+// Out of line, so the compiler never pairs an inlined free() with a new expression.
+__attribute__((noinline)) void* operator new(std::size_t size)
+{
+    if (g_allocations.armed) {
+        g_allocations.used += size;
+        if (g_allocations.used > g_allocations.budget)
+            throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -107,6 +151,64 @@ TEST(TextListFunctions, ParseNumberRanges)
     };
     for (const Case& c : cases)
         EXPECT_EQ(toVector(parseNumberRanges(c.text)), c.numbers) << c.text;
+}
+
+TEST(TextListFunctions, ParseNumberRangesRefusesTooManyNumbers)
+{
+    struct Case {
+        const char* text;
+        const char* count; // distinct numbers the text would give
+    } refused[] = {
+        {"0-2147483647", "2147483648"},
+        {"5,100000-2147483647,7", "2147383650"},
+        {"0-65536", "65537"},
+        {"0-40000,30000-65536", "65537"},   // overlapping ranges count each number once
+        {"0-65535,70000", "65537"},
+    };
+    for (const Case& c : refused) {
+        testing::internal::CaptureStdout();
+        std::size_t used = 0;
+        bool outOfBudget = false;
+        OMList<uint32_t> numbers;
+        {
+            ScopedAllocationBudget budget(64 * 1024);
+            try {
+                numbers = parseNumberRanges(c.text);
+            } catch (const std::bad_alloc&) {
+                outOfBudget = true;
+            }
+            used = budget.used();
+        }
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(outOfBudget) << c.text;
+        EXPECT_TRUE(numbers.isEmpty()) << c.text;
+        EXPECT_LT(used, 64u * 1024u) << c.text;
+        EXPECT_NE(out.find("WARNING"), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("range too long: ") + c.count + " numbers, the limit is 65536"),
+                  std::string::npos)
+            << out;
+    }
+
+    // At the limit: every number, in order, and nothing logged.
+    const struct {
+        const char* text;
+        uint32_t first;
+        uint32_t last;
+    } accepted[] = {
+        {"0-65535", 0, 65535},
+        {"2147418112-2147483647", 2147418112u, 2147483647u},
+        {"0-40000,30000-65535,7", 0, 65535}, // duplicates do not count towards the limit
+    };
+    for (const auto& a : accepted) {
+        testing::internal::CaptureStdout();
+        const std::vector<uint32_t> numbers = toVector(parseNumberRanges(a.text));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << a.text;
+        ASSERT_EQ(numbers.size(), 65536u) << a.text;
+        EXPECT_EQ(numbers.front(), a.first);
+        EXPECT_EQ(numbers.back(), a.last);
+        for (std::size_t i = 1; i < numbers.size(); ++i)
+            ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << a.text << " at " << i;
+    }
 }
 
 TEST(TextListFunctions, TokenizeLikeStrtokR)

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <climits>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -353,4 +360,210 @@ TEST(TimeValue, CopyAndPlainAccess)
     c.refresh();
     EXPECT_EQ(c.getTime(), 5);
     EXPECT_EQ(c.getNanoseconds(), -7);
+}
+
+namespace {
+
+// What the C library makes of a calendar time read as local standard time: the seconds, or -1 where the
+// conversion fails or leaves 0..INT32_MAX.
+int64_t libraryStandardTime(int year, int month, int day, int hour, int minute, int second)
+{
+    struct tm fields{};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = 0;
+    ::tzset();
+    const time_t t = ::mktime(&fields);
+    return t < 0 || t > INT32_MAX ? -1 : static_cast<int64_t>(t);
+}
+
+// The C library's breakdown of seconds in local standard time, in the text form 0; empty where it has none.
+std::string libraryText(int32_t seconds)
+{
+    ::tzset();
+    const auto adjusted = static_cast<int32_t>(static_cast<uint32_t>(seconds) - static_cast<uint32_t>(::timezone));
+    const time_t t = adjusted;
+    struct tm f{};
+    if (adjusted < 0 || ::gmtime_r(&t, &f) == nullptr)
+        return std::string();
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d:%02d:%02d:%02d", f.tm_year + 1900, f.tm_mon + 1, f.tm_mday,
+                  f.tm_hour, f.tm_min, f.tm_sec);
+    return text;
+}
+
+struct CalendarTime {
+    int year, month, day, hour, minute, second;
+};
+
+CalendarTime utcFields(int64_t seconds)
+{
+    const time_t t = static_cast<time_t>(seconds);
+    struct tm f{};
+    ::gmtime_r(&t, &f);
+    return {f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec};
+}
+
+// The calendar times to compare in the current zone: a spread over 1969..2038 at odd hours and days (31 April,
+// 30 February and hour 24 among them), every quarter of an hour of wall-clock time within three hours of each
+// change of the zone's offset, and the minutes around both ends of 32-bit seconds.
+std::vector<CalendarTime> comparedTimes(int& changes)
+{
+    changes = 0;
+    std::vector<CalendarTime> times;
+    for (int i = 0; i < 3000; ++i)
+        times.push_back({1969 + i % 70, 1 + (i * 7) % 12, 1 + (i * 13) % 31, (i * 5) % 25, (i * 17) % 60, (i * 29) % 60});
+    ::tzset();
+    const auto offsetAt = [](int64_t t) {
+        const time_t when = static_cast<time_t>(t);
+        struct tm local{};
+        ::localtime_r(&when, &local);
+        return local.tm_gmtoff;
+    };
+    for (int64_t day = -86400 * 2; day < int64_t{INT32_MAX} + 86400 * 2; day += 86400) {
+        int64_t low = day;
+        int64_t high = day + 86400;
+        const long offset = offsetAt(low);
+        if (offsetAt(high) == offset)
+            continue;
+        while (high - low > 1) { // the first second of the new offset
+            const int64_t middle = low + (high - low) / 2;
+            (offsetAt(middle) == offset ? low : high) = middle;
+        }
+        ++changes;
+        for (int64_t wall = high + offset - 3 * 3600; wall < high + offset + 3 * 3600; wall += 15 * 60)
+            times.push_back(utcFields(wall));
+    }
+    for (const int64_t edge : {int64_t{0}, int64_t{INT32_MAX}})
+        for (int64_t wall = edge - 15 * 3600; wall <= edge + 15 * 3600; wall += 599)
+            times.push_back(utcFields(wall));
+    return times;
+}
+
+struct NamedZone {
+    const char* tz;
+    bool summerTime; // changes its offset twice a year (then the zone data must have been found)
+};
+
+class TimeValueAgainstCLibrary : public testing::TestWithParam<NamedZone> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Zones, TimeValueAgainstCLibrary,
+                         testing::Values(NamedZone{"UTC", false}, NamedZone{"Europe/Paris", true},
+                                         NamedZone{"America/New_York", true}, NamedZone{"Asia/Kolkata", false},
+                                         NamedZone{"Australia/Lord_Howe", true},
+                                         NamedZone{"EST5EDT,M3.2.0,M11.1.0", true}),
+                         [](const testing::TestParamInfo<NamedZone>& info) {
+                             std::string name = info.param.tz;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// Calendar fields to seconds and back, against mktime and gmtime, summer-time changes included.
+TEST_P(TimeValueAgainstCLibrary, SameSecondsAndFieldsAsTheCLibrary)
+{
+    ScopedTimeZone zone(GetParam().tz);
+    int changes = 0;
+    const std::vector<CalendarTime> times = comparedTimes(changes);
+    if (GetParam().summerTime) {
+        ASSERT_GT(changes, 100) << "no zone data for " << GetParam().tz;
+    }
+    int mismatches = 0;
+    for (const CalendarTime& c : times) {
+        const int64_t expected = libraryStandardTime(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        TimeValue t(-5);
+        t.setFromCalendar(static_cast<uint32_t>(c.day), static_cast<uint32_t>(c.month),
+                          static_cast<uint32_t>(c.year), static_cast<uint32_t>(c.hour),
+                          static_cast<uint32_t>(c.minute), static_cast<uint32_t>(c.second));
+        EXPECT_EQ(t.getTime(), expected < 0 ? -5 : expected)
+            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
+        if (expected < 0)
+            continue;
+        const std::string text = libraryText(t.getTime());
+        if (text.empty()) { // the local standard time wraps below 0 near an end of the range
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(t.GetCalendarYear(), 1900u) << t.getTime();
+            EXPECT_NE(testing::internal::GetCapturedStdout().find("Invalid argument to gmtime"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(t.toString(0), text);
+        if (t.getTime() != expected || t.toString(0) != text) {
+            ASSERT_LT(++mismatches, 10) << "more mismatches not shown";
+        }
+    }
+}
+
+// Seconds across the whole 32-bit range and their neighbours, read back field by field.
+TEST_P(TimeValueAgainstCLibrary, SameFieldsAsTheCLibraryOverTheWholeRange)
+{
+    ScopedTimeZone zone(GetParam().tz);
+    for (int64_t s = INT32_MIN; s <= INT32_MAX; s += 999983) {
+        for (const int64_t near : {s, s + 1, s + 86399}) {
+            if (near > INT32_MAX)
+                continue;
+            const TimeValue t(static_cast<int32_t>(near));
+            const std::string expected = libraryText(t.getTime());
+            if (expected.empty())
+                continue; // the failing reads are the subject of DefaultValueEastAndWestOfGreenwich
+            ASSERT_EQ(t.toString(0), expected) << near;
+        }
+    }
+}
+
+// TZ changed with setenv alone, no tzset: the next conversion follows it, on this thread and on a thread that
+// converted before the change, and the current-offset suffix of the time stamps follows too.
+TEST(TimeValue, ChangingTzInTheProcessIsNoticed)
+{
+    ScopedTimeZone zone("UTC0");
+    const TimeValue noon(k20240701_1200);
+    ASSERT_EQ(noon.toString(0), "2024-07-01:12:00:00");
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool tzChanged = false;
+    bool converted = false;
+    std::string before;
+    std::string after;
+    std::thread other([&] {
+        before = noon.toString(0).str();
+        std::unique_lock<std::mutex> guard(lock);
+        converted = true;
+        changed.notify_all();
+        changed.wait(guard, [&] { return tzChanged; });
+        after = noon.toString(0).str();
+    });
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [&] { return converted; });
+        ::setenv("TZ", "JST-9", 1);
+        tzChanged = true;
+        changed.notify_all();
+    }
+    other.join();
+    EXPECT_EQ(before, "2024-07-01:12:00:00");
+    EXPECT_EQ(after, "2024-07-01:21:00:00");
+
+    EXPECT_EQ(noon.toString(0), "2024-07-01:21:00:00");
+    EXPECT_EQ(noon.getTimeStamp(TimeValue::ISO8601Format(0, 5, 1)), "T21+0900");
+    TimeValue written;
+    written.setFromCalendar(1, 7, 2024, 21, 0, 0);
+    EXPECT_EQ(written.getTime(), k20240701_1200);
+
+    // Back to a zone seen before, and on to an empty TZ (UTC for the C library).
+    ::setenv("TZ", "UTC0", 1);
+    EXPECT_EQ(noon.toString(0), "2024-07-01:12:00:00");
+    EXPECT_EQ(noon.getTimeStamp(TimeValue::ISO8601Format(0, 5, 1)), "T12+0000");
+    ::setenv("TZ", "IST-5:30", 1);
+    EXPECT_EQ(noon.toString(2), "17:30:00");
+    written.setFromCalendar(1, 7, 2024, 17, 30, 0);
+    EXPECT_EQ(written.getTime(), k20240701_1200);
+    ::setenv("TZ", "", 1);
+    EXPECT_EQ(noon.toString(2), "12:00:00");
 }

@@ -1,14 +1,17 @@
 // RunReverseParam: the run-reverse parameters of a tool (speed, minimum torque and angle, maximum time and
-// turns, pulse threshold and amplitude, curve duration). Not thread-safe: a plain value.
+// turns, pulse threshold and amplitude, curve duration). A serialisable record and, in the older parameter
+// files, an item of named lines. Not thread-safe: a plain value.
 #pragma once
 
 #include "base/ModelAttribute.h"
+#include "serialization/PersistentItem.h"
 #include "serialization/SerializableTable.h"
 
-class RunReverseParam : public SerializableTable<RunReverseParam> {
+class RunReverseParam : public PersistentItem, public SerializableTable<RunReverseParam> {
 public:
     RunReverseParam() { resetToDefault(); }
-    RunReverseParam(const RunReverseParam& other) : Loggable(), SerializableTable<RunReverseParam>()
+    RunReverseParam(const RunReverseParam& other)
+        : Loggable(), PersistentItem(), SerializableTable<RunReverseParam>()
     {
         resetToDefault();
         *this = other;
@@ -33,6 +36,27 @@ public:
             .attribute(7, "uiPulseAmplitude", &RunReverseParam::uiPulseAmplitude, 100u)
             .attribute(8, "rCurveDuration", &RunReverseParam::rCurveDuration, 0.0);
     }
+
+    OMString getClassName() const override { return "RunReverseParam"; }
+
+    // The defaults of the table.
+    void initDefaults() { resetToDefault(); }
+
+    // Presets of the unit's run-reverse modes: minimum angle 3 and minimum torque 1; 180 turns at most; none.
+    void applyAnglePreset()
+    {
+        rMinAngle = 3.0;
+        rMinTorque = 1.0;
+    }
+    void applyTurnsPreset() { iMaxNumberOfTurns = 180; }
+    void applyPSetSourcePreset() {}
+
+    // Parameter-file form: the eight values as named lines; a missing line keeps the value. Load with a mode of
+    // 2 or more reads nothing. Results: 0, or the support's failure (see LegacyParamFile).
+    int Load(PersistenceSupport* support, const int& mode) override;
+    int Store(PersistenceSupport* support) override;
+    void clearContent() override {}
+    void newLink(const OMString&, const OMString&) override {}
 
     // Every value equal; doubles compared exactly (a NaN equals nothing).
     bool operator==(const RunReverseParam& other) const

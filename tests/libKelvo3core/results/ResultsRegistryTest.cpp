@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "RegistryRoundTrip.h"
 #include "ResultsTestSupport.h"
 
 #include "identifiers/SocketUsed.h"
@@ -18,63 +19,30 @@
 
 using namespace resultstest;
 
-namespace {
-
-// Every class of the result model with the records it stores, made here so that each is registered.
-template <typename... T> std::vector<OMString> classNames()
-{
-    return {T().getClassName()...};
-}
-
-std::unique_ptr<Serializable> create(const OMString& name)
-{
-    return std::unique_ptr<Serializable>(SerializableClassRegistry::instance().create(name));
-}
-
-} // namespace
+using registrytest::RegistryCheck;
 
 TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
 {
-    const std::vector<OMString> names =
-        classNames<Result, TightCode, LooseningResult, BatchIncrementResult, BatchDecrementResult, BatchAbortResult,
-                   BatchResetResult, BatchResetNokCounter, LooseningResultBySpindle, BatchIncrementResultBySpindle,
-                   TighteningResult, TighteningResultBySpindle, TighteningResultByStep, TighteningStepResultBySpindle,
-                   SpindleActionResult, SpindleActionTrend, RunReverseReport, SpindleParams, LedState,
-                   TightUnitParams, ANOKInfoBySpindle, VWXMLProcessInfos, VWXMLSpindleDatas, RunReverseParam,
-                   ToolError, DriveError, SocketUsed, SocketsCollection, SocketsByAddr, UniqueIdentifier>();
+    // Every class of the result model with the records it stores, made here so that each is registered.
+    const std::vector<OMString> names = registrytest::classNames<
+        Result, TightCode, LooseningResult, BatchIncrementResult, BatchDecrementResult, BatchAbortResult,
+        BatchResetResult, BatchResetNokCounter, LooseningResultBySpindle, BatchIncrementResultBySpindle,
+        TighteningResult, TighteningResultBySpindle, TighteningResultByStep, TighteningStepResultBySpindle,
+        SpindleActionResult, SpindleActionTrend, RunReverseReport, SpindleParams, LedState, TightUnitParams,
+        ANOKInfoBySpindle, VWXMLProcessInfos, VWXMLSpindleDatas, RunReverseParam, ToolError, DriveError, SocketUsed,
+        SocketsCollection, SocketsByAddr, UniqueIdentifier>();
     EXPECT_EQ(names.size(), 30u);
     TimeZone zone("UTC");
     for (const OMString& name : names) {
-        SCOPED_TRACE(name.str());
-        const SerializableClassRegistry::Entry* entry = SerializableClassRegistry::instance().find(name);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_NE(entry->ops, nullptr);
-        EXPECT_TRUE(entry->ops->check());
-        std::unique_ptr<Serializable> filled = create(name);
-        ASSERT_NE(filled, nullptr);
-        std::unique_ptr<Serializable> fresh = create(name);
-        fresh->resetToDefault();
-        EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
-
-        SerializableTreeOperations::fillTree(*filled, 23);
-        const bool hasData = dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
-                             static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT;
-        EXPECT_EQ(SerializableTreeOperations::treesEqual(*filled, *fresh), !hasData) << "generated values";
-        for (Enum_SerializationType type : storedForms()) {
-            std::unique_ptr<Serializable> read = create(name);
-            LogCapture log;
-            ASSERT_TRUE(roundTrip(*filled, *read, type)) << serializationTypeText(type);
-            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *read)) << serializationTypeText(type);
-            EXPECT_EQ(log.text(), "") << serializationTypeText(type);
-        }
-        std::unique_ptr<Serializable> clone = create(name);
-        SerializableTreeOperations::copyTree(*clone, *filled);
-        EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *clone)) << "clone";
-        // Reset gives the defaults back (a step keeps its ids and the socket collection is emptied).
-        clone->resetToDefault();
-        if (name != "TighteningResultByStep") {
-            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << "reset";
-        }
+        registrytest::expectRegisteredClassRoundTrips(name, 23, [&name](const Serializable& filled) {
+            RegistryCheck check;
+            // An action result past the batch increments stores nothing of its own.
+            const auto* action = dynamic_cast<const ActionResult*>(&filled);
+            check.generatedDiffers = action == nullptr || action->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT;
+            // A step keeps its ids through a reset.
+            check.resetGivesDefaults = name != "TighteningResultByStep";
+            return check;
+        });
     }
 }
 

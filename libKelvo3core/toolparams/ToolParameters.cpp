@@ -16,7 +16,12 @@ ToolParameters& ToolParameters::operator=(const ToolParameters& other)
 {
     if (this == &other)
         return *this;
-    itsToolCharacteristics = other.itsToolCharacteristics;
+    // Every attribute, stored or not.
+    const ToolCharacteristics& characteristics = other.itsToolCharacteristics;
+    itsToolCharacteristics.copyFrom(characteristics);
+    itsToolCharacteristics.setIsLimitedTo16BitValues(characteristics.getIsLimitedTo16BitValues());
+    itsToolCharacteristics.setRZarkoFinalMaxSpeed(characteristics.getRZarkoFinalMaxSpeed());
+    itsToolCharacteristics.setRZarkoRundownMaxTorque(characteristics.getRZarkoRundownMaxTorque());
     itsTorqueConfiguration = other.itsTorqueConfiguration;
     itsToolIdentification = other.itsToolIdentification;
     itsEmbeddedTorqueTransducer = other.itsEmbeddedTorqueTransducer;

@@ -232,6 +232,7 @@ TEST(ActionResult, RunReverseReport)
     // Conversion from a raw record: a done flag of 2 counts as done; a healthy status gives no fault record.
     ToolParameters tool;
     tool.getItsToolCharacteristics().setTToolFamily(5);
+    tool.getItsToolCharacteristics().setRGearRatio(1.0); // a new tool record has no gear ratio
     tool.getItsEmbeddedTorqueTransducer(0)->setRCalibrationValue(1536.0);
     VELUStatus status;
     const int32_t raw[RunReverseReport::kRawRunReverseFields] = {12, 30, -4096, 109, 2, 99, 6};

@@ -3,6 +3,7 @@
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"
 #include "toolparams/MotorTuneParametersCx4.h"
+#include "toolparams/ToolCharacteristics.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using registrytest::RegistryCheck;
 TEST(ToolParamsRegistry, EveryClassRoundTripsThroughEveryForm)
 {
     const std::vector<OMString> names =
-        registrytest::classNames<MotorParameters, MotorTuneParameters, MotorTuneParametersCx4>();
+        registrytest::classNames<MotorParameters, MotorTuneParameters, MotorTuneParametersCx4, ToolCharacteristics>();
     for (const OMString& name : names) {
         registrytest::expectRegisteredClassRoundTrips(name, 17, [](const Serializable&) {
             RegistryCheck check;

@@ -1,0 +1,207 @@
+#include "toolparams/ToolCharacteristics.h"
+
+#include "toolparams/DerivedAttributeRow.h"
+
+namespace {
+typedef ToolCharacteristics C;
+
+// The older integer form of the maximum speed: truncated to 32 bits, then its low 16 bits.
+uint16_t speedWord(const C& c)
+{
+    return static_cast<uint16_t>(static_cast<uint32_t>(static_cast<int32_t>(c.getRToolMaximumSpeed())));
+}
+void setSpeedFromWord(C& c, const uint16_t& word)
+{
+    c.setRToolMaximumSpeed(word);
+}
+double zarkoFinalMaxSpeed(const C& c)
+{
+    return c.computeZarkoFinalMaxSpeed();
+}
+double zarkoRundownMaxTorque(const C& c)
+{
+    return c.computeZarkoRundownMaxTorque();
+}
+} // namespace
+
+ToolCharacteristics::ToolCharacteristics()
+{
+    classTable().reset(*this);
+    isLimitedTo16BitValues = false;
+    rZarkoFinalMaxSpeed = 0.0;
+    rZarkoRundownMaxTorque = 0.0;
+}
+
+void ToolCharacteristics::declareTable(SerializableClassTable<ToolCharacteristics>& table)
+{
+    // Written in this order (not the order of the numbers); the speed word is read before the speed, which
+    // overrides it when present.
+    table.name("ToolCharacteristics")
+        .attribute(1, "isMotorAndOutputInSameDirection", &C::isMotorAndOutputInSameDirection, true)
+        .attribute(2, "isToolKelvo2NotSupported", &C::isToolKelvo2NotSupported, false)
+        .attribute(32, "isToolKelvo2WithWinch", &C::isToolKelvo2WithWinch, false)
+        .attribute(3, "isToolKelvo2WithNewReverse", &C::isToolKelvo2WithNewReverse, false)
+        .attribute(4, "isToolKelvo2WithYellowLed", &C::isToolKelvo2WithYellowLed, false)
+        .attribute(22, "isPulseSupported", &C::isPulseSupported, false)
+        .attribute(34, "isPulseToolWithMaxTorqueAlgo", &C::isPulseToolWithMaxTorqueAlgo, false)
+        .attribute(28, "isSoundSamplesNotSupported", &C::isSoundSamplesNotSupported, false)
+        .attribute(29, "isToolDisplayNotSupported", &C::isToolDisplayNotSupported, false)
+        .row(new DerivedAttributeRow<C, double>(30, "rZarkoFinalMaxSpeed", &zarkoFinalMaxSpeed, nullptr))
+        .row(new DerivedAttributeRow<C, double>(31, "rZarkoRundownMaxTorque", &zarkoRundownMaxTorque, nullptr))
+        .attribute(5, "rGearRatio", &C::rGearRatio, 0.0)
+        .attribute(6, "rGearRatioAfterOutput", &C::rGearRatioAfterOutput, 0.0)
+        .attribute(7, "rSecondGearRatio", &C::rSecondGearRatio, 0.0)
+        .attribute(8, "rToolMinimumTorque", &C::rToolMinimumTorque, 0.0)
+        .attribute(27, "rToolMinimumTorqueLowVoltage", &C::rToolMinimumTorqueLowVoltage, 0.0)
+        .attribute(9, "rToolMaximumTorque", &C::rToolMaximumTorque, 0.0)
+        .attribute(10, "rToolMaximumTorqueLowVoltage", &C::rToolMaximumTorqueLowVoltage, 0.0)
+        .attribute(23, "rToolContinuousTorque", &C::rToolContinuousTorque, 0.0)
+        .attribute(24, "rToolContinuousTorqueLowVoltage", &C::rToolContinuousTorqueLowVoltage, 0.0)
+        .attribute(11, "rToolNominalTorque", &C::rToolNominalTorque, 0.0)
+        .attribute(12, "rToolNominalTorqueLowVoltage", &C::rToolNominalTorqueLowVoltage, 0.0)
+        .attribute(33, "rPulsePrevailingThreshold", &C::rPulsePrevailingThreshold, 0.0)
+        .attribute(13, "tMotorType", &C::tMotorType, 0)
+        .attribute(14, "tToolFamily", &C::tToolFamily, 0)
+        .attribute(15, "tToolType", &C::tToolType, 1)
+        .row(new DerivedAttributeRow<C, uint16_t>(16, "usToolMaximumSpeed", &speedWord, &setSpeedFromWord))
+        .attribute(17, "rToolMaximumSpeed", &C::rToolMaximumSpeed, 0.0)
+        .attribute(18, "rToolMaximumSpeedLowVoltage", &C::rToolMaximumSpeedLowVoltage, 0.0)
+        .attribute(19, "usToolMaximumAcceleration", &C::usToolMaximumAcceleration, uint16_t(0))
+        .attribute(20, "usToolMaximumAccelerationLowVoltage", &C::usToolMaximumAccelerationLowVoltage, uint16_t(0))
+        .attribute(25, "uiToolMaximumAccelerationPulse", &C::uiToolMaximumAccelerationPulse, 0u)
+        .attribute(26, "uiToolMaximumAccelerationPulseLowVoltage", &C::uiToolMaximumAccelerationPulseLowVoltage, 0u)
+        .attribute(21, "usToolParameterRelease", &C::usToolParameterRelease, uint16_t(0))
+        .compositionByValue("itsMotorParameters", &C::itsMotorParameters)
+        .compositionByValue("itsMotorParameters400V", &C::itsMotorParameters400V)
+        .compositionByValue("itsMotorTuneParameters", &C::itsMotorTuneParameters)
+        .compositionByValue("itsMotorTuneParametersCx4", &C::itsMotorTuneParametersCx4);
+}
+
+void ToolCharacteristics::unserializeAttributes(UnserializerForAttributes& u)
+{
+    SerializableTable<ToolCharacteristics, SerializableCompatiblePersistentItem>::unserializeAttributes(u);
+    isLimitedTo16BitValues = false;
+}
+
+void ToolCharacteristics::clear()
+{
+    classTable().reset(*this);
+    isMotorAndOutputInSameDirection = false;
+    rGearRatio = 1.0;
+    rGearRatioAfterOutput = 1.0;
+    rSecondGearRatio = 1.0;
+    isLimitedTo16BitValues = false;
+    rZarkoFinalMaxSpeed = 0.0;
+    rZarkoRundownMaxTorque = 0.0;
+    itsMotorParameters.clear();
+    itsMotorParameters400V.clear();
+    itsMotorTuneParameters.clear();
+    itsMotorTuneParametersCx4.clear();
+}
+
+bool ToolCharacteristics::operator==(const ToolCharacteristics& other) const
+{
+    return itsMotorTuneParameters.tableEquals(other.itsMotorTuneParameters) &&
+           itsMotorTuneParametersCx4.tableEquals(other.itsMotorTuneParametersCx4) &&
+           rToolMaximumSpeed == other.rToolMaximumSpeed && usToolMaximumAcceleration == other.usToolMaximumAcceleration;
+}
+
+double ToolCharacteristics::getPulseAcceleration() const
+{
+    if (uiToolMaximumAccelerationPulse == 0)
+        return 0.0;
+    return static_cast<double>(itsMotorParameters.getPulseFullSpeed()) * 1000000.0 /
+           static_cast<double>(uiToolMaximumAccelerationPulse);
+}
+
+uint32_t ToolCharacteristics::toFlagsWord() const
+{
+    uint32_t word = (1u << 22) | (1u << 31);
+    if (isMotorAndOutputInSameDirection)
+        word |= 1u;
+    if (tToolFamily == 2) {
+        if (isToolKelvo2WithWinch)
+            word |= 1u << 1;
+        if (isToolKelvo2WithNewReverse)
+            word |= 1u << 4;
+        if (isToolKelvo2WithYellowLed)
+            word |= 1u << 5;
+    } else if (tToolFamily >= 3 && tToolFamily <= 7) {
+        if (isPulseSupported)
+            word |= 1u << 1;
+        if (isToolDisplayNotSupported)
+            word |= 1u << 2;
+        if (isSoundSamplesNotSupported)
+            word |= 1u << 3;
+        if (isPulseToolWithMaxTorqueAlgo)
+            word |= 1u << 4;
+    }
+    word |= static_cast<uint32_t>(tToolType) << 6;
+    word |= static_cast<uint32_t>(tToolFamily) << 16;
+    return word;
+}
+
+void ToolCharacteristics::fromFlagsWord(uint32_t word)
+{
+    tToolFamily = static_cast<int32_t>((word >> 16) & 0x3Fu);
+    tToolType = static_cast<int32_t>((word >> 6) & 0x3Fu);
+    isMotorAndOutputInSameDirection = (word & 1u) != 0;
+    const auto bit = [word](int n) { return (word & (1u << n)) != 0; };
+    if (tToolFamily == 2) {
+        isToolKelvo2WithWinch = bit(1);
+        isToolKelvo2WithNewReverse = bit(4);
+        isToolKelvo2WithYellowLed = bit(5);
+    } else if (tToolFamily >= 3 && tToolFamily <= 7) {
+        isPulseSupported = bit(1);
+        isToolDisplayNotSupported = bit(2);
+        isSoundSamplesNotSupported = bit(3);
+        isPulseToolWithMaxTorqueAlgo = bit(4);
+    }
+}
+
+OMString ToolCharacteristics::dump() const
+{
+    OMString text = "ToolCharacteristics\n";
+    auto flag = [&text](const char* name, bool value) { text += OMString::format("  %s : %i\n", name, value ? 1 : 0); };
+    auto real = [&text](const char* name, double value) { text += OMString::format("  %s : %.10g\n", name, value); };
+    auto integer = [&text](const char* name, int64_t value) {
+        text += OMString::format("  %s : %lli\n", name, static_cast<long long>(value));
+    };
+    flag("isMotorAndOutputInSameDirection", isMotorAndOutputInSameDirection);
+    flag("isToolKelvo2NotSupported", isToolKelvo2NotSupported);
+    flag("isToolKelvo2WithNewReverse", isToolKelvo2WithNewReverse);
+    flag("isToolKelvo2WithWinch", isToolKelvo2WithWinch);
+    flag("isToolKelvo2WithYellowLed", isToolKelvo2WithYellowLed);
+    flag("isPulseSupported", isPulseSupported);
+    flag("isPulseToolWithMaxTorqueAlgo", isPulseToolWithMaxTorqueAlgo);
+    flag("isSoundSamplesNotSupported", isSoundSamplesNotSupported);
+    flag("isToolDisplayNotSupported", isToolDisplayNotSupported);
+    real("rZarkoFinalMaxSpeed", computeZarkoFinalMaxSpeed());
+    real("rZarkoRundownMaxTorque", computeZarkoRundownMaxTorque());
+    real("rGearRatio", rGearRatio);
+    real("rGearRatioAfterOutput", rGearRatioAfterOutput);
+    real("rSecondGearRatio", rSecondGearRatio);
+    real("rToolMinimumTorque", rToolMinimumTorque);
+    real("rToolMinimumTorqueLowVoltage", rToolMinimumTorqueLowVoltage);
+    real("rToolMaximumTorque", rToolMaximumTorque);
+    real("rToolMaximumTorqueLowVoltage", rToolMaximumTorqueLowVoltage);
+    real("rToolContinuousTorque", rToolContinuousTorque);
+    real("rToolContinuousTorqueLowVoltage", rToolContinuousTorqueLowVoltage);
+    real("rToolNominalTorque", rToolNominalTorque);
+    real("rToolNominalTorqueLowVoltage", rToolNominalTorqueLowVoltage);
+    real("rPulsePrevailingThreshold", rPulsePrevailingThreshold);
+    integer("tMotorType", tMotorType);
+    integer("tToolFamily", tToolFamily);
+    integer("tToolType", tToolType);
+    real("rToolMaximumSpeed", rToolMaximumSpeed);
+    real("rToolMaximumSpeedLowVoltage", rToolMaximumSpeedLowVoltage);
+    integer("usToolMaximumAcceleration", usToolMaximumAcceleration);
+    integer("usToolMaximumAccelerationLowVoltage", usToolMaximumAccelerationLowVoltage);
+    integer("uiToolMaximumAccelerationPulse", uiToolMaximumAccelerationPulse);
+    integer("uiToolMaximumAccelerationPulseLowVoltage", uiToolMaximumAccelerationPulseLowVoltage);
+    integer("usToolParameterRelease", usToolParameterRelease);
+    text += itsMotorParameters.dump();
+    text += itsMotorTuneParameters.dump();
+    text += itsMotorTuneParametersCx4.dump();
+    return text;
+}

@@ -1,8 +1,8 @@
 #include "toolparams/ToolParameters.h"
 
-ToolParameters::ToolParameters() : itsEmbeddedTorqueTransducer(1) {}
+ToolParameters::ToolParameters() = default;
 
-ToolParameters::ToolParameters(const ToolParameters& other) : Loggable(), itsEmbeddedTorqueTransducer(1)
+ToolParameters::ToolParameters(const ToolParameters& other) : Loggable()
 {
     *this = other;
 }
@@ -22,9 +22,10 @@ ToolParameters& ToolParameters::operator=(const ToolParameters& other)
     itsToolCharacteristics.setIsLimitedTo16BitValues(characteristics.getIsLimitedTo16BitValues());
     itsToolCharacteristics.setRZarkoFinalMaxSpeed(characteristics.getRZarkoFinalMaxSpeed());
     itsToolCharacteristics.setRZarkoRundownMaxTorque(characteristics.getRZarkoRundownMaxTorque());
-    itsTorqueConfiguration = other.itsTorqueConfiguration;
+    itsTorqueConfiguration.copyFrom(other.itsTorqueConfiguration);
     itsToolIdentification = other.itsToolIdentification;
-    itsEmbeddedTorqueTransducer = other.itsEmbeddedTorqueTransducer;
+    for (std::size_t i = 0; i < itsEmbeddedTorqueTransducer.size(); ++i)
+        itsEmbeddedTorqueTransducer[i].copyFrom(other.itsEmbeddedTorqueTransducer[i]);
     deleteItsAdditionalSensorParameters();
     if (other.itsAdditionalSensorParameters != nullptr)
         *newItsAdditionalSensorParameters() = *other.itsAdditionalSensorParameters;

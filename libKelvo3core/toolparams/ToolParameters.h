@@ -1,5 +1,5 @@
 // ToolParameters: the parameter set of one tool: characteristics, torque configuration, identification,
-// embedded torque transducers (the first always present) and, for a tool with a second sensor, the
+// the two embedded torque transducers and, for a tool with a second sensor, the
 // parameters of that sensor. Converts the tool's raw values into values at the tool output.
 // Not thread-safe: a plain value.
 #pragma once
@@ -11,7 +11,7 @@
 #include "toolparams/TorqueConfiguration.h"
 
 #include <cstdint>
-#include <vector>
+#include <array>
 
 class ToolParameters : public virtual Loggable {
 public:
@@ -61,6 +61,7 @@ private:
     ToolCharacteristics itsToolCharacteristics;
     TorqueConfiguration itsTorqueConfiguration;
     ToolIdentification itsToolIdentification;
-    std::vector<EmbeddedTorqueTransducer> itsEmbeddedTorqueTransducer;
+    // Index 0 the main transducer, 1 the second.
+    std::array<EmbeddedTorqueTransducer, 2> itsEmbeddedTorqueTransducer;
     ToolParameters* itsAdditionalSensorParameters = nullptr;
 };

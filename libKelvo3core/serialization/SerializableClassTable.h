@@ -162,6 +162,12 @@ public:
         m_attributes.emplace_back(attributeRow);
         return *this;
     }
+    // A composition row of the class's own making (a composition held in its own way); the table takes it over.
+    SerializableClassTable& compositionRow(SerializableCompositionRow<Owner>* compositionRow)
+    {
+        m_compositions.emplace_back(compositionRow);
+        return *this;
+    }
 
     // One composed object held in an owning T* member (null when absent).
     template <typename T> SerializableClassTable& composition(const char* name, T* Owner::*member)

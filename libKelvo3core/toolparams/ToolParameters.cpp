@@ -23,7 +23,7 @@ ToolParameters& ToolParameters::operator=(const ToolParameters& other)
     itsToolCharacteristics.setRZarkoFinalMaxSpeed(characteristics.getRZarkoFinalMaxSpeed());
     itsToolCharacteristics.setRZarkoRundownMaxTorque(characteristics.getRZarkoRundownMaxTorque());
     itsTorqueConfiguration.copyFrom(other.itsTorqueConfiguration);
-    itsToolIdentification = other.itsToolIdentification;
+    itsToolIdentification.copyFrom(other.itsToolIdentification);
     for (std::size_t i = 0; i < itsEmbeddedTorqueTransducer.size(); ++i)
         itsEmbeddedTorqueTransducer[i].copyFrom(other.itsEmbeddedTorqueTransducer[i]);
     deleteItsAdditionalSensorParameters();

@@ -5,6 +5,8 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <type_traits>
 
@@ -35,7 +37,25 @@ template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& valu
 
 static_assert(sizeof(float) == 4 && sizeof(double) == 8, "IEEE single and double expected");
 
+// The size of the last form written (by any writer), reserved at the start of the next one: forms of one
+// kind of tree have much the same size, so the buffer seldom grows while being written.
+std::atomic<uint32_t> lastFormSize{0};
+// The reservation is never larger than this, so that a single huge form does not swell the later ones.
+constexpr uint32_t kMaxReservation = 1u << 24;
+
 } // namespace
+
+inline void BinarySerializer::appendBytes(const void* data, uint32_t count)
+{
+    serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
+}
+
+template <typename U> inline void BinarySerializer::appendValue(U value)
+{
+    if (swapBytes)
+        value = reverseByteOrder(value);
+    appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
+}
 
 bool BinarySerializer::detectSwap(const Enum_SerializationType& tSerializationType)
 {
@@ -65,6 +85,10 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
         return false;
     }
     buffer.setGrowthMode();
+    const uint32_t start = buffer.getLength();
+    const uint32_t expected = std::min(lastFormSize.load(std::memory_order_relaxed), kMaxReservation);
+    if (expected > 0 && expected <= 0xFFFFFFFFu - start)
+        buffer.reserve(start + expected);
     serializeBinaryContainer = &buffer;
     appendValue<uint32_t>(kMagicVersion3);
     const uint32_t mainSize = appendPlaceholder();
@@ -77,6 +101,7 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
     LinksMngtForSerialization::clear();
     NamesTablesForBinarySerialization::clear();
     serializeBinaryContainer = nullptr;
+    lastFormSize.store(buffer.getLength() - start, std::memory_order_relaxed);
     return result;
 }
 
@@ -170,18 +195,6 @@ bool BinarySerializer::serializeNamesTables()
         patchSize(size);
     }
     return result;
-}
-
-void BinarySerializer::appendBytes(const void* data, uint32_t count)
-{
-    serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
-}
-
-template <typename U> void BinarySerializer::appendValue(U value)
-{
-    if (swapBytes)
-        value = reverseByteOrder(value);
-    appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
 }
 
 uint32_t BinarySerializer::appendPlaceholder()

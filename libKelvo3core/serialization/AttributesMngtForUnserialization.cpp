@@ -1,5 +1,6 @@
 #include "serialization/AttributesMngtForUnserialization.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -16,12 +17,13 @@ uint32_t hashName(const char* name, uint32_t length)
 
 } // namespace
 
-bool AttributesMngtForUnserialization::addAttributeLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size)
+bool AttributesMngtForUnserialization::addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset,
+                                                              uint32_t size)
 {
     if (attributeNumber >= kDirectNumbers)
         return m_otherNumbers.emplace(attributeNumber, AttributeLocationForUnserialization(offset, size)).second;
     if (attributeNumber >= m_byNumber.size())
-        m_byNumber.resize(attributeNumber < 64 ? 64 : (attributeNumber + 1) * 2 - (attributeNumber + 1) / 2);
+        m_byNumber.resize(attributeNumber < 64 ? 64 : std::min(kDirectNumbers, attributeNumber + 1 + attributeNumber / 2));
     NumberSlot& slot = m_byNumber[attributeNumber];
     if (slot.stamp == m_stamp)
         return false;

@@ -24,7 +24,19 @@ public:
     ~AttributesMngtForUnserialization() override = default;
 
     // False when the number (name) is already present: the first stays.
-    bool addAttributeLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size);
+    bool addAttributeLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size)
+    {
+        if (attributeNumber < m_byNumber.size()) {
+            NumberSlot& slot = m_byNumber[attributeNumber];
+            if (slot.stamp == m_stamp)
+                return false;
+            slot.offset = offset;
+            slot.size = size;
+            slot.stamp = m_stamp;
+            return true;
+        }
+        return addOtherNumberLocation(attributeNumber, offset, size);
+    }
     bool addAttributeLocation(Veltrane::VStringView name, uint32_t offset, uint32_t size);
     bool addAttributeLocation(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size);
     // False (outputs untouched, INFO note) when the data does not hold the attribute.
@@ -57,6 +69,7 @@ private:
         uint32_t size = 0;
     };
 
+    bool addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size);
     bool getOtherNumberLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const;
     // The entry of that name, or -1.
     int32_t findNamed(const char* name, uint32_t length, uint32_t hash) const;

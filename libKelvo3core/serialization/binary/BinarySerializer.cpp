@@ -212,7 +212,14 @@ void BinarySerializer::patchSize(uint32_t position)
     std::memcpy(serializeBinaryContainer->getData() + position, &size, 4);
 }
 
-void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
+template <typename U> inline void BinarySerializer::storeValue(uint8_t* out, U value) const
+{
+    if (swapBytes)
+        value = reverseByteOrder(value);
+    std::memcpy(out, &value, sizeof(U));
+}
+
+inline uint32_t BinarySerializer::encodeAttributeHeader(Id id, uint64_t valueLength, uint8_t* out) const
 {
     const uint8_t idCode = id < 256u ? 0x10 : (id < 65536u ? 0x20 : 0x30);
     uint8_t sizeCode;
@@ -224,26 +231,43 @@ void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
     case 8: sizeCode = 5; break;
     default: sizeCode = valueLength < 256u ? 6 : (valueLength < 65536u ? 7 : 8); break;
     }
-    const uint8_t header = static_cast<uint8_t>(idCode | sizeCode);
-    appendBytes(&header, 1);
-    if (idCode == 0x10)
-        appendValue<uint8_t>(static_cast<uint8_t>(id));
-    else if (idCode == 0x20)
-        appendValue<uint16_t>(static_cast<uint16_t>(id));
-    else
-        appendValue<uint32_t>(id);
-    if (sizeCode == 6)
-        appendValue<uint8_t>(static_cast<uint8_t>(valueLength));
-    else if (sizeCode == 7)
-        appendValue<uint16_t>(static_cast<uint16_t>(valueLength));
-    else if (sizeCode == 8)
-        appendValue<uint32_t>(static_cast<uint32_t>(valueLength));
+    out[0] = static_cast<uint8_t>(idCode | sizeCode);
+    uint32_t length = 1;
+    if (idCode == 0x10) {
+        out[length++] = static_cast<uint8_t>(id);
+    } else if (idCode == 0x20) {
+        storeValue<uint16_t>(out + length, static_cast<uint16_t>(id));
+        length += 2;
+    } else {
+        storeValue<uint32_t>(out + length, id);
+        length += 4;
+    }
+    if (sizeCode == 6) {
+        out[length++] = static_cast<uint8_t>(valueLength);
+    } else if (sizeCode == 7) {
+        storeValue<uint16_t>(out + length, static_cast<uint16_t>(valueLength));
+        length += 2;
+    } else if (sizeCode == 8) {
+        storeValue<uint32_t>(out + length, static_cast<uint32_t>(valueLength));
+        length += 4;
+    }
+    return length;
+}
+
+void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
+{
+    uint8_t header[9];
+    appendBytes(header, encodeAttributeHeader(id, valueLength, header));
 }
 
 template <typename T> bool BinarySerializer::writeScalar(Id id, T value)
 {
-    appendAttributeHeader(id, sizeof(T));
-    appendValue(bitsOf(value));
+    // Header and value in one append.
+    const auto bits = bitsOf(value);
+    uint8_t bytes[9 + sizeof bits];
+    const uint32_t length = encodeAttributeHeader(id, sizeof(T), bytes);
+    storeValue(bytes + length, bits);
+    appendBytes(bytes, length + static_cast<uint32_t>(sizeof bits));
     return true;
 }
 

@@ -7,12 +7,24 @@ namespace {
 
 const char* const kUnit = "AttributesMngtForUnserialization";
 
+// Eight bytes at a time.
 uint32_t hashName(const char* name, uint32_t length)
 {
-    uint32_t hash = 2166136261u;
-    for (uint32_t i = 0; i < length; ++i)
-        hash = (hash ^ static_cast<uint8_t>(name[i])) * 16777619u;
-    return hash;
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = (length + 1) * kMultiplier;
+    while (length >= 8) {
+        uint64_t word;
+        std::memcpy(&word, name, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        name += 8;
+        length -= 8;
+    }
+    uint64_t tail = 0;
+    if (length > 0)
+        std::memcpy(&tail, name, length);
+    hash = (hash ^ tail) * kMultiplier;
+    return static_cast<uint32_t>(hash >> 32);
 }
 
 } // namespace

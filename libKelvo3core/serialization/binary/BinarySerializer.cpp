@@ -267,7 +267,10 @@ template <typename T> bool BinarySerializer::writeScalar(Id id, T value)
     uint8_t bytes[9 + sizeof bits];
     const uint32_t length = encodeAttributeHeader(id, sizeof(T), bytes);
     storeValue(bytes + length, bits);
-    appendBytes(bytes, length + static_cast<uint32_t>(sizeof bits));
+    if (length == 2)
+        appendBytes(bytes, 2 + static_cast<uint32_t>(sizeof bits)); // a one-byte id: a length known here
+    else
+        appendBytes(bytes, length + static_cast<uint32_t>(sizeof bits));
     return true;
 }
 

@@ -212,8 +212,18 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
     while (uiPosition < end) {
         uint32_t id = 0;
         uint32_t size = 0;
-        const bool head = formatVersion == 1 ? unserializeAttributeVersion1(id, size)
-                                             : unserializeAttributeVersionOver1(id, size);
+        bool head = true;
+        const uint8_t* at = pBuffer + uiPosition;
+        if (formatVersion != 1 && remaining() >= 2 && (at[0] >> 4) == 1 && (at[0] & 0x0Fu) - 1u < 5u) {
+            // The usual header: a one-byte id and a value of fixed size.
+            static const uint32_t fixedSizes[6] = {0, 0, 1, 2, 4, 8};
+            id = at[1];
+            size = fixedSizes[at[0] & 0x0Fu];
+            uiPosition += 2;
+        } else {
+            head = formatVersion == 1 ? unserializeAttributeVersion1(id, size)
+                                      : unserializeAttributeVersionOver1(id, size);
+        }
         if (!head) {
             clearAttributes();
             return false;
@@ -480,7 +490,9 @@ template <typename U> bool BinaryUnserializer::readNative(U* destination, uint32
     uint32_t position = 0;
     if (bytes > 0xFFFFFFFFu || !claim(static_cast<uint32_t>(bytes), offset, position))
         return false;
-    if (count != 0)
+    if (count == 1)
+        std::memcpy(destination, pBuffer + position, sizeof(U));
+    else if (count != 0)
         std::memcpy(destination, pBuffer + position, static_cast<std::size_t>(bytes));
     if (swapBytes) {
         for (uint32_t i = 0; i < count; ++i)

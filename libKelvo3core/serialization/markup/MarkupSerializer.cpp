@@ -83,6 +83,13 @@ bool MarkupSerializer::serializeAttrClose(const char*)
 
 bool MarkupSerializer::writeTagLine(const char* method, const char* opening, const OMString& name)
 {
+    const bool isOpen = opening[1] == '\0';
+    if (std::memchr(name.data(), '\n', name.length()) == nullptr && name.str().find(kSeparator) == std::string::npos &&
+        !(isOpen && !name.empty() && name[0] == '/')) {
+        // A name that reads back as written: the line is written without a copy.
+        return writeText(method, opening, isOpen ? 1 : 2) && writeText(method, name.data(), name.length()) &&
+               writeText(method, ">\n", 2);
+    }
     OMString line(opening);
     OMString tagName(name);
     bool readable = checkName(method, tagName);

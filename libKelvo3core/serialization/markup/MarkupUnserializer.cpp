@@ -91,15 +91,15 @@ void MarkupUnserializer::classifyLine(uint32_t start, uint32_t end)
     if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
         if (line[open + 1] == '/') {
             m_elementKind = ELEMENT_CLOSE;
-            m_elementName = OMString(line + open + 2, close - open - 2);
+            m_elementName.str().assign(line + open + 2, close - open - 2);
         } else {
             m_elementKind = ELEMENT_OPEN;
-            m_elementName = OMString(line + open + 1, close - open - 1);
+            m_elementName.str().assign(line + open + 1, close - open - 1);
         }
         return;
     }
     m_elementKind = ELEMENT_NONE;
-    m_elementName = OMString(line, length);
+    m_elementName.str().assign(line, length);
 }
 
 OMString MarkupUnserializer::lastData() const

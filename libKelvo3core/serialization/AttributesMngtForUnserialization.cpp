@@ -21,8 +21,8 @@ uint32_t hashName(const char* name, uint32_t length)
         length -= 8;
     }
     uint64_t tail = 0;
-    if (length > 0)
-        std::memcpy(&tail, name, length);
+    for (uint32_t i = 0; i < length; ++i)
+        tail |= static_cast<uint64_t>(static_cast<uint8_t>(name[i])) << (8 * i);
     hash = (hash ^ tail) * kMultiplier;
     return static_cast<uint32_t>(hash >> 32);
 }

@@ -142,12 +142,12 @@ bool BinaryUnserializer::unserializeNamesTables()
         }
         const uint64_t end = static_cast<uint64_t>(uiPosition) + tableSize;
         while (uiPosition < end) {
-            OMString name;
-            if (!readName(name)) {
+            table->emplace_back();
+            if (!readName(table->back())) {
+                table->pop_back();
                 KLOG(ERROR, kUnit, "unserializeNamesTables", "Name not found");
                 return false;
             }
-            table->push_back(name);
         }
         if (uiPosition != end) {
             KLOG(ERROR, kUnit, "unserializeNamesTables",
@@ -524,7 +524,7 @@ bool BinaryUnserializer::readName(OMString& text, int64_t offset)
         return false;
     const char* chars = reinterpret_cast<const char*>(pBuffer + position);
     const void* zero = std::memchr(chars, 0, length);
-    text = OMString(chars, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chars) : length);
+    text.str().assign(chars, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chars) : length);
     return true;
 }
 

@@ -4,26 +4,50 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
 const char* const kUnit = "MarkupSerializer";
 const char* const kSeparator = " : ";
+
+// The size of the last document written (by any writer), reserved at the start of the next one: documents of
+// one kind of tree have much the same size, so the output seldom grows while being written. Never more than
+// kMaxReservation, so that a single huge document does not swell the later ones.
+std::atomic<uint32_t> lastDocumentSize{0};
+constexpr uint32_t kMaxReservation = 1u << 24;
+
+uint32_t expectedDocumentSize()
+{
+    return lastDocumentSize.load(std::memory_order_relaxed);
+}
 } // namespace
 
 bool MarkupSerializer::serialize(const Serializable& object, RhpString& text, const OMString& mainName)
 {
+    const std::size_t start = text.length();
+    text.reserve(start + expectedDocumentSize());
     m_outText = &text;
     m_outBytes = nullptr;
-    return serializeDocument(object, mainName);
+    const bool result = serializeDocument(object, mainName);
+    lastDocumentSize.store(static_cast<uint32_t>(std::min<std::size_t>(text.length() - start, kMaxReservation)),
+                           std::memory_order_relaxed);
+    return result;
 }
 
 bool MarkupSerializer::serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName)
 {
     bytes.setGrowthMode();
+    const uint32_t start = bytes.getLength();
+    const uint32_t expected = expectedDocumentSize();
+    if (expected <= 0xFFFFFFFFu - start)
+        bytes.reserve(start + expected);
     m_outBytes = &bytes;
     m_outText = nullptr;
-    return serializeDocument(object, mainName);
+    const bool result = serializeDocument(object, mainName);
+    lastDocumentSize.store(std::min(bytes.getLength() - start, kMaxReservation), std::memory_order_relaxed);
+    return result;
 }
 
 bool MarkupSerializer::serializeDocument(const Serializable& object, const OMString& mainName)

@@ -87,8 +87,15 @@ bool MarkupSerializer::serializeLinkIdent(uint32_t id)
 
 bool MarkupSerializer::serializeAttrOpen(const char* name)
 {
-    const std::size_t length = name != nullptr ? std::strlen(name) : 0;
-    if (length > 0 && std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr)
+    // One pass over the name: its length, and whether it holds a line feed or a blank (without which it
+    // cannot hold " : ").
+    std::size_t length = 0;
+    bool plain = true;
+    if (name != nullptr) {
+        for (; name[length] != '\0'; ++length)
+            plain = plain && name[length] != '\n' && name[length] != ' ';
+    }
+    if (length > 0 && (plain || (std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr)))
         return writeText("serializeAttrOpen", name, length) && writeText("serializeAttrOpen", kSeparator, 3);
     // An empty name, or one holding a line feed or " : ", would not read back as this attribute.
     OMString shown(name != nullptr ? name : "");

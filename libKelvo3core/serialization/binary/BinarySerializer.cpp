@@ -5,6 +5,8 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <type_traits>
 
@@ -35,7 +37,25 @@ template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& valu
 
 static_assert(sizeof(float) == 4 && sizeof(double) == 8, "IEEE single and double expected");
 
+// The size of the last form written (by any writer), reserved at the start of the next one: forms of one
+// kind of tree have much the same size, so the buffer seldom grows while being written.
+std::atomic<uint32_t> lastFormSize{0};
+// The reservation is never larger than this, so that a single huge form does not swell the later ones.
+constexpr uint32_t kMaxReservation = 1u << 24;
+
 } // namespace
+
+inline void BinarySerializer::appendBytes(const void* data, uint32_t count)
+{
+    serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
+}
+
+template <typename U> inline void BinarySerializer::appendValue(U value)
+{
+    if (swapBytes)
+        value = reverseByteOrder(value);
+    appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
+}
 
 bool BinarySerializer::detectSwap(const Enum_SerializationType& tSerializationType)
 {
@@ -65,6 +85,10 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
         return false;
     }
     buffer.setGrowthMode();
+    const uint32_t start = buffer.getLength();
+    const uint32_t expected = std::min(lastFormSize.load(std::memory_order_relaxed), kMaxReservation);
+    if (expected > 0 && expected <= 0xFFFFFFFFu - start)
+        buffer.reserve(start + expected);
     serializeBinaryContainer = &buffer;
     appendValue<uint32_t>(kMagicVersion3);
     const uint32_t mainSize = appendPlaceholder();
@@ -77,6 +101,7 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
     LinksMngtForSerialization::clear();
     NamesTablesForBinarySerialization::clear();
     serializeBinaryContainer = nullptr;
+    lastFormSize.store(buffer.getLength() - start, std::memory_order_relaxed);
     return result;
 }
 
@@ -172,18 +197,6 @@ bool BinarySerializer::serializeNamesTables()
     return result;
 }
 
-void BinarySerializer::appendBytes(const void* data, uint32_t count)
-{
-    serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
-}
-
-template <typename U> void BinarySerializer::appendValue(U value)
-{
-    if (swapBytes)
-        value = reverseByteOrder(value);
-    appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
-}
-
 uint32_t BinarySerializer::appendPlaceholder()
 {
     const uint32_t position = serializeBinaryContainer->getLength();
@@ -199,7 +212,14 @@ void BinarySerializer::patchSize(uint32_t position)
     std::memcpy(serializeBinaryContainer->getData() + position, &size, 4);
 }
 
-void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
+template <typename U> inline void BinarySerializer::storeValue(uint8_t* out, U value) const
+{
+    if (swapBytes)
+        value = reverseByteOrder(value);
+    std::memcpy(out, &value, sizeof(U));
+}
+
+inline uint32_t BinarySerializer::encodeAttributeHeader(Id id, uint64_t valueLength, uint8_t* out) const
 {
     const uint8_t idCode = id < 256u ? 0x10 : (id < 65536u ? 0x20 : 0x30);
     uint8_t sizeCode;
@@ -211,26 +231,46 @@ void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
     case 8: sizeCode = 5; break;
     default: sizeCode = valueLength < 256u ? 6 : (valueLength < 65536u ? 7 : 8); break;
     }
-    const uint8_t header = static_cast<uint8_t>(idCode | sizeCode);
-    appendBytes(&header, 1);
-    if (idCode == 0x10)
-        appendValue<uint8_t>(static_cast<uint8_t>(id));
-    else if (idCode == 0x20)
-        appendValue<uint16_t>(static_cast<uint16_t>(id));
-    else
-        appendValue<uint32_t>(id);
-    if (sizeCode == 6)
-        appendValue<uint8_t>(static_cast<uint8_t>(valueLength));
-    else if (sizeCode == 7)
-        appendValue<uint16_t>(static_cast<uint16_t>(valueLength));
-    else if (sizeCode == 8)
-        appendValue<uint32_t>(static_cast<uint32_t>(valueLength));
+    out[0] = static_cast<uint8_t>(idCode | sizeCode);
+    uint32_t length = 1;
+    if (idCode == 0x10) {
+        out[length++] = static_cast<uint8_t>(id);
+    } else if (idCode == 0x20) {
+        storeValue<uint16_t>(out + length, static_cast<uint16_t>(id));
+        length += 2;
+    } else {
+        storeValue<uint32_t>(out + length, id);
+        length += 4;
+    }
+    if (sizeCode == 6) {
+        out[length++] = static_cast<uint8_t>(valueLength);
+    } else if (sizeCode == 7) {
+        storeValue<uint16_t>(out + length, static_cast<uint16_t>(valueLength));
+        length += 2;
+    } else if (sizeCode == 8) {
+        storeValue<uint32_t>(out + length, static_cast<uint32_t>(valueLength));
+        length += 4;
+    }
+    return length;
+}
+
+void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
+{
+    uint8_t header[9];
+    appendBytes(header, encodeAttributeHeader(id, valueLength, header));
 }
 
 template <typename T> bool BinarySerializer::writeScalar(Id id, T value)
 {
-    appendAttributeHeader(id, sizeof(T));
-    appendValue(bitsOf(value));
+    // Header and value in one append.
+    const auto bits = bitsOf(value);
+    uint8_t bytes[9 + sizeof bits];
+    const uint32_t length = encodeAttributeHeader(id, sizeof(T), bytes);
+    storeValue(bytes + length, bits);
+    if (length == 2)
+        appendBytes(bytes, 2 + static_cast<uint32_t>(sizeof bits)); // a one-byte id: a length known here
+    else
+        appendBytes(bytes, length + static_cast<uint32_t>(sizeof bits));
     return true;
 }
 

@@ -115,6 +115,10 @@ private:
     uint32_t appendPlaceholder();
     void patchSize(uint32_t position);
     void appendAttributeHeader(Id id, uint64_t valueLength);
+    // Writes an attribute's header (kind byte, id, size field when needed) at out; returns its length (<= 9).
+    uint32_t encodeAttributeHeader(Id id, uint64_t valueLength, uint8_t* out) const;
+    // Writes value at out in the form's byte order.
+    template <typename U> void storeValue(uint8_t* out, U value) const;
     // Starts a composition or link record: its size placeholder and its name id.
     bool openNamedRecord(const char* name, bool composition, uint32_t& sizePosition);
     template <typename T> bool writeScalar(Id id, T value);

@@ -120,19 +120,30 @@ public:
 
 private:
     // Resolves offset -1 to the cursor; false when count bytes from there leave the data.
-    bool claim(uint32_t count, int64_t offset, uint32_t& position);
+    bool claim(uint32_t count, int64_t offset, uint32_t& position)
+    {
+        const int64_t from = offset < 0 ? static_cast<int64_t>(uiPosition) : offset;
+        if (pBuffer == nullptr || from > static_cast<int64_t>(uiSize) ||
+            static_cast<int64_t>(count) > static_cast<int64_t>(uiSize) - from)
+            return false;
+        position = static_cast<uint32_t>(from);
+        if (offset < 0)
+            uiPosition = position + count;
+        return true;
+    }
     template <typename U> bool readNative(U* destination, uint32_t count, int64_t offset);
     // The stored value of a fixed-width element or scalar (width 1, 2, 4 or 8) at position, host order.
     uint64_t readStored(uint32_t position, uint32_t width);
     // A 1-, 2- or 4-byte unsigned field at the cursor.
     bool readVariableWidth(uint32_t width, uint32_t& value);
     // The name of a composition or link record: by id (version 3) or inline.
-    bool readRecordName(OMString& name, bool composition);
+    const OMString* readRecordName(OMString& storage, bool composition);
     // Reads a section's size field; end is where the section stops.
     bool readSectionEnd(const char* method, const Serializable& object, uint64_t& end);
     // True when the cursor ended exactly at the section's end; logged otherwise.
     bool checkSectionEnd(uint64_t end, const char* method, const Serializable& object);
-    bool readObjectClassName(OMString& className, int64_t offset);
+    // The class name of an object: the names table's entry (version 3) or storage, filled from the data.
+    const OMString* readObjectClassName(OMString& storage, int64_t offset);
     template <typename T> bool readInteger(Id id, T* value, const char* typeText);
     template <typename T> bool readReal(Id id, T* value, const char* typeText);
     template <typename T> bool readText(Id id, T* value);

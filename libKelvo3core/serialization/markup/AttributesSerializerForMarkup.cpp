@@ -26,9 +26,9 @@ bool AttributesSerializerForMarkup::writeAttribute(Name name, const AppendValue&
     if (m_outText != nullptr) {
         appendValue(*m_outText);
     } else if (m_outBytes != nullptr) {
-        OMString valueText;
-        appendValue(valueText);
-        m_outBytes->appendText(valueText);
+        m_valueText.clear();
+        appendValue(m_valueText);
+        m_outBytes->appendText(m_valueText);
     }
     m_result = serializeAttrClose(name) && m_result;
     return m_result;

@@ -104,6 +104,8 @@ protected:
     RhpString* m_outText = nullptr;
 
 private:
+    // The value text of the attribute being written to a byte output; kept between attributes.
+    OMString m_valueText;
     // Writes one attribute line whose value text appendValue appends to the text it is given.
     template <typename AppendValue>
     bool writeAttribute(Name name, const AppendValue& appendValue);

@@ -80,7 +80,8 @@ void MarkupUnserializer::classifyLine(uint32_t start, uint32_t end)
     const std::size_t separator = view.find(" : ", 1);
     if (separator != std::string_view::npos) {
         m_elementKind = ELEMENT_ATTRIBUTE;
-        m_attributeName.assign(line, separator);
+        m_attributeNamePosition = start;
+        m_attributeNameLength = static_cast<uint32_t>(separator);
         m_valuePosition = start + static_cast<uint32_t>(separator) + 3;
         m_valueLength = length - static_cast<uint32_t>(separator) - 3;
         return;
@@ -90,15 +91,15 @@ void MarkupUnserializer::classifyLine(uint32_t start, uint32_t end)
     if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
         if (line[open + 1] == '/') {
             m_elementKind = ELEMENT_CLOSE;
-            m_elementName = OMString(line + open + 2, close - open - 2);
+            m_elementName.str().assign(line + open + 2, close - open - 2);
         } else {
             m_elementKind = ELEMENT_OPEN;
-            m_elementName = OMString(line + open + 1, close - open - 1);
+            m_elementName.str().assign(line + open + 1, close - open - 1);
         }
         return;
     }
     m_elementKind = ELEMENT_NONE;
-    m_elementName = OMString(line, length);
+    m_elementName.str().assign(line, length);
 }
 
 OMString MarkupUnserializer::lastData() const
@@ -184,8 +185,10 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
     clearAttributes();
     parseNextElement();
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
-        if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
-            KLOG(WARNING, kUnit, method, "Duplicated attribute name " + OMString(m_attributeName) + kWhile + className);
+        const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
+        if (!addAttributeLocation(name, m_attributeNameLength, m_valuePosition, m_valueLength))
+            KLOG(WARNING, kUnit, method,
+                 "Duplicated attribute name " + OMString(name, m_attributeNameLength) + kWhile + className);
         parseNextElement();
     }
     object.unserializeAttributes(*this);
@@ -278,7 +281,9 @@ void MarkupUnserializer::dumpElements()
             line = "Found ELEMENT_CLOSE, name=|" + m_elementName.str() + "|";
             break;
         case ELEMENT_ATTRIBUTE:
-            line = "Found ELEMENT_ATTRIBUTE, name=|" + m_attributeName + "|, size=" + std::to_string(m_valueLength);
+            line = "Found ELEMENT_ATTRIBUTE, name=|" +
+                   std::string(reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition, m_attributeNameLength) +
+                   "|, size=" + std::to_string(m_valueLength);
             break;
         case ELEMENT_LINKIDENT:
             line = "Found ELEMENT_LINKIDENT, link id value=" + std::to_string(m_identity);

@@ -44,6 +44,18 @@ bool JSONTree::parse(const char* data, std::size_t length, int maxDepth)
     const bool parsed = nlohmann::json::sax_parse(JSONTrackingIterator(m_data, &m_position),
                                                   JSONTrackingIterator(m_data + m_length, &m_position), this,
                                                   nlohmann::json::input_format_t::json, false, false);
+    if (!parsed) {
+        // The containers left open end where the parse stopped.
+        const std::size_t reached = static_cast<std::size_t>(m_position - m_data);
+        if (m_opaque != 0 && m_opaqueItem != npos)
+            m_nodes[static_cast<std::size_t>(m_frames.back().node)].items[m_opaqueItem].last = reached;
+        m_opaque = 0;
+        while (m_frames.size() > 1) {
+            const std::size_t itemIndex = m_frames.back().item;
+            m_frames.pop_back();
+            m_nodes[static_cast<std::size_t>(m_frames.back().node)].items[itemIndex].last = reached;
+        }
+    }
     m_frames.clear();
     return parsed && !m_rootFault;
 }

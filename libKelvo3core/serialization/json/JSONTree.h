@@ -42,7 +42,8 @@ public:
 
     // Parses data[0, length), text after the end of the root object ignored; true when it is one well-formed
     // object whose own member names are all given once and none empty. Containers nested deeper than
-    // maxDepth (the root object is at depth 1) get no node. The tree keeps what was read up to a fault.
+    // maxDepth (the root object is at depth 1) get no node. The tree keeps what was read up to a fault; the
+    // containers then left open end where the parse stopped.
     bool parse(const char* data, std::size_t length, int maxDepth);
 
     // The root object's node, when there is one.

@@ -129,10 +129,19 @@ TEST(JSONHostileShapes, RootObjectsThatAreRefused)
         "{\"a\":{\"b\":[1,2}}",
         "{\"a\":1",
         "{\"a\":{\"b\":{\"c\":tru}}}",
+        "{\"a\":[{\"b\":[[1,2]",
     };
     for (const char* text : texts) {
+        const std::size_t size = std::string(text).size();
         JSONTree tree;
-        EXPECT_FALSE(tree.parse(text, std::string(text).size(), 100)) << text;
+        EXPECT_FALSE(tree.parse(text, size, 100)) << text;
+        // What was kept up to the fault lies inside the text, containers left open included.
+        for (int at = 0; tree.hasNode(at); ++at) {
+            for (const JSONTree::Item& item : tree.node(at).items) {
+                EXPECT_LE(item.first, item.last) << text;
+                EXPECT_LE(item.last, size) << text;
+            }
+        }
     }
     JSONTree tree;
     EXPECT_FALSE(tree.parse(nullptr, 4, 100));

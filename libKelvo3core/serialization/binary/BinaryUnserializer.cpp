@@ -1,5 +1,6 @@
 #include "serialization/binary/BinaryUnserializer.h"
 
+#include "serialization/InputExcerpt.h"
 #include "base/VString.h"
 #include "serialization/binary/BinarySerializer.h"
 #include "base/ByteOrder.h"
@@ -187,7 +188,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object)
     }
     if (className != object.getClassName()) {
         KLOG(ERROR, kUnit, "unserializeObject",
-             "Class name of serialized object is different than persistent item : " + className + " != " +
+             "Class name of serialized object is different than persistent item : " + InputExcerpt::of(className) + " != " +
                  object.getClassName());
         return false;
     }
@@ -352,7 +353,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             ++memberCount;
             if (member == nullptr) {
                 KLOG(ERROR, kUnit, "unserializeSectionCompositions",
-                     "Refused object of type " + className + kInto + object.getClassName());
+                     "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
                 if (!unserializeFlushNextObject()) {
                     KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                          OMString("Failed to parse dummy data") + kInto + object.getClassName());
@@ -366,7 +367,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                     delete member;
                 KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
-                         " of composition " + compName + kInto + object.getClassName());
+                         " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
                 return false;
             }
             if (nesting >= kMaxNesting) {
@@ -389,7 +390,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             }
             if (toBeFilled && !object.unserializeFillMap(compName, member)) {
                 KLOG(WARNING, kUnit, "unserializeSectionCompositions",
-                     "Object of map " + compName + " has been refused, object deleted" + kInto +
+                     "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto +
                          object.getClassName());
                 forgetSince(before);
                 delete member;

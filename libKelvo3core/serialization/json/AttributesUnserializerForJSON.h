@@ -18,9 +18,11 @@
 
 #include "base/Loggable.h"
 #include "serialization/json/JSONObject.h"
+#include "serialization/json/JSONObjectView.h"
 #include "serialization/UnserializerForAttributes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class AttributesUnserializerForJSON : public virtual Loggable, public UnserializerForAttributes {
@@ -28,6 +30,8 @@ public:
     AttributesUnserializerForJSON() = default;
     // Reads from the members of object.
     explicit AttributesUnserializerForJSON(const JSONObject& object) : m_current(object) { }
+    // Reads from the members of an object node of a parsed document.
+    explicit AttributesUnserializerForJSON(JSONObjectView object) : m_current(std::move(object)) { }
     ~AttributesUnserializerForJSON() override = default;
 
     bool unserializeAttribute(Id id, Name name, int32_t* value) override;
@@ -95,13 +99,13 @@ public:
     bool unserializeAttribute(Id id, Name name, Veltrane::VString* value) override;
     bool unserializeAttribute(Id id, Name name, std::string* value) override;
 
-    const JSONObject& getCurrentObject() const { return m_current; }
+    const JSONObjectView& getCurrentObject() const { return m_current; }
 
 protected:
     // Result of the read running; the attribute reads leave it as it is.
     bool m_success = true;
     // The object being read.
-    JSONObject m_current;
+    JSONObjectView m_current;
 
 private:
     template <typename T> bool readNumber(Name name, T* value);

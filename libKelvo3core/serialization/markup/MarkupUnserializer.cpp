@@ -1,5 +1,6 @@
 #include "serialization/markup/MarkupUnserializer.h"
 
+#include "serialization/InputExcerpt.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
 #include "serialization/Serializable.h"
@@ -104,7 +105,7 @@ void MarkupUnserializer::classifyLine(uint32_t start, uint32_t end)
 
 OMString MarkupUnserializer::lastData() const
 {
-    return ", last data=|" + m_elementName + "|";
+    return ", last data=|" + InputExcerpt::of(m_elementName) + "|";
 }
 
 bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& mainName)
@@ -173,7 +174,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
         return true;
     }
     if (m_elementName != className) {
-        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + m_elementName + ") for class " + className);
+        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     if (m_depth >= kMaxNesting) {
@@ -188,7 +189,8 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
         const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
         if (!addAttributeLocation(name, m_attributeNameLength, m_valuePosition, m_valueLength))
             KLOG(WARNING, kUnit, method,
-                 "Duplicated attribute name " + OMString(name, m_attributeNameLength) + kWhile + className);
+                 "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile +
+                     className);
         parseNextElement();
     }
     object.unserializeAttributes(*this);
@@ -209,7 +211,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
         return false;
     }
     if (m_elementName != className) {
-        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + m_elementName + ") for class " + className);
+        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     return true;
@@ -242,12 +244,12 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     }
     if (m_elementKind != ELEMENT_CLOSE) {
         KLOG(ERROR, kUnit, method,
-             "Closing tag not found for composition/link " + role + " of class " + owner.getClassName() + lastData());
+             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class " + owner.getClassName() + lastData());
         return false;
     }
     if (m_elementName != role) {
         KLOG(ERROR, kUnit, method,
-             "Unexpected closing composition/link name found (" + m_elementName + ") instead of " + role);
+             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of " + InputExcerpt::of(role));
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 // KELVO_ATTRIBUTE_KINDS(X) calls X(Type, "name", SHAPE) once per element type:
 //   "name"  the kind's name in messages (the binary reader's "Wrong size of data for <name> attribute").
 //   SHAPE   which operations the kind has; each shape lists them below with their exact signatures:
-//     WHOLE        single value, C array, OMList, std::vector                       (bool and the integers)
+//     INTEGRAL     single value, C array, OMList, std::vector                       (bool and the integers)
 //     REAL         the same, each write taking a precision as well                  (float, double)
 //     ULONG        single value only, by its own name (serializeAttributeULong); it travels as uint32_t
 //     TEXT         single value and std::vector                                     (std::string, VString)
@@ -30,15 +30,15 @@ class VString;
 }
 
 #define KELVO_ATTRIBUTE_KINDS(X)                   \
-    X(bool, "bool", WHOLE)                         \
-    X(int8_t, "char", WHOLE)                       \
-    X(uint8_t, "unsigned char", WHOLE)             \
-    X(int16_t, "short", WHOLE)                     \
-    X(uint16_t, "unsigned short", WHOLE)           \
-    X(int32_t, "int", WHOLE)                       \
-    X(uint32_t, "unsigned int", WHOLE)             \
-    X(int64_t, "long long", WHOLE)                 \
-    X(uint64_t, "unsigned long long", WHOLE)       \
+    X(bool, "bool", INTEGRAL)                      \
+    X(int8_t, "char", INTEGRAL)                    \
+    X(uint8_t, "unsigned char", INTEGRAL)          \
+    X(int16_t, "short", INTEGRAL)                  \
+    X(uint16_t, "unsigned short", INTEGRAL)        \
+    X(int32_t, "int", INTEGRAL)                    \
+    X(uint32_t, "unsigned int", INTEGRAL)          \
+    X(int64_t, "long long", INTEGRAL)              \
+    X(uint64_t, "unsigned long long", INTEGRAL)    \
     X(unsigned long, "unsigned int", ULONG)        \
     X(float, "float", REAL)                        \
     X(double, "double", REAL)                      \
@@ -55,7 +55,7 @@ class VString;
 //   readValue(id, name, value)  readArray(id, name, values, capacity, sepPlacement, separator)
 //   readList(id, name, container)
 // The writer's operations:
-#define KELVO_ATTRIBUTE_WRITES_WHOLE(OP, T)                                                                      \
+#define KELVO_ATTRIBUTE_WRITES_INTEGRAL(OP, T)                                                                   \
     OP(serializeAttribute, (Id id, Name name, T value), form().writeValue(id, name, value, 0))                   \
     OP(serializeAttribute,                                                                                       \
        (Id id, Name name, const T* values, uint32_t count, const int* sepPlacement, char separator),             \
@@ -87,14 +87,14 @@ class VString;
     OP(serializeAttribute, (Id id, Name name, const std::vector<T>& values), form().writeList(id, name, values, 0))
 
 // The reader's operations (no precision anywhere):
-#define KELVO_ATTRIBUTE_READS_WHOLE(OP, T)                                                                       \
+#define KELVO_ATTRIBUTE_READS_INTEGRAL(OP, T)                                                                    \
     OP(unserializeAttribute, (Id id, Name name, T* value), form().readValue(id, name, value))                   \
     OP(unserializeAttribute,                                                                                     \
        (Id id, Name name, T* values, uint32_t count, const int* sepPlacement, char separator),                   \
        form().readArray(id, name, values, count, sepPlacement, separator))                                       \
     OP(unserializeAttribute, (Id id, Name name, OMList<T>* values), form().readList(id, name, values))          \
     OP(unserializeAttribute, (Id id, Name name, std::vector<T>* values), form().readList(id, name, values))
-#define KELVO_ATTRIBUTE_READS_REAL(OP, T) KELVO_ATTRIBUTE_READS_WHOLE(OP, T)
+#define KELVO_ATTRIBUTE_READS_REAL(OP, T) KELVO_ATTRIBUTE_READS_INTEGRAL(OP, T)
 #define KELVO_ATTRIBUTE_READS_ULONG(OP, T)                                                                       \
     OP(unserializeAttributeULong, (Id id, Name name, T* value), readNarrowed<uint32_t>(id, name, value))
 #define KELVO_ATTRIBUTE_READS_SINGLE_TEXT(OP, T)                                                                 \

@@ -145,17 +145,14 @@ template <typename T> bool AttributesUnserializerForJSON::replaceElements(Name n
 
 template <typename T> bool AttributesUnserializerForJSON::readValue(Id, Name name, T* value)
 {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, RhpBinary>) {
         const std::string* text = m_current.find(name);
         if (value == nullptr || text == nullptr)
             return false;
-        *value = JSONValueText::isTrue(*text);
-        return true;
-    } else if constexpr (std::is_same_v<T, RhpBinary>) {
-        const std::string* text = m_current.find(name);
-        if (value == nullptr || text == nullptr)
-            return false;
-        *value = binaryOf(JSONValueText::contentOf(*text));
+        if constexpr (std::is_same_v<T, bool>)
+            *value = JSONValueText::isTrue(*text);
+        else
+            *value = binaryOf(JSONValueText::contentOf(*text));
         return true;
     } else if constexpr (std::is_arithmetic_v<T>) {
         return readNumber(name, value);

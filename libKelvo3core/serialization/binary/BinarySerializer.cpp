@@ -260,21 +260,30 @@ void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
     appendBytes(header, encodeAttributeHeader(id, valueLength, header));
 }
 
-template <typename T> bool BinarySerializer::writeScalar(Id id, T value)
+template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& value, int)
 {
-    // Header and value in one append.
-    const auto bits = bitsOf(value);
-    uint8_t bytes[9 + sizeof bits];
-    const uint32_t length = encodeAttributeHeader(id, sizeof(T), bytes);
-    storeValue(bytes + length, bits);
-    if (length == 2)
-        appendBytes(bytes, 2 + static_cast<uint32_t>(sizeof bits)); // a one-byte id: a length known here
-    else
-        appendBytes(bytes, length + static_cast<uint32_t>(sizeof bits));
-    return true;
+    if constexpr (std::is_arithmetic_v<T>) {
+        // Header and value in one append.
+        const auto bits = bitsOf(value);
+        uint8_t bytes[9 + sizeof bits];
+        const uint32_t length = encodeAttributeHeader(id, sizeof(T), bytes);
+        storeValue(bytes + length, bits);
+        if (length == 2)
+            appendBytes(bytes, 2 + static_cast<uint32_t>(sizeof bits)); // a one-byte id: a length known here
+        else
+            appendBytes(bytes, length + static_cast<uint32_t>(sizeof bits));
+        return true;
+    } else if constexpr (std::is_same_v<T, RhpBinary>) {
+        return writeText(id, reinterpret_cast<const char*>(value.getData()), value.getLength());
+    } else if constexpr (std::is_same_v<T, OMString>) {
+        return writeText(id, value.data(), value.length());
+    } else {
+        return writeText(id, value.data(), value.size());
+    }
 }
 
-template <typename T> bool BinarySerializer::writeElements(Id id, const T* values, uint32_t count)
+template <typename T>
+bool BinarySerializer::writeArray(Id id, Name, const T* values, uint32_t count, int, const int*, char)
 {
     if (values == nullptr)
         count = 0;
@@ -331,114 +340,12 @@ bool BinarySerializer::writeText(Id id, const char* data, std::size_t length)
     return true;
 }
 
-bool BinarySerializer::serializeAttribute(Id id, Name, bool value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int16_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint16_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int32_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint32_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int64_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint64_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, float value, int) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, double value, int) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int8_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint8_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttributeULong(Id id, Name, unsigned long value)
+template <typename Container> bool BinarySerializer::writeList(Id id, Name, const Container& values, int)
 {
-    return writeScalar(id, static_cast<uint32_t>(value));
+    if constexpr (std::is_arithmetic_v<typename Container::value_type>)
+        return writeContainer(id, values);
+    else
+        return writeVariableElements(id, values);
 }
 
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMString& value)
-{
-    return writeText(id, value.data(), value.length());
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::string& value)
-{
-    return writeText(id, value.data(), value.size());
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const Veltrane::VString& value)
-{
-    return writeText(id, value.data(), value.size());
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const RhpBinary& value)
-{
-    return writeText(id, reinterpret_cast<const char*>(value.getData()), value.getLength());
-}
-
-#define KELVO_BINARY_ARRAY(T)                                                                                 \
-    bool BinarySerializer::serializeAttribute(Id id, Name, const T* values, uint32_t count, const int*, char) \
-    {                                                                                                         \
-        return writeElements(id, values, count);                                                              \
-    }
-KELVO_BINARY_ARRAY(int16_t)
-KELVO_BINARY_ARRAY(uint16_t)
-KELVO_BINARY_ARRAY(int32_t)
-KELVO_BINARY_ARRAY(uint32_t)
-KELVO_BINARY_ARRAY(bool)
-KELVO_BINARY_ARRAY(int64_t)
-KELVO_BINARY_ARRAY(uint64_t)
-KELVO_BINARY_ARRAY(int8_t)
-KELVO_BINARY_ARRAY(uint8_t)
-#undef KELVO_BINARY_ARRAY
-bool BinarySerializer::serializeAttribute(Id id, Name, const float* values, uint32_t count, int, const int*, char)
-{
-    return writeElements(id, values, count);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const double* values, uint32_t count, int, const int*, char)
-{
-    return writeElements(id, values, count);
-}
-
-#define KELVO_BINARY_CONTAINER(C)                                                                             \
-    bool BinarySerializer::serializeAttribute(Id id, Name, const C& values) { return writeContainer(id, values); }
-KELVO_BINARY_CONTAINER(OMList<bool>)
-KELVO_BINARY_CONTAINER(OMList<int8_t>)
-KELVO_BINARY_CONTAINER(OMList<uint8_t>)
-KELVO_BINARY_CONTAINER(OMList<int16_t>)
-KELVO_BINARY_CONTAINER(OMList<int64_t>)
-KELVO_BINARY_CONTAINER(OMList<uint16_t>)
-KELVO_BINARY_CONTAINER(OMList<uint64_t>)
-KELVO_BINARY_CONTAINER(OMList<int32_t>)
-KELVO_BINARY_CONTAINER(OMList<uint32_t>)
-KELVO_BINARY_CONTAINER(std::vector<bool>)
-KELVO_BINARY_CONTAINER(std::vector<int8_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint8_t>)
-KELVO_BINARY_CONTAINER(std::vector<int16_t>)
-KELVO_BINARY_CONTAINER(std::vector<int64_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint16_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint64_t>)
-KELVO_BINARY_CONTAINER(std::vector<int32_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint32_t>)
-#undef KELVO_BINARY_CONTAINER
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<float>& values, int)
-{
-    return writeContainer(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<double>& values, int)
-{
-    return writeContainer(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<float>& values, int)
-{
-    return writeContainer(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<double>& values, int)
-{
-    return writeContainer(id, values);
-}
-
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<RhpBinary>& values)
-{
-    return writeVariableElements(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<RhpBinary>& values)
-{
-    return writeVariableElements(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<std::string>& values)
-{
-    return writeVariableElements(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<Veltrane::VString>& values)
-{
-    return writeVariableElements(id, values);
-}
+template class SerializerForAttributesAdapter<BinarySerializer>;

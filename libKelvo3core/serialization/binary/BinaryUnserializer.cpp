@@ -644,7 +644,8 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
     return true;
 }
 
-template <typename T> bool BinaryUnserializer::readArray(Id id, T* values, uint32_t capacity)
+template <typename T>
+bool BinaryUnserializer::readArray(Id id, Name, T* values, uint32_t capacity, const int*, char)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -744,38 +745,17 @@ template <typename Container> bool BinaryUnserializer::readVariableElements(Id i
     return true;
 }
 
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int32_t* value) { return readInteger(id, value, "int"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint32_t* value)
+template <typename T> bool BinaryUnserializer::readValue(Id id, Name, T* value)
 {
-    return readInteger(id, value, "unsigned int");
+    if constexpr (std::is_floating_point_v<T>)
+        return readReal(id, value, attributeKindName<T>());
+    else if constexpr (std::is_integral_v<T>)
+        return readInteger(id, value, attributeKindName<T>());
+    else
+        return readText(id, value);
 }
-bool BinaryUnserializer::unserializeAttributeULong(Id id, Name, unsigned long* value)
-{
-    uint32_t narrow = 0;
-    if (value == nullptr || !readInteger(id, &narrow, "unsigned int"))
-        return false;
-    *value = narrow;
-    return true;
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int16_t* value) { return readInteger(id, value, "short"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint16_t* value)
-{
-    return readInteger(id, value, "unsigned short");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int64_t* value)
-{
-    return readInteger(id, value, "long long");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint64_t* value)
-{
-    return readInteger(id, value, "unsigned long long");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int8_t* value) { return readInteger(id, value, "char"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint8_t* value)
-{
-    return readInteger(id, value, "unsigned char");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, bool* value)
+
+bool BinaryUnserializer::readValue(Id id, Name, bool* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -788,13 +768,7 @@ bool BinaryUnserializer::unserializeAttribute(Id id, Name, bool* value)
     *value = n == 1 && readStored(offset, 1) != 0;
     return true;
 }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, float* value) { return readReal(id, value, "float"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, double* value) { return readReal(id, value, "double"); }
-
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, OMString* value) { return readText(id, value); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::string* value) { return readText(id, value); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, Veltrane::VString* value) { return readText(id, value); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, RhpBinary* value)
+bool BinaryUnserializer::readValue(Id id, Name, RhpBinary* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -808,63 +782,13 @@ bool BinaryUnserializer::unserializeAttribute(Id id, Name, RhpBinary* value)
     return true;
 }
 
-#define KELVO_BINARY_ARRAY(T)                                                                                  \
-    bool BinaryUnserializer::unserializeAttribute(Id id, Name, T* values, uint32_t count, const int*, char)     \
-    {                                                                                                          \
-        return readArray(id, values, count);                                                                   \
-    }
-KELVO_BINARY_ARRAY(int16_t)
-KELVO_BINARY_ARRAY(uint16_t)
-KELVO_BINARY_ARRAY(int32_t)
-KELVO_BINARY_ARRAY(uint32_t)
-KELVO_BINARY_ARRAY(double)
-KELVO_BINARY_ARRAY(float)
-KELVO_BINARY_ARRAY(bool)
-KELVO_BINARY_ARRAY(int8_t)
-KELVO_BINARY_ARRAY(uint8_t)
-KELVO_BINARY_ARRAY(int64_t)
-KELVO_BINARY_ARRAY(uint64_t)
-#undef KELVO_BINARY_ARRAY
+template <typename Container> bool BinaryUnserializer::readList(Id id, Name, Container* values)
+{
+    typedef typename Container::value_type T;
+    if constexpr (std::is_arithmetic_v<T>)
+        return readContainer<T>(id, values);
+    else
+        return readVariableElements(id, values);
+}
 
-#define KELVO_BINARY_CONTAINER(C, T)                                                                           \
-    bool BinaryUnserializer::unserializeAttribute(Id id, Name, C<T>* values) { return readContainer<T>(id, values); }
-KELVO_BINARY_CONTAINER(OMList, bool)
-KELVO_BINARY_CONTAINER(OMList, int8_t)
-KELVO_BINARY_CONTAINER(OMList, uint8_t)
-KELVO_BINARY_CONTAINER(OMList, int64_t)
-KELVO_BINARY_CONTAINER(OMList, int16_t)
-KELVO_BINARY_CONTAINER(OMList, uint64_t)
-KELVO_BINARY_CONTAINER(OMList, uint16_t)
-KELVO_BINARY_CONTAINER(OMList, float)
-KELVO_BINARY_CONTAINER(OMList, int32_t)
-KELVO_BINARY_CONTAINER(OMList, double)
-KELVO_BINARY_CONTAINER(OMList, uint32_t)
-KELVO_BINARY_CONTAINER(std::vector, bool)
-KELVO_BINARY_CONTAINER(std::vector, int8_t)
-KELVO_BINARY_CONTAINER(std::vector, uint8_t)
-KELVO_BINARY_CONTAINER(std::vector, int64_t)
-KELVO_BINARY_CONTAINER(std::vector, int16_t)
-KELVO_BINARY_CONTAINER(std::vector, uint64_t)
-KELVO_BINARY_CONTAINER(std::vector, uint16_t)
-KELVO_BINARY_CONTAINER(std::vector, float)
-KELVO_BINARY_CONTAINER(std::vector, int32_t)
-KELVO_BINARY_CONTAINER(std::vector, double)
-KELVO_BINARY_CONTAINER(std::vector, uint32_t)
-#undef KELVO_BINARY_CONTAINER
-
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, OMList<RhpBinary>* values)
-{
-    return readVariableElements(id, values);
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<RhpBinary>* values)
-{
-    return readVariableElements(id, values);
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<std::string>* values)
-{
-    return readVariableElements(id, values);
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<Veltrane::VString>* values)
-{
-    return readVariableElements(id, values);
-}
+template class UnserializerForAttributesAdapter<BinaryUnserializer>;

@@ -154,8 +154,22 @@ public:
         return Base::unserializeSetLink(linkName, index, target);
     }
 
-    // Deep equality of the trees rooted here and at other: classes, attributes and compositions equal,
-    // links pointing at the same positions of their trees.
+    // The class's equality and copy, given by its table (a class with an operator of its own keeps it: a
+    // member operator is preferred to these). Copy construction and assignment come with one line in the
+    // class, SERIALIZABLE_TABLE_COPY(Class).
+    template <typename T>
+    friend std::enable_if_t<std::is_same_v<T, Derived>, bool> operator==(const T& a, const T& b)
+    {
+        return a.tableEquals(b);
+    }
+    template <typename T>
+    friend std::enable_if_t<std::is_same_v<T, Derived>, bool> operator!=(const T& a, const T& b)
+    {
+        return !(a == b);
+    }
+
+    // Deep equality of the trees rooted here and at other: classes, the compared attributes and compositions
+    // equal, compared links pointing at the same positions of their trees.
     bool tableEquals(const Serializable& other) const { return SerializableTreeOperations::treesEqual(*this, other); }
     // Makes this object a deep copy of other (links inside the copied tree follow the copy).
     void copyFrom(const Derived& other) { SerializableTreeOperations::copyTree(*this, other); }
@@ -225,6 +239,28 @@ public:
             Base::levelFillLinks(object, candidates, seed + 1000);
         classTable().fillLinks(object, candidates, seed);
     }
+    static uint32_t levelAttributeCount()
+    {
+        uint32_t below = 0;
+        if constexpr (kBaseHasTable)
+            below = Base::levelAttributeCount();
+        return below + classTable().attributeCount();
+    }
+    static void levelChangeAttribute(Derived& object, uint32_t index, uint32_t seed,
+                                     SerializableClassOps::AttributeInfo& info)
+    {
+        if constexpr (kBaseHasTable) {
+            if (index < Base::levelAttributeCount())
+                return Base::levelChangeAttribute(object, index, seed, info);
+            index -= Base::levelAttributeCount();
+        }
+        if (index >= classTable().attributeCount())
+            return;
+        const SerializableAttributeRow<Derived>& row = classTable().attributeAt(index);
+        row.fill(object, seed);
+        info.name = row.getName();
+        info.options = row.getOptions();
+    }
     static void collectNames(std::vector<uint32_t>& numbers, std::vector<std::string>& attributes,
                              std::vector<std::string>& compositions, std::vector<std::string>& links)
     {
@@ -232,6 +268,9 @@ public:
             Base::collectNames(numbers, attributes, compositions, links);
         classTable().collectNames(numbers, attributes, compositions, links);
     }
+
+    // Registers the class under its class name (the package lists call it; constructing an object does too).
+    static bool registerTableClass() { return registerClass(); }
 
 protected:
     SerializableTable() { (void)s_registered; }
@@ -276,3 +315,13 @@ private:
 
     static inline const bool s_registered = registerClass();
 };
+
+// Copy construction and assignment of a table class through its table (a deep copy; links inside the copied
+// tree follow the copy). One line in the class's public part.
+#define SERIALIZABLE_TABLE_COPY(Class)                                                                         \
+    Class(const Class& other) : Class() { this->copyFrom(other); }                                             \
+    Class& operator=(const Class& other)                                                                       \
+    {                                                                                                          \
+        this->copyFrom(other);                                                                                 \
+        return *this;                                                                                          \
+    }

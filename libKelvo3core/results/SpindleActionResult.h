@@ -23,16 +23,10 @@ public:
     static constexpr int kRawStepFields = 41;
 
     SpindleActionResult() { resetToDefault(); }
-    SpindleActionResult(const SpindleActionResult& other);
-    SpindleActionResult& operator=(const SpindleActionResult& other);
+    SERIALIZABLE_TABLE_COPY(SpindleActionResult)
     ~SpindleActionResult() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<SpindleActionResult>& table);
-
-    // Flags, enumerations and the pulse count equal; the measured values within 0.0001 of each other, except
-    // the reference torque rate and the yield ratio, compared exactly; trends and fault records equal.
-    bool operator==(const SpindleActionResult& other) const;
-    bool operator!=(const SpindleActionResult& other) const { return !(*this == other); }
 
     SpindleActionTrend& getItsSpindleActionTrend() { return itsSpindleActionTrend; }
     const SpindleActionTrend& getItsSpindleActionTrend() const { return itsSpindleActionTrend; }

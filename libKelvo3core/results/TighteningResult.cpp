@@ -8,6 +8,7 @@ const char* const kLastExecutedLink = "itsLastExecutedStepResultBySpindle";
 
 void TighteningResult::declareTable(SerializableClassTable<TighteningResult>& table)
 {
+    // The last-executed map is not compared; a copy points it at the copy's own step results.
     typedef TighteningResultByStep* (TighteningResult::*StepCreator)();
     table.name("TighteningResult")
         .attribute(1, "bIsCycleStartTorqueReached", &TighteningResult::bIsCycleStartTorqueReached, false)
@@ -22,24 +23,10 @@ void TighteningResult::declareTable(SerializableClassTable<TighteningResult>& ta
         .compositionByValue("itsSocketUsed", &TighteningResult::itsSocketUsed)
         .linkList(kLastExecutedLink, &TighteningResult::itsLastExecutedStepResultBySpindle,
                   &TighteningResult::addLastExecutedOfItsSpindle,
-                  &TighteningResult::clearItsLastExecutedStepResultBySpindle);
+                  &TighteningResult::clearItsLastExecutedStepResultBySpindle)
+        .notCompared();
 }
 
-TighteningResult::TighteningResult(const TighteningResult& other)
-    : Loggable(), SerializableTable<TighteningResult, ActionResult>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-void TighteningResult::resetToDefault()
-{
-    clearRelations();
-    itsUid_PsetPar.resetToDefault();
-    itsSocketUsed.resetToDefault();
-    bIsCycleStartTorqueReached = false;
-    uiCycleId = 0;
-}
 
 void TighteningResult::clearRelations()
 {
@@ -54,54 +41,6 @@ void TighteningResult::clearRelations()
     itsLastExecutedStepResultBySpindle.removeAll();
 }
 
-TighteningStepResultBySpindle* TighteningResult::counterpartOf(const TighteningStepResultBySpindle* source) const
-{
-    const TighteningResultByStep* sourceStep = source->getItsTighteningResultByStep();
-    if (sourceStep == nullptr)
-        return nullptr;
-    const TighteningResultByStep* step = findItsTighteningResultByStep(sourceStep->iIdStep, sourceStep->uiExecIndex);
-    return step == nullptr ? nullptr : step->findItsTighteningStepResultBySpindle(source->iSpindleID);
-}
-
-TighteningResult& TighteningResult::operator=(const TighteningResult& other)
-{
-    if (this == &other)
-        return *this;
-    clearRelations();
-    bIsCycleStartTorqueReached = other.bIsCycleStartTorqueReached;
-    uiCycleId = other.uiCycleId;
-    itsUid_PsetPar = other.itsUid_PsetPar;
-    itsSocketUsed = other.itsSocketUsed;
-    for (const TighteningResultBySpindle* spindleResult : other.itsTighteningResultBySpindle)
-        *newItsTighteningResultBySpindle() = *spindleResult;
-    for (const TighteningResultByStep* step : other.itsTighteningResultByStep)
-        *newItsTighteningResultByStep() = *step;
-    for (const auto& entry : other.itsLastExecutedStepResultBySpindle) {
-        if (TighteningStepResultBySpindle* copy = counterpartOf(entry.second))
-            addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(entry.second->iSpindleID), copy);
-    }
-    for (const TighteningResultBySpindle* spindleResult : other.itsTighteningResultBySpindle) {
-        const TighteningStepResultBySpindle* reference = spindleResult->getItsRefStepResult();
-        if (reference == nullptr)
-            continue;
-        TighteningStepResultBySpindle* copy = counterpartOf(reference);
-        if (copy == nullptr)
-            continue;
-        if (TighteningResultBySpindle* target =
-                findItsTighteningResultBySpindle(static_cast<uint32_t>(reference->iSpindleID)))
-            target->setItsRefStepResult(copy);
-    }
-    return *this;
-}
-
-bool TighteningResult::operator==(const TighteningResult& other) const
-{
-    if (bIsCycleStartTorqueReached != other.bIsCycleStartTorqueReached || uiCycleId != other.uiCycleId ||
-        itsUid_PsetPar != other.itsUid_PsetPar || itsSocketUsed != other.itsSocketUsed)
-        return false;
-    return OwnedObjects::sameElements(itsTighteningResultBySpindle, other.itsTighteningResultBySpindle) &&
-           OwnedObjects::sameElements(itsTighteningResultByStep, other.itsTighteningResultByStep);
-}
 
 Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString& sCompName,
                                                                  const OMString& className, unsigned index,

@@ -150,9 +150,66 @@ public:
 
     // An attribute row of the class's own making (a value with its own stored form or reading rule); the
     // table takes it over.
-    SerializableClassTable& row(SerializableAttributeRow<Owner>* attributeRow)
+    SerializableClassTable& row(SerializableAttributeRow<Owner>* attributeRow) { return addAttribute(attributeRow); }
+
+    // A member kept in memory only: never written or read (nor generated for a round trip), but reset,
+    // compared and copied with the attributes (a change generated for it stays within [lo, hi] when given).
+    template <typename M>
+    SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue)
     {
-        return addAttribute(attributeRow);
+        m_fields.emplace_back(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
+        m_lastOptions = &m_fields.back()->options();
+        m_lastOptions->tolerance = m_numbersWithin;
+        return *this;
+    }
+    template <typename M>
+    SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue,
+                                  const typename Same<M>::type& lo, const typename Same<M>::type& hi)
+    {
+        field(name, member, defaultValue);
+        static_cast<SerializableValueRow<Owner, M>&>(*m_fields.back()).setRange(lo, hi);
+        return *this;
+    }
+
+    // The tolerance of the number rows declared after it (0: compared with ==, a NaN equals nothing).
+    SerializableClassTable& numbersWithin(double within)
+    {
+        m_numbersWithin = within;
+        return *this;
+    }
+
+    // ---- Options of the row declared just before -----------------------------------------------------------
+
+    // Numbers within the tolerance are equal (0: compared with ==, a NaN equals nothing).
+    SerializableClassTable& tolerance(double within)
+    {
+        m_lastOptions->tolerance = within;
+        return *this;
+    }
+    // Left out of the class's equality.
+    SerializableClassTable& notCompared()
+    {
+        m_lastOptions->compared = false;
+        return *this;
+    }
+    // Left out of the class's copy (the copy keeps what it held).
+    SerializableClassTable& notCopied()
+    {
+        m_lastOptions->copied = false;
+        return *this;
+    }
+    // An attribute or field kept by a reset.
+    SerializableClassTable& notReset()
+    {
+        m_lastOptions->reset = false;
+        return *this;
+    }
+    // An attribute row copied through this member rather than through its stored value (a value whose
+    // stored text does not hold all of it).
+    template <typename M> SerializableClassTable& copiedAs(M Owner::*member)
+    {
+        lastAttributeRow().setCopy([member](Owner& to, const Owner& from) { to.*member = from.*member; });
+        return *this;
     }
 
     // One composed object held in an owning T* member (null when absent).
@@ -186,10 +243,12 @@ public:
     }
 
     // Composed objects in an OMMap<K, T*> or std::map<K, T*> of owning pointers, keyed by key of the object.
+    // With a creator, a copy makes each element through it (see SerializableOwnedMapRow).
     template <typename M>
-    SerializableClassTable& compositionMap(const char* name, M Owner::*member, MapKey<M> MapElement<M>::*key)
+    SerializableClassTable& compositionMap(const char* name, M Owner::*member, MapKey<M> MapElement<M>::*key,
+                                           typename SerializableOwnedMapRow<Owner, M>::Creator creator = nullptr)
     {
-        return addComposition(new SerializableOwnedMapRow<Owner, M>(name, member, key));
+        return addComposition(new SerializableOwnedMapRow<Owner, M>(name, member, key, creator));
     }
 
     // A link held in a non-owning T* member.
@@ -257,10 +316,12 @@ public:
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
     void reset(Owner& owner) const
     {
-        for (const auto& row : m_attributes)
-            row->reset(owner);
-        for (const auto& row : m_fields)
-            row->reset(owner);
+        for (const auto* rows : {&m_attributes, &m_fields}) {
+            for (const auto& row : *rows) {
+                if (row->getOptions().reset)
+                    row->reset(owner);
+            }
+        }
         deleteCompositions(owner);
         for (const auto& row : m_links)
             row->reset(owner);
@@ -315,8 +376,6 @@ public:
         uint32_t rowSeed = seed;
         for (const auto& row : m_attributes)
             row->fill(owner, rowSeed++);
-        for (const auto& row : m_fields)
-            row->fill(owner, rowSeed++);
         for (const auto& row : m_compositions)
             row->fill(owner, rowSeed++, depth);
     }
@@ -350,6 +409,7 @@ private:
     {
         m_attributes.emplace_back(row);
         m_lastOptions = &row->options();
+        m_lastOptions->tolerance = m_numbersWithin;
         return *this;
     }
     SerializableClassTable& addComposition(SerializableCompositionRow<Owner>* row)
@@ -402,4 +462,5 @@ private:
     std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
     std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
     SerializableRowOptions* m_lastOptions = nullptr;
+    double m_numbersWithin = -1.0;
 };

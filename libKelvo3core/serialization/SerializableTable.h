@@ -316,6 +316,12 @@ private:
     static inline const bool s_registered = registerClass();
 };
 
+// Registers every listed table class (a folder's package list); true when each took its name.
+template <typename... T> bool registerTableClasses()
+{
+    return (T::registerTableClass() & ... & true);
+}
+
 // Copy construction and assignment of a table class through its table (a deep copy; links inside the copied
 // tree follow the copy). One line in the class's public part.
 #define SERIALIZABLE_TABLE_COPY(Class)                                                                         \

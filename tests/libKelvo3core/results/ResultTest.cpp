@@ -6,7 +6,9 @@
 #include "results/BatchIncrementResult.h"
 #include "results/BatchResetNokCounter.h"
 #include "results/BatchResetResult.h"
+#include "results/Curve.h"
 #include "results/LooseningResult.h"
+#include "results/TighteningResult.h"
 #include "serialization/SerializerForCompositions.h"
 #include "toolparams/ToolParameters.h"
 
@@ -388,4 +390,41 @@ TEST(Result, PerSpindleRecordsAndDerivedValues)
     EXPECT_EQ(result.findItsLedState(9), led);
     result.deleteItsLedState(led);
     EXPECT_EQ(result.findItsLedState(9), nullptr);
+}
+
+TEST(Result, ACopyKeepsEveryTimeWholeWhereItsTextHoldsLess)
+{
+    // The calibration date is stored as its day text, the operation times as their seconds: copies of the
+    // result and of its spindle record still keep the time of day and the nanoseconds.
+    TimeZone zone("UTC");
+    TimeValue calibrated(1700000000 + 13 * 3600 + 17);
+    calibrated.setNanoseconds(250);
+    TimeValue begun(1700000500);
+    begun.setNanoseconds(999);
+    Result source;
+    source.setTimeBegining(begun);
+    source.newItsSpindleParams()->setTorqueLastCalibrationDate(calibrated);
+    const Result copy(source);
+    Result assigned;
+    assigned = source;
+    for (const Result* result : {&copy, static_cast<const Result*>(&assigned)}) {
+        const TimeValue& date = result->getItsSpindleParams().getFirst()->getTorqueLastCalibrationDate();
+        EXPECT_EQ(date.getTime(), calibrated.getTime());
+        EXPECT_EQ(date.getNanoseconds(), 250);
+        EXPECT_EQ(result->getTimeBegining().getNanoseconds(), 999);
+        EXPECT_TRUE(*result == source);
+    }
+    // Equality still looks at the stored day only.
+    SpindleParams sameDay(*source.getItsSpindleParams().getFirst());
+    sameDay.setTorqueLastCalibrationDate(TimeValue(calibrated.getTime() - 3600));
+    EXPECT_TRUE(sameDay == *source.getItsSpindleParams().getFirst());
+}
+
+TEST(Result, CurveAndTighteningHeadersGoTogether)
+{
+    // Both name the controlling sensor through the one Enum_SENSOR.
+    Curve curve;
+    SpindleActionResult step;
+    EXPECT_EQ(curve.getTControlSensor(), Enum_EMBEDDED_SENSOR);
+    EXPECT_EQ(step.getTEnumControlSensor(), static_cast<int32_t>(Enum_EMBEDDED_SENSOR));
 }

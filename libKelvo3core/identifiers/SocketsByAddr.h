@@ -20,5 +20,7 @@ public:
     }
 
     MODEL_ATTRIBUTE(uint8_t, ucAddr, UcAddr)
+    friend class SocketsCollection; // its table keys the sockets by ucAddr
+
     MODEL_ATTRIBUTE(std::vector<uint8_t>, vSockets, VSockets)
 };

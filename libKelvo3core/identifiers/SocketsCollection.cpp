@@ -8,7 +8,7 @@ SocketsByAddr* SocketsCollection::getItsSocketsByAddr(uint8_t address) const
 
 void SocketsCollection::addItsSocketsByAddr(const SocketsByAddr& sockets)
 {
-    SocketsByAddr* held = getItsSocketsByAddr(sockets.ucAddr);
+    SocketsByAddr* held = getItsSocketsByAddr(sockets.getUcAddr());
     delete held;
-    itsSocketsByAddr.add(sockets.ucAddr, new SocketsByAddr(sockets));
+    itsSocketsByAddr.add(sockets.getUcAddr(), new SocketsByAddr(sockets));
 }

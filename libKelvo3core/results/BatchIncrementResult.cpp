@@ -24,7 +24,7 @@ void BatchIncrementResult::deleteItsBatchIncrementResultBySpindle(BatchIncrement
 BatchIncrementResultBySpindle* BatchIncrementResult::findItsBatchIncrementResultBySpindle(uint32_t spindleId) const
 {
     auto ofSpindle = [spindleId](const BatchIncrementResultBySpindle& r) {
-        return r.uiSpindleID == spindleId;
+        return r.getUiSpindleID() == spindleId;
     };
     return OwnedObjects::findFirst(itsBatchIncrementResultBySpindle, ofSpindle);
 }

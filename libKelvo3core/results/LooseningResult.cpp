@@ -24,6 +24,6 @@ void LooseningResult::deleteItsLooseningResultBySpindle(LooseningResultBySpindle
 LooseningResultBySpindle* LooseningResult::findItsLooseningResultBySpindle(int32_t spindleId) const
 {
     return OwnedObjects::findFirst(itsLooseningResultBySpindle, [spindleId](const LooseningResultBySpindle& r) {
-        return r.iSpindleID == spindleId;
+        return r.getISpindleID() == spindleId;
     });
 }

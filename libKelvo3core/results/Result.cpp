@@ -254,7 +254,7 @@ uint32_t Result::getMaxTightCodeNbr() const
 {
     uint32_t highest = 0;
     for (const auto& entry : itsTightCode)
-        highest = std::max(highest, entry.second->uiTightCodeNbr);
+        highest = std::max(highest, entry.second->getUiTightCodeNbr());
     return highest;
 }
 
@@ -262,7 +262,7 @@ uint32_t Result::getNbTightCodes() const
 {
     uint32_t count = 0;
     for (const auto& entry : itsTightCode)
-        count += entry.second->uiTightCodeNbr != 0 ? 1u : 0u;
+        count += entry.second->getUiTightCodeNbr() != 0 ? 1u : 0u;
     return count;
 }
 
@@ -279,7 +279,7 @@ void Result::deleteItsSpindleParams(SpindleParams* params)
 SpindleParams* Result::findItsSpindleParams(int32_t spindleId) const
 {
     return OwnedObjects::findFirst(itsSpindleParams, [spindleId](const SpindleParams& p) {
-        return p.iSpindleID == spindleId;
+        return p.getISpindleID() == spindleId;
     });
 }
 
@@ -295,7 +295,8 @@ void Result::deleteItsLedState(LedState* state)
 
 LedState* Result::findItsLedState(int32_t spindleId) const
 {
-    return OwnedObjects::findFirst(itsLedState, [spindleId](const LedState& s) { return s.iSpindleID == spindleId; });
+    return OwnedObjects::findFirst(itsLedState,
+                                   [spindleId](const LedState& s) { return s.getISpindleID() == spindleId; });
 }
 
 UniqueIdentifier* Result::newItsUid_CrvRes()
@@ -334,10 +335,10 @@ double Result::getCurrentInPercent(double current, int32_t spindleId) const
              "No spindle parameters for spindle " + OMString::format("%d", spindleId));
         return 0.0;
     }
-    const double maximum = params->rToolMaximumTorque;
+    const double maximum = params->getRToolMaximumTorque();
     if (!(maximum > 0.0))
         return 0.0;
-    return current * params->rTorqueCurrentFactor * 100.0 / maximum;
+    return current * params->getRTorqueCurrentFactor() * 100.0 / maximum;
 }
 
 void Result::updateResultFromToolParam(int32_t spindleId, const ToolParameters& parameters)
@@ -345,6 +346,6 @@ void Result::updateResultFromToolParam(int32_t spindleId, const ToolParameters& 
     if (findItsSpindleParams(spindleId) != nullptr)
         return;
     SpindleParams* params = newItsSpindleParams();
-    params->iSpindleID = spindleId;
+    params->setISpindleID(spindleId);
     params->updateFromToolParameters(parameters);
 }

@@ -45,12 +45,12 @@ public:
     float getOtherSensorTorque() const;
     float getSensorTorqueDifference() const;
 
-    bool isAngleTrendNotMax() const { return itsSpindleActionTrend.tEnumAngleTrend != 3; }
-    bool isAngleTrendNotMin() const { return itsSpindleActionTrend.tEnumAngleTrend != 1; }
-    bool isTorqueTrendNotMax() const { return itsSpindleActionTrend.tEnumTorqueTrend != 3; }
-    bool isTorqueTrendNotMin() const { return itsSpindleActionTrend.tEnumTorqueTrend != 1; }
-    bool isTorqueRateTrendNotMax() const { return itsSpindleActionTrend.tEnumTorqueRateTrend != 3; }
-    bool isTorqueRateTrendNotMin() const { return itsSpindleActionTrend.tEnumTorqueRateTrend != 1; }
+    bool isAngleTrendNotMax() const { return itsSpindleActionTrend.getTEnumAngleTrend() != 3; }
+    bool isAngleTrendNotMin() const { return itsSpindleActionTrend.getTEnumAngleTrend() != 1; }
+    bool isTorqueTrendNotMax() const { return itsSpindleActionTrend.getTEnumTorqueTrend() != 3; }
+    bool isTorqueTrendNotMin() const { return itsSpindleActionTrend.getTEnumTorqueTrend() != 1; }
+    bool isTorqueRateTrendNotMax() const { return itsSpindleActionTrend.getTEnumTorqueRateTrend() != 3; }
+    bool isTorqueRateTrendNotMin() const { return itsSpindleActionTrend.getTEnumTorqueRateTrend() != 1; }
     bool isYieldPointConditionMet() const { return true; }
     // With the second sensor shown, a controlling trend of 2 that the other sensor does not share.
     bool isSensorTrendMismatch() const;

@@ -38,6 +38,8 @@ public:
     MODEL_ATTRIBUTE(OMString, sName, SName)
     MODEL_ATTRIBUTE(uint32_t, uiTightCodeNbr, UiTightCodeNbr)
 
+    friend class Result; // its table keys the tight codes by uiTightCodeNbr
+
 private:
     // Logs and returns the failure of opening a phase of the load; 0 when the phase opened.
     int openLoadPhase(PersistenceSupport* support, int phase);

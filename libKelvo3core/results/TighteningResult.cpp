@@ -74,7 +74,7 @@ void TighteningResult::deleteItsTighteningResultBySpindle(TighteningResultBySpin
 TighteningResultBySpindle* TighteningResult::findItsTighteningResultBySpindle(uint32_t spindleId) const
 {
     return OwnedObjects::findFirst(itsTighteningResultBySpindle, [spindleId](const TighteningResultBySpindle& s) {
-        return s.uiSpindleID == spindleId;
+        return s.getUiSpindleID() == spindleId;
     });
 }
 
@@ -88,7 +88,7 @@ TighteningResultBySpindle* TighteningResult::getOrNewItsTighteningResultBySpindl
              "Fail to allocate new TighteningResultBySpindle");
         return nullptr;
     }
-    created->uiSpindleID = spindleId;
+    created->setUiSpindleID(spindleId);
     return created;
 }
 
@@ -114,14 +114,14 @@ void TighteningResult::deleteItsTighteningResultByStep(TighteningResultByStep* s
 TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId, uint32_t execIndex) const
 {
     return OwnedObjects::findFirst(itsTighteningResultByStep, [stepId, execIndex](const TighteningResultByStep& s) {
-        return s.iIdStep == stepId && s.uiExecIndex == execIndex;
+        return s.getIIdStep() == stepId && s.getUiExecIndex() == execIndex;
     });
 }
 
 TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId) const
 {
     return OwnedObjects::findFirst(itsTighteningResultByStep, [stepId](const TighteningResultByStep& s) {
-        return s.iIdStep == stepId;
+        return s.getIIdStep() == stepId;
     });
 }
 
@@ -131,7 +131,8 @@ TighteningStepResultBySpindle* TighteningResult::findLastStepResultWithStepContr
     for (const TighteningResultByStep* step : itsTighteningResultByStep) {
         TighteningStepResultBySpindle* stepResult =
             step->findItsTighteningStepResultBySpindle(static_cast<int32_t>(spindleId));
-        if (stepResult != nullptr && stepResult->getItsSpindleActionResult().tEnumStepControl == ControlPrevailing)
+        if (stepResult != nullptr &&
+            stepResult->getItsSpindleActionResult().getTEnumStepControl() == ControlPrevailing)
             last = stepResult;
     }
     return last;
@@ -175,7 +176,7 @@ void TighteningResult::addItsLastExecutedStepResultBySpindle(uint32_t spindleId,
 void TighteningResult::addLastExecutedOfItsSpindle(TighteningStepResultBySpindle* stepResult)
 {
     if (stepResult != nullptr)
-        addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->iSpindleID), stepResult);
+        addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->getISpindleID()), stepResult);
 }
 
 void TighteningResult::removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult)

@@ -50,7 +50,7 @@ TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResul
 TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResultBySpindle(int32_t spindleId) const
 {
     auto ofSpindle = [spindleId](const TighteningStepResultBySpindle& s) {
-        return s.iSpindleID == spindleId;
+        return s.getISpindleID() == spindleId;
     };
     return OwnedObjects::findFirst(itsTighteningStepResultBySpindle, ofSpindle);
 }

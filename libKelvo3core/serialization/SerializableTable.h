@@ -54,10 +54,23 @@
 //   .compositionByValue("itsUid", &C::itsUid, &isSet)                    // written only when isSet(itsUid)
 //   .link("itsRef", &C::itsRef, &C::setItsRef)                           // a link kept on both sides
 //   .linkList("itsLast", &C::itsLastByKey, &C::addLast, &C::clearLast)   // links in a list or a map's values
+//   .compositionMap("itsCodes", &C::itsCodes, &Code::uiNbr, &C::newCode) // a copy makes codes through newCode
+//   .field("bKeep", &C::bKeep, false)                                   // in memory only: never stored
+//
+// The class's equality, copy and reset come from the table: operator== and operator!= are given (a member
+// operator of the class's own would be preferred; keep one only for a rule no option can say, and say why),
+// and SERIALIZABLE_TABLE_COPY(C) in the class gives copy construction and assignment (a deep copy; links to
+// objects copied with it follow the copy). Options after a row, or for the rows after them:
+//   .tolerance(0.0001)        numbers within it are equal (0: compared with ==, a NaN equals nothing)
+//   .numbersWithin(0.0001)    the same for every number row declared after it
+//   .notCompared()            left out of equality          .notCopied()   left out of copy
+//   .notReset()               kept by a reset               .copiedAs(&C::tDate)  copied through that member
+// Each folder's package list (e.g. results/ResultsPackage.h) registers its classes before any is made.
 //
 // Rules: attribute numbers are unique in the class, base levels included (checked by checkTable); pointer
 // members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with
-// owned objects calls deleteCompositions() in its destructor; copying is deleted (use copyFrom). The class
+// owned objects calls deleteCompositions() in its destructor; without SERIALIZABLE_TABLE_COPY copying is
+// deleted (use copyFrom). The class
 // registers itself under its class name the first time an object of it is constructed (and at start-up in
 // any program that constructs it), so readers create composed objects of it, or of classes derived from
 // the declared type, by name. Any virtual of Serializable can still be overridden by hand; the override

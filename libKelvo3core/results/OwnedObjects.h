@@ -47,13 +47,6 @@ template <typename T> void removeAndDelete(OMList<T*>& list, T* record)
     delete record;
 }
 
-// Deletes every record and empties the list.
-template <typename T> void deleteAll(OMList<T*>& list)
-{
-    for (T* record : list)
-        delete record;
-    list.removeAll();
-}
 
 // The first record in list order for which matches holds, or null.
 template <typename T, typename Predicate> T* findFirst(const OMList<T*>& list, Predicate matches)

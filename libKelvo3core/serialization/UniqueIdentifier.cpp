@@ -56,36 +56,11 @@ bool readPlain(const OMString& text, uint32_t (&parts)[4])
 
 } // namespace
 
-UniqueIdentifier::UniqueIdentifier(const UniqueIdentifier& other)
-    : Loggable(), SerializableTable<UniqueIdentifier>(), PersistentItem(), iFormat(other.iFormat), iKey(other.iKey), uiPart1(other.uiPart1),
-      uiPart2(other.uiPart2), uiPart3(other.uiPart3), uiPart4(other.uiPart4)
-{
-}
-
-UniqueIdentifier& UniqueIdentifier::operator=(const UniqueIdentifier& other)
-{
-    if (this != &other) {
-        iFormat = other.iFormat;
-        iKey = other.iKey;
-        uiPart1 = other.uiPart1;
-        uiPart2 = other.uiPart2;
-        uiPart3 = other.uiPart3;
-        uiPart4 = other.uiPart4;
-    }
-    return *this;
-}
-
 void UniqueIdentifier::clear()
 {
     iFormat = 1;
     iKey = 0;
     uiPart1 = uiPart2 = uiPart3 = uiPart4 = 0;
-}
-
-bool UniqueIdentifier::operator==(const UniqueIdentifier& other) const
-{
-    return iKey == other.iKey && uiPart1 == other.uiPart1 && uiPart2 == other.uiPart2 && uiPart3 == other.uiPart3 &&
-           uiPart4 == other.uiPart4;
 }
 
 OMString UniqueIdentifier::getUUIDString() const
@@ -188,7 +163,15 @@ void UniqueIdentifier::declareTable(SerializableClassTable<UniqueIdentifier>& ta
 {
     table.name("UniqueIdentifier")
         .accessor<OMString>(1, "sUid", &storedText, &setStoredText, OMString(), -1, nullptr, &sampleText)
-        .attribute(2, "iKey", &UniqueIdentifier::iKey, 0);
+        .notCompared()
+        .notCopied()
+        .attribute(2, "iKey", &UniqueIdentifier::iKey, 0)
+        .field("iFormat", &UniqueIdentifier::iFormat, 1, 0, 1)
+        .notCompared()
+        .field("uiPart1", &UniqueIdentifier::uiPart1, 0u)
+        .field("uiPart2", &UniqueIdentifier::uiPart2, 0u)
+        .field("uiPart3", &UniqueIdentifier::uiPart3, 0u)
+        .field("uiPart4", &UniqueIdentifier::uiPart4, 0u);
 }
 
 int UniqueIdentifier::reportLoad(int result)

@@ -36,8 +36,8 @@ std::unique_ptr<Result> manySteps(int spindles, int steps)
     TighteningResult* tightening = result->newItsTighteningResult();
     for (int spindle = 1; spindle <= spindles; ++spindle) {
         TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-        bySpindle->uiSpindleID = static_cast<uint32_t>(spindle);
-        bySpindle->tReport = spindle % 3 == 0 ? 2 : 1;
+        bySpindle->setUiSpindleID(static_cast<uint32_t>(spindle));
+        bySpindle->setTReport(spindle % 3 == 0 ? 2 : 1);
     }
     for (int stepId = 0; stepId < steps; ++stepId) {
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(stepId, 0);
@@ -48,7 +48,7 @@ std::unique_ptr<Result> manySteps(int spindles, int steps)
         }
     }
     for (TighteningResultBySpindle* bySpindle : tightening->getItsTighteningResultBySpindle())
-        bySpindle->setItsRefStepResult(tightening->findItsLastExecutedStepResultBySpindle(bySpindle->uiSpindleID));
+        bySpindle->setItsRefStepResult(tightening->findItsLastExecutedStepResultBySpindle(bySpindle->getUiSpindleID()));
     return result;
 }
 

@@ -7,9 +7,3 @@ void AccessManagerParam::declareTable(SerializableClassTable<AccessManagerParam>
         .attribute(1, "ucAccessMode", &AccessManagerParam::ucAccessMode, 0)
         .attribute(2, "ucAccessLevel", &AccessManagerParam::ucAccessLevel, 0);
 }
-
-bool AccessManagerParam::operator!=(const AccessManagerParam& other) const
-{
-    return !(sAccessText == other.sAccessText && ucAccessMode == other.ucAccessMode &&
-             ucAccessLevel == other.ucAccessLevel);
-}

@@ -9,20 +9,9 @@
 class AccessManagerParam : public SerializableTable<AccessManagerParam> {
 public:
     AccessManagerParam() { resetToDefault(); }
-    AccessManagerParam(const AccessManagerParam& other) : Loggable(other), SerializableTable() { copyFrom(other); }
-    AccessManagerParam& operator=(const AccessManagerParam& other)
-    {
-        if (this != &other)
-            copyFrom(other);
-        return *this;
-    }
-    ~AccessManagerParam() override = default;
+    SERIALIZABLE_TABLE_COPY(AccessManagerParam)
 
     static void declareTable(SerializableClassTable<AccessManagerParam>& table);
-
-    // True unless the text and both bytes are equal.
-    bool operator!=(const AccessManagerParam& other) const;
-    bool operator==(const AccessManagerParam& other) const { return !(*this != other); }
 
     OMString sAccessText;
     uint8_t ucAccessMode;

@@ -106,7 +106,7 @@ RhpBinary& RhpBinary::operator+=(const RhpBinary& other)
     return *this;
 }
 
-uint32_t RhpBinary::append(const uint8_t* data, uint32_t count)
+uint32_t RhpBinary::appendGrowing(const uint8_t* data, uint32_t count)
 {
     if (count == 0 || data == nullptr)
         return m_length;
@@ -145,6 +145,20 @@ void RhpBinary::clear()
     m_data = nullptr;
     m_length = 0;
     m_capacity = 0;
+}
+
+void RhpBinary::reserve(uint32_t length)
+{
+    if (length == 0 || static_cast<uint64_t>(length) + 1 <= m_capacity || length < m_length)
+        return;
+    uint32_t capacity = 0;
+    uint8_t* block = allocateFor(length, capacity);
+    if (m_data != nullptr && m_length != 0)
+        std::memcpy(block, m_data, m_length);
+    block[m_length] = 0;
+    delete[] m_data;
+    m_data = block;
+    m_capacity = capacity;
 }
 
 void RhpBinary::removeLastByte()

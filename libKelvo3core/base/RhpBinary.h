@@ -1,11 +1,13 @@
 // RhpBinary: owned, growable byte buffer that always keeps one zero byte after its data.
 // Growth mode off: blocks of exactly length + 1 bytes; on: powers of two, 32 bytes at least.
+// An append that fits the block is done inline; growing is out of line.
 // Plain value: not thread-safe.
 #pragma once
 
 #include "framework/OMString.h"
 
 #include <cstdint>
+#include <cstring>
 
 class RhpBinary {
 public:
@@ -35,11 +37,22 @@ public:
     bool isEmpty() const { return m_length == 0; }
 
     // Appends count bytes (nothing for a null pointer or count 0); returns the new length.
-    uint32_t append(const uint8_t* data, uint32_t count);
+    uint32_t append(const uint8_t* data, uint32_t count)
+    {
+        if (count < m_capacity - m_length && count != 0 && data != nullptr) {
+            std::memmove(m_data + m_length, data, count);
+            m_length += count;
+            m_data[m_length] = 0;
+            return m_length;
+        }
+        return appendGrowing(data, count);
+    }
     uint32_t append(const char* data, uint32_t count) { return append(reinterpret_cast<const uint8_t*>(data), count); }
     void appendText(const OMString& text);
     void assignString(const OMString& text);
     void clear();
+    // Makes room for length data bytes in all (growth mode: rounded as by growth); content unchanged.
+    void reserve(uint32_t length);
     void removeLastByte();
     // Copies min(length, maxCount) bytes; maxCount is updated to the number copied.
     uint32_t copyTo(uint8_t* destination, uint32_t& maxCount) const;
@@ -69,6 +82,8 @@ private:
     // Allocates a fresh block for n data bytes (old block neither copied nor freed).
     uint8_t* allocateFor(uint32_t n, uint32_t& capacity) const;
     template <typename T> T readFront() const;
+    // append when the block must grow (or nothing is appended).
+    uint32_t appendGrowing(const uint8_t* data, uint32_t count);
 
     bool m_growth = false;
     uint32_t m_length = 0;

@@ -10,21 +10,7 @@
 class SocketUsed : public SerializableTable<SocketUsed> {
 public:
     SocketUsed() { resetToDefault(); }
-    SocketUsed(const SocketUsed& other) : Loggable(), SerializableTable<SocketUsed>()
-    {
-        resetToDefault();
-        *this = other;
-    }
-    SocketUsed& operator=(const SocketUsed& other)
-    {
-        if (this != &other) {
-            uiDeviceID = other.uiDeviceID;
-            uiSocketPosition = other.uiSocketPosition;
-            itsSocketsCollection = other.itsSocketsCollection;
-        }
-        return *this;
-    }
-    ~SocketUsed() override = default;
+    SERIALIZABLE_TABLE_COPY(SocketUsed)
 
     static void declareTable(SerializableClassTable<SocketUsed>& table)
     {
@@ -33,13 +19,6 @@ public:
             .attribute(2, "uiSocketPosition", &SocketUsed::uiSocketPosition, 255u)
             .compositionByValue("itsSocketsCollection", &SocketUsed::itsSocketsCollection);
     }
-
-    bool operator==(const SocketUsed& other) const
-    {
-        return uiDeviceID == other.uiDeviceID && uiSocketPosition == other.uiSocketPosition &&
-               itsSocketsCollection == other.itsSocketsCollection;
-    }
-    bool operator!=(const SocketUsed& other) const { return !(*this == other); }
 
     SocketsCollection& getItsSocketsCollection() { return itsSocketsCollection; }
     const SocketsCollection& getItsSocketsCollection() const { return itsSocketsCollection; }

@@ -10,17 +10,7 @@
 class SocketsByAddr : public SerializableTable<SocketsByAddr> {
 public:
     SocketsByAddr() { resetToDefault(); }
-    SocketsByAddr(const SocketsByAddr& other) : Loggable(), SerializableTable<SocketsByAddr>()
-    {
-        copyAttributesFrom(other);
-    }
-    SocketsByAddr& operator=(const SocketsByAddr& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~SocketsByAddr() override = default;
+    SERIALIZABLE_TABLE_COPY(SocketsByAddr)
 
     static void declareTable(SerializableClassTable<SocketsByAddr>& table)
     {
@@ -29,9 +19,8 @@ public:
             .attribute(2, "vSockets", &SocketsByAddr::vSockets, std::vector<uint8_t>());
     }
 
-    bool operator==(const SocketsByAddr& other) const { return attributesEqual(other); }
-    bool operator!=(const SocketsByAddr& other) const { return !(*this == other); }
-
     MODEL_ATTRIBUTE(uint8_t, ucAddr, UcAddr)
+    friend class SocketsCollection; // its table keys the sockets by ucAddr
+
     MODEL_ATTRIBUTE(std::vector<uint8_t>, vSockets, VSockets)
 };

@@ -1,35 +1,5 @@
 #include "identifiers/SocketsCollection.h"
 
-SocketsCollection::SocketsCollection(const SocketsCollection& other)
-    : Loggable(), SerializableTable<SocketsCollection>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-SocketsCollection& SocketsCollection::operator=(const SocketsCollection& other)
-{
-    if (this == &other)
-        return *this;
-    deleteCompositions();
-    iKeyForMap = other.iKeyForMap;
-    for (const auto& entry : other.itsSocketsByAddr)
-        addItsSocketsByAddr(*entry.second);
-    return *this;
-}
-
-bool SocketsCollection::operator==(const SocketsCollection& other) const
-{
-    if (iKeyForMap != other.iKeyForMap || itsSocketsByAddr.getCount() != other.itsSocketsByAddr.getCount())
-        return false;
-    auto right = other.itsSocketsByAddr.begin();
-    for (auto left = itsSocketsByAddr.begin(); left != itsSocketsByAddr.end(); ++left, ++right) {
-        if (left->first != right->first || *left->second != *right->second)
-            return false;
-    }
-    return true;
-}
-
 SocketsByAddr* SocketsCollection::getItsSocketsByAddr(uint8_t address) const
 {
     SocketsByAddr* sockets = nullptr;
@@ -38,7 +8,7 @@ SocketsByAddr* SocketsCollection::getItsSocketsByAddr(uint8_t address) const
 
 void SocketsCollection::addItsSocketsByAddr(const SocketsByAddr& sockets)
 {
-    SocketsByAddr* held = getItsSocketsByAddr(sockets.ucAddr);
+    SocketsByAddr* held = getItsSocketsByAddr(sockets.getUcAddr());
     delete held;
-    itsSocketsByAddr.add(sockets.ucAddr, new SocketsByAddr(sockets));
+    itsSocketsByAddr.add(sockets.getUcAddr(), new SocketsByAddr(sockets));
 }

@@ -10,8 +10,7 @@
 class SocketsCollection : public SerializableTable<SocketsCollection> {
 public:
     SocketsCollection() { resetToDefault(); }
-    SocketsCollection(const SocketsCollection& other);
-    SocketsCollection& operator=(const SocketsCollection& other);
+    SERIALIZABLE_TABLE_COPY(SocketsCollection)
     ~SocketsCollection() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<SocketsCollection>& table)
@@ -20,10 +19,6 @@ public:
             .attribute(1, "iKeyForMap", &SocketsCollection::iKeyForMap, 0)
             .compositionMap("itsSocketsByAddr", &SocketsCollection::itsSocketsByAddr, &SocketsByAddr::ucAddr);
     }
-
-    // The key and the sockets of every address equal.
-    bool operator==(const SocketsCollection& other) const;
-    bool operator!=(const SocketsCollection& other) const { return !(*this == other); }
 
     // The sockets of a tray address, or null.
     SocketsByAddr* getItsSocketsByAddr(uint8_t address) const;

@@ -8,26 +8,13 @@
 class ANOKInfoBySpindle : public SerializableTable<ANOKInfoBySpindle> {
 public:
     ANOKInfoBySpindle() { resetToDefault(); }
-    ANOKInfoBySpindle(const ANOKInfoBySpindle& other) : Loggable(), SerializableTable<ANOKInfoBySpindle>()
-    {
-        copyAttributesFrom(other);
-    }
-    ANOKInfoBySpindle& operator=(const ANOKInfoBySpindle& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~ANOKInfoBySpindle() override = default;
+    SERIALIZABLE_TABLE_COPY(ANOKInfoBySpindle)
 
     static void declareTable(SerializableClassTable<ANOKInfoBySpindle>& table)
     {
         table.name("ANOKInfoBySpindle")
             .attribute(1, "bRejectedANOKGroupOfTools", &ANOKInfoBySpindle::bRejectedANOKGroupOfTools, false);
     }
-
-    bool operator==(const ANOKInfoBySpindle& other) const { return attributesEqual(other); }
-    bool operator!=(const ANOKInfoBySpindle& other) const { return !(*this == other); }
 
     MODEL_ATTRIBUTE(bool, bRejectedANOKGroupOfTools, BRejectedANOKGroupOfTools)
 };

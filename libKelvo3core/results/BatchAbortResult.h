@@ -9,7 +9,6 @@
 class BatchAbortResult : public SerializableTable<BatchAbortResult, ActionResult> {
 public:
     BatchAbortResult() = default;
-    ~BatchAbortResult() override = default;
 
     static void declareTable(SerializableClassTable<BatchAbortResult>& table)
     {
@@ -17,8 +16,4 @@ public:
     }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_ABORT; }
-
-    // Nothing to compare: two results of this kind are always equal.
-    bool operator==(const BatchAbortResult&) const { return true; }
-    bool operator!=(const BatchAbortResult&) const { return false; }
 };

@@ -9,7 +9,6 @@
 class BatchDecrementResult : public SerializableTable<BatchDecrementResult, ActionResult> {
 public:
     BatchDecrementResult() = default;
-    ~BatchDecrementResult() override = default;
 
     static void declareTable(SerializableClassTable<BatchDecrementResult>& table)
     {
@@ -17,8 +16,4 @@ public:
     }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_DECREMENT; }
-
-    // Nothing to compare: two results of this kind are always equal.
-    bool operator==(const BatchDecrementResult&) const { return true; }
-    bool operator!=(const BatchDecrementResult&) const { return false; }
 };

@@ -11,31 +11,6 @@ void BatchIncrementResult::declareTable(SerializableClassTable<BatchIncrementRes
                          &BatchIncrementResult::itsBatchIncrementResultBySpindle);
 }
 
-BatchIncrementResult::BatchIncrementResult(const BatchIncrementResult& other)
-    : Loggable(), SerializableTable<BatchIncrementResult, ActionResult>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-BatchIncrementResult& BatchIncrementResult::operator=(const BatchIncrementResult& other)
-{
-    if (this == &other)
-        return *this;
-    deleteCompositions();
-    uiCycleId = other.uiCycleId;
-    itsUid_PsetPar = other.itsUid_PsetPar;
-    for (const BatchIncrementResultBySpindle* record : other.itsBatchIncrementResultBySpindle)
-        *newItsBatchIncrementResultBySpindle() = *record;
-    return *this;
-}
-
-bool BatchIncrementResult::operator==(const BatchIncrementResult& other) const
-{
-    return uiCycleId == other.uiCycleId && itsUid_PsetPar == other.itsUid_PsetPar &&
-           OwnedObjects::sameElements(itsBatchIncrementResultBySpindle, other.itsBatchIncrementResultBySpindle);
-}
-
 BatchIncrementResultBySpindle* BatchIncrementResult::newItsBatchIncrementResultBySpindle()
 {
     return OwnedObjects::appendNew(itsBatchIncrementResultBySpindle);
@@ -49,7 +24,7 @@ void BatchIncrementResult::deleteItsBatchIncrementResultBySpindle(BatchIncrement
 BatchIncrementResultBySpindle* BatchIncrementResult::findItsBatchIncrementResultBySpindle(uint32_t spindleId) const
 {
     auto ofSpindle = [spindleId](const BatchIncrementResultBySpindle& r) {
-        return r.uiSpindleID == spindleId;
+        return r.getUiSpindleID() == spindleId;
     };
     return OwnedObjects::findFirst(itsBatchIncrementResultBySpindle, ofSpindle);
 }

@@ -14,18 +14,12 @@
 class BatchIncrementResult : public SerializableTable<BatchIncrementResult, ActionResult> {
 public:
     BatchIncrementResult() { resetToDefault(); }
-    BatchIncrementResult(const BatchIncrementResult& other);
-    // Makes this result a copy of other: its records are replaced by copies of other's.
-    virtual BatchIncrementResult& operator=(const BatchIncrementResult& other);
+    SERIALIZABLE_TABLE_COPY(BatchIncrementResult)
     ~BatchIncrementResult() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<BatchIncrementResult>& table);
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_INCREMENT; }
-
-    // The cycle, the GUID and every record equal, position by position.
-    bool operator==(const BatchIncrementResult& other) const;
-    bool operator!=(const BatchIncrementResult& other) const { return !(*this == other); }
 
     UniqueIdentifier* getItsUid_PsetPar() { return &itsUid_PsetPar; }
     const UniqueIdentifier* getItsUid_PsetPar() const { return &itsUid_PsetPar; }

@@ -10,18 +10,7 @@ class BatchIncrementResultBySpindle
     : public SerializableTable<BatchIncrementResultBySpindle, SerializableCompatiblePersistentItem> {
 public:
     BatchIncrementResultBySpindle() { resetToDefault(); }
-    BatchIncrementResultBySpindle(const BatchIncrementResultBySpindle& other)
-        : Loggable(), SerializableTable<BatchIncrementResultBySpindle, SerializableCompatiblePersistentItem>()
-    {
-        copyAttributesFrom(other);
-    }
-    virtual BatchIncrementResultBySpindle& operator=(const BatchIncrementResultBySpindle& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~BatchIncrementResultBySpindle() override = default;
+    SERIALIZABLE_TABLE_COPY(BatchIncrementResultBySpindle)
 
     static void declareTable(SerializableClassTable<BatchIncrementResultBySpindle>& table)
     {
@@ -29,10 +18,6 @@ public:
             .narrow<uint16_t>(1, "uiSpindleID", &BatchIncrementResultBySpindle::uiSpindleID, 0u)
             .attribute(2, "uiOperationCount", &BatchIncrementResultBySpindle::uiOperationCount, 0u);
     }
-
-    // Both fields equal (all 32 bits of the spindle).
-    bool operator==(const BatchIncrementResultBySpindle& other) const { return attributesEqual(other); }
-    bool operator!=(const BatchIncrementResultBySpindle& other) const { return !(*this == other); }
 
     MODEL_ATTRIBUTE(uint32_t, uiOperationCount, UiOperationCount)
     MODEL_ATTRIBUTE(uint32_t, uiSpindleID, UiSpindleID)

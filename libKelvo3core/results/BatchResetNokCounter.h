@@ -9,7 +9,6 @@
 class BatchResetNokCounter : public SerializableTable<BatchResetNokCounter, ActionResult> {
 public:
     BatchResetNokCounter() = default;
-    ~BatchResetNokCounter() override = default;
 
     static void declareTable(SerializableClassTable<BatchResetNokCounter>& table)
     {
@@ -17,8 +16,4 @@ public:
     }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_RESET_NOK_COUNTER; }
-
-    // Nothing to compare: two results of this kind are always equal.
-    bool operator==(const BatchResetNokCounter&) const { return true; }
-    bool operator!=(const BatchResetNokCounter&) const { return false; }
 };

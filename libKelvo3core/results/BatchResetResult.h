@@ -9,7 +9,6 @@
 class BatchResetResult : public SerializableTable<BatchResetResult, ActionResult> {
 public:
     BatchResetResult() = default;
-    ~BatchResetResult() override = default;
 
     static void declareTable(SerializableClassTable<BatchResetResult>& table)
     {
@@ -17,8 +16,4 @@ public:
     }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_RESET; }
-
-    // Nothing to compare: two results of this kind are always equal.
-    bool operator==(const BatchResetResult&) const { return true; }
-    bool operator!=(const BatchResetResult&) const { return false; }
 };

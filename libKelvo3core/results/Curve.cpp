@@ -26,21 +26,6 @@ Curve::Curve()
     resetToDefault();
 }
 
-Curve::Curve(const Curve& other) : Loggable(other), SerializableTable()
-{
-    allocateBuffers();
-    *this = other;
-}
-
-Curve& Curve::operator=(const Curve& other)
-{
-    if (this != &other) {
-        copyFrom(other);
-        uiFirstPointIndex = other.uiFirstPointIndex;
-    }
-    return *this;
-}
-
 void Curve::allocateBuffers()
 {
     for (Channel* channel : {&sAngle, &sAngleAdditionalSensor, &sCurrent, &sOverallAngle, &sSpeed, &sTorque,
@@ -102,19 +87,10 @@ void Curve::declareTable(SerializableClassTable<Curve>& table)
         .row(new SerializableValueRow<Curve, Enum_SENSOR, CurveControlSensorCodec>(
             31, "tControlSensor", &Curve::tControlSensor, Enum_EMBEDDED_SENSOR, -1))
         .attribute(38, "sVIN", &Curve::sVIN, "")
-        .attribute(39, "tResultType", &Curve::tResultType, 0);
+        .attribute(39, "tResultType", &Curve::tResultType, 0)
+        .field("uiFirstPointIndex", first, 0u);
 }
 
-void Curve::resetToDefault()
-{
-    SerializableTable::resetToDefault();
-    uiFirstPointIndex = 0;
-}
-
-bool Curve::operator==(const Curve& other) const
-{
-    return uiFirstPointIndex == other.uiFirstPointIndex && tableEquals(other);
-}
 
 void Curve::setUiTUId(uint32_t value)
 {

@@ -26,17 +26,11 @@ public:
     static constexpr int16_t kStepMarkerSPX = 26;
 
     Curve();
-    Curve(const Curve& other);
-    Curve& operator=(const Curve& other);
-    ~Curve() override = default;
+    SERIALIZABLE_TABLE_COPY(Curve)
 
     static void declareTable(SerializableClassTable<Curve>& table);
 
-    void resetToDefault() override;
     void unserializeReset() { resetToDefault(); }
-
-    bool operator==(const Curve& other) const;
-    bool operator!=(const Curve& other) const { return !(*this == other); }
 
     // Appends a sample at buffer index uiCurvePointCount (nothing once the buffers are full).
     void addCurvePoint(double rAngle, double rCurrent, double rOverallAngle, double rSpeed, double rTorque,

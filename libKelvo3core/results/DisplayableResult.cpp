@@ -11,11 +11,11 @@ DisplayableResult::DisplayableResult(int32_t report, double torque, double angle
 }
 
 DisplayableResult::DisplayableResult(const TighteningStepResultBySpindle& stepResult)
-    : iReport(stepResult.TighteningReportStatus), rDisplayTorque(0.0), rDisplayAngle(0.0)
+    : iReport(stepResult.getTighteningReportStatus()), rDisplayTorque(0.0), rDisplayAngle(0.0)
 {
     // Shown second sensor: the pair that did not control the step; otherwise the controlling pair.
     const SpindleActionResult& values = stepResult.getItsSpindleActionResult();
-    const bool showOther = values.tEnumSecondSensorMode == SECOND_SENSOR_MODE_DISPLAY;
+    const bool showOther = values.getTEnumSecondSensorMode() == SECOND_SENSOR_MODE_DISPLAY;
     rDisplayTorque = showOther ? values.getOtherSensorTorque() : values.getControlSensorTorque();
     rDisplayAngle = showOther ? values.getOtherSensorAngle() : values.getControlSensorAngle();
 }
@@ -28,7 +28,7 @@ DisplayableResult::DisplayableResult(const Result& result, uint32_t spindleId)
         const TighteningResultBySpindle* spindle = tightening->findItsTighteningResultBySpindle(spindleId);
         if (last != nullptr && spindle != nullptr) {
             const DisplayableResult values(*last);
-            iReport = spindle->tReport;
+            iReport = spindle->getTReport();
             rDisplayTorque = values.rDisplayTorque;
             rDisplayAngle = values.rDisplayAngle;
         }
@@ -37,9 +37,9 @@ DisplayableResult::DisplayableResult(const Result& result, uint32_t spindleId)
             loosening->findItsLooseningResultBySpindle(static_cast<int32_t>(spindleId));
         if (spindle != nullptr) {
             const RunReverseReport& report = spindle->getItsRunReverseReport();
-            iReport = report.bRunReverseDone ? 1 : 0;
-            rDisplayTorque = report.rTorque;
-            rDisplayAngle = report.rAngle;
+            iReport = report.getBRunReverseDone() ? 1 : 0;
+            rDisplayTorque = report.getRTorque();
+            rDisplayAngle = report.getRAngle();
         }
     }
 }

@@ -9,21 +9,7 @@
 class LedState : public SerializableTable<LedState, SerializableCompatiblePersistentItem> {
 public:
     LedState() : bFourthLedState(false) { resetToDefault(); }
-    LedState(const LedState& other)
-        : Loggable(), SerializableTable<LedState, SerializableCompatiblePersistentItem>(), bFourthLedState(false)
-    {
-        *this = other;
-    }
-    // Every field, the fourth LED's included.
-    LedState& operator=(const LedState& other)
-    {
-        if (this != &other) {
-            copyAttributesFrom(other);
-            bFourthLedState = other.bFourthLedState;
-        }
-        return *this;
-    }
-    ~LedState() override = default;
+    SERIALIZABLE_TABLE_COPY(LedState)
 
     static void declareTable(SerializableClassTable<LedState>& table)
     {
@@ -31,12 +17,9 @@ public:
             .narrow<uint32_t>(1, "iSpindleID", &LedState::iSpindleID, 0)
             .attribute(2, "bGreenLedState", &LedState::bGreenLedState, false)
             .attribute(3, "bRedLedState", &LedState::bRedLedState, false)
-            .attribute(4, "bYellowLedState", &LedState::bYellowLedState, false);
+            .attribute(4, "bYellowLedState", &LedState::bYellowLedState, false)
+            .field("bFourthLedState", &LedState::bFourthLedState, false).notCompared().notReset();
     }
-
-    // The spindle and the three stored LED states equal.
-    bool operator==(const LedState& other) const { return attributesEqual(other); }
-    bool operator!=(const LedState& other) const { return !(*this == other); }
 
     MODEL_ATTRIBUTE(bool, bFourthLedState, BFourthLedState)
     MODEL_ATTRIBUTE(bool, bGreenLedState, BGreenLedState)

@@ -6,32 +6,9 @@ void LooseningResult::declareTable(SerializableClassTable<LooseningResult>& tabl
 {
     table.name("LooseningResult")
         .attribute(1, "uiCycleId", &LooseningResult::uiCycleId, 0u)
-        .compositionList("itsLooseningResultBySpindle", &LooseningResult::itsLooseningResultBySpindle);
-}
-
-LooseningResult::LooseningResult(const LooseningResult& other)
-    : Loggable(), SerializableTable<LooseningResult, ActionResult>(), bRunReverseDone(false)
-{
-    resetToDefault();
-    *this = other;
-}
-
-LooseningResult& LooseningResult::operator=(const LooseningResult& other)
-{
-    if (this == &other)
-        return *this;
-    deleteCompositions();
-    bRunReverseDone = other.bRunReverseDone;
-    uiCycleId = other.uiCycleId;
-    for (const LooseningResultBySpindle* record : other.itsLooseningResultBySpindle)
-        *newItsLooseningResultBySpindle() = *record;
-    return *this;
-}
-
-bool LooseningResult::operator==(const LooseningResult& other) const
-{
-    return bRunReverseDone == other.bRunReverseDone && uiCycleId == other.uiCycleId &&
-           OwnedObjects::sameElements(itsLooseningResultBySpindle, other.itsLooseningResultBySpindle);
+        .compositionList("itsLooseningResultBySpindle", &LooseningResult::itsLooseningResultBySpindle)
+        .field("bRunReverseDone", &LooseningResult::bRunReverseDone, false)
+        .notReset();
 }
 
 LooseningResultBySpindle* LooseningResult::newItsLooseningResultBySpindle()
@@ -47,6 +24,6 @@ void LooseningResult::deleteItsLooseningResultBySpindle(LooseningResultBySpindle
 LooseningResultBySpindle* LooseningResult::findItsLooseningResultBySpindle(int32_t spindleId) const
 {
     return OwnedObjects::findFirst(itsLooseningResultBySpindle, [spindleId](const LooseningResultBySpindle& r) {
-        return r.iSpindleID == spindleId;
+        return r.getISpindleID() == spindleId;
     });
 }

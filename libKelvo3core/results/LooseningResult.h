@@ -13,17 +13,12 @@
 class LooseningResult : public SerializableTable<LooseningResult, ActionResult> {
 public:
     LooseningResult() : bRunReverseDone(false) { resetToDefault(); }
-    LooseningResult(const LooseningResult& other);
-    LooseningResult& operator=(const LooseningResult& other);
+    SERIALIZABLE_TABLE_COPY(LooseningResult)
     ~LooseningResult() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<LooseningResult>& table);
 
     int32_t getTypeResult() const override { return RESULT_KIND_LOOSENING; }
-
-    // The flag, the cycle and every record equal, position by position.
-    bool operator==(const LooseningResult& other) const;
-    bool operator!=(const LooseningResult& other) const { return !(*this == other); }
 
     const OMList<LooseningResultBySpindle*>& getItsLooseningResultBySpindle() const
     {

@@ -12,22 +12,7 @@ class LooseningResultBySpindle
     : public SerializableTable<LooseningResultBySpindle, SerializableCompatiblePersistentItem> {
 public:
     LooseningResultBySpindle() { resetToDefault(); }
-    LooseningResultBySpindle(const LooseningResultBySpindle& other)
-        : Loggable(), SerializableTable<LooseningResultBySpindle, SerializableCompatiblePersistentItem>()
-    {
-        resetToDefault();
-        *this = other;
-    }
-    virtual LooseningResultBySpindle& operator=(const LooseningResultBySpindle& other)
-    {
-        if (this != &other) {
-            copyAttributesFrom(other);
-            itsRunReverseParam = other.itsRunReverseParam;
-            itsRunReverseReport = other.itsRunReverseReport;
-        }
-        return *this;
-    }
-    ~LooseningResultBySpindle() override = default;
+    SERIALIZABLE_TABLE_COPY(LooseningResultBySpindle)
 
     static void declareTable(SerializableClassTable<LooseningResultBySpindle>& table)
     {
@@ -39,13 +24,6 @@ public:
             .compositionByValue("itsRunReverseParam", &LooseningResultBySpindle::itsRunReverseParam)
             .compositionByValue("itsRunReverseReport", &LooseningResultBySpindle::itsRunReverseReport);
     }
-
-    bool operator==(const LooseningResultBySpindle& other) const
-    {
-        return attributesEqual(other) && itsRunReverseParam == other.itsRunReverseParam &&
-               itsRunReverseReport == other.itsRunReverseReport;
-    }
-    bool operator!=(const LooseningResultBySpindle& other) const { return !(*this == other); }
 
     RunReverseParam& getItsRunReverseParam() { return itsRunReverseParam; }
     const RunReverseParam& getItsRunReverseParam() const { return itsRunReverseParam; }

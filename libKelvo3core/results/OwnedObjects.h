@@ -1,5 +1,5 @@
 // Helpers for the objects a model object owns: an optional record held through a pointer (a copy of a fault
-// record, an ANOK record) and the lists of owned records (creation, deletion, search, comparison).
+// record, an ANOK record) and the lists of owned records (creation, deletion, search).
 // Thread-safe (no state).
 #pragma once
 
@@ -21,11 +21,6 @@ template <typename T> void follow(T*& held, const T* source)
         *held = *source;
 }
 
-// Both absent, or both present and equal.
-template <typename T> bool same(const T* a, const T* b)
-{
-    return (a == nullptr && b == nullptr) || (a != nullptr && b != nullptr && *a == *b);
-}
 
 // held takes record (which it then owns); the record held before is deleted.
 template <typename T> void replace(T*& held, T* record)
@@ -52,13 +47,6 @@ template <typename T> void removeAndDelete(OMList<T*>& list, T* record)
     delete record;
 }
 
-// Deletes every record and empties the list.
-template <typename T> void deleteAll(OMList<T*>& list)
-{
-    for (T* record : list)
-        delete record;
-    list.removeAll();
-}
 
 // The first record in list order for which matches holds, or null.
 template <typename T, typename Predicate> T* findFirst(const OMList<T*>& list, Predicate matches)
@@ -70,17 +58,5 @@ template <typename T, typename Predicate> T* findFirst(const OMList<T*>& list, P
     return nullptr;
 }
 
-// The same number of records, equal position by position.
-template <typename T> bool sameElements(const OMList<T*>& a, const OMList<T*>& b)
-{
-    if (a.getCount() != b.getCount())
-        return false;
-    auto right = b.begin();
-    for (const T* left : a) {
-        if (*left != **right++)
-            return false;
-    }
-    return true;
-}
 
 } // namespace OwnedObjects

@@ -52,7 +52,8 @@ bool isSet(const UniqueIdentifier& uid)
 
 void Result::declareTable(SerializableClassTable<Result>& table)
 {
-    // Written in this order; the ids are not ascending.
+    // Written in this order; the ids are not ascending. The times are compared by their seconds and copied whole;
+    // a copy drops the tight codes outside 1 to 10 (logged by newItsTightCode).
     table.name("Result")
         .readingLabel("unserializeAttributes")
         .checked<int32_t>(1, "tenumBatchStatus", &Result::tenumBatchStatus, AO_OVERALL_NOT_USED,
@@ -60,7 +61,9 @@ void Result::declareTable(SerializableClassTable<Result>& table)
         .checked<int32_t>(2, "tenumGeneralStatus", &Result::tenumGeneralStatus, Enum_TIGHT_MES_NOT_STARTED,
                           {-2, 2, "Enum_TIGHT", "Enum_TIGHT_MES_NOT_STARTED"})
         .accessor<uint32_t>(3, "timeBegining", &beginSeconds, &setBeginSeconds, 0u)
+        .copiedAs(&Result::timeBegining)
         .accessor<uint32_t>(4, "timeEnd", &endSeconds, &setEndSeconds, 0u)
+        .copiedAs(&Result::timeEnd)
         .attribute(5, "uiBatchCount", &Result::uiBatchCount, 0u)
         .attribute(6, "uiBatchCountNOK", &Result::uiBatchCountNOK, 0u)
         .attribute(7, "uiBatchSize", &Result::uiBatchSize, 0u)
@@ -76,149 +79,15 @@ void Result::declareTable(SerializableClassTable<Result>& table)
         .attribute(16, "sOperationName", &Result::sOperationName, OMString())
         .attribute(17, "uiOperationCount", &Result::uiOperationCount, 0u)
         .composition("itsActionResult", &Result::itsActionResult)
-        .compositionMap("itsTightCode", &Result::itsTightCode, &TightCode::uiTightCodeNbr)
+        .compositionMap("itsTightCode", &Result::itsTightCode, &TightCode::uiTightCodeNbr, &Result::newItsTightCode)
         .compositionByValue("itsUid", &Result::itsUid)
         .compositionByValue("itsUid_APRes", &Result::itsUid_APRes, &isSet)
         .compositionList("itsUid_CrvRes", &Result::itsUid_CrvRes)
         .compositionList("itsSpindleParams", &Result::itsSpindleParams)
         .compositionList("itsLedState", &Result::itsLedState)
         .compositionByValue("itsTightUnitParams", &Result::itsTightUnitParams)
-        .composition("itsVWXMLProcessInfos", &Result::itsVWXMLProcessInfos);
-}
-
-Result::Result(const Result& other)
-    : Loggable(), SerializableTable<Result, SerializableCompatiblePersistentItem>(), uiSecondResultNb(0)
-{
-    resetToDefault();
-    *this = other;
-}
-
-void Result::resetToDefault()
-{
-    clearCompositions();
-    SerializableTable<Result, SerializableCompatiblePersistentItem>::resetToDefault();
-    uiSecondResultNb = 0;
-}
-
-void Result::clearCompositions()
-{
-    OwnedObjects::deleteAll(itsUid_CrvRes);
-    for (auto& entry : itsTightCode)
-        delete entry.second;
-    itsTightCode.removeAll();
-    OwnedObjects::deleteAll(itsSpindleParams);
-    OwnedObjects::deleteAll(itsLedState);
-    deleteItsActionResult();
-    deleteItsVWXMLProcessInfos();
-}
-
-Result& Result::operator=(const Result& other)
-{
-    if (this == &other)
-        return *this;
-    resetToDefault();
-    copyAttributesFrom(other);
-    uiSecondResultNb = other.uiSecondResultNb;
-    itsUid = other.itsUid;
-    itsUid_APRes = other.itsUid_APRes;
-    itsTightUnitParams = other.itsTightUnitParams;
-    for (const UniqueIdentifier* uid : other.itsUid_CrvRes)
-        *newItsUid_CrvRes() = *uid;
-    for (const auto& entry : other.itsTightCode) {
-        if (TightCode* code = newItsTightCode(entry.first))
-            *code = *entry.second;
-    }
-    for (const LedState* state : other.itsLedState)
-        *newItsLedState() = *state;
-    for (const SpindleParams* params : other.itsSpindleParams)
-        *newItsSpindleParams() = *params;
-    if (other.itsActionResult != nullptr) {
-        const int32_t kind = other.itsActionResult->getTypeResult();
-        switch (kind) {
-        case RESULT_KIND_TIGHTENING:
-            *newItsTighteningResult() = *static_cast<const TighteningResult*>(other.itsActionResult);
-            break;
-        case RESULT_KIND_LOOSENING:
-            *newItsLooseningResult() = *static_cast<const LooseningResult*>(other.itsActionResult);
-            break;
-        case RESULT_KIND_BATCH_INCREMENT:
-            *newItsBatchIncrementResult() = *static_cast<const BatchIncrementResult*>(other.itsActionResult);
-            break;
-        case RESULT_KIND_BATCH_DECREMENT:
-        case RESULT_KIND_BATCH_ABORT:
-        case RESULT_KIND_BATCH_RESET:
-        case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
-            newItsActionResult(static_cast<unsigned short>(kind));
-            break;
-        default:
-            KLOG(Loggable::ERROR, "Result", "operator=",
-                 OMString("Unknown type of ActionResult (LocalActionResult->getTypeResult()=") +
-                     OMString::format("%d", kind) + ")");
-            break;
-        }
-    }
-    if (other.itsVWXMLProcessInfos != nullptr)
-        *newItsVWXMLProcessInfos() = *other.itsVWXMLProcessInfos;
-    return *this;
-}
-
-bool Result::operator==(const Result& o) const
-{
-    if (tenumBatchStatus != o.tenumBatchStatus || tenumGeneralStatus != o.tenumGeneralStatus ||
-        timeBegining.getTime() != o.timeBegining.getTime() || timeEnd.getTime() != o.timeEnd.getTime() ||
-        uiBatchCount != o.uiBatchCount || uiBatchCountNOK != o.uiBatchCountNOK || uiBatchSize != o.uiBatchSize ||
-        uiIdAP != o.uiIdAP || uiIdRes != o.uiIdRes || uiJobSequenceNb != o.uiJobSequenceNb ||
-        uiIdTightStation != o.uiIdTightStation || iEvolutiveTUId != o.iEvolutiveTUId || uiVersion != o.uiVersion ||
-        itsUid != o.itsUid || uiSecondResultNb != o.uiSecondResultNb || itsUid_APRes != o.itsUid_APRes)
-        return false;
-    if (itsTightUnitParams != o.itsTightUnitParams || tTypeTU != o.tTypeTU || sAODescription != o.sAODescription ||
-        sOperationName != o.sOperationName || uiOperationCount != o.uiOperationCount)
-        return false;
-    if ((itsActionResult == nullptr) != (o.itsActionResult == nullptr))
-        return false;
-    if (itsActionResult != nullptr) {
-        const int32_t kind = itsActionResult->getTypeResult();
-        if (kind != o.itsActionResult->getTypeResult())
-            return false;
-        bool differ = false;
-        switch (kind) {
-        case RESULT_KIND_TIGHTENING:
-            differ = *getTighteningResult() != *o.getTighteningResult();
-            break;
-        case RESULT_KIND_LOOSENING:
-            differ = *getLooseningResult() != *o.getLooseningResult();
-            break;
-        case RESULT_KIND_BATCH_INCREMENT:
-            differ = *getBatchIncrementResult() != *o.getBatchIncrementResult();
-            break;
-        case RESULT_KIND_BATCH_DECREMENT:
-        case RESULT_KIND_BATCH_ABORT:
-        case RESULT_KIND_BATCH_RESET:
-        case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
-            break; // kinds without data
-        default:
-            KLOG(Loggable::ERROR, "Result", "operator==",
-                 OMString("Unknown type of ActionResult (itsActionResult->getTypeResult()=") +
-                     OMString::format("%d", kind) + ")");
-            break;
-        }
-        if (differ)
-            return false;
-    }
-    if (!OwnedObjects::sameElements(itsUid_CrvRes, o.itsUid_CrvRes) ||
-        itsTightCode.getCount() != o.itsTightCode.getCount())
-        return false;
-    for (const auto& entry : itsTightCode) {
-        const TightCode* other = o.getItsTightCode(entry.first);
-        if (other == nullptr || *other != *entry.second)
-            return false;
-    }
-    if (!OwnedObjects::sameElements(itsLedState, o.itsLedState) ||
-        !OwnedObjects::sameElements(itsSpindleParams, o.itsSpindleParams))
-        return false;
-    if ((itsVWXMLProcessInfos == nullptr) != (o.itsVWXMLProcessInfos == nullptr))
-        return false;
-    return itsVWXMLProcessInfos == nullptr || *itsVWXMLProcessInfos == *o.itsVWXMLProcessInfos;
+        .composition("itsVWXMLProcessInfos", &Result::itsVWXMLProcessInfos)
+        .field("uiSecondResultNb", &Result::uiSecondResultNb, 0u);
 }
 
 Serializable* Result::unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
@@ -385,7 +254,7 @@ uint32_t Result::getMaxTightCodeNbr() const
 {
     uint32_t highest = 0;
     for (const auto& entry : itsTightCode)
-        highest = std::max(highest, entry.second->uiTightCodeNbr);
+        highest = std::max(highest, entry.second->getUiTightCodeNbr());
     return highest;
 }
 
@@ -393,7 +262,7 @@ uint32_t Result::getNbTightCodes() const
 {
     uint32_t count = 0;
     for (const auto& entry : itsTightCode)
-        count += entry.second->uiTightCodeNbr != 0 ? 1u : 0u;
+        count += entry.second->getUiTightCodeNbr() != 0 ? 1u : 0u;
     return count;
 }
 
@@ -410,7 +279,7 @@ void Result::deleteItsSpindleParams(SpindleParams* params)
 SpindleParams* Result::findItsSpindleParams(int32_t spindleId) const
 {
     return OwnedObjects::findFirst(itsSpindleParams, [spindleId](const SpindleParams& p) {
-        return p.iSpindleID == spindleId;
+        return p.getISpindleID() == spindleId;
     });
 }
 
@@ -426,7 +295,8 @@ void Result::deleteItsLedState(LedState* state)
 
 LedState* Result::findItsLedState(int32_t spindleId) const
 {
-    return OwnedObjects::findFirst(itsLedState, [spindleId](const LedState& s) { return s.iSpindleID == spindleId; });
+    return OwnedObjects::findFirst(itsLedState,
+                                   [spindleId](const LedState& s) { return s.getISpindleID() == spindleId; });
 }
 
 UniqueIdentifier* Result::newItsUid_CrvRes()
@@ -465,10 +335,10 @@ double Result::getCurrentInPercent(double current, int32_t spindleId) const
              "No spindle parameters for spindle " + OMString::format("%d", spindleId));
         return 0.0;
     }
-    const double maximum = params->rToolMaximumTorque;
+    const double maximum = params->getRToolMaximumTorque();
     if (!(maximum > 0.0))
         return 0.0;
-    return current * params->rTorqueCurrentFactor * 100.0 / maximum;
+    return current * params->getRTorqueCurrentFactor() * 100.0 / maximum;
 }
 
 void Result::updateResultFromToolParam(int32_t spindleId, const ToolParameters& parameters)
@@ -476,6 +346,6 @@ void Result::updateResultFromToolParam(int32_t spindleId, const ToolParameters& 
     if (findItsSpindleParams(spindleId) != nullptr)
         return;
     SpindleParams* params = newItsSpindleParams();
-    params->iSpindleID = spindleId;
+    params->setISpindleID(spindleId);
     params->updateFromToolParameters(parameters);
 }

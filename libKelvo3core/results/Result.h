@@ -32,20 +32,11 @@ class Result : public SerializableTable<Result, SerializableCompatiblePersistent
 public:
     typedef OMMap<uint32_t, TightCode*> TightCodeMap;
 
-    Result() : uiSecondResultNb(0) { resetToDefault(); }
-    Result(const Result& other);
-    // A deep copy; tight codes outside 1 to 10 are not copied (logged).
-    Result& operator=(const Result& other);
-    ~Result() override { clearCompositions(); }
+    Result() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(Result)
+    ~Result() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<Result>& table);
-
-    // Every owned object deleted, every value back to its default.
-    void resetToDefault() override;
-    void clearCompositions();
-
-    bool operator==(const Result& other) const;
-    bool operator!=(const Result& other) const { return !(*this == other); }
 
     // A second action result or VW XML record met while reading is refused: the first one, which the reader
     // may already hold, stays.

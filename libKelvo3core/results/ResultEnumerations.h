@@ -2,6 +2,8 @@
 // are given; the others are carried as numbers. Constants only: thread-safe.
 #pragma once
 
+#include "results/Enum_SENSOR.h"
+
 #include <cstdint>
 
 // Kind of an action result (ActionResult::getTypeResult); no kind has 7.
@@ -65,8 +67,7 @@ enum Enum_RESULTTYPE : int32_t { Enum_RESULTTYPE_UNDEFINED = -1 };
 enum SECOND_SENSOR_MODE : int32_t { SECOND_SENSOR_MODE_NONE = 0, SECOND_SENSOR_MODE_DISPLAY = 1,
                                     SECOND_SENSOR_MODE_COMPARE = 2 };
 
-// Sensor that controlled a step: 0 to 3.
-enum Enum_SENSOR : int32_t { Enum_EMBEDDED_SENSOR = 1 };
+// Sensor that controlled a step: 0 to 3 (Enum_SENSOR.h, shared with the curves).
 
 // Trend of a value against its limits: -1 to 4.
 enum Enum_TREND : int32_t { Enum_TREND_UNKNOW = -1 };

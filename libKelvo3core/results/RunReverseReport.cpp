@@ -9,42 +9,17 @@
 
 void RunReverseReport::declareTable(SerializableClassTable<RunReverseReport>& table)
 {
+    // Angle, current and torque equal within 0.0001.
     table.name("RunReverseReport")
         .attribute(1, "bRunReverseDone", &RunReverseReport::bRunReverseDone, false)
-        .attribute(2, "rAngle", &RunReverseReport::rAngle, 0.0)
-        .attribute(3, "rCurrent", &RunReverseReport::rCurrent, 0.0)
-        .attribute(4, "rTorque", &RunReverseReport::rTorque, 0.0)
+        .attribute(2, "rAngle", &RunReverseReport::rAngle, 0.0).tolerance(0.0001)
+        .attribute(3, "rCurrent", &RunReverseReport::rCurrent, 0.0).tolerance(0.0001)
+        .attribute(4, "rTorque", &RunReverseReport::rTorque, 0.0).tolerance(0.0001)
         .attribute(6, "iPulseCount", &RunReverseReport::iPulseCount, -1)
         .checked<int16_t>(5, "tEnumStopSource", &RunReverseReport::tEnumStopSource, Enum_STOP_SOURCE_UNKNOW,
                           {-2, 37, "Enum_STOP_SOURCE", "Enum_STOP_SOURCE_UNKNOW"})
         .composition("itsToolDefault", &RunReverseReport::itsToolDefault)
         .composition("itsDriveDefault", &RunReverseReport::itsDriveDefault);
-}
-
-RunReverseReport::RunReverseReport(const RunReverseReport& other)
-    : Loggable(), SerializableTable<RunReverseReport, SerializableCompatiblePersistentItem>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-RunReverseReport& RunReverseReport::operator=(const RunReverseReport& other)
-{
-    if (this == &other)
-        return *this;
-    copyAttributesFrom(other);
-    OwnedObjects::follow(itsToolDefault, other.itsToolDefault);
-    OwnedObjects::follow(itsDriveDefault, other.itsDriveDefault);
-    return *this;
-}
-
-bool RunReverseReport::operator==(const RunReverseReport& o) const
-{
-    return bRunReverseDone == o.bRunReverseDone && std::fabs(rAngle - o.rAngle) < 0.0001 &&
-           std::fabs(rCurrent - o.rCurrent) < 0.0001 && std::fabs(rTorque - o.rTorque) < 0.0001 &&
-           tEnumStopSource == o.tEnumStopSource && iPulseCount == o.iPulseCount &&
-           OwnedObjects::same(itsToolDefault, o.itsToolDefault) &&
-           OwnedObjects::same(itsDriveDefault, o.itsDriveDefault);
 }
 
 void RunReverseReport::copyValuesTo(RunReverseReport* target) const

@@ -18,15 +18,10 @@ public:
     static constexpr int kRawRunReverseFields = 7;
 
     RunReverseReport() { resetToDefault(); }
-    RunReverseReport(const RunReverseReport& other);
-    RunReverseReport& operator=(const RunReverseReport& other);
+    SERIALIZABLE_TABLE_COPY(RunReverseReport)
     ~RunReverseReport() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<RunReverseReport>& table);
-
-    // Flag, stop source and pulse count equal, angle, current and torque within 0.0001, fault records equal.
-    bool operator==(const RunReverseReport& other) const;
-    bool operator!=(const RunReverseReport& other) const { return !(*this == other); }
 
     // Resets target and gives it this report's six values (not the fault records); null does nothing.
     void copyValuesTo(RunReverseReport* target) const;

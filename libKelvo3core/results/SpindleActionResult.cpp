@@ -15,8 +15,10 @@ bool isReportedRawStep(uint32_t rawStepType, int32_t secondCode)
 
 void SpindleActionResult::declareTable(SerializableClassTable<SpindleActionResult>& table)
 {
+    // The measured values equal within 0.0001, except the reference torque rate and the yield ratio (exact).
     typedef SpindleActionResult C;
     table.name("SpindleActionResult")
+        .numbersWithin(0.0001)
         .attribute(1, "bCycleLastStep", &C::bCycleLastStep, false)
         .attribute(2, "bCycleStartTorque", &C::bCycleStartTorque, false)
         .attribute(3, "bRehit", &C::bRehit, false)
@@ -60,80 +62,11 @@ void SpindleActionResult::declareTable(SerializableClassTable<SpindleActionResul
         .attribute(34, "rAngleFromZeroTorqueAngle", &C::rAngleFromZeroTorqueAngle, 0.0f)
         .attribute(36, "rTorqueRateZTA", &C::rTorqueRateZTA, 0.0f)
         .attribute(35, "iPulseCount", &C::iPulseCount, 0)
-        .attribute(38, "rRefTorqueRate", &C::rRefTorqueRate, 0.0f)
-        .attribute(39, "rYieldRatioPercentage", &C::rYieldRatioPercentage, 0.0f)
+        .attribute(38, "rRefTorqueRate", &C::rRefTorqueRate, 0.0f).tolerance(0)
+        .attribute(39, "rYieldRatioPercentage", &C::rYieldRatioPercentage, 0.0f).tolerance(0)
         .compositionByValue("itsSpindleActionTrend", &SpindleActionResult::itsSpindleActionTrend)
         .composition("itsToolDefault", &SpindleActionResult::itsToolDefault)
         .composition("itsDriveDefault", &SpindleActionResult::itsDriveDefault);
-}
-
-SpindleActionResult::SpindleActionResult(const SpindleActionResult& other)
-    : Loggable(), SerializableTable<SpindleActionResult, SerializableCompatiblePersistentItem>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-namespace {
-bool near(float a, float b)
-{
-    return std::fabs(a - b) < 0.0001f;
-}
-} // namespace
-
-SpindleActionResult& SpindleActionResult::operator=(const SpindleActionResult& other)
-{
-    if (this == &other)
-        return *this;
-    copyAttributesFrom(other);
-    itsSpindleActionTrend = other.itsSpindleActionTrend;
-    OwnedObjects::follow(itsToolDefault, other.itsToolDefault);
-    OwnedObjects::follow(itsDriveDefault, other.itsDriveDefault);
-    return *this;
-}
-
-bool SpindleActionResult::operator==(const SpindleActionResult& o) const
-{
-    if (bCycleLastStep != o.bCycleLastStep || bCycleStartTorque != o.bCycleStartTorque || bRehit != o.bRehit ||
-        bRemoveFastenerTorqueLimit != o.bRemoveFastenerTorqueLimit || bSlipOff != o.bSlipOff ||
-        bStickSlip != o.bStickSlip)
-        return false;
-    const float SpindleActionResult::*const measured[] = {
-        &SpindleActionResult::r2ndPartAngle1,
-        &SpindleActionResult::r2ndPartAngle2,
-        &SpindleActionResult::rAngle,
-        &SpindleActionResult::rAngleAdditionalSensor,
-        &SpindleActionResult::rAngleFromZeroTorqueAngle,
-        &SpindleActionResult::rCurrent,
-        &SpindleActionResult::rGyroAngle,
-        &SpindleActionResult::rMaxTorque,
-        &SpindleActionResult::rMaxTorqueRate,
-        &SpindleActionResult::rMeanTorque,
-        &SpindleActionResult::rMinTorque,
-        &SpindleActionResult::rMinTorqueRate,
-        &SpindleActionResult::rOverallAngle,
-        &SpindleActionResult::rOverallTime,
-        &SpindleActionResult::rPlasticAngle,
-        &SpindleActionResult::rRundownAngle,
-        &SpindleActionResult::rSeatingTorque,
-        &SpindleActionResult::rTime,
-        &SpindleActionResult::rTorque,
-        &SpindleActionResult::rTorqueAdditionalSensor,
-        &SpindleActionResult::rTorqueOffset,
-        &SpindleActionResult::rTorqueRate,
-        &SpindleActionResult::rTorqueRateZTA,
-        &SpindleActionResult::rZeroTorqueAngle};
-    for (const auto member : measured) {
-        if (!near(this->*member, o.*member))
-            return false;
-    }
-    return tEnumControlSensor == o.tEnumControlSensor && tEnumResultType == o.tEnumResultType &&
-           tEnumSecondSensorMode == o.tEnumSecondSensorMode && tEnumStepControl == o.tEnumStepControl &&
-           tEnumStepStrategy == o.tEnumStepStrategy && tEnumStopSource == o.tEnumStopSource &&
-           iPulseCount == o.iPulseCount && rRefTorqueRate == o.rRefTorqueRate &&
-           rYieldRatioPercentage == o.rYieldRatioPercentage && itsSpindleActionTrend == o.itsSpindleActionTrend &&
-           OwnedObjects::same(itsToolDefault, o.itsToolDefault) &&
-           OwnedObjects::same(itsDriveDefault, o.itsDriveDefault);
 }
 
 void SpindleActionResult::setItsToolDefault(ToolError* record)

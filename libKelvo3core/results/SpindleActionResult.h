@@ -23,16 +23,10 @@ public:
     static constexpr int kRawStepFields = 41;
 
     SpindleActionResult() { resetToDefault(); }
-    SpindleActionResult(const SpindleActionResult& other);
-    SpindleActionResult& operator=(const SpindleActionResult& other);
+    SERIALIZABLE_TABLE_COPY(SpindleActionResult)
     ~SpindleActionResult() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<SpindleActionResult>& table);
-
-    // Flags, enumerations and the pulse count equal; the measured values within 0.0001 of each other, except
-    // the reference torque rate and the yield ratio, compared exactly; trends and fault records equal.
-    bool operator==(const SpindleActionResult& other) const;
-    bool operator!=(const SpindleActionResult& other) const { return !(*this == other); }
 
     SpindleActionTrend& getItsSpindleActionTrend() { return itsSpindleActionTrend; }
     const SpindleActionTrend& getItsSpindleActionTrend() const { return itsSpindleActionTrend; }
@@ -51,12 +45,12 @@ public:
     float getOtherSensorTorque() const;
     float getSensorTorqueDifference() const;
 
-    bool isAngleTrendNotMax() const { return itsSpindleActionTrend.tEnumAngleTrend != 3; }
-    bool isAngleTrendNotMin() const { return itsSpindleActionTrend.tEnumAngleTrend != 1; }
-    bool isTorqueTrendNotMax() const { return itsSpindleActionTrend.tEnumTorqueTrend != 3; }
-    bool isTorqueTrendNotMin() const { return itsSpindleActionTrend.tEnumTorqueTrend != 1; }
-    bool isTorqueRateTrendNotMax() const { return itsSpindleActionTrend.tEnumTorqueRateTrend != 3; }
-    bool isTorqueRateTrendNotMin() const { return itsSpindleActionTrend.tEnumTorqueRateTrend != 1; }
+    bool isAngleTrendNotMax() const { return itsSpindleActionTrend.getTEnumAngleTrend() != 3; }
+    bool isAngleTrendNotMin() const { return itsSpindleActionTrend.getTEnumAngleTrend() != 1; }
+    bool isTorqueTrendNotMax() const { return itsSpindleActionTrend.getTEnumTorqueTrend() != 3; }
+    bool isTorqueTrendNotMin() const { return itsSpindleActionTrend.getTEnumTorqueTrend() != 1; }
+    bool isTorqueRateTrendNotMax() const { return itsSpindleActionTrend.getTEnumTorqueRateTrend() != 3; }
+    bool isTorqueRateTrendNotMin() const { return itsSpindleActionTrend.getTEnumTorqueRateTrend() != 1; }
     bool isYieldPointConditionMet() const { return true; }
     // With the second sensor shown, a controlling trend of 2 that the other sensor does not share.
     bool isSensorTrendMismatch() const;

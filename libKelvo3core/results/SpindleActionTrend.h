@@ -12,23 +12,9 @@ public:
     static constexpr int kRawTrendCodes = 18;
 
     SpindleActionTrend() { resetToDefault(); }
-    SpindleActionTrend(const SpindleActionTrend& other)
-        : Loggable(), SerializableTable<SpindleActionTrend, SerializableCompatiblePersistentItem>()
-    {
-        copyAttributesFrom(other);
-    }
-    SpindleActionTrend& operator=(const SpindleActionTrend& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~SpindleActionTrend() override = default;
+    SERIALIZABLE_TABLE_COPY(SpindleActionTrend)
 
     static void declareTable(SerializableClassTable<SpindleActionTrend>& table);
-
-    bool operator==(const SpindleActionTrend& other) const { return attributesEqual(other); }
-    bool operator!=(const SpindleActionTrend& other) const { return !(*this == other); }
 
     // The trends of the sensor that controlled the step (controlSensor 1: the tool's own sensor) and of the
     // other one.

@@ -4,7 +4,10 @@
 
 void SpindleParams::declareTable(SerializableClassTable<SpindleParams>& table)
 {
+    // The calibration date compared by its day text but copied whole; doubles compared with == (a NaN equals
+    // nothing).
     table.name("SpindleParams")
+        .numbersWithin(0)
         .narrow<uint32_t>(1, "iSpindleID", &SpindleParams::iSpindleID, 0)
         .attribute(2, "rToolMaximumTorque", &SpindleParams::rToolMaximumTorque, 0.0)
         .attribute(3, "sModel", &SpindleParams::sModel, OMString())
@@ -14,6 +17,7 @@ void SpindleParams::declareTable(SerializableClassTable<SpindleParams>& table)
         .attribute(7, "sUserComment", &SpindleParams::sUserComment, OMString())
         .accessor<OMString>(8, "TorqueLastCalibrationDate", &calibrationDayText, &setCalibrationDay,
                             OMString(), -1, nullptr, &sampleDayText)
+        .copiedAs(&SpindleParams::TorqueLastCalibrationDate)
         .attribute(9, "rTorqueCurrentFactor", &SpindleParams::rTorqueCurrentFactor, 0.0)
         .attribute(10, "uiPartialToolCounter", &SpindleParams::uiPartialToolCounter, 0u)
         .attribute(11, "uiTotalToolCounter", &SpindleParams::uiTotalToolCounter, 0u)

@@ -13,29 +13,9 @@ class ToolParameters;
 class SpindleParams : public SerializableTable<SpindleParams, SerializableCompatiblePersistentItem> {
 public:
     SpindleParams() { resetToDefault(); }
-    SpindleParams(const SpindleParams& other)
-        : Loggable(), SerializableTable<SpindleParams, SerializableCompatiblePersistentItem>()
-    {
-        copyAttributesFrom(other);
-    }
-    SpindleParams& operator=(const SpindleParams& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~SpindleParams() override = default;
+    SERIALIZABLE_TABLE_COPY(SpindleParams)
 
     static void declareTable(SerializableClassTable<SpindleParams>& table);
-
-    // Every attribute equal; the calibration dates compared by their day texts, doubles with == (a NaN equals
-    // nothing).
-    bool operator==(const SpindleParams& other) const
-    {
-        return attributesEqual(other) && rToolMaximumTorque == other.rToolMaximumTorque &&
-               rTorqueCurrentFactor == other.rTorqueCurrentFactor;
-    }
-    bool operator!=(const SpindleParams& other) const { return !(*this == other); }
 
     // Fills the tool's data from its parameters (not the spindle, the cable texts, the counters or the
     // maintenance alarm).

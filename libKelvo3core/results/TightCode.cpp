@@ -2,19 +2,6 @@
 
 #include "serialization/PersistenceSupport.h"
 
-TightCode::TightCode(const TightCode& other) : Loggable(), PersistentItem(), SerializableTable<TightCode>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-TightCode& TightCode::operator=(const TightCode& other)
-{
-    if (this != &other)
-        copyAttributesFrom(other);
-    return *this;
-}
-
 void TightCode::declareTable(SerializableClassTable<TightCode>& table)
 {
     table.name("TightCode")

@@ -10,14 +10,12 @@
 class TightCode : public PersistentItem, public SerializableTable<TightCode> {
 public:
     TightCode() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(TightCode)
     explicit TightCode(uint32_t number)
     {
         resetToDefault();
         uiTightCodeNbr = number;
     }
-    TightCode(const TightCode& other);
-    TightCode& operator=(const TightCode& other);
-    ~TightCode() override = default;
 
     static void declareTable(SerializableClassTable<TightCode>& table);
 
@@ -25,9 +23,6 @@ public:
 
     // The three texts empty (the number is not looked at).
     bool isEmpty() const { return sCode.empty() && sComment.empty() && sName.empty(); }
-
-    bool operator==(const TightCode& other) const { return attributesEqual(other); }
-    bool operator!=(const TightCode& other) const { return !(*this == other); }
 
     // Entry-based persistence. Load modes: 0 entries and links, 1 entries only, 2 links only; any other mode
     // reads nothing. Results: 0, or the support's -1, -2, -3, -4 or -5 (logged).
@@ -42,6 +37,8 @@ public:
     MODEL_ATTRIBUTE(OMString, sComment, SComment)
     MODEL_ATTRIBUTE(OMString, sName, SName)
     MODEL_ATTRIBUTE(uint32_t, uiTightCodeNbr, UiTightCodeNbr)
+
+    friend class Result; // its table keys the tight codes by uiTightCodeNbr
 
 private:
     // Logs and returns the failure of opening a phase of the load; 0 when the phase opened.

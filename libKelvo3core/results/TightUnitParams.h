@@ -9,18 +9,7 @@
 class TightUnitParams : public SerializableTable<TightUnitParams, SerializableCompatiblePersistentItem> {
 public:
     TightUnitParams() { resetToDefault(); }
-    TightUnitParams(const TightUnitParams& other)
-        : Loggable(), SerializableTable<TightUnitParams, SerializableCompatiblePersistentItem>()
-    {
-        copyAttributesFrom(other);
-    }
-    TightUnitParams& operator=(const TightUnitParams& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~TightUnitParams() override = default;
+    SERIALIZABLE_TABLE_COPY(TightUnitParams)
 
     static void declareTable(SerializableClassTable<TightUnitParams>& table)
     {
@@ -29,9 +18,6 @@ public:
             .attribute(2, "sTightUnitComment", &TightUnitParams::sTightUnitComment, OMString())
             .attribute(3, "sTightUnitName", &TightUnitParams::sTightUnitName, OMString());
     }
-
-    bool operator==(const TightUnitParams& other) const { return attributesEqual(other); }
-    bool operator!=(const TightUnitParams& other) const { return !(*this == other); }
 
     MODEL_ATTRIBUTE(OMString, sControllerSerialNumber, SControllerSerialNumber)
     MODEL_ATTRIBUTE(OMString, sTightUnitComment, STightUnitComment)

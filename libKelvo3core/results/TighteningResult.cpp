@@ -8,6 +8,7 @@ const char* const kLastExecutedLink = "itsLastExecutedStepResultBySpindle";
 
 void TighteningResult::declareTable(SerializableClassTable<TighteningResult>& table)
 {
+    // The last-executed map is not compared; a copy points it at the copy's own step results.
     typedef TighteningResultByStep* (TighteningResult::*StepCreator)();
     table.name("TighteningResult")
         .attribute(1, "bIsCycleStartTorqueReached", &TighteningResult::bIsCycleStartTorqueReached, false)
@@ -22,24 +23,10 @@ void TighteningResult::declareTable(SerializableClassTable<TighteningResult>& ta
         .compositionByValue("itsSocketUsed", &TighteningResult::itsSocketUsed)
         .linkList(kLastExecutedLink, &TighteningResult::itsLastExecutedStepResultBySpindle,
                   &TighteningResult::addLastExecutedOfItsSpindle,
-                  &TighteningResult::clearItsLastExecutedStepResultBySpindle);
+                  &TighteningResult::clearItsLastExecutedStepResultBySpindle)
+        .notCompared();
 }
 
-TighteningResult::TighteningResult(const TighteningResult& other)
-    : Loggable(), SerializableTable<TighteningResult, ActionResult>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-void TighteningResult::resetToDefault()
-{
-    clearRelations();
-    itsUid_PsetPar.resetToDefault();
-    itsSocketUsed.resetToDefault();
-    bIsCycleStartTorqueReached = false;
-    uiCycleId = 0;
-}
 
 void TighteningResult::clearRelations()
 {
@@ -54,54 +41,6 @@ void TighteningResult::clearRelations()
     itsLastExecutedStepResultBySpindle.removeAll();
 }
 
-TighteningStepResultBySpindle* TighteningResult::counterpartOf(const TighteningStepResultBySpindle* source) const
-{
-    const TighteningResultByStep* sourceStep = source->getItsTighteningResultByStep();
-    if (sourceStep == nullptr)
-        return nullptr;
-    const TighteningResultByStep* step = findItsTighteningResultByStep(sourceStep->iIdStep, sourceStep->uiExecIndex);
-    return step == nullptr ? nullptr : step->findItsTighteningStepResultBySpindle(source->iSpindleID);
-}
-
-TighteningResult& TighteningResult::operator=(const TighteningResult& other)
-{
-    if (this == &other)
-        return *this;
-    clearRelations();
-    bIsCycleStartTorqueReached = other.bIsCycleStartTorqueReached;
-    uiCycleId = other.uiCycleId;
-    itsUid_PsetPar = other.itsUid_PsetPar;
-    itsSocketUsed = other.itsSocketUsed;
-    for (const TighteningResultBySpindle* spindleResult : other.itsTighteningResultBySpindle)
-        *newItsTighteningResultBySpindle() = *spindleResult;
-    for (const TighteningResultByStep* step : other.itsTighteningResultByStep)
-        *newItsTighteningResultByStep() = *step;
-    for (const auto& entry : other.itsLastExecutedStepResultBySpindle) {
-        if (TighteningStepResultBySpindle* copy = counterpartOf(entry.second))
-            addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(entry.second->iSpindleID), copy);
-    }
-    for (const TighteningResultBySpindle* spindleResult : other.itsTighteningResultBySpindle) {
-        const TighteningStepResultBySpindle* reference = spindleResult->getItsRefStepResult();
-        if (reference == nullptr)
-            continue;
-        TighteningStepResultBySpindle* copy = counterpartOf(reference);
-        if (copy == nullptr)
-            continue;
-        if (TighteningResultBySpindle* target =
-                findItsTighteningResultBySpindle(static_cast<uint32_t>(reference->iSpindleID)))
-            target->setItsRefStepResult(copy);
-    }
-    return *this;
-}
-
-bool TighteningResult::operator==(const TighteningResult& other) const
-{
-    if (bIsCycleStartTorqueReached != other.bIsCycleStartTorqueReached || uiCycleId != other.uiCycleId ||
-        itsUid_PsetPar != other.itsUid_PsetPar || itsSocketUsed != other.itsSocketUsed)
-        return false;
-    return OwnedObjects::sameElements(itsTighteningResultBySpindle, other.itsTighteningResultBySpindle) &&
-           OwnedObjects::sameElements(itsTighteningResultByStep, other.itsTighteningResultByStep);
-}
 
 Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString& sCompName,
                                                                  const OMString& className, unsigned index,
@@ -135,7 +74,7 @@ void TighteningResult::deleteItsTighteningResultBySpindle(TighteningResultBySpin
 TighteningResultBySpindle* TighteningResult::findItsTighteningResultBySpindle(uint32_t spindleId) const
 {
     return OwnedObjects::findFirst(itsTighteningResultBySpindle, [spindleId](const TighteningResultBySpindle& s) {
-        return s.uiSpindleID == spindleId;
+        return s.getUiSpindleID() == spindleId;
     });
 }
 
@@ -149,7 +88,7 @@ TighteningResultBySpindle* TighteningResult::getOrNewItsTighteningResultBySpindl
              "Fail to allocate new TighteningResultBySpindle");
         return nullptr;
     }
-    created->uiSpindleID = spindleId;
+    created->setUiSpindleID(spindleId);
     return created;
 }
 
@@ -175,14 +114,14 @@ void TighteningResult::deleteItsTighteningResultByStep(TighteningResultByStep* s
 TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId, uint32_t execIndex) const
 {
     return OwnedObjects::findFirst(itsTighteningResultByStep, [stepId, execIndex](const TighteningResultByStep& s) {
-        return s.iIdStep == stepId && s.uiExecIndex == execIndex;
+        return s.getIIdStep() == stepId && s.getUiExecIndex() == execIndex;
     });
 }
 
 TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId) const
 {
     return OwnedObjects::findFirst(itsTighteningResultByStep, [stepId](const TighteningResultByStep& s) {
-        return s.iIdStep == stepId;
+        return s.getIIdStep() == stepId;
     });
 }
 
@@ -192,7 +131,8 @@ TighteningStepResultBySpindle* TighteningResult::findLastStepResultWithStepContr
     for (const TighteningResultByStep* step : itsTighteningResultByStep) {
         TighteningStepResultBySpindle* stepResult =
             step->findItsTighteningStepResultBySpindle(static_cast<int32_t>(spindleId));
-        if (stepResult != nullptr && stepResult->getItsSpindleActionResult().tEnumStepControl == ControlPrevailing)
+        if (stepResult != nullptr &&
+            stepResult->getItsSpindleActionResult().getTEnumStepControl() == ControlPrevailing)
             last = stepResult;
     }
     return last;
@@ -236,7 +176,7 @@ void TighteningResult::addItsLastExecutedStepResultBySpindle(uint32_t spindleId,
 void TighteningResult::addLastExecutedOfItsSpindle(TighteningStepResultBySpindle* stepResult)
 {
     if (stepResult != nullptr)
-        addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->iSpindleID), stepResult);
+        addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->getISpindleID()), stepResult);
 }
 
 void TighteningResult::removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult)

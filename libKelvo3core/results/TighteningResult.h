@@ -22,24 +22,15 @@ public:
     typedef OMMap<uint32_t, TighteningStepResultBySpindle*> LastExecutedMap;
 
     TighteningResult() { resetToDefault(); }
-    TighteningResult(const TighteningResult& other);
-    // A deep copy whose map and reference links point at the copy's own step results.
-    TighteningResult& operator=(const TighteningResult& other);
+    SERIALIZABLE_TABLE_COPY(TighteningResult)
     ~TighteningResult() override { clearRelations(); }
 
     static void declareTable(SerializableClassTable<TighteningResult>& table);
 
     int32_t getTypeResult() const override { return RESULT_KIND_TIGHTENING; }
 
-    // Steps, spindle results and map emptied; GUID, socket, flag and cycle back to their defaults.
-    void resetToDefault() override;
     // Deletes the steps and the spindle results and empties the map.
     void clearRelations();
-
-    // Flag, cycle, GUID, socket, spindle results and steps equal (lists position by position); the map is
-    // not compared.
-    bool operator==(const TighteningResult& other) const;
-    bool operator!=(const TighteningResult& other) const { return !(*this == other); }
 
     // A read step is kept by the purge of unreferenced steps.
     Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
@@ -103,9 +94,6 @@ public:
 private:
     // The step result becomes the last executed one of its own spindle.
     void addLastExecutedOfItsSpindle(TighteningStepResultBySpindle* stepResult);
-    // The step result of this tightening that stands where source stands in other (same step ids, same
-    // spindle), or null.
-    TighteningStepResultBySpindle* counterpartOf(const TighteningStepResultBySpindle* source) const;
 
     LastExecutedMap itsLastExecutedStepResultBySpindle;
     SocketUsed itsSocketUsed;

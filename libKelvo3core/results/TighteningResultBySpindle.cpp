@@ -6,7 +6,8 @@
 
 void TighteningResultBySpindle::declareTable(SerializableClassTable<TighteningResultBySpindle>& table)
 {
-    // The pulse count is written as a signed 16-bit value and read back as one.
+    // The pulse count is written as a signed 16-bit value and read back as one. The reference link is not
+    // compared; a copy takes it only with its target (see SerializableLinkSetterRow).
     table.name("TighteningResultBySpindle")
         .narrow<uint16_t>(1, "uiSpindleID", &TighteningResultBySpindle::uiSpindleID, 0u)
         .checked<int16_t>(2, "tReport", &TighteningResultBySpindle::tReport, Enum_TIGHT_MES_NOT_STARTED,
@@ -17,14 +18,8 @@ void TighteningResultBySpindle::declareTable(SerializableClassTable<TighteningRe
         .attribute(5, "uiOperationCount", &TighteningResultBySpindle::uiOperationCount, 0u)
         .composition("itsANOKInfoBySpindle", &TighteningResultBySpindle::itsANOKInfoBySpindle)
         .link("itsRefStepResult", &TighteningResultBySpindle::itsRefStepResult,
-              &TighteningResultBySpindle::setItsRefStepResult);
-}
-
-TighteningResultBySpindle::TighteningResultBySpindle(const TighteningResultBySpindle& other)
-    : Loggable(), SerializableTable<TighteningResultBySpindle, SerializableCompatiblePersistentItem>()
-{
-    resetToDefault();
-    *this = other;
+              &TighteningResultBySpindle::setItsRefStepResult)
+        .notCompared();
 }
 
 TighteningResultBySpindle::~TighteningResultBySpindle()
@@ -33,20 +28,6 @@ TighteningResultBySpindle::~TighteningResultBySpindle()
         itsRefStepResult->clearItsTighteningResultBySpindle();
     itsRefStepResult = nullptr;
     deleteItsANOKInfoBySpindle();
-}
-
-TighteningResultBySpindle& TighteningResultBySpindle::operator=(const TighteningResultBySpindle& other)
-{
-    if (this != &other) {
-        copyAttributesFrom(other);
-        OwnedObjects::follow(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
-    }
-    return *this;
-}
-
-bool TighteningResultBySpindle::operator==(const TighteningResultBySpindle& other) const
-{
-    return attributesEqual(other) && OwnedObjects::same(itsANOKInfoBySpindle, other.itsANOKInfoBySpindle);
 }
 
 bool TighteningResultBySpindle::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)

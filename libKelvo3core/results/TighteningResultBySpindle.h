@@ -15,18 +15,11 @@ class TighteningResultBySpindle
     : public SerializableTable<TighteningResultBySpindle, SerializableCompatiblePersistentItem> {
 public:
     TighteningResultBySpindle() { resetToDefault(); }
-    // A copy without link (the owner of the copy links it again).
-    TighteningResultBySpindle(const TighteningResultBySpindle& other);
-    // The values and the ANOK record; the link stays as it is.
-    virtual TighteningResultBySpindle& operator=(const TighteningResultBySpindle& other);
+    SERIALIZABLE_TABLE_COPY(TighteningResultBySpindle)
     // Detaches the link on both sides and deletes the ANOK record.
     ~TighteningResultBySpindle() override;
 
     static void declareTable(SerializableClassTable<TighteningResultBySpindle>& table);
-
-    // The values and the ANOK records equal; the link is not compared.
-    bool operator==(const TighteningResultBySpindle& other) const;
-    bool operator!=(const TighteningResultBySpindle& other) const { return !(*this == other); }
 
     // The reference link by name: the target is taken when it is a step result, as none otherwise; true for
     // "itsRefStepResult" and false for any other name.

@@ -10,32 +10,14 @@ void TighteningResultByStep::declareTable(SerializableClassTable<TighteningResul
         .narrow<uint16_t>(2, "uiExecIndex", &TighteningResultByStep::uiExecIndex, 0u)
         .compositionList("itsTighteningStepResultBySpindle", &TighteningResultByStep::itsTighteningStepResultBySpindle,
                          static_cast<Creator>(&TighteningResultByStep::newItsTighteningStepResultBySpindle),
-                         &TighteningResultByStep::deleteItsTighteningStepResultBySpindle);
+                         &TighteningResultByStep::deleteItsTighteningStepResultBySpindle)
+        .field("bKeep", &TighteningResultByStep::bKeep, false)
+        .notCompared();
 }
 
 TighteningResultByStep::TighteningResultByStep(int32_t stepId, uint32_t execIndex)
     : iIdStep(stepId), uiExecIndex(execIndex)
 {
-}
-
-TighteningResultByStep::TighteningResultByStep(const TighteningResultByStep& other)
-    : Loggable(), SerializableTable<TighteningResultByStep, SerializableCompatiblePersistentItem>(), iIdStep(0),
-      uiExecIndex(0)
-{
-    *this = other;
-}
-
-TighteningResultByStep& TighteningResultByStep::operator=(const TighteningResultByStep& other)
-{
-    if (this == &other)
-        return *this;
-    clearRelations();
-    iIdStep = other.iIdStep;
-    uiExecIndex = other.uiExecIndex;
-    bKeep = other.bKeep;
-    for (const TighteningStepResultBySpindle* stepResult : other.itsTighteningStepResultBySpindle)
-        newItsTighteningStepResultBySpindle()->copy(*stepResult);
-    return *this;
 }
 
 void TighteningResultByStep::resetStepToDefault()
@@ -44,12 +26,6 @@ void TighteningResultByStep::resetStepToDefault()
     iIdStep = 0;
     uiExecIndex = 0;
     bKeep = false;
-}
-
-bool TighteningResultByStep::operator==(const TighteningResultByStep& other) const
-{
-    return iIdStep == other.iIdStep && uiExecIndex == other.uiExecIndex &&
-           OwnedObjects::sameElements(itsTighteningStepResultBySpindle, other.itsTighteningStepResultBySpindle);
 }
 
 TighteningStepResultBySpindle* TighteningResultByStep::appendNew(TighteningStepResultBySpindle* stepResult)
@@ -74,7 +50,7 @@ TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResul
 TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResultBySpindle(int32_t spindleId) const
 {
     auto ofSpindle = [spindleId](const TighteningStepResultBySpindle& s) {
-        return s.iSpindleID == spindleId;
+        return s.getISpindleID() == spindleId;
     };
     return OwnedObjects::findFirst(itsTighteningStepResultBySpindle, ofSpindle);
 }

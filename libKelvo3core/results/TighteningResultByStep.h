@@ -14,10 +14,8 @@ class TighteningResultByStep
     : public SerializableTable<TighteningResultByStep, SerializableCompatiblePersistentItem> {
 public:
     TighteningResultByStep() : TighteningResultByStep(0, 0) {}
+    SERIALIZABLE_TABLE_COPY(TighteningResultByStep)
     TighteningResultByStep(int32_t stepId, uint32_t execIndex);
-    TighteningResultByStep(const TighteningResultByStep& other);
-    // The ids, bKeep and a value copy of every step result (linked to this step only).
-    TighteningResultByStep& operator=(const TighteningResultByStep& other);
     ~TighteningResultByStep() override { clearRelations(); }
 
     static void declareTable(SerializableClassTable<TighteningResultByStep>& table);
@@ -26,10 +24,6 @@ public:
     void resetToDefault() override { clearRelations(); }
     // Every step result deleted, both ids 0, bKeep false.
     void resetStepToDefault();
-
-    // The ids and every step result equal, position by position (bKeep and links are not compared).
-    bool operator==(const TighteningResultByStep& other) const;
-    bool operator!=(const TighteningResultByStep& other) const { return !(*this == other); }
 
     const OMList<TighteningStepResultBySpindle*>& getItsTighteningStepResultBySpindle() const
     {

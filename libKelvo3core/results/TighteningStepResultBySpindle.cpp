@@ -15,31 +15,11 @@ void TighteningStepResultBySpindle::declareTable(SerializableClassTable<Tighteni
         .compositionByValue("itsSpindleActionResult", &TighteningStepResultBySpindle::itsSpindleActionResult);
 }
 
-TighteningStepResultBySpindle::TighteningStepResultBySpindle(const TighteningStepResultBySpindle& other)
-    : Loggable(), SerializableTable<TighteningStepResultBySpindle, SerializableCompatiblePersistentItem>()
-{
-    resetToDefault();
-    copy(other);
-}
-
 TighteningStepResultBySpindle::~TighteningStepResultBySpindle()
 {
     clearRelations();
 }
 
-TighteningStepResultBySpindle& TighteningStepResultBySpindle::copy(const TighteningStepResultBySpindle& other)
-{
-    if (this != &other) {
-        copyAttributesFrom(other);
-        itsSpindleActionResult = other.itsSpindleActionResult;
-    }
-    return *this;
-}
-
-bool TighteningStepResultBySpindle::operator==(const TighteningStepResultBySpindle& other) const
-{
-    return attributesEqual(other) && itsSpindleActionResult == other.itsSpindleActionResult;
-}
 
 int32_t TighteningStepResultBySpindle::getIIdStep() const
 {

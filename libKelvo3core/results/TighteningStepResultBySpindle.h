@@ -18,25 +18,18 @@ class TighteningStepResultBySpindle
     : public SerializableTable<TighteningStepResultBySpindle, SerializableCompatiblePersistentItem> {
 public:
     TighteningStepResultBySpindle() { resetToDefault(); }
+    // Copied and compared by value: the links (held outside the table) are neither copied nor compared.
+    SERIALIZABLE_TABLE_COPY(TighteningStepResultBySpindle)
     explicit TighteningStepResultBySpindle(int32_t spindleId)
     {
         resetToDefault();
         iSpindleID = spindleId;
     }
-    // A value copy, linked to nothing.
-    TighteningStepResultBySpindle(const TighteningStepResultBySpindle& other);
-    TighteningStepResultBySpindle& operator=(const TighteningStepResultBySpindle&) = delete;
     // Leaves every link (see clearRelations).
     ~TighteningStepResultBySpindle() override;
 
     static void declareTable(SerializableClassTable<TighteningStepResultBySpindle>& table);
 
-    // Copies the spindle, the status, the decimals and the measured values; no link is copied.
-    virtual TighteningStepResultBySpindle& copy(const TighteningStepResultBySpindle& other);
-
-    // Spindle, status, decimals and measured values equal; the links are not compared.
-    bool operator==(const TighteningStepResultBySpindle& other) const;
-    bool operator!=(const TighteningStepResultBySpindle& other) const { return !(*this == other); }
 
     SpindleActionResult& getItsSpindleActionResult() { return itsSpindleActionResult; }
     const SpindleActionResult& getItsSpindleActionResult() const { return itsSpindleActionResult; }

@@ -34,29 +34,6 @@ void VWXMLProcessInfos::declareTable(SerializableClassTable<VWXMLProcessInfos>& 
         .compositionList("aSpindleDatas", &VWXMLProcessInfos::aSpindleDatas);
 }
 
-VWXMLProcessInfos::VWXMLProcessInfos(const VWXMLProcessInfos& other)
-    : Loggable(), SerializableTable<VWXMLProcessInfos, SerializableCompatiblePersistentItem>()
-{
-    resetToDefault();
-    *this = other;
-}
-
-VWXMLProcessInfos& VWXMLProcessInfos::operator=(const VWXMLProcessInfos& other)
-{
-    if (this == &other)
-        return *this;
-    deleteCompositions();
-    copyAttributesFrom(other);
-    for (const VWXMLSpindleDatas* datas : other.aSpindleDatas)
-        addASpindleDatas(*datas);
-    return *this;
-}
-
-bool VWXMLProcessInfos::operator==(const VWXMLProcessInfos& other) const
-{
-    return attributesEqual(other) && OwnedObjects::sameElements(aSpindleDatas, other.aSpindleDatas);
-}
-
 void VWXMLProcessInfos::addASpindleDatas(const VWXMLSpindleDatas& datas)
 {
     aSpindleDatas.add(new VWXMLSpindleDatas(datas));

@@ -18,15 +18,10 @@ public:
     static const char* const kUnsetText;
 
     VWXMLProcessInfos() { resetToDefault(); }
-    VWXMLProcessInfos(const VWXMLProcessInfos& other);
-    VWXMLProcessInfos& operator=(const VWXMLProcessInfos& other);
+    SERIALIZABLE_TABLE_COPY(VWXMLProcessInfos)
     ~VWXMLProcessInfos() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<VWXMLProcessInfos>& table);
-
-    // The 23 values, the spindle data (position by position) and the excluded tools (in order) equal.
-    bool operator==(const VWXMLProcessInfos& other) const;
-    bool operator!=(const VWXMLProcessInfos& other) const { return !(*this == other); }
 
     const OMList<VWXMLSpindleDatas*>& getASpindleDatas() const { return aSpindleDatas; }
     // Appends a copy of the spindle data.

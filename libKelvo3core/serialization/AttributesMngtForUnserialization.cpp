@@ -1,49 +1,172 @@
 #include "serialization/AttributesMngtForUnserialization.h"
 
-bool AttributesMngtForUnserialization::addAttributeLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size)
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* const kUnit = "AttributesMngtForUnserialization";
+
+// Eight bytes at a time.
+uint32_t hashName(const char* name, uint32_t length)
 {
-    return aMapOfAttributeLocationByEnum.emplace(attributeNumber, AttributeLocationForUnserialization(offset, size))
-        .second;
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = (length + 1) * kMultiplier;
+    while (length >= 8) {
+        uint64_t word;
+        std::memcpy(&word, name, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        name += 8;
+        length -= 8;
+    }
+    uint64_t tail = 0;
+    for (uint32_t i = 0; i < length; ++i)
+        tail |= static_cast<uint64_t>(static_cast<uint8_t>(name[i])) << (8 * i);
+    hash = (hash ^ tail) * kMultiplier;
+    return static_cast<uint32_t>(hash >> 32);
+}
+
+} // namespace
+
+bool AttributesMngtForUnserialization::addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset,
+                                                              uint32_t size)
+{
+    if (attributeNumber >= kDirectNumbers)
+        return m_otherNumbers.emplace(attributeNumber, AttributeLocationForUnserialization(offset, size)).second;
+    if (attributeNumber >= m_byNumber.size())
+        m_byNumber.resize(attributeNumber < 64 ? 64 : std::min(kDirectNumbers, attributeNumber + 1 + attributeNumber / 2));
+    NumberSlot& slot = m_byNumber[attributeNumber];
+    if (slot.stamp == m_stamp)
+        return false;
+    slot.offset = offset;
+    slot.size = size;
+    slot.stamp = m_stamp;
+    return true;
+}
+
+bool AttributesMngtForUnserialization::getOtherNumberLocation(uint32_t attributeNumber, uint32_t& offset,
+                                                              uint32_t& size) const
+{
+    if (!m_otherNumbers.empty()) {
+        auto it = m_otherNumbers.find(attributeNumber);
+        if (it != m_otherNumbers.end()) {
+            offset = it->second.uiOffset;
+            size = it->second.uiSize;
+            return true;
+        }
+    }
+    KLOG(INFO, kUnit, "getAttributeLocation",
+         OMString::format("Attribute not found, NameId=%d", static_cast<int>(attributeNumber)));
+    return false;
 }
 
 bool AttributesMngtForUnserialization::addAttributeLocation(Veltrane::VStringView name, uint32_t offset,
                                                             uint32_t size)
 {
-    std::string key(name.data() ? name.data() : "", name.size());
-    return aMapOfAttributeLocationByString.emplace(std::move(key), AttributeLocationForUnserialization(offset, size))
-        .second;
+    return addAttributeLocation(name.data() ? name.data() : "", name.data() ? name.size() : 0, offset, size);
 }
 
-bool AttributesMngtForUnserialization::getAttributeLocation(uint32_t attributeNumber, uint32_t& offset,
-                                                            uint32_t& size) const
+bool AttributesMngtForUnserialization::addAttributeLocation(const char* name, uint32_t nameLength, uint32_t offset,
+                                                            uint32_t size)
 {
-    auto it = aMapOfAttributeLocationByEnum.find(attributeNumber);
-    if (it == aMapOfAttributeLocationByEnum.end()) {
-        KLOG(INFO, "AttributesMngtForUnserialization", "getAttributeLocation",
-             OMString::format("Attribute not found, NameId=%d", static_cast<int>(attributeNumber)));
+    const uint32_t hash = hashName(name, nameLength);
+    if (findNamed(name, nameLength, hash) >= 0)
         return false;
-    }
-    offset = it->second.uiOffset;
-    size = it->second.uiSize;
+    if ((m_named.size() + 1) * 2 > m_nameBuckets.size())
+        growNameBuckets();
+    NamedEntry entry;
+    entry.nameStart = static_cast<uint32_t>(m_names.size());
+    entry.nameLength = nameLength;
+    entry.hash = hash;
+    entry.offset = offset;
+    entry.size = size;
+    m_names.append(name, nameLength);
+    m_named.push_back(entry);
+    const std::size_t mask = m_nameBuckets.size() - 1;
+    std::size_t bucket = hash & mask;
+    while (m_nameBuckets[bucket] != 0)
+        bucket = (bucket + 1) & mask;
+    m_nameBuckets[bucket] = static_cast<uint32_t>(m_named.size());
     return true;
 }
 
-bool AttributesMngtForUnserialization::getAttributeLocation(const char* name, uint32_t& offset,
-                                                            uint32_t& size) const
+void AttributesMngtForUnserialization::growNameBuckets()
 {
-    auto it = aMapOfAttributeLocationByString.find(std::string(name ? name : ""));
-    if (it == aMapOfAttributeLocationByString.end()) {
-        KLOG(INFO, "AttributesMngtForUnserialization", "getAttributeLocation",
-             OMString("Attribute not found, Name=") + name);
+    std::size_t count = m_nameBuckets.empty() ? 64 : m_nameBuckets.size() * 2;
+    m_nameBuckets.assign(count, 0);
+    const std::size_t mask = count - 1;
+    for (std::size_t i = 0; i < m_named.size(); ++i) {
+        std::size_t bucket = m_named[i].hash & mask;
+        while (m_nameBuckets[bucket] != 0)
+            bucket = (bucket + 1) & mask;
+        m_nameBuckets[bucket] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+bool AttributesMngtForUnserialization::sameName(const NamedEntry& entry, const char* name, uint32_t length) const
+{
+    return entry.nameLength == length && (length == 0 || std::memcmp(m_names.data() + entry.nameStart, name, length) == 0);
+}
+
+int32_t AttributesMngtForUnserialization::findNamed(const char* name, uint32_t length, uint32_t hash) const
+{
+    if (m_named.empty())
+        return -1;
+    const std::size_t mask = m_nameBuckets.size() - 1;
+    for (std::size_t bucket = hash & mask; m_nameBuckets[bucket] != 0; bucket = (bucket + 1) & mask) {
+        const uint32_t index = m_nameBuckets[bucket] - 1;
+        const NamedEntry& entry = m_named[index];
+        if (entry.hash == hash && sameName(entry, name, length))
+            return static_cast<int32_t>(index);
+    }
+    return -1;
+}
+
+bool AttributesMngtForUnserialization::getAttributeLocation(const char* name, uint32_t& offset, uint32_t& size) const
+{
+    const char* key = name ? name : "";
+    const uint32_t length = static_cast<uint32_t>(std::strlen(key));
+    int32_t found = -1;
+    if (m_nextNamed < m_named.size() && sameName(m_named[m_nextNamed], key, length))
+        found = static_cast<int32_t>(m_nextNamed);
+    else
+        found = findNamed(key, length, hashName(key, length));
+    if (found < 0) {
+        logNotFound(name);
         return false;
     }
-    offset = it->second.uiOffset;
-    size = it->second.uiSize;
+    const NamedEntry& entry = m_named[static_cast<std::size_t>(found)];
+    offset = entry.offset;
+    size = entry.size;
+    m_nextNamed = static_cast<uint32_t>(found) + 1;
     return true;
+}
+
+void AttributesMngtForUnserialization::logNotFound(const char* name) const
+{
+    KLOG(INFO, kUnit, "getAttributeLocation", OMString("Attribute not found, Name=") + name);
 }
 
 void AttributesMngtForUnserialization::clearAttributes()
 {
-    aMapOfAttributeLocationByEnum.clear();
-    aMapOfAttributeLocationByString.clear();
+    if (++m_stamp == 0) {
+        // The stamps went round: no slot may look current.
+        for (NumberSlot& slot : m_byNumber)
+            slot.stamp = 0;
+        m_stamp = 1;
+    }
+    if (!m_otherNumbers.empty())
+        m_otherNumbers.clear();
+    if (!m_named.empty()) {
+        const std::size_t mask = m_nameBuckets.size() - 1;
+        for (const NamedEntry& entry : m_named) {
+            // Clearing every bucket an entry may sit in: from its home to the first free one.
+            for (std::size_t bucket = entry.hash & mask; m_nameBuckets[bucket] != 0; bucket = (bucket + 1) & mask)
+                m_nameBuckets[bucket] = 0;
+        }
+        m_named.clear();
+        m_names.clear();
+    }
+    m_nextNamed = 0;
 }

@@ -1,5 +1,9 @@
 // AttributesMngtForUnserialization: index of the attributes of the one object being read, by number (binary
-// form) and by name (text forms). Not thread-safe: one per reader.
+// form) and by name (text forms). Numbers index a flat table directly (numbers beyond it, which only odd data
+// holds, go to an ordered map); names go to a small hash index over a name store, searched first at the entry
+// after the last one found, since readers ask for the attributes in the order writers wrote them. Every table
+// is kept between objects: clearing forgets the entries without freeing their storage.
+// Not thread-safe: one per reader.
 #pragma once
 
 #include "base/Loggable.h"
@@ -9,33 +13,80 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class AttributesMngtForUnserialization : public virtual Loggable {
 public:
-    // Predicate matching a stored name against the name looked for.
-    class FindByName {
-    public:
-        explicit FindByName(Veltrane::VStringView name) : m_name(name) {}
-        bool operator()(const std::pair<const std::string, AttributeLocationForUnserialization>& entry) const
-        {
-            return Veltrane::VStringView(entry.first).compare(m_name) == 0;
-        }
-
-    private:
-        Veltrane::VStringView m_name;
-    };
+    // Numbers below this are held in the flat table.
+    static constexpr uint32_t kDirectNumbers = 4096;
 
     AttributesMngtForUnserialization() = default;
     ~AttributesMngtForUnserialization() override = default;
 
     // False when the number (name) is already present: the first stays.
-    bool addAttributeLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size);
+    bool addAttributeLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size)
+    {
+        if (attributeNumber < m_byNumber.size()) {
+            NumberSlot& slot = m_byNumber[attributeNumber];
+            if (slot.stamp == m_stamp)
+                return false;
+            slot.offset = offset;
+            slot.size = size;
+            slot.stamp = m_stamp;
+            return true;
+        }
+        return addOtherNumberLocation(attributeNumber, offset, size);
+    }
     bool addAttributeLocation(Veltrane::VStringView name, uint32_t offset, uint32_t size);
+    bool addAttributeLocation(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size);
     // False (outputs untouched, INFO note) when the data does not hold the attribute.
-    bool getAttributeLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const;
+    bool getAttributeLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const
+    {
+        if (attributeNumber < m_byNumber.size()) {
+            const NumberSlot& slot = m_byNumber[attributeNumber];
+            if (slot.stamp == m_stamp) {
+                offset = slot.offset;
+                size = slot.size;
+                return true;
+            }
+        }
+        return getOtherNumberLocation(attributeNumber, offset, size);
+    }
     bool getAttributeLocation(const char* name, uint32_t& offset, uint32_t& size) const;
     void clearAttributes();
 
-    std::map<uint32_t, AttributeLocationForUnserialization> aMapOfAttributeLocationByEnum;
-    std::map<std::string, AttributeLocationForUnserialization> aMapOfAttributeLocationByString;
+private:
+    struct NumberSlot {
+        uint32_t offset = 0;
+        uint32_t size = 0;
+        uint32_t stamp = 0;
+    };
+    struct NamedEntry {
+        uint32_t nameStart = 0;
+        uint32_t nameLength = 0;
+        uint32_t hash = 0;
+        uint32_t offset = 0;
+        uint32_t size = 0;
+    };
+
+    bool addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size);
+    bool getOtherNumberLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const;
+    // The entry of that name, or -1.
+    int32_t findNamed(const char* name, uint32_t length, uint32_t hash) const;
+    bool sameName(const NamedEntry& entry, const char* name, uint32_t length) const;
+    void growNameBuckets();
+    void logNotFound(const char* name) const;
+
+    // Entries whose stamp is the current one belong to the object being read.
+    uint32_t m_stamp = 1;
+    std::vector<NumberSlot> m_byNumber;
+    std::map<uint32_t, AttributeLocationForUnserialization> m_otherNumbers;
+
+    // Named entries in the order added, their names one after the other in m_names, and an open-addressing
+    // table of entry index + 1 by name hash (0: free) whose size is a power of two.
+    std::vector<NamedEntry> m_named;
+    std::string m_names;
+    std::vector<uint32_t> m_nameBuckets;
+    // Where the next look-up by name starts.
+    mutable uint32_t m_nextNamed = 0;
 };

@@ -2,6 +2,25 @@
 
 #include "serialization/Serializable.h"
 
+std::size_t LinksMngtForSerialization::homeOf(const Serializable* object, std::size_t mask)
+{
+    const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object));
+    return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+void LinksMngtForSerialization::growIndex()
+{
+    const std::size_t count = m_index.empty() ? 64 : m_index.size() * 2;
+    m_index.assign(count, 0);
+    const std::size_t mask = count - 1;
+    for (std::size_t id = 0; id < m_objects.size(); ++id) {
+        std::size_t bucket = homeOf(m_objects[id].object, mask);
+        while (m_index[bucket] != 0)
+            bucket = (bucket + 1) & mask;
+        m_index[bucket] = static_cast<uint32_t>(id + 1);
+    }
+}
+
 bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* object, bool asComposition,
                                                           uint32_t& linkId)
 {
@@ -9,33 +28,34 @@ bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* ob
         KLOG(ERROR, m_unit, "getLinkIdForSerialization", "pSerializable is NULL");
         return false;
     }
-    auto it = m_objects.find(object);
-    if (it != m_objects.end()) {
-        if (asComposition && it->second.bComposed) {
+    if ((m_objects.size() + 1) * 2 > m_index.size())
+        growIndex();
+    const std::size_t mask = m_index.size() - 1;
+    std::size_t bucket = homeOf(object, mask);
+    for (; m_index[bucket] != 0; bucket = (bucket + 1) & mask) {
+        Met& met = m_objects[m_index[bucket] - 1];
+        if (met.object != object)
+            continue;
+        if (asComposition && met.composed) {
             KLOG(ERROR, m_unit, "getLinkIdForSerialization",
                  "Duplicated composition of " + object->getClassName());
             return false;
         }
         if (asComposition)
-            it->second.bComposed = true;
-        linkId = it->second.uiLinkId;
+            met.composed = true;
+        linkId = m_index[bucket] - 1;
         return true;
     }
-    const bool inserted =
-        m_objects.emplace(object, CompositionInfosForSerialization(asComposition, m_nextLinkId)).second;
-    if (!inserted) {
-        KLOG(ERROR, m_unit, "getLinkIdForSerialization",
-             "Unable to add new object in the map for " + object->getClassName());
-        return false;
-    }
-    linkId = m_nextLinkId++;
+    m_objects.push_back(Met{object, asComposition});
+    m_index[bucket] = static_cast<uint32_t>(m_objects.size());
+    linkId = static_cast<uint32_t>(m_objects.size() - 1);
     return true;
 }
 
 bool LinksMngtForSerialization::checkObjectsInstanciation()
 {
-    for (const auto& entry : m_objects) {
-        if (!entry.second.bComposed) {
+    for (const Met& met : m_objects) {
+        if (!met.composed) {
             KLOG(ERROR, m_unit, "checkObjectsInstanciation",
                  "Link has been stored without corresponding composition");
             return false;
@@ -46,6 +66,13 @@ bool LinksMngtForSerialization::checkObjectsInstanciation()
 
 void LinksMngtForSerialization::clear()
 {
+    if (m_objects.empty())
+        return;
+    const std::size_t mask = m_index.size() - 1;
+    for (const Met& met : m_objects) {
+        // Every bucket an object may sit in: from its home to the first free one.
+        for (std::size_t bucket = homeOf(met.object, mask); m_index[bucket] != 0; bucket = (bucket + 1) & mask)
+            m_index[bucket] = 0;
+    }
     m_objects.clear();
-    m_nextLinkId = 0;
 }

@@ -1,12 +1,13 @@
 // LinksMngtForSerialization: numbering of the objects a writer meets (link ids) and the check that every
-// linked object was also written as a composition. Not thread-safe: one per writer.
+// linked object was also written as a composition. The objects are held in a table indexed by link id, found
+// by address through a small open-addressing index; both are kept (cleared, not freed) between writes.
+// Not thread-safe: one per writer.
 #pragma once
 
 #include "base/Loggable.h"
-#include "serialization/CompositionInfosForSerialization.h"
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 class Serializable;
 
@@ -24,7 +25,17 @@ public:
     void clear();
 
 private:
+    struct Met {
+        const Serializable* object;
+        bool composed;
+    };
+
+    static std::size_t homeOf(const Serializable* object, std::size_t mask);
+    void growIndex();
+
     const char* m_unit;
-    std::map<const Serializable*, CompositionInfosForSerialization> m_objects;
-    uint32_t m_nextLinkId = 0;
+    // The objects met, by link id.
+    std::vector<Met> m_objects;
+    // Link id + 1 by address (0: free); its size is a power of two, at least twice the number of objects.
+    std::vector<uint32_t> m_index;
 };

@@ -9,52 +9,94 @@ LinksMngtForUnserialization::~LinksMngtForUnserialization()
     clear();
 }
 
+LinksMngtForUnserialization::Slot* LinksMngtForUnserialization::findSlot(uint32_t linkId)
+{
+    return const_cast<Slot*>(static_cast<const LinksMngtForUnserialization*>(this)->findSlot(linkId));
+}
+
+const LinksMngtForUnserialization::Slot* LinksMngtForUnserialization::findSlot(uint32_t linkId) const
+{
+    if (linkId < kDirectIds) {
+        if (linkId < m_direct.size() && m_direct[linkId].taken)
+            return &m_direct[linkId];
+        return nullptr;
+    }
+    auto it = m_other.find(linkId);
+    return it == m_other.end() ? nullptr : &it->second;
+}
+
+LinksMngtForUnserialization::Slot& LinksMngtForUnserialization::slotOf(uint32_t linkId)
+{
+    if (linkId >= kDirectIds)
+        return m_other[linkId];
+    if (linkId >= m_direct.size()) {
+        std::size_t size = std::max<std::size_t>(64, m_direct.size() * 2);
+        while (size <= linkId)
+            size *= 2;
+        m_direct.resize(std::min<std::size_t>(size, kDirectIds));
+    }
+    return m_direct[linkId];
+}
+
+void LinksMngtForUnserialization::release(uint32_t linkId)
+{
+    if (linkId >= kDirectIds) {
+        m_other.erase(linkId);
+    } else if (linkId < m_direct.size()) {
+        m_direct[linkId] = Slot();
+    }
+}
+
 bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* object)
 {
-    if (!m_objects.emplace(linkId, object).second)
+    Slot& slot = slotOf(linkId);
+    if (slot.taken)
         return false;
+    slot.object = object;
+    slot.taken = true;
     m_arrivals.push_back(Arrival{linkId, nullptr});
     return true;
 }
 
 void LinksMngtForUnserialization::replaceObject(uint32_t linkId, Serializable* object)
 {
-    Serializable*& slot = m_objects[linkId];
-    m_arrivals.push_back(Arrival{linkId, slot});
-    slot = object;
+    Slot& slot = slotOf(linkId);
+    m_arrivals.push_back(Arrival{linkId, slot.taken ? slot.object : nullptr});
+    slot.object = object;
+    slot.taken = true;
 }
 
 bool LinksMngtForUnserialization::addLink(Serializable* owner, const OMString& linkName, int index,
                                           uint32_t targetLinkId)
 {
-    m_links.push_back(std::make_unique<LinkInfosForUnserialization>(owner, linkName, index, targetLinkId));
+    m_links.emplace_back(owner, linkName, index, targetLinkId);
     return true;
 }
 
 bool LinksMngtForUnserialization::callSetLinkCallbacks()
 {
-    for (const auto& link : m_links) {
-        if (link->pOwner == nullptr) {
+    for (const LinkInfosForUnserialization& link : m_links) {
+        if (link.pOwner == nullptr) {
             KLOG(ERROR, m_unit, "callSetLinkCallbacks",
                  "pOwnerOfLink is NULL, issue in implementation");
             continue;
         }
-        auto it = m_objects.find(link->uiTargetLinkId);
-        if (it == m_objects.end()) {
+        const Slot* target = findSlot(link.uiTargetLinkId);
+        if (target == nullptr) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
-                 OMString::format("Target composition not found for LinkId=%u, LinkName=", link->uiTargetLinkId) +
-                     link->sLinkName + " of class=" + link->pOwner->getClassName());
+                 OMString::format("Target composition not found for LinkId=%u, LinkName=", link.uiTargetLinkId) +
+                     link.sLinkName + " of class=" + link.pOwner->getClassName());
             continue;
         }
-        if (it->second == nullptr) {
+        if (target->object == nullptr) {
             KLOG(ERROR, m_unit, "callSetLinkCallbacks",
                  "pTargetOfLink is NULL, issue in implementation");
             continue;
         }
-        if (!link->pOwner->unserializeSetLink(link->sLinkName, static_cast<unsigned>(link->iIndex), it->second)) {
+        if (!link.pOwner->unserializeSetLink(link.sLinkName, static_cast<unsigned>(link.iIndex), target->object)) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
-                 "Link refused by class " + link->pOwner->getClassName() + ", LinkName=" + link->sLinkName +
-                     OMString::format(", Index=%u", static_cast<unsigned>(link->iIndex)));
+                 "Link refused by class " + link.pOwner->getClassName() + ", LinkName=" + link.sLinkName +
+                     OMString::format(", Index=%u", static_cast<unsigned>(link.iIndex)));
         }
     }
     return true;
@@ -62,19 +104,27 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
 
 void LinksMngtForUnserialization::callIsDoneCallbacks()
 {
-    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
-        if (it->second == nullptr) {
+    const auto isDone = [this](Serializable* object) {
+        if (object == nullptr) {
             KLOG(ERROR, m_unit, "callIsDoneCallbacks",
                  "pSerializable is NULL, issue in implementation");
-            continue;
+            return;
         }
-        it->second->unserializeIsDone();
+        object->unserializeIsDone();
+    };
+    for (auto it = m_other.rbegin(); it != m_other.rend(); ++it)
+        isDone(it->second.object);
+    for (std::size_t id = m_direct.size(); id-- > 0;) {
+        if (m_direct[id].taken)
+            isDone(m_direct[id].object);
     }
 }
 
 void LinksMngtForUnserialization::clear()
 {
-    m_objects.clear();
+    for (const Arrival& arrival : m_arrivals)
+        release(arrival.linkId);
+    m_other.clear();
     m_arrivals.clear();
     m_links.clear();
 }
@@ -85,19 +135,19 @@ void LinksMngtForUnserialization::forgetSince(const Mark& mark)
     while (m_arrivals.size() > mark.objects) {
         const Arrival& arrival = m_arrivals.back();
         if (arrival.replaced != nullptr)
-            m_objects[arrival.linkId] = arrival.replaced;
+            slotOf(arrival.linkId).object = arrival.replaced;
         else
-            m_objects.erase(arrival.linkId);
+            release(arrival.linkId);
         m_arrivals.pop_back();
     }
     if (mark.links < m_links.size())
-        m_links.resize(mark.links);
+        m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(mark.links), m_links.end());
 }
 
 Serializable* LinksMngtForUnserialization::getObject(uint32_t linkId) const
 {
-    auto it = m_objects.find(linkId);
-    return it == m_objects.end() ? nullptr : it->second;
+    const Slot* slot = findSlot(linkId);
+    return slot == nullptr ? nullptr : slot->object;
 }
 
 bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, const OMString& role,

@@ -1,5 +1,7 @@
 // LinksMngtForUnserialization: the objects a reader has read, by link id, and the links to resolve after the
-// whole tree is read. Not thread-safe: one per reader.
+// whole tree is read. Link ids are dense (a writer numbers the objects from 0): ids below kDirectIds index a
+// table, larger ones (only odd data holds them) go to an ordered map. The tables are kept (cleared, not freed)
+// between reads. Not thread-safe: one per reader.
 #pragma once
 
 #include "base/Loggable.h"
@@ -8,13 +10,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 class Serializable;
 
 class LinksMngtForUnserialization : public virtual Loggable {
 public:
+    // Link ids below this are held in the table.
+    static constexpr uint32_t kDirectIds = 65536;
+
     // unit: the source name its log records carry.
     explicit LinksMngtForUnserialization(const char* unit = "LinksMngtForUnserialization") : m_unit(unit) {}
     ~LinksMngtForUnserialization() override;
@@ -61,9 +65,23 @@ private:
         Serializable* replaced;
     };
 
+    struct Slot {
+        Serializable* object = nullptr;
+        bool taken = false;
+    };
+
+    // The slot of a registered id, or null.
+    Slot* findSlot(uint32_t linkId);
+    const Slot* findSlot(uint32_t linkId) const;
+    // The slot of an id, made (free) when missing.
+    Slot& slotOf(uint32_t linkId);
+    void release(uint32_t linkId);
+
     const char* m_unit;
-    std::map<uint32_t, Serializable*> m_objects;
+    // Slots by link id below kDirectIds, then the larger ids.
+    std::vector<Slot> m_direct;
+    std::map<uint32_t, Slot> m_other;
     // Registrations in the order they were made.
     std::vector<Arrival> m_arrivals;
-    std::vector<std::unique_ptr<LinkInfosForUnserialization>> m_links;
+    std::vector<LinkInfosForUnserialization> m_links;
 };

@@ -4,10 +4,12 @@
 
 #include "base/Loggable.h"
 #include "framework/OMString.h"
+#include "serialization/SerializableRowOptions.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/UnserializerForAttributes.h"
 
 #include <cstdint>
+#include <functional>
 
 template <typename Owner> class SerializableAttributeRow {
 public:
@@ -26,6 +28,15 @@ public:
     virtual void copy(Owner& to, const Owner& from) const = 0;
     // A generated value other than the default (and within the accepted range).
     virtual void fill(Owner& owner, uint32_t seed) const = 0;
+    // Equal within the tolerance (numbers); other rows ignore it.
+    virtual bool equalWithin(const Owner& a, const Owner& b, double) const { return equal(a, b); }
+
+    SerializableRowOptions& options() { return m_options; }
+    const SerializableRowOptions& getOptions() const { return m_options; }
+    // The copy of the class (the row's own copy, or the copy given for it: a value written through a text
+    // that does not hold all of it is copied through its member).
+    void copyValue(Owner& to, const Owner& from) const { m_copy ? m_copy(to, from) : copy(to, from); }
+    void setCopy(std::function<void(Owner&, const Owner&)> copy) { m_copy = std::move(copy); }
 
 protected:
     // The reading error of a stored value outside the accepted range; the attribute keeps its default.
@@ -40,6 +51,8 @@ protected:
     }
 
 private:
+    SerializableRowOptions m_options;
+    std::function<void(Owner&, const Owner&)> m_copy;
     uint32_t m_number;
     const char* m_name;
 };

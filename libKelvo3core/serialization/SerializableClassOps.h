@@ -1,7 +1,10 @@
 // SerializableClassOps: what the table layer can do with an object of one declared class without knowing its
-// type: compare, copy and fill it (see SerializableTable.h). Thread rule: immutable, shared by all threads;
-// the objects handed to it follow their own rule.
+// type: compare, copy and fill it (see SerializableTable.h). A serialisable class without a table that can be
+// part of a tree registers small ops of its own. Thread rule: immutable, shared by all threads; the objects
+// handed to it follow their own rule.
 #pragma once
+
+#include "serialization/SerializableRowOptions.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,4 +31,17 @@ public:
     // True when attribute numbers and names, composition names and link names are unique in the class
     // (its table levels together); each clash is logged.
     virtual bool check() const = 0;
+
+    // The class's own equality (its operator==) and copy (its assignment, else the tree copy).
+    virtual bool sameValue(const Serializable& a, const Serializable& b) const = 0;
+    virtual void assign(Serializable& to, const Serializable& from) const = 0;
+
+    // One attribute row of the class (its table levels from the base up, attributes then in-memory fields).
+    struct AttributeInfo {
+        const char* name = "";
+        SerializableRowOptions options;
+    };
+    virtual uint32_t attributeCount() const { return 0; }
+    // Gives the attribute at index a generated value other than its default; its name and options.
+    virtual AttributeInfo changeAttribute(Serializable&, uint32_t, uint32_t) const { return AttributeInfo(); }
 };

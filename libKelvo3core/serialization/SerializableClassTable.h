@@ -23,6 +23,7 @@
 #include "serialization/SerializableValueRow.h"
 #include "serialization/SerializableWidthRow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -63,8 +64,7 @@ public:
     SerializableClassTable& attribute(uint32_t number, const char* name, M Owner::*member,
                                       const typename Same<M>::type& defaultValue, int precision = -1)
     {
-        m_attributes.emplace_back(new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision));
-        return *this;
+        return addAttribute(new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision));
     }
 
     // A number accepted on reading only within [lo, hi]; a value outside keeps the default (logged).
@@ -75,8 +75,7 @@ public:
     {
         auto* row = new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision);
         row->setRange(lo, hi);
-        m_attributes.emplace_back(row);
-        return *this;
+        return addAttribute(row);
     }
 
     // An enumeration, stored as a 32-bit int, accepted on reading only within [first, last].
@@ -85,8 +84,7 @@ public:
                                         typename Same<E>::type defaultValue, typename Same<E>::type first,
                                         typename Same<E>::type last)
     {
-        m_attributes.emplace_back(new SerializableEnumRow<Owner, E>(number, name, member, defaultValue, first, last));
-        return *this;
+        return addAttribute(new SerializableEnumRow<Owner, E>(number, name, member, defaultValue, first, last));
     }
 
     // An integer or enumeration member written with the typed operation of W, possibly narrower: cut to W when
@@ -95,8 +93,7 @@ public:
     SerializableClassTable& narrow(uint32_t number, const char* name, M Owner::*member,
                                    const typename Same<M>::type& defaultValue)
     {
-        m_attributes.emplace_back(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue));
-        return *this;
+        return addAttribute(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue));
     }
 
     // A checked enumeration written as W: read into the default (or into preset when given), accepted only
@@ -113,9 +110,8 @@ public:
                                     const typename Same<M>::type& defaultValue, const SerializableEnumCheck& check,
                                     const typename Same<M>::type& preset)
     {
-        m_attributes.emplace_back(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue, preset,
+        return addAttribute(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue, preset,
                                                                         check, m_className, m_readingLabel));
-        return *this;
     }
 
     // A value of type V reached through functions of the owner (see SerializableAccessorRow): written from
@@ -128,9 +124,8 @@ public:
                                      typename SerializableAccessorRow<Owner, V>::Preset preset = nullptr,
                                      typename SerializableAccessorRow<Owner, V>::Sample sample = nullptr)
     {
-        m_attributes.emplace_back(
+        return addAttribute(
             new SerializableAccessorRow<Owner, V>(number, name, get, set, defaultValue, precision, preset, sample));
-        return *this;
     }
 
     // A 4-byte "unsigned long" value held in an unsigned long or uint32_t member.
@@ -138,9 +133,8 @@ public:
     SerializableClassTable& ulong(uint32_t number, const char* name, M Owner::*member,
                                   const typename Same<M>::type& defaultValue)
     {
-        m_attributes.emplace_back(
+        return addAttribute(
             new SerializableValueRow<Owner, M, SerializableULongCodec<M>>(number, name, member, defaultValue, -1));
-        return *this;
     }
 
     // A fixed array T member[N], every element reset to fill; the text forms put the separator before each
@@ -150,16 +144,71 @@ public:
                                   const typename Same<T>::type& fill, int precision = -1, int sepPlacement = 1,
                                   char separator = '\t')
     {
-        m_attributes.emplace_back(
+        return addAttribute(
             new SerializableArrayRow<Owner, T, N>(number, name, member, fill, precision, sepPlacement, separator));
-        return *this;
     }
 
     // An attribute row of the class's own making (a value with its own stored form or reading rule); the
     // table takes it over.
-    SerializableClassTable& row(SerializableAttributeRow<Owner>* attributeRow)
+    SerializableClassTable& row(SerializableAttributeRow<Owner>* attributeRow) { return addAttribute(attributeRow); }
+
+    // A member kept in memory only: never written or read (nor generated for a round trip), but reset,
+    // compared and copied with the attributes (a change generated for it stays within [lo, hi] when given).
+    template <typename M>
+    SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue)
     {
-        m_attributes.emplace_back(attributeRow);
+        m_fields.emplace_back(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
+        m_lastOptions = &m_fields.back()->options();
+        m_lastOptions->tolerance = m_numbersWithin;
+        return *this;
+    }
+    template <typename M>
+    SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue,
+                                  const typename Same<M>::type& lo, const typename Same<M>::type& hi)
+    {
+        field(name, member, defaultValue);
+        static_cast<SerializableValueRow<Owner, M>&>(*m_fields.back()).setRange(lo, hi);
+        return *this;
+    }
+
+    // The tolerance of the number rows declared after it (0: compared with ==, a NaN equals nothing).
+    SerializableClassTable& numbersWithin(double within)
+    {
+        m_numbersWithin = within;
+        return *this;
+    }
+
+    // ---- Options of the row declared just before -----------------------------------------------------------
+
+    // Numbers within the tolerance are equal (0: compared with ==, a NaN equals nothing).
+    SerializableClassTable& tolerance(double within)
+    {
+        m_lastOptions->tolerance = within;
+        return *this;
+    }
+    // Left out of the class's equality.
+    SerializableClassTable& notCompared()
+    {
+        m_lastOptions->compared = false;
+        return *this;
+    }
+    // Left out of the class's copy (the copy keeps what it held).
+    SerializableClassTable& notCopied()
+    {
+        m_lastOptions->copied = false;
+        return *this;
+    }
+    // An attribute or field kept by a reset.
+    SerializableClassTable& notReset()
+    {
+        m_lastOptions->reset = false;
+        return *this;
+    }
+    // An attribute row copied through this member rather than through its stored value (a value whose
+    // stored text does not hold all of it).
+    template <typename M> SerializableClassTable& copiedAs(M Owner::*member)
+    {
+        lastAttributeRow().setCopy([member](Owner& to, const Owner& from) { to.*member = from.*member; });
         return *this;
     }
     // A composition row of the class's own making (a composition held in its own way); the table takes it over.
@@ -172,8 +221,7 @@ public:
     // One composed object held in an owning T* member (null when absent).
     template <typename T> SerializableClassTable& composition(const char* name, T* Owner::*member)
     {
-        m_compositions.emplace_back(new SerializableOwnedPointerRow<Owner, T>(name, member));
-        return *this;
+        return addComposition(new SerializableOwnedPointerRow<Owner, T>(name, member));
     }
 
     // One composed object held by value; with a predicate, written only when it holds for the object.
@@ -181,15 +229,13 @@ public:
     SerializableClassTable& compositionByValue(const char* name, T Owner::*member,
                                                bool (*written)(const T&) = nullptr)
     {
-        m_compositions.emplace_back(new SerializableValueCompositionRow<Owner, T>(name, member, written));
-        return *this;
+        return addComposition(new SerializableValueCompositionRow<Owner, T>(name, member, written));
     }
 
     // Composed objects in an OMList<T*> or std::vector<T*> of owning pointers.
     template <typename C> SerializableClassTable& compositionList(const char* name, C Owner::*member)
     {
-        m_compositions.emplace_back(new SerializableOwnedListRow<Owner, C>(name, member));
-        return *this;
+        return addComposition(new SerializableOwnedListRow<Owner, C>(name, member));
     }
 
     // Composed objects of one class in an owning list that only the owner's creator fills and only its
@@ -199,31 +245,29 @@ public:
                                             typename SerializableCreatedListRow<Owner, C>::Creator creator,
                                             typename SerializableCreatedListRow<Owner, C>::Deleter deleter)
     {
-        m_compositions.emplace_back(new SerializableCreatedListRow<Owner, C>(name, member, creator, deleter));
-        return *this;
+        return addComposition(new SerializableCreatedListRow<Owner, C>(name, member, creator, deleter));
     }
 
     // Composed objects in an OMMap<K, T*> or std::map<K, T*> of owning pointers, keyed by key of the object.
+    // With a creator, a copy makes each element through it (see SerializableOwnedMapRow).
     template <typename M>
-    SerializableClassTable& compositionMap(const char* name, M Owner::*member, MapKey<M> MapElement<M>::*key)
+    SerializableClassTable& compositionMap(const char* name, M Owner::*member, MapKey<M> MapElement<M>::*key,
+                                           typename SerializableOwnedMapRow<Owner, M>::Creator creator = nullptr)
     {
-        m_compositions.emplace_back(new SerializableOwnedMapRow<Owner, M>(name, member, key));
-        return *this;
+        return addComposition(new SerializableOwnedMapRow<Owner, M>(name, member, key, creator));
     }
 
     // A link held in a non-owning T* member.
     template <typename T> SerializableClassTable& link(const char* name, T* Owner::*member)
     {
-        m_links.emplace_back(new SerializableLinkPointerRow<Owner, T>(name, member));
-        return *this;
+        return addLink(new SerializableLinkPointerRow<Owner, T>(name, member));
     }
 
     // A link changed only through the owner's setter (a link kept on both sides).
     template <typename T>
     SerializableClassTable& link(const char* name, T* Owner::*member, void (Owner::*setter)(T*))
     {
-        m_links.emplace_back(new SerializableLinkSetterRow<Owner, T>(name, member, setter));
-        return *this;
+        return addLink(new SerializableLinkSetterRow<Owner, T>(name, member, setter));
     }
 
     // Links in a list or in the values of a map, changed only through the owner's adder and clearer.
@@ -232,15 +276,13 @@ public:
                                      typename SerializableLinkAdderRow<Owner, C>::Adder adder,
                                      typename SerializableLinkAdderRow<Owner, C>::Clearer clearer)
     {
-        m_links.emplace_back(new SerializableLinkAdderRow<Owner, C>(name, member, adder, clearer));
-        return *this;
+        return addLink(new SerializableLinkAdderRow<Owner, C>(name, member, adder, clearer));
     }
 
     // Links held in an OMList<T*> or std::vector<T*> of non-owning pointers.
     template <typename C> SerializableClassTable& linkList(const char* name, C Owner::*member)
     {
-        m_links.emplace_back(new SerializableLinkListRow<Owner, C>(name, member));
-        return *this;
+        return addLink(new SerializableLinkListRow<Owner, C>(name, member));
     }
 
     // ---- Use ----------------------------------------------------------------------------------------------
@@ -280,8 +322,12 @@ public:
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
     void reset(Owner& owner) const
     {
-        for (const auto& row : m_attributes)
-            row->reset(owner);
+        for (const auto* rows : {&m_attributes, &m_fields}) {
+            for (const auto& row : *rows) {
+                if (row->getOptions().reset)
+                    row->reset(owner);
+            }
+        }
         deleteCompositions(owner);
         for (const auto& row : m_links)
             row->reset(owner);
@@ -292,34 +338,43 @@ public:
             row->reset(owner);
     }
 
+    // The class's equality: the compared rows equal (numbers within their tolerance).
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const
     {
-        for (const auto& row : m_attributes) {
-            if (!row->equal(a, b))
-                return false;
-        }
-        for (const auto& row : m_compositions) {
-            if (!row->equal(a, b, cmp))
-                return false;
-        }
-        for (const auto& row : m_links) {
-            if (!row->equal(a, b, cmp))
-                return false;
-        }
-        return true;
+        return attributesEqual(a, b, m_attributes) && attributesEqual(a, b, m_fields) &&
+               std::all_of(m_compositions.begin(), m_compositions.end(),
+                           [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); }) &&
+               std::all_of(m_links.begin(), m_links.end(),
+                           [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); });
     }
 
+    // The class's copy of the copied rows; links follow in copyLinks.
     void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const
     {
-        for (const auto& row : m_attributes)
-            row->copy(to, from);
-        for (const auto& row : m_compositions)
-            row->copy(to, from, copy);
+        for (const auto* rows : {&m_attributes, &m_fields}) {
+            for (const auto& row : *rows) {
+                if (row->getOptions().copied)
+                    row->copyValue(to, from);
+            }
+        }
+        for (const auto& row : m_compositions) {
+            if (row->getOptions().copied)
+                row->copy(to, from, copy);
+        }
     }
     void copyLinks(Owner& to, const Owner& from, const SerializableTreeCopy& copy) const
     {
-        for (const auto& row : m_links)
-            row->copyLinks(to, from, copy);
+        for (const auto& row : m_links) {
+            if (row->getOptions().copied)
+                row->copyLinks(to, from, copy);
+        }
+    }
+
+    // The attribute rows then the fields, in declaration order.
+    uint32_t attributeCount() const { return static_cast<uint32_t>(m_attributes.size() + m_fields.size()); }
+    const SerializableAttributeRow<Owner>& attributeAt(uint32_t index) const
+    {
+        return index < m_attributes.size() ? *m_attributes[index] : *m_fields[index - m_attributes.size()];
     }
 
     void fill(Owner& owner, uint32_t seed, int depth) const
@@ -345,6 +400,8 @@ public:
             numbers.push_back(row->getNumber());
             attributeNames.push_back(row->getName());
         }
+        for (const auto& row : m_fields)
+            attributeNames.push_back(row->getName());
         for (const auto& row : m_compositions)
             compositionNames.push_back(row->getName());
         for (const auto& row : m_links)
@@ -352,6 +409,48 @@ public:
     }
 
 private:
+    typedef std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> AttributeRows;
+
+    SerializableClassTable& addAttribute(SerializableAttributeRow<Owner>* row)
+    {
+        m_attributes.emplace_back(row);
+        m_lastOptions = &row->options();
+        m_lastOptions->tolerance = m_numbersWithin;
+        return *this;
+    }
+    SerializableClassTable& addComposition(SerializableCompositionRow<Owner>* row)
+    {
+        m_compositions.emplace_back(row);
+        m_lastOptions = &row->options();
+        return *this;
+    }
+    SerializableClassTable& addLink(SerializableLinkRow<Owner>* row)
+    {
+        m_links.emplace_back(row);
+        m_lastOptions = &row->options();
+        return *this;
+    }
+    SerializableAttributeRow<Owner>& lastAttributeRow()
+    {
+        for (const AttributeRows* rows : {&m_fields, &m_attributes}) {
+            for (const auto& row : *rows) {
+                if (&row->options() == m_lastOptions)
+                    return *row;
+            }
+        }
+        return *m_attributes.back();
+    }
+
+    static bool attributesEqual(const Owner& a, const Owner& b, const AttributeRows& rows)
+    {
+        for (const auto& row : rows) {
+            const SerializableRowOptions& o = row->getOptions();
+            if (o.compared && !(o.tolerance >= 0.0 ? row->equalWithin(a, b, o.tolerance) : row->equal(a, b)))
+                return false;
+        }
+        return true;
+    }
+
     template <typename Row>
     static const Row* findRow(const std::vector<std::unique_ptr<Row>>& rows, const OMString& name)
     {
@@ -364,7 +463,10 @@ private:
 
     OMString m_className;
     OMString m_readingLabel;
-    std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> m_attributes;
+    AttributeRows m_attributes;
+    AttributeRows m_fields;
     std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
     std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
+    SerializableRowOptions* m_lastOptions = nullptr;
+    double m_numbersWithin = -1.0;
 };

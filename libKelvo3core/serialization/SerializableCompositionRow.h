@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/OMString.h"
+#include "serialization/SerializableRowOptions.h"
 #include "serialization/SerializableTreeOperations.h"
 #include "serialization/SerializerForCompositions.h"
 
@@ -16,6 +17,8 @@ public:
     SerializableCompositionRow& operator=(const SerializableCompositionRow&) = delete;
 
     const char* getName() const { return m_name; }
+    SerializableRowOptions& options() { return m_options; }
+    const SerializableRowOptions& getOptions() const { return m_options; }
 
     virtual void write(const Owner& owner, SerializerForCompositions& s) const = 0;
     // The object of that class for the member at index: attached to the owner at once, or a free object
@@ -29,5 +32,6 @@ public:
     virtual void fill(Owner& owner, uint32_t seed, int depth) const = 0;
 
 private:
+    SerializableRowOptions m_options;
     const char* m_name;
 };

@@ -1,7 +1,8 @@
 // SerializableLinkAdderRow<Owner, C>: links held in a container of non-owning pointers (OMList<T*>,
 // std::vector<T*>, or the values of an OMMap<K, T*> or std::map<K, T*>), written in container order and
 // changed only through the owner's operations: an adder for each target read, copied or generated, and a
-// clearer that empties the container. Keyed containers take their key from the target inside the adder.
+// clearer that empties the container. Keyed containers take their key from the target inside the adder. A copy
+// holds the copies of the targets copied with it (the targets' links back hold one owner only).
 // Thread rule: immutable once built.
 #pragma once
 
@@ -57,8 +58,8 @@ public:
         (to.*m_clearer)();
         for (const Serializable* target : targets(from)) {
             T* source = const_cast<T*>(static_cast<const T*>(target));
-            if (T* mapped = this->mapped(source, copy))
-                (to.*m_adder)(mapped);
+            if (T* copied = this->copiedTarget(source, copy))
+                (to.*m_adder)(copied);
         }
     }
 

@@ -2,6 +2,7 @@
 // tree, written as link ids and set after the whole tree is read. Thread rule: immutable once built.
 #pragma once
 
+#include "serialization/SerializableRowOptions.h"
 #include "serialization/SerializableTreeComparison.h"
 #include "serialization/SerializableTreeCopy.h"
 #include "serialization/SerializerForLinks.h"
@@ -19,6 +20,8 @@ public:
     SerializableLinkRow& operator=(const SerializableLinkRow&) = delete;
 
     const char* getName() const { return m_name; }
+    SerializableRowOptions& options() { return m_options; }
+    const SerializableRowOptions& getOptions() const { return m_options; }
 
     virtual void write(const Owner& owner, SerializerForLinks& s) const = 0;
     // Sets the target at index; false when the target is of another class or the index does not fit.
@@ -37,6 +40,12 @@ protected:
         return copied == nullptr ? target : dynamic_cast<T*>(copied);
     }
 
+    // The copy of target made by this copy, or null when target was not copied.
+    template <typename T> static T* copiedTarget(T* target, const SerializableTreeCopy& copy)
+    {
+        return target == nullptr ? nullptr : dynamic_cast<T*>(copy.copyOf(target));
+    }
+
     template <typename T> static std::vector<T*> targetsOfClass(const std::vector<Serializable*>& candidates)
     {
         std::vector<T*> targets;
@@ -48,5 +57,6 @@ protected:
     }
 
 private:
+    SerializableRowOptions m_options;
     const char* m_name;
 };

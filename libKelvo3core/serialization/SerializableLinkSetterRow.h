@@ -1,6 +1,8 @@
 // SerializableLinkSetterRow<Owner, T>: a link held in a non-owning T* member and always changed through the
 // owner's setter, so that a link kept on both sides stays consistent when it is read, reset, copied or
-// generated. Written and compared as a plain link. Thread rule: immutable once built.
+// generated. Written and compared as a plain link. A copy takes the link only when its target was copied with
+// it (the copy of the target); otherwise the copy keeps the link it had, as the target's link back can hold
+// one owner only. Thread rule: immutable once built.
 #pragma once
 
 #include "serialization/SerializableLinkPointerRow.h"
@@ -27,7 +29,8 @@ public:
 
     void copyLinks(Owner& to, const Owner& from, const SerializableTreeCopy& copy) const override
     {
-        (to.*m_setter)(this->mapped(from.*(this->m_member), copy));
+        if (T* target = this->copiedTarget(from.*(this->m_member), copy))
+            (to.*m_setter)(target);
     }
 
     void fill(Owner& owner, const std::vector<Serializable*>& candidates, uint32_t seed) const override

@@ -1,6 +1,8 @@
 // SerializableOwnedMapRow<Owner, M>: composed objects held in a map of owning pointers (OMMap<K, T*> or
 // std::map<K, T*>) keyed by a member of the object; written in key order. A read entry whose key is already
-// present is refused (the reader deletes it). Thread rule: immutable once built.
+// present is refused (the reader deletes it). With a creator, a copy makes each element through the owner's
+// creator under its key (a key the creator refuses is not copied), and generated elements are made through it
+// under the keys 1 and 2. Thread rule: immutable once built.
 #pragma once
 
 #include "serialization/SerializableCompositionRow.h"
@@ -13,8 +15,10 @@ template <typename Owner, typename M> class SerializableOwnedMapRow : public Ser
     typedef typename SerializableContainerAccess::PointerMap<M>::Element T;
 
 public:
-    SerializableOwnedMapRow(const char* name, M Owner::*member, K T::*key)
-        : SerializableCompositionRow<Owner>(name), m_member(member), m_key(key)
+    typedef T* (Owner::*Creator)(K);
+
+    SerializableOwnedMapRow(const char* name, M Owner::*member, K T::*key, Creator creator = nullptr)
+        : SerializableCompositionRow<Owner>(name), m_member(member), m_key(key), m_creator(creator)
     {
     }
 
@@ -62,6 +66,11 @@ public:
     {
         reset(to);
         for (const auto& entry : from.*m_member) {
+            if (m_creator != nullptr) {
+                if (T* made = entry.second != nullptr ? (to.*m_creator)(entry.first) : nullptr)
+                    SerializableTreeOperations::copyObject(*made, *entry.second, copy);
+                continue;
+            }
             T* clone = SerializableTreeOperations::cloneAs<T>(entry.second, copy);
             if (clone != nullptr)
                 SerializableContainerAccess::insert(to.*m_member, entry.first, clone);
@@ -74,6 +83,14 @@ public:
             return;
         reset(owner);
         for (uint32_t i = 0; i < 2; ++i) {
+            if (m_creator != nullptr) {
+                const K key = static_cast<K>(i + 1);
+                if (T* made = (owner.*m_creator)(key)) {
+                    SerializableTreeOperations::fillObject(*made, seed + i, depth + 1);
+                    made->*m_key = key;
+                }
+                continue;
+            }
             T* object = SerializableTreeOperations::createSample<T>(seed + i, depth + 1);
             if (object != nullptr && !take(owner, object))
                 delete object;
@@ -92,4 +109,5 @@ private:
 
     M Owner::*m_member;
     K T::*m_key;
+    Creator m_creator;
 };

@@ -54,10 +54,23 @@
 //   .compositionByValue("itsUid", &C::itsUid, &isSet)                    // written only when isSet(itsUid)
 //   .link("itsRef", &C::itsRef, &C::setItsRef)                           // a link kept on both sides
 //   .linkList("itsLast", &C::itsLastByKey, &C::addLast, &C::clearLast)   // links in a list or a map's values
+//   .compositionMap("itsCodes", &C::itsCodes, &Code::uiNbr, &C::newCode) // a copy makes codes through newCode
+//   .field("bKeep", &C::bKeep, false)                                   // in memory only: never stored
+//
+// The class's equality, copy and reset come from the table: operator== and operator!= are given (a member
+// operator of the class's own would be preferred; keep one only for a rule no option can say, and say why),
+// and SERIALIZABLE_TABLE_COPY(C) in the class gives copy construction and assignment (a deep copy; links to
+// objects copied with it follow the copy). Options after a row, or for the rows after them:
+//   .tolerance(0.0001)        numbers within it are equal (0: compared with ==, a NaN equals nothing)
+//   .numbersWithin(0.0001)    the same for every number row declared after it
+//   .notCompared()            left out of equality          .notCopied()   left out of copy
+//   .notReset()               kept by a reset               .copiedAs(&C::tDate)  copied through that member
+// Each folder's package list (e.g. results/ResultsPackage.h) registers its classes before any is made.
 //
 // Rules: attribute numbers are unique in the class, base levels included (checked by checkTable); pointer
 // members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with
-// owned objects calls deleteCompositions() in its destructor; copying is deleted (use copyFrom). The class
+// owned objects calls deleteCompositions() in its destructor; without SERIALIZABLE_TABLE_COPY copying is
+// deleted (use copyFrom). The class
 // registers itself under its class name the first time an object of it is constructed (and at start-up in
 // any program that constructs it), so readers create composed objects of it, or of classes derived from
 // the declared type, by name. Any virtual of Serializable can still be overridden by hand; the override
@@ -154,8 +167,22 @@ public:
         return Base::unserializeSetLink(linkName, index, target);
     }
 
-    // Deep equality of the trees rooted here and at other: classes, attributes and compositions equal,
-    // links pointing at the same positions of their trees.
+    // The class's equality and copy, given by its table (a class with an operator of its own keeps it: a
+    // member operator is preferred to these). Copy construction and assignment come with one line in the
+    // class, SERIALIZABLE_TABLE_COPY(Class).
+    template <typename T>
+    friend std::enable_if_t<std::is_same_v<T, Derived>, bool> operator==(const T& a, const T& b)
+    {
+        return a.tableEquals(b);
+    }
+    template <typename T>
+    friend std::enable_if_t<std::is_same_v<T, Derived>, bool> operator!=(const T& a, const T& b)
+    {
+        return !(a == b);
+    }
+
+    // Deep equality of the trees rooted here and at other: classes, the compared attributes and compositions
+    // equal, compared links pointing at the same positions of their trees.
     bool tableEquals(const Serializable& other) const { return SerializableTreeOperations::treesEqual(*this, other); }
     // Makes this object a deep copy of other (links inside the copied tree follow the copy).
     void copyFrom(const Derived& other) { SerializableTreeOperations::copyTree(*this, other); }
@@ -225,6 +252,28 @@ public:
             Base::levelFillLinks(object, candidates, seed + 1000);
         classTable().fillLinks(object, candidates, seed);
     }
+    static uint32_t levelAttributeCount()
+    {
+        uint32_t below = 0;
+        if constexpr (kBaseHasTable)
+            below = Base::levelAttributeCount();
+        return below + classTable().attributeCount();
+    }
+    static void levelChangeAttribute(Derived& object, uint32_t index, uint32_t seed,
+                                     SerializableClassOps::AttributeInfo& info)
+    {
+        if constexpr (kBaseHasTable) {
+            if (index < Base::levelAttributeCount())
+                return Base::levelChangeAttribute(object, index, seed, info);
+            index -= Base::levelAttributeCount();
+        }
+        if (index >= classTable().attributeCount())
+            return;
+        const SerializableAttributeRow<Derived>& row = classTable().attributeAt(index);
+        row.fill(object, seed);
+        info.name = row.getName();
+        info.options = row.getOptions();
+    }
     static void collectNames(std::vector<uint32_t>& numbers, std::vector<std::string>& attributes,
                              std::vector<std::string>& compositions, std::vector<std::string>& links)
     {
@@ -232,6 +281,9 @@ public:
             Base::collectNames(numbers, attributes, compositions, links);
         classTable().collectNames(numbers, attributes, compositions, links);
     }
+
+    // Registers the class under its class name (the package lists call it; constructing an object does too).
+    static bool registerTableClass() { return registerClass(); }
 
 protected:
     SerializableTable() { (void)s_registered; }
@@ -276,3 +328,19 @@ private:
 
     static inline const bool s_registered = registerClass();
 };
+
+// Registers every listed table class (a folder's package list); true when each took its name.
+template <typename... T> bool registerTableClasses()
+{
+    return (T::registerTableClass() & ... & true);
+}
+
+// Copy construction and assignment of a table class through its table (a deep copy; links inside the copied
+// tree follow the copy). One line in the class's public part.
+#define SERIALIZABLE_TABLE_COPY(Class)                                                                         \
+    Class(const Class& other) : Class() { this->copyFrom(other); }                                             \
+    Class& operator=(const Class& other)                                                                       \
+    {                                                                                                          \
+        this->copyFrom(other);                                                                                 \
+        return *this;                                                                                          \
+    }

@@ -1,8 +1,6 @@
 #include "serialization/SerializableTreeOperations.h"
 
-#include "serialization/binary/BinarySerializer.h"
-#include "serialization/binary/BinaryUnserializer.h"
-#include "base/RhpBinary.h"
+#include "base/Loggable.h"
 #include "serialization/SerializableClassOps.h"
 #include "serialization/SerializableTreeIndex.h"
 
@@ -10,15 +8,10 @@ namespace {
 const SerializableClassOps* opsOf(const Serializable& object)
 {
     const SerializableClassRegistry::Entry* entry = SerializableClassRegistry::instance().find(object.getClassName());
+    if (entry == nullptr || entry->ops == nullptr)
+        KLOG_STATIC(Loggable::ERROR, "SerializableTreeOperations", "opsOf",
+                    "No operations registered for class " + object.getClassName());
     return entry == nullptr ? nullptr : entry->ops;
-}
-
-RhpBinary binaryFormOf(const Serializable& object)
-{
-    RhpBinary bytes;
-    BinarySerializer writer;
-    writer.serialize(object, bytes, SERIALIZATION_BINARY);
-    return bytes;
 }
 } // namespace
 
@@ -35,10 +28,10 @@ bool SerializableTreeOperations::objectsEqual(const Serializable* a, const Seria
         return a == b;
     if (a->getClassName() != b->getClassName())
         return false;
+    if (a == b)
+        return true;
     const SerializableClassOps* ops = opsOf(*a);
-    if (ops != nullptr)
-        return ops->equal(*a, *b, cmp);
-    return binaryFormOf(*a) == binaryFormOf(*b);
+    return ops != nullptr && ops->equal(*a, *b, cmp);
 }
 
 void SerializableTreeOperations::copyTree(Serializable& to, const Serializable& from)
@@ -58,13 +51,8 @@ void SerializableTreeOperations::copyObject(Serializable& to, const Serializable
 {
     copy.record(&from, &to);
     const SerializableClassOps* ops = opsOf(from);
-    if (ops != nullptr) {
+    if (ops != nullptr)
         ops->copy(to, from, copy);
-        return;
-    }
-    const RhpBinary bytes = binaryFormOf(from);
-    BinaryUnserializer reader;
-    reader.unserialize(reinterpret_cast<const char*>(bytes.getData()), bytes.getLength(), to);
 }
 
 Serializable* SerializableTreeOperations::cloneObject(const Serializable& from, SerializableTreeCopy& copy)

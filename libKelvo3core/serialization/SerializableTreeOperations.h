@@ -1,5 +1,6 @@
 // SerializableTreeOperations: deep comparison, deep copy and generated filling of object trees, by the class
-// tables of SerializableTable.h (a class without a table is compared and copied through its binary form).
+// tables of SerializableTable.h, or the operations a class without a table registers (see SerializableClassOps):
+// an object of a class with neither equals only itself and is not copied (logged).
 // Not thread-safe: a tree is handled on one thread at a time.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "serialization/SerializableAttributeCodec.h"
 #include "serialization/SerializableAttributeRow.h"
 
+#include <cmath>
 #include <string>
 
 template <typename Owner, typename M, typename Codec = SerializableAttributeCodec<M>>
@@ -52,6 +53,16 @@ public:
     void reset(Owner& owner) const override { owner.*m_member = m_default; }
     bool equal(const Owner& a, const Owner& b) const override { return Codec::equal(a.*m_member, b.*m_member); }
     void copy(Owner& to, const Owner& from) const override { to.*m_member = from.*m_member; }
+    bool equalWithin(const Owner& a, const Owner& b, double tolerance) const override
+    {
+        if constexpr (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>) {
+            const double l = static_cast<double>(a.*m_member);
+            const double r = static_cast<double>(b.*m_member);
+            return l == r || std::fabs(l - r) < tolerance;
+        } else {
+            return equal(a, b);
+        }
+    }
 
     void fill(Owner& owner, uint32_t seed) const override
     {

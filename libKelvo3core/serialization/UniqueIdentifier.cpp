@@ -8,10 +8,19 @@
 #include "serialization/UnserializerForAttributes.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
 const char* const kUnit = "UniqueIdentifier";
+
+// The low count hexadecimal digits of value, upper case, as "%0*X" writes them.
+void appendHexDigits(std::string& out, uint32_t value, int count)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    for (int shift = 4 * (count - 1); shift >= 0; shift -= 4)
+        out += digits[(value >> shift) & 0x0Fu];
+}
 
 // The value of count hexadecimal digits (either case) at text; false when one is no digit.
 bool readHex(const char* text, int count, uint32_t& value)
@@ -47,25 +56,6 @@ bool readPlain(const OMString& text, uint32_t (&parts)[4])
 
 } // namespace
 
-UniqueIdentifier::UniqueIdentifier(const UniqueIdentifier& other)
-    : Loggable(), SerializableTable<UniqueIdentifier>(), PersistentItem(), iFormat(other.iFormat), iKey(other.iKey), uiPart1(other.uiPart1),
-      uiPart2(other.uiPart2), uiPart3(other.uiPart3), uiPart4(other.uiPart4)
-{
-}
-
-UniqueIdentifier& UniqueIdentifier::operator=(const UniqueIdentifier& other)
-{
-    if (this != &other) {
-        iFormat = other.iFormat;
-        iKey = other.iKey;
-        uiPart1 = other.uiPart1;
-        uiPart2 = other.uiPart2;
-        uiPart3 = other.uiPart3;
-        uiPart4 = other.uiPart4;
-    }
-    return *this;
-}
-
 void UniqueIdentifier::clear()
 {
     iFormat = 1;
@@ -73,24 +63,35 @@ void UniqueIdentifier::clear()
     uiPart1 = uiPart2 = uiPart3 = uiPart4 = 0;
 }
 
-bool UniqueIdentifier::operator==(const UniqueIdentifier& other) const
-{
-    return iKey == other.iKey && uiPart1 == other.uiPart1 && uiPart2 == other.uiPart2 && uiPart3 == other.uiPart3 &&
-           uiPart4 == other.uiPart4;
-}
-
 OMString UniqueIdentifier::getUUIDString() const
 {
     if (isNull())
         return OMString();
-    return OMString::format("%08X%08X%08X%08X", uiPart1, uiPart2, uiPart3, uiPart4);
+    std::string text;
+    text.reserve(32);
+    for (uint32_t part : {uiPart1, uiPart2, uiPart3, uiPart4})
+        appendHexDigits(text, part, 8);
+    return OMString(std::move(text));
 }
 
 OMString UniqueIdentifier::getUUIDStringForceFormat(int format) const
 {
-    if (format == 0)
-        return OMString::format("%08X-%04X-%04X-%04X-%04X%08X", uiPart1, uiPart2 >> 16, uiPart2 & 0xFFFFu,
-                                uiPart3 >> 16, uiPart3 & 0xFFFFu, uiPart4);
+    if (format == 0) {
+        // "%08X-%04X-%04X-%04X-%04X%08X" of the parts split at their halves.
+        std::string text;
+        text.reserve(36);
+        appendHexDigits(text, uiPart1, 8);
+        text += '-';
+        appendHexDigits(text, uiPart2 >> 16, 4);
+        text += '-';
+        appendHexDigits(text, uiPart2 & 0xFFFFu, 4);
+        text += '-';
+        appendHexDigits(text, uiPart3 >> 16, 4);
+        text += '-';
+        appendHexDigits(text, uiPart3 & 0xFFFFu, 4);
+        appendHexDigits(text, uiPart4, 8);
+        return OMString(std::move(text));
+    }
     if (format == 1)
         return getUUIDString();
     KLOG(ERROR, kUnit, "getUUIDStringForceFormat", "Invalid format value.");
@@ -162,7 +163,15 @@ void UniqueIdentifier::declareTable(SerializableClassTable<UniqueIdentifier>& ta
 {
     table.name("UniqueIdentifier")
         .accessor<OMString>(1, "sUid", &storedText, &setStoredText, OMString(), -1, nullptr, &sampleText)
-        .attribute(2, "iKey", &UniqueIdentifier::iKey, 0);
+        .notCompared()
+        .notCopied()
+        .attribute(2, "iKey", &UniqueIdentifier::iKey, 0)
+        .field("iFormat", &UniqueIdentifier::iFormat, 1, 0, 1)
+        .notCompared()
+        .field("uiPart1", &UniqueIdentifier::uiPart1, 0u)
+        .field("uiPart2", &UniqueIdentifier::uiPart2, 0u)
+        .field("uiPart3", &UniqueIdentifier::uiPart3, 0u)
+        .field("uiPart4", &UniqueIdentifier::uiPart4, 0u);
 }
 
 int UniqueIdentifier::reportLoad(int result)

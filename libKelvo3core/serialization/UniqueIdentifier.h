@@ -17,11 +17,10 @@ class RhpBinary;
 class UniqueIdentifier : public SerializableTable<UniqueIdentifier>, public PersistentItem {
 public:
     UniqueIdentifier() = default;
-    // Stored attributes: the text in its own format ("sUid") and the key ("iKey").
+    SERIALIZABLE_TABLE_COPY(UniqueIdentifier)
+    // Stored attributes: the text in its own format ("sUid") and the key ("iKey"). Equal key and parts; the
+    // format is copied but does not count.
     static void declareTable(SerializableClassTable<UniqueIdentifier>& table);
-    UniqueIdentifier(const UniqueIdentifier& other);
-    UniqueIdentifier& operator=(const UniqueIdentifier& other);
-    ~UniqueIdentifier() override = default;
 
     // Persistence: mode 0 or 1 reads in the creation pass, modes 0 and 2 run the reading pass.
     int Load(PersistenceSupport* support, const int& mode) override;
@@ -46,10 +45,6 @@ public:
     void setPart3(uint32_t part) { uiPart3 = part; }
     void setPart4(uint32_t part) { uiPart4 = part; }
     bool isNull() const { return uiPart1 == 0 && uiPart2 == 0 && uiPart3 == 0 && uiPart4 == 0; }
-
-    // Equal key and parts; the format does not count.
-    bool operator==(const UniqueIdentifier& other) const;
-    bool operator!=(const UniqueIdentifier& other) const { return !(*this == other); }
 
     OMString getUUIDString() const;
     // 0 the dashed text (also for a null identifier), 1 the plain text; any other value logs an error and

@@ -10,23 +10,13 @@
 class RunReverseParam : public PersistentItem, public SerializableTable<RunReverseParam> {
 public:
     RunReverseParam() { resetToDefault(); }
-    RunReverseParam(const RunReverseParam& other)
-        : Loggable(), PersistentItem(), SerializableTable<RunReverseParam>()
-    {
-        resetToDefault();
-        *this = other;
-    }
-    RunReverseParam& operator=(const RunReverseParam& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~RunReverseParam() override = default;
+    SERIALIZABLE_TABLE_COPY(RunReverseParam)
 
     static void declareTable(SerializableClassTable<RunReverseParam>& table)
     {
+        // Doubles compared exactly (a NaN equals nothing).
         table.name("RunReverseParam")
+            .numbersWithin(0)
             .attribute(1, "rRunReverseSpeed", &RunReverseParam::rRunReverseSpeed, 50.0)
             .attribute(2, "rMinTorque", &RunReverseParam::rMinTorque, 1.0)
             .attribute(3, "rMinAngle", &RunReverseParam::rMinAngle, 720.0)
@@ -57,16 +47,6 @@ public:
     int Store(PersistenceSupport* support) override;
     void clearContent() override {}
     void newLink(const OMString&, const OMString&) override {}
-
-    // Every value equal; doubles compared exactly (a NaN equals nothing).
-    bool operator==(const RunReverseParam& other) const
-    {
-        return rRunReverseSpeed == other.rRunReverseSpeed && rMinTorque == other.rMinTorque &&
-               rMinAngle == other.rMinAngle && rMaxTime == other.rMaxTime &&
-               iMaxNumberOfTurns == other.iMaxNumberOfTurns && rPulseThreshold == other.rPulseThreshold &&
-               uiPulseAmplitude == other.uiPulseAmplitude && rCurveDuration == other.rCurveDuration;
-    }
-    bool operator!=(const RunReverseParam& other) const { return !(*this == other); }
 
     MODEL_ATTRIBUTE(double, rRunReverseSpeed, RRunReverseSpeed)
     MODEL_ATTRIBUTE(double, rMinTorque, RMinTorque)

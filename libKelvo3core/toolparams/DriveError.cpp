@@ -36,13 +36,6 @@ void DriveError::declareTable(SerializableClassTable<DriveError>& table)
         .attribute(25, "bHrteUnexpectedCondition", &DriveError::bHrteUnexpectedCondition, false);
 }
 
-DriveError& DriveError::operator=(const DriveError& other)
-{
-    if (this != &other)
-        copyAttributesFrom(other);
-    return *this;
-}
-
 bool DriveError::hasFault(bool ignoreDriveEnable) const
 {
     return bHrteCapaPreloadNok || bHrteEmergencyStop || bHrteGateVoltageLow || bHrteHeartBeatTimeoutLinux ||

@@ -9,20 +9,9 @@
 class DriveError : public SerializableTable<DriveError, SerializableCompatiblePersistentItem> {
 public:
     DriveError() { resetToDefault(); }
-    DriveError(const DriveError& other)
-        : Loggable(), SerializableTable<DriveError, SerializableCompatiblePersistentItem>()
-    {
-        resetToDefault();
-        *this = other;
-    }
-    DriveError& operator=(const DriveError& other);
-    ~DriveError() override = default;
+    SERIALIZABLE_TABLE_COPY(DriveError)
 
     static void declareTable(SerializableClassTable<DriveError>& table);
-
-    // Every flag equal.
-    bool operator==(const DriveError& other) const { return attributesEqual(other); }
-    bool operator!=(const DriveError& other) const { return !(*this == other); }
 
     // True when a flag that stops the drive is set; the drive-enable flag counts unless ignored.
     bool hasFault(bool ignoreDriveEnable) const;

@@ -32,8 +32,9 @@ public:
     // parameters and of the two tuning records.
     OMString dump() const;
 
-    // Equal tuning records, maximum speed and maximum acceleration divisor; nothing else takes part (the
-    // record's identity for the tool parameter set).
+    // Equal tuning records, maximum speed and maximum acceleration divisor; nothing else takes part. Kept by
+    // hand because the rule leaves two of the four composed records out, which no row option says; the
+    // attribute rows left out are marked in the table.
     bool operator==(const ToolCharacteristics& other) const;
     bool operator!=(const ToolCharacteristics& other) const { return !(*this == other); }
 

@@ -33,18 +33,6 @@ void ToolError::declareTable(SerializableClassTable<ToolError>& table)
         .attribute(27, "bToolPushStartTriggerError", &ToolError::bToolPushStartTriggerError, false);
 }
 
-ToolError& ToolError::operator=(const ToolError& other)
-{
-    if (this != &other)
-        copyAttributesFrom(other);
-    return *this;
-}
-
-bool ToolError::operator==(const ToolError& other) const
-{
-    return attributesEqual(other);
-}
-
 bool ToolError::hasFault() const
 {
     return bToolAccessoriesError || bToolAngleDefault || bToolCommunicationError || bToolEepromVersionError ||

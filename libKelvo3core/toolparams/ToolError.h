@@ -9,19 +9,9 @@
 class ToolError : public SerializableTable<ToolError, SerializableCompatiblePersistentItem> {
 public:
     ToolError() { resetToDefault(); }
-    ToolError(const ToolError& other) : Loggable(), SerializableTable<ToolError, SerializableCompatiblePersistentItem>()
-    {
-        resetToDefault();
-        *this = other;
-    }
-    ToolError& operator=(const ToolError& other);
-    ~ToolError() override = default;
+    SERIALIZABLE_TABLE_COPY(ToolError)
 
     static void declareTable(SerializableClassTable<ToolError>& table);
-
-    // Every flag and value equal.
-    bool operator==(const ToolError& other) const;
-    bool operator!=(const ToolError& other) const { return !(*this == other); }
 
     // True when one of the fault flags that stop the tool is set (the other flags and the values do not count).
     bool hasFault() const;

@@ -8,22 +8,12 @@
 class VWXMLSpindleDatas : public SerializableTable<VWXMLSpindleDatas> {
 public:
     VWXMLSpindleDatas() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(VWXMLSpindleDatas)
     explicit VWXMLSpindleDatas(uint32_t knr)
     {
         resetToDefault();
         uiKNR = knr;
     }
-    VWXMLSpindleDatas(const VWXMLSpindleDatas& other) : Loggable(), SerializableTable<VWXMLSpindleDatas>()
-    {
-        copyAttributesFrom(other);
-    }
-    VWXMLSpindleDatas& operator=(const VWXMLSpindleDatas& other)
-    {
-        if (this != &other)
-            copyAttributesFrom(other);
-        return *this;
-    }
-    ~VWXMLSpindleDatas() override = default;
 
     static void declareTable(SerializableClassTable<VWXMLSpindleDatas>& table)
     {
@@ -33,12 +23,6 @@ public:
             .attribute(2, "sVAR", &VWXMLSpindleDatas::sVAR, OMString())
             .attribute(3, "uiKNR", &VWXMLSpindleDatas::uiKNR, 0u);
     }
-
-    bool operator==(const VWXMLSpindleDatas& other) const
-    {
-        return uiKNR == other.uiKNR && sTAP == other.sTAP && sTNR == other.sTNR && sVAR == other.sVAR;
-    }
-    bool operator!=(const VWXMLSpindleDatas& other) const { return !(*this == other); }
 
     MODEL_ATTRIBUTE(OMString, sTAP, STAP)
     MODEL_ATTRIBUTE(OMString, sTNR, STNR)

@@ -25,40 +25,40 @@ constexpr int kResults = 10000;
 std::unique_ptr<Result> makeResult(uint32_t n)
 {
     auto result = std::make_unique<Result>();
-    result->uiIdRes = n;
-    result->tenumGeneralStatus = n % 7 == 0 ? -1 : 1;
+    result->setUiIdRes(n);
+    result->setTenumGeneralStatus(n % 7 == 0 ? -1 : 1);
     result->setTimeBegining(TimeValue(static_cast<int32_t>(1700000000 + n)));
     result->setTimeEnd(TimeValue(static_cast<int32_t>(1700000002 + n)));
     result->setUiIdTightStation(3);
-    result->sOperationName = "Wheel nut M14";
+    result->setSOperationName("Wheel nut M14");
     result->getItsUid()->setFromHexString("0123456789ABCDEF0123456789ABCDEF");
-    result->newItsTightCode(1)->sCode = "TC1";
+    result->newItsTightCode(1)->setSCode("TC1");
     TighteningResult* tightening = result->newItsTighteningResult();
-    tightening->uiCycleId = 5;
+    tightening->setUiCycleId(5);
     for (int32_t spindle : {1, 2}) {
         TighteningResultBySpindle* spindleResult = tightening->newItsTighteningResultBySpindle();
-        spindleResult->uiSpindleID = static_cast<uint32_t>(spindle);
-        spindleResult->tReport = 1;
+        spindleResult->setUiSpindleID(static_cast<uint32_t>(spindle));
+        spindleResult->setTReport(1);
         SpindleParams* params = result->newItsSpindleParams();
-        params->iSpindleID = spindle;
-        params->sModel = "ERS 50";
-        params->rToolMaximumTorque = 50.0;
-        result->newItsLedState()->iSpindleID = spindle;
+        params->setISpindleID(spindle);
+        params->setSModel("ERS 50");
+        params->setRToolMaximumTorque(50.0);
+        result->newItsLedState()->setISpindleID(spindle);
     }
     for (int32_t stepId : {0, 1, 2}) {
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(stepId, 0);
         for (int32_t spindle : {1, 2}) {
             TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(spindle);
             SpindleActionResult& values = stepResult->getItsSpindleActionResult();
-            values.rTorque = 10.0f + static_cast<float>(n % 100) / 10.0f;
-            values.rAngle = 180.0f + static_cast<float>(stepId);
-            values.tEnumStepControl = 1;
+            values.setRTorque(10.0f + static_cast<float>(n % 100) / 10.0f);
+            values.setRAngle(180.0f + static_cast<float>(stepId));
+            values.setTEnumStepControl(1);
             tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), stepResult);
         }
     }
     for (TighteningResultBySpindle* spindleResult : tightening->getItsTighteningResultBySpindle())
         spindleResult->setItsRefStepResult(
-            tightening->findItsLastExecutedStepResultBySpindle(spindleResult->uiSpindleID));
+            tightening->findItsLastExecutedStepResultBySpindle(spindleResult->getUiSpindleID()));
     return result;
 }
 
@@ -83,7 +83,7 @@ void binaryPass(std::vector<RhpBinary>& bytes)
         Result read;
         BinaryUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(),
                                          read);
-        benchmark::DoNotOptimize(read.uiIdRes);
+        benchmark::DoNotOptimize(read.getUiIdRes());
     }
 }
 
@@ -96,7 +96,7 @@ void markupPass(std::vector<RhpBinary>& bytes)
         OMString mainName;
         MarkupUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(),
                                          read, mainName);
-        benchmark::DoNotOptimize(read.uiIdRes);
+        benchmark::DoNotOptimize(read.getUiIdRes());
     }
 }
 

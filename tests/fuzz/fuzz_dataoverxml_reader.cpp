@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return new SerializerFactory();
     }();
     (void)factory;
-    if (size > 0x100000)
+    if (size > 0x400000)
         return 0;
     const std::string raw(reinterpret_cast<const char*>(data), size);
     readAll(raw);

@@ -1,12 +1,14 @@
-// libFuzzer target: feeds arbitrary bytes to the JSON reader (object trees of the test classes) and to the JSON
-// text layer, then writes what was read in both JSON layouts and reads the document back, which must succeed.
-// Built with clang and -fsanitize=fuzzer,address; every crash, leak or read outside the input is a finding.
+// libFuzzer target: feeds arbitrary bytes to the JSON reader (object trees of the test classes), to the JSON
+// text layer and to the document tree, then writes what was read in both JSON layouts and reads the document
+// back, which must succeed. Built with clang and -fsanitize=fuzzer,address; every crash, leak or read outside
+// the input is a finding.
 #include "SerializationTestClasses.h"
 
 #include "base/Loggable.h"
 #include "serialization/json/JSONObject.h"
 #include "serialization/json/JSONScanner.h"
 #include "serialization/json/JSONSerializer.h"
+#include "serialization/json/JSONTree.h"
 #include "serialization/json/JSONUnserializer.h"
 #include "serialization/json/JSONValueText.h"
 #include "serialization/json/OmbrelJSONSerializer.h"
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)quiet;
-    if (size > 0x100000)
+    if (size > 0x400000)
         return 0;
     const char* text = reinterpret_cast<const char*>(data);
     const unsigned length = static_cast<unsigned>(size);
@@ -47,6 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         TestNodeMap map;
         JSONUnserializer().unserialize(text, length, map);
+    }
+    {
+        // Every place the document's tree keeps lies inside the text, and a node's value is its container.
+        JSONTree tree;
+        tree.parse(text, size, 64);
+        for (int at = 0; tree.hasNode(at); ++at) {
+            for (const JSONTree::Item& item : tree.node(at).items) {
+                if (item.first > item.last || item.last > size)
+                    __builtin_trap();
+                if (item.node != JSONTree::kNoNode &&
+                    tree.kindOf(item) != (tree.node(item.node).array ? JSONValueText::KIND_ARRAY
+                                                                     : JSONValueText::KIND_OBJECT))
+                    __builtin_trap();
+            }
+        }
     }
     {
         const std::string value(text, size);

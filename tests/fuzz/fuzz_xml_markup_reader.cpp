@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)quiet;
-    if (size > 0x100000)
+    if (size > 0x400000)
         return 0;
     const char* text = reinterpret_cast<const char*>(data);
     const unsigned length = static_cast<unsigned>(size);

@@ -5,6 +5,8 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <type_traits>
 
@@ -35,7 +37,25 @@ template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& valu
 
 static_assert(sizeof(float) == 4 && sizeof(double) == 8, "IEEE single and double expected");
 
+// The size of the last form written (by any writer), reserved at the start of the next one: forms of one
+// kind of tree have much the same size, so the buffer seldom grows while being written.
+std::atomic<uint32_t> lastFormSize{0};
+// The reservation is never larger than this, so that a single huge form does not swell the later ones.
+constexpr uint32_t kMaxReservation = 1u << 24;
+
 } // namespace
+
+inline void BinarySerializer::appendBytes(const void* data, uint32_t count)
+{
+    serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
+}
+
+template <typename U> inline void BinarySerializer::appendValue(U value)
+{
+    if (swapBytes)
+        value = reverseByteOrder(value);
+    appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
+}
 
 bool BinarySerializer::detectSwap(const Enum_SerializationType& tSerializationType)
 {
@@ -65,6 +85,10 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
         return false;
     }
     buffer.setGrowthMode();
+    const uint32_t start = buffer.getLength();
+    const uint32_t expected = std::min(lastFormSize.load(std::memory_order_relaxed), kMaxReservation);
+    if (expected > 0 && expected <= 0xFFFFFFFFu - start)
+        buffer.reserve(start + expected);
     serializeBinaryContainer = &buffer;
     appendValue<uint32_t>(kMagicVersion3);
     const uint32_t mainSize = appendPlaceholder();
@@ -77,6 +101,7 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
     LinksMngtForSerialization::clear();
     NamesTablesForBinarySerialization::clear();
     serializeBinaryContainer = nullptr;
+    lastFormSize.store(buffer.getLength() - start, std::memory_order_relaxed);
     return result;
 }
 
@@ -172,18 +197,6 @@ bool BinarySerializer::serializeNamesTables()
     return result;
 }
 
-void BinarySerializer::appendBytes(const void* data, uint32_t count)
-{
-    serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
-}
-
-template <typename U> void BinarySerializer::appendValue(U value)
-{
-    if (swapBytes)
-        value = reverseByteOrder(value);
-    appendBytes(&value, static_cast<uint32_t>(sizeof(U)));
-}
-
 uint32_t BinarySerializer::appendPlaceholder()
 {
     const uint32_t position = serializeBinaryContainer->getLength();
@@ -199,7 +212,14 @@ void BinarySerializer::patchSize(uint32_t position)
     std::memcpy(serializeBinaryContainer->getData() + position, &size, 4);
 }
 
-void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
+template <typename U> inline void BinarySerializer::storeValue(uint8_t* out, U value) const
+{
+    if (swapBytes)
+        value = reverseByteOrder(value);
+    std::memcpy(out, &value, sizeof(U));
+}
+
+inline uint32_t BinarySerializer::encodeAttributeHeader(Id id, uint64_t valueLength, uint8_t* out) const
 {
     const uint8_t idCode = id < 256u ? 0x10 : (id < 65536u ? 0x20 : 0x30);
     uint8_t sizeCode;
@@ -211,30 +231,59 @@ void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
     case 8: sizeCode = 5; break;
     default: sizeCode = valueLength < 256u ? 6 : (valueLength < 65536u ? 7 : 8); break;
     }
-    const uint8_t header = static_cast<uint8_t>(idCode | sizeCode);
-    appendBytes(&header, 1);
-    if (idCode == 0x10)
-        appendValue<uint8_t>(static_cast<uint8_t>(id));
-    else if (idCode == 0x20)
-        appendValue<uint16_t>(static_cast<uint16_t>(id));
-    else
-        appendValue<uint32_t>(id);
-    if (sizeCode == 6)
-        appendValue<uint8_t>(static_cast<uint8_t>(valueLength));
-    else if (sizeCode == 7)
-        appendValue<uint16_t>(static_cast<uint16_t>(valueLength));
-    else if (sizeCode == 8)
-        appendValue<uint32_t>(static_cast<uint32_t>(valueLength));
+    out[0] = static_cast<uint8_t>(idCode | sizeCode);
+    uint32_t length = 1;
+    if (idCode == 0x10) {
+        out[length++] = static_cast<uint8_t>(id);
+    } else if (idCode == 0x20) {
+        storeValue<uint16_t>(out + length, static_cast<uint16_t>(id));
+        length += 2;
+    } else {
+        storeValue<uint32_t>(out + length, id);
+        length += 4;
+    }
+    if (sizeCode == 6) {
+        out[length++] = static_cast<uint8_t>(valueLength);
+    } else if (sizeCode == 7) {
+        storeValue<uint16_t>(out + length, static_cast<uint16_t>(valueLength));
+        length += 2;
+    } else if (sizeCode == 8) {
+        storeValue<uint32_t>(out + length, static_cast<uint32_t>(valueLength));
+        length += 4;
+    }
+    return length;
 }
 
-template <typename T> bool BinarySerializer::writeScalar(Id id, T value)
+void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
 {
-    appendAttributeHeader(id, sizeof(T));
-    appendValue(bitsOf(value));
-    return true;
+    uint8_t header[9];
+    appendBytes(header, encodeAttributeHeader(id, valueLength, header));
 }
 
-template <typename T> bool BinarySerializer::writeElements(Id id, const T* values, uint32_t count)
+template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& value, int)
+{
+    if constexpr (std::is_arithmetic_v<T>) {
+        // Header and value in one append.
+        const auto bits = bitsOf(value);
+        uint8_t bytes[9 + sizeof bits];
+        const uint32_t length = encodeAttributeHeader(id, sizeof(T), bytes);
+        storeValue(bytes + length, bits);
+        if (length == 2)
+            appendBytes(bytes, 2 + static_cast<uint32_t>(sizeof bits)); // a one-byte id: a length known here
+        else
+            appendBytes(bytes, length + static_cast<uint32_t>(sizeof bits));
+        return true;
+    } else if constexpr (std::is_same_v<T, RhpBinary>) {
+        return writeText(id, reinterpret_cast<const char*>(value.getData()), value.getLength());
+    } else if constexpr (std::is_same_v<T, OMString>) {
+        return writeText(id, value.data(), value.length());
+    } else {
+        return writeText(id, value.data(), value.size());
+    }
+}
+
+template <typename T>
+bool BinarySerializer::writeArray(Id id, Name, const T* values, uint32_t count, int, const int*, char)
 {
     if (values == nullptr)
         count = 0;
@@ -291,114 +340,12 @@ bool BinarySerializer::writeText(Id id, const char* data, std::size_t length)
     return true;
 }
 
-bool BinarySerializer::serializeAttribute(Id id, Name, bool value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int16_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint16_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int32_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint32_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int64_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint64_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, float value, int) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, double value, int) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, int8_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttribute(Id id, Name, uint8_t value) { return writeScalar(id, value); }
-bool BinarySerializer::serializeAttributeULong(Id id, Name, unsigned long value)
+template <typename Container> bool BinarySerializer::writeList(Id id, Name, const Container& values, int)
 {
-    return writeScalar(id, static_cast<uint32_t>(value));
+    if constexpr (std::is_arithmetic_v<typename Container::value_type>)
+        return writeContainer(id, values);
+    else
+        return writeVariableElements(id, values);
 }
 
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMString& value)
-{
-    return writeText(id, value.data(), value.length());
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::string& value)
-{
-    return writeText(id, value.data(), value.size());
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const Veltrane::VString& value)
-{
-    return writeText(id, value.data(), value.size());
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const RhpBinary& value)
-{
-    return writeText(id, reinterpret_cast<const char*>(value.getData()), value.getLength());
-}
-
-#define KELVO_BINARY_ARRAY(T)                                                                                 \
-    bool BinarySerializer::serializeAttribute(Id id, Name, const T* values, uint32_t count, const int*, char) \
-    {                                                                                                         \
-        return writeElements(id, values, count);                                                              \
-    }
-KELVO_BINARY_ARRAY(int16_t)
-KELVO_BINARY_ARRAY(uint16_t)
-KELVO_BINARY_ARRAY(int32_t)
-KELVO_BINARY_ARRAY(uint32_t)
-KELVO_BINARY_ARRAY(bool)
-KELVO_BINARY_ARRAY(int64_t)
-KELVO_BINARY_ARRAY(uint64_t)
-KELVO_BINARY_ARRAY(int8_t)
-KELVO_BINARY_ARRAY(uint8_t)
-#undef KELVO_BINARY_ARRAY
-bool BinarySerializer::serializeAttribute(Id id, Name, const float* values, uint32_t count, int, const int*, char)
-{
-    return writeElements(id, values, count);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const double* values, uint32_t count, int, const int*, char)
-{
-    return writeElements(id, values, count);
-}
-
-#define KELVO_BINARY_CONTAINER(C)                                                                             \
-    bool BinarySerializer::serializeAttribute(Id id, Name, const C& values) { return writeContainer(id, values); }
-KELVO_BINARY_CONTAINER(OMList<bool>)
-KELVO_BINARY_CONTAINER(OMList<int8_t>)
-KELVO_BINARY_CONTAINER(OMList<uint8_t>)
-KELVO_BINARY_CONTAINER(OMList<int16_t>)
-KELVO_BINARY_CONTAINER(OMList<int64_t>)
-KELVO_BINARY_CONTAINER(OMList<uint16_t>)
-KELVO_BINARY_CONTAINER(OMList<uint64_t>)
-KELVO_BINARY_CONTAINER(OMList<int32_t>)
-KELVO_BINARY_CONTAINER(OMList<uint32_t>)
-KELVO_BINARY_CONTAINER(std::vector<bool>)
-KELVO_BINARY_CONTAINER(std::vector<int8_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint8_t>)
-KELVO_BINARY_CONTAINER(std::vector<int16_t>)
-KELVO_BINARY_CONTAINER(std::vector<int64_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint16_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint64_t>)
-KELVO_BINARY_CONTAINER(std::vector<int32_t>)
-KELVO_BINARY_CONTAINER(std::vector<uint32_t>)
-#undef KELVO_BINARY_CONTAINER
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<float>& values, int)
-{
-    return writeContainer(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<double>& values, int)
-{
-    return writeContainer(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<float>& values, int)
-{
-    return writeContainer(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<double>& values, int)
-{
-    return writeContainer(id, values);
-}
-
-bool BinarySerializer::serializeAttribute(Id id, Name, const OMList<RhpBinary>& values)
-{
-    return writeVariableElements(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<RhpBinary>& values)
-{
-    return writeVariableElements(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<std::string>& values)
-{
-    return writeVariableElements(id, values);
-}
-bool BinarySerializer::serializeAttribute(Id id, Name, const std::vector<Veltrane::VString>& values)
-{
-    return writeVariableElements(id, values);
-}
+template class SerializerForAttributesAdapter<BinarySerializer>;

@@ -1,5 +1,6 @@
 #include "serialization/binary/BinaryUnserializer.h"
 
+#include "serialization/InputExcerpt.h"
 #include "base/VString.h"
 #include "serialization/binary/BinarySerializer.h"
 #include "base/ByteOrder.h"
@@ -7,6 +8,7 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -17,6 +19,14 @@ const char* const kInto = " while unserialize into class ";
 
 
 uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
+
+// The unsigned value stored at `at`, in the host's order.
+template <typename U> inline U loadStored(const uint8_t* at, bool swap)
+{
+    U value;
+    std::memcpy(&value, at, sizeof(U));
+    return swap ? reverseByteOrder(value) : value;
+}
 
 } // namespace
 
@@ -133,12 +143,12 @@ bool BinaryUnserializer::unserializeNamesTables()
         }
         const uint64_t end = static_cast<uint64_t>(uiPosition) + tableSize;
         while (uiPosition < end) {
-            OMString name;
-            if (!readName(name)) {
+            table->emplace_back();
+            if (!readName(table->back())) {
+                table->pop_back();
                 KLOG(ERROR, kUnit, "unserializeNamesTables", "Name not found");
                 return false;
             }
-            table->push_back(name);
         }
         if (uiPosition != end) {
             KLOG(ERROR, kUnit, "unserializeNamesTables",
@@ -150,16 +160,11 @@ bool BinaryUnserializer::unserializeNamesTables()
     return true;
 }
 
-bool BinaryUnserializer::readObjectClassName(OMString& className, int64_t offset)
+const OMString* BinaryUnserializer::readObjectClassName(OMString& storage, int64_t offset)
 {
-    if (formatVersion == 3) {
-        const OMString* name = readClassName(offset);
-        if (name == nullptr)
-            return false;
-        className = *name;
-        return true;
-    }
-    return readName(className, offset);
+    if (formatVersion == 3)
+        return readClassName(offset);
+    return readName(storage, offset) ? &storage : nullptr;
 }
 
 bool BinaryUnserializer::unserializeObject(Serializable& object)
@@ -170,18 +175,20 @@ bool BinaryUnserializer::unserializeObject(Serializable& object)
         return false;
     }
     const uint32_t start = uiPosition;
-    OMString className;
-    if (!readObjectClassName(className, -1)) {
+    OMString storedName;
+    const OMString* found = readObjectClassName(storedName, -1);
+    if (found == nullptr) {
         KLOG(ERROR, kUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
         return false;
     }
+    const OMString& className = *found;
     if (classNameOnly) {
         unserializedClassName = className;
         return true;
     }
     if (className != object.getClassName()) {
         KLOG(ERROR, kUnit, "unserializeObject",
-             "Class name of serialized object is different than persistent item : " + className + " != " +
+             "Class name of serialized object is different than persistent item : " + InputExcerpt::of(className) + " != " +
                  object.getClassName());
         return false;
     }
@@ -206,8 +213,18 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
     while (uiPosition < end) {
         uint32_t id = 0;
         uint32_t size = 0;
-        const bool head = formatVersion == 1 ? unserializeAttributeVersion1(id, size)
-                                             : unserializeAttributeVersionOver1(id, size);
+        bool head = true;
+        const uint8_t* at = pBuffer + uiPosition;
+        if (formatVersion != 1 && remaining() >= 2 && (at[0] >> 4) == 1 && (at[0] & 0x0Fu) - 1u < 5u) {
+            // The usual header: a one-byte id and a value of fixed size.
+            static const uint32_t fixedSizes[6] = {0, 0, 1, 2, 4, 8};
+            id = at[1];
+            size = fixedSizes[at[0] & 0x0Fu];
+            uiPosition += 2;
+        } else {
+            head = formatVersion == 1 ? unserializeAttributeVersion1(id, size)
+                                      : unserializeAttributeVersionOver1(id, size);
+        }
         if (!head) {
             clearAttributes();
             return false;
@@ -253,11 +270,11 @@ bool BinaryUnserializer::unserializeAttributeVersion1(uint32_t& id, uint32_t& si
 
 bool BinaryUnserializer::unserializeAttributeVersionOver1(uint32_t& id, uint32_t& size)
 {
-    uint8_t header = 0;
-    if (!readBytes(&header, 1)) {
+    if (pBuffer == nullptr || uiPosition >= uiSize) {
         KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute type not found");
         return false;
     }
+    const uint8_t header = pBuffer[uiPosition++];
     // High nibble: width of the id (codes 1, 2, 3). Low nibble: a fixed value size (codes 1 to 5) or the width
     // of a size field that follows the id (codes 6, 7, 8).
     static const uint32_t idWidths[16] = {0, 1, 2, 4};
@@ -287,11 +304,10 @@ bool BinaryUnserializer::unserializeAttributeVersionOver1(uint32_t& id, uint32_t
 
 bool BinaryUnserializer::readVariableWidth(uint32_t width, uint32_t& value)
 {
-    uint32_t position = 0;
-    const int64_t start = uiPosition;
-    if (!claim(width, -1, position))
+    if (pBuffer == nullptr || width > uiSize - std::min(uiPosition, uiSize))
         return false;
-    value = static_cast<uint32_t>(readStored(static_cast<uint32_t>(start), width));
+    value = static_cast<uint32_t>(readStored(uiPosition, width));
+    uiPosition += width;
     return true;
 }
 
@@ -308,12 +324,14 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             return false;
         }
         const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
-        OMString compName;
-        if (!readRecordName(compName, true)) {
+        OMString storedCompName;
+        const OMString* foundCompName = readRecordName(storedCompName, true);
+        if (foundCompName == nullptr) {
             KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                  OMString("Composition name not found") + kInto + object.getClassName());
             return false;
         }
+        const OMString& compName = *foundCompName;
         unsigned memberCount = 0;
         while (uiPosition < recordEnd) {
             uint32_t linkId = kNoLinkId;
@@ -322,18 +340,20 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                      OMString("Link if of object not found") + kInto + object.getClassName());
                 return false;
             }
-            OMString className;
-            if (!readObjectClassName(className, static_cast<int64_t>(uiPosition) + 4)) {
+            OMString storedClassName;
+            const OMString* foundClassName = readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4);
+            if (foundClassName == nullptr) {
                 KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString("Class name not found") + kInto + object.getClassName());
                 return false;
             }
+            const OMString& className = *foundClassName;
             bool toBeFilled = false;
             Serializable* member = object.unserializeGetCompositionPointer(compName, className, memberCount, toBeFilled);
             ++memberCount;
             if (member == nullptr) {
                 KLOG(ERROR, kUnit, "unserializeSectionCompositions",
-                     "Refused object of type " + className + kInto + object.getClassName());
+                     "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
                 if (!unserializeFlushNextObject()) {
                     KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                          OMString("Failed to parse dummy data") + kInto + object.getClassName());
@@ -347,7 +367,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                     delete member;
                 KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
-                         " of composition " + compName + kInto + object.getClassName());
+                         " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
                 return false;
             }
             if (nesting >= kMaxNesting) {
@@ -370,7 +390,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             }
             if (toBeFilled && !object.unserializeFillMap(compName, member)) {
                 KLOG(WARNING, kUnit, "unserializeSectionCompositions",
-                     "Object of map " + compName + " has been refused, object deleted" + kInto +
+                     "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto +
                          object.getClassName());
                 forgetSince(before);
                 delete member;
@@ -380,15 +400,11 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
     return checkSectionEnd(end, "unserializeSectionCompositions", object);
 }
 
-bool BinaryUnserializer::readRecordName(OMString& name, bool composition)
+const OMString* BinaryUnserializer::readRecordName(OMString& storage, bool composition)
 {
     if (formatVersion != 3)
-        return readName(name);
-    const OMString* found = composition ? readCompName() : readLinkName();
-    if (found == nullptr)
-        return false;
-    name = *found;
-    return true;
+        return readName(storage) ? &storage : nullptr;
+    return composition ? readCompName() : readLinkName();
 }
 
 bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& object, uint64_t& end)
@@ -436,11 +452,13 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
             return false;
         }
         const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
-        OMString linkName;
-        if (!readRecordName(linkName, false)) {
+        OMString storedLinkName;
+        const OMString* foundLinkName = readRecordName(storedLinkName, false);
+        if (foundLinkName == nullptr) {
             KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link name not found") + kInto + object.getClassName());
             return false;
         }
+        const OMString& linkName = *foundLinkName;
         int index = 0;
         while (uiPosition < recordEnd) {
             uint32_t target = kNoLinkId;
@@ -456,18 +474,6 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
 
 // ---------------------------------------------------------------------------------------------------------
 // Read operations
-
-bool BinaryUnserializer::claim(uint32_t count, int64_t offset, uint32_t& position)
-{
-    const int64_t from = offset < 0 ? static_cast<int64_t>(uiPosition) : offset;
-    if (pBuffer == nullptr || from > static_cast<int64_t>(uiSize) ||
-        static_cast<int64_t>(count) > static_cast<int64_t>(uiSize) - from)
-        return false;
-    position = static_cast<uint32_t>(from);
-    if (offset < 0)
-        uiPosition = position + count;
-    return true;
-}
 
 bool BinaryUnserializer::readBytes(void* destination, uint32_t count, int64_t offset)
 {
@@ -485,7 +491,9 @@ template <typename U> bool BinaryUnserializer::readNative(U* destination, uint32
     uint32_t position = 0;
     if (bytes > 0xFFFFFFFFu || !claim(static_cast<uint32_t>(bytes), offset, position))
         return false;
-    if (count != 0)
+    if (count == 1)
+        std::memcpy(destination, pBuffer + position, sizeof(U));
+    else if (count != 0)
         std::memcpy(destination, pBuffer + position, static_cast<std::size_t>(bytes));
     if (swapBytes) {
         for (uint32_t i = 0; i < count; ++i)
@@ -517,7 +525,7 @@ bool BinaryUnserializer::readName(OMString& text, int64_t offset)
         return false;
     const char* chars = reinterpret_cast<const char*>(pBuffer + position);
     const void* zero = std::memchr(chars, 0, length);
-    text = OMString(chars, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chars) : length);
+    text.str().assign(chars, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chars) : length);
     return true;
 }
 
@@ -539,27 +547,18 @@ const OMString* BinaryUnserializer::readLinkName(int64_t offset)
 
 uint64_t BinaryUnserializer::readStored(uint32_t position, uint32_t width)
 {
+    if (pBuffer == nullptr || position > uiSize || width > uiSize - position)
+        return 0;
+    const uint8_t* at = pBuffer + position;
     switch (width) {
-    case 1: {
-        uint8_t v = 0;
-        readBytes(&v, 1, position);
-        return v;
-    }
-    case 2: {
-        uint16_t v = 0;
-        readUInt16(&v, 1, position);
-        return v;
-    }
-    case 4: {
-        uint32_t v = 0;
-        readUInt32(&v, 1, position);
-        return v;
-    }
-    case 8: {
-        uint64_t v = 0;
-        readUInt64(&v, 1, position);
-        return v;
-    }
+    case 1:
+        return at[0];
+    case 2:
+        return loadStored<uint16_t>(at, swapBytes);
+    case 4:
+        return loadStored<uint32_t>(at, swapBytes);
+    case 8:
+        return loadStored<uint64_t>(at, swapBytes);
     default:
         return 0;
     }
@@ -645,7 +644,8 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
     return true;
 }
 
-template <typename T> bool BinaryUnserializer::readArray(Id id, T* values, uint32_t capacity)
+template <typename T>
+bool BinaryUnserializer::readArray(Id id, Name, T* values, uint32_t capacity, const int*, char)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -745,38 +745,17 @@ template <typename Container> bool BinaryUnserializer::readVariableElements(Id i
     return true;
 }
 
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int32_t* value) { return readInteger(id, value, "int"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint32_t* value)
+template <typename T> bool BinaryUnserializer::readValue(Id id, Name, T* value)
 {
-    return readInteger(id, value, "unsigned int");
+    if constexpr (std::is_floating_point_v<T>)
+        return readReal(id, value, attributeKindName<T>());
+    else if constexpr (std::is_integral_v<T>)
+        return readInteger(id, value, attributeKindName<T>());
+    else
+        return readText(id, value);
 }
-bool BinaryUnserializer::unserializeAttributeULong(Id id, Name, unsigned long* value)
-{
-    uint32_t narrow = 0;
-    if (value == nullptr || !readInteger(id, &narrow, "unsigned int"))
-        return false;
-    *value = narrow;
-    return true;
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int16_t* value) { return readInteger(id, value, "short"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint16_t* value)
-{
-    return readInteger(id, value, "unsigned short");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int64_t* value)
-{
-    return readInteger(id, value, "long long");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint64_t* value)
-{
-    return readInteger(id, value, "unsigned long long");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, int8_t* value) { return readInteger(id, value, "char"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, uint8_t* value)
-{
-    return readInteger(id, value, "unsigned char");
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, bool* value)
+
+bool BinaryUnserializer::readValue(Id id, Name, bool* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -789,13 +768,7 @@ bool BinaryUnserializer::unserializeAttribute(Id id, Name, bool* value)
     *value = n == 1 && readStored(offset, 1) != 0;
     return true;
 }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, float* value) { return readReal(id, value, "float"); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, double* value) { return readReal(id, value, "double"); }
-
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, OMString* value) { return readText(id, value); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::string* value) { return readText(id, value); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, Veltrane::VString* value) { return readText(id, value); }
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, RhpBinary* value)
+bool BinaryUnserializer::readValue(Id id, Name, RhpBinary* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -809,63 +782,13 @@ bool BinaryUnserializer::unserializeAttribute(Id id, Name, RhpBinary* value)
     return true;
 }
 
-#define KELVO_BINARY_ARRAY(T)                                                                                  \
-    bool BinaryUnserializer::unserializeAttribute(Id id, Name, T* values, uint32_t count, const int*, char)     \
-    {                                                                                                          \
-        return readArray(id, values, count);                                                                   \
-    }
-KELVO_BINARY_ARRAY(int16_t)
-KELVO_BINARY_ARRAY(uint16_t)
-KELVO_BINARY_ARRAY(int32_t)
-KELVO_BINARY_ARRAY(uint32_t)
-KELVO_BINARY_ARRAY(double)
-KELVO_BINARY_ARRAY(float)
-KELVO_BINARY_ARRAY(bool)
-KELVO_BINARY_ARRAY(int8_t)
-KELVO_BINARY_ARRAY(uint8_t)
-KELVO_BINARY_ARRAY(int64_t)
-KELVO_BINARY_ARRAY(uint64_t)
-#undef KELVO_BINARY_ARRAY
+template <typename Container> bool BinaryUnserializer::readList(Id id, Name, Container* values)
+{
+    typedef typename Container::value_type T;
+    if constexpr (std::is_arithmetic_v<T>)
+        return readContainer<T>(id, values);
+    else
+        return readVariableElements(id, values);
+}
 
-#define KELVO_BINARY_CONTAINER(C, T)                                                                           \
-    bool BinaryUnserializer::unserializeAttribute(Id id, Name, C<T>* values) { return readContainer<T>(id, values); }
-KELVO_BINARY_CONTAINER(OMList, bool)
-KELVO_BINARY_CONTAINER(OMList, int8_t)
-KELVO_BINARY_CONTAINER(OMList, uint8_t)
-KELVO_BINARY_CONTAINER(OMList, int64_t)
-KELVO_BINARY_CONTAINER(OMList, int16_t)
-KELVO_BINARY_CONTAINER(OMList, uint64_t)
-KELVO_BINARY_CONTAINER(OMList, uint16_t)
-KELVO_BINARY_CONTAINER(OMList, float)
-KELVO_BINARY_CONTAINER(OMList, int32_t)
-KELVO_BINARY_CONTAINER(OMList, double)
-KELVO_BINARY_CONTAINER(OMList, uint32_t)
-KELVO_BINARY_CONTAINER(std::vector, bool)
-KELVO_BINARY_CONTAINER(std::vector, int8_t)
-KELVO_BINARY_CONTAINER(std::vector, uint8_t)
-KELVO_BINARY_CONTAINER(std::vector, int64_t)
-KELVO_BINARY_CONTAINER(std::vector, int16_t)
-KELVO_BINARY_CONTAINER(std::vector, uint64_t)
-KELVO_BINARY_CONTAINER(std::vector, uint16_t)
-KELVO_BINARY_CONTAINER(std::vector, float)
-KELVO_BINARY_CONTAINER(std::vector, int32_t)
-KELVO_BINARY_CONTAINER(std::vector, double)
-KELVO_BINARY_CONTAINER(std::vector, uint32_t)
-#undef KELVO_BINARY_CONTAINER
-
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, OMList<RhpBinary>* values)
-{
-    return readVariableElements(id, values);
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<RhpBinary>* values)
-{
-    return readVariableElements(id, values);
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<std::string>* values)
-{
-    return readVariableElements(id, values);
-}
-bool BinaryUnserializer::unserializeAttribute(Id id, Name, std::vector<Veltrane::VString>* values)
-{
-    return readVariableElements(id, values);
-}
+template class UnserializerForAttributesAdapter<BinaryUnserializer>;

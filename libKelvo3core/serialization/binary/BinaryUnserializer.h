@@ -7,14 +7,14 @@
 #include "serialization/BufferMngtForUnserialization.h"
 #include "serialization/LinksMngtForUnserialization.h"
 #include "serialization/binary/NamesTablesForBinaryUnserialization.h"
-#include "serialization/UnserializerForAttributes.h"
+#include "serialization/UnserializerForAttributesAdapter.h"
 
 #include <cstdint>
 
 class Serializable;
 
 class BinaryUnserializer : public AttributesMngtForUnserialization,
-                           public UnserializerForAttributes,
+                           public UnserializerForAttributesAdapter<BinaryUnserializer>,
                            public virtual Loggable,
                            public BufferMngtForUnserialization,
                            public LinksMngtForUnserialization,
@@ -53,90 +53,43 @@ public:
     const OMString* readCompName(int64_t offset = -1);
     const OMString* readLinkName(int64_t offset = -1);
 
-    bool unserializeAttribute(Id id, Name name, int32_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint32_t* value) override;
-    bool unserializeAttribute(Id id, Name name, OMString* value) override;
-    bool unserializeAttribute(Id id, Name name, double* value) override;
-    bool unserializeAttribute(Id id, Name name, bool* value) override;
-    bool unserializeAttribute(Id id, Name name, float* value) override;
-    bool unserializeAttribute(Id id, Name name, int16_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint16_t* value) override;
-    bool unserializeAttribute(Id id, Name name, int64_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint64_t* value) override;
-    bool unserializeAttribute(Id id, Name name, int16_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, RhpBinary* value) override;
-    bool unserializeAttribute(Id id, Name name, int8_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint8_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint16_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int32_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, double* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint32_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, bool* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, float* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int8_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint8_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int64_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint64_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, OMList<bool>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<float>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<double>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<RhpBinary>* values) override;
-    bool unserializeAttributeULong(Id id, Name name, unsigned long* value) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<bool>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<float>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<double>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<RhpBinary>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<std::string>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<Veltrane::VString>* values) override;
-    bool unserializeAttribute(Id id, Name name, Veltrane::VString* value) override;
-    bool unserializeAttribute(Id id, Name name, std::string* value) override;
-
 private:
+    friend class UnserializerForAttributesAdapter<BinaryUnserializer>;
+    // The attribute reads (see UnserializerForAttributesAdapter); the name and the separator are not used.
+    template <typename T> bool readValue(Id id, Name, T* value);
+    bool readValue(Id id, Name, bool* value);
+    bool readValue(Id id, Name, RhpBinary* value);
+    template <typename T> bool readArray(Id id, Name, T* values, uint32_t capacity, const int*, char);
+    template <typename Container> bool readList(Id id, Name, Container* values);
+
     // Resolves offset -1 to the cursor; false when count bytes from there leave the data.
-    bool claim(uint32_t count, int64_t offset, uint32_t& position);
+    bool claim(uint32_t count, int64_t offset, uint32_t& position)
+    {
+        const int64_t from = offset < 0 ? static_cast<int64_t>(uiPosition) : offset;
+        if (pBuffer == nullptr || from > static_cast<int64_t>(uiSize) ||
+            static_cast<int64_t>(count) > static_cast<int64_t>(uiSize) - from)
+            return false;
+        position = static_cast<uint32_t>(from);
+        if (offset < 0)
+            uiPosition = position + count;
+        return true;
+    }
     template <typename U> bool readNative(U* destination, uint32_t count, int64_t offset);
     // The stored value of a fixed-width element or scalar (width 1, 2, 4 or 8) at position, host order.
     uint64_t readStored(uint32_t position, uint32_t width);
     // A 1-, 2- or 4-byte unsigned field at the cursor.
     bool readVariableWidth(uint32_t width, uint32_t& value);
     // The name of a composition or link record: by id (version 3) or inline.
-    bool readRecordName(OMString& name, bool composition);
+    const OMString* readRecordName(OMString& storage, bool composition);
     // Reads a section's size field; end is where the section stops.
     bool readSectionEnd(const char* method, const Serializable& object, uint64_t& end);
     // True when the cursor ended exactly at the section's end; logged otherwise.
     bool checkSectionEnd(uint64_t end, const char* method, const Serializable& object);
-    bool readObjectClassName(OMString& className, int64_t offset);
+    // The class name of an object: the names table's entry (version 3) or storage, filled from the data.
+    const OMString* readObjectClassName(OMString& storage, int64_t offset);
     template <typename T> bool readInteger(Id id, T* value, const char* typeText);
     template <typename T> bool readReal(Id id, T* value, const char* typeText);
     template <typename T> bool readText(Id id, T* value);
-    template <typename T> bool readArray(Id id, T* values, uint32_t capacity);
     template <typename T, typename Container> bool readContainer(Id id, Container* values);
     template <typename Container> bool readVariableElements(Id id, Container* values);
     void warn(const OMString& message);
@@ -149,3 +102,5 @@ private:
     int formatVersion = 0;
     uint32_t nesting = 0;
 };
+
+extern template class UnserializerForAttributesAdapter<BinaryUnserializer>;

@@ -19,9 +19,21 @@ public:
 
     // The name's id, the name being entered on first use. False (logged, id 0xFFFF) for a name the form
     // cannot hold: longer than kMaxNameLength, or a table already full.
-    bool getClassNameId(const OMString& name, uint16_t& id) { return getNameId(aVectorOfClassName, name, id); }
-    bool getCompNameId(const OMString& name, uint16_t& id) { return getNameId(aVectorOfCompName, name, id); }
-    bool getLinkNameId(const OMString& name, uint16_t& id) { return getNameId(aVectorOfLinkName, name, id); }
+    bool getClassNameId(const OMString& name, uint16_t& id)
+    {
+        return getNameId(aVectorOfClassName, name.data(), name.length(), id);
+    }
+    bool getCompNameId(const OMString& name, uint16_t& id)
+    {
+        return getNameId(aVectorOfCompName, name.data(), name.length(), id);
+    }
+    bool getLinkNameId(const OMString& name, uint16_t& id)
+    {
+        return getNameId(aVectorOfLinkName, name.data(), name.length(), id);
+    }
+    // The same for a zero-terminated name (null: the empty name).
+    bool getCompNameId(const char* name, uint16_t& id);
+    bool getLinkNameId(const char* name, uint16_t& id);
     void clear();
 
     std::vector<OMString> aVectorOfClassName;
@@ -29,5 +41,5 @@ public:
     std::vector<OMString> aVectorOfLinkName;
 
 private:
-    bool getNameId(std::vector<OMString>& table, const OMString& name, uint16_t& id);
+    bool getNameId(std::vector<OMString>& table, const char* name, std::size_t length, uint16_t& id);
 };

@@ -99,7 +99,8 @@ template <typename Text> bool AttributesUnserializerForJSON::readText(Name name,
     return true;
 }
 
-template <typename T> bool AttributesUnserializerForJSON::readArray(Name name, T* values, uint32_t capacity)
+template <typename T>
+bool AttributesUnserializerForJSON::readArray(Id, Name name, T* values, uint32_t capacity, const int*, char)
 {
     const std::string* text = m_current.find(name);
     std::vector<T> elements;
@@ -142,288 +143,33 @@ template <typename T> bool AttributesUnserializerForJSON::replaceElements(Name n
     return true;
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int32_t* value)
+template <typename T> bool AttributesUnserializerForJSON::readValue(Id, Name name, T* value)
 {
-    return readNumber(name, value);
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, RhpBinary>) {
+        const std::string* text = m_current.find(name);
+        if (value == nullptr || text == nullptr)
+            return false;
+        if constexpr (std::is_same_v<T, bool>)
+            *value = JSONValueText::isTrue(*text);
+        else
+            *value = binaryOf(JSONValueText::contentOf(*text));
+        return true;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return readNumber(name, value);
+    } else {
+        return readText(name, value);
+    }
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint32_t* value)
+// OMList appends; std::vector is replaced, except a std::vector of RhpBinary or of VString, which appends.
+template <typename Container> bool AttributesUnserializerForJSON::readList(Id, Name name, Container* values)
 {
-    return readNumber(name, value);
+    typedef typename Container::value_type T;
+    if constexpr (std::is_same_v<Container, std::vector<T>> && !std::is_same_v<T, RhpBinary> &&
+                  !std::is_same_v<T, Veltrane::VString>)
+        return replaceElements(name, values);
+    else
+        return appendElements(name, values);
 }
 
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMString* value)
-{
-    return readText(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, double* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, bool* value)
-{
-    const std::string* text = m_current.find(name);
-    if (value == nullptr || text == nullptr)
-        return false;
-    *value = JSONValueText::isTrue(*text);
-    return true;
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, float* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int16_t* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint16_t* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int64_t* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint64_t* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int16_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, RhpBinary* value)
-{
-    const std::string* text = m_current.find(name);
-    if (value == nullptr || text == nullptr)
-        return false;
-    *value = binaryOf(JSONValueText::contentOf(*text));
-    return true;
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int8_t* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint8_t* value)
-{
-    return readNumber(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint16_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int32_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, double* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint32_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, bool* values, uint32_t count, const int*, char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, float* values, uint32_t count, const int*, char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int8_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint8_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, int64_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, uint64_t* values, uint32_t count, const int*,
-                                                         char)
-{
-    return readArray(name, values, count);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<bool>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<int8_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<uint8_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<int64_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<int16_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<uint64_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<uint16_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<float>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<int32_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<double>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<uint32_t>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, OMList<RhpBinary>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttributeULong(Id, Name name, unsigned long* value)
-{
-    uint32_t value32 = 0;
-    if (value == nullptr || !readNumber(name, &value32))
-        return false;
-    *value = value32;
-    return true;
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<bool>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<int8_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<uint8_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<int64_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<int16_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<uint64_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<uint16_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<float>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<int32_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<double>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<uint32_t>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<RhpBinary>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<std::string>* values)
-{
-    return replaceElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::vector<Veltrane::VString>* values)
-{
-    return appendElements(name, values);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, Veltrane::VString* value)
-{
-    return readText(name, value);
-}
-
-bool AttributesUnserializerForJSON::unserializeAttribute(Id, Name name, std::string* value)
-{
-    return readText(name, value);
-}
+template class UnserializerForAttributesAdapter<AttributesUnserializerForJSON>;

@@ -18,97 +18,44 @@
 
 #include "base/Loggable.h"
 #include "serialization/json/JSONObject.h"
-#include "serialization/UnserializerForAttributes.h"
+#include "serialization/json/JSONObjectView.h"
+#include "serialization/UnserializerForAttributesAdapter.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-class AttributesUnserializerForJSON : public virtual Loggable, public UnserializerForAttributes {
+class AttributesUnserializerForJSON : public virtual Loggable,
+                                      public UnserializerForAttributesAdapter<AttributesUnserializerForJSON> {
 public:
     AttributesUnserializerForJSON() = default;
     // Reads from the members of object.
     explicit AttributesUnserializerForJSON(const JSONObject& object) : m_current(object) { }
+    // Reads from the members of an object node of a parsed document.
+    explicit AttributesUnserializerForJSON(JSONObjectView object) : m_current(std::move(object)) { }
     ~AttributesUnserializerForJSON() override = default;
 
-    bool unserializeAttribute(Id id, Name name, int32_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint32_t* value) override;
-    bool unserializeAttribute(Id id, Name name, OMString* value) override;
-    bool unserializeAttribute(Id id, Name name, double* value) override;
-    bool unserializeAttribute(Id id, Name name, bool* value) override;
-    bool unserializeAttribute(Id id, Name name, float* value) override;
-    bool unserializeAttribute(Id id, Name name, int16_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint16_t* value) override;
-    bool unserializeAttribute(Id id, Name name, int64_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint64_t* value) override;
-    bool unserializeAttribute(Id id, Name name, int16_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, RhpBinary* value) override;
-    bool unserializeAttribute(Id id, Name name, int8_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint8_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint16_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int32_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, double* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint32_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, bool* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, float* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int8_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint8_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int64_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint64_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, OMList<bool>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<float>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<double>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<RhpBinary>* values) override;
-    bool unserializeAttributeULong(Id id, Name name, unsigned long* value) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<bool>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<float>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<double>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<RhpBinary>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<std::string>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<Veltrane::VString>* values) override;
-    bool unserializeAttribute(Id id, Name name, Veltrane::VString* value) override;
-    bool unserializeAttribute(Id id, Name name, std::string* value) override;
-
-    const JSONObject& getCurrentObject() const { return m_current; }
+    const JSONObjectView& getCurrentObject() const { return m_current; }
 
 protected:
     // Result of the read running; the attribute reads leave it as it is.
     bool m_success = true;
     // The object being read.
-    JSONObject m_current;
+    JSONObjectView m_current;
 
 private:
+    friend class UnserializerForAttributesAdapter<AttributesUnserializerForJSON>;
+    // The attribute reads (see UnserializerForAttributesAdapter).
+    template <typename T> bool readValue(Id, Name name, T* value);
+    template <typename T> bool readArray(Id, Name name, T* values, uint32_t capacity, const int*, char);
+    template <typename Container> bool readList(Id, Name name, Container* values);
+
     template <typename T> bool readNumber(Name name, T* value);
     template <typename Text> bool readText(Name name, Text* value);
-    template <typename T> bool readArray(Name name, T* values, uint32_t capacity);
     // Appends the elements; false, nothing appended, when the value has none.
     template <typename Container> bool appendElements(Name name, Container* values);
     // Replaces the content by the elements.
     template <typename T> bool replaceElements(Name name, std::vector<T>* values);
 };
+
+extern template class UnserializerForAttributesAdapter<AttributesUnserializerForJSON>;

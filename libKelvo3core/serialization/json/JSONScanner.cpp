@@ -1,41 +1,10 @@
 #include "serialization/json/JSONScanner.h"
 
+#include "serialization/json/JSONTrackingIterator.h"
+
 #include <nlohmann/json.hpp>
 
-#include <iterator>
-
 namespace {
-
-// Feeds the parser one character at a time and records how far it has read.
-class TrackingIterator {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    TrackingIterator(const char* at, const char** position) : m_at(at), m_position(position) { }
-    reference operator*() const { return *m_at; }
-    TrackingIterator& operator++()
-    {
-        ++m_at;
-        *m_position = m_at;
-        return *this;
-    }
-    TrackingIterator operator++(int)
-    {
-        TrackingIterator before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const TrackingIterator& other) const { return m_at == other.m_at; }
-    bool operator!=(const TrackingIterator& other) const { return m_at != other.m_at; }
-
-private:
-    const char* m_at;
-    const char** m_position;
-};
 
 bool isBlank(char c)
 {
@@ -94,7 +63,7 @@ bool JSONScanner::run()
         return false;
     }
     const bool parsed =
-        nlohmann::json::sax_parse(TrackingIterator(m_data, &m_position), TrackingIterator(m_end, &m_position), this,
+        nlohmann::json::sax_parse(JSONTrackingIterator(m_data, &m_position), JSONTrackingIterator(m_end, &m_position), this,
                                   nlohmann::json::input_format_t::json, false, false);
     if (!parsed && m_status == STATUS_OK)
         m_status = STATUS_SYNTAX_FAULT;

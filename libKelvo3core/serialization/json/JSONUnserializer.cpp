@@ -2,6 +2,7 @@
 
 #include "serialization/json/JSONScanner.h"
 #include "serialization/json/JSONValueText.h"
+#include "serialization/InputExcerpt.h"
 #include "serialization/LinksMngtForUnserialization.h"
 #include "serialization/Serializable.h"
 
@@ -9,12 +10,16 @@
 
 namespace {
 const char* const kUnit = "JSONUnserializer";
+// Each composition level is at most four JSON levels deeper than its owner (object, "COMPOSITIONS", list,
+// class wrapper); the tree keeps nodes a little beyond what the deepest reader allowed can look at.
+const int kTreeDepth = 4 * (JSONUnserializer::kMaxNesting + 1) + 8;
 } // namespace
 
 JSONUnserializer::JSONUnserializer() = default;
 
-JSONUnserializer::JSONUnserializer(const JSONObject& object, LinksMngtForUnserialization* links, int depth)
-    : AttributesUnserializerForJSON(object), m_links(links), m_depth(depth)
+JSONUnserializer::JSONUnserializer(const JSONTree& tree, int node, LinksMngtForUnserialization* links, int depth)
+    : AttributesUnserializerForJSON(JSONObjectView(tree, node)), m_tree(&tree), m_node(node), m_links(links),
+      m_depth(depth)
 {
 }
 
@@ -29,8 +34,12 @@ bool JSONUnserializer::unserialize(const char* data, unsigned size, Serializable
         const void* zero = std::memchr(data, '\0', size);
         length = zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - data) : size;
     }
-    m_current = JSONObject::parse(data, length);
-    if (m_current.getStatus() != JSONScanner::STATUS_OK) {
+    m_ownedTree = std::make_unique<JSONTree>();
+    m_tree = m_ownedTree.get();
+    const bool parsed = m_ownedTree->parse(data, length, kTreeDepth);
+    m_node = parsed ? JSONTree::kRoot : JSONTree::kNoNode;
+    m_current = JSONObjectView(*m_tree, m_node);
+    if (!parsed) {
         m_success = false;
         return false;
     }
@@ -42,7 +51,7 @@ bool JSONUnserializer::unserializeMainObject(Serializable& target)
 {
     m_ownedLinks = std::make_unique<LinksMngtForUnserialization>(kUnit);
     m_links = m_ownedLinks.get();
-    registerComposition(m_current, &target);
+    registerComposition(m_node, &target);
     m_success = unserializeObject(target) && m_success;
     m_links->callSetLinkCallbacks();
     m_links->callIsDoneCallbacks();
@@ -57,12 +66,12 @@ bool JSONUnserializer::unserializeObject(Serializable& object)
     return compositions && links;
 }
 
-bool JSONUnserializer::registerComposition(const JSONObject& json, Serializable* object)
+bool JSONUnserializer::registerComposition(int node, Serializable* object)
 {
-    const std::string* text = json.find("LINK_ID");
+    const JSONTree::Item* item = m_tree->find(node, "LINK_ID");
     uint32_t linkId = 0;
-    if (text == nullptr || JSONValueText::kindOf(*text) != JSONValueText::KIND_NUMBER ||
-        !JSONValueText::toNumber(*text, linkId)) {
+    if (item == nullptr || m_tree->kindOf(*item) != JSONValueText::KIND_NUMBER ||
+        !JSONValueText::toNumber(m_tree->text(*item), linkId)) {
         KLOG(ERROR, kUnit, "registerComposition", "Composition without LINK_ID.");
         return false;
     }
@@ -70,34 +79,38 @@ bool JSONUnserializer::registerComposition(const JSONObject& json, Serializable*
     return true;
 }
 
-JSONObject JSONUnserializer::group(const char* name) const
+int JSONUnserializer::objectNode(const JSONTree::Item& item) const
 {
-    const std::string* text = m_current.find(name);
-    if (text == nullptr || JSONValueText::kindOf(*text) != JSONValueText::KIND_OBJECT)
-        return JSONObject();
-    return JSONObject::parse(*text);
+    return m_tree->kindOf(item) == JSONValueText::KIND_OBJECT ? item.node : JSONTree::kNoNode;
+}
+
+const JSONTree::Item* JSONUnserializer::firstMember(int node) const
+{
+    if (!m_tree->hasNode(node) || m_tree->node(node).items.empty())
+        return nullptr;
+    return &m_tree->node(node).items.front();
+}
+
+int JSONUnserializer::group(const char* name) const
+{
+    const JSONTree::Item* item = m_tree->find(m_node, name);
+    return item != nullptr ? objectNode(*item) : JSONTree::kNoNode;
 }
 
 bool JSONUnserializer::unserializeCompositions(Serializable& owner)
 {
-    const JSONObject compositions = group("COMPOSITIONS");
-    for (const JSONMember& member : compositions.getMembers()) {
-        switch (JSONValueText::kindOf(member.value)) {
+    const int compositions = group("COMPOSITIONS");
+    if (!m_tree->hasNode(compositions))
+        return true;
+    for (const JSONTree::Item& member : m_tree->node(compositions).items) {
+        switch (m_tree->kindOf(member)) {
         case JSONValueText::KIND_OBJECT:
-            handleComposition(member.name, JSONObject::parse(member.value), owner);
+            handleComposition(member.name, member.node, owner);
             break;
-        case JSONValueText::KIND_ARRAY: {
-            std::vector<std::string> texts;
-            JSONScanner::splitArray(member.value.data(), member.value.size(), texts);
-            std::vector<JSONObject> elements;
-            elements.reserve(texts.size());
-            for (const std::string& text : texts)
-                elements.push_back(JSONValueText::kindOf(text) == JSONValueText::KIND_OBJECT ? JSONObject::parse(text)
-                                                                                             : JSONObject());
-            if (!handleCompositionList(member.name, elements, owner))
+        case JSONValueText::KIND_ARRAY:
+            if (!handleCompositionList(member.name, member.node, owner))
                 return false;
             break;
-        }
         default:
             return refuseMember("unserializeCompositions", member);
         }
@@ -105,46 +118,54 @@ bool JSONUnserializer::unserializeCompositions(Serializable& owner)
     return true;
 }
 
-bool JSONUnserializer::refuseMember(const char* method, const JSONMember& member)
+bool JSONUnserializer::refuseMember(const char* method, const JSONTree::Item& member)
 {
-    if (JSONValueText::kindOf(member.value) == JSONValueText::KIND_INVALID)
-        KLOG(ERROR, kUnit, method, "Error while parsing: " + member.name);
+    if (m_tree->kindOf(member) == JSONValueText::KIND_INVALID)
+        KLOG(ERROR, kUnit, method, "Error while parsing: " + InputExcerpt::of(member.name));
     else
-        KLOG(ERROR, kUnit, method, "Composition must be an object: " + member.name);
+        KLOG(ERROR, kUnit, method, "Composition must be an object: " + InputExcerpt::of(member.name));
     return false;
 }
 
-bool JSONUnserializer::handleComposition(const std::string& name, const JSONObject& entry, Serializable& owner)
+bool JSONUnserializer::handleComposition(const std::string& name, int entry, Serializable& owner)
 {
-    if (entry.isEmpty()) {
+    const JSONTree::Item* first = firstMember(entry);
+    if (first == nullptr) {
         KLOG(WARNING, kUnit, "handleComposition", "Unfinished composition in the json");
         return true;
     }
-    const JSONMember& first = entry.getMembers().front();
-    if (JSONValueText::kindOf(first.value) != JSONValueText::KIND_OBJECT) {
+    if (m_tree->kindOf(*first) != JSONValueText::KIND_OBJECT) {
         KLOG(WARNING, kUnit, "handleComposition", "Unknown value in the json.");
         return true;
     }
-    mapAndUnserializeComposition(name, first.name, 0, JSONObject::parse(first.value), owner);
+    mapAndUnserializeComposition(name, first->name, 0, first->node, owner);
     return true;
 }
 
-bool JSONUnserializer::handleCompositionList(const std::string& name, const std::vector<JSONObject>& elements,
-                                             Serializable& owner)
+bool JSONUnserializer::handleCompositionList(const std::string& name, int list, Serializable& owner)
 {
-    for (std::size_t j = 0; j < elements.size(); ++j) {
-        if (elements[j].isEmpty()) {
-            KLOG(WARNING, kUnit, "handleCompositionList", "Empty composition object in composition: " + name);
+    if (!m_tree->hasNode(list))
+        return true;
+    const JSONTree::Node& elements = m_tree->node(list);
+    // Only the elements that are objects or arrays have items, in element order.
+    std::size_t next = 0;
+    for (std::size_t j = 0; j < elements.count; ++j) {
+        const JSONTree::Item* element = nullptr;
+        if (next < elements.items.size() && elements.items[next].index == j)
+            element = &elements.items[next++];
+        const JSONTree::Item* first = element != nullptr ? firstMember(objectNode(*element)) : nullptr;
+        if (first == nullptr) {
+            KLOG(WARNING, kUnit, "handleCompositionList",
+                 "Empty composition object in composition: " + InputExcerpt::of(name));
             return false;
         }
-        const JSONMember& first = elements[j].getMembers().front();
-        mapAndUnserializeComposition(name, first.name, static_cast<unsigned>(j), JSONObject::parse(first.value), owner);
+        mapAndUnserializeComposition(name, first->name, static_cast<unsigned>(j), objectNode(*first), owner);
     }
     return true;
 }
 
 bool JSONUnserializer::mapAndUnserializeComposition(const std::string& name, const std::string& className,
-                                                    unsigned index, const JSONObject& json, Serializable& owner)
+                                                    unsigned index, int node, Serializable& owner)
 {
     if (m_depth >= kMaxNesting) {
         KLOG(ERROR, kUnit, "mapAndUnserializeComposition",
@@ -160,9 +181,9 @@ bool JSONUnserializer::mapAndUnserializeComposition(const std::string& name, con
     }
     // Whatever is registered from here on belongs to the child's subtree, and is forgotten with it.
     const LinksMngtForUnserialization::Mark before = m_links->mark();
-    bool read = registerComposition(json, child);
+    bool read = registerComposition(node, child);
     if (read) {
-        JSONUnserializer nested(json, m_links, m_depth + 1);
+        JSONUnserializer nested(*m_tree, node, m_links, m_depth + 1);
         read = nested.unserializeObject(*child);
     }
     if (toBeFilled && (!read || !owner.unserializeFillMap(OMString(name), child))) {
@@ -174,11 +195,13 @@ bool JSONUnserializer::mapAndUnserializeComposition(const std::string& name, con
 
 bool JSONUnserializer::unserializeLinks(Serializable& owner)
 {
-    const JSONObject links = group("LINKS");
-    for (const JSONMember& member : links.getMembers()) {
-        switch (JSONValueText::kindOf(member.value)) {
+    const int links = group("LINKS");
+    if (!m_tree->hasNode(links))
+        return true;
+    for (const JSONTree::Item& member : m_tree->node(links).items) {
+        switch (m_tree->kindOf(member)) {
         case JSONValueText::KIND_OBJECT:
-            handleLink(member.name, JSONObject::parse(member.value), owner);
+            handleLink(member.name, member.node, owner);
             break;
         default:
             return refuseMember("unserializeLinks", member);
@@ -187,15 +210,16 @@ bool JSONUnserializer::unserializeLinks(Serializable& owner)
     return true;
 }
 
-bool JSONUnserializer::handleLink(const std::string& name, const JSONObject& entry, Serializable& owner)
+bool JSONUnserializer::handleLink(const std::string& name, int entry, Serializable& owner)
 {
-    if (entry.isEmpty()) {
+    const JSONTree::Item* first = firstMember(entry);
+    if (first == nullptr) {
         KLOG(WARNING, kUnit, "handleLink", "Unfinished composition in the json");
         return true;
     }
-    const std::string& value = entry.getMembers().front().value;
+    const std::string value = m_tree->text(*first);
     std::vector<std::string> ids;
-    const JSONValueText::Kind kind = JSONValueText::kindOf(value);
+    const JSONValueText::Kind kind = m_tree->kindOf(*first);
     if (kind == JSONValueText::KIND_NUMBER)
         ids.push_back(value);
     else if (kind == JSONValueText::KIND_ARRAY)

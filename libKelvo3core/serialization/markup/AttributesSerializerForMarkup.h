@@ -7,82 +7,14 @@
 // Thread rule: not thread-safe; one writer per call.
 #pragma once
 
-#include "serialization/SerializerForAttributes.h"
+#include "serialization/SerializerForAttributesAdapter.h"
 
 #include <cstddef>
 
-class AttributesSerializerForMarkup : public SerializerForAttributes {
+class AttributesSerializerForMarkup : public SerializerForAttributesAdapter<AttributesSerializerForMarkup> {
 public:
     AttributesSerializerForMarkup() = default;
     ~AttributesSerializerForMarkup() override = default;
-
-    bool serializeAttribute(Id id, Name name, bool value) override;
-    bool serializeAttribute(Id id, Name name, int16_t value) override;
-    bool serializeAttribute(Id id, Name name, uint16_t value) override;
-    bool serializeAttribute(Id id, Name name, int32_t value) override;
-    bool serializeAttribute(Id id, Name name, uint32_t value) override;
-    bool serializeAttribute(Id id, Name name, int64_t value) override;
-    bool serializeAttribute(Id id, Name name, uint64_t value) override;
-    bool serializeAttribute(Id id, Name name, float value, int precision) override;
-    bool serializeAttribute(Id id, Name name, double value, int precision) override;
-    bool serializeAttribute(Id id, Name name, const OMString& value) override;
-    bool serializeAttribute(Id id, Name name, const RhpBinary& value) override;
-    bool serializeAttribute(Id id, Name name, const int16_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const float* values, uint32_t count, int precision,
-                            const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, int8_t value) override;
-    bool serializeAttribute(Id id, Name name, uint8_t value) override;
-    bool serializeAttribute(Id id, Name name, const uint16_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const int32_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const uint32_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const bool* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const double* values, uint32_t count, int precision,
-                            const int* sepPlacement, char separator) override;
-    bool serializeAttribute(Id id, Name name, const int64_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const uint64_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const int8_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const uint8_t* values, uint32_t count, const int* sepPlacement,
-                            char separator) override;
-    bool serializeAttribute(Id id, Name name, const OMList<bool>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<int8_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<uint8_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<int16_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<int64_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<uint16_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<uint64_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<int32_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<float>& values, int precision) override;
-    bool serializeAttribute(Id id, Name name, const OMList<uint32_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const OMList<double>& values, int precision) override;
-    bool serializeAttribute(Id id, Name name, const OMList<RhpBinary>& values) override;
-    // The 32-bit "unsigned long": the value is written cut to 32 bits, as the binary form stores it.
-    bool serializeAttributeULong(Id id, Name name, unsigned long value) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<bool>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<int8_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<uint8_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<int16_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<int64_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<uint16_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<uint64_t>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<int32_t>& values) override;
-    // The precision is not used: elements are written with "%.7g".
-    bool serializeAttribute(Id id, Name name, const std::vector<float>& values, int precision) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<uint32_t>& values) override;
-    // The precision is not used: elements are written with "%.10g".
-    bool serializeAttribute(Id id, Name name, const std::vector<double>& values, int precision) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<RhpBinary>& values) override;
-    bool serializeAttribute(Id id, Name name, const std::string& value) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<std::string>& values) override;
-    bool serializeAttribute(Id id, Name name, const Veltrane::VString& value) override;
-    bool serializeAttribute(Id id, Name name, const std::vector<Veltrane::VString>& values) override;
 
     // Line syntax of the form: the end of an attribute line, and its start up to the value.
     virtual bool serializeAttrClose(const char* name) = 0;
@@ -104,14 +36,25 @@ protected:
     RhpString* m_outText = nullptr;
 
 private:
+    // The value text of the attribute being written to a byte output; kept between attributes.
+    OMString m_valueText;
+    friend class SerializerForAttributesAdapter<AttributesSerializerForMarkup>;
+    // The attribute writes (see SerializerForAttributesAdapter); the attribute number is not used. The 32-bit
+    // unsigned long arrives cut to 32 bits, as the binary form stores it. A std::vector of float or double
+    // does not use the precision: its elements are written with "%.7g" or "%.10g".
+    template <typename T>
+    bool writeValue(Id, Name name, const T& value, int precision);
+    template <typename T>
+    bool writeArray(Id, Name name, const T* values, uint32_t count, int precision, const int* sepPlacement,
+                    char separator);
+    template <typename Container>
+    bool writeList(Id, Name name, const Container& values, int precision);
+
     // Writes one attribute line whose value text appendValue appends to the text it is given.
     template <typename AppendValue>
     bool writeAttribute(Name name, const AppendValue& appendValue);
-    template <typename T>
-    bool writeArray(Name name, const T* values, uint32_t count, int precision, const int* sepPlacement,
-                    char separator);
-    template <typename Container>
-    bool writeList(Name name, const Container& values, int precision);
     template <typename Container>
     bool writeStringList(Name name, const Container& values);
 };
+
+extern template class SerializerForAttributesAdapter<AttributesSerializerForMarkup>;

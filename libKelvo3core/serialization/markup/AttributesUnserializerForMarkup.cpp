@@ -5,6 +5,7 @@
 #include "base/RhpBinary.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -78,17 +79,40 @@ bool AttributesUnserializerForMarkup::findValue(Name name, const char*& data, ui
 }
 
 template <typename T>
-bool AttributesUnserializerForMarkup::readSingle(Name name, T* target)
+bool AttributesUnserializerForMarkup::readValue(Id, Name name, T* value)
 {
     const char* data = nullptr;
     uint32_t length = 0;
-    if (target == nullptr || !findValue(name, data, length))
+    if (value == nullptr || !findValue(name, data, length))
         return false;
-    return convert(data, length, *target);
+    if constexpr (std::is_same_v<T, OMString>) {
+        copyStringValue(data, length, *value);
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Veltrane::VString>) {
+        value->clear();
+        copyStringValue(data, length, *value);
+        return true;
+    } else {
+        return convert(data, length, *value);
+    }
+}
+
+bool AttributesUnserializerForMarkup::readValue(Id, Name name, RhpBinary* value)
+{
+    const char* data = nullptr;
+    uint32_t length = 0;
+    if (value == nullptr || !findValue(name, data, length))
+        return false;
+    RhpBinary bytes;
+    if (!MarkupValueText::hexToBytes(data, length, bytes))
+        return false;
+    value->setGrowthMode();
+    *value = bytes;
+    return true;
 }
 
 template <typename T>
-bool AttributesUnserializerForMarkup::readArray(Name name, T* values, uint32_t count, const int* sepPlacement,
+bool AttributesUnserializerForMarkup::readArray(Id, Name name, T* values, uint32_t count, const int* sepPlacement,
                                                 char separator)
 {
     const char* data = nullptr;
@@ -122,24 +146,28 @@ bool AttributesUnserializerForMarkup::readArray(Name name, T* values, uint32_t c
 }
 
 template <typename Container>
-bool AttributesUnserializerForMarkup::readList(Name name, Container* values)
+bool AttributesUnserializerForMarkup::readList(Id, Name name, Container* values)
 {
     typedef typename ElementOf<Container>::type Element;
-    const char* data = nullptr;
-    uint32_t length = 0;
-    if (values == nullptr || !findValue(name, data, length))
-        return false;
-    bool result = true;
-    forEachPiece(data, data + length, ',', [&](const char* piece, std::size_t pieceLength) {
-        Element value{};
-        if (!convert(piece, pieceLength, value)) {
-            result = false;
-            value = Element{};
-        }
-        addTo(*values, value);
-        return true;
-    });
-    return result;
+    if constexpr (std::is_same_v<Element, std::string> || std::is_same_v<Element, Veltrane::VString>) {
+        return readStringList(name, values);
+    } else {
+        const char* data = nullptr;
+        uint32_t length = 0;
+        if (values == nullptr || !findValue(name, data, length))
+            return false;
+        bool result = true;
+        forEachPiece(data, data + length, ',', [&](const char* piece, std::size_t pieceLength) {
+            Element value{};
+            if (!convert(piece, pieceLength, value)) {
+                result = false;
+                value = Element{};
+            }
+            addTo(*values, value);
+            return true;
+        });
+        return result;
+    }
 }
 
 template <typename StringType>
@@ -157,320 +185,6 @@ bool AttributesUnserializerForMarkup::readStringList(Name name, std::vector<Stri
         return true;
     });
     return true;
-}
-
-// Single values.
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int32_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint32_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMString* value)
-{
-    const char* data = nullptr;
-    uint32_t length = 0;
-    if (value == nullptr || !findValue(name, data, length))
-        return false;
-    copyStringValue(data, length, *value);
-    return true;
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, double* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, bool* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, float* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int16_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint16_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int64_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint64_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, RhpBinary* value)
-{
-    const char* data = nullptr;
-    uint32_t length = 0;
-    if (value == nullptr || !findValue(name, data, length))
-        return false;
-    RhpBinary bytes;
-    if (!MarkupValueText::hexToBytes(data, length, bytes))
-        return false;
-    value->setGrowthMode();
-    *value = bytes;
-    return true;
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int8_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint8_t* value)
-{
-    return readSingle(name, value);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttributeULong(Id, Name name, unsigned long* value)
-{
-    uint32_t value32 = 0;
-    if (value == nullptr || !readSingle(name, &value32))
-        return false;
-    *value = value32;
-    return true;
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, Veltrane::VString* value)
-{
-    const char* data = nullptr;
-    uint32_t length = 0;
-    if (value == nullptr || !findValue(name, data, length))
-        return false;
-    value->clear();
-    copyStringValue(data, length, *value);
-    return true;
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::string* value)
-{
-    const char* data = nullptr;
-    uint32_t length = 0;
-    if (value == nullptr || !findValue(name, data, length))
-        return false;
-    value->clear();
-    copyStringValue(data, length, *value);
-    return true;
-}
-
-// C arrays.
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int16_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint16_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int32_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, double* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint32_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, bool* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, float* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int8_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint8_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, int64_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, uint64_t* values, uint32_t count,
-                                                           const int* sepPlacement, char separator)
-{
-    return readArray(name, values, count, sepPlacement, separator);
-}
-
-// OMList.
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<bool>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<int8_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<uint8_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<int64_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<int16_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<uint64_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<uint16_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<float>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<int32_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<double>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<uint32_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, OMList<RhpBinary>* values)
-{
-    return readList(name, values);
-}
-
-// std::vector.
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<bool>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<int8_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<uint8_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<int64_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<int16_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<uint64_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<uint16_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<float>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<int32_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<double>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<uint32_t>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<RhpBinary>* values)
-{
-    return readList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<std::string>* values)
-{
-    return readStringList(name, values);
-}
-
-bool AttributesUnserializerForMarkup::unserializeAttribute(Id, Name name, std::vector<Veltrane::VString>* values)
-{
-    return readStringList(name, values);
 }
 
 // String values.
@@ -494,3 +208,5 @@ void AttributesUnserializerForMarkup::copyStringValue(const char* data, uint32_t
     target.append(data, length);
     MarkupValueText::replaceByte(target.data() + start, length, MarkupValueText::kStoredLineFeed, '\n');
 }
+
+template class UnserializerForAttributesAdapter<AttributesUnserializerForMarkup>;

@@ -13,81 +13,15 @@
 #include "base/Loggable.h"
 #include "serialization/AttributesMngtForUnserialization.h"
 #include "serialization/BufferMngtForUnserialization.h"
-#include "serialization/UnserializerForAttributes.h"
+#include "serialization/UnserializerForAttributesAdapter.h"
 
 class AttributesUnserializerForMarkup : public virtual Loggable,
                                         public AttributesMngtForUnserialization,
                                         public BufferMngtForUnserialization,
-                                        public UnserializerForAttributes {
+                                        public UnserializerForAttributesAdapter<AttributesUnserializerForMarkup> {
 public:
     AttributesUnserializerForMarkup() = default;
     ~AttributesUnserializerForMarkup() override = default;
-
-    bool unserializeAttribute(Id id, Name name, int32_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint32_t* value) override;
-    bool unserializeAttribute(Id id, Name name, OMString* value) override;
-    bool unserializeAttribute(Id id, Name name, double* value) override;
-    bool unserializeAttribute(Id id, Name name, bool* value) override;
-    bool unserializeAttribute(Id id, Name name, float* value) override;
-    bool unserializeAttribute(Id id, Name name, int16_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint16_t* value) override;
-    bool unserializeAttribute(Id id, Name name, int64_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint64_t* value) override;
-    bool unserializeAttribute(Id id, Name name, int16_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, RhpBinary* value) override;
-    bool unserializeAttribute(Id id, Name name, int8_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint8_t* value) override;
-    bool unserializeAttribute(Id id, Name name, uint16_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int32_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, double* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint32_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, bool* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, float* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int8_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint8_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, int64_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, uint64_t* values, uint32_t count, const int* sepPlacement,
-                              char separator) override;
-    bool unserializeAttribute(Id id, Name name, OMList<bool>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<float>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<int32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<double>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<uint32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, OMList<RhpBinary>* values) override;
-    // The 32-bit "unsigned long": values above 4294967295 are outside the range.
-    bool unserializeAttributeULong(Id id, Name name, unsigned long* value) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<bool>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint8_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint64_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint16_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<float>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<int32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<double>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<uint32_t>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<RhpBinary>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<std::string>* values) override;
-    bool unserializeAttribute(Id id, Name name, std::vector<Veltrane::VString>* values) override;
-    bool unserializeAttribute(Id id, Name name, Veltrane::VString* value) override;
-    bool unserializeAttribute(Id id, Name name, std::string* value) override;
 
     // Copy one string value into target: the OMString form replaces the target, the other two append to it;
     // each byte 0x07 copied becomes a line feed.
@@ -100,12 +34,19 @@ protected:
     bool findValue(Name name, const char*& data, uint32_t& length) const;
 
 private:
+    friend class UnserializerForAttributesAdapter<AttributesUnserializerForMarkup>;
+    // The attribute reads (see UnserializerForAttributesAdapter); the attribute number is not used. The 32-bit
+    // unsigned long is read as uint32_t: values above 4294967295 are outside the range.
     template <typename T>
-    bool readSingle(Name name, T* target);
+    bool readValue(Id, Name name, T* value);
+    bool readValue(Id, Name name, RhpBinary* value);
     template <typename T>
-    bool readArray(Name name, T* values, uint32_t count, const int* sepPlacement, char separator);
+    bool readArray(Id, Name name, T* values, uint32_t count, const int* sepPlacement, char separator);
     template <typename Container>
-    bool readList(Name name, Container* values);
+    bool readList(Id, Name name, Container* values);
+
     template <typename StringType>
     bool readStringList(Name name, std::vector<StringType>* values);
 };
+
+extern template class UnserializerForAttributesAdapter<AttributesUnserializerForMarkup>;

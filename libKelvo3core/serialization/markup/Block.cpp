@@ -7,7 +7,11 @@
 
 #include <string_view>
 
-Block::Block(const OMString& name, IdentLine* parentLine) : name(name), parentLine(parentLine) {}
+Block::Block(const OMString& name, IdentLine* parentLine)
+    : name(name), parentLine(parentLine),
+      depth(parentLine == nullptr ? 0 : parentLine->parentBlock == nullptr ? 1 : parentLine->parentBlock->depth + 1)
+{
+}
 
 Block::~Block()
 {

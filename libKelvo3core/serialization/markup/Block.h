@@ -48,6 +48,8 @@ public:
     std::vector<IdentLine*> identLines;
     IdentLine* parentLine = nullptr;
     std::vector<ParamLine*> params;
+    // Number of blocks above this one in its tree (0 for a root), fixed when it is made under its line.
+    int depth = 0;
 
 protected:
     // The open line of the block's text, and the line of one parameter.

@@ -173,12 +173,7 @@ bool BlockTreePSBuffer::parseText()
 
 int BlockTreePSBuffer::depthOf(const Block* block) const
 {
-    int depth = 0;
-    while (block != nullptr && block->parentLine != nullptr) {
-        block = block->parentLine->parentBlock;
-        ++depth;
-    }
-    return depth;
+    return block != nullptr ? block->depth : 0;
 }
 
 void BlockTreePSBuffer::endLoad(PersistentItem* object, const int& mode)

@@ -88,6 +88,7 @@ protected:
     // Forgets the tree, the identity book and the position; the text and the root name stay.
     void reset();
     void newTree(const OMString& rootName);
+    // Blocks above block in the tree (kept by each block: no walk to the root).
     int depthOf(const Block* block) const;
     // The value of the current block's parameter, or null.
     const OMString* findValue(const OMString& name) const;

@@ -4,26 +4,50 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
 const char* const kUnit = "MarkupSerializer";
 const char* const kSeparator = " : ";
+
+// The size of the last document written (by any writer), reserved at the start of the next one: documents of
+// one kind of tree have much the same size, so the output seldom grows while being written. Never more than
+// kMaxReservation, so that a single huge document does not swell the later ones.
+std::atomic<uint32_t> lastDocumentSize{0};
+constexpr uint32_t kMaxReservation = 1u << 24;
+
+uint32_t expectedDocumentSize()
+{
+    return lastDocumentSize.load(std::memory_order_relaxed);
+}
 } // namespace
 
 bool MarkupSerializer::serialize(const Serializable& object, RhpString& text, const OMString& mainName)
 {
+    const std::size_t start = text.length();
+    text.reserve(start + expectedDocumentSize());
     m_outText = &text;
     m_outBytes = nullptr;
-    return serializeDocument(object, mainName);
+    const bool result = serializeDocument(object, mainName);
+    lastDocumentSize.store(static_cast<uint32_t>(std::min<std::size_t>(text.length() - start, kMaxReservation)),
+                           std::memory_order_relaxed);
+    return result;
 }
 
 bool MarkupSerializer::serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName)
 {
     bytes.setGrowthMode();
+    const uint32_t start = bytes.getLength();
+    const uint32_t expected = expectedDocumentSize();
+    if (expected <= 0xFFFFFFFFu - start)
+        bytes.reserve(start + expected);
     m_outBytes = &bytes;
     m_outText = nullptr;
-    return serializeDocument(object, mainName);
+    const bool result = serializeDocument(object, mainName);
+    lastDocumentSize.store(std::min(bytes.getLength() - start, kMaxReservation), std::memory_order_relaxed);
+    return result;
 }
 
 bool MarkupSerializer::serializeDocument(const Serializable& object, const OMString& mainName)
@@ -63,8 +87,15 @@ bool MarkupSerializer::serializeLinkIdent(uint32_t id)
 
 bool MarkupSerializer::serializeAttrOpen(const char* name)
 {
-    const std::size_t length = name != nullptr ? std::strlen(name) : 0;
-    if (length > 0 && std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr)
+    // One pass over the name: its length, and whether it holds a line feed or a blank (without which it
+    // cannot hold " : ").
+    std::size_t length = 0;
+    bool plain = true;
+    if (name != nullptr) {
+        for (; name[length] != '\0'; ++length)
+            plain = plain && name[length] != '\n' && name[length] != ' ';
+    }
+    if (length > 0 && (plain || (std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr)))
         return writeText("serializeAttrOpen", name, length) && writeText("serializeAttrOpen", kSeparator, 3);
     // An empty name, or one holding a line feed or " : ", would not read back as this attribute.
     OMString shown(name != nullptr ? name : "");
@@ -83,6 +114,13 @@ bool MarkupSerializer::serializeAttrClose(const char*)
 
 bool MarkupSerializer::writeTagLine(const char* method, const char* opening, const OMString& name)
 {
+    const bool isOpen = opening[1] == '\0';
+    if (std::memchr(name.data(), '\n', name.length()) == nullptr && name.str().find(kSeparator) == std::string::npos &&
+        !(isOpen && !name.empty() && name[0] == '/')) {
+        // A name that reads back as written: the line is written without a copy.
+        return writeText(method, opening, isOpen ? 1 : 2) && writeText(method, name.data(), name.length()) &&
+               writeText(method, ">\n", 2);
+    }
     OMString line(opening);
     OMString tagName(name);
     bool readable = checkName(method, tagName);

@@ -1,5 +1,6 @@
 #include "serialization/markup/MarkupUnserializer.h"
 
+#include "serialization/InputExcerpt.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
 #include "serialization/Serializable.h"
@@ -80,7 +81,8 @@ void MarkupUnserializer::classifyLine(uint32_t start, uint32_t end)
     const std::size_t separator = view.find(" : ", 1);
     if (separator != std::string_view::npos) {
         m_elementKind = ELEMENT_ATTRIBUTE;
-        m_attributeName.assign(line, separator);
+        m_attributeNamePosition = start;
+        m_attributeNameLength = static_cast<uint32_t>(separator);
         m_valuePosition = start + static_cast<uint32_t>(separator) + 3;
         m_valueLength = length - static_cast<uint32_t>(separator) - 3;
         return;
@@ -90,20 +92,20 @@ void MarkupUnserializer::classifyLine(uint32_t start, uint32_t end)
     if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
         if (line[open + 1] == '/') {
             m_elementKind = ELEMENT_CLOSE;
-            m_elementName = OMString(line + open + 2, close - open - 2);
+            m_elementName.str().assign(line + open + 2, close - open - 2);
         } else {
             m_elementKind = ELEMENT_OPEN;
-            m_elementName = OMString(line + open + 1, close - open - 1);
+            m_elementName.str().assign(line + open + 1, close - open - 1);
         }
         return;
     }
     m_elementKind = ELEMENT_NONE;
-    m_elementName = OMString(line, length);
+    m_elementName.str().assign(line, length);
 }
 
 OMString MarkupUnserializer::lastData() const
 {
-    return ", last data=|" + m_elementName + "|";
+    return ", last data=|" + InputExcerpt::of(m_elementName) + "|";
 }
 
 bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& mainName)
@@ -172,7 +174,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
         return true;
     }
     if (m_elementName != className) {
-        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + m_elementName + ") for class " + className);
+        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     if (m_depth >= kMaxNesting) {
@@ -184,8 +186,11 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
     clearAttributes();
     parseNextElement();
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
-        if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
-            KLOG(WARNING, kUnit, method, "Duplicated attribute name " + OMString(m_attributeName) + kWhile + className);
+        const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
+        if (!addAttributeLocation(name, m_attributeNameLength, m_valuePosition, m_valueLength))
+            KLOG(WARNING, kUnit, method,
+                 "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile +
+                     className);
         parseNextElement();
     }
     object.unserializeAttributes(*this);
@@ -206,7 +211,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
         return false;
     }
     if (m_elementName != className) {
-        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + m_elementName + ") for class " + className);
+        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     return true;
@@ -239,12 +244,12 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     }
     if (m_elementKind != ELEMENT_CLOSE) {
         KLOG(ERROR, kUnit, method,
-             "Closing tag not found for composition/link " + role + " of class " + owner.getClassName() + lastData());
+             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class " + owner.getClassName() + lastData());
         return false;
     }
     if (m_elementName != role) {
         KLOG(ERROR, kUnit, method,
-             "Unexpected closing composition/link name found (" + m_elementName + ") instead of " + role);
+             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of " + InputExcerpt::of(role));
         return false;
     }
     return true;
@@ -278,7 +283,9 @@ void MarkupUnserializer::dumpElements()
             line = "Found ELEMENT_CLOSE, name=|" + m_elementName.str() + "|";
             break;
         case ELEMENT_ATTRIBUTE:
-            line = "Found ELEMENT_ATTRIBUTE, name=|" + m_attributeName + "|, size=" + std::to_string(m_valueLength);
+            line = "Found ELEMENT_ATTRIBUTE, name=|" +
+                   std::string(reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition, m_attributeNameLength) +
+                   "|, size=" + std::to_string(m_valueLength);
             break;
         case ELEMENT_LINKIDENT:
             line = "Found ELEMENT_LINKIDENT, link id value=" + std::to_string(m_identity);

@@ -59,7 +59,9 @@ private:
     uint32_t m_valueLength = 0;
     int32_t m_identity = 0;
     OMString m_elementName;
-    std::string m_attributeName;
+    // The attribute line's name, in the text.
+    uint32_t m_attributeNamePosition = 0;
+    uint32_t m_attributeNameLength = 0;
     int m_elementKind = ELEMENT_NONE;
     OMString m_unserializedClassName;
     // Objects being read, main object included.

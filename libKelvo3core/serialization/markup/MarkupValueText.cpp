@@ -48,6 +48,45 @@ bool startsNegative(const char* text)
     return *text == '-';
 }
 
+// Plain decimal digits: the fast reading of the common value texts. A text of other shape (blanks, a sign
+// other than a leading "-", more digits than fit) is left to the C library.
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// digits[0, length) all decimal, at most 18 of them: their value.
+bool plainDigits(const char* digits, std::size_t length, uint64_t& value)
+{
+    if (length == 0 || length > 18)
+        return false;
+    uint64_t parsed = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (!isDigit(digits[i]))
+            return false;
+        parsed = parsed * 10 + static_cast<uint64_t>(digits[i] - '0');
+    }
+    value = parsed;
+    return true;
+}
+
+// A text std::from_chars reads as strtod does: an optional "-", then a digit; the whole text is used.
+template <typename T>
+bool plainReal(const char* data, std::size_t length, T& value)
+{
+    if (length == 0 || length > 64)
+        return false;
+    const std::size_t first = data[0] == '-' ? 1 : 0;
+    if (first >= length || !isDigit(data[first]))
+        return false;
+    T parsed{};
+    const auto res = std::from_chars(data, data + length, parsed);
+    if (res.ec != std::errc() || res.ptr != data + length)
+        return false;
+    value = parsed;
+    return true;
+}
+
 // Fixed notation never needs more decimals than the exact expansion of a double (1074 digits).
 constexpr int kMaxFixedPrecision = 1080;
 
@@ -155,6 +194,15 @@ void MarkupValueText::replaceByte(char* data, std::size_t length, char from, cha
 
 bool MarkupValueText::toInt(const char* data, std::size_t length, int64_t min, int64_t max, int64_t& value)
 {
+    uint64_t digits = 0;
+    const bool negative = length > 0 && data[0] == '-';
+    if (negative ? plainDigits(data + 1, length - 1, digits) : plainDigits(data, length, digits)) {
+        const int64_t parsed = negative ? -static_cast<int64_t>(digits) : static_cast<int64_t>(digits);
+        if (parsed < min || parsed > max)
+            return false;
+        value = parsed;
+        return true;
+    }
     BoundedCopy copy(data, length);
     errno = 0;
     char* end = nullptr;
@@ -167,6 +215,13 @@ bool MarkupValueText::toInt(const char* data, std::size_t length, int64_t min, i
 
 bool MarkupValueText::toUInt(const char* data, std::size_t length, uint64_t max, uint64_t& value)
 {
+    uint64_t digits = 0;
+    if (plainDigits(data, length, digits)) {
+        if (digits > max)
+            return false;
+        value = digits;
+        return true;
+    }
     BoundedCopy copy(data, length);
     errno = 0;
     char* end = nullptr;
@@ -181,6 +236,9 @@ bool MarkupValueText::toUInt(const char* data, std::size_t length, uint64_t max,
 
 int32_t MarkupValueText::toIdentity(const char* data, std::size_t length)
 {
+    uint64_t digits = 0;
+    if (plainDigits(data, length, digits))
+        return digits > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(digits);
     BoundedCopy copy(data, length);
     const long long parsed = std::strtoll(copy.c_str(), nullptr, 10);
     if (parsed < INT32_MIN)
@@ -192,12 +250,18 @@ int32_t MarkupValueText::toIdentity(const char* data, std::size_t length)
 
 float MarkupValueText::toFloat(const char* data, std::size_t length)
 {
+    float value = 0;
+    if (plainReal(data, length, value))
+        return value;
     BoundedCopy copy(data, length);
     return strtof_l(copy.c_str(), nullptr, cLocale());
 }
 
 double MarkupValueText::toDouble(const char* data, std::size_t length)
 {
+    double value = 0;
+    if (plainReal(data, length, value))
+        return value;
     BoundedCopy copy(data, length);
     return strtod_l(copy.c_str(), nullptr, cLocale());
 }

@@ -1,5 +1,6 @@
 #include "serialization/xml/DataOverXMLUnserializer.h"
 
+#include "serialization/InputExcerpt.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/Serializable.h"
 
@@ -61,7 +62,7 @@ bool DataOverXMLUnserializer::unserialize(const char* data, unsigned size, Seria
         return m_result = false;
     }
     if (version != "1.0") {
-        KLOG(ERROR, kUnit, method, "ERROR <VERSION> " + OMString(version.data(), version.size()) + " vs 1.0");
+        KLOG(ERROR, kUnit, method, "ERROR <VERSION> " + InputExcerpt::of(version) + " vs 1.0");
         return m_result = false;
     }
     std::string_view type;
@@ -70,7 +71,7 @@ bool DataOverXMLUnserializer::unserialize(const char* data, unsigned size, Seria
         return m_result = false;
     }
     if (!m_classNameOnly && OMString(type.data(), type.size()) != object.getClassName()) {
-        KLOG(ERROR, kUnit, method, "ERROR <TYPE> " + OMString(type.data(), type.size()) + " vs " + object.getClassName());
+        KLOG(ERROR, kUnit, method, "ERROR <TYPE> " + InputExcerpt::of(type) + " vs " + object.getClassName());
         return m_result = false;
     }
     std::string_view escaped;

@@ -113,9 +113,15 @@ bool XMLMarkUpPSBuffer::parseLine(const OMString& source, uint32_t start, uint32
     const std::string_view line(source.data() + start, length);
     const std::size_t npos = std::string_view::npos;
     std::size_t cursor = 0;
+    // The first "<" and the first ">" at or after the cursor, each searched again only once the cursor has
+    // passed it, so that a line is scanned a bounded number of times however many elements it holds.
+    std::size_t lt = line.find('<');
+    std::size_t gt = line.find('>');
     while (cursor < line.size()) {
-        const std::size_t lt = line.find('<', cursor);
-        const std::size_t gt = line.find('>', cursor);
+        if (lt != npos && lt < cursor)
+            lt = line.find('<', cursor);
+        if (gt != npos && gt < cursor)
+            gt = line.find('>', cursor);
         const char afterLt = lt != npos && lt + 1 < line.size() ? line[lt + 1] : '\0';
         if (!inAttr && afterLt != '\0' && afterLt != '/' && afterLt != '?') {
             // An opening or empty element; text before its "<" is read as part of it.
@@ -134,9 +140,7 @@ bool XMLMarkUpPSBuffer::parseLine(const OMString& source, uint32_t start, uint32
         identPending = false;
         if (valueExpected && line[cursor] != '<') {
             // A parameter's value: up to the next "<" or the end of the line, kept as written.
-            std::size_t end = line.find('<', cursor);
-            if (end == npos)
-                end = line.size();
+            const std::size_t end = lt != npos ? lt : line.size();
             const OMString value(line.data() + cursor, end - cursor);
             valueExpected = false;
             cursor = end;

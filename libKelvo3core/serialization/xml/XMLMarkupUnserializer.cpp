@@ -1,5 +1,6 @@
 #include "serialization/xml/XMLMarkupUnserializer.h"
 
+#include "serialization/InputExcerpt.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
 #include "serialization/Serializable.h"
@@ -110,7 +111,7 @@ void XMLMarkupUnserializer::classifyInstruction(const char* text, uint32_t lengt
         }
     }
     m_elementKind = ELEMENT_UNDEFINEDHEADER;
-    KLOG(WARNING, kUnit, "parseNextElement", "Unknown XML header found=|" + m_elementName + "|");
+    KLOG(WARNING, kUnit, "parseNextElement", "Unknown XML header found=|" + InputExcerpt::of(m_elementName) + "|");
 }
 
 void XMLMarkupUnserializer::classifyElement(uint32_t lt, uint32_t gt)
@@ -173,7 +174,7 @@ void XMLMarkupUnserializer::classifyElement(uint32_t lt, uint32_t gt)
 
 OMString XMLMarkupUnserializer::lastData() const
 {
-    return ", last data=|" + m_elementName + "|";
+    return ", last data=|" + InputExcerpt::of(m_elementName) + "|";
 }
 
 bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString& mainName, OMString& styleSheet)
@@ -251,7 +252,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object)
         return true;
     }
     if (m_elementName != className) {
-        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + m_elementName + ") for class " + className);
+        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     if (m_elementKind == ELEMENT_EMPTY_CLASS)
@@ -266,7 +267,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object)
     clearAttributes();
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
         if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
-            KLOG(WARNING, kUnit, method, "Duplicated attribute name " + OMString(m_attributeName) + kWhile + className);
+            KLOG(WARNING, kUnit, method, "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);
         parseNextElement();
     }
     object.unserializeAttributes(*this);
@@ -287,7 +288,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object)
         return false;
     }
     if (m_elementName != className) {
-        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + m_elementName + ") for class " + className);
+        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     return true;
@@ -322,12 +323,12 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     }
     if (m_elementKind != ELEMENT_CLOSE) {
         KLOG(ERROR, kUnit, method,
-             "Closing tag not found for composition/link " + role + " of class " + owner.getClassName() + lastData());
+             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class " + owner.getClassName() + lastData());
         return false;
     }
     if (m_elementName != role) {
         KLOG(ERROR, kUnit, method,
-             "Unexpected closing composition/link name found (" + m_elementName + ") instead of " + role);
+             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of " + InputExcerpt::of(role));
         return false;
     }
     return true;

@@ -21,14 +21,14 @@ namespace {
 LooseningResult looseningWith(int records)
 {
     LooseningResult loosening;
-    loosening.uiCycleId = 3;
+    loosening.setUiCycleId(3);
     for (int i = 0; i < records; ++i) {
         LooseningResultBySpindle* record = loosening.newItsLooseningResultBySpindle();
-        record->iSpindleID = i + 1;
-        record->uiOperationCount = 10u + static_cast<uint32_t>(i);
-        record->getItsRunReverseParam().iMaxNumberOfTurns = 180;
-        record->getItsRunReverseReport().rTorque = 4.25 + i;
-        record->getItsRunReverseReport().bRunReverseDone = true;
+        record->setISpindleID(i + 1);
+        record->setUiOperationCount(10u + static_cast<uint32_t>(i));
+        record->getItsRunReverseParam().setIMaxNumberOfTurns(180);
+        record->getItsRunReverseReport().setRTorque(4.25 + i);
+        record->getItsRunReverseReport().setBRunReverseDone(true);
     }
     return loosening;
 }
@@ -58,15 +58,15 @@ TEST(ActionResult, KindCodes)
 TEST(ActionResult, LooseningResultRecordsCopyAndCompare)
 {
     LooseningResult source = looseningWith(3);
-    source.bRunReverseDone = true;
+    source.setBRunReverseDone(true);
     for (Enum_SerializationType type : storedForms()) {
         LooseningResult read;
         ASSERT_TRUE(roundTrip(source, read, type));
         ASSERT_EQ(read.getItsLooseningResultBySpindle().getCount(), 3u);
-        EXPECT_EQ(read.getItsLooseningResultBySpindle().getFirst()->iSpindleID, 1);
+        EXPECT_EQ(read.getItsLooseningResultBySpindle().getFirst()->getISpindleID(), 1);
         // The done flag is not stored: the read object keeps its own.
-        EXPECT_FALSE(read.bRunReverseDone);
-        read.bRunReverseDone = true;
+        EXPECT_FALSE(read.getBRunReverseDone());
+        read.setBRunReverseDone(true);
         EXPECT_TRUE(read == source) << serializationTypeText(type);
     }
     LooseningResult target = looseningWith(5);
@@ -75,11 +75,11 @@ TEST(ActionResult, LooseningResultRecordsCopyAndCompare)
     EXPECT_TRUE(target == source);
     target = target;
     EXPECT_TRUE(target == source);
-    target.bRunReverseDone = false;
+    target.setBRunReverseDone(false);
     EXPECT_TRUE(target != source);
 
     LooseningResultBySpindle* twin = source.newItsLooseningResultBySpindle();
-    twin->iSpindleID = 2;
+    twin->setISpindleID(2);
     EXPECT_NE(source.findItsLooseningResultBySpindle(2), twin);
     EXPECT_EQ(source.findItsLooseningResultBySpindle(9), nullptr);
     source.deleteItsLooseningResultBySpindle(nullptr);
@@ -89,19 +89,19 @@ TEST(ActionResult, LooseningResultRecordsCopyAndCompare)
     // The reset empties the records and the cycle, and keeps the done flag.
     source.resetToDefault();
     EXPECT_EQ(source.getItsLooseningResultBySpindle().getCount(), 0u);
-    EXPECT_EQ(source.uiCycleId, 0u);
-    EXPECT_TRUE(source.bRunReverseDone);
+    EXPECT_EQ(source.getUiCycleId(), 0u);
+    EXPECT_TRUE(source.getBRunReverseDone());
 }
 
 TEST(ActionResult, BatchIncrementResultComparesItsContent)
 {
     BatchIncrementResult a;
-    a.uiCycleId = 5;
+    a.setUiCycleId(5);
     a.getItsUid_PsetPar()->setFromHexString("000000000000000000000000000000AA");
-    a.newItsBatchIncrementResultBySpindle()->uiSpindleID = 1;
+    a.newItsBatchIncrementResultBySpindle()->setUiSpindleID(1);
     BatchIncrementResult b(a);
     EXPECT_TRUE(a == b);
-    b.uiCycleId = 6;
+    b.setUiCycleId(6);
     EXPECT_TRUE(a != b);
     b = a;
     b.getItsUid_PsetPar()->setIKey(3);
@@ -125,54 +125,54 @@ TEST(ActionResult, BatchIncrementResultComparesItsContent)
     a.resetToDefault();
     EXPECT_EQ(a.getItsBatchIncrementResultBySpindle().getCount(), 0u);
     EXPECT_TRUE(a.getItsUid_PsetPar()->isNull());
-    EXPECT_EQ(a.uiCycleId, 0u);
+    EXPECT_EQ(a.getUiCycleId(), 0u);
 }
 
 TEST(ActionResult, SpindleRecordsOfLooseningAndBatchIncrement)
 {
     LooseningResultBySpindle record;
-    EXPECT_EQ(record.uiNbDigit, 2u);
-    EXPECT_EQ(record.iSpindleID, 0);
-    EXPECT_EQ(record.getItsRunReverseParam().rMinAngle, 720.0);
-    record.iSpindleID = -3; // stored as unsigned 32-bit, read back unchanged
-    record.uiNbDigit = 4;
-    record.getItsRunReverseParam().rMinAngle = 3.0;
-    record.getItsRunReverseReport().iPulseCount = 8;
+    EXPECT_EQ(record.getUiNbDigit(), 2u);
+    EXPECT_EQ(record.getISpindleID(), 0);
+    EXPECT_EQ(record.getItsRunReverseParam().getRMinAngle(), 720.0);
+    record.setISpindleID(-3); // stored as unsigned 32-bit, read back unchanged
+    record.setUiNbDigit(4);
+    record.getItsRunReverseParam().setRMinAngle(3.0);
+    record.getItsRunReverseReport().setIPulseCount(8);
     for (Enum_SerializationType type : storedForms()) {
         LooseningResultBySpindle read;
         ASSERT_TRUE(roundTrip(record, read, type));
         EXPECT_TRUE(read == record) << serializationTypeText(type);
     }
     LooseningResultBySpindle other(record);
-    other.getItsRunReverseParam().rRunReverseSpeed = 51.0;
+    other.getItsRunReverseParam().setRRunReverseSpeed(51.0);
     EXPECT_TRUE(other != record);
     record.resetToDefault();
     EXPECT_TRUE(record == LooseningResultBySpindle());
 
     BatchIncrementResultBySpindle spindle;
-    spindle.uiSpindleID = 70000;
-    spindle.uiOperationCount = 4000000000u;
+    spindle.setUiSpindleID(70000);
+    spindle.setUiOperationCount(4000000000u);
     EXPECT_NE(markupOf(spindle).find("uiSpindleID : 4464\n"), std::string::npos);
     for (Enum_SerializationType type : storedForms()) {
         BatchIncrementResultBySpindle read;
         ASSERT_TRUE(roundTrip(spindle, read, type));
-        EXPECT_EQ(read.uiSpindleID, 4464u) << serializationTypeText(type);
-        EXPECT_EQ(read.uiOperationCount, 4000000000u);
+        EXPECT_EQ(read.getUiSpindleID(), 4464u) << serializationTypeText(type);
+        EXPECT_EQ(read.getUiOperationCount(), 4000000000u);
     }
     // Without "uiSpindleID" the field stays as it was.
     std::string text = markupOf(spindle);
     text.erase(text.find("uiSpindleID : 4464\n"), 19);
     BatchIncrementResultBySpindle read;
-    read.uiSpindleID = 12;
+    read.setUiSpindleID(12);
     ASSERT_TRUE(readMarkup(text, read));
-    EXPECT_EQ(read.uiSpindleID, 0u); // the reset before reading the main object
+    EXPECT_EQ(read.getUiSpindleID(), 0u); // the reset before reading the main object
     BatchIncrementResult holder;
-    holder.newItsBatchIncrementResultBySpindle()->uiOperationCount = 2;
+    holder.newItsBatchIncrementResultBySpindle()->setUiOperationCount(2);
     BatchIncrementResult heldRead;
     std::string held = markupOf(holder);
     held.erase(held.find("uiSpindleID : 0\n"), 16);
     ASSERT_TRUE(readMarkup(held, heldRead));
-    EXPECT_EQ(heldRead.getItsBatchIncrementResultBySpindle().getFirst()->uiOperationCount, 2u);
+    EXPECT_EQ(heldRead.getItsBatchIncrementResultBySpindle().getFirst()->getUiOperationCount(), 2u);
 }
 
 TEST(ActionResult, RunReverseReport)
@@ -188,7 +188,7 @@ TEST(ActionResult, RunReverseReport)
     } cases[] = {{"36", 36, false}, {"37", -1, true}, {"-2", -1, true}, {"", -1, false}};
     for (const Case& c : cases) {
         RunReverseReport written;
-        written.tEnumStopSource = 5;
+        written.setTEnumStopSource(5);
         std::string text = markupOf(written);
         const std::string line = "tEnumStopSource : 5\n";
         const std::string stored = *c.stored ? std::string("tEnumStopSource : ") + c.stored + "\n" : "";
@@ -196,7 +196,7 @@ TEST(ActionResult, RunReverseReport)
         RunReverseReport read;
         LogCapture log;
         ASSERT_TRUE(readMarkup(text, read));
-        EXPECT_EQ(read.tEnumStopSource, c.expected) << c.stored;
+        EXPECT_EQ(read.getTEnumStopSource(), c.expected) << c.stored;
         EXPECT_EQ(log.contains("ERROR | RunReverseReport|L"), c.logged);
         EXPECT_EQ(log.contains("|RunReverseReport::unserializeAttributes|Reading Error param : tEnumStopSource set "
                                "to default value : Enum_STOP_SOURCE_UNKNOW\n"),
@@ -204,11 +204,11 @@ TEST(ActionResult, RunReverseReport)
     }
 
     RunReverseReport a;
-    a.rTorque = 2.0;
+    a.setRTorque(2.0);
     RunReverseReport b(a);
-    b.rTorque = 2.00005;
+    b.setRTorque(2.00005);
     EXPECT_TRUE(a == b);
-    b.rTorque = 2.0002;
+    b.setRTorque(2.0002);
     EXPECT_TRUE(a != b);
     b = a;
     b.setItsToolDefault(new ToolError());
@@ -221,8 +221,8 @@ TEST(ActionResult, RunReverseReport)
         EXPECT_NE(read.getItsDriveDefault(), nullptr);
     }
     RunReverseReport target(b);
-    target.rAngle = 9.0;
-    a.rCurrent = 1.5;
+    target.setRAngle(9.0);
+    a.setRCurrent(1.5);
     a.copyValuesTo(&target);
     a.copyValuesTo(nullptr);
     EXPECT_EQ(target.getItsToolDefault(), nullptr);
@@ -238,24 +238,24 @@ TEST(ActionResult, RunReverseReport)
     const int32_t raw[RunReverseReport::kRawRunReverseFields] = {12, 30, -4096, 109, 2, 99, 6};
     RunReverseReport converted;
     EXPECT_EQ(converted.convert(tool, status, raw), 0);
-    EXPECT_TRUE(converted.bRunReverseDone);
-    EXPECT_EQ(converted.tEnumStopSource, 12);
-    EXPECT_DOUBLE_EQ(converted.rTorque, 30.0);
-    EXPECT_DOUBLE_EQ(converted.rAngle, -360.0);
-    EXPECT_DOUBLE_EQ(converted.rCurrent, 109 / 10.905);
-    EXPECT_EQ(converted.iPulseCount, 6);
+    EXPECT_TRUE(converted.getBRunReverseDone());
+    EXPECT_EQ(converted.getTEnumStopSource(), 12);
+    EXPECT_DOUBLE_EQ(converted.getRTorque(), 30.0);
+    EXPECT_DOUBLE_EQ(converted.getRAngle(), -360.0);
+    EXPECT_DOUBLE_EQ(converted.getRCurrent(), 109 / 10.905);
+    EXPECT_EQ(converted.getIPulseCount(), 6);
     EXPECT_EQ(converted.getItsToolDefault(), nullptr);
     EXPECT_EQ(converted.getItsDriveDefault(), nullptr);
-    status.getItsDriveDefault().bHrteEmergencyStop = true;
+    status.getItsDriveDefault().setBHrteEmergencyStop(true);
     converted.convert(tool, status, raw);
     ASSERT_NE(converted.getItsDriveDefault(), nullptr);
-    EXPECT_TRUE(converted.getItsDriveDefault()->bHrteEmergencyStop);
+    EXPECT_TRUE(converted.getItsDriveDefault()->getBHrteEmergencyStop());
     EXPECT_EQ(converted.getItsToolDefault(), nullptr);
 
     // A zero gear ratio gives 0 with the tool's own message.
     tool.getItsToolCharacteristics().setRGearRatio(0.0);
     LogCapture log;
     converted.convert(tool, status, raw);
-    EXPECT_EQ(converted.rAngle, 0.0);
+    EXPECT_EQ(converted.getRAngle(), 0.0);
     EXPECT_TRUE(log.contains("|ToolParameters::getOSKAAngle| rGearRatio set to 0 : getOSKAAngle return 0 !\n"));
 }

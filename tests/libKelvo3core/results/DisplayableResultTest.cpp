@@ -12,14 +12,14 @@ namespace {
 TighteningStepResultBySpindle stepWithSensors(int32_t controlSensor, int32_t secondSensorMode)
 {
     TighteningStepResultBySpindle stepResult(1);
-    stepResult.TighteningReportStatus = -1;
+    stepResult.setTighteningReportStatus(-1);
     SpindleActionResult& values = stepResult.getItsSpindleActionResult();
-    values.rTorque = 10.5f;
-    values.rAngle = 90.25f;
-    values.rTorqueAdditionalSensor = 11.5f;
-    values.rAngleAdditionalSensor = 91.75f;
-    values.tEnumControlSensor = controlSensor;
-    values.tEnumSecondSensorMode = secondSensorMode;
+    values.setRTorque(10.5f);
+    values.setRAngle(90.25f);
+    values.setRTorqueAdditionalSensor(11.5f);
+    values.setRAngleAdditionalSensor(91.75f);
+    values.setTEnumControlSensor(controlSensor);
+    values.setTEnumSecondSensorMode(secondSensorMode);
     return stepResult;
 }
 
@@ -65,15 +65,15 @@ TEST(DisplayableResult, ChosenByTheKindOfTheResult)
 
     LooseningResult* loosening = result.newItsLooseningResult();
     LooseningResultBySpindle* spindle = loosening->newItsLooseningResultBySpindle();
-    spindle->iSpindleID = 3;
-    spindle->getItsRunReverseReport().bRunReverseDone = true;
-    spindle->getItsRunReverseReport().rTorque = 7.5;
-    spindle->getItsRunReverseReport().rAngle = -720.0;
+    spindle->setISpindleID(3);
+    spindle->getItsRunReverseReport().setBRunReverseDone(true);
+    spindle->getItsRunReverseReport().setRTorque(7.5);
+    spindle->getItsRunReverseReport().setRAngle(-720.0);
     const DisplayableResult loosened(result, 3);
     EXPECT_EQ(loosened.getReport(), 1);
     EXPECT_EQ(loosened.getTorque(), 7.5);
     EXPECT_EQ(loosened.getAngle(), -720.0);
-    spindle->getItsRunReverseReport().bRunReverseDone = false;
+    spindle->getItsRunReverseReport().setBRunReverseDone(false);
     EXPECT_EQ(DisplayableResult(result, 3).getReport(), 0);
     EXPECT_EQ(DisplayableResult(result, 4).getTorque(), 0.0);
 

@@ -6,7 +6,9 @@
 #include "results/BatchIncrementResult.h"
 #include "results/BatchResetNokCounter.h"
 #include "results/BatchResetResult.h"
+#include "results/Curve.h"
 #include "results/LooseningResult.h"
+#include "results/TighteningResult.h"
 #include "serialization/SerializerForCompositions.h"
 #include "toolparams/ToolParameters.h"
 
@@ -88,7 +90,7 @@ TEST(Result, DefaultResultGoldenMarkup)
                                                         "itsVWXMLProcessInfos:"}));
 
     Result read;
-    read.uiIdRes = 5;
+    read.setUiIdRes(5);
     ASSERT_TRUE(readMarkup(kDefaultResultMarkup, read));
     EXPECT_TRUE(read == result);
 }
@@ -98,7 +100,7 @@ TEST(Result, FullTighteningResultRoundTripsThroughEveryForm)
     TimeZone zone("UTC");
     Result full;
     fillResult(full);
-    full.uiSecondResultNb = 0; // not stored
+    full.setUiSecondResultNb(0); // not stored
     for (Enum_SerializationType type : storedForms()) {
         SCOPED_TRACE(serializationTypeText(type));
         Result read;
@@ -118,7 +120,7 @@ TEST(Result, FullTighteningResultRoundTripsThroughEveryForm)
         for (const TighteningResultByStep* step : tightening.getItsTighteningResultByStep())
             EXPECT_TRUE(step->getBKeep());
         EXPECT_EQ(read.getItsVWXMLProcessInfos()->getVExcludedToolsForGRS(), (std::vector<uint32_t>{4, 2, 9}));
-        EXPECT_EQ(read.getItsTightCode(10)->sComment, "comment\twith tab");
+        EXPECT_EQ(read.getItsTightCode(10)->getSComment(), "comment\twith tab");
     }
 }
 
@@ -130,12 +132,12 @@ TEST(Result, EveryKindRoundTripsAndIsRecreatedFromItsClassName)
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(result.getTypeResult(), kind);
         if (LooseningResult* loosening = result.getLooseningResult()) {
-            loosening->uiCycleId = 4;
-            loosening->newItsLooseningResultBySpindle()->getItsRunReverseReport().rTorque = 2.5;
+            loosening->setUiCycleId(4);
+            loosening->newItsLooseningResultBySpindle()->getItsRunReverseReport().setRTorque(2.5);
         }
         if (BatchIncrementResult* increment = result.getBatchIncrementResult()) {
-            increment->uiCycleId = 6;
-            increment->newItsBatchIncrementResultBySpindle()->uiOperationCount = 3;
+            increment->setUiCycleId(6);
+            increment->newItsBatchIncrementResultBySpindle()->setUiOperationCount(3);
         }
         for (Enum_SerializationType type : storedForms()) {
             Result read;
@@ -151,12 +153,12 @@ TEST(Result, CopyIsDeepAndEqual)
     TimeZone zone("UTC");
     Result source;
     fillResult(source);
-    source.uiSecondResultNb = 17;
-    source.findItsLedState(1)->bFourthLedState = true;
+    source.setUiSecondResultNb(17);
+    source.findItsLedState(1)->setBFourthLedState(true);
     Result copy(source);
     EXPECT_TRUE(copy == source);
-    EXPECT_EQ(copy.uiSecondResultNb, 17u);
-    EXPECT_TRUE(copy.findItsLedState(1)->bFourthLedState);
+    EXPECT_EQ(copy.getUiSecondResultNb(), 17u);
+    EXPECT_TRUE(copy.findItsLedState(1)->getBFourthLedState());
     ASSERT_NE(copy.getTighteningResult(), nullptr);
     EXPECT_NE(copy.getTighteningResult(), source.getTighteningResult());
     expectConsistentLinks(*copy.getTighteningResult());
@@ -172,16 +174,16 @@ TEST(Result, CopyIsDeepAndEqual)
 
     // Each difference is seen, the second result number included.
     Result other(source);
-    other.uiSecondResultNb = 18;
+    other.setUiSecondResultNb(18);
     EXPECT_TRUE(other != source);
     other = source;
-    other.getTighteningResult()->findItsTighteningResultBySpindle(1)->uiOperationCount = 1;
+    other.getTighteningResult()->findItsTighteningResultBySpindle(1)->setUiOperationCount(1);
     EXPECT_TRUE(other != source);
     other = source;
-    other.getItsTightCode(3)->sName = "x";
+    other.getItsTightCode(3)->setSName("x");
     EXPECT_TRUE(other != source);
     other = source;
-    other.getItsVWXMLProcessInfos()->uiCIO = 1;
+    other.getItsVWXMLProcessInfos()->setUiCIO(1);
     EXPECT_TRUE(other != source);
     other = source;
     other.deleteItsVWXMLProcessInfos();
@@ -227,9 +229,9 @@ TEST(Result, AttributeReadingRules)
         read.setTimeEnd(TimeValue(55)); // the reset before reading clears it
         LogCapture log;
         ASSERT_TRUE(readMarkup(text, read));
-        EXPECT_EQ(read.tenumBatchStatus, c.batchStatus);
-        EXPECT_EQ(read.tenumGeneralStatus, c.generalStatus);
-        EXPECT_EQ(read.tTypeTU, c.typeTU);
+        EXPECT_EQ(read.getTenumBatchStatus(), c.batchStatus);
+        EXPECT_EQ(read.getTenumGeneralStatus(), c.generalStatus);
+        EXPECT_EQ(read.getTTypeTU(), c.typeTU);
         EXPECT_EQ(read.getIEvolutiveTUId(), c.evolutive);
         EXPECT_EQ(read.getUiIdTightStation(), c.station);
         EXPECT_EQ(read.getTimeEnd().getTime(), 0);
@@ -340,7 +342,7 @@ TEST(Result, TightCodeOperations)
     // A copy of a result numbered 1 to 10 equals its source.
     Result full;
     for (uint32_t n = 1; n <= 10; ++n)
-        full.newItsTightCode(n)->sName = OMString::format("n%u", n);
+        full.newItsTightCode(n)->setSName(OMString::format("n%u", n));
     EXPECT_TRUE(Result(full) == full);
 }
 
@@ -350,16 +352,16 @@ TEST(Result, PerSpindleRecordsAndDerivedValues)
     result.setUiIdTightStation(5);
     EXPECT_EQ(result.getIEvolutiveTUId(), 5);
     SpindleParams* first = result.newItsSpindleParams();
-    first->iSpindleID = 1;
-    first->rTorqueCurrentFactor = 2.0;
-    first->rToolMaximumTorque = 50.0;
+    first->setISpindleID(1);
+    first->setRTorqueCurrentFactor(2.0);
+    first->setRToolMaximumTorque(50.0);
     SpindleParams* duplicate = result.newItsSpindleParams();
-    duplicate->iSpindleID = 1;
+    duplicate->setISpindleID(1);
     EXPECT_EQ(result.findItsSpindleParams(1), first);
     EXPECT_DOUBLE_EQ(result.getCurrentInPercent(5.0, 1), 20.0);
-    first->rToolMaximumTorque = 0.0;
+    first->setRToolMaximumTorque(0.0);
     EXPECT_EQ(result.getCurrentInPercent(5.0, 1), 0.0);
-    first->rToolMaximumTorque = std::nan("");
+    first->setRToolMaximumTorque(std::nan(""));
     EXPECT_EQ(result.getCurrentInPercent(5.0, 1), 0.0);
     LogCapture log;
     EXPECT_EQ(result.getCurrentInPercent(5.0, 4), 0.0);
@@ -371,11 +373,11 @@ TEST(Result, PerSpindleRecordsAndDerivedValues)
     tool.getItsToolCharacteristics().setRToolMaximumTorque(80.0);
     tool.getItsToolIdentification().setSModel("M80");
     result.updateResultFromToolParam(1, tool);
-    EXPECT_EQ(first->sModel, "");
+    EXPECT_EQ(first->getSModel(), "");
     result.updateResultFromToolParam(3, tool);
     ASSERT_NE(result.findItsSpindleParams(3), nullptr);
-    EXPECT_EQ(result.findItsSpindleParams(3)->sModel, "M80");
-    EXPECT_EQ(result.findItsSpindleParams(3)->rToolMaximumTorque, 80.0);
+    EXPECT_EQ(result.findItsSpindleParams(3)->getSModel(), "M80");
+    EXPECT_EQ(result.findItsSpindleParams(3)->getRToolMaximumTorque(), 80.0);
 
     UniqueIdentifier* curve = result.newItsUid_CrvRes();
     curve->setIKey(2);
@@ -384,8 +386,45 @@ TEST(Result, PerSpindleRecordsAndDerivedValues)
     result.deleteItsUid_CrvRes(curve);
     EXPECT_EQ(result.getItsUid_CrvRes().getCount(), 0u);
     LedState* led = result.newItsLedState();
-    led->iSpindleID = 9;
+    led->setISpindleID(9);
     EXPECT_EQ(result.findItsLedState(9), led);
     result.deleteItsLedState(led);
     EXPECT_EQ(result.findItsLedState(9), nullptr);
+}
+
+TEST(Result, ACopyKeepsEveryTimeWholeWhereItsTextHoldsLess)
+{
+    // The calibration date is stored as its day text, the operation times as their seconds: copies of the
+    // result and of its spindle record still keep the time of day and the nanoseconds.
+    TimeZone zone("UTC");
+    TimeValue calibrated(1700000000 + 13 * 3600 + 17);
+    calibrated.setNanoseconds(250);
+    TimeValue begun(1700000500);
+    begun.setNanoseconds(999);
+    Result source;
+    source.setTimeBegining(begun);
+    source.newItsSpindleParams()->setTorqueLastCalibrationDate(calibrated);
+    const Result copy(source);
+    Result assigned;
+    assigned = source;
+    for (const Result* result : {&copy, static_cast<const Result*>(&assigned)}) {
+        const TimeValue& date = result->getItsSpindleParams().getFirst()->getTorqueLastCalibrationDate();
+        EXPECT_EQ(date.getTime(), calibrated.getTime());
+        EXPECT_EQ(date.getNanoseconds(), 250);
+        EXPECT_EQ(result->getTimeBegining().getNanoseconds(), 999);
+        EXPECT_TRUE(*result == source);
+    }
+    // Equality still looks at the stored day only.
+    SpindleParams sameDay(*source.getItsSpindleParams().getFirst());
+    sameDay.setTorqueLastCalibrationDate(TimeValue(calibrated.getTime() - 3600));
+    EXPECT_TRUE(sameDay == *source.getItsSpindleParams().getFirst());
+}
+
+TEST(Result, CurveAndTighteningHeadersGoTogether)
+{
+    // Both name the controlling sensor through the one Enum_SENSOR.
+    Curve curve;
+    SpindleActionResult step;
+    EXPECT_EQ(curve.getTControlSensor(), Enum_EMBEDDED_SENSOR);
+    EXPECT_EQ(step.getTEnumControlSensor(), static_cast<int32_t>(Enum_EMBEDDED_SENSOR));
 }

@@ -134,8 +134,8 @@ TEST(ResultsBadInput, WrongCountsAndOutsideValues)
     const TighteningResult& tightening = *read.getTighteningResult();
     EXPECT_EQ(tightening.getLastExecutedStepResultCount(), 0u);
     expectConsistentLinks(tightening);
-    EXPECT_LE(tightening.getItsTighteningResultBySpindle().getFirst()->uiSpindleID, 65535u);
+    EXPECT_LE(tightening.getItsTighteningResultBySpindle().getFirst()->getUiSpindleID(), 65535u);
     EXPECT_LE(tightening.getItsTighteningResultByStep().getFirst()->getItsTighteningStepResultBySpindle().getFirst()
-                  ->uiNbDigit,
+                  ->getUiNbDigit(),
               255u);
 }

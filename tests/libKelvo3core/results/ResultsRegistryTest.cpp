@@ -1,7 +1,8 @@
 #include "LogCapture.h"
-#include "RegistryRoundTrip.h"
 #include "ResultsTestSupport.h"
 
+#include "access/AccessPackage.h"
+#include "identifiers/IdentifiersPackage.h"
 #include "identifiers/SocketUsed.h"
 #include "results/BatchAbortResult.h"
 #include "results/BatchDecrementResult.h"
@@ -9,40 +10,181 @@
 #include "results/BatchResetNokCounter.h"
 #include "results/BatchResetResult.h"
 #include "results/LooseningResult.h"
+#include "results/ResultsPackage.h"
 #include "serialization/SerializableClassOps.h"
 #include "toolconfig/RunReverseParam.h"
+#include "toolconfig/ToolConfigPackage.h"
+#include "toolparams/ToolParamsPackage.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace resultstest;
 
-using registrytest::RegistryCheck;
+namespace {
+
+// The model classes of every package list, by name only: the walk must find them without constructing one.
+const char* const kModelClasses[] = {
+    "ANOKInfoBySpindle", "AccessManager", "BatchAbortResult", "BatchDecrementResult", "BatchIncrementResult",
+    "BatchIncrementResultBySpindle", "BatchResetNokCounter", "BatchResetResult", "Curve", "DriveDefault", "LedState",
+    "LooseningResult", "LooseningResultBySpindle", "Result", "RunReverseParam", "RunReverseReport", "SocketUsed",
+    "SocketsByAddr", "SocketsCollection", "SpindleActionResult", "SpindleActionTrend", "SpindleParams", "TightCode",
+    "TightUnitParams", "TighteningResult", "TighteningResultBySpindle", "TighteningResultByStep",
+    "TighteningStepResultBySpindle", "ToolDefault", "UniqueIdentifier", "VWXMLProcessInfos", "VWXMLSpindleDatas"};
+
+// A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
+// over the registry).
+class ForgetfulPair : public SerializableTable<ForgetfulPair> {
+public:
+    ForgetfulPair() { resetToDefault(); }
+    static void declareTable(SerializableClassTable<ForgetfulPair>& table)
+    {
+        table.name("ForgetfulPair").attribute(1, "iKept", &ForgetfulPair::iKept, 0).attribute(2, "iForgotten", &ForgetfulPair::iForgotten, 0);
+    }
+    bool operator==(const ForgetfulPair& other) const { return iKept == other.iKept; }
+    int32_t iKept;
+    int32_t iForgotten;
+};
+const char* const kFaultyFixtures[] = {"ForgetfulPair"};
+
+// The tool records whose reading merges into what they hold: their reset before reading does nothing.
+const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
+                                       "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
+                                       "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
+                                       "TorqueConfiguration"};
+
+void registerModelPackages()
+{
+    registerResultsPackage();
+    registerToolParamsPackage();
+    registerToolConfigPackage();
+    registerIdentifiersPackage();
+    registerAccessPackage();
+}
+
+// Every registered class but the faulty fixtures.
+std::vector<OMString> walkedClasses()
+{
+    registerModelPackages();
+    std::vector<OMString> names;
+    for (const OMString& name : SerializableClassRegistry::instance().getClassNames()) {
+        if (std::find(std::begin(kFaultyFixtures), std::end(kFaultyFixtures), name.str()) == std::end(kFaultyFixtures))
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::unique_ptr<Serializable> create(const OMString& name)
+{
+    return std::unique_ptr<Serializable>(SerializableClassRegistry::instance().create(name));
+}
+
+// Each attribute row of the class changed alone (on an object whose other attributes are all generated, so
+// that values shown only through others, such as curve samples within the point count, are seen): the
+// class's equality must see the change, and its copy must carry it without touching the original. One line
+// per fault.
+std::vector<std::string> attributeFaults(const OMString& name)
+{
+    std::vector<std::string> faults;
+    const SerializableClassOps* ops = SerializableClassRegistry::instance().find(name)->ops;
+    const uint32_t count = ops->attributeCount();
+    for (uint32_t i = 0; i < count; ++i) {
+        std::unique_ptr<Serializable> fresh = create(name), changed = create(name), twin = create(name);
+        for (uint32_t j = 0; j < count; ++j) {
+            for (Serializable* object : {fresh.get(), changed.get(), twin.get()}) {
+                if (j != i)
+                    ops->changeAttribute(*object, j, 11 + j);
+            }
+        }
+        const SerializableClassOps::AttributeInfo row = ops->changeAttribute(*changed, i, 11 + i);
+        ops->changeAttribute(*twin, i, 11 + i);
+        const std::string label = std::string(row.name) + ": ";
+        if (row.options.compared && ops->sameValue(*changed, *fresh))
+            faults.push_back(label + "equality misses the change");
+        if (!row.options.copied)
+            continue;
+        std::unique_ptr<Serializable> copy = create(name);
+        ops->assign(*copy, *changed);
+        if (!ops->sameValue(*copy, *changed) || (row.options.compared && ops->sameValue(*copy, *fresh)))
+            faults.push_back(label + "the copy does not carry the change");
+        if (!ops->sameValue(*changed, *twin))
+            faults.push_back(label + "copying changed the original");
+    }
+    return faults;
+}
+
+} // namespace
+
+TEST(ResultsRegistry, ThePackageListsRegisterEveryModelClassBeforeAnyIsMade)
+{
+    const std::vector<OMString> names = walkedClasses();
+    for (const char* expected : kModelClasses) {
+        SCOPED_TRACE(expected);
+        EXPECT_NE(std::find(names.begin(), names.end(), OMString(expected)), names.end());
+        const SerializableClassRegistry::Entry* entry = SerializableClassRegistry::instance().find(expected);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_NE(entry->ops, nullptr);
+    }
+}
+
+TEST(ResultsRegistry, EqualitySeesAndCopyCarriesEachAttributeChangedAlone)
+{
+    TimeZone zone("UTC");
+    uint32_t rows = 0;
+    for (const OMString& name : walkedClasses()) {
+        if (create(name) == nullptr)
+            continue; // abstract
+        SCOPED_TRACE(name.str());
+        EXPECT_EQ(attributeFaults(name), std::vector<std::string>());
+        rows += SerializableClassRegistry::instance().find(name)->ops->attributeCount();
+    }
+    EXPECT_GT(rows, 250u); // every row of the 32 model classes, base levels included
+    // The walk catches a hand equality that forgets an attribute, and only that attribute.
+    EXPECT_EQ(attributeFaults("ForgetfulPair"),
+              std::vector<std::string>({"iForgotten: equality misses the change",
+                                        "iForgotten: the copy does not carry the change"}));
+}
 
 TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
 {
-    // Every class of the result model with the records it stores, made here so that each is registered.
-    const std::vector<OMString> names = registrytest::classNames<
-        Result, TightCode, LooseningResult, BatchIncrementResult, BatchDecrementResult, BatchAbortResult,
-        BatchResetResult, BatchResetNokCounter, LooseningResultBySpindle, BatchIncrementResultBySpindle,
-        TighteningResult, TighteningResultBySpindle, TighteningResultByStep, TighteningStepResultBySpindle,
-        SpindleActionResult, SpindleActionTrend, RunReverseReport, SpindleParams, LedState, TightUnitParams,
-        ANOKInfoBySpindle, VWXMLProcessInfos, VWXMLSpindleDatas, RunReverseParam, ToolError, DriveError, SocketUsed,
-        SocketsCollection, SocketsByAddr, UniqueIdentifier>();
-    EXPECT_EQ(names.size(), 30u);
     TimeZone zone("UTC");
-    for (const OMString& name : names) {
-        registrytest::expectRegisteredClassRoundTrips(name, 23, [&name](const Serializable& filled) {
-            RegistryCheck check;
-            // An action result past the batch increments stores nothing of its own.
-            const auto* action = dynamic_cast<const ActionResult*>(&filled);
-            check.generatedDiffers = action == nullptr || action->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT;
-            // A step keeps its ids through a reset.
-            check.resetGivesDefaults = name != "TighteningResultByStep";
-            return check;
-        });
+    for (const OMString& name : walkedClasses()) {
+        SCOPED_TRACE(name.str());
+        const SerializableClassRegistry::Entry* entry = SerializableClassRegistry::instance().find(name);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->ops, nullptr);
+        EXPECT_TRUE(entry->ops->check());
+        std::unique_ptr<Serializable> filled = create(name);
+        if (filled == nullptr)
+            continue; // abstract
+        std::unique_ptr<Serializable> fresh = create(name);
+        fresh->resetToDefault();
+        EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
+        SerializableTreeOperations::fillTree(*filled, 23);
+        const bool hasData = dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
+                             static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT;
+        EXPECT_EQ(SerializableTreeOperations::treesEqual(*filled, *fresh), !hasData) << "generated values";
+        for (Enum_SerializationType type : storedForms()) {
+            std::unique_ptr<Serializable> read = create(name);
+            LogCapture log;
+            ASSERT_TRUE(roundTrip(*filled, *read, type)) << serializationTypeText(type);
+            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *read)) << serializationTypeText(type);
+            EXPECT_EQ(log.text(), "") << serializationTypeText(type);
+        }
+        std::unique_ptr<Serializable> clone = create(name);
+        SerializableTreeOperations::copyTree(*clone, *filled);
+        EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *clone)) << "clone";
+        // Reset gives the defaults back (a step keeps its ids and the socket collection is emptied; the tool
+        // records merge what they read, so their reset keeps everything).
+        clone->resetToDefault();
+        if (name != "TighteningResultByStep" &&
+            std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str()) == std::end(kMergingRecords)) {
+            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << "reset";
+        }
     }
 }
 

@@ -93,58 +93,58 @@ private:
 
 inline void fillValues(SpindleActionResult& values, int seed)
 {
-    values.bCycleLastStep = seed % 2 == 0;
-    values.bRehit = true;
-    values.rTorque = 10.5f + seed;
-    values.rAngle = 180.25f + seed;
-    values.rTorqueAdditionalSensor = 10.75f + seed;
-    values.rAngleAdditionalSensor = 181.5f + seed;
-    values.rCurrent = 3.5f;
-    values.rGyroAngle = -12.5f;
-    values.rRefTorqueRate = 0.125f;
-    values.rYieldRatioPercentage = 33.3f;
-    values.iPulseCount = 40 + seed;
-    values.tEnumStepControl = seed % 15;
-    values.tEnumStepStrategy = 3;
-    values.tEnumResultType = 4;
-    values.tEnumStopSource = 36;
-    values.tEnumSecondSensorMode = 2;
-    values.tEnumControlSensor = 3;
-    values.getItsSpindleActionTrend().tEnumTorqueTrend = 3;
-    values.getItsSpindleActionTrend().tEnumGyroscopeAngleTrend = 4;
-    values.getItsSpindleActionTrend().tEnumPulseCount = 0;
+    values.setBCycleLastStep(seed % 2 == 0);
+    values.setBRehit(true);
+    values.setRTorque(10.5f + seed);
+    values.setRAngle(180.25f + seed);
+    values.setRTorqueAdditionalSensor(10.75f + seed);
+    values.setRAngleAdditionalSensor(181.5f + seed);
+    values.setRCurrent(3.5f);
+    values.setRGyroAngle(-12.5f);
+    values.setRRefTorqueRate(0.125f);
+    values.setRYieldRatioPercentage(33.3f);
+    values.setIPulseCount(40 + seed);
+    values.setTEnumStepControl(seed % 15);
+    values.setTEnumStepStrategy(3);
+    values.setTEnumResultType(4);
+    values.setTEnumStopSource(36);
+    values.setTEnumSecondSensorMode(2);
+    values.setTEnumControlSensor(3);
+    values.getItsSpindleActionTrend().setTEnumTorqueTrend(3);
+    values.getItsSpindleActionTrend().setTEnumGyroscopeAngleTrend(4);
+    values.getItsSpindleActionTrend().setTEnumPulseCount(0);
 }
 
 // A tightening with two spindles and three steps: spindle results (one with an ANOK record), step results with
 // fault records, the last-executed map and the reference links.
 inline void fillTightening(TighteningResult& tightening)
 {
-    tightening.bIsCycleStartTorqueReached = true;
-    tightening.uiCycleId = 12;
+    tightening.setBIsCycleStartTorqueReached(true);
+    tightening.setUiCycleId(12);
     tightening.getItsUid_PsetPar()->setFromHexString("0123456789ABCDEF0011223344556677");
     tightening.getItsUid_PsetPar()->setIKey(4);
-    tightening.getItsSocketUsed()->uiDeviceID = 3;
-    tightening.getItsSocketUsed()->uiSocketPosition = 7;
+    tightening.getItsSocketUsed()->setUiDeviceID(3);
+    tightening.getItsSocketUsed()->setUiSocketPosition(7);
     SocketsByAddr sockets;
-    sockets.ucAddr = 2;
-    sockets.vSockets = {1, 4};
-    tightening.getItsSocketUsed()->getItsSocketsCollection().iKeyForMap = 9;
+    sockets.setUcAddr(2);
+    sockets.setVSockets({1, 4});
+    tightening.getItsSocketUsed()->getItsSocketsCollection().setIKeyForMap(9);
     tightening.getItsSocketUsed()->getItsSocketsCollection().addItsSocketsByAddr(sockets);
     for (uint32_t spindle : {1u, 2u}) {
         TighteningResultBySpindle* result = tightening.newItsTighteningResultBySpindle();
-        result->uiSpindleID = spindle;
-        result->tReport = spindle == 1 ? 1 : -1;
-        result->tStopSource = 20 + static_cast<int32_t>(spindle);
-        result->iPulseCount = 300;
-        result->uiOperationCount = 1000 + spindle;
+        result->setUiSpindleID(spindle);
+        result->setTReport(spindle == 1 ? 1 : -1);
+        result->setTStopSource(20 + static_cast<int32_t>(spindle));
+        result->setIPulseCount(300);
+        result->setUiOperationCount(1000 + spindle);
     }
-    tightening.findItsTighteningResultBySpindle(2)->newItsANOKInfoBySpindle()->bRejectedANOKGroupOfTools = true;
+    tightening.findItsTighteningResultBySpindle(2)->newItsANOKInfoBySpindle()->setBRejectedANOKGroupOfTools(true);
     for (int32_t stepId : {0, 1, 2}) {
         TighteningResultByStep* step = tightening.newItsTighteningResultByStep(stepId, stepId == 2 ? 1u : 0u);
         for (int32_t spindle : {1, 2}) {
             TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(spindle);
-            stepResult->TighteningReportStatus = stepId == 2 ? -1 : 1;
-            stepResult->uiNbDigit = 3;
+            stepResult->setTighteningReportStatus(stepId == 2 ? -1 : 1);
+            stepResult->setUiNbDigit(3);
             fillValues(stepResult->getItsSpindleActionResult(), stepId * 10 + spindle);
             tightening.addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), stepResult);
         }
@@ -152,11 +152,11 @@ inline void fillTightening(TighteningResult& tightening)
     TighteningStepResultBySpindle* faulty =
         tightening.findItsTighteningResultByStep(1, 0)->findItsTighteningStepResultBySpindle(2);
     ToolError* toolFault = new ToolError();
-    toolFault->bToolTemperatureHigh = true;
-    toolFault->iToolSpanValue = -77;
+    toolFault->setBToolTemperatureHigh(true);
+    toolFault->setIToolSpanValue(-77);
     faulty->getItsSpindleActionResult().setItsToolDefault(toolFault);
     DriveError* driveFault = new DriveError();
-    driveFault->bHrteUDCLow = true;
+    driveFault->setBHrteUDCLow(true);
     faulty->getItsSpindleActionResult().setItsDriveDefault(driveFault);
     // The reference step results: the last step for spindle 1, step 1 for spindle 2.
     tightening.findItsTighteningResultBySpindle(1)->setItsRefStepResult(
@@ -168,27 +168,27 @@ inline void fillTightening(TighteningResult& tightening)
 // VW XML process information and the tightening of fillTightening.
 inline void fillResult(Result& result)
 {
-    result.tenumBatchStatus = 4;
-    result.tenumGeneralStatus = -1;
+    result.setTenumBatchStatus(4);
+    result.setTenumGeneralStatus(-1);
     result.setTimeBegining(TimeValue(1700000000));
     result.setTimeEnd(TimeValue(1700000012));
-    result.uiBatchCount = 5;
-    result.uiBatchCountNOK = 1;
-    result.uiBatchSize = 10;
-    result.uiIdAP = 77;
-    result.uiIdRes = 123456;
-    result.uiJobSequenceNb = 3;
+    result.setUiBatchCount(5);
+    result.setUiBatchCountNOK(1);
+    result.setUiBatchSize(10);
+    result.setUiIdAP(77);
+    result.setUiIdRes(123456);
+    result.setUiJobSequenceNb(3);
     result.setUiIdTightStation(8, 801);
-    result.uiVersion = 2;
-    result.tTypeTU = 12;
-    result.sAODescription = "Wheel nuts, front left";
-    result.sOperationName = "M12 <nut> & washer";
-    result.uiOperationCount = 99;
+    result.setUiVersion(2);
+    result.setTTypeTU(12);
+    result.setSAODescription("Wheel nuts, front left");
+    result.setSOperationName("M12 <nut> & washer");
+    result.setUiOperationCount(99);
     for (uint32_t number : {1u, 3u, 10u}) {
         TightCode* code = result.newItsTightCode(number);
-        code->sCode = OMString::format("C%u", number);
-        code->sComment = "comment\twith tab";
-        code->sName = OMString::format("Code %u", number);
+        code->setSCode(OMString::format("C%u", number));
+        code->setSComment("comment\twith tab");
+        code->setSName(OMString::format("Code %u", number));
     }
     result.getItsUid()->setFromHexString("FEDCBA98765432100123456789ABCDEF");
     result.getItsUid()->setIKey(1);
@@ -198,29 +198,29 @@ inline void fillResult(Result& result)
         curve->setFromHexString(OMString::format("%08X0000000000000000000000AB", spindle));
         curve->setIKey(spindle);
         SpindleParams* params = result.newItsSpindleParams();
-        params->iSpindleID = spindle;
-        params->rToolMaximumTorque = 50.0;
-        params->rTorqueCurrentFactor = 2.0;
-        params->sModel = "ERS50";
-        params->sSerialNumber = OMString::format("SN-%d", spindle);
+        params->setISpindleID(spindle);
+        params->setRToolMaximumTorque(50.0);
+        params->setRTorqueCurrentFactor(2.0);
+        params->setSModel("ERS50");
+        params->setSSerialNumber(OMString::format("SN-%d", spindle));
         params->setTorqueLastCalibrationDate(TimeValue(1690848000)); // a midnight, UTC
-        params->uiTotalToolCounter = 4000000000u;
-        params->usApplicationVersion = 7;
+        params->setUiTotalToolCounter(4000000000u);
+        params->setUsApplicationVersion(7);
         LedState* led = result.newItsLedState();
-        led->iSpindleID = spindle;
-        led->bGreenLedState = spindle == 1;
-        led->bRedLedState = spindle == 2;
+        led->setISpindleID(spindle);
+        led->setBGreenLedState(spindle == 1);
+        led->setBRedLedState(spindle == 2);
     }
-    result.getItsTightUnitParams()->sTightUnitName = "Unit A";
-    result.getItsTightUnitParams()->sControllerSerialNumber = "CTRL-001";
+    result.getItsTightUnitParams()->setSTightUnitName("Unit A");
+    result.getItsTightUnitParams()->setSControllerSerialNumber("CTRL-001");
     VWXMLProcessInfos* vw = result.newItsVWXMLProcessInfos();
-    vw->PID_sPI1 = "P1";
-    vw->PRS_uiKNR = 5;
-    vw->tSelectionType = 2;
-    vw->GRS_uiGNR = 0;
+    vw->setPID_sPI1("P1");
+    vw->setPRS_uiKNR(5);
+    vw->setTSelectionType(2);
+    vw->setGRS_uiGNR(0);
     vw->setVExcludedToolsForGRS({4, 2, 9});
     VWXMLSpindleDatas datas(7);
-    datas.sTAP = "tap";
+    datas.setSTAP("tap");
     vw->addASpindleDatas(datas);
     vw->addASpindleDatas(VWXMLSpindleDatas(8));
     fillTightening(*result.newItsTighteningResult());
@@ -237,7 +237,7 @@ inline void expectConsistentLinks(const TighteningResult& tightening)
             if (stepResult->getItsTighteningResult() != nullptr) {
                 EXPECT_EQ(stepResult->getItsTighteningResult(), &tightening);
                 EXPECT_EQ(tightening.findItsLastExecutedStepResultBySpindle(
-                              static_cast<uint32_t>(stepResult->iSpindleID)),
+                              static_cast<uint32_t>(stepResult->getISpindleID())),
                           stepResult);
             }
             if (stepResult->getItsTighteningResultBySpindle() != nullptr) {
@@ -251,7 +251,7 @@ inline void expectConsistentLinks(const TighteningResult& tightening)
     for (const auto& entry : tightening.getItsLastExecutedStepResultBySpindle()) {
         EXPECT_TRUE(isOwn(entry.second));
         EXPECT_EQ(entry.second->getItsTighteningResult(), &tightening);
-        EXPECT_EQ(static_cast<uint32_t>(entry.second->iSpindleID), entry.first);
+        EXPECT_EQ(static_cast<uint32_t>(entry.second->getISpindleID()), entry.first);
     }
     for (const TighteningResultBySpindle* spindle : tightening.getItsTighteningResultBySpindle()) {
         if (spindle->getItsRefStepResult() != nullptr) {

@@ -145,17 +145,17 @@ TEST(SpindleActionResult, EnumerationsAreReadWithinTheirRanges)
         int32_t value = 0;
         const std::string name = c.name;
         if (name == "tEnumStepControl")
-            value = read.tEnumStepControl;
+            value = read.getTEnumStepControl();
         else if (name == "tEnumStepStrategy")
-            value = read.tEnumStepStrategy;
+            value = read.getTEnumStepStrategy();
         else if (name == "tEnumResultType")
-            value = read.tEnumResultType;
+            value = read.getTEnumResultType();
         else if (name == "tEnumStopSource")
-            value = read.tEnumStopSource;
+            value = read.getTEnumStopSource();
         else if (name == "tEnumSecondSensorMode")
-            value = read.tEnumSecondSensorMode;
+            value = read.getTEnumSecondSensorMode();
         else
-            value = read.tEnumControlSensor;
+            value = read.getTEnumControlSensor();
         EXPECT_EQ(value, c.expected);
         if (*c.defaultName == '\0') {
             EXPECT_EQ(log.text(), "");
@@ -172,7 +172,7 @@ TEST(SpindleActionResult, EnumerationsAreReadWithinTheirRanges)
         SpindleActionTrend read;
         LogCapture log;
         ASSERT_TRUE(readWithValue(SpindleActionTrend(), "tEnumTorqueTrend", "-1", stored, read));
-        EXPECT_EQ(read.tEnumTorqueTrend, std::string(stored) == "4" ? 4 : -1);
+        EXPECT_EQ(read.getTEnumTorqueTrend(), std::string(stored) == "4" ? 4 : -1);
         const bool refused = std::string(stored) == "5" || std::string(stored) == "-2";
         EXPECT_EQ(log.contains("|SpindleActionTrend::unserializeAttributes|Reading Error param : tEnumTorqueTrend "
                                "set to default value : Enum_TREND_UNKNOW\n"),
@@ -186,27 +186,27 @@ TEST(SpindleActionResult, EqualityToleranceAndFaultRecords)
     fillValues(a, 1);
     SpindleActionResult b(a);
     EXPECT_TRUE(a == b);
-    b.rTorque = a.rTorque + 0.00005f;
+    b.setRTorque(a.getRTorque() + 0.00005f);
     EXPECT_TRUE(a == b);
-    b.rTorque = a.rTorque + 0.0002f;
+    b.setRTorque(a.getRTorque() + 0.0002f);
     EXPECT_FALSE(a == b);
     b = a;
-    b.rRefTorqueRate = a.rRefTorqueRate + 0.00001f;
+    b.setRRefTorqueRate(a.getRRefTorqueRate() + 0.00001f);
     EXPECT_TRUE(a != b);
     b = a;
-    b.getItsSpindleActionTrend().tEnumCurrentTrend = 2;
+    b.getItsSpindleActionTrend().setTEnumCurrentTrend(2);
     EXPECT_TRUE(a != b);
 
     // Fault records: never equal to a result without; assignment makes them follow the source.
     b = a;
     b.setItsToolDefault(new ToolError());
     EXPECT_TRUE(a != b);
-    b.getItsToolDefault()->bToolOverSpeed = true;
+    b.getItsToolDefault()->setBToolOverSpeed(true);
     SpindleActionResult c;
     c = b;
     ASSERT_NE(c.getItsToolDefault(), nullptr);
     EXPECT_NE(c.getItsToolDefault(), b.getItsToolDefault());
-    EXPECT_TRUE(c.getItsToolDefault()->bToolOverSpeed);
+    EXPECT_TRUE(c.getItsToolDefault()->getBToolOverSpeed());
     EXPECT_TRUE(c == b);
     c = a;
     EXPECT_EQ(c.getItsToolDefault(), nullptr);
@@ -215,11 +215,11 @@ TEST(SpindleActionResult, EqualityToleranceAndFaultRecords)
     for (Enum_SerializationType type : storedForms()) {
         SpindleActionResult read;
         b.setItsDriveDefault(new DriveError());
-        b.getItsDriveDefault()->bHrteMotorStalled = true;
+        b.getItsDriveDefault()->setBHrteMotorStalled(true);
         ASSERT_TRUE(roundTrip(b, read, type));
         EXPECT_TRUE(read == b) << serializationTypeText(type);
         ASSERT_NE(read.getItsDriveDefault(), nullptr);
-        EXPECT_TRUE(read.getItsDriveDefault()->bHrteMotorStalled);
+        EXPECT_TRUE(read.getItsDriveDefault()->getBHrteMotorStalled());
     }
     b.resetToDefault();
     EXPECT_EQ(b.getItsToolDefault(), nullptr);
@@ -230,37 +230,37 @@ TEST(SpindleActionResult, EqualityToleranceAndFaultRecords)
 TEST(SpindleActionResult, SensorRuleAndTrendPredicates)
 {
     SpindleActionResult values;
-    values.rTorque = 10.0f;
-    values.rAngle = 90.0f;
-    values.rTorqueAdditionalSensor = 12.0f;
-    values.rAngleAdditionalSensor = 95.0f;
-    values.tEnumControlSensor = Enum_EMBEDDED_SENSOR;
+    values.setRTorque(10.0f);
+    values.setRAngle(90.0f);
+    values.setRTorqueAdditionalSensor(12.0f);
+    values.setRAngleAdditionalSensor(95.0f);
+    values.setTEnumControlSensor(Enum_EMBEDDED_SENSOR);
     EXPECT_EQ(values.getControlSensorTorque(), 10.0f);
     EXPECT_EQ(values.getOtherSensorAngle(), 95.0f);
     EXPECT_EQ(values.getSensorTorqueDifference(), 0.0f);
-    values.tEnumSecondSensorMode = SECOND_SENSOR_MODE_COMPARE;
+    values.setTEnumSecondSensorMode(SECOND_SENSOR_MODE_COMPARE);
     EXPECT_EQ(values.getSensorTorqueDifference(), 2.0f);
     EXPECT_EQ(values.getSensorAngleDifference(), 5.0f);
-    values.tEnumControlSensor = 2;
+    values.setTEnumControlSensor(2);
     EXPECT_EQ(values.getControlSensorAngle(), 95.0f);
     EXPECT_EQ(values.getOtherSensorTorque(), 10.0f);
     EXPECT_EQ(values.getSensorTorqueDifference(), -2.0f);
-    values.tEnumSecondSensorMode = SECOND_SENSOR_MODE_DISPLAY;
+    values.setTEnumSecondSensorMode(SECOND_SENSOR_MODE_DISPLAY);
     EXPECT_EQ(values.getSensorTorqueDifference(), 0.0f);
 
     SpindleActionTrend& trend = values.getItsSpindleActionTrend();
     EXPECT_FALSE(values.isSensorTrendMismatch());
-    trend.tEnumTorqueAdditionalSensorTrend = 2; // the controlling sensor's torque trend (sensor 2)
+    trend.setTEnumTorqueAdditionalSensorTrend(2); // the controlling sensor's torque trend (sensor 2)
     EXPECT_TRUE(values.isSensorTrendMismatch());
-    trend.tEnumTorqueTrend = 2;
+    trend.setTEnumTorqueTrend(2);
     EXPECT_FALSE(values.isSensorTrendMismatch());
-    values.tEnumSecondSensorMode = SECOND_SENSOR_MODE_NONE;
-    trend.tEnumTorqueTrend = -1;
+    values.setTEnumSecondSensorMode(SECOND_SENSOR_MODE_NONE);
+    trend.setTEnumTorqueTrend(-1);
     EXPECT_FALSE(values.isSensorTrendMismatch());
 
-    trend.tEnumAngleTrend = 3;
-    trend.tEnumTorqueTrend = 1;
-    trend.tEnumTorqueRateTrend = 0;
+    trend.setTEnumAngleTrend(3);
+    trend.setTEnumTorqueTrend(1);
+    trend.setTEnumTorqueRateTrend(0);
     EXPECT_FALSE(values.isAngleTrendNotMax());
     EXPECT_TRUE(values.isAngleTrendNotMin());
     EXPECT_TRUE(values.isTorqueTrendNotMax());
@@ -280,36 +280,36 @@ TEST(SpindleActionResult, ConvertFromARawStepRecord)
     const ToolParameters tool = batteryTool();
     VELUStatus status;
     SpindleActionResult values;
-    values.rYieldRatioPercentage = 7.0f;
+    values.setRYieldRatioPercentage(7.0f);
     std::vector<int32_t> raw = rawStep(2);
     EXPECT_EQ(values.convert(tool, status, raw.data()), 0);
-    EXPECT_EQ(values.tEnumStepControl, 7);
-    EXPECT_EQ(values.tEnumStepStrategy, 6);
-    EXPECT_EQ(values.tEnumStopSource, 17);
-    EXPECT_EQ(values.tEnumResultType, 4);
-    EXPECT_TRUE(values.bCycleLastStep);
-    EXPECT_FALSE(values.bCycleStartTorque);
-    EXPECT_TRUE(values.bStickSlip);
-    EXPECT_FLOAT_EQ(values.rAngle, 360.0f);
-    EXPECT_FLOAT_EQ(values.rGyroAngle, -180.0f);
-    EXPECT_FLOAT_EQ(values.rTorque, 25.0f);
-    EXPECT_FLOAT_EQ(values.rCurrent, static_cast<float>(109 / 10.905));
-    EXPECT_FLOAT_EQ(values.rTime, 2.5f);
-    EXPECT_FLOAT_EQ(values.rTorqueRate, 1.0f);
-    EXPECT_FLOAT_EQ(values.rRefTorqueRate, 2.0f);
-    EXPECT_FLOAT_EQ(values.rYieldRatioPercentage, 50.0f);
-    EXPECT_EQ(values.iPulseCount, 12);
-    EXPECT_EQ(values.getItsSpindleActionTrend().tEnumAngleAdditionalSensorTrend, 0);
-    EXPECT_EQ(values.getItsSpindleActionTrend().tEnumGyroscopeAngleTrend, 17 % 5);
+    EXPECT_EQ(values.getTEnumStepControl(), 7);
+    EXPECT_EQ(values.getTEnumStepStrategy(), 6);
+    EXPECT_EQ(values.getTEnumStopSource(), 17);
+    EXPECT_EQ(values.getTEnumResultType(), 4);
+    EXPECT_TRUE(values.getBCycleLastStep());
+    EXPECT_FALSE(values.getBCycleStartTorque());
+    EXPECT_TRUE(values.getBStickSlip());
+    EXPECT_FLOAT_EQ(values.getRAngle(), 360.0f);
+    EXPECT_FLOAT_EQ(values.getRGyroAngle(), -180.0f);
+    EXPECT_FLOAT_EQ(values.getRTorque(), 25.0f);
+    EXPECT_FLOAT_EQ(values.getRCurrent(), static_cast<float>(109 / 10.905));
+    EXPECT_FLOAT_EQ(values.getRTime(), 2.5f);
+    EXPECT_FLOAT_EQ(values.getRTorqueRate(), 1.0f);
+    EXPECT_FLOAT_EQ(values.getRRefTorqueRate(), 2.0f);
+    EXPECT_FLOAT_EQ(values.getRYieldRatioPercentage(), 50.0f);
+    EXPECT_EQ(values.getIPulseCount(), 12);
+    EXPECT_EQ(values.getItsSpindleActionTrend().getTEnumAngleAdditionalSensorTrend(), 0);
+    EXPECT_EQ(values.getItsSpindleActionTrend().getTEnumGyroscopeAngleTrend(), 17 % 5);
     EXPECT_EQ(values.getItsToolDefault(), nullptr);
 
     // Reference 3.0 gives one decimal; a zero reference keeps the ratio.
     raw[37] = 17280;
     values.convert(tool, status, raw.data());
-    EXPECT_FLOAT_EQ(values.rYieldRatioPercentage, 33.3f);
+    EXPECT_FLOAT_EQ(values.getRYieldRatioPercentage(), 33.3f);
     raw[37] = 0;
     values.convert(tool, status, raw.data());
-    EXPECT_FLOAT_EQ(values.rYieldRatioPercentage, 33.3f);
+    EXPECT_FLOAT_EQ(values.getRYieldRatioPercentage(), 33.3f);
 
     struct Mapping {
         int32_t type, control, strategy;
@@ -319,8 +319,8 @@ TEST(SpindleActionResult, ConvertFromARawStepRecord)
     for (const Mapping& m : mappings) {
         SpindleActionResult mapped;
         EXPECT_EQ(mapped.convert(tool, status, rawStep(m.type).data()), 0) << m.type;
-        EXPECT_EQ(mapped.tEnumStepControl, m.control) << m.type;
-        EXPECT_EQ(mapped.tEnumStepStrategy, m.strategy) << m.type;
+        EXPECT_EQ(mapped.getTEnumStepControl(), m.control) << m.type;
+        EXPECT_EQ(mapped.getTEnumStepStrategy(), m.strategy) << m.type;
     }
 }
 
@@ -330,20 +330,20 @@ TEST(SpindleActionResult, ConvertRefusalsAndFaultRecords)
     VELUStatus status;
     for (int32_t stepType : {13, 20, -1}) {
         SpindleActionResult values;
-        values.tEnumStepControl = 4;
-        values.tEnumStepStrategy = 9;
-        values.getItsSpindleActionTrend().tEnumTimeTrend = 2;
+        values.setTEnumStepControl(4);
+        values.setTEnumStepStrategy(9);
+        values.getItsSpindleActionTrend().setTEnumTimeTrend(2);
         LogCapture log;
         EXPECT_EQ(values.convert(tool, status, rawStep(stepType).data()), 32) << stepType;
         EXPECT_TRUE(log.contains("ERROR | SpindleActionResult|L"));
         EXPECT_TRUE(log.contains("|SpindleActionResult::convert| stepType = undefined\n"));
-        EXPECT_EQ(values.tEnumStepControl, 4);
-        EXPECT_EQ(values.tEnumStepStrategy, 9);
-        EXPECT_EQ(values.getItsSpindleActionTrend().tEnumTimeTrend, 2);
-        EXPECT_FLOAT_EQ(values.rTorque, 25.0f);
-        EXPECT_TRUE(values.bCycleLastStep);
-        EXPECT_EQ(values.tEnumResultType, 4);
-        EXPECT_EQ(values.tEnumStopSource, 17);
+        EXPECT_EQ(values.getTEnumStepControl(), 4);
+        EXPECT_EQ(values.getTEnumStepStrategy(), 9);
+        EXPECT_EQ(values.getItsSpindleActionTrend().getTEnumTimeTrend(), 2);
+        EXPECT_FLOAT_EQ(values.getRTorque(), 25.0f);
+        EXPECT_TRUE(values.getBCycleLastStep());
+        EXPECT_EQ(values.getTEnumResultType(), 4);
+        EXPECT_EQ(values.getTEnumStopSource(), 17);
     }
     for (int32_t resultType : {5, -2}) {
         std::vector<int32_t> raw = rawStep(5);
@@ -351,25 +351,25 @@ TEST(SpindleActionResult, ConvertRefusalsAndFaultRecords)
         SpindleActionResult values;
         LogCapture log;
         EXPECT_EQ(values.convert(tool, status, raw.data()), 0);
-        EXPECT_EQ(values.tEnumResultType, -1);
+        EXPECT_EQ(values.getTEnumResultType(), -1);
         EXPECT_TRUE(log.contains("|SpindleActionResult::convert| resultType unknown -> forced to undefined\n"));
     }
 
     // A status in fault gives copies of its records; a status without fault keeps what the result holds.
-    status.getItsToolDefault().bToolTemperatureHigh = true;
-    status.getItsToolDefault().bToolOverSpeed = true;
-    status.getItsDriveDefault().bHrteDriveEnableOff = true;
+    status.getItsToolDefault().setBToolTemperatureHigh(true);
+    status.getItsToolDefault().setBToolOverSpeed(true);
+    status.getItsDriveDefault().setBHrteDriveEnableOff(true);
     SpindleActionResult values;
     values.convert(tool, status, rawStep(5).data());
     ASSERT_NE(values.getItsToolDefault(), nullptr);
     EXPECT_TRUE(*values.getItsToolDefault() == status.getItsToolDefault());
     ASSERT_NE(values.getItsDriveDefault(), nullptr);
-    EXPECT_TRUE(values.getItsDriveDefault()->bHrteDriveEnableOff);
+    EXPECT_TRUE(values.getItsDriveDefault()->getBHrteDriveEnableOff());
     VELUStatus healthy;
-    healthy.getItsToolDefault().bToolOverSpeed = true; // not a fault that counts
+    healthy.getItsToolDefault().setBToolOverSpeed(true); // not a fault that counts
     values.convert(tool, healthy, rawStep(5).data());
     ASSERT_NE(values.getItsToolDefault(), nullptr);
-    EXPECT_TRUE(values.getItsToolDefault()->bToolTemperatureHigh);
+    EXPECT_TRUE(values.getItsToolDefault()->getBToolTemperatureHigh());
 
     // The trend copies raw codes without check; a stored code outside its range reads back as -1.
     SpindleActionTrend trend;
@@ -380,11 +380,11 @@ TEST(SpindleActionResult, ConvertRefusalsAndFaultRecords)
     }
     std::vector<int32_t> codes(SpindleActionTrend::kRawTrendCodes, 7);
     EXPECT_EQ(trend.convert(codes.data()), 0);
-    EXPECT_EQ(trend.tEnumPulseCount, 7);
+    EXPECT_EQ(trend.getTEnumPulseCount(), 7);
     SpindleActionTrend read;
     LogCapture log;
     ASSERT_TRUE(roundTrip(trend, read, SERIALIZATION_BINARY));
-    EXPECT_EQ(read.tEnumPulseCount, -1);
+    EXPECT_EQ(read.getTEnumPulseCount(), -1);
     EXPECT_TRUE(log.contains("|SpindleActionTrend::unserializeAttributes|Reading Error param : tEnumPulseCount set "
                              "to default value : Enum_TREND_UNKNOW\n"));
 }

@@ -16,8 +16,8 @@ namespace {
 SpindleParams calibratedOn(const TimeValue& day)
 {
     SpindleParams params;
-    params.iSpindleID = 2;
-    params.sModel = "ERS";
+    params.setISpindleID(2);
+    params.setSModel("ERS");
     params.setTorqueLastCalibrationDate(day);
     return params;
 }
@@ -28,10 +28,10 @@ TEST(SpindleRecords, SpindleParamsFormAndCalibrationDay)
 {
     TimeZone zone("CET-1");
     SpindleParams params = calibratedOn(TimeValue(1690844400)); // 2023-08-01 00:00 local
-    params.rToolMaximumTorque = 12.5;
-    params.uiTotalToolCounter = 7;
-    params.bToolMaintenanceAlarm = true;
-    params.usApplicationBuild = 65535;
+    params.setRToolMaximumTorque(12.5);
+    params.setUiTotalToolCounter(7);
+    params.setBToolMaintenanceAlarm(true);
+    params.setUsApplicationBuild(65535);
     EXPECT_EQ(markupOf(params), "<DefaultName>\n__Ident : 0\n<SpindleParams>\niSpindleID : 2\n"
                                 "rToolMaximumTorque : 12.5\nsModel : ERS\nsCableSerialNumber : \n"
                                 "sCableUserComment : \nsSerialNumber : \nsUserComment : \n"
@@ -95,10 +95,10 @@ TEST(SpindleRecords, SpindleParamsFromToolParameters)
     identity.setUsApplicationVersion(1);
 
     SpindleParams params;
-    params.iSpindleID = 4;
-    params.sCableSerialNumber = "cable";
-    params.uiPartialToolCounter = 9;
-    params.bToolMaintenanceAlarm = true;
+    params.setISpindleID(4);
+    params.setSCableSerialNumber("cable");
+    params.setUiPartialToolCounter(9);
+    params.setBToolMaintenanceAlarm(true);
     ToolParameters withSensor(tool);
     withSensor.newItsAdditionalSensorParameters()->getItsToolIdentification().setSSerialNumber("SENSOR-2");
     params.updateFromToolParameters(withSensor);
@@ -106,21 +106,21 @@ TEST(SpindleRecords, SpindleParamsFromToolParameters)
     EXPECT_EQ(params.getSSerialNumberSecondSensor(), "SENSOR-2");
 
     params.updateFromToolParameters(tool);
-    EXPECT_EQ(params.rToolMaximumTorque, 60.0);
-    EXPECT_EQ(params.rTorqueCurrentFactor, 1.5);
+    EXPECT_EQ(params.getRToolMaximumTorque(), 60.0);
+    EXPECT_EQ(params.getRTorqueCurrentFactor(), 1.5);
     EXPECT_EQ(params.getTorqueLastCalibrationDate().getTime(), 1000);
-    EXPECT_EQ(params.sModel, "EAB");
-    EXPECT_EQ(params.sSerialNumber, "S-9");
-    EXPECT_EQ(params.sUserComment, "left");
-    EXPECT_EQ(params.usApplicationBuild, 3);
-    EXPECT_EQ(params.usApplicationRevision, 2);
-    EXPECT_EQ(params.usApplicationVersion, 1);
+    EXPECT_EQ(params.getSModel(), "EAB");
+    EXPECT_EQ(params.getSSerialNumber(), "S-9");
+    EXPECT_EQ(params.getSUserComment(), "left");
+    EXPECT_EQ(params.getUsApplicationBuild(), 3);
+    EXPECT_EQ(params.getUsApplicationRevision(), 2);
+    EXPECT_EQ(params.getUsApplicationVersion(), 1);
     EXPECT_FALSE(params.getBIsSecondSensorPresent());
     EXPECT_EQ(params.getSSerialNumberSecondSensor(), "");
-    EXPECT_EQ(params.iSpindleID, 4);
-    EXPECT_EQ(params.sCableSerialNumber, "cable");
-    EXPECT_EQ(params.uiPartialToolCounter, 9u);
-    EXPECT_TRUE(params.bToolMaintenanceAlarm);
+    EXPECT_EQ(params.getISpindleID(), 4);
+    EXPECT_EQ(params.getSCableSerialNumber(), "cable");
+    EXPECT_EQ(params.getUiPartialToolCounter(), 9u);
+    EXPECT_TRUE(params.getBToolMaintenanceAlarm());
 
     transducer->setBUseCx4Data(true);
     params.updateFromToolParameters(tool);
@@ -130,12 +130,12 @@ TEST(SpindleRecords, SpindleParamsFromToolParameters)
 TEST(SpindleRecords, LedStateUnitAndANOK)
 {
     LedState led;
-    led.iSpindleID = 3;
-    led.bYellowLedState = true;
+    led.setISpindleID(3);
+    led.setBYellowLedState(true);
     led.setBFourthLedState(true);
     LedState other(led);
-    EXPECT_TRUE(other.bFourthLedState);
-    other.bFourthLedState = false;
+    EXPECT_TRUE(other.getBFourthLedState());
+    other.setBFourthLedState(false);
     EXPECT_TRUE(other == led);
     EXPECT_EQ(markupOf(led), "<DefaultName>\n__Ident : 0\n<LedState>\niSpindleID : 3\nbGreenLedState : false\n"
                              "bRedLedState : false\nbYellowLedState : true\n</LedState>\n</DefaultName>\n");
@@ -143,17 +143,17 @@ TEST(SpindleRecords, LedStateUnitAndANOK)
         LedState read;
         ASSERT_TRUE(roundTrip(led, read, type));
         EXPECT_TRUE(read == led);
-        EXPECT_FALSE(read.bFourthLedState);
+        EXPECT_FALSE(read.getBFourthLedState());
     }
     led.resetToDefault();
-    EXPECT_EQ(led.iSpindleID, 0);
-    EXPECT_FALSE(led.bYellowLedState);
-    EXPECT_TRUE(led.bFourthLedState);
+    EXPECT_EQ(led.getISpindleID(), 0);
+    EXPECT_FALSE(led.getBYellowLedState());
+    EXPECT_TRUE(led.getBFourthLedState());
 
     TightUnitParams unit;
     EXPECT_EQ(markupOf(unit), "<DefaultName>\n__Ident : 0\n<TightUnitParams>\nsControllerSerialNumber : \n"
                               "sTightUnitComment : \nsTightUnitName : \n</TightUnitParams>\n</DefaultName>\n");
-    unit.sTightUnitComment = "c";
+    unit.setSTightUnitComment("c");
     TightUnitParams copy(unit);
     EXPECT_TRUE(copy == unit);
     copy.resetToDefault();
@@ -161,12 +161,12 @@ TEST(SpindleRecords, LedStateUnitAndANOK)
     EXPECT_TRUE(copy != unit);
 
     ANOKInfoBySpindle anok;
-    anok.bRejectedANOKGroupOfTools = true;
+    anok.setBRejectedANOKGroupOfTools(true);
     ANOKInfoBySpindle anokCopy;
     anokCopy = anok;
     EXPECT_TRUE(anokCopy == anok);
     anokCopy.resetToDefault();
-    EXPECT_FALSE(anokCopy.bRejectedANOKGroupOfTools);
+    EXPECT_FALSE(anokCopy.getBRejectedANOKGroupOfTools());
     for (Enum_SerializationType type : storedForms()) {
         ANOKInfoBySpindle read;
         ASSERT_TRUE(roundTrip(anok, read, type));

@@ -56,9 +56,9 @@ public:
 TightCode sampleCode()
 {
     TightCode code(3);
-    code.sCode = "A-17";
-    code.sComment = "second\nline";
-    code.sName = "Thread check";
+    code.setSCode("A-17");
+    code.setSComment("second\nline");
+    code.setSName("Thread check");
     return code;
 }
 
@@ -68,7 +68,7 @@ TEST(TightCode, ValuesEmptinessAndEquality)
 {
     TightCode code(3);
     EXPECT_TRUE(code.isEmpty());
-    EXPECT_EQ(code.uiTightCodeNbr, 3u);
+    EXPECT_EQ(code.getUiTightCodeNbr(), 3u);
     code.setSComment("note");
     EXPECT_FALSE(code.isEmpty());
     TightCode other(code);
@@ -89,7 +89,7 @@ TEST(TightCode, SerialisedFormsRoundTrip)
     const TightCode code = sampleCode();
     for (Enum_SerializationType type : storedForms()) {
         TightCode read(9);
-        read.sName = "old";
+        read.setSName("old");
         ASSERT_TRUE(roundTrip(code, read, type)) << serializationTypeText(type);
         EXPECT_TRUE(read == code) << serializationTypeText(type);
     }

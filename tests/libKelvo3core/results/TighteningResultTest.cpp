@@ -18,9 +18,9 @@ std::string spindleResultText(const std::string& name, const std::string& value)
 {
     TighteningResult tightening;
     TighteningResultBySpindle* spindle = tightening.newItsTighteningResultBySpindle();
-    spindle->tStopSource = 9;
-    spindle->tReport = 1;
-    spindle->iPulseCount = 11;
+    spindle->setTStopSource(9);
+    spindle->setTReport(1);
+    spindle->setIPulseCount(11);
     std::string text = markupOf(tightening);
     const std::string defaults[] = {"tReport : 1\n", "tStopSource : 9\n", "iPulseCount : 11\n"};
     for (const std::string& line : defaults) {
@@ -69,25 +69,25 @@ TEST(TighteningResult, DefaultFormAndKind)
 TEST(TighteningResult, SpindleResultFormAndReadingRules)
 {
     TighteningResultBySpindle spindle;
-    spindle.uiSpindleID = 70000;
-    spindle.iPulseCount = 40000;
-    spindle.tReport = -1;
+    spindle.setUiSpindleID(70000);
+    spindle.setIPulseCount(40000);
+    spindle.setTReport(-1);
     std::string text = markupOf(spindle);
     EXPECT_NE(text.find("<TighteningResultBySpindle>\nuiSpindleID : 4464\ntReport : -1\ntStopSource : -1\n"
                         "iPulseCount : -25536\nuiOperationCount : 0\n"),
               std::string::npos);
     TighteningResultBySpindle read;
     ASSERT_TRUE(readMarkup(text, read));
-    EXPECT_EQ(read.uiSpindleID, 4464u);
-    EXPECT_EQ(read.tReport, -1);
+    EXPECT_EQ(read.getUiSpindleID(), 4464u);
+    EXPECT_EQ(read.getTReport(), -1);
     // The pulse count is read back as the signed 16-bit value it was written as.
-    EXPECT_EQ(read.iPulseCount, -25536);
+    EXPECT_EQ(read.getIPulseCount(), -25536);
     for (int32_t count : {-1, 0, 32767, -32768}) {
-        spindle.iPulseCount = count;
+        spindle.setIPulseCount(count);
         for (Enum_SerializationType type : storedForms()) {
             TighteningResultBySpindle back;
             ASSERT_TRUE(roundTrip(spindle, back, type));
-            EXPECT_EQ(back.iPulseCount, count) << serializationTypeText(type);
+            EXPECT_EQ(back.getIPulseCount(), count) << serializationTypeText(type);
         }
     }
 
@@ -113,8 +113,8 @@ TEST(TighteningResult, SpindleResultFormAndReadingRules)
         LogCapture log;
         ASSERT_TRUE(readMarkup(spindleResultText(c.name, c.stored), tightening));
         const TighteningResultBySpindle* spindleRead = tightening.getItsTighteningResultBySpindle().getFirst();
-        EXPECT_EQ(spindleRead->tReport, c.report);
-        EXPECT_EQ(spindleRead->tStopSource, c.stopSource);
+        EXPECT_EQ(spindleRead->getTReport(), c.report);
+        EXPECT_EQ(spindleRead->getTStopSource(), c.stopSource);
         if (*c.logged == '\0') {
             EXPECT_EQ(log.text(), "");
         } else {
@@ -128,7 +128,7 @@ TEST(TighteningResult, SpindleResultFormAndReadingRules)
 TEST(TighteningResult, StepFormAndReadingRules)
 {
     TighteningResultByStep step(-1, 70000);
-    step.newItsTighteningStepResultBySpindle()->uiNbDigit = 300;
+    step.newItsTighteningStepResultBySpindle()->setUiNbDigit(300);
     const std::string text = markupOf(step);
     EXPECT_NE(text.find("<TighteningResultByStep>\niIdStep : 65535\nuiExecIndex : 4464\n"), std::string::npos);
     EXPECT_NE(text.find("<TighteningStepResultBySpindle>\niSpindleID : 0\nTighteningReportStatus : 0\n"
@@ -136,10 +136,10 @@ TEST(TighteningResult, StepFormAndReadingRules)
               std::string::npos);
     TighteningResultByStep read(5, 6);
     ASSERT_TRUE(readMarkup(text, read));
-    EXPECT_EQ(read.iIdStep, 65535);
-    EXPECT_EQ(read.uiExecIndex, 4464u);
+    EXPECT_EQ(read.getIIdStep(), 65535);
+    EXPECT_EQ(read.getUiExecIndex(), 4464u);
     ASSERT_EQ(read.getItsTighteningStepResultBySpindle().getCount(), 1u);
-    EXPECT_EQ(read.getItsTighteningStepResultBySpindle().getFirst()->uiNbDigit, 44u);
+    EXPECT_EQ(read.getItsTighteningStepResultBySpindle().getFirst()->getUiNbDigit(), 44u);
     EXPECT_EQ(read.getItsTighteningStepResultBySpindle().getFirst()->getItsTighteningResultByStep(), &read);
 
     // The ids of a step read as the main object stay when they are not stored; its step results go.
@@ -148,7 +148,7 @@ TEST(TighteningResult, StepFormAndReadingRules)
     TighteningResultByStep kept(5, 6);
     kept.newItsTighteningStepResultBySpindle(8);
     ASSERT_TRUE(readMarkup(bare, kept));
-    EXPECT_EQ(kept.iIdStep, 5);
+    EXPECT_EQ(kept.getIIdStep(), 5);
     EXPECT_EQ(kept.getItsTighteningStepResultBySpindle().getCount(), 1u);
 
     struct Case {
@@ -159,7 +159,7 @@ TEST(TighteningResult, StepFormAndReadingRules)
                  {"-2", 0, true},   {"5", 0, true},  {"", 0, false}};
     for (const Case& c : cases) {
         TighteningStepResultBySpindle written;
-        written.TighteningReportStatus = 1;
+        written.setTighteningReportStatus(1);
         std::string stepText = markupOf(written);
         const std::string line = "TighteningReportStatus : 1\n";
         stepText.replace(stepText.find(line), line.size(),
@@ -167,7 +167,7 @@ TEST(TighteningResult, StepFormAndReadingRules)
         TighteningStepResultBySpindle stepRead;
         LogCapture log;
         ASSERT_TRUE(readMarkup(stepText, stepRead));
-        EXPECT_EQ(stepRead.TighteningReportStatus, c.expected) << c.stored;
+        EXPECT_EQ(stepRead.getTighteningReportStatus(), c.expected) << c.stored;
         EXPECT_EQ(log.contains("ERROR | TighteningStepResultBySpindle|L"), c.logged) << c.stored;
         EXPECT_EQ(log.contains("|TighteningStepResultBySpindle::unserializeAttributes|Reading Error param : "
                                "TighteningReportStatus set to default value : Enum_TIGHT_MES_NOT_STARTED\n"),
@@ -184,7 +184,7 @@ TEST(TighteningResult, StepResultsOfAStep)
     EXPECT_EQ(step.getItsTighteningStepResultBySpindle().getCount(), 1u);
     TighteningStepResultBySpindle* zeroA = step.newItsTighteningStepResultBySpindle();
     TighteningStepResultBySpindle* zeroB = step.newItsTighteningStepResultBySpindle();
-    EXPECT_EQ(zeroB->iSpindleID, 0);
+    EXPECT_EQ(zeroB->getISpindleID(), 0);
     EXPECT_EQ(step.findItsTighteningStepResultBySpindle(0), zeroA);
     EXPECT_EQ(three->getIIdStep(), 3);
     TighteningStepResultBySpindle loose;
@@ -206,10 +206,10 @@ TEST(TighteningResult, StepResultsOfAStep)
     }
     copy.setBKeep(false);
     EXPECT_TRUE(copy == step);
-    copy.getItsTighteningStepResultBySpindle().getFirst()->getItsSpindleActionResult().rTorque = 1.0f;
+    copy.getItsTighteningStepResultBySpindle().getFirst()->getItsSpindleActionResult().setRTorque(1.0f);
     EXPECT_TRUE(copy != step);
     copy.resetStepToDefault();
-    EXPECT_EQ(copy.iIdStep, 0);
+    EXPECT_EQ(copy.getIIdStep(), 0);
     EXPECT_EQ(copy.getItsTighteningStepResultBySpindle().getCount(), 0u);
 
     // A step result moved to another step leaves the first one's list.
@@ -282,7 +282,7 @@ TEST(TighteningResult, LastExecutedMap)
 
     // A step result whose spindle id changes after it entered the map still leaves the map when destroyed.
     tightening.addItsLastExecutedStepResultBySpindle(5, fives[2]);
-    fives[2]->iSpindleID = 6;
+    fives[2]->setISpindleID(6);
     tightening.findItsTighteningResultByStep(2, 0)->deleteItsTighteningStepResultBySpindle(fives[2]);
     EXPECT_EQ(tightening.findItsLastExecutedStepResultBySpindle(5), nullptr);
     EXPECT_EQ(tightening.getLastExecutedStepResultCount(), 0u);
@@ -312,7 +312,7 @@ TEST(TighteningResult, ReferenceLinkOfASpindleResult)
     EXPECT_TRUE(b->isReferenceStep());
 
     // A copy has no link and its own ANOK record; the link takes no part in equality.
-    second->newItsANOKInfoBySpindle()->bRejectedANOKGroupOfTools = true;
+    second->newItsANOKInfoBySpindle()->setBRejectedANOKGroupOfTools(true);
     TighteningResultBySpindle copy(*second);
     EXPECT_EQ(copy.getItsRefStepResult(), nullptr);
     ASSERT_NE(copy.getItsANOKInfoBySpindle(), nullptr);
@@ -354,17 +354,17 @@ TEST(TighteningResult, StepsAndSpindleResults)
     EXPECT_EQ(tightening.findItsTighteningResultByStep(3), nullptr);
 
     TighteningResultBySpindle* first = tightening.getOrNewItsTighteningResultBySpindle(4);
-    EXPECT_EQ(first->uiSpindleID, 4u);
+    EXPECT_EQ(first->getUiSpindleID(), 4u);
     EXPECT_EQ(tightening.getOrNewItsTighteningResultBySpindle(4), first);
-    tightening.newItsTighteningResultBySpindle()->uiSpindleID = 4;
+    tightening.newItsTighteningResultBySpindle()->setUiSpindleID(4);
     EXPECT_EQ(tightening.findItsTighteningResultBySpindle(4), first);
 
     // Step control 7: the last step whose step result of the spindle has it.
-    second->newItsTighteningStepResultBySpindle(4)->getItsSpindleActionResult().tEnumStepControl = 7;
+    second->newItsTighteningStepResultBySpindle(4)->getItsSpindleActionResult().setTEnumStepControl(7);
     tightening.findItsTighteningResultByStep(2, 0)
         ->newItsTighteningStepResultBySpindle(4)
         ->getItsSpindleActionResult()
-        .tEnumStepControl = 7;
+        .setTEnumStepControl(7);
     EXPECT_EQ(tightening.findLastStepResultWithStepControl7(4), second->findItsTighteningStepResultBySpindle(4));
     EXPECT_EQ(tightening.findLastStepResultWithStepControl7(5), nullptr);
 
@@ -381,7 +381,7 @@ TEST(TighteningResult, StepsAndSpindleResults)
     tightening.deleteUnreferencedTighteningResultByStep();
     std::vector<int32_t> left;
     for (const TighteningResultByStep* step : tightening.getItsTighteningResultByStep())
-        left.push_back(step->iIdStep);
+        left.push_back(step->getIIdStep());
     EXPECT_EQ(left, (std::vector<int32_t>{1, 3, 4}));
 }
 
@@ -412,8 +412,8 @@ TEST(TighteningResult, CopyCompareAndReset)
     sameButMap.clearItsLastExecutedStepResultBySpindle();
     EXPECT_TRUE(sameButMap == source);
     TighteningResult swapped;
-    swapped.bIsCycleStartTorqueReached = source.bIsCycleStartTorqueReached;
-    swapped.uiCycleId = source.uiCycleId;
+    swapped.setBIsCycleStartTorqueReached(source.getBIsCycleStartTorqueReached());
+    swapped.setUiCycleId(source.getUiCycleId());
     *swapped.getItsUid_PsetPar() = *source.getItsUid_PsetPar();
     *swapped.getItsSocketUsed() = *source.getItsSocketUsed();
     *swapped.newItsTighteningResultBySpindle() = *source.findItsTighteningResultBySpindle(2);
@@ -428,7 +428,7 @@ TEST(TighteningResult, CopyCompareAndReset)
     EXPECT_EQ(source.getTighteningResultByStepCount(), 0u);
     EXPECT_EQ(source.getItsTighteningResultBySpindle().getCount(), 0u);
     EXPECT_EQ(source.getLastExecutedStepResultCount(), 0u);
-    EXPECT_EQ(source.getItsSocketUsed()->uiDeviceID, 255u);
+    EXPECT_EQ(source.getItsSocketUsed()->getUiDeviceID(), 255u);
     EXPECT_TRUE(source == TighteningResult());
 }
 

@@ -21,13 +21,13 @@ TEST(VWXMLProcessInfos, DefaultRecordIsUnset)
 TEST(VWXMLProcessInfos, RoundTripResetAndEquality)
 {
     VWXMLProcessInfos infos;
-    infos.SID_sWID = "W1";
-    infos.tSelectionType = -4;
-    infos.GRS_uiGNR = 12;
+    infos.setSID_sWID("W1");
+    infos.setTSelectionType(-4);
+    infos.setGRS_uiGNR(12);
     infos.setVExcludedToolsForGRS({3, 1});
     infos.addASpindleDatas(VWXMLSpindleDatas(1));
     VWXMLSpindleDatas second(2);
-    second.sVAR = "Var";
+    second.setSVAR("Var");
     infos.addASpindleDatas(second);
     EXPECT_NE(markupOf(infos).find("vExcludedToolsForGRS : 3,1,\n<aSpindleDatas>\n__Ident : 1\n"
                                    "<VWXMLSpindleDatas>\nsTAP : \nsTNR : \nsVAR : \nuiKNR : 1\n"),
@@ -43,10 +43,10 @@ TEST(VWXMLProcessInfos, RoundTripResetAndEquality)
     text.erase(text.find("GRS_uiGNR : 12\n"), 15);
     text.erase(text.find("vExcludedToolsForGRS : 3,1,\n"), 28);
     VWXMLProcessInfos read;
-    read.GRS_uiGNR = 5;
+    read.setGRS_uiGNR(5);
     read.setVExcludedToolsForGRS({8});
     ASSERT_TRUE(readMarkup(text, read));
-    EXPECT_EQ(read.GRS_uiGNR, 777777u);
+    EXPECT_EQ(read.getGRS_uiGNR(), 777777u);
     EXPECT_TRUE(read.getVExcludedToolsForGRS().empty());
     EXPECT_EQ(read.getASpindleDatas().getCount(), 2u);
 
@@ -69,7 +69,7 @@ TEST(VWXMLProcessInfos, RoundTripResetAndEquality)
     text2.erase(at, first.size());
     text2.insert(text2.find("</aSpindleDatas>"), first);
     ASSERT_TRUE(readMarkup(text2, reordered));
-    EXPECT_EQ(reordered.getASpindleDatas().getFirst()->uiKNR, 2u);
+    EXPECT_EQ(reordered.getASpindleDatas().getFirst()->getUiKNR(), 2u);
     EXPECT_TRUE(reordered != infos);
 
     // A spindle data object under another composition name is not created.
@@ -78,6 +78,6 @@ TEST(VWXMLProcessInfos, RoundTripResetAndEquality)
     EXPECT_EQ(reordered.getASpindleDatas().getCount(), 2u);
 
     VWXMLSpindleDatas lower(2);
-    lower.sVAR = "var";
+    lower.setSVAR("var");
     EXPECT_TRUE(lower != second);
 }

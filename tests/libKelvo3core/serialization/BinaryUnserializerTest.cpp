@@ -320,6 +320,58 @@ TEST(BinaryUnserializer, AttributeReadersReconcileWidths)
     }
 }
 
+namespace {
+// Reads attribute 1 into a T holding 7; true when the read was refused and the 7 kept.
+template <typename T> bool refusedKeepingTheValue(UnserializerForAttributes& u)
+{
+    T value = T(7);
+    return !u.unserializeAttribute(1, "x", &value) && value == T(7);
+}
+} // namespace
+
+// A value of a width no scalar has, read as each scalar kind: refused, and the warning names the kind.
+TEST(BinaryUnserializer, WrongSizeWarningNamesEveryScalarKind)
+{
+    ScriptedObject written;
+    written.writeAttributes = [](SerializerForAttributes& s) {
+        const uint8_t three[] = {1, 2, 3};
+        s.serializeAttribute(1, "x", RhpBinary(three, 3));
+    };
+    const RhpBinary form = writeBinary(written);
+    const struct {
+        const char* kind;
+        bool (*read)(UnserializerForAttributes&);
+    } cases[] = {
+        {"bool", refusedKeepingTheValue<bool>},
+        {"char", refusedKeepingTheValue<int8_t>},
+        {"unsigned char", refusedKeepingTheValue<uint8_t>},
+        {"short", refusedKeepingTheValue<int16_t>},
+        {"unsigned short", refusedKeepingTheValue<uint16_t>},
+        {"int", refusedKeepingTheValue<int32_t>},
+        {"unsigned int", refusedKeepingTheValue<uint32_t>},
+        {"long long", refusedKeepingTheValue<int64_t>},
+        {"unsigned long long", refusedKeepingTheValue<uint64_t>},
+        {"float", refusedKeepingTheValue<float>},
+        {"double", refusedKeepingTheValue<double>},
+        // The 32-bit unsigned long is read as unsigned int.
+        {"unsigned int",
+         [](UnserializerForAttributes& u) {
+             unsigned long value = 7;
+             return !u.unserializeAttributeULong(1, "x", &value) && value == 7;
+         }},
+    };
+    for (const auto& c : cases) {
+        ScriptedObject read;
+        bool refused = false;
+        read.readAttributes = [&](UnserializerForAttributes& u) { refused = c.read(u); };
+        LogCapture log;
+        EXPECT_TRUE(readBinary(form, read)) << c.kind;
+        EXPECT_TRUE(refused) << c.kind;
+        const std::string message = std::string("|Wrong size of data for ") + c.kind + " attribute, size=3\n";
+        EXPECT_TRUE(log.contains(message)) << message;
+    }
+}
+
 TEST(BinaryUnserializer, RefusedMembersAreSkippedAndCounted)
 {
     ScriptedObject written;

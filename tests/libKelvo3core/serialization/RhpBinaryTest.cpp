@@ -87,3 +87,32 @@ TEST(RhpBinary, ConversionsCopiesAndComparison)
     assigned.assignString(OMString("hi"));
     EXPECT_EQ(assigned, bytes({'h', 'i'}));
 }
+
+TEST(RhpBinary, ReservedRoomTakesLaterAppendsInPlace)
+{
+    for (bool growth : {false, true}) {
+        RhpBinary buffer;
+        if (growth)
+            buffer.setGrowthMode();
+        const uint8_t head[] = {1, 2, 3};
+        buffer.append(head, 3);
+        buffer.reserve(100);
+        EXPECT_EQ(buffer.getCapacity(), growth ? 128u : 101u);
+        EXPECT_EQ(buffer, bytes({1, 2, 3}));
+        EXPECT_EQ(buffer.getData()[3], 0);
+        const uint8_t* block = buffer.getData();
+        for (uint8_t i = 0; i < 97; ++i)
+            buffer.append(&i, 1);
+        EXPECT_EQ(buffer.getData(), block);
+        EXPECT_EQ(buffer.getLength(), 100u);
+        EXPECT_EQ(buffer.getData()[99], 96);
+        EXPECT_EQ(buffer.getData()[100], 0);
+        // Less than held: nothing changes.
+        buffer.reserve(10);
+        EXPECT_EQ(buffer.getData(), block);
+        EXPECT_EQ(buffer.getLength(), 100u);
+    }
+    RhpBinary empty;
+    empty.reserve(0);
+    EXPECT_EQ(empty.getData(), nullptr);
+}

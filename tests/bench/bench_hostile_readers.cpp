@@ -1,0 +1,195 @@
+// Reading the hostile shapes at two sizes, the second four times the first: a JSON chain of objects nested
+// deep with a payload in its deepest object (depth and payload both grow), an XML persistence line of elements
+// that never meet a ">", and persistence blocks nested deep (markup and XML). A reader whose cost is linear in
+// its input shows "ratio" (time at 4x / time at 1x) near 4; one that rescans per level or per element shows
+// about 16. "vs_crc" is the 4x read against a copy-and-CRC-32 pass over the same bytes in the same run.
+#include "base/Loggable.h"
+#include "serialization/PersistenceSupport.h"
+#include "serialization/PersistentItem.h"
+#include "serialization/Serializable.h"
+#include "serialization/UnserializerForAttributes.h"
+#include "serialization/json/JSONUnserializer.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "serialization/xml/XMLMarkUpPSBuffer.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Quiet {
+    Quiet() { Loggable::state().setOn(false); }
+};
+
+// One link of a JSON chain: its depth and the next link.
+class Link : public Serializable {
+public:
+    uint32_t uiDepth = 0;
+    std::unique_ptr<Link> itsNext;
+
+    OMString getClassName() const override { return "Link"; }
+    void resetToDefault() override
+    {
+        uiDepth = 0;
+        itsNext.reset();
+    }
+    void unserializeAttributes(UnserializerForAttributes& u) override { u.unserializeAttribute(0, "uiDepth", &uiDepth); }
+    Serializable* unserializeGetCompositionPointer(const OMString&, const OMString& className, unsigned,
+                                                   bool&) override
+    {
+        if (className != "Link")
+            return nullptr;
+        itsNext = std::make_unique<Link>();
+        return itsNext.get();
+    }
+};
+
+// levels objects nested below the root; the deepest holds payload bytes in a member no class reads.
+std::string jsonChain(int levels, std::size_t payload)
+{
+    std::string text;
+    for (int level = 0; level < levels; ++level)
+        text += "{\"LINK_ID\":" + std::to_string(level) + ",\"uiDepth\":" + std::to_string(level) +
+                ",\"COMPOSITIONS\":{\"itsNext\":{\"Link\":";
+    text += "{\"LINK_ID\":" + std::to_string(levels) + ",\"sPadding\":\"" + std::string(payload, 'p') + "\"}";
+    for (int level = 0; level < levels; ++level)
+        text += "}}}";
+    return text;
+}
+
+void readJson(const std::string& text)
+{
+    Link root;
+    JSONUnserializer().unserialize(text.data(), static_cast<unsigned>(text.size()), root);
+    benchmark::DoNotOptimize(root.itsNext.get());
+}
+
+// An item whose load walks nothing but its own block.
+class Plain : public PersistentItem {
+public:
+    int Store(PersistenceSupport*) override { return -3; }
+    int Load(PersistenceSupport* s, const int& mode) override
+    {
+        if (mode <= 1) {
+            if (s->beginLoad(this, 0) != 0)
+                return -2;
+            s->endLoad(this, mode == 0 ? 1 : 0);
+        }
+        if (s->beginLoad(this, 1) != 0)
+            return -2;
+        s->endLoad(this, 0);
+        return 0;
+    }
+    void clearContent() override {}
+    OMString getClassName() const override { return "S"; }
+    void newLink(const OMString&, const OMString&) override {}
+};
+
+const char* const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n";
+
+// One XML line of identity elements none of which meets a ">".
+std::string xmlLongLine(int elements)
+{
+    std::string text = std::string(kDeclaration) +
+                       "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n";
+    for (int i = 0; i < elements; ++i)
+        text += "<obj_ident value=\"" + std::to_string(i) + "\"";
+    return text + "\n</S>\n</XMLFile>\n";
+}
+
+// chains relation blocks, each nested depth deep, under the main object's block.
+std::string deepBlocks(bool xml, int chains, int depth)
+{
+    std::string text = xml ? std::string(kDeclaration) +
+                                 "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n"
+                           : std::string("<DefaultName>\n__Ident : 0\n<S>\n");
+    for (int chain = 0; chain < chains; ++chain) {
+        for (int i = 0; i < depth; ++i)
+            text += xml ? "<r type=\"link\">\n" : "<r>\n";
+        for (int i = 0; i < depth; ++i)
+            text += "</r>\n";
+    }
+    return text + (xml ? "</S>\n</XMLFile>\n" : "</S>\n</DefaultName>\n");
+}
+
+template <typename Buffer> void loadPersisted(const std::string& text)
+{
+    Buffer buffer;
+    buffer.setBuffer(text);
+    Plain item;
+    benchmark::DoNotOptimize(item.Load(&buffer, 0));
+}
+
+uLong copyAndCrc(const std::string& text, std::vector<char>& copy)
+{
+    std::memcpy(copy.data(), text.data(), text.size());
+    benchmark::ClobberMemory();
+    return crc32(0L, reinterpret_cast<const Bytef*>(copy.data()), static_cast<uInt>(text.size()));
+}
+
+// Times read on both texts and the baseline on the larger one in every iteration.
+void compareSizes(benchmark::State& state, const std::string& small, const std::string& large,
+                  const std::function<void(const std::string&)>& read)
+{
+    static Quiet quiet;
+    using Clock = std::chrono::steady_clock;
+    std::vector<char> copy(large.size());
+    double smallSeconds = 0;
+    double largeSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        read(small);
+        const auto middle = Clock::now();
+        read(large);
+        const auto end = Clock::now();
+        benchmark::DoNotOptimize(copyAndCrc(large, copy));
+        const auto last = Clock::now();
+        smallSeconds += std::chrono::duration<double>(middle - start).count();
+        largeSeconds += std::chrono::duration<double>(end - middle).count();
+        baselineSeconds += std::chrono::duration<double>(last - end).count();
+    }
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["bytes_1x"] = static_cast<double>(small.size());
+    state.counters["bytes_4x"] = static_cast<double>(large.size());
+    state.counters["ms_1x"] = smallSeconds / passes * 1e3;
+    state.counters["ms_4x"] = largeSeconds / passes * 1e3;
+    state.counters["ratio"] = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;
+    state.counters["vs_crc"] = baselineSeconds > 0 ? largeSeconds / baselineSeconds : 0;
+}
+
+void BM_DeepJsonWithPayload(benchmark::State& state)
+{
+    const std::size_t megabyte = 1 << 20;
+    compareSizes(state, jsonChain(64, megabyte), jsonChain(256, 4 * megabyte), readJson);
+}
+BENCHMARK(BM_DeepJsonWithPayload)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_XmlLineOfUnendedElements(benchmark::State& state)
+{
+    compareSizes(state, xmlLongLine(50000), xmlLongLine(200000), loadPersisted<XMLMarkUpPSBuffer>);
+}
+BENCHMARK(BM_XmlLineOfUnendedElements)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_DeepMarkupBlocks(benchmark::State& state)
+{
+    compareSizes(state, deepBlocks(false, 160, 240), deepBlocks(false, 160, 960), loadPersisted<MarkUpPSBuffer>);
+}
+BENCHMARK(BM_DeepMarkupBlocks)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_DeepXmlBlocks(benchmark::State& state)
+{
+    compareSizes(state, deepBlocks(true, 160, 240), deepBlocks(true, 160, 960), loadPersisted<XMLMarkUpPSBuffer>);
+}
+BENCHMARK(BM_DeepXmlBlocks)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+BENCHMARK_MAIN();

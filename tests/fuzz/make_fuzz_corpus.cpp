@@ -1,0 +1,198 @@
+// Writes the seed corpora of the fuzz targets: real documents written through the library, in each form that
+// each target reads: tightening results with steps and links, curves, trees of the test classes with links,
+// and persistence-buffer texts. Run by hand after a change of the forms or of the test classes, from the
+// build tree: make_fuzz_corpus <source>/tests/fuzz; the files it writes are kept in the repository.
+#include "../libKelvo3core/results/ResultsTestSupport.h"
+#include "../libKelvo3core/serialization/MarkupTestTree.h"
+#include "../libKelvo3core/serialization/PersistTestItems.h"
+#include "CorpusWriter.h"
+#include "SerializationTestClasses.h"
+
+#include "base/Loggable.h"
+#include "results/Result.h"
+#include "results/TighteningResult.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "serialization/xml/XMLMarkUpPSBuffer.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+using corpus::Form;
+using corpus::kBinaryForms;
+using corpus::kTextForms;
+using corpus::writeFile;
+using corpus::writeForms;
+
+namespace {
+
+// A tightening of spindles x steps whose last executed steps and reference steps are linked.
+std::unique_ptr<Result> manySteps(int spindles, int steps)
+{
+    auto result = std::make_unique<Result>();
+    resultstest::fillResult(*result);
+    TighteningResult* tightening = result->newItsTighteningResult();
+    for (int spindle = 1; spindle <= spindles; ++spindle) {
+        TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
+        bySpindle->setUiSpindleID(static_cast<uint32_t>(spindle));
+        bySpindle->setTReport(spindle % 3 == 0 ? 2 : 1);
+    }
+    for (int stepId = 0; stepId < steps; ++stepId) {
+        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(stepId, 0);
+        for (int spindle = 1; spindle <= spindles; ++spindle) {
+            TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(spindle);
+            resultstest::fillValues(stepResult->getItsSpindleActionResult(), stepId * 10 + spindle);
+            tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), stepResult);
+        }
+    }
+    for (TighteningResultBySpindle* bySpindle : tightening->getItsTighteningResultBySpindle())
+        bySpindle->setItsRefStepResult(tightening->findItsLastExecutedStepResultBySpindle(bySpindle->getUiSpindleID()));
+    return result;
+}
+
+void resultCorpus()
+{
+    Result full;
+    resultstest::fillResult(full);
+    writeForms("result_reader", "full_result", full, kBinaryForms);
+    writeForms("result_reader", "full_result", full, {Form{SERIALIZATION_MARKUP, "markup"}});
+    const auto wide = manySteps(4, 12);
+    writeForms("result_reader", "four_spindles_twelve_steps", *wide, kBinaryForms);
+    writeForms("result_reader", "four_spindles_twelve_steps", *wide, {Form{SERIALIZATION_MARKUP, "markup"}});
+}
+
+// The test classes' trees, with links inside them.
+void testClassTrees(const std::function<void(const std::string&, const Serializable&)>& write)
+{
+    using namespace SerializationTestPkg;
+    for (uint32_t seed : {3u, 12u}) {
+        TestAllKinds kinds;
+        kinds.fillWithGeneratedValues(seed);
+        kinds.itsFavourite = kinds.itsItems.getLast();
+        if (kinds.itsNode != nullptr)
+            kinds.itsNode->itsPeer = kinds.itsNode;
+        write("all_kinds_" + std::to_string(seed), kinds);
+    }
+    TestNode chain;
+    TestNode* last = &chain;
+    for (uint32_t depth = 1; depth <= 6; ++depth) {
+        last->itsChildren.push_back(new TestNode());
+        last->itsChildren.push_back(new TestNode());
+        last->itsChildren.front()->itsPeer = last->itsChildren.back();
+        last = last->itsChildren.front();
+        last->uiDepth = depth;
+    }
+    last->itsPeer = &chain;
+    write("node_tree", chain);
+    TestNodeMap map;
+    map.fillWithGeneratedValues(7);
+    for (const auto& entry : map.itsNodes)
+        map.itsWatched.add(entry.second);
+    write("node_map_watched", map);
+}
+
+void binaryReaderCorpus()
+{
+    testClassTrees([](const std::string& name, const Serializable& object) {
+        writeForms("binary_reader", name, object, kBinaryForms);
+        writeForms("binary_reader", name, object, kTextForms);
+    });
+}
+
+void jsonReaderCorpus()
+{
+    testClassTrees([](const std::string& name, const Serializable& object) {
+        writeForms("json_reader", name, object, {Form{SERIALIZATION_JSON, "json"}});
+    });
+    Result full;
+    resultstest::fillResult(full);
+    writeForms("json_reader", "full_result", full, {Form{SERIALIZATION_JSON, "json"}});
+}
+
+// The markup test classes: the sample tree, the holder example and a filled AllKinds.
+void markupTrees(const std::function<void(const std::string&, const Serializable&)>& write)
+{
+    markuptest::Node tree;
+    markuptest::fillSampleTree(tree, "keyed");
+    write("sample_tree", tree);
+    write("holder", *markuptest::Holder::example());
+    markuptest::AllKinds kinds;
+    kinds.b = true;
+    kinds.i32 = -123456;
+    kinds.u64 = 1234567890123ull;
+    kinds.d = 3.5e-7;
+    kinds.s = "text with <markup> & \"quotes\"\nand a line feed";
+    kinds.ai32[1] = 7;
+    kinds.lb.add(true);
+    kinds.li64.add(-5);
+    write("all_kinds", kinds);
+}
+
+template <typename Buffer> std::string persisted(PersistentItem& item)
+{
+    Buffer buffer;
+    if (item.Store(&buffer) != 0)
+        ++corpus::failures;
+    return buffer.getBuffer().str();
+}
+
+template <typename Buffer> void persistedItems(const std::string& corpus, const char* suffix)
+{
+    const auto holder = persisttest::PHolder::example();
+    std::string text = persisted<Buffer>(*holder);
+    writeFile(corpus, std::string("pers_holder.") + suffix, text.data(), text.size());
+    persisttest::PList list;
+    list.sName = "list of eight";
+    for (int32_t code = 0; code < 8; ++code)
+        list.add(code * 11);
+    for (std::size_t i = 1; i < list.itsItems.size(); i += 2)
+        list.itsItems[i]->itsPeer = list.itsItems[i - 1].get();
+    text = persisted<Buffer>(list);
+    writeFile(corpus, std::string("pers_list.") + suffix, text.data(), text.size());
+}
+
+void markupReaderCorpus()
+{
+    markupTrees([](const std::string& name, const Serializable& object) {
+        writeForms("markup_reader", name, object, {Form{SERIALIZATION_MARKUP, "markup"}});
+    });
+    persistedItems<MarkUpPSBuffer>("markup_reader", "markup");
+}
+
+void xmlMarkupReaderCorpus()
+{
+    markupTrees([](const std::string& name, const Serializable& object) {
+        writeForms("xml_markup_reader", name, object, {Form{SERIALIZATION_XMLMARKUP, "xml"}});
+    });
+    persistedItems<XMLMarkUpPSBuffer>("xml_markup_reader", "xml");
+}
+
+void dataOverXmlReaderCorpus()
+{
+    markupTrees([](const std::string& name, const Serializable& object) {
+        writeForms("dataoverxml_reader", name, object, {Form{SERIALIZATION_DATAOVERXML, "xml"}});
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <tests/fuzz folder>\n", argv[0]);
+        return 2;
+    }
+    corpus::root = argv[1];
+    Loggable::state().setOn(false);
+    SerializerFactory factory;
+    resultCorpus();
+    curveCorpus();
+    binaryReaderCorpus();
+    jsonReaderCorpus();
+    markupReaderCorpus();
+    xmlMarkupReaderCorpus();
+    dataOverXmlReaderCorpus();
+    return corpus::failures == 0 ? 0 : 1;
+}

@@ -34,7 +34,10 @@ const char* const kModelClasses[] = {
     "LooseningResult", "LooseningResultBySpindle", "Result", "RunReverseParam", "RunReverseReport", "SocketUsed",
     "SocketsByAddr", "SocketsCollection", "SpindleActionResult", "SpindleActionTrend", "SpindleParams", "TightCode",
     "TightUnitParams", "TighteningResult", "TighteningResultBySpindle", "TighteningResultByStep",
-    "TighteningStepResultBySpindle", "ToolDefault", "UniqueIdentifier", "VWXMLProcessInfos", "VWXMLSpindleDatas"};
+    "TighteningStepResultBySpindle", "ToolDefault", "UniqueIdentifier", "VWXMLProcessInfos", "VWXMLSpindleDatas",
+    "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
+    "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
+    "TorqueConfiguration"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).

@@ -1,5 +1,5 @@
 #include "LogCapture.h"
-#include "RegistryRoundTrip.h"
+#include "SerializationForms.h"
 
 #include "serialization/markup/MarkupSerializer.h"
 #include "toolparams/MaintenanceAlarm.h"
@@ -209,16 +209,4 @@ TEST(ToolMaintenance, AlarmsReadByIndexAndRefusedBeyond)
     readMarkup(refused, four);
     EXPECT_TRUE(log.contains("Refused object of type MaintenanceAlarm")) << log.text();
     EXPECT_EQ(refused.getItsMaintenanceAlarm(2)->getUiThreshold(), 12u);
-}
-
-TEST(ToolParamsRegistry, IdentificationAndMaintenanceRoundTrip)
-{
-    LocalZone zone("UTC");
-    for (const OMString& name : registrytest::classNames<ToolIdentification, MaintenanceAlarm, ToolMaintenance>()) {
-        registrytest::expectRegisteredClassRoundTrips(name, 41, [](const Serializable&) {
-            registrytest::RegistryCheck check;
-            check.resetGivesDefaults = false; // loading merges: the reset keeps everything
-            return check;
-        });
-    }
 }

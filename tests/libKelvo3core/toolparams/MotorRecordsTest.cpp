@@ -1,5 +1,5 @@
 #include "LogCapture.h"
-#include "RegistryRoundTrip.h"
+#include "SerializationForms.h"
 
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"

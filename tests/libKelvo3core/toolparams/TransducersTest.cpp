@@ -1,4 +1,4 @@
-#include "RegistryRoundTrip.h"
+#include "SerializationForms.h"
 
 #include "serialization/markup/MarkupSerializer.h"
 #include "toolparams/AngleTransducer.h"
@@ -186,17 +186,4 @@ TEST(EmbeddedTorqueTransducer, Dumps)
     EXPECT_EQ(angle.dump().str(), "AngleTransducer\n  usCosineOffset : 8192\n  usCosineOffsetMax : 8192\n"
                                   "  usMaxVectorLength : 32767\n  usMinVectorLength : 0\n  usSineOffset : 8192\n"
                                   "  usSineOffsetMax : 8192\n  usUnitPerRevolution : 0\n");
-}
-
-TEST(ToolParamsRegistry, TransducerRecordsRoundTrip)
-{
-    LocalZone zone("UTC");
-    for (const OMString& name :
-         registrytest::classNames<AngleTransducer, EmbeddedTorqueTransducer, TorqueConfiguration>()) {
-        registrytest::expectRegisteredClassRoundTrips(name, 29, [](const Serializable&) {
-            registrytest::RegistryCheck check;
-            check.resetGivesDefaults = false; // loading merges: the reset keeps everything
-            return check;
-        });
-    }
 }

@@ -1,5 +1,5 @@
 #include "LogCapture.h"
-#include "RegistryRoundTrip.h"
+#include "SerializationForms.h"
 
 #include "serialization/markup/MarkupSerializer.h"
 #include "toolconfig/ReindexTubenutParam.h"
@@ -7,14 +7,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(ToolConfigRegistry, EveryClassRoundTripsThroughEveryForm)
-{
-    const std::vector<OMString> names = registrytest::classNames<RunReverseParam, ReindexTubenutParam>();
-    for (const OMString& name : names)
-        registrytest::expectRegisteredClassRoundTrips(name, 31);
-}
 
-TEST(ToolConfigRegistry, ReindexingDirectionsAreUncheckedInTheStoredForms)
+TEST(ReindexTubenutParam, DirectionsAreUncheckedInTheStoredForms)
 {
     SerializerFactoryScope factory;
     ReindexTubenutParam param;

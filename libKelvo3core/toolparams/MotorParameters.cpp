@@ -5,7 +5,9 @@
 void MotorParameters::declareTable(SerializableClassTable<MotorParameters>& table)
 {
     typedef MotorParameters C;
+    // Doubles compared exactly: a value that is not a number equals nothing.
     table.name("MotorParameters")
+        .numbersWithin(0)
         .attribute(1, "revision", &C::revision, uint16_t(0))
         .attribute(2, "revisionMinor", &C::revisionMinor, uint16_t(0))
         .attribute(3, "posPGain", &C::posPGain, 0.0)

@@ -5,7 +5,9 @@
 void MotorTuneParametersCx4::declareTable(SerializableClassTable<MotorTuneParametersCx4>& table)
 {
     typedef MotorTuneParametersCx4 C;
+    // The coefficient compared exactly: a value that is not a number equals nothing.
     table.name("MotorTuneParametersCx4")
+        .numbersWithin(0)
         .attribute(1, "revisionMajorCx4", &C::revisionMajorCx4, 0)
         .attribute(2, "revisionMinorCx4", &C::revisionMinorCx4, 0)
         .attribute(3, "rotorPositionOffsetCx4", &C::rotorPositionOffsetCx4, 0)

@@ -132,9 +132,10 @@ TEST(MotorParameters, EqualityClearAndMergingLoad)
     MotorParameters a, b;
     populate(a);
     populate(b);
-    EXPECT_TRUE(a.tableEquals(b));
+    EXPECT_TRUE(a == b);
+    a.setPosPGain(std::nan(""));
     b.setPosPGain(std::nan(""));
-    EXPECT_FALSE(a.tableEquals(b));
+    EXPECT_FALSE(a == b); // a value that is not a number equals nothing
 
     // An unknown revision pair does not hide a different stored full speed.
     MotorParameters c, d;

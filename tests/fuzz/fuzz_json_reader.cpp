@@ -4,7 +4,7 @@
 // the input is a finding.
 #include "SerializationTestClasses.h"
 
-#include "base/Loggable.h"
+#include "FuzzInput.h"
 #include "serialization/json/JSONObject.h"
 #include "serialization/json/JSONScanner.h"
 #include "serialization/json/JSONSerializer.h"
@@ -22,12 +22,7 @@ using namespace SerializationTestPkg;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        Loggable::state().setOn(false);
-        return true;
-    }();
-    (void)quiet;
-    if (size > 0x400000)
+    if (!FuzzInput::accepted(size))
         return 0;
     const char* text = reinterpret_cast<const char*>(data);
     const unsigned length = static_cast<unsigned>(size);

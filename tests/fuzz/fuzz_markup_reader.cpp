@@ -4,7 +4,7 @@
 #include "../libKelvo3core/serialization/MarkupTestTree.h"
 #include "../libKelvo3core/serialization/PersistTestItems.h"
 
-#include "base/Loggable.h"
+#include "FuzzInput.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "serialization/markup/MarkupUnserializer.h"
 
@@ -13,12 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        Loggable::state().setOn(false);
-        return true;
-    }();
-    (void)quiet;
-    if (size > 0x400000)
+    if (!FuzzInput::accepted(size))
         return 0;
     const char* text = reinterpret_cast<const char*>(data);
     const unsigned length = static_cast<unsigned>(size);

@@ -2,7 +2,7 @@
 // the unit parameter record, which loads its lines, its run-reverse item and its forty spindle entries, and
 // stores what it read. Built with clang and -fsanitize=fuzzer,address; every crash, leak or read outside the
 // input is a finding.
-#include "base/Loggable.h"
+#include "FuzzInput.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "toolconfig/MachineParam.h"
 
@@ -12,12 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        Loggable::state().setOn(false);
-        return true;
-    }();
-    (void)quiet;
-    if (size > 0x100000)
+    if (!FuzzInput::accepted(size))
         return 0;
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (int mode : {0, 1}) {

@@ -1,7 +1,7 @@
 // libFuzzer target: feeds arbitrary bytes, as they would come from a tool, to the packed motor-control and
 // motor-tune record readers, and writes each record read back out (what is written must read back the same).
 // Built with clang and -fsanitize=fuzzer,address; every crash, leak or read outside the input is a finding.
-#include "base/Loggable.h"
+#include "FuzzInput.h"
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"
 #include "toolparams/MotorTuneParametersCx4.h"
@@ -31,11 +31,8 @@ template <typename Record> void check(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        Loggable::state().setOn(false);
-        return true;
-    }();
-    (void)quiet;
+    if (!FuzzInput::accepted(size))
+        return 0;
     check<MotorParameters>(data, size);
     check<MotorTuneParameters>(data, size);
     check<MotorTuneParametersCx4>(data, size);

@@ -322,14 +322,16 @@ public:
                     row->reset(owner);
             }
         }
-        deleteCompositions(owner);
+        for (const auto& row : m_compositions)
+            row->reset(owner);
         for (const auto& row : m_links)
             row->reset(owner);
     }
+    // The owned objects deleted as the owner goes (objects held by value go with it).
     void deleteCompositions(Owner& owner) const
     {
         for (const auto& row : m_compositions)
-            row->reset(owner);
+            row->release(owner);
     }
 
     // The class's equality: the compared rows equal (numbers within their tolerance).

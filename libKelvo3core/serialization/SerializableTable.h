@@ -118,7 +118,7 @@ public:
         return *table;
     }
 
-    OMString getClassName() const override { return classTable().getClassName(); }
+    const OMString& getClassName() const override { return classTable().getClassName(); }
 
     void resetToDefault() override
     {

@@ -15,7 +15,6 @@ class BatchIncrementResult : public SerializableTable<BatchIncrementResult, Acti
 public:
     BatchIncrementResult() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(BatchIncrementResult)
-    ~BatchIncrementResult() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<BatchIncrementResult>& table);
 
@@ -38,6 +37,6 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiCycleId, UiCycleId)
 
 private:
-    OMList<BatchIncrementResultBySpindle*> itsBatchIncrementResultBySpindle;
+    SerializableOwnedList<BatchIncrementResultBySpindle> itsBatchIncrementResultBySpindle;
     UniqueIdentifier itsUid_PsetPar;
 };

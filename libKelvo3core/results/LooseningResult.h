@@ -14,7 +14,6 @@ class LooseningResult : public SerializableTable<LooseningResult, ActionResult> 
 public:
     LooseningResult() : bRunReverseDone(false) { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(LooseningResult)
-    ~LooseningResult() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<LooseningResult>& table);
 
@@ -35,5 +34,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiCycleId, UiCycleId)
 
 private:
-    OMList<LooseningResultBySpindle*> itsLooseningResultBySpindle;
+    SerializableOwnedList<LooseningResultBySpindle> itsLooseningResultBySpindle;
 };

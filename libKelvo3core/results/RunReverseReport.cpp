@@ -32,12 +32,12 @@ void RunReverseReport::copyValuesTo(RunReverseReport* target) const
 
 void RunReverseReport::setItsToolDefault(ToolError* record)
 {
-    OwnedObjects::replace(itsToolDefault, record);
+    itsToolDefault.reset(record);
 }
 
 void RunReverseReport::setItsDriveDefault(DriveError* record)
 {
-    OwnedObjects::replace(itsDriveDefault, record);
+    itsDriveDefault.reset(record);
 }
 
 int32_t RunReverseReport::convert(const ToolParameters& tool, const VELUStatus& toolStatus, const int32_t* raw)
@@ -47,9 +47,9 @@ int32_t RunReverseReport::convert(const ToolParameters& tool, const VELUStatus& 
     bRunReverseDone = raw[4] != 0;
     iPulseCount = raw[6];
     if (toolStatus.getItsToolDefault().hasFault())
-        OwnedObjects::follow(itsToolDefault, &toolStatus.getItsToolDefault());
+        OwnedObjects::follow(itsToolDefault.slot(), &toolStatus.getItsToolDefault());
     if (toolStatus.getItsDriveDefault().hasFault(false))
-        OwnedObjects::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
+        OwnedObjects::follow(itsDriveDefault.slot(), &toolStatus.getItsDriveDefault());
     tEnumStopSource = raw[0];
     const int32_t rawTorque = raw[1];
     rTorque = tool.getOSKATorque(rawTorque, 0.0);

@@ -19,7 +19,6 @@ public:
 
     RunReverseReport() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(RunReverseReport)
-    ~RunReverseReport() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<RunReverseReport>& table);
 
@@ -44,6 +43,6 @@ public:
     MODEL_ATTRIBUTE(int32_t, tEnumStopSource, TEnumStopSource)
 
 private:
-    ToolError* itsToolDefault = nullptr;
-    DriveError* itsDriveDefault = nullptr;
+    SerializableOwnedPointer<ToolError> itsToolDefault;
+    SerializableOwnedPointer<DriveError> itsDriveDefault;
 };

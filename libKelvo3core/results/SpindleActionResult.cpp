@@ -71,12 +71,12 @@ void SpindleActionResult::declareTable(SerializableClassTable<SpindleActionResul
 
 void SpindleActionResult::setItsToolDefault(ToolError* record)
 {
-    OwnedObjects::replace(itsToolDefault, record);
+    itsToolDefault.reset(record);
 }
 
 void SpindleActionResult::setItsDriveDefault(DriveError* record)
 {
-    OwnedObjects::replace(itsDriveDefault, record);
+    itsDriveDefault.reset(record);
 }
 
 float SpindleActionResult::getControlSensorAngle() const
@@ -156,9 +156,9 @@ int32_t SpindleActionResult::convert(const ToolParameters& tool, const VELUStatu
     iPulseCount = field(39);
 
     if (toolStatus.getItsToolDefault().hasFault())
-        OwnedObjects::follow(itsToolDefault, &toolStatus.getItsToolDefault());
+        OwnedObjects::follow(itsToolDefault.slot(), &toolStatus.getItsToolDefault());
     if (toolStatus.getItsDriveDefault().hasFault(false))
-        OwnedObjects::follow(itsDriveDefault, &toolStatus.getItsDriveDefault());
+        OwnedObjects::follow(itsDriveDefault.slot(), &toolStatus.getItsDriveDefault());
 
     auto angle = [&](int n) { return static_cast<float>(tool.getOSKAAngle(field(n))); };
     auto torque = [&](int n) { return static_cast<float>(tool.getOSKATorque(field(n), 0.0)); };

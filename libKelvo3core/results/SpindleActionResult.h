@@ -24,7 +24,6 @@ public:
 
     SpindleActionResult() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(SpindleActionResult)
-    ~SpindleActionResult() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<SpindleActionResult>& table);
 
@@ -101,6 +100,6 @@ public:
 
 private:
     SpindleActionTrend itsSpindleActionTrend;
-    ToolError* itsToolDefault = nullptr;
-    DriveError* itsDriveDefault = nullptr;
+    SerializableOwnedPointer<ToolError> itsToolDefault;
+    SerializableOwnedPointer<DriveError> itsDriveDefault;
 };

@@ -19,7 +19,11 @@ public:
 
     static void declareTable(SerializableClassTable<TightCode>& table);
 
-    OMString getClassName() const override { return "TightCode"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("TightCode");
+        return name;
+    }
 
     // The three texts empty (the number is not looked at).
     bool isEmpty() const { return sCode.empty() && sComment.empty() && sName.empty(); }

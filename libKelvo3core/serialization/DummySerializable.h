@@ -6,6 +6,10 @@
 
 class DummySerializable : public Serializable {
 public:
-    OMString getClassName() const override { return "DummySerializable"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("DummySerializable");
+        return name;
+    }
     void resetToDefault() override {}
 };

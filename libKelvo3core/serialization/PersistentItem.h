@@ -19,7 +19,7 @@ public:
     virtual int Store(PersistenceSupport* support);
     // Deletes the sub-items the object owns, before they are created again from the loaded text.
     virtual void clearContent() = 0;
-    virtual OMString getClassName() const = 0;
+    virtual const OMString& getClassName() const = 0;
     // While loading: creates an empty item of the named class and attaches it under the named relation.
     virtual void newLink(const OMString& className, const OMString& relationName) = 0;
 };

@@ -18,7 +18,7 @@ public:
     Serializable() = default;
     ~Serializable() override = default;
 
-    virtual OMString getClassName() const = 0;
+    virtual const OMString& getClassName() const = 0;
     virtual void resetToDefault() = 0;
     virtual void serializeAttributes(SerializerForAttributes&) const {}
     virtual void serializeCompositions(SerializerForCompositions&) const {}

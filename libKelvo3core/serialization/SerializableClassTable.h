@@ -16,9 +16,11 @@
 #include "serialization/SerializableLinkPointerRow.h"
 #include "serialization/SerializableLinkRow.h"
 #include "serialization/SerializableLinkSetterRow.h"
+#include "serialization/SerializableOwnedList.h"
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
+#include "serialization/SerializableTwoWayLinkRow.h"
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/SerializableValueRow.h"
 #include "serialization/SerializableWidthRow.h"
@@ -223,6 +225,12 @@ public:
     {
         return addComposition(new SerializableOwnedPointerRow<Owner, T>(name, member));
     }
+    // The same held in a SerializableOwnedPointer<T> (deleted with the owner, no destructor needed).
+    template <typename T>
+    SerializableClassTable& composition(const char* name, SerializableOwnedPointer<T> Owner::*member)
+    {
+        return addComposition(new SerializableOwnedPointerRow<Owner, T, SerializableOwnedPointer<T>>(name, member));
+    }
 
     // One composed object held by value; with a predicate, written only when it holds for the object.
     template <typename T>
@@ -268,6 +276,13 @@ public:
     SerializableClassTable& link(const char* name, T* Owner::*member, void (Owner::*setter)(T*))
     {
         return addLink(new SerializableLinkSetterRow<Owner, T>(name, member, setter));
+    }
+
+    // A link kept on both sides by a SerializableTwoWayLink member (no setter or destructor of the owner's).
+    template <typename T, SerializableLinkEnd<T, Owner> T::*Opposite>
+    SerializableClassTable& link(const char* name, SerializableTwoWayLink<Owner, T, Opposite> Owner::*member)
+    {
+        return addLink(new SerializableTwoWayLinkRow<Owner, T, Opposite>(name, member));
     }
 
     // Links in a list or in the values of a map, changed only through the owner's adder and clearer.
@@ -328,14 +343,16 @@ public:
                     row->reset(owner);
             }
         }
-        deleteCompositions(owner);
+        for (const auto& row : m_compositions)
+            row->reset(owner);
         for (const auto& row : m_links)
             row->reset(owner);
     }
+    // The owned objects deleted as the owner goes (objects held by value go with it).
     void deleteCompositions(Owner& owner) const
     {
         for (const auto& row : m_compositions)
-            row->reset(owner);
+            row->release(owner);
     }
 
     // The class's equality: the compared rows equal (numbers within their tolerance).

@@ -27,6 +27,8 @@ public:
     virtual bool fillMap(Owner&, Serializable*) const { return false; }
     // Deletes the owned objects and leaves the composition empty (objects held by value are reset).
     virtual void reset(Owner& owner) const = 0;
+    // Deletes the owned objects as the owner goes (objects held by value are left to their own destructor).
+    virtual void release(Owner& owner) const { reset(owner); }
     virtual bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const = 0;
     virtual void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const = 0;
     virtual void fill(Owner& owner, uint32_t seed, int depth) const = 0;

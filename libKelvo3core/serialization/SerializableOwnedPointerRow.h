@@ -1,20 +1,21 @@
 // SerializableOwnedPointerRow<Owner, T>: a single composed object held in an owning pointer T* member; the
 // stored class may be T or any registered class derived from it; an object already held is read again, never
-// replaced. Thread rule: immutable once built.
+// replaced. The member is a plain owning T* or a SerializableOwnedPointer<T>. Thread rule: immutable once built.
 #pragma once
 
 #include "serialization/SerializableCompositionRow.h"
+#include "serialization/SerializableOwnedPointer.h"
 
-template <typename Owner, typename T> class SerializableOwnedPointerRow : public SerializableCompositionRow<Owner> {
+template <typename Owner, typename T, typename M = T*> class SerializableOwnedPointerRow : public SerializableCompositionRow<Owner> {
 public:
-    SerializableOwnedPointerRow(const char* name, T* Owner::*member)
+    SerializableOwnedPointerRow(const char* name, M Owner::*member)
         : SerializableCompositionRow<Owner>(name), m_member(member)
     {
     }
 
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
-        s.serializeComposition(this->getName(), static_cast<const Serializable*>(owner.*m_member));
+        s.serializeComposition(this->getName(), static_cast<const Serializable*>(SerializableOwnedAccess::pointer(owner.*m_member)));
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned index, bool& toBeFilled) const override
@@ -24,7 +25,7 @@ public:
             return nullptr;
         // An object already held is read again when it is of the stored class, and never replaced: the
         // reader may already have registered it, so deleting it here would leave the reader a dangling object.
-        T*& slot = owner.*m_member;
+        T*& slot = SerializableOwnedAccess::slot(owner.*m_member);
         if (slot != nullptr)
             return slot->getClassName() == className ? slot : nullptr;
         slot = SerializableTreeOperations::createAs<T>(className);
@@ -33,19 +34,22 @@ public:
 
     void reset(Owner& owner) const override
     {
-        delete (owner.*m_member);
-        owner.*m_member = nullptr;
+        T*& slot = SerializableOwnedAccess::slot(owner.*m_member);
+        delete slot;
+        slot = nullptr;
     }
 
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
     {
-        return SerializableTreeOperations::objectsEqual(a.*m_member, b.*m_member, cmp);
+        return SerializableTreeOperations::objectsEqual(SerializableOwnedAccess::pointer(a.*m_member),
+                                                   SerializableOwnedAccess::pointer(b.*m_member), cmp);
     }
 
     void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const override
     {
         reset(to);
-        to.*m_member = SerializableTreeOperations::cloneAs<T>(from.*m_member, copy);
+        SerializableOwnedAccess::slot(to.*m_member) =
+            SerializableTreeOperations::cloneAs<T>(SerializableOwnedAccess::pointer(from.*m_member), copy);
     }
 
     void fill(Owner& owner, uint32_t seed, int depth) const override
@@ -53,9 +57,9 @@ public:
         if (depth >= SerializableTreeOperations::kMaxFillDepth)
             return;
         reset(owner);
-        owner.*m_member = SerializableTreeOperations::createSample<T>(seed, depth + 1);
+        SerializableOwnedAccess::slot(owner.*m_member) = SerializableTreeOperations::createSample<T>(seed, depth + 1);
     }
 
 private:
-    T* Owner::*m_member;
+    M Owner::*m_member;
 };

@@ -67,9 +67,15 @@
 //   .notReset()               kept by a reset               .copiedAs(&C::tDate)  copied through that member
 // Each folder's package list (e.g. results/ResultsPackage.h) registers its classes before any is made.
 //
+// Holders that spare the class its destructor and link setters (the rows take them as they take raw members):
+//   SerializableOwnedPointer<Item> itsItem;  SerializableOwnedList<Item> itsItems;   // deleted with the owner
+//   SerializableTwoWayLink<C, Item, &Item::itsOwnerEnd> itsRef{this};               // .link("itsRef", &C::itsRef)
+//   SerializableLinkEnd<Item, C> itsOwnerEnd{this};  // in Item: the opposite end, cleared when either side goes
+//
 // Rules: attribute numbers are unique in the class, base levels included (checked by checkTable); pointer
 // members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with
-// owned objects calls deleteCompositions() in its destructor; without SERIALIZABLE_TABLE_COPY copying is
+// owned objects in raw members calls deleteCompositions() in its destructor (the holders above need none);
+// without SERIALIZABLE_TABLE_COPY copying is
 // deleted (use copyFrom). The class
 // registers itself under its class name the first time an object of it is constructed (and at start-up in
 // any program that constructs it), so readers create composed objects of it, or of classes derived from
@@ -118,7 +124,7 @@ public:
         return *table;
     }
 
-    OMString getClassName() const override { return classTable().getClassName(); }
+    const OMString& getClassName() const override { return classTable().getClassName(); }
 
     void resetToDefault() override
     {

@@ -27,6 +27,7 @@ public:
     }
 
     void reset(Owner& owner) const override { (owner.*m_member).resetToDefault(); }
+    void release(Owner&) const override {}
 
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
     {

@@ -26,7 +26,11 @@ public:
     int Load(PersistenceSupport* support, const int& mode) override;
     int Store(PersistenceSupport* support) override;
     void clearContent() override {}
-    OMString getClassName() const override { return "UniqueIdentifier"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("UniqueIdentifier");
+        return name;
+    }
     void newLink(const OMString&, const OMString&) override {}
     void resetToDefault() override { clear(); }
 

@@ -14,6 +14,27 @@
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
+
+// Appends value as printf's "%0<width>d" prints it: zeros up to width characters, a minus sign counted in.
+void appendPadded(std::string& text, int64_t value, int width)
+{
+    char digits[24];
+    int count = 0;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        text += '-';
+        --width;
+    }
+    for (int i = count; i < width; ++i)
+        text += '0';
+    while (count > 0)
+        text += digits[--count];
+}
+
 // No zone is further than this from UTC.
 constexpr int64_t kWidestOffset = 26 * 3600;
 
@@ -486,7 +507,15 @@ OMString TimeValue::toString(const uint32_t& form) const
     case 1: {
         const int32_t day = dayIn(west);
         const uint32_t month = monthIn(west);
-        return OMString::format("%02d/%02u/%04u", day, month, yearIn(west));
+        const uint32_t year = yearIn(west);
+        std::string text;
+        text.reserve(10);
+        appendPadded(text, day, 2);
+        text += '/';
+        appendPadded(text, month, 2);
+        text += '/';
+        appendPadded(text, year, 4);
+        return OMString(std::move(text));
     }
     case 2: {
         const int32_t hour = hourIn(west);

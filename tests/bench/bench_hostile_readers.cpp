@@ -34,7 +34,11 @@ public:
     uint32_t uiDepth = 0;
     std::unique_ptr<Link> itsNext;
 
-    OMString getClassName() const override { return "Link"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Link");
+        return name;
+    }
     void resetToDefault() override
     {
         uiDepth = 0;
@@ -88,7 +92,11 @@ public:
         return 0;
     }
     void clearContent() override {}
-    OMString getClassName() const override { return "S"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("S");
+        return name;
+    }
     void newLink(const OMString&, const OMString&) override {}
 };
 

@@ -38,7 +38,11 @@ public:
     std::vector<std::unique_ptr<Record>> itsRecords;
     Record* itsRef = nullptr;
 
-    OMString getClassName() const override { return "Record"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Record");
+        return name;
+    }
     void resetToDefault() override { *this = Record(); }
     Record() = default;
     Record& operator=(Record&& other) = default;

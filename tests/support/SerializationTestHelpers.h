@@ -18,7 +18,7 @@
 class ScriptedObject : public Serializable {
 public:
     explicit ScriptedObject(const char* className = "S") : name(className) {}
-    OMString getClassName() const override { return name; }
+    const OMString& getClassName() const override { return name; }
     void resetToDefault() override { ++resets; }
     void serializeAttributes(SerializerForAttributes& s) const override
     {

@@ -25,7 +25,8 @@ namespace {
 // any other is handed to the reader and taken back by unserializeFillMap, except "itsRefused".
 class TraceObject : public Serializable {
 public:
-    TraceObject(const std::string& className, std::vector<std::string>& trace) : m_class(className), m_trace(trace)
+    TraceObject(const std::string& className, std::vector<std::string>& trace)
+        : m_class(className), m_className(className), m_trace(trace)
     {
         ++live;
     }
@@ -35,7 +36,7 @@ public:
         m_trace.push_back("destroyed " + label());
         --live;
     }
-    OMString getClassName() const override { return OMString(m_class); }
+    const OMString& getClassName() const override { return m_className; }
     void resetToDefault() override { m_trace.push_back("reset " + label()); }
     void unserializeAttributes(UnserializerForAttributes& u) override
     {
@@ -81,6 +82,7 @@ public:
 
 private:
     std::string m_class;
+    OMString m_className;
     std::string m_value;
     std::vector<std::string>& m_trace;
     std::vector<std::unique_ptr<TraceObject>> m_owned;

@@ -56,7 +56,11 @@ std::string envelope(const std::string& type, const std::string& metadata, const
 class Bytes : public Serializable {
 public:
     RhpBinary bin;
-    OMString getClassName() const override { return "Bytes"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Bytes");
+        return name;
+    }
     void resetToDefault() override { bin = RhpBinary(); }
     void serializeAttributes(SerializerForAttributes& s) const override { s.serializeAttribute(1, "bin", bin); }
     void unserializeAttributes(UnserializerForAttributes& u) override { u.unserializeAttribute(1, "bin", &bin); }

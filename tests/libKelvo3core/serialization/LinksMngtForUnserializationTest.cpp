@@ -11,7 +11,11 @@ namespace {
 class Recorded : public Serializable {
 public:
     Recorded(int tag, std::vector<int>& done) : m_tag(tag), m_done(done) {}
-    OMString getClassName() const override { return "Recorded"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Recorded");
+        return name;
+    }
     void resetToDefault() override {}
     void unserializeIsDone() override { m_done.push_back(m_tag); }
 

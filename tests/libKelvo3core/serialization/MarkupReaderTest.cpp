@@ -45,7 +45,11 @@ class Bag : public Serializable {
 public:
     std::vector<std::string> wanted;
     std::map<std::string, std::string> got;
-    OMString getClassName() const override { return "Bag"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Bag");
+        return name;
+    }
     void resetToDefault() override { got.clear(); }
     void unserializeAttributes(UnserializerForAttributes& u) override
     {
@@ -61,7 +65,11 @@ public:
 class ReadProbe : public Serializable {
 public:
     std::function<void(UnserializerForAttributes&)> attributes;
-    OMString getClassName() const override { return "P"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("P");
+        return name;
+    }
     void resetToDefault() override {}
     void unserializeAttributes(UnserializerForAttributes& u) override { attributes(u); }
 };

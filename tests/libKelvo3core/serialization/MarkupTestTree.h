@@ -24,7 +24,11 @@ class Item : public Serializable {
 public:
     int32_t iCode = 0;
 
-    OMString getClassName() const override { return "Item"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Item");
+        return name;
+    }
     void resetToDefault() override { iCode = 0; }
     void serializeAttributes(SerializerForAttributes& s) const override { s.serializeAttribute(1, "iCode", iCode); }
     void unserializeAttributes(UnserializerForAttributes& u) override { u.unserializeAttribute(1, "iCode", &iCode); }
@@ -40,7 +44,11 @@ public:
     Item* itsFavourite = nullptr;
     unsigned favouriteIndex = 99;
 
-    OMString getClassName() const override { return "Holder"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Holder");
+        return name;
+    }
     void resetToDefault() override
     {
         sLabel = "";
@@ -145,7 +153,11 @@ public:
         return counter;
     }
 
-    OMString getClassName() const override { return "Node"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Node");
+        return name;
+    }
     void resetToDefault() override
     {
         sName = "";
@@ -321,7 +333,11 @@ public:
     Veltrane::VString vss;
     std::vector<Veltrane::VString> vvs;
 
-    OMString getClassName() const override { return "AllKinds"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("AllKinds");
+        return name;
+    }
     void resetToDefault() override { *this = AllKinds(); }
 
     AllKinds() = default;

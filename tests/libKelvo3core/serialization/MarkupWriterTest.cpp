@@ -40,7 +40,11 @@ std::string write(const Serializable& object, const char* root = "")
 class Probe : public Serializable {
 public:
     std::function<void(SerializerForAttributes&)> attributes;
-    OMString getClassName() const override { return "P"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("P");
+        return name;
+    }
     void resetToDefault() override {}
     void serializeAttributes(SerializerForAttributes& s) const override { attributes(s); }
 };
@@ -305,7 +309,11 @@ TEST(MarkupWriter, IdentityFaultsAreReportedAndTheDocumentCompleted)
     class Twice : public Serializable {
     public:
         Item item;
-        OMString getClassName() const override { return "Twice"; }
+        const OMString& getClassName() const override
+        {
+            static const OMString name("Twice");
+            return name;
+        }
         void resetToDefault() override {}
         void serializeCompositions(SerializerForCompositions& s) const override
         {
@@ -327,7 +335,11 @@ TEST(MarkupWriter, IdentityFaultsAreReportedAndTheDocumentCompleted)
     // Null entries: a null link target gives 999999; a null owned entry gives no lines.
     class Nulls : public Serializable {
     public:
-        OMString getClassName() const override { return "Nulls"; }
+        const OMString& getClassName() const override
+        {
+            static const OMString name("Nulls");
+            return name;
+        }
         void resetToDefault() override {}
         void serializeCompositions(SerializerForCompositions& s) const override
         {
@@ -352,7 +364,11 @@ TEST(MarkupWriter, AnObjectOwningItselfIsWrittenOnce)
 {
     class Loop : public Serializable {
     public:
-        OMString getClassName() const override { return "Loop"; }
+        const OMString& getClassName() const override
+        {
+            static const OMString name("Loop");
+            return name;
+        }
         void resetToDefault() override {}
         void serializeAttributes(SerializerForAttributes& s) const override { s.serializeAttribute(1, "x", 1); }
         void serializeCompositions(SerializerForCompositions& s) const override

@@ -51,7 +51,11 @@ public:
         return 0;
     }
     void clearContent() override { itsNext.reset(); }
-    OMString getClassName() const override { return "Chain"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Chain");
+        return name;
+    }
     void newLink(const OMString& className, const OMString& relationName) override
     {
         if (className == "Chain" && relationName == "itsNext")

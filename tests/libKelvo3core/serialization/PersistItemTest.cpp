@@ -21,7 +21,11 @@ public:
     std::vector<std::unique_ptr<Item>> itsItems;
     Item* itsMain = nullptr;
 
-    OMString getClassName() const override { return "Document"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Document");
+        return name;
+    }
     void resetToDefault() override
     {
         sTitle = "";
@@ -68,7 +72,11 @@ public:
 class Plain : public PersistentItem {
 public:
     void clearContent() override {}
-    OMString getClassName() const override { return "Plain"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Plain");
+        return name;
+    }
     void newLink(const OMString&, const OMString&) override {}
 };
 

@@ -54,7 +54,11 @@ public:
         return 0;
     }
     void clearContent() override {}
-    OMString getClassName() const override { return "Item"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Item");
+        return name;
+    }
     void newLink(const OMString&, const OMString&) override {}
 };
 
@@ -112,7 +116,11 @@ public:
         itsFavourite = nullptr;
         itsItem.reset();
     }
-    OMString getClassName() const override { return "Holder"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Holder");
+        return name;
+    }
     void newLink(const OMString& className, const OMString& relationName) override
     {
         if (className == "Item" && relationName == "itsItem")
@@ -166,7 +174,11 @@ public:
         return 0;
     }
     void clearContent() override { itsItems.clear(); }
-    OMString getClassName() const override { return "List"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("List");
+        return name;
+    }
     void newLink(const OMString& className, const OMString& relationName) override
     {
         ++newLinks;
@@ -184,7 +196,11 @@ public:
     int Store(PersistenceSupport* s) override { return store(s); }
     int Load(PersistenceSupport* s, const int& mode) override { return load(s, mode); }
     void clearContent() override {}
-    OMString getClassName() const override { return "S"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("S");
+        return name;
+    }
     void newLink(const OMString&, const OMString&) override {}
 };
 

@@ -14,12 +14,11 @@ class Bay : public SerializableTable<Bay> {
 public:
     Bay() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(Bay)
-    ~Bay() override;
     static void declareTable(SerializableClassTable<Bay>& table)
     {
         table.name("Bay").attribute(1, "uiNumber", &Bay::uiNumber, 0u);
     }
-    Station* itsLeadOf = nullptr; // the station that takes this bay as its lead (the link's opposite end)
+    SerializableLinkEnd<Bay, Station> itsLeadOf{this}; // the station that takes this bay as its lead
     MODEL_ATTRIBUTE(uint32_t, uiNumber, UiNumber)
 };
 
@@ -27,11 +26,6 @@ class Station : public SerializableTable<Station> {
 public:
     Station() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(Station)
-    ~Station() override
-    {
-        setItsLead(nullptr);
-        deleteCompositions();
-    }
     static void declareTable(SerializableClassTable<Station>& table)
     {
         typedef Station C;
@@ -68,20 +62,11 @@ public:
             .attribute(30, "uiSocket", &C::uiSocket, 255u)
             .composition("itsSpare", &C::itsSpare)
             .compositionList("itsBays", &C::itsBays)
-            .link("itsLead", &C::itsLead, &C::setItsLead);
+            .link("itsLead", &C::itsLead);
     }
-    Bay* getItsLead() const { return itsLead; }
-    // Both ends: the bay led before is let go, the new one points back here.
-    void setItsLead(Bay* bay)
-    {
-        if (itsLead != nullptr)
-            itsLead->itsLeadOf = nullptr;
-        itsLead = bay;
-        if (bay != nullptr)
-            bay->itsLeadOf = this;
-    }
-    Bay* itsSpare = nullptr;
-    OMList<Bay*> itsBays;
+    SerializableOwnedPointer<Bay> itsSpare;
+    SerializableOwnedList<Bay> itsBays;
+    SerializableTwoWayLink<Station, Bay, &Bay::itsLeadOf> itsLead{this}; // both ends kept by the holder
 
     MODEL_ATTRIBUTE(OMString, sName, SName)
     MODEL_ATTRIBUTE(OMString, sComment, SComment)
@@ -113,16 +98,7 @@ public:
     MODEL_ATTRIBUTE(OMString, sArea, SArea)
     MODEL_ATTRIBUTE(double, rLoad, RLoad)
     MODEL_ATTRIBUTE(uint32_t, uiSocket, UiSocket)
-
-private:
-    Bay* itsLead = nullptr;
 };
-
-Bay::~Bay()
-{
-    if (itsLeadOf != nullptr)
-        itsLeadOf->setItsLead(nullptr);
-}
 // --- End of the counted class. ---
 
 } // namespace
@@ -133,15 +109,15 @@ TEST(TableClassCost, TheTableGivesResetEqualityAndACopyWhoseLinkFollowsIt)
     source.fillWithGeneratedValues(5);
     source.itsBays.add(new Bay());
     source.itsBays.getFirst()->setUiNumber(7);
-    source.setItsLead(source.itsBays.getFirst());
+    source.itsLead.set(source.itsBays.getFirst());
     source.setRTorqueMax(12.5);
 
     Station copy(source);
     EXPECT_TRUE(copy == source);
-    ASSERT_NE(copy.getItsLead(), nullptr);
-    EXPECT_EQ(copy.getItsLead(), copy.itsBays.getFirst()); // the copy leads its own bay, both ends set
-    EXPECT_EQ(copy.getItsLead()->itsLeadOf, &copy);
-    EXPECT_EQ(source.getItsLead()->itsLeadOf, &source);
+    ASSERT_NE(copy.itsLead.get(), nullptr);
+    EXPECT_EQ(copy.itsLead.get(), copy.itsBays.getFirst()); // the copy leads its own bay, both ends set
+    EXPECT_EQ(copy.itsLead.get()->itsLeadOf.get(), &copy);
+    EXPECT_EQ(source.itsLead.get()->itsLeadOf.get(), &source);
 
     copy.setRTorqueMax(12.6);
     EXPECT_TRUE(copy != source);
@@ -152,6 +128,6 @@ TEST(TableClassCost, TheTableGivesResetEqualityAndACopyWhoseLinkFollowsIt)
 
     copy.resetToDefault();
     EXPECT_TRUE(copy == Station());
-    EXPECT_EQ(copy.getItsLead(), nullptr);
+    EXPECT_EQ(copy.itsLead.get(), nullptr);
     EXPECT_TRUE(copy.itsBays.isEmpty());
 }

@@ -59,7 +59,11 @@ public:
         vs = {text, text};
         vvs = {text};
     }
-    OMString getClassName() const override { return "Texts"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Texts");
+        return name;
+    }
     void resetToDefault() override { *this = Texts(); }
     void serializeAttributes(SerializerForAttributes& w) const override
     {

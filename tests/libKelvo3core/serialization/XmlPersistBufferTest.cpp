@@ -49,7 +49,11 @@ std::string withParams(const std::string& lines)
 class Document : public SerializableCompatiblePersistentItem {
 public:
     OMString sTitle;
-    OMString getClassName() const override { return "Document"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Document");
+        return name;
+    }
     void resetToDefault() override { sTitle = ""; }
     void serializeAttributes(SerializerForAttributes& s) const override { s.serializeAttribute(1, "sTitle", sTitle); }
     void unserializeAttributes(UnserializerForAttributes& u) override { u.unserializeAttribute(1, "sTitle", &sTitle); }

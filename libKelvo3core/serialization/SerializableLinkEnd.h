@@ -1,0 +1,59 @@
+// SerializableLinkEnd<Self, Target>: one end of a link kept on both sides. Linking an end to another lets
+// both previous partners go and points the two ends at each other; destroying or unlinking either end
+// clears the other, so no hand setter or destructor keeps the two sides consistent.
+// SerializableTwoWayLink<Self, Target, Opposite> is the end that also knows the opposite member, so it is
+// set from a Target* (and a table's link row takes it). Not thread-safe: used with its owner, on one thread.
+#pragma once
+
+template <typename Self, typename Target> class SerializableLinkEnd {
+public:
+    explicit SerializableLinkEnd(Self* owner) : m_owner(owner) {}
+    ~SerializableLinkEnd() { unlink(); }
+    SerializableLinkEnd(const SerializableLinkEnd&) = delete;
+    SerializableLinkEnd& operator=(const SerializableLinkEnd&) = delete;
+
+    // The object at the other end, or null.
+    Target* get() const { return m_partner == nullptr ? nullptr : m_partner->m_owner; }
+    operator Target*() const { return get(); }
+    Target* operator->() const { return get(); }
+
+    // Points this end and other at each other; the partners each had before are let go. Null unlinks.
+    void link(SerializableLinkEnd<Target, Self>* other)
+    {
+        if (other == m_partner)
+            return;
+        unlink();
+        if (other == nullptr)
+            return;
+        other->unlink();
+        other->m_partner = this;
+        m_partner = other;
+    }
+    void unlink()
+    {
+        if (m_partner == nullptr)
+            return;
+        m_partner->m_partner = nullptr;
+        m_partner = nullptr;
+    }
+
+private:
+    template <typename, typename> friend class SerializableLinkEnd;
+
+    Self* const m_owner;
+    SerializableLinkEnd<Target, Self>* m_partner = nullptr;
+};
+
+template <typename Self, typename Target, SerializableLinkEnd<Target, Self> Target::*Opposite>
+class SerializableTwoWayLink : public SerializableLinkEnd<Self, Target> {
+public:
+    using SerializableLinkEnd<Self, Target>::SerializableLinkEnd;
+
+    // Links to target's opposite end (null unlinks).
+    void set(Target* target) { this->link(target == nullptr ? nullptr : &(target->*Opposite)); }
+    SerializableTwoWayLink& operator=(Target* target)
+    {
+        set(target);
+        return *this;
+    }
+};

@@ -26,7 +26,11 @@ public:
     MachineParam& operator=(const MachineParam& other);
     ~MachineParam() override;
 
-    OMString getClassName() const override { return "TightUnitParam"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("TightUnitParam");
+        return name;
+    }
     void initDefaults() {}
     const OMProtected& getLock() const { return itsGuard; }
 

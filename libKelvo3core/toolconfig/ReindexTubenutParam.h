@@ -16,7 +16,11 @@ public:
 
     static void declareTable(SerializableClassTable<ReindexTubenutParam>& table);
 
-    OMString getClassName() const override { return "ReindexTubenutParam"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("ReindexTubenutParam");
+        return name;
+    }
 
     // The defaults of the table.
     void initDefaults() { resetToDefault(); }

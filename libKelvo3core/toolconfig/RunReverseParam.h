@@ -27,7 +27,11 @@ public:
             .attribute(8, "rCurveDuration", &RunReverseParam::rCurveDuration, 0.0);
     }
 
-    OMString getClassName() const override { return "RunReverseParam"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("RunReverseParam");
+        return name;
+    }
 
     // The defaults of the table.
     void initDefaults() { resetToDefault(); }

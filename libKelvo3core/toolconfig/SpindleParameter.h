@@ -17,7 +17,11 @@ public:
     SpindleParameter& operator=(const SpindleParameter& other);
     ~SpindleParameter() override = default;
 
-    OMString getClassName() const override { return "SpindleParameter"; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("SpindleParameter");
+        return name;
+    }
     void initDefaults() {}
     // The four values and the reindexing parameters back to their defaults.
     void resetToDefault();

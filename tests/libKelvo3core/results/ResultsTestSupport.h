@@ -2,6 +2,7 @@
 // with every kind of content, and the checks of its two-way links.
 #pragma once
 
+#include "TimeZone.h"
 #include "results/ANOKInfoBySpindle.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
@@ -64,32 +65,6 @@ inline bool readMarkup(const std::string& text, Serializable& object)
     Enum_SerializationType type = SERIALIZATION_MARKUP;
     return object.unserialize(RhpString(text.c_str()), type);
 }
-
-// The local time zone fixed for one scope (dates are written as local calendar days).
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone)
-    {
-        const char* old = std::getenv("TZ");
-        m_hadOld = old != nullptr;
-        if (m_hadOld)
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_hadOld = false;
-    std::string m_old;
-};
 
 inline void fillValues(SpindleActionResult& values, int seed)
 {

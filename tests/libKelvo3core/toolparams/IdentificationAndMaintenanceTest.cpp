@@ -1,3 +1,4 @@
+#include "TimeZone.h"
 #include "LogCapture.h"
 #include "SerializationForms.h"
 
@@ -15,31 +16,6 @@
 #include <vector>
 
 namespace {
-
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-    {
-        const char* old = std::getenv("TZ");
-        m_hadOld = old != nullptr;
-        if (m_hadOld)
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_hadOld = false;
-    std::string m_old;
-};
 
 std::string markupOf(const Serializable& object)
 {
@@ -103,7 +79,7 @@ TEST(ToolIdentification, VersionTexts)
 
 TEST(ToolIdentification, DefaultsClearAndMergingLoad)
 {
-    LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     ToolIdentification identification;
     EXPECT_EQ(identification.getSModel(), "N/A");
     EXPECT_EQ(identification.getSUserInformation2(), "N/A");
@@ -145,7 +121,7 @@ TEST(MaintenanceAlarm, DueTestAndDayEquality)
         EXPECT_EQ(alarm.isDue(c.counter), c.due) << c.base << "+" << c.threshold << " at " << c.counter;
     }
 
-    LocalZone zone("UTC");
+    TimeZone zone("UTC");
     MaintenanceAlarm a, b;
     a.getDate().setTime(86400 * 10 + 60);
     b.getDate().setTime(86400 * 10 + 80000);
@@ -186,7 +162,7 @@ TEST(ToolMaintenance, AlarmsTextsIndicesAndClear)
 
 TEST(ToolMaintenance, AlarmsReadByIndexAndRefusedBeyond)
 {
-    LocalZone zone("UTC");
+    TimeZone zone("UTC");
     ToolMaintenance stored;
     for (uint32_t i = 0; i < 3; ++i)
         stored.getItsMaintenanceAlarm(i)->setUiThreshold(10 + i);

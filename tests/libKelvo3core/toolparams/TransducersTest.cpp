@@ -1,3 +1,4 @@
+#include "TimeZone.h"
 #include "SerializationForms.h"
 
 #include "serialization/markup/MarkupSerializer.h"
@@ -14,32 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The local time zone fixed for one scope (dates are stored as local calendar days).
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-    {
-        const char* old = std::getenv("TZ");
-        m_hadOld = old != nullptr;
-        if (m_hadOld)
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_hadOld = false;
-    std::string m_old;
-};
 
 std::string markupOf(const Serializable& object)
 {
@@ -120,7 +95,7 @@ TEST(EmbeddedTorqueTransducer, SetInUseAndClear)
 
 TEST(EmbeddedTorqueTransducer, DatesStoredAsDaysAndArraysWithCommas)
 {
-    LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     SerializerFactoryScope factory;
     EmbeddedTorqueTransducer transducer;
     TimeValue morning;
@@ -149,7 +124,7 @@ TEST(EmbeddedTorqueTransducer, DatesStoredAsDaysAndArraysWithCommas)
 
 TEST(EmbeddedTorqueTransducer, Dumps)
 {
-    LocalZone zone("UTC");
+    TimeZone zone("UTC");
     EmbeddedTorqueTransducer transducer;
     transducer.setRCalibrationValue(1.5);
     transducer.setTorqueLastCalibrationDate(TimeValue(86400 * 31));

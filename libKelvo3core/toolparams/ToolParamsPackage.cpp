@@ -1,6 +1,7 @@
 #include "toolparams/ToolParamsPackage.h"
 
 #include "toolparams/AngleTransducer.h"
+#include "toolparams/CableError.h"
 #include "toolparams/DriveError.h"
 #include "toolparams/EmbeddedTorqueTransducer.h"
 #include "toolparams/MaintenanceAlarm.h"
@@ -12,6 +13,7 @@
 #include "toolparams/ToolIdentification.h"
 #include "toolparams/ToolMaintenance.h"
 #include "toolparams/TorqueConfiguration.h"
+#include "toolparams/VELUStatus.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
 void registerToolParamsPackage()
@@ -29,6 +31,8 @@ void registerToolParamsPackage()
         ToolIdentification,
         ToolMaintenance,
         TorqueConfiguration,
-        VWXMLSpindleDatas>();
+        VWXMLSpindleDatas,
+        CableError,
+        VELUStatus>();
     (void)registered;
 }

@@ -4,6 +4,7 @@
 #include "toolparams/CableError.h"
 #include "toolparams/DriveError.h"
 #include "toolparams/EmbeddedTorqueTransducer.h"
+#include "toolparams/Kelvo3ParamForDll.h"
 #include "toolparams/MaintenanceAlarm.h"
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"
@@ -33,6 +34,7 @@ void registerToolParamsPackage()
         TorqueConfiguration,
         VWXMLSpindleDatas,
         CableError,
-        VELUStatus>();
+        VELUStatus,
+        Kelvo3ParamForDll>();
     (void)registered;
 }

@@ -38,7 +38,7 @@ const char* const kModelClasses[] = {
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration",
-    "CableDefault", "VELUStatus"};
+    "CableDefault", "VELUStatus", "Kelvo3Param"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -60,7 +60,7 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
                                        "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
                                        "TorqueConfiguration",
-    "CableDefault", "VELUStatus"};
+    "CableDefault", "VELUStatus", "Kelvo3Param"};
 
 void registerModelPackages()
 {

@@ -4,6 +4,7 @@
 #include "toolparams/CableError.h"
 #include "toolparams/DriveError.h"
 #include "toolparams/EmbeddedTorqueTransducer.h"
+#include "toolparams/InfoItem.h"
 #include "toolparams/Kelvo3ParamForDll.h"
 #include "toolparams/MaintenanceAlarm.h"
 #include "toolparams/MotorParameters.h"
@@ -14,6 +15,8 @@
 #include "toolparams/ToolIdentification.h"
 #include "toolparams/ToolMaintenance.h"
 #include "toolparams/TorqueConfiguration.h"
+#include "toolparams/UsrInfo.h"
+#include "toolparams/UsrInfoId.h"
 #include "toolparams/VELUStatus.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
@@ -35,6 +38,9 @@ void registerToolParamsPackage()
         VWXMLSpindleDatas,
         CableError,
         VELUStatus,
-        Kelvo3ParamForDll>();
+        Kelvo3ParamForDll,
+        InfoItem,
+        UsrInfoId,
+        UsrInfo>();
     (void)registered;
 }

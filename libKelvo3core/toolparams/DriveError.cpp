@@ -94,7 +94,8 @@ bool DriveError::hasAnyFlag() const
 bool DriveError::isReportable(bool ignoreDriveEnableOff) const
 {
     for (const Flags::Row& row : Flags::rows()) {
-        if (row.reportable && this->*(row.flag) && !(ignoreDriveEnableOff && row.flag == &DriveError::bHrteDriveEnableOff))
+        const bool ignored = ignoreDriveEnableOff && row.flag == &DriveError::bHrteDriveEnableOff;
+        if (row.reportable && this->*(row.flag) && !ignored)
             return true;
     }
     return false;

@@ -55,8 +55,10 @@ struct ToolError::Flags {
     {
         typedef ToolError C;
         static const FlagRow table[] = {
-            {&C::bAdditionalSensorOffsetFailure, " TOOL ADDITIONAL SENSOR OFFSET FAILURE \n", false, false, 8, &C::iAdditionalSensorOffsetValue, " Second sensor Offset value: "},
-            {&C::bAdditionalSensorSpanFailure, " TOOL ADDITIONAL SENSOR SPAN FAILURE \n", false, false, 11, &C::iAdditionalSensorSpanValue, " Second sensor Span value: "},
+            {&C::bAdditionalSensorOffsetFailure, " TOOL ADDITIONAL SENSOR OFFSET FAILURE \n", false, false, 8,
+             &C::iAdditionalSensorOffsetValue, " Second sensor Offset value: "},
+            {&C::bAdditionalSensorSpanFailure, " TOOL ADDITIONAL SENSOR SPAN FAILURE \n", false, false, 11,
+             &C::iAdditionalSensorSpanValue, " Second sensor Span value: "},
             {&C::bToolAccessoriesError, " TOOL ACCESSORIES ERROR \n", true, true, 0, nullptr, nullptr},
             {&C::bToolAngleDefault, " TOOL ANGLE ERROR \n", true, true, 1, nullptr, nullptr},
             {&C::bToolCommunicationError, " TOOL COM ERROR \n", true, false, 2, nullptr, nullptr},
@@ -65,7 +67,8 @@ struct ToolError::Flags {
             {&C::bToolMotorDataInvalid, " TOOL MOTOR DATA INVALID \n", true, false, 5, nullptr, nullptr},
             {&C::bToolMotorTuneRequired, " TOOL MOTOR TUNE REQUIRED \n", true, false, 6, nullptr, nullptr},
             {&C::bToolNotCalibrated, " TOOL NOT CALIBRATED \n", false, false, 21, nullptr, nullptr},
-            {&C::bToolOffsetFailure, " TOOL OFFSET FAILURE \n", false, false, 7, &C::iToolOffsetValue, " Tool Offset value: "},
+            {&C::bToolOffsetFailure, " TOOL OFFSET FAILURE \n", false, false, 7, &C::iToolOffsetValue,
+             " Tool Offset value: "},
             {&C::bToolOverCurrentLed, " TOOL OVERCURRENT LED \n", true, true, 9, nullptr, nullptr},
             {&C::bToolOverSpeed, " TOOL OVER SPEED \n", false, true, 15, nullptr, nullptr},
             {&C::bToolSpanFailure, " TOOL SPAN FAILURE \n", false, false, 10, &C::iToolSpanValue, " Tool Span value: "},

@@ -8,10 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::string readGolden(const std::string& name)
+{
+    std::ifstream in(std::string(KELVO_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string markupOf(const Serializable& object)
 {
@@ -446,4 +457,40 @@ TEST(VELUStatus, ReportableFaultTakesTheDriveThenTheTool)
         EXPECT_EQ(status.hasReportableFault(false), c.reportable);
         EXPECT_EQ(status.hasReportableFault(true), c.reportableIgnoringEnable);
     }
+}
+
+TEST(VELUStatus, StoredFormMatchesTheGoldenText)
+{
+    // One fault record and the cable record carrying a flag, the first alarm due at the next tightening: the
+    // drive record is left out, the alarms are both written.
+    TimeZone zone("UTC");
+    VELUStatus status;
+    status.setB24VStatus(true);
+    status.setBToolMainTriggerStart(true);
+    status.setUiDriveTighteningCounter(1200);
+    status.setUiToolTighteningCounter(999);
+    status.setUiPartialToolTighteningCounter(900);
+    status.setSPartialToolTighteningCounterComment("after gear change");
+    status.getTPartialToolTighteningCounterDate().setTime(1600000000);
+    status.setUiPartialToolTighteningThreshold(50);
+    status.setUiBatteryLevel(75);
+    status.setEToolReverseZarko(2);
+    status.setBToolFunctionTriggerStart(true);
+    status.getItsToolDefault().setBToolOffsetFailure(true);
+    status.getItsToolDefault().setIToolOffsetValue(-12);
+    status.getItsCableDefault().setBNoCableDetected(true);
+    status.getMaintenanceAlarm(0)->setSText("Gear box");
+    status.getMaintenanceAlarm(0)->getDate().setTime(1600000000);
+    status.getMaintenanceAlarm(0)->setUiThreshold(1000);
+    const std::string golden = readGolden("VELUStatus.markup.txt");
+    EXPECT_EQ(markupOf(status), golden);
+
+    SerializerFactoryScope factory;
+    VELUStatus read;
+    Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
+    ASSERT_TRUE(read.unserialize(RhpString(golden), detect));
+    EXPECT_TRUE(read == status);
+    EXPECT_TRUE(read.getItsCableDefault().getBNoCableDetected()); // not compared, but read
+    EXPECT_EQ(read.getMaintenanceAlarm(0)->getSText(), "Gear box");
+    EXPECT_EQ(markupOf(read), golden);
 }

@@ -1,9 +1,9 @@
 #include "toolparams/UsrInfo.h"
 
 #include "serialization/SerializableValueRow.h"
-#include "serialization/TimeValueSecondsCodec.h"
 #include "toolparams/GuidCompositionRow.h"
 #include "toolparams/GuidTextRow.h"
+#include "toolparams/WholeSecondsCodec.h"
 
 UsrInfo::UsrInfo()
 {
@@ -37,8 +37,9 @@ void UsrInfo::declareTable(SerializableClassTable<UsrInfo>& table)
         .attribute(4, "sUsrInfoAdditionnalTxt", &C::sUsrInfoAdditionnalTxt, OMString())
         .attribute(5, "sUsrInfoTxt", &C::sUsrInfoTxt, OMString())
         .attribute(6, "sUsrInfoVisionTxt", &C::sUsrInfoVisionTxt, OMString())
-        // Read as the unsigned count it is written as, so that no stored date is refused.
-        .row(new SerializableValueRow<C, TimeValue, TimeValueSecondsCodec>(7, "tDate", &C::tDate, TimeValue(), -1))
+        // Read as the unsigned count it is written as, so that no stored date is refused; compared by its
+        // seconds.
+        .row(new SerializableValueRow<C, TimeValue, WholeSecondsCodec>(7, "tDate", &C::tDate, TimeValue(), -1))
         .compositionByValue("itsInfoItem", &C::itsInfoItem)
         .compositionRow(new GuidCompositionRow<C>("itsUniqueIdentifier", &C::itsUniqueIdentifier, &C::sGUID))
         .compositionByValue("itsUsrInfoId", &C::itsUsrInfoId);

@@ -156,6 +156,7 @@ TEST(UsrInfo, ReadBackFromEveryFormAndResetBeforeReading)
     UsrInfo stored(item, 1, 5, -9, "00000000000000010000000200000003");
     stored.setSProcedureTxt("Check the cable");
     stored.getTDate().setTime(-86400); // before 1970: written as an unsigned count, still read back
+    stored.getTDate().setNanoseconds(500000000); // not stored, not compared
     stored.getItsUsrInfoId().setSSpindleSerialNumber("B123");
     for (Enum_SerializationType type : serializationForms()) {
         SerializerFactoryScope factory;

@@ -46,9 +46,9 @@ int32_t RunReverseReport::convert(const ToolParameters& tool, const VELUStatus& 
         return 0;
     bRunReverseDone = raw[4] != 0;
     iPulseCount = raw[6];
-    if (toolStatus.getItsToolDefault().hasFault())
+    if (toolStatus.getItsToolDefault().isReportable())
         OwnedObjects::follow(itsToolDefault.slot(), &toolStatus.getItsToolDefault());
-    if (toolStatus.getItsDriveDefault().hasFault(false))
+    if (toolStatus.getItsDriveDefault().isReportable(false))
         OwnedObjects::follow(itsDriveDefault.slot(), &toolStatus.getItsDriveDefault());
     tEnumStopSource = raw[0];
     const int32_t rawTorque = raw[1];

@@ -155,9 +155,9 @@ int32_t SpindleActionResult::convert(const ToolParameters& tool, const VELUStatu
         *flags[i] = field(7 + i) != 0;
     iPulseCount = field(39);
 
-    if (toolStatus.getItsToolDefault().hasFault())
+    if (toolStatus.getItsToolDefault().isReportable())
         OwnedObjects::follow(itsToolDefault.slot(), &toolStatus.getItsToolDefault());
-    if (toolStatus.getItsDriveDefault().hasFault(false))
+    if (toolStatus.getItsDriveDefault().isReportable(false))
         OwnedObjects::follow(itsDriveDefault.slot(), &toolStatus.getItsDriveDefault());
 
     auto angle = [&](int n) { return static_cast<float>(tool.getOSKAAngle(field(n))); };

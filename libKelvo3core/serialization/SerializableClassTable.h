@@ -61,6 +61,14 @@ public:
         return *this;
     }
 
+    // The text in front of the attribute's name in the reading errors of the checked rows declared after it
+    // (by default "Reading Error param : ").
+    SerializableClassTable& readingPrefix(const char* prefix)
+    {
+        m_readingPrefix = prefix;
+        return *this;
+    }
+
     // A scalar, text, byte buffer, OMList or std::vector member; precision is for float and double values.
     template <typename M>
     SerializableClassTable& attribute(uint32_t number, const char* name, M Owner::*member,
@@ -100,7 +108,8 @@ public:
 
     // A checked enumeration written as W: read into the default (or into preset when given), accepted only
     // strictly between the check's bounds; anything else becomes the default with the reading error
-    // "Reading Error param : <name> set to default value : <check.defaultName>" logged at ERROR.
+    // "Reading Error param : <name> set to default value : <check.defaultName>" logged at ERROR (no message
+    // when the check names no default).
     template <typename W, typename M>
     SerializableClassTable& checked(uint32_t number, const char* name, M Owner::*member,
                                     const typename Same<M>::type& defaultValue, const SerializableEnumCheck& check)
@@ -113,7 +122,8 @@ public:
                                     const typename Same<M>::type& preset)
     {
         return addAttribute(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue, preset,
-                                                                        check, m_className, m_readingLabel));
+                                                                        check, m_className, m_readingLabel,
+                                                                        m_readingPrefix));
     }
 
     // A value of type V reached through functions of the owner (see SerializableAccessorRow): written from
@@ -480,6 +490,7 @@ private:
 
     OMString m_className;
     OMString m_readingLabel;
+    OMString m_readingPrefix = "Reading Error param : ";
     AttributeRows m_attributes;
     AttributeRows m_fields;
     std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;

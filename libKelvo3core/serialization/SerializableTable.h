@@ -49,6 +49,7 @@
 //                                     // read into the default, kept only strictly between the bounds, else the
 //                                     // default and "Reading Error param : tReport set to default value : ..."
 //   .readingLabel("unserializeAttributes")                               // method of the checked rows after it
+//   .readingPrefix("Reading Error param ! ")                             // their message's text before the name
 //   .accessor<uint32_t>(10, "timeEnd", &getSeconds, &setSeconds, 0u)     // through functions of the owner
 //   .compositionList("itsSteps", &C::itsSteps, &C::newItsStep, &C::deleteItsStep)  // owner creates and deletes
 //   .compositionByValue("itsUid", &C::itsUid, &isSet)                    // written only when isSet(itsUid)

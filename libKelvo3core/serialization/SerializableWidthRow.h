@@ -4,8 +4,9 @@
 // Without a check, a value that is not found leaves the member as it is. With a check (a checked enumeration),
 // the value is read into a preset (the default unless another is given) and accepted only strictly between
 // the check's two bounds; anything else stores the default and logs at ERROR
-// "Reading Error param : <name> set to default value : <default name>" under the table's reading label, so a
-// missing value gives the preset when the preset is accepted.
+// "Reading Error param : <name> set to default value : <default name>" (or the table's own reading prefix in
+// front of the name) under the table's reading label, so a missing value gives the preset when the preset is
+// accepted. A check without a default name falls back without a message.
 // Thread rule: immutable once the table is built.
 #pragma once
 
@@ -20,7 +21,7 @@ struct SerializableEnumCheck {
     int32_t lower;           // accepted when lower < value < upper
     int32_t upper;
     const char* enumName;    // the enumeration, handed to the range test
-    const char* defaultName; // the enumerator of the default, named in the reading error
+    const char* defaultName; // the enumerator of the default, named in the reading error; null: no message
 };
 
 template <typename Owner, typename M, typename W> class SerializableWidthRow : public SerializableAttributeRow<Owner> {
@@ -36,11 +37,13 @@ public:
     {
     }
 
-    // A checked member written as W; unit and label are the class name and method of the reading error.
+    // A checked member written as W; unit and label are the class name and method of the reading error, prefix
+    // the text in front of the attribute's name.
     SerializableWidthRow(uint32_t number, const char* name, M Owner::*member, M defaultValue, M preset,
-                         const SerializableEnumCheck& check, const OMString& unit, const OMString& label)
+                         const SerializableEnumCheck& check, const OMString& unit, const OMString& label,
+                         const OMString& prefix = "Reading Error param : ")
         : SerializableAttributeRow<Owner>(number, name), m_member(member), m_default(defaultValue), m_preset(preset),
-          m_checked(true), m_check(check), m_unit(unit), m_label(label)
+          m_checked(true), m_check(check), m_unit(unit), m_label(label), m_prefix(prefix)
     {
     }
 
@@ -64,11 +67,10 @@ public:
             return;
         }
         owner.*m_member = m_default;
-        if (Loggable::isLevelEnabled(Loggable::ERROR)) {
+        if (m_check.defaultName != nullptr && Loggable::isLevelEnabled(Loggable::ERROR)) {
             const Loggable& logger = owner;
             logger.log(Loggable::ERROR, m_unit.c_str(), __LINE__, true, m_label.c_str(),
-                       "Reading Error param : " + OMString(this->getName()) + " set to default value : " +
-                           m_check.defaultName);
+                       m_prefix + this->getName() + " set to default value : " + m_check.defaultName);
         }
     }
 
@@ -103,4 +105,5 @@ private:
     SerializableEnumCheck m_check{0, 0, "", ""};
     OMString m_unit;
     OMString m_label;
+    OMString m_prefix;
 };

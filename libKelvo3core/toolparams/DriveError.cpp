@@ -1,5 +1,7 @@
 #include "toolparams/DriveError.h"
 
+#include <array>
+
 void DriveError::declareTable(SerializableClassTable<DriveError>& table)
 {
     // Written in declaration order, which is also the order of the flags' bits.
@@ -36,11 +38,77 @@ void DriveError::declareTable(SerializableClassTable<DriveError>& table)
         .attribute(25, "bHrteUnexpectedCondition", &DriveError::bHrteUnexpectedCondition, false);
 }
 
-bool DriveError::hasFault(bool ignoreDriveEnable) const
+// The flags in declaration order (the order of their bits), each with whether it is worth a report.
+struct DriveError::Flags {
+    struct Row {
+        bool DriveError::*flag;
+        bool reportable;
+    };
+    static const std::array<Row, 29>& rows()
+    {
+        typedef DriveError C;
+        static const std::array<Row, 29> table = {{
+            {&C::bHrteAngleTransducerError, false},
+            {&C::bHrteCapaPreloadNok, true},
+            {&C::bHrteCurrentCalibrationFailed, false},
+            {&C::bHrteCurrentHigh, false},
+            {&C::bHrteDriveEnableOff, true},
+            {&C::bHrteEmergencyStop, true},
+            {&C::bHrteGateVoltageLow, true},
+            {&C::bHrteHardwareChannelFailure, false},
+            {&C::bHrteHardwareTrip, false},
+            {&C::bHrteHeartBeatTimeoutLinux, true},
+            {&C::bHrteHeatsinkTempHigh, true},
+            {&C::bHrteIgbtPowerNok, true},
+            {&C::bHrteInitFailure, true},
+            {&C::bHrteJunctionTempHigh, true},
+            {&C::bHrteMissingRTPDataAngle, false},
+            {&C::bHrteMissingRTPDataTorque, false},
+            {&C::bHrteMotorChokeTempHigh, true},
+            {&C::bHrteMotorStalled, true},
+            {&C::bHrteNullPointerAccess, true},
+            {&C::bHrtePwmWatchdog, false},
+            {&C::bHrteRemoteStartError, false},
+            {&C::bHrteTighteningEndTimeTooLong, true},
+            {&C::bHrteToolTempHigh, true},
+            {&C::bHrteTorqueTransducerError, false},
+            {&C::bHrteTriggerReleasedToAbortTimeTooLong, true},
+            {&C::bHrteUDC2High, true},
+            {&C::bHrteUDCHigh, true},
+            {&C::bHrteUDCLow, true},
+            {&C::bHrteUnexpectedCondition, true},
+        }};
+        return table;
+    }
+};
+
+bool DriveError::hasAnyFlag() const
 {
-    return bHrteCapaPreloadNok || bHrteEmergencyStop || bHrteGateVoltageLow || bHrteHeartBeatTimeoutLinux ||
-           bHrteHeatsinkTempHigh || bHrteIgbtPowerNok || bHrteInitFailure || bHrteJunctionTempHigh ||
-           bHrteMotorChokeTempHigh || bHrteMotorStalled || bHrteNullPointerAccess || bHrteTighteningEndTimeTooLong ||
-           bHrteToolTempHigh || bHrteTriggerReleasedToAbortTimeTooLong || bHrteUDC2High || bHrteUDCHigh ||
-           bHrteUDCLow || bHrteUnexpectedCondition || (bHrteDriveEnableOff && !ignoreDriveEnable);
+    for (const Flags::Row& row : Flags::rows()) {
+        if (this->*(row.flag))
+            return true;
+    }
+    return false;
+}
+
+bool DriveError::isReportable(bool ignoreDriveEnableOff) const
+{
+    for (const Flags::Row& row : Flags::rows()) {
+        const bool ignored = ignoreDriveEnableOff && row.flag == &DriveError::bHrteDriveEnableOff;
+        if (row.reportable && this->*(row.flag) && !ignored)
+            return true;
+    }
+    return false;
+}
+
+uint32_t DriveError::getBitField() const
+{
+    uint32_t bits = 0;
+    uint32_t bit = 0;
+    for (const Flags::Row& row : Flags::rows()) {
+        if (this->*(row.flag))
+            bits |= 1u << bit;
+        ++bit;
+    }
+    return bits;
 }

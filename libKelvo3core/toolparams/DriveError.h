@@ -6,6 +6,8 @@
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
 
+#include <cstdint>
+
 class DriveError : public SerializableTable<DriveError, SerializableCompatiblePersistentItem> {
 public:
     DriveError() { resetToDefault(); }
@@ -13,8 +15,12 @@ public:
 
     static void declareTable(SerializableClassTable<DriveError>& table);
 
-    // True when a flag that stops the drive is set; the drive-enable flag counts unless ignored.
-    bool hasFault(bool ignoreDriveEnable) const;
+    // True when any of the 29 flags is set.
+    bool hasAnyFlag() const;
+    // True when a flag worth a report is set; the drive-enable flag counts only when not ignored.
+    bool isReportable(bool ignoreDriveEnableOff) const;
+    // One bit per flag, in declaration order from bit 0 (bits 29 to 31 stay 0).
+    uint32_t getBitField() const;
 
     MODEL_ATTRIBUTE(bool, bHrteAngleTransducerError, BHrteAngleTransducerError)
     MODEL_ATTRIBUTE(bool, bHrteCapaPreloadNok, BHrteCapaPreloadNok)
@@ -45,4 +51,7 @@ public:
     MODEL_ATTRIBUTE(bool, bHrteUDCHigh, BHrteUDCHigh)
     MODEL_ATTRIBUTE(bool, bHrteUDCLow, BHrteUDCLow)
     MODEL_ATTRIBUTE(bool, bHrteUnexpectedCondition, BHrteUnexpectedCondition)
+
+private:
+    struct Flags;
 };

@@ -6,6 +6,8 @@
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
 
+#include <cstdint>
+
 class ToolError : public SerializableTable<ToolError, SerializableCompatiblePersistentItem> {
 public:
     ToolError() { resetToDefault(); }
@@ -13,8 +15,17 @@ public:
 
     static void declareTable(SerializableClassTable<ToolError>& table);
 
-    // True when one of the fault flags that stop the tool is set (the other flags and the values do not count).
-    bool hasFault() const;
+    // True when any of the 23 flags is set (the four measured values do not count).
+    bool hasAnyFlag() const;
+    // True when a flag worth a report is set (a status copies the record into its result then).
+    bool isReportable() const;
+    // True when a flag that makes the tool faulty is set.
+    bool isToolFaulty() const;
+    // One bit per flag (bits 0 to 15 and 20 to 26). Only flags contribute: the measured offset and span
+    // values are not flags and never set a bit, so bits 16 to 19 stay 0.
+    uint32_t getBitField() const;
+    // The lines of the set flags, each transducer failure followed by its measured value; empty when none.
+    OMString dump() const;
 
     MODEL_ATTRIBUTE(bool, bToolAccessoriesError, BToolAccessoriesError)
     MODEL_ATTRIBUTE(bool, bToolAngleDefault, BToolAngleDefault)
@@ -43,4 +54,7 @@ public:
     MODEL_ATTRIBUTE(bool, bToolMainTriggerError, BToolMainTriggerError)
     MODEL_ATTRIBUTE(bool, bToolReverseTriggerError, BToolReverseTriggerError)
     MODEL_ATTRIBUTE(bool, bToolPushStartTriggerError, BToolPushStartTriggerError)
+
+private:
+    struct Flags;
 };

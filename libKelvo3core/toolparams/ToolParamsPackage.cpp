@@ -1,8 +1,11 @@
 #include "toolparams/ToolParamsPackage.h"
 
 #include "toolparams/AngleTransducer.h"
+#include "toolparams/CableError.h"
 #include "toolparams/DriveError.h"
 #include "toolparams/EmbeddedTorqueTransducer.h"
+#include "toolparams/InfoItem.h"
+#include "toolparams/Kelvo3ParamForDll.h"
 #include "toolparams/MaintenanceAlarm.h"
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"
@@ -16,7 +19,13 @@
 #include "toolparams/ToolMaintenance.h"
 #include "toolparams/ToolTriggerConfiguration.h"
 #include "toolparams/TorqueConfiguration.h"
+<<<<<<< HEAD
 #include "toolparams/VoltageSupervision.h"
+=======
+#include "toolparams/UsrInfo.h"
+#include "toolparams/UsrInfoId.h"
+#include "toolparams/VELUStatus.h"
+>>>>>>> tp-status
 #include "toolparams/VWXMLSpindleDatas.h"
 
 void registerToolParamsPackage()
@@ -38,7 +47,17 @@ void registerToolParamsPackage()
         ToolMaintenance,
         ToolTriggerConfiguration,
         TorqueConfiguration,
+<<<<<<< HEAD
         VoltageSupervision,
         VWXMLSpindleDatas>();
+=======
+        VWXMLSpindleDatas,
+        CableError,
+        VELUStatus,
+        Kelvo3ParamForDll,
+        InfoItem,
+        UsrInfoId,
+        UsrInfo>();
+>>>>>>> tp-status
     (void)registered;
 }

@@ -38,7 +38,7 @@ const char* const kModelClasses[] = {
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
-    "VoltageSupervision"};
+    "VoltageSupervision", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -60,7 +60,12 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
                                        "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
                                        "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
-                                       "TemperatureSupervision", "VoltageSupervision"};
+                                       "TemperatureSupervision", "VoltageSupervision",
+    "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo"};
+
+// The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
+// (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "".
+const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId"};
 
 void registerModelPackages()
 {
@@ -99,6 +104,8 @@ std::vector<std::string> attributeFaults(const OMString& name)
     const uint32_t count = ops->attributeCount();
     for (uint32_t i = 0; i < count; ++i) {
         std::unique_ptr<Serializable> fresh = create(name), changed = create(name), twin = create(name);
+        for (Serializable* object : {fresh.get(), changed.get(), twin.get()})
+            object->resetToDefault(); // the same start for all three, whatever a new object holds
         for (uint32_t j = 0; j < count; ++j) {
             for (Serializable* object : {fresh.get(), changed.get(), twin.get()}) {
                 if (j != i)
@@ -168,7 +175,10 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             continue; // abstract
         std::unique_ptr<Serializable> fresh = create(name);
         fresh->resetToDefault();
-        EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
+        if (std::find(std::begin(kConstructedApartFromReset), std::end(kConstructedApartFromReset), name.str()) ==
+            std::end(kConstructedApartFromReset)) {
+            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
+        }
         SerializableTreeOperations::fillTree(*filled, 23);
         const bool hasData = dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
                              static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT;

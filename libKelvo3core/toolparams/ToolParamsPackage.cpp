@@ -19,13 +19,10 @@
 #include "toolparams/ToolMaintenance.h"
 #include "toolparams/ToolTriggerConfiguration.h"
 #include "toolparams/TorqueConfiguration.h"
-<<<<<<< HEAD
-#include "toolparams/VoltageSupervision.h"
-=======
 #include "toolparams/UsrInfo.h"
 #include "toolparams/UsrInfoId.h"
 #include "toolparams/VELUStatus.h"
->>>>>>> tp-status
+#include "toolparams/VoltageSupervision.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
 void registerToolParamsPackage()
@@ -47,10 +44,7 @@ void registerToolParamsPackage()
         ToolMaintenance,
         ToolTriggerConfiguration,
         TorqueConfiguration,
-<<<<<<< HEAD
         VoltageSupervision,
-        VWXMLSpindleDatas>();
-=======
         VWXMLSpindleDatas,
         CableError,
         VELUStatus,
@@ -58,6 +52,5 @@ void registerToolParamsPackage()
         InfoItem,
         UsrInfoId,
         UsrInfo>();
->>>>>>> tp-status
     (void)registered;
 }

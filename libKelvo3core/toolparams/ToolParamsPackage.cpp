@@ -2,15 +2,19 @@
 
 #include "toolparams/AngleTransducer.h"
 #include "toolparams/DriveError.h"
+#include "toolparams/EndFitting.h"
 #include "toolparams/EmbeddedTorqueTransducer.h"
 #include "toolparams/MaintenanceAlarm.h"
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"
 #include "toolparams/MotorTuneParametersCx4.h"
+#include "toolparams/RemovableAccessory.h"
+#include "toolparams/ToolAccessoryConfiguration.h"
 #include "toolparams/ToolCharacteristics.h"
 #include "toolparams/ToolError.h"
 #include "toolparams/ToolIdentification.h"
 #include "toolparams/ToolMaintenance.h"
+#include "toolparams/ToolParameters.h"
 #include "toolparams/TorqueConfiguration.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
@@ -20,14 +24,18 @@ void registerToolParamsPackage()
         AngleTransducer,
         DriveError,
         EmbeddedTorqueTransducer,
+        EndFitting,
         MaintenanceAlarm,
         MotorParameters,
         MotorTuneParameters,
         MotorTuneParametersCx4,
+        RemovableAccessory,
+        ToolAccessoryConfiguration,
         ToolCharacteristics,
         ToolError,
         ToolIdentification,
         ToolMaintenance,
+        ToolParameters,
         TorqueConfiguration,
         VWXMLSpindleDatas>();
     (void)registered;

@@ -82,9 +82,14 @@ void ToolParameters::declareTable(SerializableClassTable<ToolParameters>& table)
         .compositionByValue("itsAngleTransducer", &C::itsAngleTransducer)
         .compositionRow(new ValueArrayCompositionRow<C, EmbeddedTorqueTransducer, kTransducerCount>(
             "itsEmbeddedTorqueTransducer", &C::itsEmbeddedTorqueTransducer))
+        .compositionByValue("itsToolLights", &C::itsToolLights)
+        .compositionByValue("itsToolHMI", &C::itsToolHMI)
+        .compositionByValue("itsTemperatureSupervision", &C::itsTemperatureSupervision)
+        .compositionByValue("itsVoltageSupervision", &C::itsVoltageSupervision)
         .compositionByValue("itsToolCharacteristics", &C::itsToolCharacteristics)
         .compositionByValue("itsToolIdentification", &C::itsToolIdentification)
         .compositionByValue("itsToolMaintenance", &C::itsToolMaintenance)
+        .compositionByValue("itsToolTriggerConfiguration", &C::itsToolTriggerConfiguration)
         .compositionByValue("itsTorqueConfiguration", &C::itsTorqueConfiguration)
         .composition("itsAdditionalSensorParameters", &C::itsAdditionalSensorParameters)
         .field("rTorqueCoefficient", &C::rTorqueCoefficient, 1.0)
@@ -101,6 +106,11 @@ ToolParameters& ToolParameters::operator=(const ToolParameters& other)
     itsAngleTransducer.copyFrom(other.itsAngleTransducer);
     for (uint32_t i = 0; i < kTransducerCount; ++i)
         itsEmbeddedTorqueTransducer[i].copyFrom(other.itsEmbeddedTorqueTransducer[i]);
+    itsToolLights = other.itsToolLights;
+    itsToolHMI = other.itsToolHMI;
+    itsTemperatureSupervision = other.itsTemperatureSupervision;
+    itsVoltageSupervision = other.itsVoltageSupervision;
+    itsToolTriggerConfiguration = other.itsToolTriggerConfiguration;
     // Every attribute of the characteristics, the values held only in memory too.
     const ToolCharacteristics& characteristics = other.itsToolCharacteristics;
     itsToolCharacteristics.copyFrom(characteristics);
@@ -162,6 +172,11 @@ void ToolParameters::clear()
     for (EmbeddedTorqueTransducer& transducer : itsEmbeddedTorqueTransducer)
         transducer.clear();
     itsToolAccessoryConfiguration.clear();
+    itsToolLights.clear();
+    itsToolHMI.clear();
+    itsTemperatureSupervision.clear();
+    itsVoltageSupervision.clear();
+    itsToolTriggerConfiguration.clear();
     itsToolCharacteristics.clear();
     itsToolIdentification.clear();
     itsToolMaintenance.clear();
@@ -371,10 +386,16 @@ OMString ToolParameters::dump() const
 {
     OMString text = itsAngleTransducer.dump();
     text += itsEmbeddedTorqueTransducer[0].dump();
+    text += itsTemperatureSupervision.dump();
+    text += itsVoltageSupervision.dump();
     text += itsToolAccessoryConfiguration.dump();
     text += itsToolCharacteristics.dump();
     text += itsToolIdentification.dump();
+    text += itsToolLights.dump();
+    // The HMI's dump leaves its access codes out.
+    text += itsToolHMI.dump();
     text += itsToolMaintenance.dump();
+    text += itsToolTriggerConfiguration.dump();
     text += itsTorqueConfiguration.dump();
     if (itsRemovableAccessory.get() != nullptr)
         text += itsRemovableAccessory->dump();

@@ -16,11 +16,16 @@
 #include "toolparams/EmbeddedTorqueTransducer.h"
 #include "toolparams/EndFitting.h"
 #include "toolparams/RemovableAccessory.h"
+#include "toolparams/TemperatureSupervision.h"
 #include "toolparams/ToolAccessoryConfiguration.h"
 #include "toolparams/ToolCharacteristics.h"
+#include "toolparams/ToolHMI.h"
 #include "toolparams/ToolIdentification.h"
+#include "toolparams/ToolLights.h"
 #include "toolparams/ToolMaintenance.h"
+#include "toolparams/ToolTriggerConfiguration.h"
 #include "toolparams/TorqueConfiguration.h"
+#include "toolparams/VoltageSupervision.h"
 
 #include <cstdint>
 
@@ -68,6 +73,16 @@ public:
     const ToolMaintenance& getItsToolMaintenance() const { return itsToolMaintenance; }
     TorqueConfiguration& getItsTorqueConfiguration() { return itsTorqueConfiguration; }
     const TorqueConfiguration& getItsTorqueConfiguration() const { return itsTorqueConfiguration; }
+    TemperatureSupervision& getItsTemperatureSupervision() { return itsTemperatureSupervision; }
+    const TemperatureSupervision& getItsTemperatureSupervision() const { return itsTemperatureSupervision; }
+    ToolHMI& getItsToolHMI() { return itsToolHMI; }
+    const ToolHMI& getItsToolHMI() const { return itsToolHMI; }
+    ToolLights& getItsToolLights() { return itsToolLights; }
+    const ToolLights& getItsToolLights() const { return itsToolLights; }
+    ToolTriggerConfiguration& getItsToolTriggerConfiguration() { return itsToolTriggerConfiguration; }
+    const ToolTriggerConfiguration& getItsToolTriggerConfiguration() const { return itsToolTriggerConfiguration; }
+    VoltageSupervision& getItsVoltageSupervision() { return itsVoltageSupervision; }
+    const VoltageSupervision& getItsVoltageSupervision() const { return itsVoltageSupervision; }
     // Transducer 0 (main) or 1 (second); null for any other index, and an index above 1 is logged.
     EmbeddedTorqueTransducer* getItsEmbeddedTorqueTransducer(int32_t index);
     const EmbeddedTorqueTransducer* getItsEmbeddedTorqueTransducer(int32_t index) const;
@@ -128,6 +143,7 @@ public:
     // A tube nut, crowfoot or torque multiplier in the accessory configuration (the removable accessory does
     // not count).
     bool hasOutputAccessory() const { return itsToolAccessoryConfiguration.hasOutputAccessory(); }
+    bool isToolEquippedOfAPushStart() const { return itsToolTriggerConfiguration.getIsToolEquippedOfAPushStart(); }
     int32_t getEWifiModuleType() const { return itsToolIdentification.getEWifiModuleType(); }
     // 2 with both torque-present flags, 1 with the main one only, else 0.
     uint32_t getNbEmbeddedTorqueTransducers() const;
@@ -221,9 +237,14 @@ private:
     AngleTransducer itsAngleTransducer;
     // Index 0 the main transducer, 1 the second.
     EmbeddedTorqueTransducer itsEmbeddedTorqueTransducer[kTransducerCount];
+    ToolLights itsToolLights;
+    ToolHMI itsToolHMI;
+    TemperatureSupervision itsTemperatureSupervision;
+    VoltageSupervision itsVoltageSupervision;
     ToolCharacteristics itsToolCharacteristics;
     ToolIdentification itsToolIdentification;
     ToolMaintenance itsToolMaintenance;
+    ToolTriggerConfiguration itsToolTriggerConfiguration;
     TorqueConfiguration itsTorqueConfiguration;
     SerializableOwnedPointer<ToolParameters> itsAdditionalSensorParameters;
     // Not stored.

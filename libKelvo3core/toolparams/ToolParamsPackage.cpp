@@ -9,13 +9,18 @@
 #include "toolparams/MotorTuneParameters.h"
 #include "toolparams/MotorTuneParametersCx4.h"
 #include "toolparams/RemovableAccessory.h"
+#include "toolparams/TemperatureSupervision.h"
 #include "toolparams/ToolAccessoryConfiguration.h"
 #include "toolparams/ToolCharacteristics.h"
 #include "toolparams/ToolError.h"
+#include "toolparams/ToolHMI.h"
 #include "toolparams/ToolIdentification.h"
+#include "toolparams/ToolLights.h"
 #include "toolparams/ToolMaintenance.h"
 #include "toolparams/ToolParameters.h"
+#include "toolparams/ToolTriggerConfiguration.h"
 #include "toolparams/TorqueConfiguration.h"
+#include "toolparams/VoltageSupervision.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
 void registerToolParamsPackage()
@@ -30,13 +35,18 @@ void registerToolParamsPackage()
         MotorTuneParameters,
         MotorTuneParametersCx4,
         RemovableAccessory,
+        TemperatureSupervision,
         ToolAccessoryConfiguration,
         ToolCharacteristics,
         ToolError,
+        ToolHMI,
         ToolIdentification,
+        ToolLights,
         ToolMaintenance,
         ToolParameters,
+        ToolTriggerConfiguration,
         TorqueConfiguration,
+        VoltageSupervision,
         VWXMLSpindleDatas>();
     (void)registered;
 }

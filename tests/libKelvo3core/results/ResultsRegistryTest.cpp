@@ -37,7 +37,8 @@ const char* const kModelClasses[] = {
     "TighteningStepResultBySpindle", "ToolDefault", "UniqueIdentifier", "VWXMLProcessInfos", "VWXMLSpindleDatas",
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
-    "TorqueConfiguration", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters"};
+    "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
+    "VoltageSupervision", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -58,7 +59,9 @@ const char* const kFaultyFixtures[] = {"ForgetfulPair"};
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
                                        "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
-                                       "TorqueConfiguration", "ToolAccessoryConfiguration", "ToolParameters"};
+                                       "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
+                                       "TemperatureSupervision", "VoltageSupervision", "ToolAccessoryConfiguration",
+                                       "ToolParameters"};
 
 // The records that a constructor gives a new random identifier (which their reset clears) and whose reset
 // keeps the date of their last change: neither a new one nor a reset one equals the other.

@@ -48,8 +48,8 @@ void RemovableAccessoryForBT::generateUniqueIdentifierDependingTool()
     static_cast<RemovableAccessory&>(temporary) = *this;
     RhpBinary bytes;
     if (!temporary.serialize(bytes, SERIALIZATION_BINARY)) {
-        KLOG(Loggable::ERROR, "RemovableAccessoryForBT.cpp", "RemovableAccessoryForBT::generateUniqueIdentifierDependingTool",
-             "serialization error !");
+        KLOG(Loggable::ERROR, "RemovableAccessoryForBT.cpp",
+             "RemovableAccessoryForBT::generateUniqueIdentifierDependingTool", "serialization error !");
         return;
     }
     const uint32_t crc = CRCCalculator().computeCrc32(0, bytes.getData(), bytes.getLength());

@@ -87,7 +87,10 @@ public:
     EmbeddedTorqueTransducer* getItsEmbeddedTorqueTransducer(int32_t index);
     const EmbeddedTorqueTransducer* getItsEmbeddedTorqueTransducer(int32_t index) const;
     // Maintenance alarm 0 to 2; null above (not logged).
-    MaintenanceAlarm* getItsMaintenanceAlarm(uint32_t index) { return itsToolMaintenance.getItsMaintenanceAlarm(index); }
+    MaintenanceAlarm* getItsMaintenanceAlarm(uint32_t index)
+    {
+        return itsToolMaintenance.getItsMaintenanceAlarm(index);
+    }
     const MaintenanceAlarm* getItsMaintenanceAlarm(uint32_t index) const
     {
         return itsToolMaintenance.getItsMaintenanceAlarm(index);
@@ -122,7 +125,10 @@ public:
     void deleteItsAdditionalSensorParameters() { itsAdditionalSensorParameters.reset(); }
     // Copies the sensor record into target and returns true; false (target unchanged) without one.
     bool copyItsAdditionalSensorParameters(ToolParameters& target) const;
-    bool getAdditionalSensorParameters(ToolParameters& target) const { return copyItsAdditionalSensorParameters(target); }
+    bool getAdditionalSensorParameters(ToolParameters& target) const
+    {
+        return copyItsAdditionalSensorParameters(target);
+    }
 
     // ---- Tool kind ----------------------------------------------------------------------------------------------
     bool isBatteryTool() const { return itsToolCharacteristics.isBatteryFamily(); }

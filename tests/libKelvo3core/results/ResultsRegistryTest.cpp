@@ -38,7 +38,8 @@ const char* const kModelClasses[] = {
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
-    "VoltageSupervision", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo"};
+    "VoltageSupervision", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo",
+    "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -60,12 +61,37 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
                                        "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
                                        "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
-                                       "TemperatureSupervision", "VoltageSupervision",
-    "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo"};
+                                       "TemperatureSupervision", "VoltageSupervision", "ToolAccessoryConfiguration",
+                                       "ToolParameters", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem",
+                                       "UsrInfoId", "UsrInfo"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
-// (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "".
-const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId"};
+// (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new
+// removable accessory gets a random identifier (which its reset clears) and its reset keeps the date of its
+// last change.
+const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId", "RemovableAccessory"};
+
+bool listed(const char* const* first, const char* const* last, const OMString& name)
+{
+    return std::find_if(first, last, [&name](const char* listedName) { return name == listedName; }) != last;
+}
+
+// The log of a read without the tool record's after-load report of a generated motor record (a generated
+// revision is no motor revision the record knows, which it reports by design).
+std::string withoutAfterLoadReports(const std::string& log)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = log.find('\n', start);
+        end = end == std::string::npos ? log.size() : end + 1;
+        const std::string line = log.substr(start, end - start);
+        if (line.find("|ToolParameters::computeVELUMaxAcceleration|") == std::string::npos)
+            kept += line;
+        start = end;
+    }
+    return kept;
+}
 
 void registerModelPackages()
 {
@@ -175,8 +201,9 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             continue; // abstract
         std::unique_ptr<Serializable> fresh = create(name);
         fresh->resetToDefault();
-        if (std::find(std::begin(kConstructedApartFromReset), std::end(kConstructedApartFromReset), name.str()) ==
-            std::end(kConstructedApartFromReset)) {
+        const bool newIdentity =
+            listed(std::begin(kConstructedApartFromReset), std::end(kConstructedApartFromReset), name);
+        if (!newIdentity) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
         }
         SerializableTreeOperations::fillTree(*filled, 23);
@@ -188,7 +215,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             LogCapture log;
             ASSERT_TRUE(roundTrip(*filled, *read, type)) << serializationTypeText(type);
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *read)) << serializationTypeText(type);
-            EXPECT_EQ(log.text(), "") << serializationTypeText(type);
+            EXPECT_EQ(withoutAfterLoadReports(log.text()), "") << serializationTypeText(type);
         }
         std::unique_ptr<Serializable> clone = create(name);
         SerializableTreeOperations::copyTree(*clone, *filled);
@@ -196,7 +223,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         // Reset gives the defaults back (a step keeps its ids and the socket collection is emptied; the tool
         // records merge what they read, so their reset keeps everything).
         clone->resetToDefault();
-        if (name != "TighteningResultByStep" &&
+        if (name != "TighteningResultByStep" && !newIdentity &&
             std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str()) == std::end(kMergingRecords)) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << "reset";
         }

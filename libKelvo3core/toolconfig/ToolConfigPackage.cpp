@@ -2,11 +2,13 @@
 
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolconfig/RunReverseParam.h"
+#include "toolconfig/UWBTrackerConfiguration.h"
 
 void registerToolConfigPackage()
 {
     static const bool registered = registerTableClasses<
         ReindexTubenutParam,
-        RunReverseParam>();
+        RunReverseParam,
+        UWBTrackerConfiguration>();
     (void)registered;
 }

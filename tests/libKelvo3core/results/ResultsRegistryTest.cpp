@@ -37,7 +37,8 @@ const char* const kModelClasses[] = {
     "TighteningStepResultBySpindle", "ToolDefault", "UniqueIdentifier", "VWXMLProcessInfos", "VWXMLSpindleDatas",
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
-    "TorqueConfiguration"};
+    "TorqueConfiguration",
+    "UWBTrackerConfiguration"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -58,7 +59,8 @@ const char* const kFaultyFixtures[] = {"ForgetfulPair"};
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
                                        "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
-                                       "TorqueConfiguration"};
+                                       "TorqueConfiguration",
+                                       "UWBTrackerConfiguration"};
 
 void registerModelPackages()
 {

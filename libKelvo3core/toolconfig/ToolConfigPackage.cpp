@@ -1,5 +1,7 @@
 #include "toolconfig/ToolConfigPackage.h"
 
+#include "toolconfig/GeoLocShape.h"
+#include "toolconfig/Point.h"
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolconfig/RunReverseParam.h"
 #include "toolconfig/UWBTrackerConfiguration.h"
@@ -7,6 +9,8 @@
 void registerToolConfigPackage()
 {
     static const bool registered = registerTableClasses<
+        GeoLocShape,
+        Point,
         ReindexTubenutParam,
         RunReverseParam,
         UWBTrackerConfiguration>();

@@ -38,7 +38,8 @@ const char* const kModelClasses[] = {
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration",
-    "UWBTrackerConfiguration"};
+    "UWBTrackerConfiguration",
+    "GeoLocShape", "Point"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).

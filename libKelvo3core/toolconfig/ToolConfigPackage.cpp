@@ -1,6 +1,7 @@
 #include "toolconfig/ToolConfigPackage.h"
 
 #include "toolconfig/GeoLocShape.h"
+#include "toolconfig/ModificationTrace.h"
 #include "toolconfig/Point.h"
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolconfig/RunReverseParam.h"
@@ -10,6 +11,7 @@ void registerToolConfigPackage()
 {
     static const bool registered = registerTableClasses<
         GeoLocShape,
+        ModificationTrace,
         Point,
         ReindexTubenutParam,
         RunReverseParam,

@@ -39,7 +39,8 @@ const char* const kModelClasses[] = {
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration",
     "UWBTrackerConfiguration",
-    "GeoLocShape", "Point"};
+    "GeoLocShape", "Point",
+    "ModificationTrace", "AccessControlConfig"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).

@@ -11,6 +11,7 @@
 #include "toolparams/ToolError.h"
 #include "toolparams/ToolIdentification.h"
 #include "toolparams/ToolMaintenance.h"
+#include "toolparams/ToolProductionActionReport.h"
 #include "toolparams/TorqueConfiguration.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
@@ -28,6 +29,7 @@ void registerToolParamsPackage()
         ToolError,
         ToolIdentification,
         ToolMaintenance,
+        ToolProductionActionReport,
         TorqueConfiguration,
         VWXMLSpindleDatas>();
     (void)registered;

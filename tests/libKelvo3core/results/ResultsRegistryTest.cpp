@@ -40,7 +40,8 @@ const char* const kModelClasses[] = {
     "TorqueConfiguration",
     "UWBTrackerConfiguration",
     "GeoLocShape", "Point",
-    "ModificationTrace", "AccessControlConfig"};
+    "ModificationTrace", "AccessControlConfig",
+    "ToolProductionActionReport"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).

@@ -3,6 +3,9 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "toolparams/DayDateRow.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 typedef UWBTrackerConfiguration C;
 
@@ -24,11 +27,11 @@ public:
     }
 };
 
-// The leading decimal digits of a piece (0 when it starts with none), cut to 16 bits.
-uint16_t leadingNumber(const std::string& piece)
+// The leading decimal digits of a token (0 when it starts with none), cut to 16 bits.
+uint16_t leadingNumber(const std::string& token)
 {
     uint32_t value = 0;
-    for (char c : piece) {
+    for (char c : token) {
         if (c < '0' || c > '9')
             break;
         value = value * 10u + static_cast<uint32_t>(c - '0');
@@ -36,7 +39,7 @@ uint16_t leadingNumber(const std::string& piece)
     return static_cast<uint16_t>(value);
 }
 
-// Version, revision and build from the first 100 characters of text, split at dots (empty pieces skipped).
+// Version, revision and build from the first 100 characters of text, split at dots (empty tokens skipped).
 void parseVersion(const OMString& text, uint16_t& version, uint16_t& revision, uint16_t& build)
 {
     uint16_t* destinations[] = {&version, &revision, &build};

@@ -36,8 +36,8 @@ public:
     // "<version>.<revision>.<build>", each unsigned decimal.
     OMString getApplicationVersionText() const;
     OMString getBootLoaderVersionText() const;
-    // The first 100 characters split at dots (empty pieces skipped); the first three pieces give version,
-    // revision and build by their leading digits, cut to 16 bits; missing pieces give 0.
+    // The first 100 characters split at dots (empty tokens skipped); the first three tokens give version,
+    // revision and build by their leading digits, cut to 16 bits; missing tokens give 0.
     void setApplicationVersionFromText(const OMString& text);
     void setBootLoaderVersionFromText(const OMString& text);
 

@@ -62,7 +62,7 @@ TEST(UWBTrackerConfiguration, VersionTexts)
         EXPECT_EQ(tracker.getBootLoaderVersionText(),
                   OMString::format("%u.%u.%u", unsigned(c.version), unsigned(c.revision), unsigned(c.build)));
     }
-    // Only the first 100 characters count: a piece that starts at the 101st is not seen.
+    // Only the first 100 characters count: a token that starts at the 101st is not seen.
     UWBTrackerConfiguration tracker;
     tracker.setApplicationVersionFromText(std::string(99, '.') + "5.6");
     EXPECT_EQ(tracker.getApplicationVersionText(), "5.0.0");

@@ -22,6 +22,7 @@
 #include "toolparams/ToolMaintenance.h"
 #include "toolparams/ToolParameters.h"
 #include "toolparams/ToolTriggerConfiguration.h"
+#include "toolparams/ToolProductionActionReport.h"
 #include "toolparams/TorqueConfiguration.h"
 #include "toolparams/UsrInfo.h"
 #include "toolparams/UsrInfoId.h"
@@ -51,6 +52,7 @@ void registerToolParamsPackage()
         ToolMaintenance,
         ToolParameters,
         ToolTriggerConfiguration,
+        ToolProductionActionReport,
         TorqueConfiguration,
         VoltageSupervision,
         VWXMLSpindleDatas,

@@ -39,7 +39,9 @@ const char* const kModelClasses[] = {
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
     "VoltageSupervision", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo",
-    "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters"};
+    "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
+    "UWBTrackerConfiguration", "GeoLocShape", "Point", "ModificationTrace", "AccessControlConfig",
+    "ToolProductionActionReport"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -63,7 +65,7 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
                                        "TemperatureSupervision", "VoltageSupervision", "ToolAccessoryConfiguration",
                                        "ToolParameters", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem",
-                                       "UsrInfoId", "UsrInfo"};
+                                       "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
 // (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new

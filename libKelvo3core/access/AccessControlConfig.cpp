@@ -1,0 +1,6 @@
+#include "access/AccessControlConfig.h"
+
+void AccessControlConfig::declareTable(SerializableClassTable<AccessControlConfig>& table)
+{
+    table.name("AccessControlConfig").attribute(0, "eMode", &AccessControlConfig::eMode, 0);
+}

@@ -1,0 +1,6 @@
+#include "toolconfig/GeoLocShape.h"
+
+void GeoLocShape::declareTable(SerializableClassTable<GeoLocShape>& table)
+{
+    table.name("GeoLocShape");
+}

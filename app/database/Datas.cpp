@@ -49,6 +49,14 @@ Datas* Datas::getInstance(const QString& path)
 
 void Datas::deleteInstance()
 {
+    Datas* instance = nullptr;
+    {
+        QMutexLocker lock(&instanceMutex());
+        instance = s_instance;
+    }
+    // The workers reach the instance while they run: they end before it goes.
+    if (instance)
+        instance->stopWorkers();
     QMutexLocker lock(&instanceMutex());
     delete s_instance;
     s_instance = nullptr;

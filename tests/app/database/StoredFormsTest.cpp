@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <zlib.h>
+
 namespace {
 
 TEST(StoredForms, GuidTextsSplitIntoHalvesAndHalvesJoinIntoKeys)
@@ -47,6 +49,13 @@ TEST(StoredForms, MarkupsAreCompressedHexadecimalUtf8)
     EXPECT_EQ(qFromBigEndian<quint32>(blob.constData()), 6u);
     EXPECT_EQ(qUncompress(blob), QByteArray("616263"));
     EXPECT_EQ(blob, qCompress(QByteArray("616263"), 9));
+    // The stream after the length is plain zlib: zlib itself reads it back.
+    char inflated[16] = {};
+    uLongf inflatedSize = sizeof(inflated);
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated), &inflatedSize,
+                         reinterpret_cast<const Bytef*>(blob.constData() + 4), static_cast<uLong>(blob.size() - 4)),
+              Z_OK);
+    EXPECT_EQ(QByteArray(inflated, static_cast<int>(inflatedSize)), QByteArray("616263"));
     const QString texts[] = {QStringLiteral("abc"), QString::fromUtf8("<Pset name=\"M\xC3\xBC\x6C\x6C\xC3\xA9r \xE2\x82\xAC\"/>"),
                              QString(), QString(5000, QLatin1Char('z'))};
     for (const QString& text : texts)

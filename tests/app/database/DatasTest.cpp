@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSemaphore>
 #include <QSqlQuery>
+#include <QSqlTableModel>
 #include <QThread>
 #include <QTranslator>
 
@@ -111,6 +112,36 @@ TEST_F(Datas_, ABackgroundLoadSwitchesEveryThreadToTheNewFile)
     EXPECT_FALSE(loadedSpy.at(1).at(0).toBool());
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(datas->getDatabaseLocation(), user);
+}
+
+TEST_F(Datas_, OpeningClosingAndTheDefaultDatabase)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("Default"), QString()));
+    const QString user = m_folder.file(QStringLiteral("user.db"));
+    apptest::copyTemplate(user);
+    datas->openDataBase(user);
+    EXPECT_EQ(datas->getDatabaseLocation(), user);
+    EXPECT_TRUE(datas->getFactoryList().isEmpty());
+    EXPECT_EQ(datas->setJournalMode(SQLITE_JOURNAL_MODE_TRUNCATE), SQLITE_JOURNAL_MODE_TRUNCATE);
+    EXPECT_EQ(datas->getJournalMode(), SQLITE_JOURNAL_MODE_TRUNCATE);
+    std::unique_ptr<QSqlTableModel> model(datas->createTableModel());
+    ASSERT_NE(model, nullptr);
+
+    QSignalSpy changes(datas, &Datas::dataBaseChange);
+    EXPECT_TRUE(datas->loadDefaultDataBase());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("Default")});
+    EXPECT_TRUE(datas->closeDataBase());
+    EXPECT_EQ(datas->createQuery(false), nullptr);
+    EXPECT_TRUE(datas->getFactoryList().isEmpty());
+
+    QFile::remove(defaultPath());
+    EXPECT_FALSE(datas->loadDefaultDataBase());
+    EXPECT_EQ(changes.count(), 2); // also when it fails
+    datas->openDataBase(m_folder.file(QStringLiteral("absent.db")));
+    EXPECT_EQ(datas->createQuery(false), nullptr);
+    EXPECT_EQ(datas->getVersion(), 0);
 }
 
 // The GUI thread reads while the storage thread keeps a write transaction open: it sees the last committed

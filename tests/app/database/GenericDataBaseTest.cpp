@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlTableModel>
 
 #include <memory>
 
@@ -89,6 +90,13 @@ TEST(GenericDataBase, DisconnectionLeavesARegisteredButClosedHandleAloneAndUndoe
     EXPECT_EQ(removed.count(), 0);
 
     ASSERT_TRUE(db.connection());
+    EXPECT_EQ(db.getDataBaseSize(), QFileInfo(path).size());
+    EXPECT_GT(db.getDataBaseSize(), 0);
+    std::unique_ptr<QSqlTableModel> model(db.createTableModel());
+    ASSERT_NE(model, nullptr);
+    model->setTable(QStringLiteral("t"));
+    EXPECT_TRUE(model->select());
+    model.reset();
     QSqlQuery* kept = db.createQuery(true);
     ASSERT_NE(kept, nullptr);
     ASSERT_TRUE(kept->exec(QStringLiteral("SELECT x FROM t")));

@@ -43,6 +43,18 @@ GenericDataBase::~GenericDataBase()
 {
     disconnection();
     m_keptQueries.clear();
+    // A handle that was registered but never opened is unregistered too, so that its name does not stay
+    // taken for the life of the process; a registration that another object replaced is left alone.
+    if (m_dataBase.isValid()) {
+        bool ours = false;
+        if (QSqlDatabase::contains(m_sConnectionName)) {
+            const QSqlDatabase registered = QSqlDatabase::database(m_sConnectionName, false);
+            ours = registered.driver() == m_dataBase.driver();
+        }
+        m_dataBase = QSqlDatabase();
+        if (ours)
+            QSqlDatabase::removeDatabase(m_sConnectionName);
+    }
 }
 
 QString GenericDataBase::lastComponent(const QString& fileName)

@@ -87,6 +87,8 @@ bool AppFolders::useArguments(const QStringList& arguments)
             return true;
         }
     }
+    QMutexLocker lock(&chosen().mutex);
+    chosen().dataFromArguments.clear();
     return false;
 }
 

@@ -19,6 +19,7 @@ public:
     // The per-user data folder, made when missing.
     static QString dataFolder();
     // Takes "--data-dir <folder>" or "--data-dir=<folder>" from the program's arguments; true when found.
+    // Arguments without it leave the choice to the environment.
     static bool useArguments(const QStringList& arguments);
 
     // Folders and files under them.

@@ -43,6 +43,10 @@ TEST(GenericDataBase, SameFileNamesGetSuffixedConnectionNamesAndBareNamesStayWho
 
     EXPECT_EQ(GenericDataBase(QStringLiteral("plain.db"), QStringLiteral("QSQLITE")).connectionName(),
               QStringLiteral("plain.db"));
+    // Objects that registered without opening free their names when they go.
+    dbs.clear();
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("datas.db0")));
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("datas.db1")));
 }
 
 TEST(GenericDataBase, MissingFileRegistersNothingAndConnectionThenReportsTheUntranslatedKey)
@@ -69,11 +73,14 @@ TEST(GenericDataBase, ExplicitNameReplacesAnEarlierRegistrationAndClosingRemoves
     DataFolder folder;
     const QString first = makeFile(folder, QStringLiteral("a.db"));
     const QString second = makeFile(folder, QStringLiteral("b.db"));
-    GenericDataBase a(first, QStringLiteral("QSQLITE"));
+    std::unique_ptr<GenericDataBase> a(new GenericDataBase(first, QStringLiteral("QSQLITE")));
     GenericDataBase b(second, QStringLiteral("QSQLITE"));
-    ASSERT_TRUE(a.loadDataBase(first, QStringLiteral("DBToTest")));
+    ASSERT_TRUE(a->loadDataBase(first, QStringLiteral("DBToTest")));
     ASSERT_TRUE(b.loadDataBase(second, QStringLiteral("DBToTest")));
     EXPECT_EQ(QSqlDatabase::database(QStringLiteral("DBToTest"), false).databaseName(), second);
+    // The replaced object does not take the registration of the other one with it.
+    a.reset();
+    EXPECT_TRUE(QSqlDatabase::contains(QStringLiteral("DBToTest")));
     GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBToTest"));
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("DBToTest")));
 }

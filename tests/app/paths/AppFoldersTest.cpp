@@ -24,12 +24,14 @@ TEST(AppFolders, DataFolderFollowsArgumentThenEnvironmentThenXdgAndIsMadeOnFirst
     EXPECT_EQ(AppFolders::dataBasesFolder(), env + QStringLiteral("/DataBases"));
     EXPECT_EQ(AppFolders::dataFile(QStringLiteral("x.csv")), env + QStringLiteral("/x.csv"));
 
-    EXPECT_FALSE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--other")}));
     EXPECT_TRUE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--data-dir"), arg}));
     EXPECT_EQ(AppFolders::dataFolder(), arg);
-    EXPECT_TRUE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--data-dir=") + env}));
+    EXPECT_TRUE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--data-dir=") + arg + QStringLiteral("2")}));
+    EXPECT_EQ(AppFolders::dataFolder(), arg + QStringLiteral("2"));
+    EXPECT_FALSE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--other")}));
     EXPECT_EQ(AppFolders::dataFolder(), env);
     qunsetenv("KELVO_DATA_DIR");
+    EXPECT_EQ(AppFolders::dataFolder(), xdg + QStringLiteral("/Kelvo"));
     if (oldXdg.isEmpty())
         qunsetenv("XDG_DATA_HOME");
     else

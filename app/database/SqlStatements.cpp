@@ -1,6 +1,6 @@
 #include "database/SqlStatements.h"
 
-// Defined in this order in one unit, so that each constant is built after the pieces it extends.
+// Defined in this order in one unit, so that each constant is built after the texts it extends.
 
 const QString SQL_SELECT_MAX_DISPLAY_ORDER = QStringLiteral(
     "SELECT MAX(ctrl_displayOrder) FROM Controllers_table WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asline "

@@ -1,5 +1,7 @@
-# Fails when a file of the library includes a header of a layer above its own (run with -DROOT=<libKelvo3core>).
-# Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3).
+# Fails when a file of the library includes a header of a layer above its own (run with -DROOT=<libKelvo3core>,
+# and again with -DROOT=<app> for the analyzer).
+# Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
+# then the analyzer's folders: paths, utils (4); database, settings (5); maintenance (6).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -10,12 +12,19 @@ set(rank_serialization 2)
 foreach(model filesystem configurator access results toolparams toolconfig identifiers)
   set(rank_${model} 3)
 endforeach()
+set(rank_paths 4)
+set(rank_utils 4)
+set(rank_database 5)
+set(rank_settings 5)
+set(rank_maintenance 6)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)
 set(form_json 1)
 set(form_xml 2)
 set(form_factory 3)
+# The helpers of the analyzer's widgets rank above its data layer.
+set(rank_widgets 7)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)

@@ -1,0 +1,282 @@
+#include "database/GenericDataBase.h"
+
+#include "utils/AppLog.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QVariant>
+
+namespace {
+
+const char* const kUnit = "GenericDataBase";
+const char* const kFileMissing = "DCT_MOT_FILE_DOESNTEXIST";
+const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
+
+QString translated(const char* key)
+{
+    return QCoreApplication::translate("GenericDataBase", key);
+}
+
+struct JournalModeText {
+    SQLITE_JOURNAL_MODE mode;
+    const char* text;
+};
+
+const JournalModeText kJournalModes[] = {
+    {SQLITE_JOURNAL_MODE_DELETE, "DELETE"}, {SQLITE_JOURNAL_MODE_TRUNCATE, "TRUNCATE"},
+    {SQLITE_JOURNAL_MODE_PERSIST, "PERSIST"}, {SQLITE_JOURNAL_MODE_MEMORY, "MEMORY"},
+    {SQLITE_JOURNAL_MODE_WAL, "WAL"}, {SQLITE_JOURNAL_MODE_OFF, "OFF"},
+};
+
+} // namespace
+
+GenericDataBase::GenericDataBase(const QString& fileName, const QString& driverName)
+    : QObject(nullptr), m_sDataBaseFileName(fileName), m_sConnectionName(lastComponent(fileName)),
+      m_sDriverName(driverName)
+{
+}
+
+GenericDataBase::~GenericDataBase()
+{
+    disconnection();
+    m_keptQueries.clear();
+    // A handle that was registered but never opened is unregistered too, so that its name does not stay
+    // taken for the life of the process; a registration that another object replaced is left alone.
+    if (m_dataBase.isValid()) {
+        bool ours = false;
+        if (QSqlDatabase::contains(m_sConnectionName)) {
+            const QSqlDatabase registered = QSqlDatabase::database(m_sConnectionName, false);
+            ours = registered.driver() == m_dataBase.driver();
+        }
+        m_dataBase = QSqlDatabase();
+        if (ours)
+            QSqlDatabase::removeDatabase(m_sConnectionName);
+    }
+}
+
+QString GenericDataBase::lastComponent(const QString& fileName)
+{
+    const int slash = fileName.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? fileName : fileName.mid(slash + 1);
+}
+
+QString GenericDataBase::connectOptions()
+{
+    // A statement that needs a lock held by another connection waits for it up to the busy timeout
+    // instead of failing at once.
+    return QStringLiteral("QSQLITE_ENABLE_SHARED_CACHE=1;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+}
+
+QSqlDatabase* GenericDataBase::getDataBase()
+{
+    return &m_dataBase;
+}
+
+int64_t GenericDataBase::getDataBaseSize()
+{
+    const QFileInfo info(m_sDataBaseFileName);
+    return info.exists() ? static_cast<int64_t>(info.size()) : 0;
+}
+
+QSqlQuery* GenericDataBase::createQuery(bool keep)
+{
+    if (!m_dataBase.isValid() || !m_dataBase.isOpen())
+        return nullptr;
+    auto* query = new QSqlQuery(m_dataBase);
+    if (keep)
+        m_keptQueries.emplace_back(query);
+    return query;
+}
+
+QSqlTableModel* GenericDataBase::createTableModel()
+{
+    if (!m_dataBase.isValid() || !m_dataBase.isOpen())
+        return nullptr;
+    return new QSqlTableModel(nullptr, m_dataBase);
+}
+
+bool GenericDataBase::registerHandle(bool translatedLoadError)
+{
+    QString candidate = m_sConnectionName;
+    for (int i = 0; QSqlDatabase::contains(candidate); ++i)
+        candidate = m_sConnectionName + QString::number(i);
+    m_sConnectionName = candidate;
+    m_dataBase = QSqlDatabase::addDatabase(m_sDriverName, m_sConnectionName);
+    m_dataBase.setDatabaseName(m_sDataBaseFileName);
+    if (!m_dataBase.isValid()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Invalid database"));
+        emit onError(2, translatedLoadError ? translated(kCannotLoad) : QString::fromLatin1(kCannotLoad));
+        return false;
+    }
+    return true;
+}
+
+bool GenericDataBase::loadDataBase()
+{
+    APP_DEBUG(kUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
+    if (!QFileInfo::exists(m_sDataBaseFileName)) {
+        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
+        emit onError(1, translated(kFileMissing));
+        return false;
+    }
+    return registerHandle(false);
+}
+
+bool GenericDataBase::loadDataBase(const QString& fileName)
+{
+    m_sDataBaseFileName = fileName;
+    APP_DEBUG(kUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
+    if (!QFileInfo::exists(m_sDataBaseFileName)) {
+        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
+        emit onError(1, translated(kFileMissing));
+        return false;
+    }
+    m_sConnectionName = lastComponent(fileName);
+    return registerHandle(true);
+}
+
+bool GenericDataBase::loadDataBase(const QString& fileName, const QString& connectionName)
+{
+    m_sDataBaseFileName = fileName;
+    APP_DEBUG(kUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
+    if (!QFileInfo::exists(m_sDataBaseFileName)) {
+        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
+        emit onError(1, translated(kFileMissing));
+        return false;
+    }
+    m_sConnectionName = connectionName;
+    // An older registration of the same name is replaced; its handle copy is dropped first.
+    if (QSqlDatabase::contains(connectionName) && m_dataBase.connectionName() == connectionName)
+        m_dataBase = QSqlDatabase();
+    m_dataBase = QSqlDatabase::addDatabase(m_sDriverName, m_sConnectionName);
+    m_dataBase.setDatabaseName(m_sDataBaseFileName);
+    if (!m_dataBase.isValid()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Invalid database"));
+        emit onError(2, translated(kCannotLoad));
+        return false;
+    }
+    return true;
+}
+
+bool GenericDataBase::connection()
+{
+    if (!m_dataBase.isValid()) {
+        emit onError(2, QString::fromLatin1(kCannotLoad));
+        return false;
+    }
+    m_dataBase.setConnectOptions(connectOptions());
+    if (!m_dataBase.open()) {
+        APP_WARNING(kUnit, QStringLiteral("connection failed !"));
+        APP_WARNING(kUnit, QStringLiteral("SQL Error ") + m_dataBase.lastError().text());
+        emit onError(5, m_dataBase.lastError().text());
+        return false;
+    }
+    QStringList statements{QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA auto_vacuum = FULL")};
+    if (m_bCompactOnOpen)
+        statements << QStringLiteral("VACUUM");
+    QSqlQuery query(m_dataBase);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            APP_WARNING(kUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + query.lastError().text());
+            return false;
+        }
+    }
+    return true;
+}
+
+void GenericDataBase::disconnection()
+{
+    APP_DEBUG(kUnit, QSqlDatabase::connectionNames().join(QLatin1Char(',')));
+    if (m_dataBase.isOpen()) {
+        m_keptQueries.clear();
+        m_dataBase.close();
+        emit sg_removeDB();
+        m_dataBase = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_sConnectionName);
+    }
+    APP_DEBUG(kUnit, QSqlDatabase::connectionNames().join(QLatin1Char(',')));
+}
+
+void GenericDataBase::closeConnection()
+{
+    if (m_dataBase.isValid() && m_dataBase.isOpen())
+        m_dataBase.close();
+    m_dataBase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_sConnectionName);
+}
+
+void GenericDataBase::releaseQueries()
+{
+    m_keptQueries.clear();
+}
+
+void GenericDataBase::closeAndRemoveConnection(const QString& connectionName)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+int GenericDataBase::getVersion()
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return 0;
+    int version = 0;
+    if (!query->prepare(QStringLiteral(
+            "SELECT vers_firstDigit,vers_secondDigit,vers_thirdDigit,vers_fourthDigit  FROM BDDVersion_table"))
+        || !query->exec()) {
+        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        return 0;
+    }
+    if (query->next())
+        version = query->value(0).toInt() * 1000 + query->value(1).toInt() * 100 + query->value(2).toInt() * 10
+                  + query->value(3).toInt();
+    return version;
+}
+
+SQLITE_JOURNAL_MODE GenericDataBase::runJournalStatement(const QString& statement)
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return SQLITE_JOURNAL_MODE_UNKNOWN;
+    if (!query->prepare(statement) || !query->exec()) {
+        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        return SQLITE_JOURNAL_MODE_UNKNOWN;
+    }
+    if (!query->next())
+        return SQLITE_JOURNAL_MODE_UNKNOWN;
+    return journalModeFromString(query->value(0).toString());
+}
+
+SQLITE_JOURNAL_MODE GenericDataBase::getJournalMode()
+{
+    return runJournalStatement(QStringLiteral("PRAGMA journal_mode;"));
+}
+
+SQLITE_JOURNAL_MODE GenericDataBase::setJournalMode(SQLITE_JOURNAL_MODE mode)
+{
+    return runJournalStatement(QStringLiteral("PRAGMA journal_mode=") + journalModeToString(mode) + QLatin1Char(';'));
+}
+
+SQLITE_JOURNAL_MODE GenericDataBase::journalModeFromString(const QString& text)
+{
+    for (const JournalModeText& entry : kJournalModes)
+        if (text.compare(QLatin1String(entry.text), Qt::CaseInsensitive) == 0)
+            return entry.mode;
+    return SQLITE_JOURNAL_MODE_UNKNOWN;
+}
+
+QString GenericDataBase::journalModeToString(SQLITE_JOURNAL_MODE mode)
+{
+    for (const JournalModeText& entry : kJournalModes)
+        if (entry.mode == mode)
+            return QString::fromLatin1(entry.text);
+    return QString();
+}

@@ -1,0 +1,99 @@
+// GenericDataBase: one named QtSql connection to one SQLite file. It registers the connection under a free
+// name, opens it with foreign keys on and full auto-vacuum, hands out queries and table models on it, reads
+// the schema version and the journal mode, and tears the connection down again. Failures go out on onError
+// with a kind (1 file missing, 2 cannot load, 5 open failed) and are logged.
+// Not thread-safe: one object and its connection serve the thread that loaded and opened it; a connection
+// is never shared between threads (each thread opens its own object over the same file).
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+class QSqlTableModel;
+
+enum SQLITE_JOURNAL_MODE : int {
+    SQLITE_JOURNAL_MODE_UNKNOWN = -1,
+    SQLITE_JOURNAL_MODE_DELETE = 0,
+    SQLITE_JOURNAL_MODE_TRUNCATE = 1,
+    SQLITE_JOURNAL_MODE_PERSIST = 2,
+    SQLITE_JOURNAL_MODE_MEMORY = 3,
+    SQLITE_JOURNAL_MODE_WAL = 4,
+    SQLITE_JOURNAL_MODE_OFF = 5
+};
+
+class GenericDataBase : public QObject {
+    Q_OBJECT
+
+public:
+    // How long a statement waits for another connection's lock before it fails, in milliseconds.
+    static constexpr int kBusyTimeoutMs = 10000;
+
+    GenericDataBase(const QString& fileName, const QString& driverName);
+    ~GenericDataBase() override;
+
+    virtual QSqlDatabase* getDataBase();
+    virtual int64_t getDataBaseSize();
+    // A new query on the open handle (nullptr otherwise); with keep the query stays owned by this object.
+    virtual QSqlQuery* createQuery(bool keep);
+    // A new table model without parent on the open handle (nullptr otherwise); the caller owns it.
+    virtual QSqlTableModel* createTableModel();
+    // Registers the handle for the file under a free connection name; does not open it.
+    virtual bool loadDataBase();
+    // Opens the registered handle and runs the opening statements.
+    virtual bool connection();
+
+    bool loadDataBase(const QString& fileName);
+    bool loadDataBase(const QString& fileName, const QString& connectionName);
+
+    // Schema version d1*1000 + d2*100 + d3*10 + d4 of BDDVersion_table; 0 on any failure.
+    int getVersion();
+    SQLITE_JOURNAL_MODE getJournalMode();
+    SQLITE_JOURNAL_MODE setJournalMode(SQLITE_JOURNAL_MODE mode);
+
+    // Closes and unregisters the handle without deleting kept queries or emitting sg_removeDB().
+    void closeConnection();
+    // Deletes every kept query; the handle stays open.
+    void releaseQueries();
+
+    // Whether connection() compacts the file ("VACUUM") after its pragmas; off unless set. Only the
+    // connection through which the program works on a file compacts it, never one that only checks it.
+    void setCompactOnOpen(bool compact) { m_bCompactOnOpen = compact; }
+    bool compactOnOpen() const { return m_bCompactOnOpen; }
+
+    const QString& fileName() const { return m_sDataBaseFileName; }
+    const QString& connectionName() const { return m_sConnectionName; }
+    const QString& driverName() const { return m_sDriverName; }
+
+    static void closeAndRemoveConnection(const QString& connectionName);
+    static SQLITE_JOURNAL_MODE journalModeFromString(const QString& text);
+    static QString journalModeToString(SQLITE_JOURNAL_MODE mode);
+    // The connect options every connection is opened with.
+    static QString connectOptions();
+
+signals:
+    void onError(int iErrorType, QString strErrMsg);
+    void sg_removeDB();
+
+public slots:
+    virtual void disconnection();
+
+protected:
+    QSqlDatabase m_dataBase;
+    QString m_sDataBaseFileName;
+    QString m_sConnectionName;
+
+private:
+    bool registerHandle(bool translatedLoadError);
+    static QString lastComponent(const QString& fileName);
+    SQLITE_JOURNAL_MODE runJournalStatement(const QString& statement);
+
+    QString m_sDriverName;
+    std::vector<std::unique_ptr<QSqlQuery>> m_keptQueries;
+    bool m_bCompactOnOpen = false;
+};

@@ -1,0 +1,183 @@
+-- The results database template, schema version 1.0.0.9. The program never creates this schema by SQL: every
+-- results database starts as a copy of the file built from this script.
+-- Declared types are those the checker names: INTEGER, TEXT, BOOLEAN, DOUBLE, BLOB. Dates are TEXT (the
+-- driver writes them as ISO text). GUID halves are unsigned 64-bit numbers; the driver binds such a value as
+-- its decimal text, which an INTEGER column would turn into an inexact real number from 2^63 on, so the
+-- half columns are TEXT and keep every value exactly, for storing and for comparing.
+-- The hierarchy tables are linked by names without foreign keys: renames and moves change parents first.
+PRAGMA auto_vacuum = FULL;
+PRAGMA foreign_keys = ON;
+
+CREATE TABLE BDDVersion_table (
+    vers_firstDigit INTEGER,
+    vers_secondDigit INTEGER,
+    vers_thirdDigit INTEGER,
+    vers_fourthDigit INTEGER
+);
+INSERT INTO BDDVersion_table VALUES (1, 0, 0, 9);
+
+CREATE TABLE InfoBase_table (
+    info_name TEXT PRIMARY KEY,
+    info_value TEXT
+);
+INSERT INTO InfoBase_table VALUES ('BaseType', 'Current');
+
+CREATE TABLE Factory_table (
+    fact_name TEXT PRIMARY KEY,
+    fact_description TEXT
+);
+
+CREATE TABLE AssemblyLine_table (
+    as_factory TEXT,
+    as_name TEXT,
+    as_description TEXT,
+    PRIMARY KEY (as_factory, as_name)
+);
+
+CREATE TABLE WorkingArea_table (
+    wka_factory TEXT,
+    wka_assemblyLine TEXT,
+    wka_name TEXT,
+    wka_description TEXT,
+    PRIMARY KEY (wka_factory, wka_assemblyLine, wka_name)
+);
+
+CREATE TABLE Controllers_table (
+    ctrl_uniqueIdentifier INTEGER PRIMARY KEY,
+    ctrl_factory TEXT,
+    ctrl_assemblyLine TEXT,
+    ctrl_workingArea TEXT,
+    ctrl_MAC TEXT,
+    ctrl_serial TEXT,
+    ctrl_name TEXT,
+    ctrl_IP TEXT,
+    ctrl_type INTEGER,
+    ctrl_softVers TEXT,
+    ctrl_isWorkgroup BOOLEAN DEFAULT 0,
+    ctrl_displayOrder INTEGER DEFAULT 0
+);
+
+CREATE TABLE TighteningUnits_table (
+    tUnint_cUniqueIdentifier INTEGER,
+    tUnint_ID INTEGER,
+    tUnint_name TEXT,
+    PRIMARY KEY (tUnint_cUniqueIdentifier, tUnint_ID)
+);
+
+CREATE TABLE ControllerTool_table (
+    ctools_cUniqueIdentifier INTEGER,
+    ctools_tuID INTEGER,
+    ctools_spindleID INTEGER,
+    ctools_spindleSerial TEXT
+);
+
+CREATE TABLE PsetInfo_table (
+    Pset_cUniqueIdentifier INTEGER,
+    Pset_tuID INTEGER,
+    Pset_Num INTEGER,
+    Pset_GUIDFirstPart TEXT,
+    Pset_GUIDSecondPart TEXT,
+    Pset_version TEXT,
+    Pset_nbStep INTEGER,
+    Pset_name TEXT,
+    Pset_date TEXT,
+    Pset_markup BLOB,
+    PRIMARY KEY (Pset_GUIDFirstPart, Pset_GUIDSecondPart)
+);
+
+CREATE TABLE Result_table (
+    res_GUIDFirstPart TEXT,
+    res_GUIDSecondPart TEXT,
+    res_resNum INTEGER,
+    res_cUniqueIdentifier INTEGER,
+    res_tuID INTEGER,
+    res_psetGUIDFirstPart TEXT,
+    res_psetGUIDSecondPart TEXT,
+    res_psetNum INTEGER,
+    res_psetGUID TEXT,
+    res_apGUIDFirstPart TEXT,
+    res_apGUIDSecondPart TEXT,
+    res_apNum INTEGER,
+    res_date TEXT,
+    res_status INTEGER,
+    res_type INTEGER,
+    res_stopReason INTEGER,
+    res_tightCode1 TEXT,
+    res_tightCode2 TEXT,
+    res_tightCode3 TEXT,
+    res_tightCode4 TEXT,
+    res_tightCode5 TEXT,
+    res_tightCode6 TEXT,
+    res_tightCode7 TEXT,
+    res_tightCode8 TEXT,
+    res_tightCode9 TEXT,
+    res_tightCode10 TEXT,
+    res_lastStepNo INTEGER,
+    res_spindleCount INTEGER,
+    res_markup BLOB,
+    res_GUIDCreatedByAnalyzer BOOLEAN DEFAULT 0,
+    PRIMARY KEY (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum)
+);
+
+CREATE TABLE Tools_table (
+    tools_resGUIDFirstPart TEXT,
+    tools_resGUIDSecondPart TEXT,
+    tools_resNum INTEGER,
+    tools_cUniqueIdentifier INTEGER,
+    tools_tuID INTEGER,
+    tools_spindleID INTEGER,
+    tools_spindleSerial TEXT,
+    tools_psetGUIDFirstPart TEXT,
+    tools_psetGUIDSecondPart TEXT,
+    tools_psetNum INTEGER,
+    tools_apGUIDFirstPart TEXT,
+    tools_apGUIDSecondPart TEXT,
+    tools_lastTorqueValue DOUBLE,
+    tools_lastTorqueOffset DOUBLE,
+    tools_lastAngleValue DOUBLE,
+    tools_lastTorqueTrend INTEGER,
+    tools_lastAngleTrend INTEGER,
+    tools_lastStepNo INTEGER,
+    tools_stopReason INTEGER
+);
+
+CREATE TABLE AssemblyProcessResults_table (
+    ap_GUIDFirstPart TEXT,
+    ap_GUIDSecondPart TEXT,
+    ap_num INTEGER,
+    ap_cUniqueIdentifier INTEGER,
+    ap_name TEXT,
+    ap_date TEXT,
+    ap_status INTEGER,
+    ap_tightCode1 TEXT,
+    ap_tightCode2 TEXT,
+    ap_tightCode3 TEXT,
+    ap_tightCode4 TEXT,
+    ap_tightCode5 TEXT,
+    ap_tightCode6 TEXT,
+    ap_tightCode7 TEXT,
+    ap_tightCode8 TEXT,
+    ap_tightCode9 TEXT,
+    ap_tightCode10 TEXT,
+    ap_markup BLOB,
+    PRIMARY KEY (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num)
+);
+
+CREATE TABLE CurvesResults_table (
+    curve_GUIDFirstPart TEXT,
+    curve_GUIDSecondPart TEXT,
+    curve_resGUIDFirstPart TEXT,
+    curve_resGUIDecondPart TEXT,
+    curve_cUniqueIdentifier INTEGER,
+    curve_tuID INTEGER,
+    curve_spindleID INTEGER,
+    curve_markup BLOB,
+    PRIMARY KEY (curve_GUIDFirstPart, curve_GUIDSecondPart)
+);
+
+CREATE INDEX IDX_CTRL_UNIQ_ID ON Controllers_table (ctrl_uniqueIdentifier);
+CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart, curve_resGUIDecondPart);
+CREATE INDEX IDX_RESULT_GUID ON Result_table (res_GUIDFirstPart, res_GUIDSecondPart);
+CREATE INDEX IDX_RESULT_ID ON Result_table (res_tuID, res_cUniqueIdentifier);
+CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type);
+CREATE INDEX IDX_TU_ID ON TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID);

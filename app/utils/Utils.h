@@ -1,0 +1,11 @@
+// Utils: small text helpers of the analyzer.
+// Thread-safe: static functions without state.
+#pragma once
+
+#include <QString>
+
+class Utils {
+public:
+    // The leading part of text made of decimal digits and points ("2.3.1.0 beta" gives "2.3.1.0").
+    static QString versionPrefix(const QString& text);
+};

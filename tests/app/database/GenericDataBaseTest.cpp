@@ -1,0 +1,233 @@
+#include "AppTestSupport.h"
+
+#include "database/GenericDataBase.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+
+#include <memory>
+
+namespace {
+
+using apptest::DataFolder;
+using apptest::runSql;
+
+QString makeFile(const DataFolder& folder, const QString& relative, const QStringList& statements = {})
+{
+    const QString path = folder.file(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    runSql(path, statements.isEmpty() ? QStringList{QStringLiteral("CREATE TABLE t (x INTEGER)")} : statements);
+    return path;
+}
+
+TEST(GenericDataBase, SameFileNamesGetSuffixedConnectionNamesAndBareNamesStayWhole)
+{
+    DataFolder folder;
+    std::vector<std::unique_ptr<GenericDataBase>> dbs;
+    const QStringList expected{QStringLiteral("datas.db"), QStringLiteral("datas.db0"), QStringLiteral("datas.db1")};
+    for (int i = 0; i < 3; ++i) {
+        const QString path = makeFile(folder, QStringLiteral("f%1/datas.db").arg(i));
+        dbs.emplace_back(new GenericDataBase(path, QStringLiteral("QSQLITE")));
+        ASSERT_TRUE(dbs.back()->loadDataBase());
+        EXPECT_EQ(dbs.back()->connectionName(), expected.at(i));
+        EXPECT_TRUE(QSqlDatabase::contains(expected.at(i)));
+    }
+    // The suffix goes on the unsuffixed base: a freed first name is taken again.
+    dbs.front()->closeConnection();
+    GenericDataBase again(folder.file(QStringLiteral("f0/datas.db")), QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(again.loadDataBase());
+    EXPECT_EQ(again.connectionName(), QStringLiteral("datas.db"));
+    again.closeConnection();
+
+    EXPECT_EQ(GenericDataBase(QStringLiteral("plain.db"), QStringLiteral("QSQLITE")).connectionName(),
+              QStringLiteral("plain.db"));
+    // Objects that registered without opening free their names when they go.
+    dbs.clear();
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("datas.db0")));
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("datas.db1")));
+}
+
+TEST(GenericDataBase, MissingFileRegistersNothingAndConnectionThenReportsTheUntranslatedKey)
+{
+    DataFolder folder;
+    GenericDataBase db(folder.file(QStringLiteral("missing.db")), QStringLiteral("QSQLITE"));
+    QSignalSpy errors(&db, &GenericDataBase::onError);
+    EXPECT_FALSE(db.loadDataBase());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("missing.db")));
+    EXPECT_FALSE(db.connection());
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_EQ(errors.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(errors.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(errors.at(1).at(1).toString(), QStringLiteral("DCT_MOT_CANNOT_LOAD_DATABASE"));
+    EXPECT_EQ(db.createQuery(false), nullptr);
+    EXPECT_EQ(db.createTableModel(), nullptr);
+    EXPECT_EQ(db.getVersion(), 0);
+    EXPECT_EQ(db.getJournalMode(), SQLITE_JOURNAL_MODE_UNKNOWN);
+    EXPECT_EQ(db.getDataBaseSize(), 0);
+}
+
+TEST(GenericDataBase, ExplicitNameReplacesAnEarlierRegistrationAndClosingRemovesIt)
+{
+    DataFolder folder;
+    const QString first = makeFile(folder, QStringLiteral("a.db"));
+    const QString second = makeFile(folder, QStringLiteral("b.db"));
+    std::unique_ptr<GenericDataBase> a(new GenericDataBase(first, QStringLiteral("QSQLITE")));
+    GenericDataBase b(second, QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(a->loadDataBase(first, QStringLiteral("DBToTest")));
+    ASSERT_TRUE(b.loadDataBase(second, QStringLiteral("DBToTest")));
+    EXPECT_EQ(QSqlDatabase::database(QStringLiteral("DBToTest"), false).databaseName(), second);
+    // The replaced object does not take the registration of the other one with it.
+    a.reset();
+    EXPECT_TRUE(QSqlDatabase::contains(QStringLiteral("DBToTest")));
+    GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBToTest"));
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("DBToTest")));
+}
+
+TEST(GenericDataBase, DisconnectionLeavesARegisteredButClosedHandleAloneAndUndoesAnOpenOne)
+{
+    DataFolder folder;
+    const QString path = makeFile(folder, QStringLiteral("d.db"));
+    GenericDataBase db(path, QStringLiteral("QSQLITE"));
+    QSignalSpy removed(&db, &GenericDataBase::sg_removeDB);
+    ASSERT_TRUE(db.loadDataBase());
+    db.disconnection();
+    EXPECT_TRUE(QSqlDatabase::contains(QStringLiteral("d.db")));
+    EXPECT_EQ(removed.count(), 0);
+
+    ASSERT_TRUE(db.connection());
+    EXPECT_EQ(db.getDataBaseSize(), QFileInfo(path).size());
+    EXPECT_GT(db.getDataBaseSize(), 0);
+    std::unique_ptr<QSqlTableModel> model(db.createTableModel());
+    ASSERT_NE(model, nullptr);
+    model->setTable(QStringLiteral("t"));
+    EXPECT_TRUE(model->select());
+    model.reset();
+    QSqlQuery* kept = db.createQuery(true);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_TRUE(kept->exec(QStringLiteral("SELECT x FROM t")));
+    db.releaseQueries();
+    kept = db.createQuery(true);
+    ASSERT_TRUE(kept->exec(QStringLiteral("SELECT x FROM t")));
+    db.disconnection(); // deletes the kept query before the handle goes
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("d.db")));
+    EXPECT_EQ(db.createQuery(true), nullptr);
+}
+
+TEST(GenericDataBase, VersionIsTheFourDigitsAsOneNumber)
+{
+    struct Case {
+        const char* name;
+        QStringList statements;
+        int version;
+    };
+    const QString table = QStringLiteral(
+        "CREATE TABLE BDDVersion_table (vers_firstDigit INTEGER, vers_secondDigit INTEGER, vers_thirdDigit INTEGER,"
+        " vers_fourthDigit INTEGER)");
+    const Case cases[] = {
+        {"1.0.0.9", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,9)")}, 1009},
+        {"1.0.1.6", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,1,6)")}, 1016},
+        {"1.0.0.10", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,10)")}, 1010},
+        {"first row counts",
+         {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (2,0,0,1)"),
+          QStringLiteral("INSERT INTO BDDVersion_table VALUES (3,0,0,0)")},
+         2001},
+        {"no row", {table}, 0},
+        {"no table", {QStringLiteral("CREATE TABLE other (x)")}, 0},
+    };
+    DataFolder folder;
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString path = makeFile(folder, QStringLiteral("v%1.db").arg(i++), c.statements);
+        GenericDataBase db(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(db.loadDataBase() && db.connection()) << c.name;
+        EXPECT_EQ(db.getVersion(), c.version) << c.name;
+    }
+}
+
+TEST(GenericDataBase, JournalModesMapBothWaysAndTheModeInForceIsReported)
+{
+    const struct {
+        const char* text;
+        SQLITE_JOURNAL_MODE mode;
+    } table[] = {{"DELETE", SQLITE_JOURNAL_MODE_DELETE}, {"truncate", SQLITE_JOURNAL_MODE_TRUNCATE},
+                 {"Persist", SQLITE_JOURNAL_MODE_PERSIST}, {"memory", SQLITE_JOURNAL_MODE_MEMORY},
+                 {"wal", SQLITE_JOURNAL_MODE_WAL}, {"OFF", SQLITE_JOURNAL_MODE_OFF},
+                 {"rollback", SQLITE_JOURNAL_MODE_UNKNOWN}, {"", SQLITE_JOURNAL_MODE_UNKNOWN}};
+    for (const auto& row : table)
+        EXPECT_EQ(GenericDataBase::journalModeFromString(QString::fromLatin1(row.text)), row.mode) << row.text;
+    EXPECT_EQ(GenericDataBase::journalModeToString(SQLITE_JOURNAL_MODE_WAL), QStringLiteral("WAL"));
+    EXPECT_EQ(GenericDataBase::journalModeToString(static_cast<SQLITE_JOURNAL_MODE>(9)), QString());
+
+    DataFolder folder;
+    GenericDataBase db(makeFile(folder, QStringLiteral("j.db")), QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(db.loadDataBase() && db.connection());
+    EXPECT_EQ(db.getJournalMode(), SQLITE_JOURNAL_MODE_DELETE);
+    EXPECT_EQ(db.setJournalMode(SQLITE_JOURNAL_MODE_WAL), SQLITE_JOURNAL_MODE_WAL);
+    EXPECT_EQ(db.getJournalMode(), SQLITE_JOURNAL_MODE_WAL);
+    EXPECT_EQ(db.setJournalMode(static_cast<SQLITE_JOURNAL_MODE>(7)), SQLITE_JOURNAL_MODE_UNKNOWN);
+    EXPECT_EQ(db.setJournalMode(SQLITE_JOURNAL_MODE_DELETE), SQLITE_JOURNAL_MODE_DELETE);
+}
+
+TEST(GenericDataBase, OpeningTurnsForeignKeysOnAndCompactsOnlyWhenAsked)
+{
+    DataFolder folder;
+    for (bool compact : {false, true}) {
+        const QString path = makeFile(folder, QStringLiteral("c%1.db").arg(compact),
+                                      {QStringLiteral("PRAGMA auto_vacuum = NONE"), QStringLiteral("CREATE TABLE t (x)")});
+        GenericDataBase db(path, QStringLiteral("QSQLITE"));
+        db.setCompactOnOpen(compact);
+        ASSERT_TRUE(db.loadDataBase() && db.connection());
+        std::unique_ptr<QSqlQuery> query(db.createQuery(false));
+        ASSERT_TRUE(query->exec(QStringLiteral("PRAGMA foreign_keys")) && query->next());
+        EXPECT_EQ(query->value(0).toInt(), 1);
+        // auto_vacuum changes on an existing file only through VACUUM.
+        ASSERT_TRUE(query->exec(QStringLiteral("PRAGMA auto_vacuum")) && query->next());
+        EXPECT_EQ(query->value(0).toInt(), compact ? 1 : 0) << "compact " << compact;
+    }
+}
+
+TEST(GenericDataBase, AFileThatIsNoDatabaseFailsAnOpeningStatementWithoutError)
+{
+    DataFolder folder;
+    const QString path = folder.file(QStringLiteral("text.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    GenericDataBase db(path, QStringLiteral("QSQLITE"));
+    QSignalSpy errors(&db, &GenericDataBase::onError);
+    ASSERT_TRUE(db.loadDataBase());
+    EXPECT_FALSE(db.connection());
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_TRUE(db.getDataBase()->isOpen());
+}
+
+// Two connections of the process opened with the program's options: while one holds an uncommitted write the
+// other reads the last committed state at once (the shared-cache option must not lock it out).
+TEST(GenericDataBase, ReadersSeeCommittedRowsWhileAnotherConnectionWrites)
+{
+    DataFolder folder;
+    const QString path = makeFile(folder, QStringLiteral("s.db"), {QStringLiteral("CREATE TABLE t (x INTEGER)"),
+                                                                   QStringLiteral("INSERT INTO t VALUES (1)")});
+    GenericDataBase writer(path, QStringLiteral("QSQLITE"));
+    GenericDataBase reader(path, QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(writer.loadDataBase() && writer.connection());
+    ASSERT_TRUE(reader.loadDataBase() && reader.connection());
+    ASSERT_TRUE(writer.getDataBase()->transaction());
+    std::unique_ptr<QSqlQuery> write(writer.createQuery(false));
+    ASSERT_TRUE(write->exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+    std::unique_ptr<QSqlQuery> read(reader.createQuery(false));
+    ASSERT_TRUE(read->exec(QStringLiteral("SELECT COUNT(*) FROM t")) && read->next())
+        << "the reader is locked out: " << read->lastError().text().toStdString();
+    EXPECT_EQ(read->value(0).toInt(), 1);
+    read.reset();
+    ASSERT_TRUE(writer.getDataBase()->commit());
+    read.reset(reader.createQuery(false));
+    ASSERT_TRUE(read->exec(QStringLiteral("SELECT COUNT(*) FROM t")) && read->next());
+    EXPECT_EQ(read->value(0).toInt(), 2);
+}
+
+} // namespace

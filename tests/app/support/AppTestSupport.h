@@ -1,0 +1,108 @@
+// Shared helpers of the analyzer's tests: a Qt core application for the process, a temporary data folder
+// set through KELVO_DATA_DIR for one test, and SQLite files written with plain SQL on a connection of their own.
+#pragma once
+
+#include "paths/AppFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QVariant>
+
+#include <ostream>
+
+// Texts print as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace apptest {
+
+// The process's application object (made on the first call); needed for queued signals and translations.
+inline QCoreApplication* application()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "kelvo_app_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication* app = new QCoreApplication(argc, argv);
+        return app;
+    }
+    return QCoreApplication::instance();
+}
+
+// A fresh data folder for one test, named by KELVO_DATA_DIR while the object lives.
+class DataFolder {
+public:
+    DataFolder()
+    {
+        application();
+        qputenv("KELVO_DATA_DIR", m_dir.path().toUtf8());
+    }
+    ~DataFolder() { qunsetenv("KELVO_DATA_DIR"); }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs the statements on the SQLite file (made when missing) over a connection of its own; fails the test on
+// the first statement that does not run.
+inline void runSql(const QString& file, const QStringList& statements)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The first column of every row of a statement run on the file over a connection of its own.
+inline QVariantList selectColumn(const QString& file, const QString& statement)
+{
+    QVariantList values;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(statement))
+                while (query.next())
+                    values << query.value(0);
+            else
+                ADD_FAILURE() << statement.toStdString() << ": " << query.lastError().text().toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return values;
+}
+
+// A copy of the built results database template at path.
+inline void copyTemplate(const QString& path)
+{
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(AppFolders::templatePath(QStringLiteral("datas.db")), path))
+        << AppFolders::templatePath(QStringLiteral("datas.db")).toStdString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace apptest

@@ -270,8 +270,23 @@ bool Settings::writeRow0(QSqlTableModel* model, const QString& column, const QVa
 {
     if (!model)
         return false;
-    model->setData(model->index(0, model->fieldIndex(column)), value, Qt::EditRole);
-    return model->submit();
+    // The single-row tables have no key, so the row is written by its table alone (a write through the
+    // model would select the row by every old value and can miss it); the model then reads it again.
+    const int field = model->fieldIndex(column);
+    if (field < 0)
+        return false;
+    QSqlDatabase db = model->database();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE ") + db.driver()->escapeIdentifier(model->tableName(), QSqlDriver::TableName) +
+                  QStringLiteral(" SET ") +
+                  db.driver()->escapeIdentifier(model->record().fieldName(field), QSqlDriver::FieldName) +
+                  QStringLiteral("=:value"));
+    query.bindValue(QStringLiteral(":value"), value);
+    const bool written = query.exec();
+    if (!written)
+        SETTINGS_SQL_ERROR(query);
+    model->select();
+    return written;
 }
 
 QStringList Settings::formats(QSqlTableModel* model)
@@ -289,12 +304,22 @@ void Settings::deleteFormat(QSqlTableModel* model, const QString& format)
     if (!model)
         return;
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == format) {
-            model->removeRows(row, 1);
-            break;
-        }
+        if (model->data(model->index(row, 0), Qt::DisplayRole).toString() != format)
+            continue;
+        // The format tables have no key: a model delete would remove every row holding the text, so only the
+        // first such row (in table order, the model's order) is removed by its row id.
+        QSqlDatabase db = model->database();
+        const QString table = db.driver()->escapeIdentifier(model->tableName(), QSqlDriver::TableName);
+        const QString columnName = db.driver()->escapeIdentifier(model->record().fieldName(0), QSqlDriver::FieldName);
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT min(rowid) FROM %1 WHERE %2=:format)")
+                          .arg(table, columnName));
+        query.bindValue(QStringLiteral(":format"), format);
+        if (!query.exec())
+            SETTINGS_SQL_ERROR(query);
+        break;
     }
-    model->submit();
+    model->select();
 }
 
 void Settings::addFormat(QSqlTableModel* model, const QString& format)
@@ -305,6 +330,7 @@ void Settings::addFormat(QSqlTableModel* model, const QString& format)
     model->insertRows(row, 1);
     model->setData(model->index(row, 0), format, Qt::EditRole);
     model->submit();
+    model->select();
 }
 
 QStringList Settings::getDateFormats()
@@ -438,10 +464,8 @@ void Settings::changeLanguage(QString locale)
         translateUnitNames("Settings", true);
         emit languageChanged();
     }
-    if (m_pSoftParametersModel) {
+    if (m_pSoftParametersModel)
         writeRow0(m_pSoftParametersModel, QStringLiteral("soft_language"), m_sLanguage);
-        m_pSoftParametersModel->select();
-    }
 }
 
 void Settings::changeUnit(eUnitType unitType, eUnit unit)
@@ -453,6 +477,7 @@ void Settings::changeUnit(eUnitType unitType, eUnit unit)
         return;
     m_pUnitParametersModel->setData(m_pUnitParametersModel->index(unitType, 1), static_cast<int>(unit), Qt::EditRole);
     m_pUnitParametersModel->submit();
+    m_pUnitParametersModel->select();
     emit unitChanged(unitType);
 }
 
@@ -492,8 +517,6 @@ void Settings::changeNumberToRetrieve(uint number)
 {
     if (writeRow0(m_pSoftParametersModel, QStringLiteral("soft_nbResults"), number))
         m_uiNumberToRetrieve = number;
-    else if (m_pSoftParametersModel)
-        m_pSoftParametersModel->revertAll();
 }
 
 QString Settings::knownAttributeColumn(const QString& name) const

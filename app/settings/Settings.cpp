@@ -69,11 +69,6 @@ Settings* Settings::getInstance()
     return s_instance;
 }
 
-Settings* Settings::existingInstance()
-{
-    return s_instance;
-}
-
 void Settings::deleteInstance()
 {
     delete s_instance;

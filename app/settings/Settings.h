@@ -31,8 +31,6 @@ public:
 
     // The process-wide object, created (not loaded) on the first call.
     static Settings* getInstance();
-    // The object when it exists, else nullptr.
-    static Settings* existingInstance();
     static void deleteInstance();
 
     ~Settings() override;
@@ -176,6 +174,7 @@ private:
     QString knownAttributeColumn(const QString& name) const;
     // Binds every stored member of a profile to its placeholder.
     void bindProfile(QSqlQuery& query, const sCustomViewProfile& profile) const;
+    bool insertCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile);
     // The default mark moves to the first remaining profile (by name).
     void passDefaultMark();
     bool readIsDefault(const QString& name);

@@ -152,6 +152,21 @@ bool Settings::loadProfile(const QString& name, sCustomViewProfile& profile)
 
 bool Settings::saveCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
 {
+    // Saving over a name deletes the old row first: both run in one transaction, so a failed insert keeps the
+    // profile that was there. Inside a rename the rename's transaction holds both.
+    const bool ownTransaction = m_dataBase.transaction();
+    const bool saved = insertCustomViewProfile(name, isDefault, profile);
+    if (ownTransaction) {
+        if (saved)
+            m_dataBase.commit();
+        else
+            m_dataBase.rollback();
+    }
+    return saved;
+}
+
+bool Settings::insertCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile)
+{
     {
         QSqlQuery exists(m_dataBase);
         exists.prepare(QStringLiteral("SELECT * FROM CustomView_ViewParameters WHERE Profile=:prof"));
@@ -266,17 +281,27 @@ void Settings::passDefaultMark()
 
 bool Settings::renameCustomViewProfile(const QString& oldName, const QString& newName, const sCustomViewProfile& profile)
 {
+    // The delete and the save run in one transaction: a failed save keeps the profile under its old name.
+    const bool ownTransaction = m_dataBase.transaction();
     const bool wasDefault = readIsDefault(oldName);
     QSqlQuery remove(m_dataBase);
     remove.prepare(QStringLiteral("DELETE FROM CustomView_ViewParameters WHERE Profile=:prof"));
     remove.bindValue(QStringLiteral(":prof"), oldName);
-    if (!remove.exec()) {
+    bool renamed = remove.exec();
+    if (!renamed) {
         SETTINGS_SQL_ERROR(remove);
-        return false;
+    } else {
+        if (wasDefault)
+            passDefaultMark();
+        renamed = saveCustomViewProfile(newName, wasDefault, profile);
     }
-    if (wasDefault)
-        passDefaultMark();
-    return saveCustomViewProfile(newName, wasDefault, profile);
+    if (ownTransaction) {
+        if (renamed)
+            m_dataBase.commit();
+        else
+            m_dataBase.rollback();
+    }
+    return renamed;
 }
 
 bool Settings::deleteCustomViewProfile(const QString& name)

@@ -60,7 +60,6 @@ public:
     static double convertValueToUnit(double value, eUnitType type, eUnit unit);
 
     QColor getCurveColorByType(eCurveType type, int index) const;
-    QColor getDefaultCurveColor(eCurveType type) const { return m_defaultCurveColors.at(type); }
 
     QByteArray getGeometry() const { return m_geometry; }
     QByteArray getState() const { return m_state; }

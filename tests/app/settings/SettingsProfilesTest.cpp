@@ -268,3 +268,28 @@ TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
 }
 
 } // namespace
+
+namespace {
+
+// Replacing a profile deletes the old row before the insert: a failed insert must not lose it.
+TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
+{
+    LoadedSettings settings;
+    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("kept"), true, sampleProfile(5)));
+    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("other"), false, sampleProfile(6)));
+    apptest::runSql(settings.file(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CustomView_ViewParameters "
+                                                     "WHEN NEW.Profile IN ('kept', 'renamed') BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
+    EXPECT_FALSE(settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
+    sCustomViewProfile loaded;
+    ASSERT_TRUE(settings->loadProfile(QStringLiteral("kept"), loaded));
+    expectSameStored(loaded, sampleProfile(5));
+    EXPECT_EQ(defaultOf(settings.get()), QStringLiteral("kept"));
+    QString ignored;
+    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"kept", "other"}));
+    // Later operations run normally.
+    EXPECT_TRUE(settings->renameCustomViewProfile(QStringLiteral("other"), QStringLiteral("third"), sampleProfile(6)));
+    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"kept", "third"}));
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 // The settings file's creation, version and the update walk from every older version.
 #include "SettingsTestSupport.h"
 
+#include "utils/AppLog.h"
+
 #include <QTemporaryDir>
 
 namespace {
@@ -287,6 +289,26 @@ TEST(SettingsFormats, SetDateFormatsEnsuresTheOfferedList)
         EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT soft_dateFormat FROM SoftParameters")),
                   QVariantList{QLatin1String(c.selectedAfter)}) << c.selected;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SettingsUpdateWalk, AWalkThatRunsNoStepIsLogged)
+{
+    apptest::DataFolder folder;
+    const QString path = oldFile(folder, 1017);
+    auto db = openDataBase(path);
+    QString text = QStringLiteral("1.0.1.7");
+    const int32_t level = Loggable::getLogLevel();
+    Loggable::setLogLevel(Loggable::DEBUG1);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Settings::updateSettingDatabase(db.get(), text));
+    const std::string out = testing::internal::GetCapturedStdout();
+    Loggable::setLogLevel(level);
+    EXPECT_NE(out.find("Settings::updateSettingDatabase()| can't update database"), std::string::npos) << out;
+    EXPECT_EQ(text, QStringLiteral("1.0.1.7"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "utils/AppLog.h"
+
 #include <functional>
 
 namespace {
@@ -42,7 +44,7 @@ TEST(SettingsLoad, FirstStartCopiesTheTemplateAndReadsIt)
     EXPECT_EQ(settings->getEmitPort(), 4545);
     EXPECT_EQ(settings->getUnitByType(UNIT_TYPE_CURRENT), UNIT_AMPERE);
     EXPECT_EQ(settings->getMaxSelectedCurves(), 10);
-    EXPECT_EQ(settings->getDefaultCurveColor(CURRENT_BY_TIME), QColor(128, 0, 128));
+    EXPECT_EQ(settings->getCurveColorByType(CURRENT_BY_TIME, -1), QColor(128, 0, 128));
     EXPECT_EQ(settings->getCurveColorByType(SPEED_BY_TIME, 9), QColor(229, 75, 226));
     EXPECT_EQ(settings->getDateFormats(),
               (QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yyyy")}));
@@ -88,9 +90,9 @@ TEST(SettingsLoad, StoredValuesAndTheirGaps)
          }},
         {"curve parameters without their row", {QStringLiteral("DELETE FROM CurveParameters")},
          [](Settings* s) {
-             EXPECT_EQ(s->getDefaultCurveColor(TORQUE_BY_TIME), QColor(0, 0, 0));
-             EXPECT_EQ(s->getDefaultCurveColor(TORQUE_RATE), QColor(0, 0, 0));
-             EXPECT_EQ(s->getDefaultCurveColor(ADDITIONAL_TORQUE_BY_ANGLE), QColor(0, 142, 142));
+             EXPECT_EQ(s->getCurveColorByType(TORQUE_BY_TIME, -1), QColor(0, 0, 0));
+             EXPECT_EQ(s->getCurveColorByType(TORQUE_RATE, -1), QColor(0, 0, 0));
+             EXPECT_EQ(s->getCurveColorByType(ADDITIONAL_TORQUE_BY_ANGLE, -1), QColor(0, 142, 142));
              EXPECT_EQ(s->getMaxSelectedCurves(), 0);
          }},
         {"empty language", {QStringLiteral("UPDATE SoftParameters SET soft_language=''")},
@@ -387,6 +389,41 @@ TEST(SettingsColumns, ColumnVisibilityOfAView)
     EXPECT_EQ(settings->getViewVisibility(QStringLiteral("noView"), QStringLiteral("Factory")), 2);
     EXPECT_EQ(settings->attributeVisibility(QStringLiteral("psetTightResultView")).value(QStringLiteral("Factory")).toInt(), 2);
     EXPECT_TRUE(settings->attributeVisibility(QStringLiteral("noView")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Log lines of the settings as the lines of their own, captured at debug level.
+std::string capturedLog(const std::function<void()>& run)
+{
+    const int32_t level = Loggable::getLogLevel();
+    Loggable::setLogLevel(Loggable::DEBUG1);
+    testing::internal::CaptureStdout();
+    run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    Loggable::setLogLevel(level);
+    return out;
+}
+
+TEST(SettingsLog, RejectedValuesAreLogged)
+{
+    std::unique_ptr<LoadedSettings> settings;
+    const std::string loading = capturedLog([&settings] {
+        settings.reset(new LoadedSettings({QStringLiteral("INSERT INTO CurveColorsByType VALUES (1, 0, 300, 0, 0)"),
+                                           QStringLiteral("INSERT INTO CurveColorsByType VALUES (12, 0, 10, 20, 30)")}));
+    });
+    EXPECT_NE(loading.find("Settings::load()|Bad RGB values: Red=300 Green=0 Blue=0"), std::string::npos) << loading;
+    EXPECT_NE(loading.find("Settings::load()|Unknown curve type"), std::string::npos) << loading;
+    const std::string later = capturedLog([&settings] {
+        (*settings)->changeCurveVisibility(TORQUE_BY_ANGLE, true);
+        (*settings)->getCurveColorByType(CURVE_TYPE_UNMANAGED, 0);
+        (*settings)->changeHeader(QStringLiteral("psetTightResultView"), QStringLiteral("x; DROP TABLE y"), true);
+    });
+    EXPECT_NE(later.find("Can't change visibility of non-time curve:2"), std::string::npos) << later;
+    EXPECT_NE(later.find("Unmanaged curve type"), std::string::npos) << later;
+    EXPECT_NE(later.find("Unknown attribute column x; DROP TABLE y"), std::string::npos) << later;
 }
 
 } // namespace

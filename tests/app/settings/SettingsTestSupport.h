@@ -15,11 +15,7 @@
 #include <memory>
 #include <string>
 
-// Readable test messages for the Qt values the tests compare.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+// Readable test messages for the values the settings tests compare.
 inline void PrintTo(const QVariant& value, std::ostream* os)
 {
     *os << value.typeName() << ":" << (value.type() == QVariant::ByteArray ? value.toByteArray().toHex().toStdString()

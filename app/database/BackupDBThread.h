@@ -1,0 +1,30 @@
+// BackupDBThread: copies the loaded results database to a backup file and reports its progress in percent.
+// The copy reads the file while the thread's own connection holds a read transaction, so that no other
+// connection commits into it half-way; writers wait for the end of the copy.
+// Thread rule: setBackupParameters before start(); run() is the thread's own.
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+class BackupDBThread : public QThread {
+    Q_OBJECT
+
+public:
+    BackupDBThread() = default;
+    void setBackupParameters(const QString& backupPath) { m_sBackupPath = backupPath; }
+    const QString& backupPath() const { return m_sBackupPath; }
+    // Result of the last run.
+    bool succeeded() const { return m_bSucceeded; }
+
+signals:
+    void sendPercentage(int percentage, int max);
+    void databasePurged();
+
+protected:
+    void run() override;
+
+private:
+    QString m_sBackupPath;
+    bool m_bSucceeded = false;
+};

@@ -1,0 +1,336 @@
+#include "database/Datas.h"
+
+#include "database/BackupDBThread.h"
+#include "database/LoadingDBThread.h"
+#include "paths/AppFolders.h"
+#include "utils/AppLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QThread>
+
+namespace {
+const char* const kUnit = "Datas";
+const QString kDriver = QStringLiteral("QSQLITE");
+
+QString translated(const char* key)
+{
+    return QCoreApplication::translate("Datas", key);
+}
+} // namespace
+
+Datas* Datas::s_instance = nullptr;
+
+namespace {
+QMutex& instanceMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+} // namespace
+
+Datas* Datas::getInstance()
+{
+    return getInstance(QString());
+}
+
+Datas* Datas::getInstance(const QString& path)
+{
+    QMutexLocker lock(&instanceMutex());
+    if (!s_instance)
+        s_instance = new Datas(path);
+    return s_instance;
+}
+
+void Datas::deleteInstance()
+{
+    Datas* instance = nullptr;
+    {
+        QMutexLocker lock(&instanceMutex());
+        instance = s_instance;
+    }
+    // The workers reach the instance while they run: they end before it goes.
+    if (instance)
+        instance->stopWorkers();
+    QMutexLocker lock(&instanceMutex());
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+QString Datas::defaultDataBasePath()
+{
+    return AppFolders::dataBasesFolder() + QStringLiteral("/datas.db");
+}
+
+QString Datas::templateDataBasePath()
+{
+    return AppFolders::templatePath(QStringLiteral("datas.db"));
+}
+
+Datas::Datas(const QString& path) : QObject(nullptr)
+{
+    m_sLoadedFile = path.isEmpty() ? defaultDataBasePath() : path;
+    m_pDataBase.reset(new GenericDataBase(m_sLoadedFile, kDriver));
+    m_pDataBase->setCompactOnOpen(true);
+}
+
+Datas::~Datas()
+{
+    stopWorkers();
+    m_pLoadingThread.reset();
+    m_pBackupThread.reset();
+    m_workerConnections.clear();
+    m_pDataBase.reset();
+}
+
+void Datas::stopWorkers()
+{
+    if (m_pLoadingThread)
+        m_pLoadingThread->wait();
+    if (m_pBackupThread) {
+        m_pBackupThread->requestInterruption();
+        m_pBackupThread->wait();
+    }
+}
+
+bool Datas::isGuiThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+GenericDataBase* Datas::threadConnection()
+{
+    QMutexLocker lock(&m_mutex);
+    if (isGuiThread()) {
+        if (m_guiGeneration != m_generation) {
+            // The file was switched on another thread: the GUI thread opens its own connection to it.
+            std::unique_ptr<GenericDataBase> db(new GenericDataBase(m_sLoadedFile, kDriver));
+            db->setCompactOnOpen(true);
+            if (db->loadDataBase())
+                db->connection();
+            m_pDataBase = std::move(db);
+            m_guiGeneration = m_generation;
+        }
+        return m_pDataBase.get();
+    }
+    QThread* current = QThread::currentThread();
+    auto found = m_workerConnections.find(current);
+    if (found == m_workerConnections.end()) {
+        // The connection is closed on its own thread when that thread ends.
+        found = m_workerConnections.emplace(current, WorkerConnection()).first;
+        connect(current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
+                Qt::DirectConnection);
+    }
+    WorkerConnection& worker = found->second;
+    if (!worker.connection || worker.generation != m_generation) {
+        worker.connection.reset();
+        worker.connection.reset(new GenericDataBase(m_sLoadedFile, kDriver));
+        if (worker.connection->loadDataBase())
+            worker.connection->connection();
+        worker.generation = m_generation;
+    }
+    return worker.connection.get();
+}
+
+void Datas::dropThreadConnection(QThread* thread)
+{
+    std::unique_ptr<GenericDataBase> dropped;
+    {
+        QMutexLocker lock(&m_mutex);
+        auto found = m_workerConnections.find(thread);
+        if (found == m_workerConnections.end())
+            return;
+        dropped = std::move(found->second.connection);
+        m_workerConnections.erase(found);
+    }
+    disconnect(thread, &QThread::finished, this, nullptr);
+}
+
+void Datas::adoptConnection(GenericDataBase* connection, const QString& path)
+{
+    std::unique_ptr<GenericDataBase> adopted(connection);
+    std::unique_ptr<GenericDataBase> old;
+    QMutexLocker lock(&m_mutex);
+    ++m_generation;
+    m_sLoadedFile = path;
+    if (isGuiThread()) {
+        old = std::move(m_pDataBase);
+        m_pDataBase = std::move(adopted);
+        m_guiGeneration = m_generation;
+        return;
+    }
+    QThread* current = QThread::currentThread();
+    if (m_workerConnections.find(current) == m_workerConnections.end())
+        connect(current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
+                Qt::DirectConnection);
+    WorkerConnection& worker = m_workerConnections[current];
+    old = std::move(worker.connection);
+    worker.connection = std::move(adopted);
+    worker.generation = m_generation;
+}
+
+QSqlDatabase* Datas::getDataBase()
+{
+    return threadConnection()->getDataBase();
+}
+
+QSqlQuery* Datas::createQuery(bool keep)
+{
+    return threadConnection()->createQuery(keep);
+}
+
+QSqlTableModel* Datas::createTableModel()
+{
+    return threadConnection()->createTableModel();
+}
+
+bool Datas::initialize()
+{
+    m_pLoadingThread.reset(new LoadingDBThread());
+    m_pBackupThread.reset(new BackupDBThread());
+    connect(m_pBackupThread.get(), &BackupDBThread::databasePurged, this, &Datas::dataBaseChange);
+    connect(m_pLoadingThread.get(), &LoadingDBThread::dbLoaded, this, &Datas::userDBLoaded);
+    CreateAttibuteTranslations();
+    return true;
+}
+
+bool Datas::loadDataBase()
+{
+    APP_DEBUG(kUnit, QString());
+    GenericDataBase::closeAndRemoveConnection(m_pDataBase->connectionName());
+    const QString file = m_pDataBase->fileName();
+    if (!QFileInfo::exists(file)) {
+        const QString templatePath = templateDataBasePath();
+        APP_DEBUG(kUnit, QStringLiteral("File does not exist : ") + file);
+        APP_DEBUG(kUnit, QStringLiteral("copy default database : ") + templatePath);
+        if (!QFileInfo::exists(templatePath)) {
+            APP_CRITICAL(kUnit, QStringLiteral("Default database does not exist : ") + templatePath);
+            emit onError(1, translated("DCT_MOT_FILE_DOESNTEXIST"));
+            return false;
+        }
+        const QString folder = AppFolders::dataBasesFolder();
+        if (!QFileInfo::exists(folder)) {
+            APP_WARNING(kUnit, folder + QStringLiteral(" does not exist"));
+            if (!QDir().mkpath(folder)) {
+                APP_CRITICAL(kUnit, folder + QStringLiteral(" can not be created"));
+                emit onError(1, translated("DCT_MOT_FILE_DOESNTEXIST"));
+                return false;
+            }
+        }
+        // The template always restores the default file; a missing other file then fails to load.
+        if (QFile::copy(templatePath, defaultDataBasePath()))
+            QFile::setPermissions(defaultDataBasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return m_pDataBase->loadDataBase();
+}
+
+bool Datas::connectDataBase()
+{
+    return m_pDataBase->connection();
+}
+
+bool Datas::loadUserDataBase(const QString& path)
+{
+    APP_DEBUG(kUnit, path);
+    if (!QFileInfo::exists(path)) {
+        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + path);
+        emit onError(1, translated("DCT_MOT_FILE_DOESNTEXIST"));
+        return false;
+    }
+    std::unique_ptr<GenericDataBase> candidate(new GenericDataBase(path, kDriver));
+    candidate->setCompactOnOpen(isGuiThread());
+    if (!candidate->loadDataBase()) {
+        APP_WARNING(kUnit, QStringLiteral("Can't load database"));
+        candidate.reset();
+        emit onError(2, QStringLiteral("DCT_MOT_CANNOT_LOAD_DATABASE"));
+        return false;
+    }
+    if (!candidate->connection()) {
+        APP_WARNING(kUnit, QStringLiteral("DB connection failed !"));
+        candidate.reset();
+        emit onError(5, QString());
+        return false;
+    }
+    adoptConnection(candidate.release(), path);
+    return true;
+}
+
+void Datas::loadUserDataBaseInBackground(const QString& path)
+{
+    if (!m_pLoadingThread)
+        return;
+    m_pLoadingThread->wait();
+    m_pLoadingThread->setDataBaseName(path);
+    m_pLoadingThread->start(QThread::InheritPriority);
+}
+
+void Datas::openDataBase(const QString& path)
+{
+    std::unique_ptr<GenericDataBase> db(new GenericDataBase(path, kDriver));
+    db->setCompactOnOpen(isGuiThread());
+    db->loadDataBase();
+    db->connection();
+    adoptConnection(db.release(), path);
+}
+
+bool Datas::loadDefaultDataBase()
+{
+    APP_DEBUG(kUnit, QString());
+    const QString path = defaultDataBasePath();
+    std::unique_ptr<GenericDataBase> db(new GenericDataBase(path, kDriver));
+    db->setCompactOnOpen(isGuiThread());
+    bool result = db->loadDataBase();
+    if (result)
+        result = db->connection();
+    adoptConnection(db.release(), path);
+    emit dataBaseChange();
+    return result;
+}
+
+bool Datas::closeDataBase()
+{
+    threadConnection()->closeConnection();
+    return true;
+}
+
+void Datas::emitDataBaseChange()
+{
+    emit dataBaseChange();
+}
+
+QString Datas::getDatabaseLocation() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_sLoadedFile;
+}
+
+int Datas::getVersion()
+{
+    return threadConnection()->getVersion();
+}
+
+SQLITE_JOURNAL_MODE Datas::getJournalMode()
+{
+    return threadConnection()->getJournalMode();
+}
+
+SQLITE_JOURNAL_MODE Datas::setJournalMode(SQLITE_JOURNAL_MODE mode)
+{
+    return threadConnection()->setJournalMode(mode);
+}
+
+void Datas::releaseQueries()
+{
+    threadConnection()->releaseQueries();
+}
+
+QMap<QString, QString> Datas::getAttributeTranslations() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_attributeTranslations;
+}

@@ -1,0 +1,180 @@
+// Datas: the process-wide owner of the results database. It knows the loaded file, gives every thread that
+// works on it a connection of its own (the GUI thread, the storage, loading and maintenance threads), switches
+// to another file on request, and tells the application by signals when the loaded database changed. It also
+// offers the file operations on results databases, the controller hierarchy, the last result numbers and the
+// column labels.
+// Thread-safe: the loaded file and the table of connections are guarded by one mutex; each connection is
+// used only by the thread it was opened for. The signals may be emitted on worker threads.
+#pragma once
+
+#include "database/GenericDataBase.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <unordered_map>
+
+class BackupDBThread;
+class ControllersTree;
+class LoadingDBThread;
+class QSqlDatabase;
+class QSqlQuery;
+class QSqlTableModel;
+class QThread;
+
+// Type of a results database file.
+enum TypeDatabase : int { TYPE_DATABASE_UNKNOWN = -1, TYPE_DATABASE_CURRENT = 0, TYPE_DATABASE_ARCHIVE = 1 };
+
+class Datas : public QObject {
+    Q_OBJECT
+
+public:
+    // The check code for the same version with another structure.
+    static constexpr int DB_CHECK_SAME_VERSION_OTHER_STRUCTURE = 11;
+    // Hierarchy levels.
+    enum Level : int { LEVEL_FACTORY = 1, LEVEL_ASSEMBLY_LINE = 2, LEVEL_WORKING_AREA = 3, LEVEL_CONTROLLER = 4 };
+    using HierarchyMap = QMap<QString, QMap<QString, QStringList>>;
+
+    static Datas* getInstance();
+    static Datas* getInstance(const QString& path);
+    static void deleteInstance();
+
+    // The connection of the calling thread to the loaded database, its queries and table models.
+    virtual QSqlDatabase* getDataBase();
+    virtual QSqlQuery* createQuery(bool keep);
+    virtual QSqlTableModel* createTableModel();
+
+    // Start-up, loading and switching.
+    bool initialize();
+    bool loadDataBase();
+    bool connectDataBase();
+    bool loadUserDataBase(const QString& path);
+    void loadUserDataBaseInBackground(const QString& path);
+    void openDataBase(const QString& path);
+    bool loadDefaultDataBase();
+    bool closeDataBase();
+    void emitDataBaseChange();
+
+    QString getDatabaseLocation() const;
+    int getVersion();
+    SQLITE_JOURNAL_MODE getJournalMode();
+    SQLITE_JOURNAL_MODE setJournalMode(SQLITE_JOURNAL_MODE mode);
+    void releaseQueries();
+    LoadingDBThread* getLoadingDBThread() const { return m_pLoadingThread.get(); }
+    BackupDBThread* getBackupDBThread() const { return m_pBackupThread.get(); }
+
+    // Default file and template.
+    static QString defaultDataBasePath();
+    static QString templateDataBasePath();
+
+    // Files, checks and type.
+    static bool createResultDBIfNotExists(bool& created);
+    bool copyVirginDb(QString& target);
+    bool eraseDBFile();
+    int checkUserDatabase(QSqlDatabase& userDb);
+    bool checkDataBaseFile(const QString& path, bool& needsUpdate);
+    static TypeDatabase getDbTypeFromQuery(QSqlQuery& query);
+    static TypeDatabase getDbTypeFromFile(const QString& path);
+    static bool setDbType(const QString& path, TypeDatabase type);
+    static QString dbTypeToString(TypeDatabase type);
+    static QString sizeToMegaBytesText(qint64 bytes);
+    static QString tempDataBasePath();
+    static QString userComparisonReportPath();
+
+    // Controller hierarchy.
+    QStringList getFactoryList();
+    QStringList getAssemblyLineList(const QString& factory);
+    QStringList getStationList(const QString& factory, const QString& assemblyLine);
+    HierarchyMap getHierarchyMap();
+    bool hasWorkingAreas();
+    int controllerCount();
+    int getCurrentDbType();
+    bool addFactory(const QString& name, const QString& description);
+    bool addAssemblyLine(const QString& factory, const QString& name, const QString& description);
+    bool addStation(const QString& factory, const QString& assemblyLine, const QString& name,
+                    const QString& description);
+    bool changeFactoryName(const QStringList& path, const QString& newName);
+    bool changeAssemblyLineName(const QStringList& path, const QString& newName);
+    bool changeStationName(const QStringList& path, const QString& newName);
+    bool renameTreeItem(int level, const QStringList& path, const QString& newName);
+    bool changeAssemblyLinePath(const QStringList& oldPath, const QStringList& newPath, const QString& assemblyLine);
+    bool changeStationPath(const QStringList& oldPath, const QStringList& newPath, const QString& station);
+    bool changeControllerPath(const QStringList& oldPath, const QStringList& newPath, const QString& mac,
+                              const QString& serial);
+    bool reorderMovedController(const QStringList& oldPath, const QStringList& newPath, const int& oldOrder,
+                                const int& newOrder);
+    bool moveTreeItem(int level, const QStringList& item, const QStringList& oldPath, const QStringList& newPath);
+    bool moveTreeItemWithOrder(int level, const QStringList& item, const QStringList& oldPath,
+                               const QStringList& newPath, int& oldOrder, int& newOrder);
+    void deleteAllFactory();
+    void setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup);
+    void checkControllerPath();
+
+    // Result numbers and column labels.
+    void getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults);
+    QMap<int, unsigned int> getLastControllerResults(const QString& mac, const QString& serial);
+    QMap<QString, QString> getAttributeTranslations() const;
+
+signals:
+    void onError(int iErrorType, QString strErrMsg);
+    void userDBLoaded(bool, QString);
+    void attributesTranslated();
+    void dataBaseChange();
+    void controllersTreeUpdated(int type, QVariantList path);
+    void controllerTreeItemMoved(int type, QVariantList oldpath, QVariantList newpath, ControllersTree* model);
+    void controllerTreeItemNameChange(int type, QVariantList oldpath, QString newName, ControllersTree* model);
+
+public slots:
+    void CreateAttibuteTranslations();
+
+protected:
+    explicit Datas(const QString& path);
+    ~Datas() override;
+
+private:
+    struct WorkerConnection {
+        std::unique_ptr<GenericDataBase> connection;
+        quint64 generation = 0;
+    };
+
+    // The connection of the calling thread, opened on the loaded file when missing or older than it.
+    GenericDataBase* threadConnection();
+    // Makes the object the calling thread's connection to path, which becomes the loaded file.
+    void adoptConnection(GenericDataBase* connection, const QString& path);
+    bool isGuiThread() const;
+    void dropThreadConnection(QThread* thread);
+    void stopWorkers();
+    // Runs the statements of one hierarchy change as one transaction on the calling thread's connection.
+    struct Binding {
+        const char* name;
+        QVariant value;
+    };
+    struct Step {
+        const QString& statement;
+        std::initializer_list<Binding> bindings;
+    };
+    bool runChange(const char* function, std::initializer_list<Step> steps);
+    bool runUpdate(QSqlQuery& query, const QString& statement, std::initializer_list<Binding> bindings);
+    QStringList selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
+    int selectCount(const char* function, const QString& statement);
+    bool insertRow(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
+    bool commitConnection();
+
+    mutable QMutex m_mutex;
+    std::unique_ptr<GenericDataBase> m_pDataBase; // the GUI thread's connection
+    quint64 m_guiGeneration = 0;
+    QString m_sLoadedFile;
+    quint64 m_generation = 0;
+    std::unordered_map<QThread*, WorkerConnection> m_workerConnections;
+    QMap<QString, QString> m_attributeTranslations;
+    std::unique_ptr<LoadingDBThread> m_pLoadingThread;
+    std::unique_ptr<BackupDBThread> m_pBackupThread;
+
+    static Datas* s_instance;
+};

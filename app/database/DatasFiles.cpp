@@ -1,0 +1,259 @@
+// Datas: file operations on results databases (template copies, erase with rollback, checks, type, sizes).
+#include "database/Datas.h"
+
+#include "database/DatabaseVersionChecker.h"
+#include "paths/AppFolders.h"
+#include "utils/AppLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+namespace {
+const char* const kUnit = "Datas";
+const QString kDriver = QStringLiteral("QSQLITE");
+
+// Copies the template to target and makes the copy writable (the template itself may be read-only).
+bool copyTemplate(const QString& target)
+{
+    if (!QFile::copy(Datas::templateDataBasePath(), target))
+        return false;
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+} // namespace
+
+QString Datas::tempDataBasePath()
+{
+    return AppFolders::dataBasesFolder() + QStringLiteral("/datas_2321440532_8446548541.db");
+}
+
+QString Datas::userComparisonReportPath()
+{
+    return AppFolders::dataFile(QStringLiteral("datas_UserDBcomparison.csv"));
+}
+
+bool Datas::createResultDBIfNotExists(bool& created)
+{
+    created = false;
+    APP_DEBUG(kUnit, QString());
+    bool result = true;
+    const QString path = defaultDataBasePath();
+    if (QFileInfo::exists(path))
+        return true;
+    APP_WARNING(kUnit, path + QStringLiteral(" does not exist"));
+    const QString templatePath = templateDataBasePath();
+    if (!QFileInfo::exists(templatePath)) {
+        APP_CRITICAL(kUnit, templatePath + QStringLiteral(" does not exist"));
+        return false;
+    }
+    const QString folder = AppFolders::dataBasesFolder();
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
+        APP_CRITICAL(kUnit, folder + QStringLiteral(" can't be created"));
+        result = false;
+    }
+    if (copyTemplate(path)) {
+        created = true;
+    } else {
+        APP_CRITICAL(kUnit, path + QStringLiteral(" can't be created"));
+        result = false;
+    }
+    return result;
+}
+
+bool Datas::copyVirginDb(QString& target)
+{
+    const QString templatePath = templateDataBasePath();
+    if (!QFileInfo::exists(templatePath)) {
+        APP_CRITICAL(kUnit, templatePath + QStringLiteral(" does not exist"));
+        return false;
+    }
+    bool result = true;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
+        APP_CRITICAL(kUnit, folder + QStringLiteral(" can't be created"));
+        result = false;
+    }
+    if (QFileInfo::exists(target))
+        QFile::remove(target);
+    if (!copyTemplate(target)) {
+        APP_CRITICAL(kUnit, target + QStringLiteral(" can't be created"));
+        result = false;
+    }
+    return result;
+}
+
+bool Datas::eraseDBFile()
+{
+    QString current = getDatabaseLocation();
+    QString temp = tempDataBasePath();
+    const QString saved = current + QStringLiteral("old");
+    if (!QFileInfo::exists(current)) {
+        APP_CRITICAL(kUnit, current + QStringLiteral(" does not exist."));
+        return false;
+    }
+    if (!copyVirginDb(temp)) {
+        APP_CRITICAL(kUnit, QStringLiteral("unable to copy virgin db to ") + temp);
+        return false;
+    }
+    if (!loadUserDataBase(temp)) {
+        APP_CRITICAL(kUnit, QStringLiteral("unable to load tmp database ") + temp);
+        if (!QFile::remove(temp))
+            APP_CRITICAL(kUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+        return false;
+    }
+    bool renamedAway = false;
+    bool ok = false;
+    if (!QFile::rename(current, saved)) {
+        APP_CRITICAL(kUnit, QStringLiteral("unable to rename current db to ") + saved);
+    } else {
+        renamedAway = true;
+        if (!copyVirginDb(current)) {
+            APP_CRITICAL(kUnit, QStringLiteral("unable to copy virgin db to ") + current);
+        } else if (!loadUserDataBase(current)) {
+            APP_CRITICAL(kUnit, QStringLiteral("unable to load new current db"));
+            if (!QFile::remove(current))
+                APP_CRITICAL(kUnit, QStringLiteral("roll back error : unable to remove file ") + current);
+        } else {
+            ok = true;
+        }
+    }
+    if (ok) {
+        if (!QFile::remove(saved))
+            APP_CRITICAL(kUnit, QStringLiteral("unable to remove current tmp base file ") + saved);
+        if (!QFile::remove(temp))
+            APP_CRITICAL(kUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+        emit dataBaseChange();
+        return true;
+    }
+    // Rollback: the first file goes back under its path and is loaded again.
+    if (renamedAway) {
+        QFile::remove(current);
+        if (!QFile::rename(saved, current))
+            APP_CRITICAL(kUnit, QStringLiteral("roll back error : unable to rename file ") + saved);
+    }
+    if (!loadUserDataBase(current))
+        APP_CRITICAL(kUnit, QStringLiteral("roll back error : unable to reload database ") + current);
+    if (!QFile::remove(temp))
+        APP_CRITICAL(kUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+    emit dataBaseChange();
+    return false;
+}
+
+int Datas::checkUserDatabase(QSqlDatabase& userDb)
+{
+    APP_DEBUG(kUnit, QString());
+    DatabaseVersionChecker checker;
+    int result = checker.compare(*getDataBase(), userDb);
+    if (result == DatabaseVersionChecker::DB_VERSION_SAME) {
+        if (checker.haveSameStructure()) {
+            APP_DEBUG(kUnit, QStringLiteral("Same database structure"));
+        } else {
+            APP_DEBUG(kUnit, QStringLiteral("NOT SAME STRUCTURE"));
+            checker.writeStructureReport(userComparisonReportPath());
+            result = DB_CHECK_SAME_VERSION_OTHER_STRUCTURE;
+        }
+    }
+    APP_DEBUG(kUnit, QStringLiteral("check result ") + QString::number(result));
+    return result;
+}
+
+bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate)
+{
+    needsUpdate = false;
+    // A file that is only checked is opened without being compacted.
+    GenericDataBase candidate(path, kDriver);
+    if (!candidate.loadDataBase() || !candidate.connection())
+        return false;
+    switch (checkUserDatabase(*candidate.getDataBase())) {
+    case DatabaseVersionChecker::DB_VERSION_SAME:
+    case DatabaseVersionChecker::VERSION_EQUAL:
+        return true;
+    case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
+    case DatabaseVersionChecker::DB_VERSION_FIRST_OLDER:
+    case DatabaseVersionChecker::SOFTWARE_VERSION_FIRST_NEWER:
+    case DatabaseVersionChecker::SOFTWARE_VERSION_SECOND_NEWER:
+        needsUpdate = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+TypeDatabase Datas::getDbTypeFromQuery(QSqlQuery& query)
+{
+    if (!query.prepare(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name=\"BaseType\";"))
+        || !query.exec()) {
+        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        return TYPE_DATABASE_UNKNOWN;
+    }
+    if (!query.next())
+        return TYPE_DATABASE_UNKNOWN;
+    const QString text = query.value(0).toString();
+    if (text == QLatin1String("Current"))
+        return TYPE_DATABASE_CURRENT;
+    if (text == QLatin1String("Archive"))
+        return TYPE_DATABASE_ARCHIVE;
+    return TYPE_DATABASE_UNKNOWN;
+}
+
+TypeDatabase Datas::getDbTypeFromFile(const QString& path)
+{
+    GenericDataBase db(path, kDriver);
+    if (!db.loadDataBase() || !db.connection()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
+        return TYPE_DATABASE_UNKNOWN;
+    }
+    TypeDatabase type = TYPE_DATABASE_UNKNOWN;
+    {
+        QSqlQuery query(*db.getDataBase());
+        type = getDbTypeFromQuery(query);
+    }
+    db.disconnection();
+    return type;
+}
+
+bool Datas::setDbType(const QString& path, TypeDatabase type)
+{
+    GenericDataBase db(path, kDriver);
+    if (!db.loadDataBase() || !db.connection()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
+        return false;
+    }
+    bool ok = true;
+    {
+        QSqlQuery query(*db.getDataBase());
+        query.prepare(QStringLiteral("UPDATE InfoBase_table SET  info_value=:set_info_value WHERE info_name=\"BaseType\";"));
+        query.bindValue(QStringLiteral(":set_info_value"), dbTypeToString(type));
+        if (!query.exec()) {
+            APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            ok = false;
+        }
+    }
+    db.disconnection();
+    return ok;
+}
+
+QString Datas::dbTypeToString(TypeDatabase type)
+{
+    switch (type) {
+    case TYPE_DATABASE_CURRENT:
+        return QStringLiteral("Current");
+    case TYPE_DATABASE_ARCHIVE:
+        return QStringLiteral("Archive");
+    default:
+        return QStringLiteral("N/A");
+    }
+}
+
+QString Datas::sizeToMegaBytesText(qint64 bytes)
+{
+    const qint64 mebibytes = bytes / 1048576;
+    const qint64 kibibytes = (bytes - mebibytes * 1048576) / 1024;
+    return QString::number(mebibytes) + QLatin1Char('.') + QString::number(kibibytes);
+}

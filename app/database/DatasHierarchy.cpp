@@ -1,0 +1,434 @@
+// Datas: the controller hierarchy (factories, assembly lines, working areas and the place of each controller).
+#include "database/Datas.h"
+
+#include "database/SqlStatements.h"
+#include "utils/AppLog.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+namespace {
+const char* const kUnit = "Datas";
+
+QString translated(const char* key)
+{
+    return QCoreApplication::translate("Datas", key);
+}
+
+// The path element i, empty when the path is shorter.
+QString at(const QStringList& path, int i)
+{
+    return path.value(i);
+}
+
+const QString SQL_RENAME_FACTORY[] = {
+    QStringLiteral("UPDATE Factory_table SET fact_name=:newName WHERE fact_name=:oldName"),
+    QStringLiteral("UPDATE AssemblyLine_table SET as_factory=:newName WHERE as_factory=:oldName"),
+    QStringLiteral("UPDATE WorkingArea_table SET wka_factory=:newName WHERE wka_factory=:oldName"),
+    QStringLiteral("UPDATE Controllers_table SET ctrl_factory=:newName WHERE ctrl_factory=:oldName")};
+const QString SQL_RENAME_ASSEMBLY_LINE[] = {
+    QStringLiteral("UPDATE AssemblyLine_table SET as_name=:newName WHERE as_name=:oldName AND as_factory=:factName"),
+    QStringLiteral("UPDATE WorkingArea_table SET wka_assemblyLine=:newName WHERE wka_assemblyLine=:oldName AND "
+                   "wka_factory=:factName"),
+    QStringLiteral("UPDATE Controllers_table SET ctrl_assemblyLine=:newName WHERE ctrl_assemblyLine=:oldName AND "
+                   "ctrl_factory=:factName")};
+const QString SQL_RENAME_STATION[] = {
+    QStringLiteral("UPDATE WorkingArea_table SET wka_name=:newName WHERE wka_name=:oldName AND "
+                   "wka_assemblyLine=:asName AND wka_factory=:factName"),
+    QStringLiteral("UPDATE Controllers_table SET ctrl_workingArea=:newName WHERE ctrl_workingArea=:oldName AND "
+                   "ctrl_assemblyLine=:asName AND ctrl_factory=:factName")};
+const QString SQL_MOVE_ASSEMBLY_LINE[] = {
+    QStringLiteral("UPDATE AssemblyLine_table SET as_factory=:nFactory WHERE as_factory=:oldFactory AND as_name=:asLine"),
+    QStringLiteral("UPDATE WorkingArea_table SET wka_factory=:nFactory WHERE wka_factory=:oldFactory AND "
+                   "wka_assemblyLine=:asLine"),
+    QStringLiteral("UPDATE Controllers_table SET ctrl_factory=:nFactory WHERE ctrl_assemblyLine=:asLine AND "
+                   "ctrl_factory=:oldFactory")};
+const QString SQL_MOVE_STATION[] = {
+    QStringLiteral("UPDATE WorkingArea_table SET wka_assemblyLine=:nAsLine, wka_factory=:nFactory  WHERE "
+                   "wka_assemblyLine=:oldAsLine AND wka_factory=:oldFactory AND wka_name=:staName"),
+    QStringLiteral("UPDATE Controllers_table SET ctrl_assemblyLine=:nAsLine, ctrl_factory=:nFactory WHERE "
+                   "ctrl_assemblyLine=:oldAsLine AND ctrl_factory=:oldFactory AND ctrl_workingArea=:staName")};
+const QString SQL_MOVE_CONTROLLER = QStringLiteral(
+    "UPDATE Controllers_table SET ctrl_displayOrder=-1, ctrl_assemblyLine=:nAsLine, ctrl_factory=:nFactory, "
+    "ctrl_workingArea=:nStation WHERE ctrl_assemblyLine=:oldAsLine AND ctrl_factory=:oldFactory AND "
+    "ctrl_workingArea=:oldStation AND ctrl_MAC=:cMac AND ctrl_serial=:cSn");
+const QString SQL_CLOSE_ORDER_GAP = QStringLiteral(
+    "UPDATE Controllers_table SET ctrl_displayOrder=ctrl_displayOrder-1 WHERE ctrl_assemblyLine=:oldAsLine AND "
+    "ctrl_factory=:oldFactory AND ctrl_workingArea=:oldStation AND ctrl_displayOrder>=:iOrder");
+const QString SQL_OPEN_ORDER_GAP = QStringLiteral(
+    "UPDATE Controllers_table SET ctrl_displayOrder=ctrl_displayOrder+1 WHERE ctrl_assemblyLine=:oldAsLine AND "
+    "ctrl_factory=:oldFactory AND ctrl_workingArea=:oldStation AND ctrl_displayOrder>=:iOrder");
+const QString SQL_PLACE_MOVED_CONTROLLER = QStringLiteral(
+    "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_assemblyLine=:oldAsLine AND "
+    "ctrl_factory=:oldFactory AND ctrl_workingArea=:oldStation AND ctrl_displayOrder=-1");
+const QString SQL_DELETE_HIERARCHY[] = {QStringLiteral("DELETE FROM WorkingArea_table"),
+                                        QStringLiteral("DELETE FROM AssemblyLine_table"),
+                                        QStringLiteral("DELETE FROM Factory_table")};
+} // namespace
+
+bool Datas::runUpdate(QSqlQuery& query, const QString& statement, std::initializer_list<Binding> bindings)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const Binding& binding : bindings)
+        query.bindValue(QString::fromLatin1(binding.name), binding.value);
+    return query.exec();
+}
+
+bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return false;
+    QSqlDatabase* db = getDataBase();
+    if (!db->transaction()) {
+        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
+        return false;
+    }
+    for (const Step& step : steps) {
+        if (!runUpdate(*query, step.statement, step.bindings)) {
+            const QString error = query->lastError().text();
+            query.reset();
+            // Nothing of a failed change stays applied.
+            db->rollback();
+            APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + step.statement
+                                 + QLatin1Char(' ') + error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Datas::commitConnection()
+{
+    return getDataBase()->commit();
+}
+
+QStringList Datas::selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings)
+{
+    QStringList texts;
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return texts;
+    if (!runUpdate(*query, statement, bindings)) {
+        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
+                             + query->lastError().text());
+        return texts;
+    }
+    while (query->next())
+        texts << query->value(0).toString();
+    return texts;
+}
+
+int Datas::selectCount(const char* function, const QString& statement)
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return 0;
+    if (!query->exec(statement)) {
+        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
+                             + query->lastError().text());
+        return 0;
+    }
+    return query->next() ? query->value(0).toInt() : 0;
+}
+
+bool Datas::insertRow(const char* function, const QString& statement, std::initializer_list<Binding> bindings)
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return false;
+    if (!runUpdate(*query, statement, bindings)) {
+        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
+                             + query->lastError().text());
+        return false;
+    }
+    return true;
+}
+
+QStringList Datas::getFactoryList()
+{
+    return selectTexts("getFactoryList", QStringLiteral("SELECT fact_name FROM Factory_table"), {});
+}
+
+QStringList Datas::getAssemblyLineList(const QString& factory)
+{
+    return selectTexts("getAssemblyLineList",
+                       QStringLiteral("SELECT as_name FROM AssemblyLine_table WHERE as_factory=:fact"),
+                       {{":fact", factory}});
+}
+
+QStringList Datas::getStationList(const QString& factory, const QString& assemblyLine)
+{
+    return selectTexts(
+        "getStationList",
+        QStringLiteral("SELECT wka_name FROM WorkingArea_table WHERE wka_factory=:fact AND wka_assemblyLine=:asLine"),
+        {{":fact", factory}, {":asLine", assemblyLine}});
+}
+
+Datas::HierarchyMap Datas::getHierarchyMap()
+{
+    HierarchyMap map;
+    for (const QString& factory : getFactoryList()) {
+        QMap<QString, QStringList> lines;
+        for (const QString& line : getAssemblyLineList(factory))
+            lines.insert(line, getStationList(factory, line));
+        map.insert(factory, lines);
+    }
+    return map;
+}
+
+bool Datas::hasWorkingAreas()
+{
+    return selectCount("hasWorkingAreas", QStringLiteral("SELECT COUNT(*) FROM WorkingArea_table")) > 0;
+}
+
+int Datas::controllerCount()
+{
+    return selectCount("controllerCount", QStringLiteral("SELECT COUNT(*) FROM Controllers_table"));
+}
+
+int Datas::getCurrentDbType()
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return TYPE_DATABASE_UNKNOWN;
+    return getDbTypeFromQuery(*query);
+}
+
+bool Datas::addFactory(const QString& name, const QString& description)
+{
+    if (!insertRow("addFactory", QStringLiteral("INSERT INTO Factory_table VALUES(:factory, :descript)"),
+                   {{":factory", name}, {":descript", description}}))
+        return false;
+    emit controllersTreeUpdated(LEVEL_FACTORY, QVariantList{name});
+    return true;
+}
+
+bool Datas::addAssemblyLine(const QString& factory, const QString& name, const QString& description)
+{
+    if (!insertRow("addAssemblyLine", QStringLiteral("INSERT INTO AssemblyLine_table VALUES(:factory, :name, :descript)"),
+                   {{":factory", factory}, {":name", name}, {":descript", description}}))
+        return false;
+    emit controllersTreeUpdated(LEVEL_ASSEMBLY_LINE, QVariantList{factory, name});
+    return true;
+}
+
+bool Datas::addStation(const QString& factory, const QString& assemblyLine, const QString& name,
+                       const QString& description)
+{
+    if (!insertRow("addStation",
+                   QStringLiteral("INSERT INTO WorkingArea_table VALUES(:factory, :asLine, :name, :descript)"),
+                   {{":factory", factory}, {":asLine", assemblyLine}, {":name", name}, {":descript", description}}))
+        return false;
+    emit controllersTreeUpdated(LEVEL_WORKING_AREA, QVariantList{factory, assemblyLine, name});
+    return true;
+}
+
+bool Datas::changeFactoryName(const QStringList& path, const QString& newName)
+{
+    const std::initializer_list<Binding> b{{":newName", newName}, {":oldName", at(path, 0)}};
+    return runChange("changeFactoryName", {{SQL_RENAME_FACTORY[0], b}, {SQL_RENAME_FACTORY[1], b},
+                                           {SQL_RENAME_FACTORY[2], b}, {SQL_RENAME_FACTORY[3], b}});
+}
+
+bool Datas::changeAssemblyLineName(const QStringList& path, const QString& newName)
+{
+    const std::initializer_list<Binding> b{{":newName", newName}, {":oldName", at(path, 1)}, {":factName", at(path, 0)}};
+    return runChange("changeAssemblyLineName",
+                     {{SQL_RENAME_ASSEMBLY_LINE[0], b}, {SQL_RENAME_ASSEMBLY_LINE[1], b}, {SQL_RENAME_ASSEMBLY_LINE[2], b}});
+}
+
+bool Datas::changeStationName(const QStringList& path, const QString& newName)
+{
+    const std::initializer_list<Binding> b{
+        {":newName", newName}, {":oldName", at(path, 2)}, {":asName", at(path, 1)}, {":factName", at(path, 0)}};
+    return runChange("changeStationName", {{SQL_RENAME_STATION[0], b}, {SQL_RENAME_STATION[1], b}});
+}
+
+bool Datas::renameTreeItem(int level, const QStringList& path, const QString& newName)
+{
+    bool result = false;
+    switch (level) {
+    case LEVEL_FACTORY:
+        result = changeFactoryName(path, newName);
+        break;
+    case LEVEL_ASSEMBLY_LINE:
+        result = changeAssemblyLineName(path, newName);
+        break;
+    case LEVEL_WORKING_AREA:
+        result = changeStationName(path, newName);
+        break;
+    default:
+        return false;
+    }
+    commitConnection();
+    return result;
+}
+
+bool Datas::changeAssemblyLinePath(const QStringList& oldPath, const QStringList& newPath, const QString& assemblyLine)
+{
+    const std::initializer_list<Binding> b{
+        {":nFactory", at(newPath, 0)}, {":oldFactory", at(oldPath, 0)}, {":asLine", assemblyLine}};
+    return runChange("changeAssemblyLinePath",
+                     {{SQL_MOVE_ASSEMBLY_LINE[0], b}, {SQL_MOVE_ASSEMBLY_LINE[1], b}, {SQL_MOVE_ASSEMBLY_LINE[2], b}});
+}
+
+bool Datas::changeStationPath(const QStringList& oldPath, const QStringList& newPath, const QString& station)
+{
+    const std::initializer_list<Binding> b{{":nFactory", at(newPath, 0)}, {":oldFactory", at(oldPath, 0)},
+                                           {":nAsLine", at(newPath, 1)},  {":oldAsLine", at(oldPath, 1)},
+                                           {":staName", station}};
+    return runChange("changeStationPath", {{SQL_MOVE_STATION[0], b}, {SQL_MOVE_STATION[1], b}});
+}
+
+bool Datas::changeControllerPath(const QStringList& oldPath, const QStringList& newPath, const QString& mac,
+                                 const QString& serial)
+{
+    const std::initializer_list<Binding> b{
+        {":nFactory", at(newPath, 0)},   {":nAsLine", at(newPath, 1)},  {":nStation", at(newPath, 2)},
+        {":oldFactory", at(oldPath, 0)}, {":oldAsLine", at(oldPath, 1)}, {":oldStation", at(oldPath, 2)},
+        {":cMac", mac},                  {":cSn", serial}};
+    return runChange("changeControllerPath", {{SQL_MOVE_CONTROLLER, b}});
+}
+
+bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList& newPath, const int& oldOrder,
+                                   const int& newOrder)
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return false;
+    const bool otherArea = at(oldPath, 0) != at(newPath, 0) || at(oldPath, 1) != at(newPath, 1)
+                           || at(oldPath, 2) != at(newPath, 2);
+    if (otherArea
+        && !runUpdate(*query, SQL_CLOSE_ORDER_GAP,
+                      {{":oldAsLine", at(oldPath, 1)}, {":oldFactory", at(oldPath, 0)},
+                       {":oldStation", at(oldPath, 2)}, {":iOrder", oldOrder}}))
+        return false;
+    const std::initializer_list<Binding> place{{":oldAsLine", at(newPath, 1)}, {":oldFactory", at(newPath, 0)},
+                                               {":oldStation", at(newPath, 2)}, {":iOrder", newOrder}};
+    if (!runUpdate(*query, SQL_OPEN_ORDER_GAP, place))
+        return false;
+    return runUpdate(*query, SQL_PLACE_MOVED_CONTROLLER, place);
+}
+
+bool Datas::moveTreeItem(int level, const QStringList& item, const QStringList& oldPath, const QStringList& newPath)
+{
+    bool result = false;
+    switch (level) {
+    case LEVEL_ASSEMBLY_LINE:
+        result = changeAssemblyLinePath(oldPath, newPath, item.value(0));
+        break;
+    case LEVEL_WORKING_AREA:
+        result = changeStationPath(oldPath, newPath, item.value(0));
+        break;
+    case LEVEL_CONTROLLER:
+        result = changeControllerPath(oldPath, newPath, item.value(0), item.value(1));
+        break;
+    default:
+        return false;
+    }
+    commitConnection();
+    return result;
+}
+
+bool Datas::moveTreeItemWithOrder(int level, const QStringList& item, const QStringList& oldPath,
+                                  const QStringList& newPath, int& oldOrder, int& newOrder)
+{
+    if (level != LEVEL_CONTROLLER)
+        return moveTreeItem(level, item, oldPath, newPath);
+    bool result = changeControllerPath(oldPath, newPath, item.value(0), item.value(1));
+    if (result) {
+        result = reorderMovedController(oldPath, newPath, oldOrder, newOrder);
+        // A move whose new position cannot be given is undone whole; the controller is not left at -1.
+        if (!result)
+            getDataBase()->rollback();
+    }
+    commitConnection();
+    return result;
+}
+
+void Datas::deleteAllFactory()
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return;
+    QSqlDatabase* db = getDataBase();
+    if (!db->transaction())
+        return;
+    for (const QString& statement : SQL_DELETE_HIERARCHY) {
+        if (!query->exec(statement)) {
+            APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + statement + query->lastError().text());
+            query.reset();
+            db->rollback();
+            return;
+        }
+    }
+    db->commit();
+}
+
+void Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)
+{
+    std::unique_ptr<QSqlQuery> query(createQuery(false));
+    if (!query)
+        return;
+    query->prepare(SQL_UPDATE_WORKGROUP_FLAG);
+    query->bindValue(QStringLiteral(":cuid"), controllerId);
+    query->bindValue(QStringLiteral(":isWkgrp"), isWorkgroup);
+    if (!query->exec())
+        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+}
+
+void Datas::checkControllerPath()
+{
+    const HierarchyMap map = getHierarchyMap();
+    const QString factoryName = translated("DCT_MOT_FACTORY");
+    const QString lineName = translated("DCT_MOT_ASSEMBLY_LINE");
+    const QString areaName = translated("DCT_MOT_WORKING_AREA");
+    const QString insertFactory = QStringLiteral("INSERT INTO Factory_table values(:fact, :comment)");
+    const QString insertLine = QStringLiteral("INSERT INTO AssemblyLine_table values(:fact, :assLine, :comment)");
+    const QString insertArea =
+        QStringLiteral("INSERT INTO WorkingArea_table values(:fact, :assLine, :workingArea, :comment)");
+    const auto insert = [this](const QString& statement, std::initializer_list<Binding> bindings) {
+        return insertRow("checkControllerPath", statement, bindings);
+    };
+    if (map.isEmpty()) {
+        if (insert(insertFactory, {{":fact", factoryName}, {":comment", QString()}})
+            && insert(insertLine, {{":fact", factoryName}, {":assLine", lineName}, {":comment", QString()}}))
+            insert(insertArea,
+                   {{":fact", factoryName}, {":assLine", lineName}, {":workingArea", areaName}, {":comment", QString()}});
+        return;
+    }
+    int best = 0;
+    QString chosenFactory;
+    QString chosenLine;
+    for (auto factory = map.constBegin(); factory != map.constEnd(); ++factory) {
+        int rating = 1;
+        if (!factory.value().isEmpty()) {
+            rating = 2;
+            for (const QStringList& areas : factory.value())
+                if (!areas.isEmpty())
+                    ++rating;
+        }
+        if (rating > best) {
+            best = rating;
+            chosenFactory = factory.key();
+            chosenLine = factory.value().isEmpty() ? QString() : factory.value().lastKey();
+        }
+        if (best > 2)
+            break;
+    }
+    if (best == 1) {
+        if (insert(insertLine, {{":fact", chosenFactory}, {":assLine", lineName}, {":comment", QString()}}))
+            insert(insertArea, {{":fact", chosenFactory}, {":assLine", lineName}, {":workingArea", areaName},
+                                {":comment", QString()}});
+    } else if (best == 2) {
+        insert(insertArea, {{":fact", chosenFactory}, {":assLine", chosenLine}, {":workingArea", areaName},
+                            {":comment", QString()}});
+    }
+}

@@ -1,0 +1,21 @@
+// The stored forms of the results database: GUIDs as two unsigned 64-bit halves, markups as compressed
+// hexadecimal text, and the uncompressed hexadecimal text of the archive parameters.
+// Thread-safe: functions without state.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// first = the leftmost 16 characters, second = the rightmost 16, each read in base 16 (0 when unreadable).
+void splitGUID(const QString& text, quint64& first, quint64& second);
+// The lower-case base-16 digits of both halves, without leading zeros; a key in memory, never stored.
+QString joinGUID(const quint64& first, const quint64& second);
+// qCompress at level 9 of the hexadecimal text of the UTF-8 bytes of text.
+QByteArray compressMarkup(const QString& text);
+// The text of a stored markup; empty for an empty or damaged blob; cut at the first zero byte.
+QString uncompressMarkup(const QByteArray& blob);
+// The hexadecimal text of the UTF-8 bytes of text, two lower-case digits per byte.
+QByteArray encodeHexText(const QString& text);
+// The text of such a hexadecimal text, cut at the first zero byte.
+QString decodeHexText(const QByteArray& hex);

@@ -1,0 +1,133 @@
+#include "DatasFixture.h"
+
+#include <QFile>
+
+namespace {
+
+using DatasFiles = DatasFixture;
+
+TEST_F(DatasFiles, TheDefaultDatabaseIsCopiedFromTheTemplateOnlyWhenMissing)
+{
+    bool created = true;
+    EXPECT_TRUE(Datas::createResultDBIfNotExists(created));
+    EXPECT_FALSE(created);
+    QDir(AppFolders::dataBasesFolder()).removeRecursively();
+    EXPECT_TRUE(Datas::createResultDBIfNotExists(created));
+    EXPECT_TRUE(created);
+    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT info_value FROM InfoBase_table")),
+              QVariantList{QStringLiteral("Current")});
+
+    Datas* datas = Datas::getInstance();
+    QString target = m_folder.file(QStringLiteral("deep/er/copy.db"));
+    EXPECT_TRUE(datas->copyVirginDb(target));
+    apptest::runSql(target, {QStringLiteral("INSERT INTO Factory_table VALUES ('F', '')")});
+    EXPECT_TRUE(datas->copyVirginDb(target)); // replaces the changed copy
+    EXPECT_TRUE(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table")).isEmpty());
+}
+
+TEST_F(DatasFiles, EraseReplacesTheLoadedDatabaseByAnEmptyOne)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    QSignalSpy changes(datas, &Datas::dataBaseChange);
+    ASSERT_TRUE(datas->eraseDBFile());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(datas->getDatabaseLocation(), defaultPath());
+    EXPECT_TRUE(datas->getFactoryList().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Datas::tempDataBasePath()));
+    EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old")));
+}
+
+TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    // A folder in the way of the saved file makes the rename fail.
+    ASSERT_TRUE(QDir().mkpath(defaultPath() + QStringLiteral("old")));
+    QSignalSpy changes(datas, &Datas::dataBaseChange);
+    EXPECT_FALSE(datas->eraseDBFile());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(datas->getDatabaseLocation(), defaultPath());
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("F")});
+    EXPECT_FALSE(QFileInfo::exists(Datas::tempDataBasePath()));
+
+    QFile::remove(defaultPath());
+    EXPECT_FALSE(datas->eraseDBFile());
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)
+{
+    Datas* datas = loaded();
+    const QString older = m_folder.file(QStringLiteral("older.db"));
+    const QString otherStructure = m_folder.file(QStringLiteral("other.db"));
+    const QString noVersion = m_folder.file(QStringLiteral("noversion.db"));
+    for (const QString& file : {older, otherStructure, noVersion})
+        apptest::copyTemplate(file);
+    apptest::runSql(older, {QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = 8")});
+    apptest::runSql(otherStructure, {QStringLiteral("ALTER TABLE Factory_table ADD COLUMN fact_extra TEXT")});
+    apptest::runSql(noVersion, {QStringLiteral("DROP TABLE BDDVersion_table")});
+    const struct {
+        QString path;
+        bool accepted;
+        bool needsUpdate;
+    } table[] = {{defaultPath(), true, false},
+                 {older, true, true},
+                 {otherStructure, false, false},
+                 {noVersion, false, false},
+                 {m_folder.file(QStringLiteral("absent.db")), false, false}};
+    for (const auto& row : table) {
+        bool needsUpdate = !row.needsUpdate;
+        EXPECT_EQ(datas->checkDataBaseFile(row.path, needsUpdate), row.accepted) << row.path.toStdString();
+        EXPECT_EQ(needsUpdate, row.needsUpdate) << row.path.toStdString();
+    }
+    // The different structure left its report, naming the extra column.
+    QFile report(Datas::userComparisonReportPath());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().contains(";;;;Factory_table;fact_extra;TEXT"));
+    // A file that is only checked is not compacted: its vacuum mode stays as it was.
+    const QString plain = m_folder.file(QStringLiteral("plain.db"));
+    apptest::copyTemplate(plain);
+    apptest::runSql(plain, {QStringLiteral("PRAGMA auto_vacuum = NONE"), QStringLiteral("VACUUM")});
+    bool needsUpdate = true;
+    EXPECT_TRUE(datas->checkDataBaseFile(plain, needsUpdate));
+    EXPECT_EQ(apptest::selectColumn(plain, QStringLiteral("PRAGMA auto_vacuum")), QVariantList{0});
+}
+
+TEST_F(DatasFiles, TheTypeOfADatabaseFile)
+{
+    const QString path = m_folder.file(QStringLiteral("typed.db"));
+    apptest::copyTemplate(path);
+    EXPECT_EQ(Datas::getDbTypeFromFile(path), TYPE_DATABASE_CURRENT);
+    EXPECT_TRUE(Datas::setDbType(path, TYPE_DATABASE_ARCHIVE));
+    EXPECT_EQ(Datas::getDbTypeFromFile(path), TYPE_DATABASE_ARCHIVE);
+    const struct {
+        const char* statement;
+        TypeDatabase type;
+    } table[] = {{"UPDATE InfoBase_table SET info_value = 'current'", TYPE_DATABASE_UNKNOWN},
+                 {"UPDATE InfoBase_table SET info_value = 'Current'", TYPE_DATABASE_CURRENT},
+                 {"DELETE FROM InfoBase_table", TYPE_DATABASE_UNKNOWN},
+                 {"DROP TABLE InfoBase_table", TYPE_DATABASE_UNKNOWN}};
+    for (const auto& row : table) {
+        apptest::runSql(path, {QString::fromLatin1(row.statement)});
+        EXPECT_EQ(Datas::getDbTypeFromFile(path), row.type) << row.statement;
+    }
+    EXPECT_EQ(Datas::getDbTypeFromFile(m_folder.file(QStringLiteral("absent.db"))), TYPE_DATABASE_UNKNOWN);
+    EXPECT_FALSE(Datas::setDbType(m_folder.file(QStringLiteral("absent.db")), TYPE_DATABASE_ARCHIVE));
+    EXPECT_EQ(Datas::dbTypeToString(TYPE_DATABASE_CURRENT), QStringLiteral("Current"));
+    EXPECT_EQ(Datas::dbTypeToString(TYPE_DATABASE_ARCHIVE), QStringLiteral("Archive"));
+    EXPECT_EQ(Datas::dbTypeToString(static_cast<TypeDatabase>(7)), QStringLiteral("N/A"));
+}
+
+TEST(DatasSizes, MebibytesAndKibibytes)
+{
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } table[] = {{0, "0.0"}, {1048576, "1.0"}, {1048576 + 524288, "1.512"}, {5 * 1048576 + 20 * 1024, "5.20"},
+                 {1023, "0.0"}, {1048575, "0.1023"}, {qint64(3) * 1024 * 1048576, "3072.0"}};
+    for (const auto& row : table)
+        EXPECT_EQ(Datas::sizeToMegaBytesText(row.bytes), QString::fromLatin1(row.text)) << row.bytes;
+}
+
+} // namespace

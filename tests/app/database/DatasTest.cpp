@@ -1,0 +1,261 @@
+#include "DatasFixture.h"
+
+#include "database/BackupDBThread.h"
+#include "database/ControllersTree.h"
+#include "database/LoadingDBThread.h"
+
+#include <QFile>
+#include <QSemaphore>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTranslator>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+using Datas_ = DatasFixture;
+
+TEST_F(Datas_, LoadingRestoresAMissingDefaultFileFromTheTemplate)
+{
+    QDir(AppFolders::dataBasesFolder()).removeRecursively();
+    Datas* datas = Datas::getInstance();
+    EXPECT_EQ(Datas::getInstance(QStringLiteral("/elsewhere/other.db")), datas);
+    EXPECT_EQ(datas->getDatabaseLocation(), defaultPath());
+    ASSERT_TRUE(datas->loadDataBase());
+    ASSERT_TRUE(datas->connectDataBase());
+    EXPECT_TRUE(QFileInfo::exists(defaultPath()));
+    EXPECT_EQ(datas->getVersion(), 1009);
+    EXPECT_EQ(datas->getCurrentDbType(), TYPE_DATABASE_CURRENT);
+}
+
+TEST_F(Datas_, MissingFilesAreReportedAndNothingIsCreated)
+{
+    QDir(AppFolders::dataBasesFolder()).removeRecursively();
+    QTemporaryDir noTemplates;
+    AppFolders::setResourceFolder(noTemplates.path());
+    {
+        Datas* datas = Datas::getInstance();
+        QSignalSpy errors(datas, &Datas::onError);
+        EXPECT_FALSE(datas->loadDataBase());
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors.at(0).at(0).toInt(), 1);
+        EXPECT_FALSE(QFileInfo::exists(AppFolders::dataBasesFolder()));
+        bool created = true;
+        EXPECT_FALSE(Datas::createResultDBIfNotExists(created));
+        EXPECT_FALSE(created);
+        EXPECT_FALSE(QFileInfo::exists(defaultPath()));
+    }
+    AppFolders::setResourceFolder(QString());
+    Datas::deleteInstance();
+
+    // Another configured file that is missing: the default file is restored, the load still fails.
+    Datas* datas = Datas::getInstance(m_folder.file(QStringLiteral("other.db")));
+    EXPECT_FALSE(datas->loadDataBase());
+    EXPECT_TRUE(QFileInfo::exists(defaultPath()));
+    EXPECT_FALSE(datas->connectDataBase());
+}
+
+TEST_F(Datas_, AUserFileThatIsNoDatabaseLeavesTheLoadedOneInPlace)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    const QString junk = m_folder.file(QStringLiteral("junk.db"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'j'));
+    file.close();
+    QSignalSpy errors(datas, &Datas::onError);
+    EXPECT_FALSE(datas->loadUserDataBase(junk));
+    EXPECT_FALSE(datas->loadUserDataBase(m_folder.file(QStringLiteral("absent.db"))));
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_EQ(errors.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(errors.at(0).at(1).toString(), QString());
+    EXPECT_EQ(errors.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(datas->getDatabaseLocation(), defaultPath());
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("F")});
+}
+
+TEST_F(Datas_, ABackgroundLoadSwitchesEveryThreadToTheNewFile)
+{
+    Datas* datas = loaded();
+    const QString user = m_folder.file(QStringLiteral("user.db"));
+    apptest::copyTemplate(user);
+    apptest::runSql(user, {QStringLiteral("INSERT INTO Factory_table VALUES ('UserFactory', '')")});
+    QSignalSpy loadedSpy(datas, &Datas::userDBLoaded);
+    QSignalSpy changes(datas, &Datas::dataBaseChange);
+    datas->loadUserDataBaseInBackground(user);
+    ASSERT_TRUE(loadedSpy.wait(20000));
+    EXPECT_TRUE(loadedSpy.at(0).at(0).toBool());
+    EXPECT_EQ(loadedSpy.at(0).at(1).toString(), user);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(datas->getDatabaseLocation(), user);
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("UserFactory")});
+    EXPECT_EQ(datas->getDataBase()->databaseName(), user);
+
+    QStringList seenByWorker;
+    QString workerConnection;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        seenByWorker = Datas::getInstance()->getFactoryList();
+        workerConnection = Datas::getInstance()->getDataBase()->connectionName();
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(seenByWorker, QStringList{QStringLiteral("UserFactory")});
+    EXPECT_NE(workerConnection, datas->getDataBase()->connectionName());
+
+    // A failed background load reports false and keeps the file.
+    datas->loadUserDataBaseInBackground(m_folder.file(QStringLiteral("absent.db")));
+    ASSERT_TRUE(loadedSpy.wait(20000));
+    EXPECT_FALSE(loadedSpy.at(1).at(0).toBool());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(datas->getDatabaseLocation(), user);
+}
+
+// The GUI thread reads while the storage thread keeps a write transaction open: it sees the last committed
+// rows at once, neither failing nor waiting for the commit.
+TEST_F(Datas_, TheGuiThreadReadsWhileAWorkerHoldsAWriteTransaction)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("Committed"), QString()));
+    QSemaphore holding;
+    QSemaphore release;
+    std::atomic<bool> workerOk{false};
+    std::unique_ptr<QThread> storage(QThread::create([&] {
+        Datas* shared = Datas::getInstance();
+        QSqlDatabase* db = shared->getDataBase();
+        bool ok = db->transaction();
+        {
+            std::unique_ptr<QSqlQuery> insert(shared->createQuery(false));
+            ok = ok && insert->prepare(QStringLiteral("INSERT INTO Factory_table VALUES (:n, '')"));
+            for (int i = 0; ok && i < 500; ++i) {
+                insert->bindValue(QStringLiteral(":n"), QStringLiteral("Pending%1").arg(i));
+                ok = insert->exec();
+            }
+        }
+        holding.release();
+        release.acquire();
+        workerOk = ok && db->commit();
+    }));
+    storage->start();
+    holding.acquire();
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("Committed")});
+    EXPECT_EQ(datas->controllerCount(), 0);
+    release.release();
+    storage->wait();
+    EXPECT_TRUE(workerOk.load());
+    EXPECT_EQ(datas->getFactoryList().size(), 501);
+}
+
+TEST_F(Datas_, TheBackupCopiesTheLoadedFileWithItsProgress)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    BackupDBThread* backup = datas->getBackupDBThread();
+    ASSERT_NE(backup, nullptr);
+    const QString target = m_folder.file(QStringLiteral("backup.db"));
+    backup->setBackupParameters(target);
+    QSignalSpy percentages(backup, &BackupDBThread::sendPercentage);
+    backup->start();
+    backup->wait();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(backup->succeeded());
+    ASSERT_GE(percentages.count(), 2);
+    EXPECT_EQ(percentages.last().at(0).toInt(), 100);
+    EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table")),
+              QVariantList{QStringLiteral("F")});
+    // Deleting the singleton while a worker may still run waits for it.
+    backup->setBackupParameters(m_folder.file(QStringLiteral("backup2.db")));
+    backup->start();
+    Datas::deleteInstance();
+}
+
+TEST_F(Datas_, TreeModelsRelayTheirMovesAndRenamesThroughDatas)
+{
+    Datas* datas = loaded();
+    ControllersTree tree;
+    QSignalSpy moved(datas, &Datas::controllerTreeItemMoved);
+    QSignalSpy renamed(datas, &Datas::controllerTreeItemNameChange);
+    emit tree.itemMoved(2, QVariantList{QStringLiteral("F")}, QVariantList{QStringLiteral("G")}, &tree);
+    emit tree.itemNameChange(1, QVariantList{QStringLiteral("F")}, QStringLiteral("H"), &tree);
+    ASSERT_EQ(moved.count(), 1);
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(renamed.at(0).at(2).toString(), QStringLiteral("H"));
+}
+
+// A translator that answers every key of the context "Datas" with a prefix, standing for another language.
+class PrefixTranslator : public QTranslator {
+public:
+    explicit PrefixTranslator(QString prefix) : m_prefix(std::move(prefix)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "Datas") != 0 || !source || !*source)
+            return QString();
+        return m_prefix + QString::fromLatin1(source);
+    }
+
+private:
+    QString m_prefix;
+};
+
+TEST_F(Datas_, ColumnLabelsFollowTheLanguage)
+{
+    Datas* datas = loaded();
+    QMap<QString, QString> labels = datas->getAttributeTranslations();
+    EXPECT_EQ(labels.size(), 84);
+    const struct {
+        const char* column;
+        const char* label;
+    } table[] = {{"ap_tightCode3", "DCT_MOT_IDENTIFIERS_SZ15 3"}, {"res_tightCode10", "DCT_MOT_IDENTIFIERS_SZ15 10"},
+                 {"ctrl_IP", "DCT_MOT_IP_ADDRESS"},               {"res_time", "DCT_MOT_TIME"},
+                 {"curve_cSerial", "DCT_MOT_SERIAL_NUMBER"},      {"res_markup", ""},
+                 {"tools_resNum", "DCT_MOT_RESULTS"},             {"curves_selection", "DCT_MOT_MULTI_CURVES_SELECTION"}};
+    for (const auto& row : table)
+        EXPECT_EQ(labels.value(QString::fromLatin1(row.column), QStringLiteral("?")), QString::fromLatin1(row.label))
+            << row.column;
+
+    PrefixTranslator german(QStringLiteral("de:"));
+    QCoreApplication::installTranslator(&german);
+    QSignalSpy translated(datas, &Datas::attributesTranslated);
+    datas->CreateAttibuteTranslations();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(translated.count(), 1);
+    labels = datas->getAttributeTranslations();
+    EXPECT_EQ(labels.size(), 84);
+    EXPECT_EQ(labels.value(QStringLiteral("ap_tightCode3")), QStringLiteral("de:DCT_MOT_IDENTIFIERS_SZ15 3"));
+    EXPECT_EQ(labels.value(QStringLiteral("ctrl_factory")), QStringLiteral("de:DCT_MOT_FACTORY"));
+    EXPECT_EQ(labels.value(QStringLiteral("res_markup")), QString());
+}
+
+TEST_F(Datas_, LastResultNumbersPerTighteningUnit)
+{
+    Datas* datas = loaded();
+    QStringList statements{QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_MAC, ctrl_serial) "
+                                          "VALUES (7, 'AA', 'S7')"),
+                           QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 1, 'a')"),
+                           QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 2, 'b')"),
+                           QStringLiteral("INSERT INTO TighteningUnits_table VALUES (8, 1, 'other')")};
+    for (int n = 1; n <= 40; ++n)
+        statements << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                     "res_cUniqueIdentifier, res_tuID) VALUES ('%1', '0', %1, 7, 1)")
+                          .arg(n);
+    statements << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                 "res_cUniqueIdentifier, res_tuID) VALUES ('99', '0', 99, 8, 1)");
+    sql(statements);
+    QMap<int, unsigned int> last{{5, 5}};
+    datas->getLastControllerResults(7, last);
+    EXPECT_EQ(last, (QMap<int, unsigned int>{{1, 40}, {2, 0}}));
+    EXPECT_EQ(datas->getLastControllerResults(QStringLiteral("AA"), QStringLiteral("S7")),
+              (QMap<int, unsigned int>{{1, 40}, {2, 0}}));
+    datas->getLastControllerResults(3, last);
+    EXPECT_TRUE(last.isEmpty());
+    last.insert(1, 1);
+    sql({QStringLiteral("DROP TABLE TighteningUnits_table")});
+    datas->getLastControllerResults(7, last);
+    EXPECT_TRUE(last.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "database/StoredForms.h"
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+TEST(StoredForms, GuidTextsSplitIntoHalvesAndHalvesJoinIntoKeys)
+{
+    const struct {
+        const char* text;
+        quint64 first;
+        quint64 second;
+    } splits[] = {
+        {"0123456789ABCDEF0011223344556677", 0x0123456789ABCDEFull, 0x0011223344556677ull},
+        {"ffffffffffffffff8000000000000000", 0xFFFFFFFFFFFFFFFFull, 0x8000000000000000ull},
+        {"", 0, 0},
+        {"01234567-89AB-CDEF-0011-223344556677", 0, 0},  // the dashed form does not parse
+        {"0123456789ABCDEFxxxx0011223344556677", 0x0123456789ABCDEFull, 0x0011223344556677ull},
+        {"1F", 0x1F, 0x1F},
+        {"0123456789ABCDEZ0011223344556677", 0, 0x0011223344556677ull},
+    };
+    for (const auto& row : splits) {
+        quint64 first = 1;
+        quint64 second = 1;
+        splitGUID(QString::fromLatin1(row.text), first, second);
+        EXPECT_EQ(first, row.first) << row.text;
+        EXPECT_EQ(second, row.second) << row.text;
+    }
+    const struct {
+        quint64 first;
+        quint64 second;
+        const char* key;
+    } joins[] = {
+        {0x0123456789ABCDEFull, 0x0011223344556677ull, "123456789abcdef11223344556677"},
+        {0, 0, "00"},
+        {0xFFFFFFFFFFFFFFFFull, 1, "ffffffffffffffff1"},
+    };
+    for (const auto& row : joins)
+        EXPECT_EQ(joinGUID(row.first, row.second), QString::fromLatin1(row.key));
+}
+
+TEST(StoredForms, MarkupsAreCompressedHexadecimalUtf8)
+{
+    const QByteArray blob = compressMarkup(QStringLiteral("abc"));
+    EXPECT_EQ(qFromBigEndian<quint32>(blob.constData()), 6u);
+    EXPECT_EQ(qUncompress(blob), QByteArray("616263"));
+    EXPECT_EQ(blob, qCompress(QByteArray("616263"), 9));
+    // The stream after the length is plain zlib: zlib itself reads it back.
+    char inflated[16] = {};
+    uLongf inflatedSize = sizeof(inflated);
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated), &inflatedSize,
+                         reinterpret_cast<const Bytef*>(blob.constData() + 4), static_cast<uLong>(blob.size() - 4)),
+              Z_OK);
+    EXPECT_EQ(QByteArray(inflated, static_cast<int>(inflatedSize)), QByteArray("616263"));
+    const QString texts[] = {QStringLiteral("abc"), QString::fromUtf8("<Pset name=\"M\xC3\xBC\x6C\x6C\xC3\xA9r \xE2\x82\xAC\"/>"),
+                             QString(), QString(5000, QLatin1Char('z'))};
+    for (const QString& text : texts)
+        EXPECT_EQ(uncompressMarkup(compressMarkup(text)), text);
+    EXPECT_EQ(uncompressMarkup(compressMarkup(QString::fromUtf8("ab\0cd", 5))), QStringLiteral("ab"));
+}
+
+TEST(StoredForms, DamagedBlobsGiveEmptyTexts)
+{
+    QByteArray huge = compressMarkup(QStringLiteral("abc"));
+    huge[0] = char(0x7F); // claims almost 2 GiB
+    const QByteArray blobs[] = {QByteArray(), QByteArray("not compressed at all"), QByteArray("\x00\x00", 2),
+                                compressMarkup(QStringLiteral("abcdef")).left(9), huge};
+    for (const QByteArray& blob : blobs)
+        EXPECT_EQ(uncompressMarkup(blob), QString()) << blob.toHex().toStdString();
+}
+
+TEST(StoredForms, HexTextsRoundTripWithoutCompression)
+{
+    EXPECT_EQ(encodeHexText(QStringLiteral("Ab1")), QByteArray("416231"));
+    EXPECT_EQ(encodeHexText(QString::fromUtf8("\xC3\xA4")), QByteArray("c3a4"));
+    EXPECT_EQ(decodeHexText(QByteArray("416231")), QStringLiteral("Ab1"));
+    EXPECT_EQ(decodeHexText(QByteArray("41 62-31")), QStringLiteral("Ab1")); // non-digits are skipped
+    EXPECT_EQ(decodeHexText(QByteArray("410042")), QStringLiteral("A"));
+    EXPECT_EQ(decodeHexText(QByteArray()), QString());
+    const QString archive = QString::fromUtf8("path=/home/\xC3\xBC/archive;days=30");
+    EXPECT_EQ(decodeHexText(encodeHexText(archive)), archive);
+}
+
+} // namespace

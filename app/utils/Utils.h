@@ -8,4 +8,7 @@ class Utils {
 public:
     // The leading part of text made of decimal digits and points ("2.3.1.0 beta" gives "2.3.1.0").
     static QString versionPrefix(const QString& text);
+    // The display name and language code of a locale such as "fr-FR" (compared exactly); false, with both
+    // outputs unchanged, for a locale the program has no language for.
+    static bool getLanguageName(const QString& locale, QString& displayName, int& languageCode);
 };

@@ -1,7 +1,7 @@
 # Fails when a file of the library includes a header of a layer above its own (run with -DROOT=<libKelvo3core>,
 # and again with -DROOT=<app> for the analyzer).
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
-# then the analyzer's folders: paths, utils (4); database, settings (5); maintenance (6).
+# then the analyzer's folders: paths, utils, curves, filters (4); database, settings (5); maintenance (6); widgets (7).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -14,6 +14,8 @@ foreach(model filesystem configurator access results toolparams toolconfig ident
 endforeach()
 set(rank_paths 4)
 set(rank_utils 4)
+set(rank_curves 4)
+set(rank_filters 4)
 set(rank_database 5)
 set(rank_settings 5)
 set(rank_maintenance 6)

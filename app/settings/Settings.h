@@ -1,0 +1,198 @@
+// Settings: the one settings object of the analyzer, bound to the settings database "DataBases/settings.db".
+// It loads every stored setting into SoftSettings, writes each change through at once, keeps the recent
+// files, the column visibility of the result views, the custom view profiles and the filter profiles, and
+// relays the profile and filter editors' signals to every window. Its static operations create the file from
+// its template and bring an older schema forward; they need no object.
+// Loop thread only: created, loaded and changed on the GUI thread; the connection is used by no other thread.
+#pragma once
+
+#include "filters/FilterConfiguration.h"
+#include "settings/CustomViewProfile.h"
+#include "settings/SoftSettings.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <array>
+
+class GenericDataBase;
+class QSqlQuery;
+class QSqlTableModel;
+
+class Settings : public SoftSettings {
+    Q_OBJECT
+
+public:
+    static constexpr int kProfileColumnCount = 57;
+
+    // The process-wide object, created (not loaded) on the first call.
+    static Settings* getInstance();
+    static void deleteInstance();
+
+    ~Settings() override;
+
+    QStringList getDateFormats() override;
+    QStringList getTimeFormats() override;
+    void setDefaultGeometry(QByteArray info) override;
+    void setDefaultState(QByteArray info) override;
+
+    // The settings database and its template.
+    static QString dataBasePath();
+    static QString templatePath();
+
+    // Schema: creation from the template, version, update walk and its steps.
+    static bool createSettingDBIfNotExists();
+    static bool updateVersion(GenericDataBase* database);
+    static bool updateVersion(GenericDataBase* database, int d1, int d2, int d3, int d4);
+    static bool updateSettingDatabase(GenericDataBase* database, QString& version);
+    static bool updateSettingFrom1005(GenericDataBase* database, QSqlQuery* query);
+    static bool updateSettingFrom1006(GenericDataBase* database, QSqlQuery* query);
+    static bool updateSettingFrom1007(GenericDataBase* database, QSqlQuery* query);
+    static bool updateSettingFrom1008(GenericDataBase* database, QSqlQuery* query);
+    static bool updateSettingFrom1009(GenericDataBase* database);
+    static bool updateSettingFrom1010(GenericDataBase* database, QSqlQuery* query, QString& version);
+    static bool updateSettingFrom1011(GenericDataBase* database, QSqlQuery* query, QString& version);
+    static bool updateSettingFrom1012(GenericDataBase* database, QSqlQuery* query, QString& version);
+    static bool updateSettingFrom1013(GenericDataBase* database, QSqlQuery* query, QString& version);
+    static bool updateSettingFrom1014(GenericDataBase* database, QSqlQuery* query, QString& version);
+    static bool updateSettingFrom1015(GenericDataBase* database, QSqlQuery* query, QString& version);
+    static bool updateSettingFrom1016(GenericDataBase* database, QSqlQuery* query, QString& version);
+
+    // Date and time format lists of an older file.
+    static bool resetDateFormat(QSqlQuery* query, bool& reset);
+    static bool resetTimeFormat(QSqlQuery* query, bool& reset);
+    static bool removeInvalidDateFormat(GenericDataBase* database);
+    static bool removeInvalidTimeFormat(GenericDataBase* database);
+    static bool setDateFormats(QSqlQuery* query);
+
+    // Migration of the one-table filters into filter profiles.
+    static bool updateFiltering(GenericDataBase* database);
+    static bool convertOldFilteringProfile(GenericDataBase* database, const QSqlRecord& oldRow);
+    static bool updateAddFilterProfile(GenericDataBase* database, const QString& name, int& id);
+    static bool updateAddFilter(QSqlQuery* query, int id, Enum_FilterApplication application,
+                                Enum_ProfileColumn column, const QString& value1, const QString& value2,
+                                Enum_ARG_Types valuesType);
+    static bool dropTableFilter(GenericDataBase* database);
+    static QString flagListToMask(const QString& flags);
+    static QVariant oldFilterDefaultValue(const QString& key);
+
+    // Settings of this class.
+    uint getNumberToRetrieve() const { return m_uiNumberToRetrieve; }
+    QDate getStartRetrieveDate() const { return m_startRetrieveDate; }
+    QDate getEndRetrieveDate() const { return m_endRetrieveDate; }
+    bool getRetrieveConf() const { return m_bRetrieveConf; }
+    int getPageSizeIndex() const { return m_iPageSizeIndex; }
+    QString getColumnName(int index) const;
+    QString getMeasureColumnName(int flag) const;
+
+    // Column visibility of the result views.
+    QMap<QString, bool> getColumnVisibility(const QString& view);
+    QSqlRecord attributeVisibility(const QString& viewType);
+    int getViewVisibility(const QString& viewType, const QString& attribute);
+
+    // Recent results databases.
+    bool addRecentFile(const QString& path);
+    QStringList getRecentFiles();
+    void setLastLoadedIsDefaultDB();
+    QString getLastLoadedDB();
+
+    // Custom view profiles.
+    bool profileExist(const QString& name) const;
+    bool loadProfile(const QString& name, sCustomViewProfile& profile);
+    bool saveCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile);
+    bool updateCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile);
+    bool renameCustomViewProfile(const QString& oldName, const QString& newName, const sCustomViewProfile& profile);
+    bool deleteCustomViewProfile(const QString& name);
+    QStringList CustomViewprofiles(QString& defaultName);
+    QStringList CustomViewprofiles(QString& defaultName, QList<QDateTime>& dates);
+
+    // Filter profiles.
+    bool createNewFilterProfile(const QString& name, int& id);
+    bool updateFilterName(const int& id, const QString& newName);
+    bool deleteFilterProfile(const int& id);
+    bool updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions);
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> loadFilterProfile(const int& id) const;
+    QMap<QString, int> filterProfiles() const;
+
+signals:
+    void onError(int iErrorType, QString strErrMsg);
+    void attAPVisibilityChange(QString attrib, bool visibility);
+    void attTightVisibilityChange(QString attrib, bool visibility);
+    void filterRemoved(int profileId);
+    void filterSaved(int profileId);
+    void filterDeleted(int profileId);
+    void filterRenamedSaved(int profileId);
+    void profileSaved(QString profile);
+    void profileDeleted(QString profile);
+    void profileUpdated(QString profile);
+    void profileRenamedSaved(QString oldProfile, QString newProfile);
+
+public:
+    // Opens the settings database (made from the template when missing) and reads every setting.
+    virtual void load();
+
+public slots:
+    void changeRetrieveConf(bool bValue);
+    void changeStartRetrieveDate(QDate date);
+    void changeEndRetrieveDate(QDate date);
+    void changePageSizeIndex(int iIndex);
+    void changeCurvesType(int iIndex);
+    void changeCurveVisibility(eCurveType type, bool bShow);
+    void updateCheckedMarkers(QStringList markers);
+    void changeDateFormat(QString eDateFormat) override;
+    void changeTimeFormat(QString eTimeFormat) override;
+    void deleteDateFormat(QString strDateFormat) override;
+    void deleteTimeFormat(QString strTimeFormat) override;
+    void addDateFormat(QString strDateFormat) override;
+    void addTimeFormat(QString strTimeFormat) override;
+    void changeLanguage(QString locale) override;
+    void changeUnit(eUnitType unitType, eUnit unit) override;
+    void changeGeometry(QByteArray info) override;
+    void changeState(QByteArray info) override;
+    void changeLastIp(QString ipAdd) override;
+    void changeTimeOut(uint timeOut) override;
+    virtual void changeNumberToRetrieve(uint number);
+    virtual void changeHeader(QString strView, QString strAttribute, bool bVisible, bool withSignal);
+    void changeHeader(QString strView, QString strAttribute, bool bVisible);
+    void saveParamArchive(QByteArray param);
+
+protected:
+    Settings();
+
+private:
+    // Writes value into row 0 of model at the named column and submits; false without the model.
+    static bool writeRow0(QSqlTableModel* model, const QString& column, const QVariant& value);
+    static void deleteFormat(QSqlTableModel* model, const QString& format);
+    static void addFormat(QSqlTableModel* model, const QString& format);
+    static QStringList formats(QSqlTableModel* model);
+    // The attribute column of ColumnParameters that name denotes (matched without regard to case), or the
+    // empty text when the table has no such column: only known names reach the statements.
+    QString knownAttributeColumn(const QString& name) const;
+    // Binds every stored member of a profile to its placeholder.
+    void bindProfile(QSqlQuery& query, const sCustomViewProfile& profile) const;
+    bool insertCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile);
+    // The default mark moves to the first remaining profile (by name).
+    void passDefaultMark();
+    bool readIsDefault(const QString& name);
+
+    QSqlDatabase m_dataBase;
+    QSqlTableModel* m_pDateFormatModel = nullptr;
+    QSqlTableModel* m_pTimeFormatModel = nullptr;
+    QSqlTableModel* m_pSoftParametersModel = nullptr;
+    QSqlTableModel* m_pEthernetParametersModel = nullptr;
+    QSqlTableModel* m_pUnitParametersModel = nullptr;
+    QSqlTableModel* m_pCurveParametersModel = nullptr;
+    uint m_uiNumberToRetrieve = 0;
+    QDate m_startRetrieveDate;
+    QDate m_endRetrieveDate;
+    bool m_bRetrieveConf = false;
+    int m_iPageSizeIndex = 0;
+    std::array<QString, kProfileColumnCount> m_slProfileColumns;
+    std::array<int, sCustomViewProfile::kMeasureCount> m_measureColumnIndex{};
+
+    static Settings* s_instance;
+};

@@ -1,0 +1,295 @@
+// Custom view profiles with their one default, and filter profiles with their conditions.
+#include "SettingsTestSupport.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using settingstest::LoadedSettings;
+
+sCustomViewProfile sampleProfile(int seed)
+{
+    sCustomViewProfile p;
+    p.iStepSelection = seed % 2;
+    p.bShowFactory = true;
+    p.bShowAPID = true;
+    p.bShowTighteningUnit = false;
+    p.bShowValues[19] = true; // pulse
+    p.bShowValues[0] = false;
+    p.bShowValues[seed % 20] = true;
+    p.bShowTightCodes[9] = true;
+    p.bShowTolerance = true;
+    p.dtLastModifDate = QDateTime(QDate(2024, 1, 1 + seed), QTime(10, 20, 30));
+    return p;
+}
+
+void expectSameStored(const sCustomViewProfile& a, const sCustomViewProfile& b)
+{
+    EXPECT_EQ(a.iStepSelection, b.iStepSelection);
+    EXPECT_EQ(a.bShowFactory, b.bShowFactory);
+    EXPECT_EQ(a.bShowAPID, b.bShowAPID);
+    EXPECT_EQ(a.bShowTighteningUnit, b.bShowTighteningUnit);
+    EXPECT_EQ(a.bShowTolerance, b.bShowTolerance);
+    EXPECT_EQ(a.bShowTrend, b.bShowTrend);
+    for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i)
+        EXPECT_EQ(a.bShowValues[i], b.bShowValues[i]) << i;
+    for (int i = 0; i < sCustomViewProfile::kTightCodeCount; ++i)
+        EXPECT_EQ(a.bShowTightCodes[i], b.bShowTightCodes[i]) << i;
+    EXPECT_EQ(a.dtLastModifDate, b.dtLastModifDate);
+}
+
+QString defaultOf(Settings* settings)
+{
+    QString name;
+    settings->CustomViewprofiles(name);
+    return name;
+}
+
+TEST(SettingsViewProfiles, BuiltInAndUnknownProfiles)
+{
+    LoadedSettings settings;
+    sCustomViewProfile profile = sampleProfile(3);
+    profile.sSortColumn = QStringLiteral("x");
+    const QDateTime kept = profile.dtLastModifDate;
+    ASSERT_TRUE(settings->loadProfile(QString(), profile));
+    const sCustomViewProfile builtIn;
+    EXPECT_EQ(profile.iStepSelection, 1);
+    EXPECT_EQ(profile.sSortColumn, QStringLiteral("res_resNum"));
+    EXPECT_FALSE(profile.bSortAscending);
+    EXPECT_TRUE(profile.bShowCurveSelection);
+    EXPECT_TRUE(profile.bShowTighteningUnit && profile.bShowPsetID && profile.bShowPsetName && profile.bShowResultID &&
+                profile.bShowResultDate && profile.bShowResultTime && profile.bShowResultStatus &&
+                profile.bShowStepStatus && profile.bShowSpindle && profile.bShowToolSerial && profile.bShowStopSrc &&
+                profile.bShowStep && profile.bShowTrend && profile.bShowValues[0] && profile.bShowValues[1]);
+    EXPECT_FALSE(profile.bShowFactory || profile.bShowAPID || profile.bShowResultDateTime || profile.bShowValues[2] ||
+                 profile.bShowTightCodes[0] || profile.bShowTolerance);
+    EXPECT_EQ(profile.dtLastModifDate, kept);
+
+    sCustomViewProfile unchanged = sampleProfile(4);
+    EXPECT_FALSE(settings->loadProfile(QStringLiteral("nobody"), unchanged));
+    expectSameStored(unchanged, sampleProfile(4));
+    EXPECT_FALSE(settings->profileExist(QStringLiteral("nobody")));
+}
+
+TEST(SettingsViewProfiles, SaveLoadAndUpdateRoundTrip)
+{
+    LoadedSettings settings;
+    sCustomViewProfile stored = sampleProfile(7);
+    stored.sSortColumn = QStringLiteral("kept sort");
+    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("one"), false, stored));
+    EXPECT_TRUE(settings->profileExist(QStringLiteral("one")));
+    sCustomViewProfile loaded;
+    loaded.sSortColumn = QStringLiteral("mine");
+    ASSERT_TRUE(settings->loadProfile(QStringLiteral("one"), loaded));
+    expectSameStored(loaded, stored);
+    EXPECT_EQ(loaded.sSortColumn, QStringLiteral("mine"));
+    // The two columns without a member stay null.
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT Show2Angle IS NULL AND Show2Torque IS NULL FROM CustomView_ViewParameters")),
+              QVariantList{1});
+
+    QSignalSpy updated(settings.get(), &Settings::profileUpdated);
+    sCustomViewProfile changed = sampleProfile(12);
+    ASSERT_TRUE(settings->updateCustomViewProfile(QStringLiteral("one"), true, changed));
+    ASSERT_EQ(updated.count(), 1);
+    EXPECT_EQ(updated.at(0).at(0).toString(), QStringLiteral("one"));
+    ASSERT_TRUE(settings->loadProfile(QStringLiteral("one"), loaded));
+    expectSameStored(loaded, changed);
+    // An update of a name without a row changes nothing and still succeeds.
+    EXPECT_TRUE(settings->updateCustomViewProfile(QStringLiteral("ghost"), false, changed));
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM CustomView_ViewParameters")), QVariantList{1});
+}
+
+TEST(SettingsViewProfiles, TheDefaultMarkMoves)
+{
+    struct Step {
+        const char* action; // s: save, S: save asking default, u/U: update, d: delete, r: rename
+        const char* name;
+        const char* newName;
+        bool result;
+        const char* defaultAfter;
+        const char* namesAfter;
+    } steps[] = {
+        {"s", "b", nullptr, true, "b", "b"},             // the first profile is the default whatever it asks
+        {"s", "a", nullptr, true, "b", "a b"},
+        {"S", "c", nullptr, true, "c", "a b c"},         // asking takes the mark
+        {"r", "c", "z", true, "z", "a b z"},             // a rename keeps it
+        {"d", "z", nullptr, true, "a", "a b"},           // a delete hands it to the first remaining profile
+        {"s", "a", nullptr, true, "b", "a b"},           // saving over the default: the other one inherits
+        {"U", "a", nullptr, true, "a", "a b"},
+        {"u", "a", nullptr, true, "", "a b"},            // updated without the mark: no default left
+        {"s", "c", nullptr, true, "c", "a b c"},         // ... until a save gives it again
+        {"d", "nobody", nullptr, true, "c", "a b c"},
+        {"d", "a", nullptr, true, "c", "b c"},
+        {"d", "b", nullptr, true, "c", "c"},
+        {"d", "c", nullptr, true, "", ""},
+    };
+    LoadedSettings settings;
+    QSignalSpy deleted(settings.get(), &Settings::profileDeleted);
+    int expectedDeletions = 0;
+    for (const Step& s : steps) {
+        const QString name = QLatin1String(s.name);
+        const bool existed = settings->profileExist(name);
+        bool result = false;
+        switch (s.action[0]) {
+        case 's': result = settings->saveCustomViewProfile(name, false, sampleProfile(1)); expectedDeletions += existed; break;
+        case 'S': result = settings->saveCustomViewProfile(name, true, sampleProfile(1)); expectedDeletions += existed; break;
+        case 'u': result = settings->updateCustomViewProfile(name, false, sampleProfile(2)); break;
+        case 'U': result = settings->updateCustomViewProfile(name, true, sampleProfile(2)); break;
+        case 'd': result = settings->deleteCustomViewProfile(name); ++expectedDeletions; break;
+        case 'r': result = settings->renameCustomViewProfile(name, QLatin1String(s.newName), sampleProfile(3)); break;
+        }
+        const std::string label = std::string(s.action) + " " + s.name;
+        EXPECT_EQ(result, s.result) << label;
+        EXPECT_EQ(defaultOf(settings.get()), QLatin1String(s.defaultAfter)) << label;
+        QString ignored;
+        EXPECT_EQ(settings->CustomViewprofiles(ignored).join(QLatin1Char(' ')), QLatin1String(s.namesAfter)) << label;
+        EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM CustomView_ViewParameters WHERE isDefault")).first().toInt(),
+                  QLatin1String(s.defaultAfter).isEmpty() ? 0 : 1) << label;
+        EXPECT_EQ(deleted.count(), expectedDeletions) << label;
+    }
+}
+
+TEST(SettingsViewProfiles, NamesAreSortedWithTheirDates)
+{
+    LoadedSettings settings;
+    QString name;
+    QList<QDateTime> dates;
+    EXPECT_TRUE(settings->CustomViewprofiles(name, dates).isEmpty());
+    EXPECT_TRUE(name.isEmpty());
+    const char* const names[] = {"beta", "Alpha", "alpha", "Zed"};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(settings->saveCustomViewProfile(QLatin1String(names[i]), false, sampleProfile(i)));
+    const QStringList sorted = settings->CustomViewprofiles(name, dates);
+    EXPECT_EQ(sorted, (QStringList{"Alpha", "Zed", "alpha", "beta"}));
+    EXPECT_EQ(name, QStringLiteral("beta"));
+    ASSERT_EQ(dates.size(), 4);
+    EXPECT_EQ(dates.at(0), sampleProfile(1).dtLastModifDate);
+    EXPECT_EQ(dates.at(1), sampleProfile(3).dtLastModifDate);
+    EXPECT_EQ(dates.at(2), sampleProfile(2).dtLastModifDate);
+    EXPECT_EQ(dates.at(3), sampleProfile(0).dtLastModifDate);
+}
+
+// ---- Filter profiles --------------------------------------------------------------------------------------
+
+struct_FilterConfiguration condition(const QVariant& value, Enum_ARG_Types kind, Enum_FilterApplication apply = FILTER_APPLY_RESULT)
+{
+    struct_FilterConfiguration c;
+    c.vValue = value;
+    c.eValuesType = kind;
+    c.eApplyType = apply;
+    return c;
+}
+
+TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
+{
+    LoadedSettings settings;
+    int id = -1;
+    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("f"), id));
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
+    conditions[PROFILE_COL_RESULT_DATE] = condition(QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 7)}, ARG_DATE_INTERVAL);
+    conditions[PROFILE_COL_RESULT_TIME] = condition(QVariantList{QTime(7, 5, 9), QTime(17, 0, 0)}, ARG_TIME_INTERVAL);
+    conditions[PROFILE_COL_RESULT_DATE_TIME] = condition(
+        QVariantList{QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), QDateTime(QDate(2024, 11, 12), QTime(13, 14, 15))},
+        ARG_DATE_TIME_INTERVAL);
+    conditions[PROFILE_COL_TORQUE_OFFSET] = condition(QVariantList{-1.5, 2.0}, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP);
+    conditions[PROFILE_COL_STATION] = condition(QStringLiteral("S1"), ARG_TEXT);
+    conditions[PROFILE_COL_AP_STATUS] = condition(3, ARG_INTEGER_CODE, FILTER_APPLY_TOOL_STATUS);
+    ASSERT_TRUE(settings->updateFilter(id, conditions));
+
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
+                                             "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table ORDER BY rowid")),
+              (QVariantList{"1 4 0 5/3/2024|7/3/2024", "2 5 0 07:05:09|17:00:00",
+                            "3 6 0 2/1/2024 03:04:05|12/11/2024 13:14:15", "8 3 0 S1|", "20 0 2 3|", "83 2 1 -1.5|2.0"}));
+
+    const auto loaded = settings->loadFilterProfile(id);
+    ASSERT_EQ(loaded.size(), conditions.size());
+    for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
+        const struct_FilterConfiguration& back = loaded.value(it.key());
+        EXPECT_EQ(back.eValuesType, it.value().eValuesType) << it.key();
+        EXPECT_EQ(back.eApplyType, it.value().eApplyType) << it.key();
+    }
+    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_DATE).vValue, conditions[PROFILE_COL_RESULT_DATE].vValue);
+    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_TIME).vValue, conditions[PROFILE_COL_RESULT_TIME].vValue);
+    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_DATE_TIME).vValue, conditions[PROFILE_COL_RESULT_DATE_TIME].vValue);
+    EXPECT_EQ(loaded.value(PROFILE_COL_TORQUE_OFFSET).vValue, (QVariantList{-1.5, 2.0}));
+    EXPECT_EQ(loaded.value(PROFILE_COL_STATION).vValue.toString(), QStringLiteral("S1"));
+    EXPECT_EQ(loaded.value(PROFILE_COL_AP_STATUS).vValue.toInt(), 3);
+
+    // Replacing with an empty set removes every condition.
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> none;
+    EXPECT_TRUE(settings->updateFilter(id, none));
+    EXPECT_TRUE(settings->loadFilterProfile(id).isEmpty());
+}
+
+TEST(SettingsFilterProfiles, ProfilesNamesIdsAndFailures)
+{
+    LoadedSettings settings;
+    int first = -1;
+    int second = -1;
+    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("same"), first));
+    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("same"), second));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("same"), second}}));
+    EXPECT_TRUE(settings->updateFilterName(first, QStringLiteral("other")));
+    EXPECT_TRUE(settings->updateFilterName(999, QStringLiteral("ghost")));
+    EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("other"), first}, {QStringLiteral("same"), second}}));
+
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
+    conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
+    ASSERT_TRUE(settings->updateFilter(first, conditions));
+    // A profile that does not exist takes no condition (foreign key), and the failure changes nothing.
+    int missing = 999;
+    EXPECT_FALSE(settings->updateFilter(missing, conditions));
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM Filter_table")), QVariantList{1});
+
+    QSignalSpy removed(settings.get(), &Settings::filterRemoved);
+    EXPECT_TRUE(settings->deleteFilterProfile(first));
+    EXPECT_TRUE(settings->deleteFilterProfile(missing));
+    ASSERT_EQ(removed.count(), 2);
+    EXPECT_EQ(removed.at(0).at(0).toInt(), first);
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM Filter_table")), QVariantList{0});
+    EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("same"), second}}));
+    EXPECT_TRUE(settings->loadFilterProfile(first).isEmpty());
+}
+
+TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
+{
+    LoadedSettings settings({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON FilterProfile_table "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    int id = -1;
+    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("kept"), id));
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
+    conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
+    ASSERT_TRUE(settings->updateFilter(id, conditions));
+    QSignalSpy removed(settings.get(), &Settings::filterRemoved);
+    EXPECT_FALSE(settings->deleteFilterProfile(id));
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(settings->loadFilterProfile(id).size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Replacing a profile deletes the old row before the insert: a failed insert must not lose it.
+TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
+{
+    LoadedSettings settings;
+    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("kept"), true, sampleProfile(5)));
+    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("other"), false, sampleProfile(6)));
+    apptest::runSql(settings.file(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CustomView_ViewParameters "
+                                                     "WHEN NEW.Profile IN ('kept', 'renamed') BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
+    EXPECT_FALSE(settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
+    sCustomViewProfile loaded;
+    ASSERT_TRUE(settings->loadProfile(QStringLiteral("kept"), loaded));
+    expectSameStored(loaded, sampleProfile(5));
+    EXPECT_EQ(defaultOf(settings.get()), QStringLiteral("kept"));
+    QString ignored;
+    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"kept", "other"}));
+    // Later operations run normally.
+    EXPECT_TRUE(settings->renameCustomViewProfile(QStringLiteral("other"), QStringLiteral("third"), sampleProfile(6)));
+    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"kept", "third"}));
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "database/Datas.h"
 
+#include "settings/Settings.h"
+
 #include "database/BackupDBThread.h"
 #include "database/LoadingDBThread.h"
 #include "paths/AppFolders.h"
@@ -195,6 +197,9 @@ bool Datas::initialize()
     m_pBackupThread.reset(new BackupDBThread());
     connect(m_pBackupThread.get(), &BackupDBThread::databasePurged, this, &Datas::dataBaseChange);
     connect(m_pLoadingThread.get(), &LoadingDBThread::dbLoaded, this, &Datas::userDBLoaded);
+    // The settings are loaded before the results database, so the singleton exists here.
+    connect(Settings::getInstance(), &SoftSettings::languageChanged, this, &Datas::CreateAttibuteTranslations,
+            Qt::UniqueConnection);
     CreateAttibuteTranslations();
     return true;
 }

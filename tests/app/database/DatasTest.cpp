@@ -3,6 +3,7 @@
 #include "database/BackupDBThread.h"
 #include "database/ControllersTree.h"
 #include "database/LoadingDBThread.h"
+#include "settings/Settings.h"
 
 #include <QFile>
 #include <QSemaphore>
@@ -251,7 +252,10 @@ TEST_F(Datas_, ColumnLabelsFollowTheLanguage)
     PrefixTranslator german(QStringLiteral("de:"));
     QCoreApplication::installTranslator(&german);
     QSignalSpy translated(datas, &Datas::attributesTranslated);
-    datas->CreateAttibuteTranslations();
+    ASSERT_TRUE(datas->initialize());
+    translated.clear();
+    emit Settings::getInstance()->languageChanged(); // the user picked another language
+    Settings::deleteInstance();
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(translated.count(), 1);
     labels = datas->getAttributeTranslations();

@@ -10,10 +10,22 @@ namespace {
 struct Pool {
     // Keys view the text of the OMString they map to.
     std::unordered_map<std::string_view, std::unique_ptr<OMString>> names;
-    // The last names given, looked at first: a reader meets the same few names again and again.
-    const OMString* recent[4] = {nullptr, nullptr, nullptr, nullptr};
-    uint32_t next = 0;
+    // Names given before, by a quick key of their text, looked at first: readers and writers meet the same
+    // few names again and again.
+    static constexpr std::size_t kRecent = 64;
+    const OMString* recent[kRecent] = {};
 };
+
+// The slot of a text in Pool::recent: from its length and its first and last characters.
+std::size_t recentSlot(const char* data, std::size_t length)
+{
+    if (length == 0)
+        return 0;
+    const std::size_t first = static_cast<unsigned char>(data[0]);
+    const std::size_t last = static_cast<unsigned char>(data[length - 1]);
+    const std::size_t middle = static_cast<unsigned char>(data[length / 2]);
+    return (length * 131 + first * 31 + middle * 7 + last) % Pool::kRecent;
+}
 
 Pool& pool()
 {
@@ -33,10 +45,9 @@ const OMString* InternedNames::intern(const char* data, std::size_t length)
     if (length > kMaxLength || (data == nullptr && length != 0))
         return nullptr;
     Pool& p = pool();
-    for (const OMString* name : p.recent) {
-        if (spells(name, data, length))
-            return name;
-    }
+    const std::size_t slot = recentSlot(data, length);
+    if (spells(p.recent[slot], data, length))
+        return p.recent[slot];
     const std::string_view key(length != 0 ? data : "", length);
     auto found = p.names.find(key);
     const OMString* name = nullptr;
@@ -49,6 +60,6 @@ const OMString* InternedNames::intern(const char* data, std::size_t length)
         name = made.get();
         p.names.emplace(std::string_view(name->data(), name->length()), std::move(made));
     }
-    p.recent[p.next++ % 4] = name;
+    p.recent[slot] = name;
     return name;
 }

@@ -55,6 +55,9 @@ bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* 
         return false;
     slot.object = object;
     slot.taken = true;
+    // A tree holds some tens of objects: room for them at once rather than growing step by step.
+    if (m_arrivals.empty())
+        m_arrivals.reserve(64);
     m_arrivals.push_back(Arrival{linkId, nullptr});
     return true;
 }
@@ -70,6 +73,8 @@ void LinksMngtForUnserialization::replaceObject(uint32_t linkId, Serializable* o
 bool LinksMngtForUnserialization::addLink(Serializable* owner, const OMString& linkName, int index,
                                           uint32_t targetLinkId)
 {
+    if (m_links.empty())
+        m_links.reserve(16);
     if (const OMString* interned = InternedNames::intern(linkName.data(), linkName.length()))
         m_links.emplace_back(owner, interned, index, targetLinkId);
     else

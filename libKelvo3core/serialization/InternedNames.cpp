@@ -16,7 +16,7 @@ struct Pool {
     const OMString* recent[kRecent] = {};
 };
 
-// The slot of a text in Pool::recent: from its length and its first and last characters.
+// The slot of a text in Pool::recent: from its length and its first, middle and last characters.
 std::size_t recentSlot(const char* data, std::size_t length)
 {
     if (length == 0)

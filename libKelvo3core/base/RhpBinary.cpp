@@ -139,6 +139,11 @@ void RhpBinary::assignString(const OMString& text)
     appendText(text);
 }
 
+void RhpBinary::moveBytes(uint8_t* to, const uint8_t* from, uint32_t count)
+{
+    std::memmove(to, from, count);
+}
+
 void RhpBinary::clear()
 {
     delete[] m_data;

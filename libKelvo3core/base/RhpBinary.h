@@ -40,7 +40,7 @@ public:
     uint32_t append(const uint8_t* data, uint32_t count)
     {
         if (count < m_capacity - m_length && count != 0 && data != nullptr) {
-            std::memmove(m_data + m_length, data, count);
+            copySmall(m_data + m_length, data, count);
             m_length += count;
             m_data[m_length] = 0;
             return m_length;
@@ -81,6 +81,36 @@ public:
 private:
     // Allocates a fresh block for n data bytes (old block neither copied nor freed).
     uint8_t* allocateFor(uint32_t n, uint32_t& capacity) const;
+    // memmove of count bytes; the short counts that writers append by the thousand are moved inline (both
+    // ends loaded before anything is stored, so overlapping ranges are moved right too).
+    static void copySmall(uint8_t* to, const void* from, uint32_t count)
+    {
+        const uint8_t* f = static_cast<const uint8_t*>(from);
+        if (count >= 8 && count <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, f, 8);
+            std::memcpy(&tail, f + count - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + count - 8, &tail, 8);
+        } else if (count >= 4 && count < 8) {
+            uint32_t head, tail;
+            std::memcpy(&head, f, 4);
+            std::memcpy(&tail, f + count - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + count - 4, &tail, 4);
+        } else if (count >= 1 && count < 4) {
+            const uint8_t first = f[0];
+            const uint8_t middle = f[count / 2];
+            const uint8_t last = f[count - 1];
+            to[0] = first;
+            to[count / 2] = middle;
+            to[count - 1] = last;
+        } else if (count != 0) {
+            moveBytes(to, f, count);
+        }
+    }
+    // memmove, out of line.
+    static void moveBytes(uint8_t* to, const uint8_t* from, uint32_t count);
     template <typename T> T readFront() const;
     // append when the block must grow (or nothing is appended).
     uint32_t appendGrowing(const uint8_t* data, uint32_t count);

@@ -70,18 +70,34 @@ bool AttributesMngtForUnserialization::addAttributeLocation(Veltrane::VStringVie
 bool AttributesMngtForUnserialization::addAttributeLocation(const char* name, uint32_t nameLength, uint32_t offset,
                                                             uint32_t size)
 {
+    return addNamed(name, nameLength, offset, size, false);
+}
+
+bool AttributesMngtForUnserialization::addAttributeLocationInPlace(const char* name, uint32_t nameLength,
+                                                                   uint32_t offset, uint32_t size)
+{
+    return addNamed(name, nameLength, offset, size, name != nullptr);
+}
+
+bool AttributesMngtForUnserialization::addNamed(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size,
+                                                bool inPlace)
+{
     const uint32_t hash = hashName(name, nameLength);
     if (findNamed(name, nameLength, hash) >= 0)
         return false;
     if ((m_named.size() + 1) * 2 > m_nameBuckets.size())
         growNameBuckets();
     NamedEntry entry;
-    entry.nameStart = static_cast<uint32_t>(m_names.size());
     entry.nameLength = nameLength;
     entry.hash = hash;
     entry.offset = offset;
     entry.size = size;
-    m_names.append(name, nameLength);
+    if (inPlace) {
+        entry.inPlace = name;
+    } else {
+        entry.nameStart = static_cast<uint32_t>(m_names.size());
+        m_names.append(name, nameLength);
+    }
     m_named.push_back(entry);
     const std::size_t mask = m_nameBuckets.size() - 1;
     std::size_t bucket = hash & mask;
@@ -106,7 +122,10 @@ void AttributesMngtForUnserialization::growNameBuckets()
 
 bool AttributesMngtForUnserialization::sameName(const NamedEntry& entry, const char* name, uint32_t length) const
 {
-    return entry.nameLength == length && (length == 0 || std::memcmp(m_names.data() + entry.nameStart, name, length) == 0);
+    if (entry.nameLength != length)
+        return false;
+    const char* text = entry.inPlace != nullptr ? entry.inPlace : m_names.data() + entry.nameStart;
+    return length == 0 || std::memcmp(text, name, length) == 0;
 }
 
 int32_t AttributesMngtForUnserialization::findNamed(const char* name, uint32_t length, uint32_t hash) const

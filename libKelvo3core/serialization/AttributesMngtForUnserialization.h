@@ -39,6 +39,9 @@ public:
     }
     bool addAttributeLocation(Veltrane::VStringView name, uint32_t offset, uint32_t size);
     bool addAttributeLocation(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size);
+    // The same for a name that stays where it is until clearAttributes (a name inside the reader's input):
+    // it is not copied.
+    bool addAttributeLocationInPlace(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size);
     // False (outputs untouched, INFO note) when the data does not hold the attribute.
     bool getAttributeLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const
     {
@@ -62,6 +65,8 @@ private:
         uint32_t stamp = 0;
     };
     struct NamedEntry {
+        // The name in place, or null when it is in m_names from nameStart.
+        const char* inPlace = nullptr;
         uint32_t nameStart = 0;
         uint32_t nameLength = 0;
         uint32_t hash = 0;
@@ -69,6 +74,7 @@ private:
         uint32_t size = 0;
     };
 
+    bool addNamed(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size, bool inPlace);
     bool addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size);
     bool getOtherNumberLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const;
     // The entry of that name, or -1.

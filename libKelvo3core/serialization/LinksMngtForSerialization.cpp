@@ -46,6 +46,9 @@ bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* ob
         linkId = m_index[bucket] - 1;
         return true;
     }
+    // A tree holds some tens of objects: room for them at once rather than growing step by step.
+    if (m_objects.empty())
+        m_objects.reserve(64);
     m_objects.push_back(Met{object, asComposition});
     m_index[bucket] = static_cast<uint32_t>(m_objects.size());
     linkId = static_cast<uint32_t>(m_objects.size() - 1);

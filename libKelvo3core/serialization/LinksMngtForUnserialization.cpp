@@ -1,5 +1,6 @@
 #include "serialization/LinksMngtForUnserialization.h"
 
+#include "serialization/InternedNames.h"
 #include "serialization/Serializable.h"
 
 #include <algorithm>
@@ -54,6 +55,9 @@ bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* 
         return false;
     slot.object = object;
     slot.taken = true;
+    // A tree holds some tens of objects: room for them at once rather than growing step by step.
+    if (m_arrivals.empty())
+        m_arrivals.reserve(64);
     m_arrivals.push_back(Arrival{linkId, nullptr});
     return true;
 }
@@ -69,7 +73,12 @@ void LinksMngtForUnserialization::replaceObject(uint32_t linkId, Serializable* o
 bool LinksMngtForUnserialization::addLink(Serializable* owner, const OMString& linkName, int index,
                                           uint32_t targetLinkId)
 {
-    m_links.emplace_back(owner, linkName, index, targetLinkId);
+    if (m_links.empty())
+        m_links.reserve(16);
+    if (const OMString* interned = InternedNames::intern(linkName.data(), linkName.length()))
+        m_links.emplace_back(owner, interned, index, targetLinkId);
+    else
+        m_links.emplace_back(owner, linkName, index, targetLinkId);
     return true;
 }
 
@@ -85,7 +94,7 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
         if (target == nullptr) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
                  OMString::format("Target composition not found for LinkId=%u, LinkName=", link.uiTargetLinkId) +
-                     link.sLinkName + " of class=" + link.pOwner->getClassName());
+                     link.getLinkName() + " of class=" + link.pOwner->getClassName());
             continue;
         }
         if (target->object == nullptr) {
@@ -93,9 +102,9 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
                  "pTargetOfLink is NULL, issue in implementation");
             continue;
         }
-        if (!link.pOwner->unserializeSetLink(link.sLinkName, static_cast<unsigned>(link.iIndex), target->object)) {
+        if (!link.pOwner->unserializeSetLink(link.getLinkName(), static_cast<unsigned>(link.iIndex), target->object)) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
-                 "Link refused by class " + link.pOwner->getClassName() + ", LinkName=" + link.sLinkName +
+                 "Link refused by class " + link.pOwner->getClassName() + ", LinkName=" + link.getLinkName() +
                      OMString::format(", Index=%u", static_cast<unsigned>(link.iIndex)));
         }
     }
@@ -158,14 +167,15 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
                                                          bool refusedEntryEndsRead)
 {
     const char* const method = "unserializeCompositionOrLink";
-    const OMString into = " while unserialize into class " + owner.getClassName();
+    // The end of the error texts, made only for an error.
+    const auto into = [&owner] { return " while unserialize into class " + owner.getClassName(); };
     bool toBeFilled = false;
     Serializable* object = owner.unserializeGetCompositionPointer(role, className, index, toBeFilled);
     if (object == nullptr) {
-        KLOG(ERROR, unit, method, "Refused object of type " + className + into);
+        KLOG(ERROR, unit, method, "Refused object of type " + className + into());
         if (skipObject())
             return true;
-        KLOG(ERROR, unit, method, "Failed to parse dummy data" + into);
+        KLOG(ERROR, unit, method, "Failed to parse dummy data" + into());
         return false;
     }
     // Everything registered from here on belongs to this object: forgotten with it if it is deleted.
@@ -174,7 +184,7 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
         if (toBeFilled)
             delete object;
         KLOG(ERROR, unit, method,
-             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) + role + into);
+             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) + role + into());
         return false;
     }
     if (!readObject(*object)) {
@@ -185,7 +195,7 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
         return false;
     }
     if (toBeFilled && !owner.unserializeFillMap(role, object)) {
-        KLOG(WARNING, unit, method, "Object of map " + role + " has been refused, object deleted" + into);
+        KLOG(WARNING, unit, method, "Object of map " + role + " has been refused, object deleted" + into());
         forgetSince(before);
         delete object;
         return !refusedEntryEndsRead;

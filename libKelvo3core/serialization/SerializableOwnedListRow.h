@@ -20,6 +20,7 @@ public:
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
         std::vector<const Serializable*> objects;
+        objects.reserve(SerializableContainerAccess::count(owner.*m_member));
         for (const T* object : owner.*m_member) {
             if (object != nullptr)
                 objects.push_back(object);

@@ -25,6 +25,7 @@ public:
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
         std::vector<const Serializable*> objects;
+        objects.reserve(SerializableContainerAccess::count(owner.*m_member));
         for (const auto& entry : owner.*m_member) {
             if (entry.second != nullptr)
                 objects.push_back(entry.second);

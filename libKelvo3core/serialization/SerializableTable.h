@@ -292,6 +292,21 @@ public:
     // Registers the class under its class name (the package lists call it; constructing an object does too).
     static bool registerTableClass() { return registerClass(); }
 
+    // A new object of this class when className is the name it holds in the registry; null otherwise (the
+    // readers' way round the registry's look-up for the declared class of a composition).
+    static Derived* createIfNamed(const OMString& className)
+    {
+        if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>) {
+            (void)className;
+            return nullptr;
+        } else {
+            const OMString& own = classTable().getClassName();
+            if (!s_registered || (&own != &className && own != className))
+                return nullptr;
+            return new Derived();
+        }
+    }
+
 protected:
     SerializableTable() { (void)s_registered; }
     ~SerializableTable() override = default;

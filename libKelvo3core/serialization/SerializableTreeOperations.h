@@ -11,6 +11,15 @@
 #include "serialization/SerializableTreeCopy.h"
 
 #include <cstdint>
+#include <type_traits>
+
+namespace SerializableTreeDetail {
+// True when T is itself declared with a table (SerializableTable.h).
+template <typename T, typename = void> struct HasOwnTable : std::false_type {};
+template <typename T>
+struct HasOwnTable<T, std::void_t<typename T::SerializableTableClass>>
+    : std::is_same<typename T::SerializableTableClass, T> {};
+} // namespace SerializableTreeDetail
 
 class SerializableTreeOperations {
 public:
@@ -35,6 +44,11 @@ public:
     // A new object of the named class when it is a T; null (nothing kept) otherwise.
     template <typename T> static T* createAs(const OMString& className)
     {
+        // Most often the stored class is T itself: made without the registry's look-up.
+        if constexpr (SerializableTreeDetail::HasOwnTable<T>::value) {
+            if (T* own = T::createIfNamed(className))
+                return own;
+        }
         Serializable* object = SerializableClassRegistry::instance().create(className);
         T* typed = dynamic_cast<T*>(object);
         if (typed == nullptr)

@@ -134,8 +134,7 @@ bool BinaryUnserializer::unserializeNamesTables()
     }
     const uint32_t rootStart = uiPosition;
     uiPosition += mainSize;
-    std::vector<OMString>* tables[] = {&aVectorOfClassName, &aVectorOfCompName, &aVectorOfLinkName};
-    for (std::vector<OMString>* table : tables) {
+    for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES}) {
         uint32_t tableSize = 0;
         if (!readUInt32(&tableSize, 1)) {
             KLOG(ERROR, kUnit, "unserializeNamesTables", "Table size not found");
@@ -143,12 +142,13 @@ bool BinaryUnserializer::unserializeNamesTables()
         }
         const uint64_t end = static_cast<uint64_t>(uiPosition) + tableSize;
         while (uiPosition < end) {
-            table->emplace_back();
-            if (!readName(table->back())) {
-                table->pop_back();
+            const char* chars = nullptr;
+            uint32_t length = 0;
+            if (!readNameText(chars, length)) {
                 KLOG(ERROR, kUnit, "unserializeNamesTables", "Name not found");
                 return false;
             }
+            addName(table, chars, length);
         }
         if (uiPosition != end) {
             KLOG(ERROR, kUnit, "unserializeNamesTables",
@@ -515,17 +515,27 @@ bool BinaryUnserializer::readUInt64(uint64_t* destination, uint32_t count, int64
     return readNative(destination, count, offset);
 }
 
-bool BinaryUnserializer::readName(OMString& text, int64_t offset)
+bool BinaryUnserializer::readNameText(const char*& chars, uint32_t& length, int64_t offset)
 {
-    uint16_t length = 0;
-    if (!readUInt16(&length, 1, offset))
+    uint16_t stored = 0;
+    if (!readUInt16(&stored, 1, offset))
         return false;
     uint32_t position = 0;
-    if (!claim(length, offset < 0 ? -1 : offset + 2, position))
+    if (!claim(stored, offset < 0 ? -1 : offset + 2, position))
         return false;
-    const char* chars = reinterpret_cast<const char*>(pBuffer + position);
-    const void* zero = std::memchr(chars, 0, length);
-    text.str().assign(chars, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chars) : length);
+    chars = reinterpret_cast<const char*>(pBuffer + position);
+    const void* zero = std::memchr(chars, 0, stored);
+    length = zero ? static_cast<uint32_t>(static_cast<const char*>(zero) - chars) : stored;
+    return true;
+}
+
+bool BinaryUnserializer::readName(OMString& text, int64_t offset)
+{
+    const char* chars = nullptr;
+    uint32_t length = 0;
+    if (!readNameText(chars, length, offset))
+        return false;
+    text.str().assign(chars, length);
     return true;
 }
 

@@ -48,6 +48,8 @@ public:
     bool readUInt64(uint64_t* destination, uint32_t count, int64_t offset = -1);
     // A u16 length and that many characters, cut at the first zero byte.
     bool readName(OMString& text, int64_t offset = -1);
+    // The same in place: the characters in the data, and their count.
+    bool readNameText(const char*& chars, uint32_t& length, int64_t offset = -1);
     // A u16 name id and its entry in the table, or null.
     const OMString* readClassName(int64_t offset = -1);
     const OMString* readCompName(int64_t offset = -1);

@@ -1,5 +1,7 @@
 // NamesTablesForBinarySerialization: the class-, composition- and link-name tables a binary writer fills;
-// the id of a name is its position in its table. Not thread-safe: one per writer.
+// the id of a name is its position in its table. A name is first looked for by the address of its text (a
+// writer meets the same class-table names again and again), the content then confirming the match; only a
+// name not met at that address is compared by content. Not thread-safe: one per writer.
 #pragma once
 
 #include "base/Loggable.h"
@@ -21,15 +23,15 @@ public:
     // cannot hold: longer than kMaxNameLength, or a table already full.
     bool getClassNameId(const OMString& name, uint16_t& id)
     {
-        return getNameId(aVectorOfClassName, name.data(), name.length(), id);
+        return getNameId(aVectorOfClassName, m_seenClasses, name.data(), name.length(), id);
     }
     bool getCompNameId(const OMString& name, uint16_t& id)
     {
-        return getNameId(aVectorOfCompName, name.data(), name.length(), id);
+        return getNameId(aVectorOfCompName, m_seenCompositions, name.data(), name.length(), id);
     }
     bool getLinkNameId(const OMString& name, uint16_t& id)
     {
-        return getNameId(aVectorOfLinkName, name.data(), name.length(), id);
+        return getNameId(aVectorOfLinkName, m_seenLinks, name.data(), name.length(), id);
     }
     // The same for a zero-terminated name (null: the empty name).
     bool getCompNameId(const char* name, uint16_t& id);
@@ -41,5 +43,19 @@ public:
     std::vector<OMString> aVectorOfLinkName;
 
 private:
-    bool getNameId(std::vector<OMString>& table, const char* name, std::size_t length, uint16_t& id);
+    // Addresses of the texts each name was asked by, with its id, for each table.
+    struct Seen {
+        const char* text;
+        uint16_t id;
+    };
+    bool getNameId(std::vector<OMString>& table, std::vector<Seen>& seen, const char* name, std::size_t length,
+                   uint16_t& id);
+    // The id of the name asked at that address before, when the text there still spells it (with a length
+    // of SIZE_MAX, a zero-terminated text); -1 otherwise.
+    static int32_t findSeen(const std::vector<OMString>& table, const std::vector<Seen>& seen, const char* name,
+                            std::size_t length);
+
+    std::vector<Seen> m_seenClasses;
+    std::vector<Seen> m_seenCompositions;
+    std::vector<Seen> m_seenLinks;
 };

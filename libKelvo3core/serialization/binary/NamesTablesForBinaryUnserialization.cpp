@@ -1,18 +1,33 @@
 #include "serialization/binary/NamesTablesForBinaryUnserialization.h"
 
-const OMString* NamesTablesForBinaryUnserialization::getName(const std::vector<OMString>& table, uint32_t id,
-                                                             const char* method) const
+#include "serialization/InternedNames.h"
+
+const OMString* NamesTablesForBinaryUnserialization::getName(Table table, uint32_t id, const char* method) const
 {
-    if (id >= table.size()) {
+    const std::vector<const OMString*>& names = m_tables[table];
+    if (id >= names.size()) {
         KLOG(ERROR, "NamesTablesForBinaryUnserialization", method, OMString::format("Name id does not exist, id=%u", id));
         return nullptr;
     }
-    return &table[id];
+    return names[id];
+}
+
+void NamesTablesForBinaryUnserialization::addName(Table table, const char* data, std::size_t length)
+{
+    const OMString* name = InternedNames::intern(data, length);
+    if (name == nullptr) {
+        m_ownNames.push_back(std::make_unique<OMString>(data, length));
+        name = m_ownNames.back().get();
+    }
+    std::vector<const OMString*>& names = m_tables[table];
+    if (names.empty())
+        names.reserve(16);
+    names.push_back(name);
 }
 
 void NamesTablesForBinaryUnserialization::clear()
 {
-    aVectorOfClassName.clear();
-    aVectorOfCompName.clear();
-    aVectorOfLinkName.clear();
+    for (std::vector<const OMString*>& names : m_tables)
+        names.clear();
+    m_ownNames.clear();
 }

@@ -1,28 +1,35 @@
 // NamesTablesForBinaryUnserialization: the class-, composition- and link-name tables read from a binary form
-// (version 3); the id of a name is its position. Not thread-safe: one per reader.
+// (version 3); the id of a name is its position. The names are the thread's interned copies (InternedNames),
+// or copies of the reader's own when the pool cannot take them. Not thread-safe: one per reader.
 #pragma once
 
 #include "base/Loggable.h"
 #include "framework/OMString.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class NamesTablesForBinaryUnserialization : public virtual Loggable {
 public:
+    enum Table { CLASS_NAMES = 0, COMPOSITION_NAMES = 1, LINK_NAMES = 2 };
+
     NamesTablesForBinaryUnserialization() = default;
     ~NamesTablesForBinaryUnserialization() override = default;
 
     // The name of that id, or null (logged) when the table is shorter.
-    const OMString* getClassName(uint32_t id) const { return getName(aVectorOfClassName, id, "getClassName"); }
-    const OMString* getCompName(uint32_t id) const { return getName(aVectorOfCompName, id, "getCompName"); }
-    const OMString* getLinkName(uint32_t id) const { return getName(aVectorOfLinkName, id, "getLinkName"); }
+    const OMString* getClassName(uint32_t id) const { return getName(CLASS_NAMES, id, "getClassName"); }
+    const OMString* getCompName(uint32_t id) const { return getName(COMPOSITION_NAMES, id, "getCompName"); }
+    const OMString* getLinkName(uint32_t id) const { return getName(LINK_NAMES, id, "getLinkName"); }
+    // Appends the name data[0, length) to the table; its id is the table's size before.
+    void addName(Table table, const char* data, std::size_t length);
+    std::size_t getNameCount(Table table) const { return m_tables[table].size(); }
     void clear();
 
-    std::vector<OMString> aVectorOfClassName;
-    std::vector<OMString> aVectorOfCompName;
-    std::vector<OMString> aVectorOfLinkName;
-
 private:
-    const OMString* getName(const std::vector<OMString>& table, uint32_t id, const char* method) const;
+    const OMString* getName(Table table, uint32_t id, const char* method) const;
+
+    std::vector<const OMString*> m_tables[3];
+    // The names the interned pool did not take.
+    std::vector<std::unique_ptr<OMString>> m_ownNames;
 };

@@ -30,7 +30,7 @@ bool AttributesSerializerForMarkup::writeAttribute(Name name, const AppendValue&
     } else if (m_outBytes != nullptr) {
         m_valueText.clear();
         appendValue(m_valueText);
-        m_outBytes->appendText(m_valueText);
+        m_outBytes->append(m_valueText.data(), static_cast<uint32_t>(m_valueText.length()));
     }
     m_result = serializeAttrClose(name) && m_result;
     return m_result;

@@ -95,8 +95,15 @@ bool MarkupSerializer::serializeAttrOpen(const char* name)
         for (; name[length] != '\0'; ++length)
             plain = plain && name[length] != '\n' && name[length] != ' ';
     }
-    if (length > 0 && (plain || (std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr)))
-        return writeText("serializeAttrOpen", name, length) && writeText("serializeAttrOpen", kSeparator, 3);
+    if (length > 0 && (plain || (std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr))) {
+        // The name and the separator in one write.
+        char line[128];
+        if (length + 3 > sizeof line)
+            return writeText("serializeAttrOpen", name, length) && writeText("serializeAttrOpen", kSeparator, 3);
+        std::memcpy(line, name, length);
+        std::memcpy(line + length, kSeparator, 3);
+        return writeText("serializeAttrOpen", line, length + 3);
+    }
     // An empty name, or one holding a line feed or " : ", would not read back as this attribute.
     OMString shown(name != nullptr ? name : "");
     checkName("serializeAttrOpen", shown);

@@ -1,6 +1,7 @@
 #include "serialization/markup/MarkupUnserializer.h"
 
 #include "serialization/InputExcerpt.h"
+#include "serialization/InternedNames.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
 #include "serialization/Serializable.h"
@@ -103,6 +104,14 @@ void MarkupUnserializer::classifyLine(uint32_t start, uint32_t end)
     m_elementName.str().assign(line, length);
 }
 
+const OMString& MarkupUnserializer::keptName(const OMString& name, OMString& storage)
+{
+    if (const OMString* interned = InternedNames::intern(name.data(), name.length()))
+        return *interned;
+    storage = name;
+    return storage;
+}
+
 OMString MarkupUnserializer::lastData() const
 {
     return ", last data=|" + InputExcerpt::of(m_elementName) + "|";
@@ -164,7 +173,7 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
 bool MarkupUnserializer::unserializeObject(Serializable& object)
 {
     const char* const method = "unserializeObject";
-    const OMString className = object.getClassName();
+    const OMString& className = object.getClassName();
     if (m_elementKind != ELEMENT_OPEN) {
         KLOG(ERROR, kUnit, method, "Opening tag not found for class " + className + lastData());
         return false;
@@ -187,7 +196,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
     parseNextElement();
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
         const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
-        if (!addAttributeLocation(name, m_attributeNameLength, m_valuePosition, m_valueLength))
+        if (!addAttributeLocationInPlace(name, m_attributeNameLength, m_valuePosition, m_valueLength))
             KLOG(WARNING, kUnit, method,
                  "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile +
                      className);
@@ -224,14 +233,17 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
         KLOG(ERROR, kUnit, method, "Opening tag of composition or link not found" + lastData());
         return false;
     }
-    const OMString role = m_elementName;
+    // The element name changes as the reading goes on: the role is kept as the thread's interned name.
+    OMString ownRole;
+    const OMString& role = keptName(m_elementName, ownRole);
     unsigned index = 0;
     parseNextElement();
     while (m_elementKind == ELEMENT_LINKIDENT) {
         const uint32_t id = static_cast<uint32_t>(m_identity);
         parseNextElement();
         if (m_elementKind == ELEMENT_OPEN) {
-            const OMString className = m_elementName;
+            OMString ownClassName;
+            const OMString& className = keptName(m_elementName, ownClassName);
             const auto read = [this](Serializable& object) { return unserializeObject(object); };
             const auto skip = [this, &className] { return skipDummyData(className); };
             if (!unserializeOwnedObject(owner, role, className, index, id, kUnit, read, skip, true))

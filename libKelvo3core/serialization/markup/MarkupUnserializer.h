@@ -52,6 +52,8 @@ private:
     bool unserializeCompositionOrLink(Serializable& owner);
     bool skipDummyData(const OMString& className);
     OMString lastData() const;
+    // A lasting copy of name: the thread's interned one, else storage filled with it.
+    static const OMString& keptName(const OMString& name, OMString& storage);
 
     bool m_result = true;
     bool m_classNameOnly = false;

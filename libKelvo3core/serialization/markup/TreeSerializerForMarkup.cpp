@@ -2,7 +2,22 @@
 
 #include "serialization/Serializable.h"
 
+#include "serialization/InternedNames.h"
+
 #include <algorithm>
+#include <cstring>
+
+namespace {
+// The relation's name as an OMString: the thread's interned one, else storage filled with it.
+const OMString& roleName(const char* name, OMString& storage)
+{
+    const char* text = name != nullptr ? name : "";
+    if (const OMString* interned = InternedNames::intern(text, std::strlen(text)))
+        return *interned;
+    storage = text;
+    return storage;
+}
+} // namespace
 
 bool TreeSerializerForMarkup::serializeTree(const Serializable& object)
 {
@@ -20,7 +35,7 @@ bool TreeSerializerForMarkup::serializeObject(const Serializable& object)
     uint32_t id = kNoIdentity;
     flag = getLinkIdForSerialization(&object, true, id) && flag;
     flag = writeIdentity(id) && flag;
-    const OMString className = object.getClassName();
+    const OMString& className = object.getClassName();
     flag = writeObjectOpen(className) && flag;
     if (std::find(m_path.begin(), m_path.end(), &object) == m_path.end()) {
         m_path.push_back(&object);
@@ -42,7 +57,8 @@ bool TreeSerializerForMarkup::serializeCompositionList(const char* sCompName,
     bool& flag = result();
     if (objects.empty())
         return flag;
-    const OMString role(sCompName);
+    OMString ownRole;
+    const OMString& role = roleName(sCompName, ownRole);
     flag = writeRelationOpen(role) && flag;
     for (const Serializable* object : objects) {
         if (object == nullptr) {
@@ -62,7 +78,8 @@ bool TreeSerializerForMarkup::serializeLinkList(const char* linkName, const std:
     bool& flag = result();
     if (targets.empty())
         return flag;
-    const OMString role(linkName);
+    OMString ownRole;
+    const OMString& role = roleName(linkName, ownRole);
     flag = writeRelationOpen(role) && flag;
     for (const Serializable* target : targets) {
         uint32_t id = kNoIdentity;

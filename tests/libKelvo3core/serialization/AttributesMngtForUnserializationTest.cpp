@@ -76,4 +76,34 @@ TEST_F(AttributeIndex, NamesAreFoundInAnyOrderAcrossManyObjects)
     }
 }
 
+TEST_F(AttributeIndex, NamesKeptInPlaceAndCopiedNamesAreFoundAlike)
+{
+    // Names in place point into this text, which stays until the index is cleared; copied names come from a
+    // buffer overwritten right after each add, so only the index's own copy can still spell them.
+    const std::string text = "rTorque rAngle rTorqueRate iCount";
+    const struct {
+        uint32_t start;
+        uint32_t length;
+    } inPlace[] = {{0, 7}, {8, 6}, {15, 11}, {27, 6}};
+    const std::vector<std::string> copied = {"rTorq", "rAngleMax", "", "uiSpindle"};
+    for (uint32_t object = 0; object < 2; ++object) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            ASSERT_TRUE(index.addAttributeLocationInPlace(text.data() + inPlace[i].start, inPlace[i].length, i, object));
+            std::string buffer = copied[i];
+            ASSERT_TRUE(index.addAttributeLocation(buffer.data(), uint32_t(buffer.size()), 10 + i, object));
+            buffer.assign(buffer.size(), '#');
+        }
+        // A name already held, in place or copied, is refused either way.
+        EXPECT_FALSE(index.addAttributeLocation("rAngle", 6, 0, 0));
+        EXPECT_FALSE(index.addAttributeLocationInPlace(copied[3].data(), uint32_t(copied[3].size()), 0, 0));
+        for (uint32_t i = 4; i-- > 0;) {
+            EXPECT_TRUE(has(text.substr(inPlace[i].start, inPlace[i].length), i, object)) << i;
+            EXPECT_TRUE(has(copied[i], 10 + i, object)) << copied[i];
+        }
+        EXPECT_FALSE(has("rTorqueR", 0, 0));
+        index.clearAttributes();
+        EXPECT_FALSE(has("rTorque", 0, object));
+    }
+}
+
 } // namespace

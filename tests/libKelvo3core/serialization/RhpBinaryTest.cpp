@@ -116,3 +116,30 @@ TEST(RhpBinary, ReservedRoomTakesLaterAppendsInPlace)
     empty.reserve(0);
     EXPECT_EQ(empty.getData(), nullptr);
 }
+
+TEST(RhpBinary, AppendsOfEveryShortLengthKeepTheirBytes)
+{
+    // Appends of 0 to 40 bytes into a block with room, each byte distinct, then checked against a plain copy;
+    // the last part appends bytes of the buffer itself (source and destination in the same block).
+    RhpBinary buffer;
+    buffer.reserve(4096);
+    std::basic_string<uint8_t> expected;
+    uint8_t next = 1;
+    for (uint32_t count = 0; count <= 40; ++count) {
+        std::basic_string<uint8_t> part;
+        for (uint32_t i = 0; i < count; ++i)
+            part.push_back(next++);
+        buffer.append(part.data(), count);
+        expected += part;
+        ASSERT_EQ(buffer.getLength(), expected.size()) << "count " << count;
+        EXPECT_EQ(std::basic_string<uint8_t>(buffer.getData(), buffer.getLength()), expected) << "count " << count;
+        EXPECT_EQ(buffer.getData()[buffer.getLength()], 0) << "count " << count;
+    }
+    for (uint32_t count : {1u, 2u, 3u, 5u, 8u, 13u, 16u, 17u}) {
+        const uint32_t from = buffer.getLength() - count - 3;
+        const std::basic_string<uint8_t> part(buffer.getData() + from, count);
+        buffer.append(buffer.getData() + from, count);
+        expected += part;
+        EXPECT_EQ(std::basic_string<uint8_t>(buffer.getData(), buffer.getLength()), expected) << "self " << count;
+    }
+}

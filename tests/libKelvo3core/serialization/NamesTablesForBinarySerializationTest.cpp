@@ -1,0 +1,83 @@
+#include "serialization/binary/NamesTablesForBinarySerialization.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+uint16_t compositionId(NamesTablesForBinarySerialization& tables, const char* name)
+{
+    uint16_t id = 0xFFFF;
+    EXPECT_TRUE(tables.getCompNameId(name, id)) << name;
+    return id;
+}
+
+uint16_t classId(NamesTablesForBinarySerialization& tables, const OMString& name)
+{
+    uint16_t id = 0xFFFF;
+    EXPECT_TRUE(tables.getClassNameId(name, id)) << name.str();
+    return id;
+}
+
+} // namespace
+
+// A writer is asked for names by the address of their text; the same address may later spell another name
+// (a text rewritten in place, a buffer reused), which must then get that name's own id.
+TEST(NamesTablesForBinarySerialization, ATextRewrittenAtTheSameAddressGetsTheIdOfWhatItNowSpells)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"itsSteps", "itsStops"},       // same length, other letters
+        {"itsSteps", "itsStepsBy"},     // longer: the first name is a prefix of it
+        {"itsStepsBy", "itsSteps"},     // shorter: it is a prefix of the first name
+        {"itsSteps", ""},               // the empty name
+        {"itsSteps", "itsSteps"},       // the same again: the first id
+    };
+    for (const Case& c : cases) {
+        NamesTablesForBinarySerialization tables;
+        char text[32] = {};
+        std::strcpy(text, c.first);
+        const uint16_t first = compositionId(tables, text);
+        EXPECT_EQ(compositionId(tables, text), first) << c.first;
+        std::memset(text, 0, sizeof text);
+        std::strcpy(text, c.second);
+        const uint16_t second = compositionId(tables, text);
+        const bool same = std::strcmp(c.first, c.second) == 0;
+        EXPECT_EQ(second == first, same) << c.first << " then " << c.second;
+        ASSERT_LT(second, tables.aVectorOfCompName.size());
+        EXPECT_EQ(tables.aVectorOfCompName[second].str(), c.second);
+        // A name at another address finds the entry by its content.
+        const std::string copy(c.first);
+        EXPECT_EQ(compositionId(tables, copy.c_str()), first) << c.first;
+        EXPECT_EQ(tables.aVectorOfCompName.size(), same ? 1u : 2u);
+    }
+}
+
+TEST(NamesTablesForBinarySerialization, NamesHoldingAZeroByteAndClassNamesKeepTheirOwnIds)
+{
+    NamesTablesForBinarySerialization tables;
+    // An OMString may hold a zero byte; a zero-terminated text of its first part is another name.
+    const OMString withZero(std::string("Item\0Extra", 10));
+    const uint16_t whole = classId(tables, withZero);
+    const OMString prefix(withZero.data(), 4);
+    const uint16_t cut = classId(tables, prefix);
+    EXPECT_NE(whole, cut);
+    EXPECT_EQ(classId(tables, withZero), whole);
+    EXPECT_EQ(classId(tables, OMString("Item")), cut);
+
+    // The composition table asked at the address of the whole name, zero-terminated there, is "Item".
+    const uint16_t composition = compositionId(tables, withZero.c_str());
+    EXPECT_EQ(tables.aVectorOfCompName[composition].str(), "Item");
+    EXPECT_EQ(compositionId(tables, withZero.c_str()), composition);
+
+    // Cleared: the next write starts from empty tables, the same addresses included.
+    tables.clear();
+    EXPECT_EQ(classId(tables, prefix), 0u);
+    EXPECT_EQ(compositionId(tables, "other"), 0u);
+    EXPECT_EQ(tables.aVectorOfClassName.size(), 1u);
+}

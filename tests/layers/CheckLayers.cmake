@@ -1,5 +1,6 @@
 # Fails when a file of the library includes a header of a layer above its own (run with -DROOT=<libKelvo3core>).
-# Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3).
+# Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
+# the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object.
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -10,6 +11,8 @@ set(rank_serialization 2)
 foreach(model filesystem configurator access results toolparams toolconfig identifiers)
   set(rank_${model} 3)
 endforeach()
+set(rank_protocol 4)
+set(rank_toolframes 4)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)

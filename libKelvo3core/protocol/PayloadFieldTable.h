@@ -2,7 +2,7 @@
 // field writer and reads them with the field reader by the common payload rules.
 //   static void declareFields(PayloadFieldTable<C>& table)
 //   {
-//       table.integer(&C::iUnitId).unsignedValue(&C::uiFirst).boolWord(&C::bCache).aboveVersion(1).minimum(1);
+//       table.integer(&C::iUnitId).unsignedValue(&C::uiFirst).boolWord(&C::bCache).aboveVersion(1).atLeast(1);
 //   }
 // thread-safe: immutable once built (each class builds its table once, on first use).
 #pragma once
@@ -33,7 +33,7 @@ public:
         itsFields.back().aboveVersion = version;
         return *this;
     }
-    PayloadFieldTable& minimum(int32_t count)
+    PayloadFieldTable& atLeast(int32_t count)
     {
         itsMinimum = count;
         return *this;

@@ -34,8 +34,9 @@ public:
         return writer.isEncodable();
     }
 
-    // Field by field equality and generated values (tests).
-    bool fieldsEqual(const C& other) const { return fieldTable().equal(self(), other); }
+    // Field by field equality of the fields written at this object's protocol version, and generated values
+    // for every field (tests).
+    bool fieldsEqual(const C& other) const { return fieldTable().equal(self(), other, this->getProtocolVersion()); }
     void fillFields(uint32_t seed) { fieldTable().fill(self(), seed); }
 
 protected:

@@ -194,10 +194,11 @@ public:
                 r->write(object, out);
     }
 
-    bool equal(const C& a, const C& b) const
+    // The fields written at that protocol version equal.
+    bool equal(const C& a, const C& b, int32_t version = 2147483647) const
     {
         for (const auto& r : m_rows)
-            if (!r->equal(a, b))
+            if (version >= r->sinceVersion && !r->equal(a, b))
                 return false;
         return true;
     }

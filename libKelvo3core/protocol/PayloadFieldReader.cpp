@@ -2,7 +2,8 @@
 
 const char* PayloadFieldReader::next()
 {
-    if (!hasPayload() || atEnd())
+    // Not hasPayload: the first separator, once consumed, is a zero byte at the start of the text.
+    if (itsText == nullptr || itsLength <= 0 || atEnd())
         return nullptr;
     char* field = itsText + itsConsumed;
     for (int32_t i = itsConsumed; i < itsLength && itsText[i] != '\0'; ++i) {

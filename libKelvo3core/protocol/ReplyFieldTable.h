@@ -29,7 +29,7 @@ struct ReplyDecodeOutcome {
 
 template <typename C> class ReplyFieldTable {
 public:
-    // One field: reads its text into the object (false when the class refuses it), appends its text form,
+    // One field: reads its text into the object (false when the class refuses it), writes its text form,
     // compares and fills the value (tests).
     struct Row {
         virtual ~Row() = default;

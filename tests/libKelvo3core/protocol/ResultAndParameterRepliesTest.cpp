@@ -89,6 +89,12 @@ TEST(ResultListByIDReadingReplyData, SevenFieldsAndTheByteForm)
     // The byte form: fields 1 to 6, the binary buffer (empty here), one more separator; no payload text.
     EXPECT_EQ(textOf(reply.encodeBinary()), BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10" "32\x10" "\x10"));
     EXPECT_EQ(decodeBytes(reply, BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10" "6\x10")), -1);
+
+    // The text is the field as received, whatever the size field says: neither cut nor read beyond.
+    ASSERT_EQ(decodeBytes(reply, BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10" "3\x10" "<Result>abc\x10")), 0);
+    EXPECT_EQ(reply.getData(), "<Result>abc");
+    ASSERT_EQ(decodeBytes(reply, BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10" "999\x10" "ab\x10")), 0);
+    EXPECT_EQ(reply.getData(), "ab");
 }
 
 TEST(CurveReadingReplyData, ThreeOrFourFields)

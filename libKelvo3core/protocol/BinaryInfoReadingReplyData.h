@@ -1,4 +1,5 @@
-// BinaryInfoReadingReplyData: read reply carrying the binary information of the controller as its one text field (the payload text).
+// BinaryInfoReadingReplyData: read reply carrying the binary information of the controller as its one text field (the
+// payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

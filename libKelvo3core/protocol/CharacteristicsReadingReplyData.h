@@ -1,4 +1,5 @@
-// CharacteristicsReadingReplyData: read reply carrying the controller characteristics as its one text field (the payload text).
+// CharacteristicsReadingReplyData: read reply carrying the controller characteristics as its one text field (the
+// payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

@@ -1,4 +1,5 @@
-// FieldbusParametersReadingReplyData: read reply carrying the fieldbus parameters as its one text field (the payload text).
+// FieldbusParametersReadingReplyData: read reply carrying the fieldbus parameters as its one text field (the payload
+// text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

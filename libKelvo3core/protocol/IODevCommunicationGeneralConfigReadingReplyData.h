@@ -1,4 +1,5 @@
-// IODevCommunicationGeneralConfigReadingReplyData: read reply carrying the general configuration of IO-device communication as its one text field (the payload text).
+// IODevCommunicationGeneralConfigReadingReplyData: read reply carrying the general configuration of IO-device
+// communication as its one text field (the payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

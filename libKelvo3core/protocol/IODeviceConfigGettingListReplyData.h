@@ -1,4 +1,5 @@
-// IODeviceConfigGettingListReplyData: read reply carrying the list of IO devices as its one text field (the payload text).
+// IODeviceConfigGettingListReplyData: read reply carrying the list of IO devices as its one text field (the payload
+// text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

@@ -1,4 +1,5 @@
-// IODeviceConfigReadingReplyData: read reply carrying the configuration of one IO device as its one text field (the payload text).
+// IODeviceConfigReadingReplyData: read reply carrying the configuration of one IO device as its one text field (the
+// payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

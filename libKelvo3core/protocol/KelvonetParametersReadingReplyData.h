@@ -1,4 +1,5 @@
-// KelvonetParametersReadingReplyData: read reply carrying the KelvoNet parameters as its one text field (the payload text).
+// KelvonetParametersReadingReplyData: read reply carrying the KelvoNet parameters as its one text field (the payload
+// text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

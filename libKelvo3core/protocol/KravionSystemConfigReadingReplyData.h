@@ -1,4 +1,5 @@
-// KravionSystemConfigReadingReplyData: read reply carrying the Kravion system configuration as its one text field (the payload text).
+// KravionSystemConfigReadingReplyData: read reply carrying the Kravion system configuration as its one text field
+// (the payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

@@ -1,4 +1,5 @@
-// LocatingSystemConfigReadingReplyData: read reply carrying the locating-system configuration as its one text field (the payload text).
+// LocatingSystemConfigReadingReplyData: read reply carrying the locating-system configuration as its one text field
+// (the payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

@@ -1,4 +1,5 @@
-// NetworkConfigReadingReplyData: read reply carrying the network configuration of the controller (markup text) as its one text field (the payload text).
+// NetworkConfigReadingReplyData: read reply carrying the network configuration of the controller (markup text) as its
+// one text field (the payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

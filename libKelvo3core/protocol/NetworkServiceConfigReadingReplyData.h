@@ -1,4 +1,5 @@
-// NetworkServiceConfigReadingReplyData: read reply carrying the network-service configuration as its one text field (the payload text).
+// NetworkServiceConfigReadingReplyData: read reply carrying the network-service configuration as its one text field
+// (the payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

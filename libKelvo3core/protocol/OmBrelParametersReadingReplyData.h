@@ -1,4 +1,5 @@
-// OmBrelParametersReadingReplyData: read reply carrying the OmBrel parameters as its one text field (the payload text).
+// OmBrelParametersReadingReplyData: read reply carrying the OmBrel parameters as its one text field (the payload
+// text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

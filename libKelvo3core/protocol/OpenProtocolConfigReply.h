@@ -1,4 +1,5 @@
-// OpenProtocolConfigReply: read reply carrying the Open Protocol configuration as its one text field (the payload text).
+// OpenProtocolConfigReply: read reply carrying the Open Protocol configuration as its one text field (the payload
+// text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

@@ -1,4 +1,5 @@
-// PeriphConfigReadingReplyData: read reply carrying the peripheral configuration text as its one text field (the payload text).
+// PeriphConfigReadingReplyData: read reply carrying the peripheral configuration text as its one text field (the
+// payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

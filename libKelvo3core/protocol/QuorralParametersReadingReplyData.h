@@ -1,4 +1,5 @@
-// QuorralParametersReadingReplyData: read reply carrying the Quorral parameters as its one text field (the payload text).
+// QuorralParametersReadingReplyData: read reply carrying the Quorral parameters as its one text field (the payload
+// text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

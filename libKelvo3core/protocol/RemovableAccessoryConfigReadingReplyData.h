@@ -1,4 +1,5 @@
-// RemovableAccessoryConfigReadingReplyData: read reply carrying a removable accessory id and its configuration, serialised.
+// RemovableAccessoryConfigReadingReplyData: read reply carrying a removable accessory id and its configuration,
+// serialised.
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

@@ -1,4 +1,5 @@
-// ResultReadingReplyData: read reply carrying one result in the markup text form as its one text field (the payload text).
+// ResultReadingReplyData: read reply carrying one result in the markup text form as its one text field (the payload
+// text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

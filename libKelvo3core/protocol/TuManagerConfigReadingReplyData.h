@@ -1,4 +1,5 @@
-// TuManagerConfigReadingReplyData: read reply carrying the tightening-unit manager configuration (markup text) as its one text field (the payload text).
+// TuManagerConfigReadingReplyData: read reply carrying the tightening-unit manager configuration (markup text) as its
+// one text field (the payload text).
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

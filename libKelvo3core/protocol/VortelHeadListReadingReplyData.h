@@ -1,4 +1,5 @@
-// VortelHeadListReadingReplyData: one text and one unsigned number per head of a Vortel multi-head tool, as "text:number,".
+// VortelHeadListReadingReplyData: one text and one unsigned number per head of a Vortel multi-head tool, as
+// "text:number,".
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 

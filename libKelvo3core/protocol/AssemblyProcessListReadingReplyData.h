@@ -18,7 +18,7 @@ public:
     ~AssemblyProcessListReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<AssemblyProcessListReadingReplyData>& table);
-    // The list from a comma text (empty pieces dropped, each read as by atoi).
+    // The list from a comma text (empty items dropped, each read as by atoi).
     void setIds(const char* commaText);
 
     MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)

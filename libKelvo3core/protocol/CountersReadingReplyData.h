@@ -24,7 +24,7 @@ public:
 
     static void declareFields(ReplyFieldTable<CountersReadingReplyData>& table);
     int32_t decode(char* text, int32_t length) override;
-    // The list from a comma text (empty pieces dropped, each read as by atoi).
+    // The list from a comma text (empty items dropped, each read as by atoi).
     void setCounters(const char* commaText);
 
     MODEL_ATTRIBUTE(int32_t, iFirstCounter, IFirstCounter)

@@ -19,7 +19,7 @@ public:
     ~CurveListsReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<CurveListsReadingReplyData>& table);
-    // The list from a comma text (empty pieces dropped).
+    // The list from a comma text (empty items dropped).
     void setCurveListA(const char* commaText);
     void setCurveListB(const char* commaText);
 

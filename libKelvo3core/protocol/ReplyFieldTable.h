@@ -89,13 +89,13 @@ public:
     {
         return text([](const C& o) { return o.getData(); }, [](C& o, const RhpString& v) { o.setData(v); });
     }
-    // Texts: every item followed by ",", read by splitting at commas and dropping empty pieces.
+    // Texts: every item followed by ",", read by splitting at commas and dropping empty items.
     ReplyFieldTable& textList(OMList<RhpString> C::*m)
     {
         return add(new ValueRow<OMList<RhpString>>(getterOf(m), setterOf(m), &ReplyFieldText::readTextList,
                                                    &writeTextList));
     }
-    // Unsigned numbers: every item "%u" followed by ",", pieces read as by atoi.
+    // Unsigned numbers: every item "%u" followed by ",", items read as by atoi.
     ReplyFieldTable& numberList(OMList<uint32_t> C::*m)
     {
         return add(new ValueRow<OMList<uint32_t>>(getterOf(m), setterOf(m), &ReplyFieldText::readNumberList,

@@ -40,14 +40,14 @@ bool ReplyFieldText::readText(const char* text, RhpString& value)
 }
 
 namespace {
-// Calls piece for every non-empty piece of text between separators.
-template <typename F> void forEachPiece(const char* text, char separator, F piece)
+// Calls item for every non-empty item of text between separators.
+template <typename F> void forEachItem(const char* text, char separator, F item)
 {
     const char* start = text;
     for (const char* p = text;; ++p) {
         if (*p == separator || *p == '\0') {
             if (p != start)
-                piece(RhpString(std::string(start, static_cast<std::size_t>(p - start))));
+                item(RhpString(std::string(start, static_cast<std::size_t>(p - start))));
             if (*p == '\0')
                 return;
             start = p + 1;
@@ -59,15 +59,15 @@ template <typename F> void forEachPiece(const char* text, char separator, F piec
 bool ReplyFieldText::readTextList(const char* text, OMList<RhpString>& value)
 {
     value.removeAll();
-    forEachPiece(text, ',', [&value](const RhpString& piece) { value.add(piece); });
+    forEachItem(text, ',', [&value](const RhpString& item) { value.add(item); });
     return true;
 }
 
 bool ReplyFieldText::readNumberList(const char* text, OMList<uint32_t>& value)
 {
     value.removeAll();
-    forEachPiece(text, ',', [&value](const RhpString& piece) {
-        value.add(static_cast<uint32_t>(PayloadNumbers::readInt(piece.c_str())));
+    forEachItem(text, ',', [&value](const RhpString& item) {
+        value.add(static_cast<uint32_t>(PayloadNumbers::readInt(item.c_str())));
     });
     return true;
 }
@@ -88,8 +88,8 @@ bool ReplyFieldText::readDeviceParameterId(const char* text, int32_t& value)
 bool ReplyFieldText::readColonNumberList(const char* text, OMList<uint32_t>& value)
 {
     value.removeAll();
-    forEachPiece(text, ':', [&value](const RhpString& piece) {
-        value.add(static_cast<uint32_t>(PayloadNumbers::readInt(piece.c_str())));
+    forEachItem(text, ':', [&value](const RhpString& item) {
+        value.add(static_cast<uint32_t>(PayloadNumbers::readInt(item.c_str())));
     });
     return true;
 }
@@ -97,7 +97,7 @@ bool ReplyFieldText::readColonNumberList(const char* text, OMList<uint32_t>& val
 bool ReplyFieldText::readColonTextList(const char* text, OMList<RhpString>& value)
 {
     value.removeAll();
-    forEachPiece(text, ':', [&value](const RhpString& piece) { value.add(piece); });
+    forEachItem(text, ':', [&value](const RhpString& item) { value.add(item); });
     return true;
 }
 
@@ -121,7 +121,7 @@ bool cutEntry(const RhpString& entry, RhpString& first, const char*& rest)
 bool ReplyFieldText::readNumberMap(const char* text, std::map<uint32_t, int32_t>& value)
 {
     value.clear();
-    forEachPiece(text, ',', [&value](const RhpString& entry) {
+    forEachItem(text, ',', [&value](const RhpString& entry) {
         RhpString first;
         const char* rest = nullptr;
         if (cutEntry(entry, first, rest))
@@ -133,7 +133,7 @@ bool ReplyFieldText::readNumberMap(const char* text, std::map<uint32_t, int32_t>
 bool ReplyFieldText::readPairList(const char* text, OMList<TextAndNumber>& value)
 {
     value.removeAll();
-    forEachPiece(text, ',', [&value](const RhpString& entry) {
+    forEachItem(text, ',', [&value](const RhpString& entry) {
         TextAndNumber pair;
         const char* rest = nullptr;
         if (cutEntry(entry, pair.text, rest)) {

@@ -35,9 +35,9 @@ public:
     // The input flag: set when the number read is not 1 (1 is output); written "0" for input, "1" for output.
     static bool readInputDirection(const char* text, bool& value);
     static bool readText(const char* text, RhpString& value);
-    // The list emptied, then the pieces between commas (empty ones dropped) appended in order.
+    // The list emptied, then the items between commas (empty ones dropped) appended in order.
     static bool readTextList(const char* text, OMList<RhpString>& value);
-    // As readTextList, each piece read as by atoi and kept as unsigned 32 bits (-1 gives 4294967295).
+    // As readTextList, each item read as by atoi and kept as unsigned 32 bits (-1 gives 4294967295).
     static bool readNumberList(const char* text, OMList<uint32_t>& value);
 
     // True and the value stored when it is kLastDeviceParameterId or less (negative values too).

@@ -15,7 +15,7 @@ public:
     ~ReportFormatListReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<ReportFormatListReadingReplyData>& table);
-    // The list from a comma text (empty pieces dropped, each read as by atoi).
+    // The list from a comma text (empty items dropped, each read as by atoi).
     void setIds(const char* commaText);
 
     MODEL_ATTRIBUTE(OMList<uint32_t>, lIds, LIds)

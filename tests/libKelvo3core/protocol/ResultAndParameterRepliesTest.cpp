@@ -110,7 +110,7 @@ TEST(CurveReadingReplyData, ThreeOrFourFields)
     EXPECT_EQ(decodeBytes(reply, BYTES("1\x10" "guid\x10" "c\x10" "8\x10" "9\x10")), -1);
 }
 
-TEST(CurveListsReadingReplyData, CommaListsDropEmptyPieces)
+TEST(CurveListsReadingReplyData, CommaListsDropEmptyItems)
 {
     CurveListsReadingReplyData reply;
     reply.setCurveListA("old");

@@ -1,7 +1,9 @@
 # Fails when a file of the library includes a header of a layer above its own (run with -DROOT=<libKelvo3core>,
 # and again with -DROOT=<app> for the analyzer).
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
-# then the analyzer's folders: paths, utils, curves, filters (4); database, settings (5); maintenance (6); widgets (7).
+# the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object;
+# then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance (7);
+# widgets (8).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -12,13 +14,15 @@ set(rank_serialization 2)
 foreach(model filesystem configurator access results toolparams toolconfig identifiers)
   set(rank_${model} 3)
 endforeach()
-set(rank_paths 4)
-set(rank_utils 4)
-set(rank_curves 4)
-set(rank_filters 4)
-set(rank_database 5)
-set(rank_settings 5)
-set(rank_maintenance 6)
+set(rank_protocol 4)
+set(rank_toolframes 4)
+set(rank_paths 5)
+set(rank_utils 5)
+set(rank_curves 5)
+set(rank_filters 5)
+set(rank_database 6)
+set(rank_settings 6)
+set(rank_maintenance 7)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)
@@ -26,7 +30,7 @@ set(form_json 1)
 set(form_xml 2)
 set(form_factory 3)
 # The helpers of the analyzer's widgets rank above its data layer.
-set(rank_widgets 7)
+set(rank_widgets 8)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)

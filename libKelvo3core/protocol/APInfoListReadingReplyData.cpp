@@ -1,0 +1,9 @@
+#include "protocol/APInfoListReadingReplyData.h"
+
+void APInfoListReadingReplyData::declareFields(ReplyFieldTable<APInfoListReadingReplyData>& table)
+{
+    table
+        .id()
+        .payloadText()
+        .required(1);
+}

@@ -1,0 +1,13 @@
+#include "protocol/APResultListByDateReadingReplyData.h"
+
+void APResultListByDateReadingReplyData::declareFields(ReplyFieldTable<APResultListByDateReadingReplyData>& table)
+{
+    table
+        .id()
+        .unsignedNumber(&APResultListByDateReadingReplyData::uiFirstDate)
+        .unsignedNumber(&APResultListByDateReadingReplyData::uiSecondDate)
+        .integer(&APResultListByDateReadingReplyData::iFirstValue)
+        .integer(&APResultListByDateReadingReplyData::iSecondValue)
+        .unsignedNumber(&APResultListByDateReadingReplyData::uiDataSize)
+        .payloadText();
+}

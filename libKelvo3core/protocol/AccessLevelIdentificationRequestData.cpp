@@ -1,0 +1,6 @@
+#include "protocol/AccessLevelIdentificationRequestData.h"
+
+void AccessLevelIdentificationRequestData::declareFields(PayloadFieldTable<AccessLevelIdentificationRequestData>& table)
+{
+    table.text(&AccessLevelIdentificationRequestData::sAccessIdentification);
+}

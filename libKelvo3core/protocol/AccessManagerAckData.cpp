@@ -1,0 +1,9 @@
+#include "protocol/AccessManagerAckData.h"
+
+void AccessManagerAckData::declareFields(ReplyFieldTable<AccessManagerAckData>& table)
+{
+    table
+        .integer(&AccessManagerAckData::iValue)
+        .integer(&AccessManagerAckData::iErrorId)
+        .text(&AccessManagerAckData::sUserAccess);
+}

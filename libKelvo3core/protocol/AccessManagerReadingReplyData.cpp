@@ -1,0 +1,7 @@
+#include "protocol/AccessManagerReadingReplyData.h"
+
+void AccessManagerReadingReplyData::declareFields(ReplyFieldTable<AccessManagerReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+#include "protocol/AcknowledgeData.h"
+
+void AcknowledgeData::declareFields(ReplyFieldTable<AcknowledgeData>& table)
+{
+    table
+        .integer(&AcknowledgeData::iStatus)
+        .integer(&AcknowledgeData::iErrorId)
+        .integer(&AcknowledgeData::iAcknowledgedFrameId);
+}

@@ -1,0 +1,7 @@
+#include "protocol/AdvancedDiagnosticReadingReplyData.h"
+
+void AdvancedDiagnosticReadingReplyData::declareFields(ReplyFieldTable<AdvancedDiagnosticReadingReplyData>& table)
+{
+    table
+        .integer(&AdvancedDiagnosticReadingReplyData::iPeriod);
+}

@@ -1,0 +1,8 @@
+#include "protocol/AllIOEventStateReadingReplyData.h"
+
+void AllIOEventStateReadingReplyData::declareFields(ReplyFieldTable<AllIOEventStateReadingReplyData>& table)
+{
+    table
+        .text(&AllIOEventStateReadingReplyData::sEventStates)
+        .text(&AllIOEventStateReadingReplyData::sPhysicalStates);
+}

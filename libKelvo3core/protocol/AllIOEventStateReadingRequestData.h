@@ -1,0 +1,9 @@
+// AllIOEventStateReadingRequestData: the request payload of the read of all IO event states. No field: encodes
+// to an empty payload and accepts any payload.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "protocol/ReadingRequestWithoutFields.h"
+
+class AllIOEventStateReadingRequestData : public ReadingRequestWithoutFields {
+};

@@ -1,0 +1,9 @@
+#include "protocol/AssemblyProcessReadingReplyData.h"
+
+void AssemblyProcessReadingReplyData::declareFields(ReplyFieldTable<AssemblyProcessReadingReplyData>& table)
+{
+    table
+        .integer(&AssemblyProcessReadingReplyData::iTUId)
+        .id()
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/AutoBackupStatusReadingReplyData.h"
+
+void AutoBackupStatusReadingReplyData::declareFields(ReplyFieldTable<AutoBackupStatusReadingReplyData>& table)
+{
+    table
+        .flag(&AutoBackupStatusReadingReplyData::bStarted);
+}

@@ -1,0 +1,7 @@
+#include "protocol/BinaryInfoReadingReplyData.h"
+
+void BinaryInfoReadingReplyData::declareFields(ReplyFieldTable<BinaryInfoReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

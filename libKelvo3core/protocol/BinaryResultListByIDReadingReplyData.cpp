@@ -1,0 +1,11 @@
+#include "protocol/BinaryResultListByIDReadingReplyData.h"
+
+int32_t BinaryResultListByIDReadingReplyData::decode(char* text, int32_t length)
+{
+    aBytes.clear();
+    if (text == nullptr)
+        return -1;
+    if (length > 0)
+        aBytes.append(text, static_cast<uint32_t>(length));
+    return 0;
+}

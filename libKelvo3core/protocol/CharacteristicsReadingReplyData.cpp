@@ -1,0 +1,7 @@
+#include "protocol/CharacteristicsReadingReplyData.h"
+
+void CharacteristicsReadingReplyData::declareFields(ReplyFieldTable<CharacteristicsReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+// CharacteristicsReadingRequestData: the request payload of the read of the controller characteristics. No
+// field: encodes to an empty payload and accepts any payload.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "protocol/ReadingRequestWithoutFields.h"
+
+class CharacteristicsReadingRequestData : public ReadingRequestWithoutFields {
+};

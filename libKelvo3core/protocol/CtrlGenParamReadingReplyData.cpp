@@ -1,0 +1,8 @@
+#include "protocol/CtrlGenParamReadingReplyData.h"
+
+void CtrlGenParamReadingReplyData::declareFields(ReplyFieldTable<CtrlGenParamReadingReplyData>& table)
+{
+    table
+        .text(&CtrlGenParamReadingReplyData::sControllerDescription)
+        .text(&CtrlGenParamReadingReplyData::sSecondText);
+}

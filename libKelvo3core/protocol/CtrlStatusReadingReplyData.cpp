@@ -1,0 +1,6 @@
+#include "protocol/CtrlStatusReadingReplyData.h"
+
+void CtrlStatusReadingReplyData::declareFields(ReplyFieldTable<CtrlStatusReadingReplyData>& table)
+{
+    (void)table;
+}

@@ -1,0 +1,18 @@
+// CtrlStatusReadingReplyData: reply of the controller status read; it carries no field.
+// Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
+#pragma once
+
+#include "protocol/FieldTableReply.h"
+#include "protocol/ReadingReplyData.h"
+
+#include <cstdint>
+
+class CtrlStatusReadingReplyData : public FieldTableReply<CtrlStatusReadingReplyData, ReadingReplyData> {
+public:
+    CtrlStatusReadingReplyData() = default;
+    ~CtrlStatusReadingReplyData() override = default;
+
+    static void declareFields(ReplyFieldTable<CtrlStatusReadingReplyData>& table);
+    // Never decoded: the controller client does not receive this reply.
+    int32_t decode(char*, int32_t) override { return -1; }
+};

@@ -1,0 +1,11 @@
+#include "protocol/CurveReadingReplyData.h"
+
+void CurveReadingReplyData::declareFields(ReplyFieldTable<CurveReadingReplyData>& table)
+{
+    table
+        .integer(&CurveReadingReplyData::iFirstValue)
+        .text(&CurveReadingReplyData::sIdentifier)
+        .text(&CurveReadingReplyData::sCurve)
+        .integer(&CurveReadingReplyData::iLastValue)
+        .required(3);
+}

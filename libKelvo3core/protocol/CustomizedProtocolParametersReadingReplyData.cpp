@@ -1,0 +1,8 @@
+#include "protocol/CustomizedProtocolParametersReadingReplyData.h"
+
+void CustomizedProtocolParametersReadingReplyData::declareFields(ReplyFieldTable<CustomizedProtocolParametersReadingReplyData>& table)
+{
+    table
+        .integer(&CustomizedProtocolParametersReadingReplyData::iProtocol)
+        .payloadText();
+}

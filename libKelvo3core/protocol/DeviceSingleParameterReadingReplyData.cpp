@@ -1,0 +1,10 @@
+#include "protocol/DeviceSingleParameterReadingReplyData.h"
+
+void DeviceSingleParameterReadingReplyData::declareFields(ReplyFieldTable<DeviceSingleParameterReadingReplyData>& table)
+{
+    table
+        .id()
+        .integer(&DeviceSingleParameterReadingReplyData::iDeviceType)
+        .integer(&DeviceSingleParameterReadingReplyData::iParameterId)
+        .payloadText();
+}

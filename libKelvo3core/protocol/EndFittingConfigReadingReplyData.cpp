@@ -1,0 +1,7 @@
+#include "protocol/EndFittingConfigReadingReplyData.h"
+
+void EndFittingConfigReadingReplyData::declareTable(SerializableClassTable<EndFittingConfigReadingReplyData>& table)
+{
+    table.name("EndFittingConfigReadingReplyData")
+        .attribute(1, "aBinarySerializedEndFitting", &EndFittingConfigReadingReplyData::aBinarySerializedEndFitting, RhpBinary());
+}

@@ -1,0 +1,9 @@
+// EndFittingListReadingRequestData: the request payload of the read of the end-fitting list (the integer id is
+// not sent). No field: encodes to an empty payload and accepts any payload.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "protocol/ReadingRequestWithoutFields.h"
+
+class EndFittingListReadingRequestData : public ReadingRequestWithoutFields {
+};

@@ -1,0 +1,7 @@
+#include "protocol/EndSessionAcknowledgeData.h"
+
+void EndSessionAcknowledgeData::declareFields(ReplyFieldTable<EndSessionAcknowledgeData>& table)
+{
+    table
+        .flag(&EndSessionAcknowledgeData::bEnded);
+}

@@ -1,0 +1,7 @@
+#include "protocol/EventLogReadingReplyData.h"
+
+void EventLogReadingReplyData::declareFields(ReplyFieldTable<EventLogReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

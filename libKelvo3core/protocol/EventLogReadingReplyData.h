@@ -1,0 +1,18 @@
+// EventLogReadingReplyData: reply of the event log read: one text (payload text).
+// Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
+#pragma once
+
+#include "protocol/FieldTableReply.h"
+#include "protocol/ReadingReplyData.h"
+
+#include <cstdint>
+
+class EventLogReadingReplyData : public FieldTableReply<EventLogReadingReplyData, ReadingReplyData> {
+public:
+    EventLogReadingReplyData() = default;
+    ~EventLogReadingReplyData() override = default;
+
+    static void declareFields(ReplyFieldTable<EventLogReadingReplyData>& table);
+    // Never decoded: the controller client does not receive this reply.
+    int32_t decode(char*, int32_t) override { return -1; }
+};

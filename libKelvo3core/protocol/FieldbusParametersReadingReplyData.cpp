@@ -1,0 +1,7 @@
+#include "protocol/FieldbusParametersReadingReplyData.h"
+
+void FieldbusParametersReadingReplyData::declareFields(ReplyFieldTable<FieldbusParametersReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+#include "protocol/GeoLockLastPositionReadingReplyData.h"
+
+void GeoLockLastPositionReadingReplyData::declareFields(ReplyFieldTable<GeoLockLastPositionReadingReplyData>& table)
+{
+    table
+        .integer(&GeoLockLastPositionReadingReplyData::iFirstValue)
+        .integer(&GeoLockLastPositionReadingReplyData::iSecondValue)
+        .payloadText();
+}

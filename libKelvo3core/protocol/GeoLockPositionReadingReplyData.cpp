@@ -1,0 +1,8 @@
+#include "protocol/GeoLockPositionReadingReplyData.h"
+
+void GeoLockPositionReadingReplyData::declareFields(ReplyFieldTable<GeoLockPositionReadingReplyData>& table)
+{
+    table
+        .id()
+        .payloadText();
+}

@@ -1,0 +1,12 @@
+#include "protocol/GeoLockPositionsListReadingReplyData.h"
+
+void GeoLockPositionsListReadingReplyData::declareFields(ReplyFieldTable<GeoLockPositionsListReadingReplyData>& table)
+{
+    table
+        .numberList(&GeoLockPositionsListReadingReplyData::lIds);
+}
+
+void GeoLockPositionsListReadingReplyData::setIds(const char* commaText)
+{
+    ReplyFieldText::readNumberList(commaText, lIds);
+}

@@ -1,0 +1,7 @@
+#include "protocol/IOConfigReadingReplyData.h"
+
+void IOConfigReadingReplyData::declareFields(ReplyFieldTable<IOConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/IODevCommunicationGeneralConfigReadingReplyData.h"
+
+void IODevCommunicationGeneralConfigReadingReplyData::declareFields(ReplyFieldTable<IODevCommunicationGeneralConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

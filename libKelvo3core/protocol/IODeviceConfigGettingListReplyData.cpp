@@ -1,0 +1,7 @@
+#include "protocol/IODeviceConfigGettingListReplyData.h"
+
+void IODeviceConfigGettingListReplyData::declareFields(ReplyFieldTable<IODeviceConfigGettingListReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/IODeviceConfigReadingReplyData.h"
+
+void IODeviceConfigReadingReplyData::declareFields(ReplyFieldTable<IODeviceConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,11 @@
+#include "protocol/IOEventStateReadingReplyData.h"
+
+void IOEventStateReadingReplyData::declareFields(ReplyFieldTable<IOEventStateReadingReplyData>& table)
+{
+    table
+        .inputDirection(&IOEventStateReadingReplyData::bInput)
+        .integer(&IOEventStateReadingReplyData::iEvent)
+        .integer(&IOEventStateReadingReplyData::iTUId)
+        .integer(&IOEventStateReadingReplyData::iSpindleId)
+        .flag(&IOEventStateReadingReplyData::bState);
+}

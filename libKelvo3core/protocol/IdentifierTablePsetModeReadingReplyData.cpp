@@ -1,0 +1,9 @@
+#include "protocol/IdentifierTablePsetModeReadingReplyData.h"
+
+void IdentifierTablePsetModeReadingReplyData::declareFields(ReplyFieldTable<IdentifierTablePsetModeReadingReplyData>& table)
+{
+    table
+        .integer(&IdentifierTablePsetModeReadingReplyData::iTUId)
+        .text(&IdentifierTablePsetModeReadingReplyData::sTable)
+        .required(1);
+}

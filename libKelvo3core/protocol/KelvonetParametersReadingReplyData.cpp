@@ -1,0 +1,7 @@
+#include "protocol/KelvonetParametersReadingReplyData.h"
+
+void KelvonetParametersReadingReplyData::declareFields(ReplyFieldTable<KelvonetParametersReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

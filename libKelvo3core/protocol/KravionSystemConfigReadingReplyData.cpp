@@ -1,0 +1,7 @@
+#include "protocol/KravionSystemConfigReadingReplyData.h"
+
+void KravionSystemConfigReadingReplyData::declareFields(ReplyFieldTable<KravionSystemConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+// KravionSystemConfigReadingRequestData: the request payload of the read of the Kravion positioning system's
+// configuration. No field: encodes to an empty payload and accepts any payload.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "protocol/ReadingRequestWithoutFields.h"
+
+class KravionSystemConfigReadingRequestData : public ReadingRequestWithoutFields {
+};

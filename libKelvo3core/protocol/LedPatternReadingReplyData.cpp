@@ -1,0 +1,7 @@
+#include "protocol/LedPatternReadingReplyData.h"
+
+void LedPatternReadingReplyData::declareFields(ReplyFieldTable<LedPatternReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

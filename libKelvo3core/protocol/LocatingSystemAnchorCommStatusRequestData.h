@@ -1,0 +1,9 @@
+// LocatingSystemAnchorCommStatusRequestData: the request payload of the read of the locating system's anchor
+// communication state. No field: encodes to an empty payload and accepts any payload.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "protocol/ReadingRequestWithoutFields.h"
+
+class LocatingSystemAnchorCommStatusRequestData : public ReadingRequestWithoutFields {
+};

@@ -1,0 +1,7 @@
+#include "protocol/LocatingSystemConfigReadingReplyData.h"
+
+void LocatingSystemConfigReadingReplyData::declareFields(ReplyFieldTable<LocatingSystemConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

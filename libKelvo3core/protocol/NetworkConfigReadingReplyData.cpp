@@ -1,0 +1,7 @@
+#include "protocol/NetworkConfigReadingReplyData.h"
+
+void NetworkConfigReadingReplyData::declareFields(ReplyFieldTable<NetworkConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

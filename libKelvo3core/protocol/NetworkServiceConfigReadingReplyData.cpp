@@ -1,0 +1,7 @@
+#include "protocol/NetworkServiceConfigReadingReplyData.h"
+
+void NetworkServiceConfigReadingReplyData::declareFields(ReplyFieldTable<NetworkServiceConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/OPCUAConfigReadingReplyData.h"
+
+void OPCUAConfigReadingReplyData::declareFields(ReplyFieldTable<OPCUAConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/OmBrelParametersReadingReplyData.h"
+
+void OmBrelParametersReadingReplyData::declareFields(ReplyFieldTable<OmBrelParametersReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

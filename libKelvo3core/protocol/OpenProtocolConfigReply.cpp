@@ -1,0 +1,7 @@
+#include "protocol/OpenProtocolConfigReply.h"
+
+void OpenProtocolConfigReply::declareFields(ReplyFieldTable<OpenProtocolConfigReply>& table)
+{
+    table
+        .payloadText();
+}

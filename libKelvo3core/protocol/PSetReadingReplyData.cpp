@@ -1,0 +1,9 @@
+#include "protocol/PSetReadingReplyData.h"
+
+void PSetReadingReplyData::declareFields(ReplyFieldTable<PSetReadingReplyData>& table)
+{
+    table
+        .integer(&PSetReadingReplyData::iTUId)
+        .id()
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/PeriphConfigReadingReplyData.h"
+
+void PeriphConfigReadingReplyData::declareFields(ReplyFieldTable<PeriphConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+#include "protocol/PsetInfoListReadingReplyData.h"
+
+void PsetInfoListReadingReplyData::declareFields(ReplyFieldTable<PsetInfoListReadingReplyData>& table)
+{
+    table
+        .id()
+        .payloadText()
+        .required(1);
+}

@@ -1,0 +1,7 @@
+#include "protocol/QuorralParametersReadingReplyData.h"
+
+void QuorralParametersReadingReplyData::declareFields(ReplyFieldTable<QuorralParametersReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

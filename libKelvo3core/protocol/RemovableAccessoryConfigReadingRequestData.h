@@ -1,0 +1,9 @@
+// RemovableAccessoryConfigReadingRequestData: the request payload of the read of the removable accessories'
+// configuration. No field: encodes to an empty payload and accepts any payload.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "protocol/ReadingRequestWithoutFields.h"
+
+class RemovableAccessoryConfigReadingRequestData : public ReadingRequestWithoutFields {
+};

@@ -1,0 +1,12 @@
+#include "protocol/ReportFormatListReadingReplyData.h"
+
+void ReportFormatListReadingReplyData::declareFields(ReplyFieldTable<ReportFormatListReadingReplyData>& table)
+{
+    table
+        .numberList(&ReportFormatListReadingReplyData::lIds);
+}
+
+void ReportFormatListReadingReplyData::setIds(const char* commaText)
+{
+    ReplyFieldText::readNumberList(commaText, lIds);
+}

@@ -1,0 +1,7 @@
+#include "protocol/ReportFormatReadingReplyData.h"
+
+void ReportFormatReadingReplyData::declareFields(ReplyFieldTable<ReportFormatReadingReplyData>& table)
+{
+    table
+        .text(&ReportFormatReadingReplyData::sReportFormat);
+}

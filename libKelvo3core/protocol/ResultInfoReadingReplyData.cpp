@@ -1,0 +1,12 @@
+#include "protocol/ResultInfoReadingReplyData.h"
+
+void ResultInfoReadingReplyData::declareFields(ReplyFieldTable<ResultInfoReadingReplyData>& table)
+{
+    table
+        .integer(&ResultInfoReadingReplyData::iFirstValue)
+        .integer(&ResultInfoReadingReplyData::iSecondValue)
+        .unsignedNumber(&ResultInfoReadingReplyData::uiFirstValue)
+        .unsignedNumber(&ResultInfoReadingReplyData::uiSecondValue)
+        .unsignedNumber(&ResultInfoReadingReplyData::uiFirstResultId)
+        .unsignedNumber(&ResultInfoReadingReplyData::uiLastResultId);
+}

@@ -1,0 +1,45 @@
+// ResultListByIDReadingReplyData: a package of tightening results in markup text form (payload text),
+// with five integers and the size of the data; its byte form carries the binary result buffer in place of the text.
+// Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "protocol/FieldTableReply.h"
+#include "protocol/ReadingReplyData.h"
+
+#include <cstdint>
+
+class ResultListByIDReadingReplyData : public FieldTableReply<ResultListByIDReadingReplyData, ReadingReplyData> {
+public:
+    ResultListByIDReadingReplyData()
+    {
+        iFirstValue = 0;
+        iSecondValue = 0;
+        iThirdValue = 0;
+        iFourthValue = 0;
+        iFifthValue = 0;
+        uiDataSize = 0;
+    }
+    ~ResultListByIDReadingReplyData() override = default;
+
+    static void declareFields(ReplyFieldTable<ResultListByIDReadingReplyData>& table);
+    // Fields 1 to 6, then the binary result buffer as it is, then one 0x10; the payload text is not written.
+    RhpBinary encodeBinary() const override;
+    // The bytes travel as they are.
+    bool isEncodable() const override { return true; }
+    RhpBinary& getBinaryResult() { return aBinaryResult; }
+    const RhpBinary& getBinaryResult() const { return aBinaryResult; }
+    void setBinaryResult(const RhpBinary& value) { aBinaryResult = value; }
+    
+    private:
+    RhpBinary aBinaryResult;
+    
+    public:
+
+    MODEL_ATTRIBUTE(int32_t, iFirstValue, IFirstValue)
+    MODEL_ATTRIBUTE(int32_t, iSecondValue, ISecondValue)
+    MODEL_ATTRIBUTE(int32_t, iThirdValue, IThirdValue)
+    MODEL_ATTRIBUTE(int32_t, iFourthValue, IFourthValue)
+    MODEL_ATTRIBUTE(int32_t, iFifthValue, IFifthValue)
+    MODEL_ATTRIBUTE(uint32_t, uiDataSize, UiDataSize)
+};

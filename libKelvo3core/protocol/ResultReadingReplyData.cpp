@@ -1,0 +1,7 @@
+#include "protocol/ResultReadingReplyData.h"
+
+void ResultReadingReplyData::declareFields(ReplyFieldTable<ResultReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+#include "protocol/TUAvailableReadingReplyData.h"
+
+void TUAvailableReadingReplyData::declareFields(ReplyFieldTable<TUAvailableReadingReplyData>& table)
+{
+    table
+        .id()
+        .flag(&TUAvailableReadingReplyData::bAvailable)
+        .required(1);
+}

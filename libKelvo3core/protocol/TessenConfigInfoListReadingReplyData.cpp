@@ -1,0 +1,7 @@
+#include "protocol/TessenConfigInfoListReadingReplyData.h"
+
+void TessenConfigInfoListReadingReplyData::declareTable(SerializableClassTable<TessenConfigInfoListReadingReplyData>& table)
+{
+    table.name("TessenConfigInfoListReadingReplyData")
+        .attribute(1, "aBinarySerializedTessenConfigContainer", &TessenConfigInfoListReadingReplyData::aBinarySerializedTessenConfigContainer, RhpBinary());
+}

@@ -1,0 +1,8 @@
+#include "protocol/TessenConfigReadingReplyData.h"
+
+void TessenConfigReadingReplyData::declareTable(SerializableClassTable<TessenConfigReadingReplyData>& table)
+{
+    table.name("TessenConfigReadingReplyData")
+        .attribute(1, "aBinarySerializedTessenConfigInfo", &TessenConfigReadingReplyData::aBinarySerializedTessenConfigInfo, RhpBinary())
+        .attribute(2, "aBinarySerializedTessenConfig", &TessenConfigReadingReplyData::aBinarySerializedTessenConfig, RhpBinary());
+}

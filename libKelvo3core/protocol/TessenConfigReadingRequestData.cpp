@@ -1,0 +1,8 @@
+#include "protocol/TessenConfigReadingRequestData.h"
+
+void TessenConfigReadingRequestData::declareTable(SerializableClassTable<TessenConfigReadingRequestData>& table)
+{
+    table.name("TessenConfigReadingRequestData")
+        .attribute(1, "aBinarySerializedTessenConfigInfo", &TessenConfigReadingRequestData::aBinarySerializedTessenConfigInfo,
+                   RhpBinary());
+}

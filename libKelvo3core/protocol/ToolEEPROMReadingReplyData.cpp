@@ -1,0 +1,9 @@
+#include "protocol/ToolEEPROMReadingReplyData.h"
+
+void ToolEEPROMReadingReplyData::declareFields(ReplyFieldTable<ToolEEPROMReadingReplyData>& table)
+{
+    table
+        .id()
+        .integer(&ToolEEPROMReadingReplyData::iValue)
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+#include "protocol/ToolSingleParameterReadingReplyData.h"
+
+void ToolSingleParameterReadingReplyData::declareFields(ReplyFieldTable<ToolSingleParameterReadingReplyData>& table)
+{
+    table
+        .id()
+        .deviceParameterId(&ToolSingleParameterReadingReplyData::iParameterId)
+        .payloadText();
+}

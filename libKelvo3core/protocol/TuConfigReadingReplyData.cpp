@@ -1,0 +1,8 @@
+#include "protocol/TuConfigReadingReplyData.h"
+
+void TuConfigReadingReplyData::declareFields(ReplyFieldTable<TuConfigReadingReplyData>& table)
+{
+    table
+        .id()
+        .payloadText();
+}

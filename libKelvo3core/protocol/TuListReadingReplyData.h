@@ -1,0 +1,22 @@
+// TuListReadingReplyData: the ids of the tightening units of the controller.
+// Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "framework/OMList.h"
+#include "protocol/FieldTableReply.h"
+#include "protocol/ReadingReplyData.h"
+
+#include <cstdint>
+
+class TuListReadingReplyData : public FieldTableReply<TuListReadingReplyData, ReadingReplyData> {
+public:
+    TuListReadingReplyData() = default;
+    ~TuListReadingReplyData() override = default;
+
+    static void declareFields(ReplyFieldTable<TuListReadingReplyData>& table);
+    // The list from a comma text (empty items dropped, each read as by atoi).
+    void setIds(const char* commaText);
+
+    MODEL_ATTRIBUTE(OMList<uint32_t>, lIds, LIds)
+};

@@ -1,0 +1,7 @@
+#include "protocol/TuManagerConfigReadingReplyData.h"
+
+void TuManagerConfigReadingReplyData::declareFields(ReplyFieldTable<TuManagerConfigReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

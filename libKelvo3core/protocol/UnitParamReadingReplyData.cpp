@@ -1,0 +1,8 @@
+#include "protocol/UnitParamReadingReplyData.h"
+
+void UnitParamReadingReplyData::declareFields(ReplyFieldTable<UnitParamReadingReplyData>& table)
+{
+    table
+        .id()
+        .payloadText();
+}

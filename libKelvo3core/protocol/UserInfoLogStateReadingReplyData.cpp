@@ -1,0 +1,9 @@
+#include "protocol/UserInfoLogStateReadingReplyData.h"
+
+void UserInfoLogStateReadingReplyData::declareFields(ReplyFieldTable<UserInfoLogStateReadingReplyData>& table)
+{
+    table
+        .integer(&UserInfoLogStateReadingReplyData::iEntryCount)
+        .integer(&UserInfoLogStateReadingReplyData::iFirstEntryId)
+        .integer(&UserInfoLogStateReadingReplyData::iLastEntryId);
+}

@@ -1,0 +1,9 @@
+// UserInfoLogStateReadingRequestData: the request payload of the read of the user-information log's state. No
+// field: encodes to an empty payload and accepts any payload.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "protocol/ReadingRequestWithoutFields.h"
+
+class UserInfoLogStateReadingRequestData : public ReadingRequestWithoutFields {
+};

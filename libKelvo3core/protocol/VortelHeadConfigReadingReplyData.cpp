@@ -1,0 +1,7 @@
+#include "protocol/VortelHeadConfigReadingReplyData.h"
+
+void VortelHeadConfigReadingReplyData::declareTable(SerializableClassTable<VortelHeadConfigReadingReplyData>& table)
+{
+    table.name("VortelHeadConfigReadingReplyData")
+        .attribute(1, "mBinarySerializedVortelHead", &VortelHeadConfigReadingReplyData::mBinarySerializedVortelHead, RhpBinary());
+}

@@ -1,0 +1,6 @@
+#include "protocol/VortelHeadConfigReadingRequestData.h"
+
+void VortelHeadConfigReadingRequestData::declareFields(PayloadFieldTable<VortelHeadConfigReadingRequestData>& table)
+{
+    table.text(&VortelHeadConfigReadingRequestData::sHeadGuid);
+}

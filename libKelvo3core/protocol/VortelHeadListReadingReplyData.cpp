@@ -1,0 +1,7 @@
+#include "protocol/VortelHeadListReadingReplyData.h"
+
+void VortelHeadListReadingReplyData::declareFields(ReplyFieldTable<VortelHeadListReadingReplyData>& table)
+{
+    table
+        .pairList(&VortelHeadListReadingReplyData::lItems);
+}

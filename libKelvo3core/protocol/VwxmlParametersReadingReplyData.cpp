@@ -1,0 +1,7 @@
+#include "protocol/VwxmlParametersReadingReplyData.h"
+
+void VwxmlParametersReadingReplyData::declareFields(ReplyFieldTable<VwxmlParametersReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,18 @@
+// VwxmlParametersReadingReplyData: the VW XML parameters (payload text).
+// Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
+#pragma once
+
+#include "protocol/FieldTableReply.h"
+#include "protocol/ReadingReplyData.h"
+
+#include <cstdint>
+
+class VwxmlParametersReadingReplyData : public FieldTableReply<VwxmlParametersReadingReplyData, ReadingReplyData> {
+public:
+    VwxmlParametersReadingReplyData() = default;
+    ~VwxmlParametersReadingReplyData() override = default;
+
+    static void declareFields(ReplyFieldTable<VwxmlParametersReadingReplyData>& table);
+    // Never decoded: the controller client does not receive this reply.
+    int32_t decode(char*, int32_t) override { return -1; }
+};

@@ -1,0 +1,8 @@
+#include "protocol/WorkingAreaMacAddressReadingReplyData.h"
+
+void WorkingAreaMacAddressReadingReplyData::declareFields(ReplyFieldTable<WorkingAreaMacAddressReadingReplyData>& table)
+{
+    table
+        .id()
+        .payloadText();
+}

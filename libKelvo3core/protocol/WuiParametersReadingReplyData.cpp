@@ -1,0 +1,7 @@
+#include "protocol/WuiParametersReadingReplyData.h"
+
+void WuiParametersReadingReplyData::declareFields(ReplyFieldTable<WuiParametersReadingReplyData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,24 @@
+#include "toolframes/Frame.h"
+
+Frame::~Frame()
+{
+    itsHeader = nullptr;
+}
+
+int32_t Frame::getFrameId() const
+{
+    return itsHeader != nullptr ? itsHeader->getFrameId() : -1;
+}
+
+RhpBinary Frame::encodeBinary() const
+{
+    const RhpString text = encodeText();
+    RhpBinary bytes;
+    bytes.append(text.data(), static_cast<uint32_t>(text.length()));
+    return bytes;
+}
+
+RhpString Frame::encodeText() const
+{
+    return RhpString();
+}

@@ -1,5 +1,6 @@
 #include "serialization/LinksMngtForUnserialization.h"
 
+#include "serialization/InputExcerpt.h"
 #include "serialization/Serializable.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
         if (target == nullptr) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
                  OMString::format("Target composition not found for LinkId=%u, LinkName=", link.uiTargetLinkId) +
-                     link.sLinkName + " of class=" + link.pOwner->getClassName());
+                     InputExcerpt::of(link.sLinkName) + " of class=" + link.pOwner->getClassName());
             continue;
         }
         if (target->object == nullptr) {
@@ -95,7 +96,8 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
         }
         if (!link.pOwner->unserializeSetLink(link.sLinkName, static_cast<unsigned>(link.iIndex), target->object)) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
-                 "Link refused by class " + link.pOwner->getClassName() + ", LinkName=" + link.sLinkName +
+                 "Link refused by class " + link.pOwner->getClassName() +
+                     ", LinkName=" + InputExcerpt::of(link.sLinkName) +
                      OMString::format(", Index=%u", static_cast<unsigned>(link.iIndex)));
         }
     }
@@ -162,7 +164,7 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
     bool toBeFilled = false;
     Serializable* object = owner.unserializeGetCompositionPointer(role, className, index, toBeFilled);
     if (object == nullptr) {
-        KLOG(ERROR, unit, method, "Refused object of type " + className + into);
+        KLOG(ERROR, unit, method, "Refused object of type " + InputExcerpt::of(className) + into);
         if (skipObject())
             return true;
         KLOG(ERROR, unit, method, "Failed to parse dummy data" + into);
@@ -174,7 +176,8 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
         if (toBeFilled)
             delete object;
         KLOG(ERROR, unit, method,
-             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) + role + into);
+             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) +
+                 InputExcerpt::of(role) + into);
         return false;
     }
     if (!readObject(*object)) {
@@ -185,7 +188,8 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
         return false;
     }
     if (toBeFilled && !owner.unserializeFillMap(role, object)) {
-        KLOG(WARNING, unit, method, "Object of map " + role + " has been refused, object deleted" + into);
+        KLOG(WARNING, unit, method,
+             "Object of map " + InputExcerpt::of(role) + " has been refused, object deleted" + into);
         forgetSince(before);
         delete object;
         return !refusedEntryEndsRead;

@@ -118,7 +118,7 @@ int32_t Result::getTypeResult() const
 
 template <typename T> T* Result::actionResultOfKind(int32_t kind) const
 {
-    return getTypeResult() == kind ? static_cast<T*>(itsActionResult) : nullptr;
+    return getTypeResult() == kind ? static_cast<T*>(itsActionResult.get()) : nullptr;
 }
 
 TighteningResult* Result::getTighteningResult() const
@@ -152,7 +152,6 @@ BatchResetNokCounter* Result::getBatchResetNokCounter() const
 
 template <typename T> T* Result::replaceActionResult()
 {
-    deleteItsActionResult();
     T* created = new T();
     itsActionResult = created;
     return created;
@@ -211,8 +210,7 @@ ActionResult* Result::newItsActionResult(unsigned short kindCode)
 
 void Result::deleteItsActionResult()
 {
-    delete itsActionResult;
-    itsActionResult = nullptr;
+    itsActionResult.reset();
 }
 
 TightCode* Result::getItsTightCode(uint32_t number) const
@@ -316,15 +314,13 @@ UniqueIdentifier* Result::findItsUid_CrvRes(int32_t key) const
 
 VWXMLProcessInfos* Result::newItsVWXMLProcessInfos()
 {
-    deleteItsVWXMLProcessInfos();
     itsVWXMLProcessInfos = new VWXMLProcessInfos();
     return itsVWXMLProcessInfos;
 }
 
 void Result::deleteItsVWXMLProcessInfos()
 {
-    delete itsVWXMLProcessInfos;
-    itsVWXMLProcessInfos = nullptr;
+    itsVWXMLProcessInfos.reset();
 }
 
 double Result::getCurrentInPercent(double current, int32_t spindleId) const

@@ -6,13 +6,12 @@
 #pragma once
 
 #include "base/ModelAttribute.h"
-#include "framework/OMList.h"
-#include "framework/OMMap.h"
 #include "results/ActionResult.h"
 #include "results/LedState.h"
 #include "results/SpindleParams.h"
 #include "results/TightCode.h"
 #include "results/TightUnitParams.h"
+#include "results/VWXMLProcessInfos.h"
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
 #include "serialization/UniqueIdentifier.h"
@@ -26,7 +25,6 @@ class BatchResetResult;
 class LooseningResult;
 class TighteningResult;
 class ToolParameters;
-class VWXMLProcessInfos;
 
 class Result : public SerializableTable<Result, SerializableCompatiblePersistentItem> {
 public:
@@ -34,7 +32,6 @@ public:
 
     Result() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(Result)
-    ~Result() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<Result>& table);
 
@@ -136,14 +133,14 @@ private:
     TimeValue timeBegining;
     TimeValue timeEnd;
     uint32_t uiIdTightStation = 0;
-    ActionResult* itsActionResult = nullptr;
-    OMList<LedState*> itsLedState;
-    OMList<SpindleParams*> itsSpindleParams;
-    TightCodeMap itsTightCode;
+    SerializableOwnedPointer<ActionResult> itsActionResult;
+    SerializableOwnedList<LedState> itsLedState;
+    SerializableOwnedList<SpindleParams> itsSpindleParams;
+    SerializableOwnedMap<uint32_t, TightCode> itsTightCode;
     TightUnitParams itsTightUnitParams;
     UniqueIdentifier itsUid;
     UniqueIdentifier itsUid_APRes;
-    OMList<UniqueIdentifier*> itsUid_CrvRes;
+    SerializableOwnedList<UniqueIdentifier> itsUid_CrvRes;
     int32_t iEvolutiveTUId = -1;
-    VWXMLProcessInfos* itsVWXMLProcessInfos = nullptr;
+    SerializableOwnedPointer<VWXMLProcessInfos> itsVWXMLProcessInfos;
 };

@@ -9,38 +9,17 @@ const char* const kLastExecutedLink = "itsLastExecutedStepResultBySpindle";
 void TighteningResult::declareTable(SerializableClassTable<TighteningResult>& table)
 {
     // The last-executed map is not compared; a copy points it at the copy's own step results.
-    typedef TighteningResultByStep* (TighteningResult::*StepCreator)();
     table.name("TighteningResult")
         .attribute(1, "bIsCycleStartTorqueReached", &TighteningResult::bIsCycleStartTorqueReached, false)
         .attribute(2, "uiCycleId", &TighteningResult::uiCycleId, 0u)
-        .compositionList("itsTighteningResultBySpindle", &TighteningResult::itsTighteningResultBySpindle,
-                         &TighteningResult::newItsTighteningResultBySpindle,
-                         &TighteningResult::deleteItsTighteningResultBySpindle)
-        .compositionList("itsTighteningResultByStep", &TighteningResult::itsTighteningResultByStep,
-                         static_cast<StepCreator>(&TighteningResult::newItsTighteningResultByStep),
-                         &TighteningResult::deleteItsTighteningResultByStep)
+        .compositionList("itsTighteningResultBySpindle", &TighteningResult::itsTighteningResultBySpindle)
+        .compositionList("itsTighteningResultByStep", &TighteningResult::itsTighteningResultByStep)
         .compositionByValue("itsUid_PsetPar", &TighteningResult::itsUid_PsetPar)
         .compositionByValue("itsSocketUsed", &TighteningResult::itsSocketUsed)
-        .linkList(kLastExecutedLink, &TighteningResult::itsLastExecutedStepResultBySpindle,
-                  &TighteningResult::addLastExecutedOfItsSpindle,
-                  &TighteningResult::clearItsLastExecutedStepResultBySpindle)
+        .linkMap(kLastExecutedLink, &TighteningResult::itsLastExecutedStepResultBySpindle,
+                 &TighteningStepResultBySpindle::iSpindleID)
         .notCompared();
 }
-
-
-void TighteningResult::clearRelations()
-{
-    while (!itsTighteningResultByStep.isEmpty())
-        deleteItsTighteningResultByStep(itsTighteningResultByStep.getFirst());
-    while (!itsTighteningResultBySpindle.isEmpty())
-        deleteItsTighteningResultBySpindle(itsTighteningResultBySpindle.getFirst());
-    for (auto& entry : itsLastExecutedStepResultBySpindle) {
-        if (entry.second->getItsTighteningResult() != nullptr)
-            entry.second->assignItsTighteningResult(nullptr);
-    }
-    itsLastExecutedStepResultBySpindle.removeAll();
-}
-
 
 Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString& sCompName,
                                                                  const OMString& className, unsigned index,
@@ -57,7 +36,8 @@ bool TighteningResult::unserializeSetLink(const OMString& linkName, unsigned, Se
 {
     if (linkName != kLastExecutedLink)
         return false;
-    addLastExecutedOfItsSpindle(dynamic_cast<TighteningStepResultBySpindle*>(target));
+    if (auto* stepResult = dynamic_cast<TighteningStepResultBySpindle*>(target))
+        addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->getISpindleID()), stepResult);
     return true;
 }
 
@@ -156,76 +136,9 @@ void TighteningResult::deleteUnreferencedTighteningResultByStep()
     }
 }
 
-TighteningStepResultBySpindle* TighteningResult::findItsLastExecutedStepResultBySpindle(uint32_t spindleId) const
-{
-    TighteningStepResultBySpindle* stepResult = nullptr;
-    return itsLastExecutedStepResultBySpindle.lookUp(spindleId, stepResult) ? stepResult : nullptr;
-}
-
 void TighteningResult::addItsLastExecutedStepResultBySpindle(uint32_t spindleId,
                                                               TighteningStepResultBySpindle* stepResult)
 {
-    if (stepResult == nullptr)
-        return;
-    if (TighteningStepResultBySpindle* previous = findItsLastExecutedStepResultBySpindle(spindleId))
-        removeItsLastExecutedStepResultBySpindle(previous);
-    stepResult->updateItsTighteningResult(this);
-    insertLastExecutedEntry(spindleId, stepResult);
-}
-
-void TighteningResult::addLastExecutedOfItsSpindle(TighteningStepResultBySpindle* stepResult)
-{
     if (stepResult != nullptr)
-        addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->getISpindleID()), stepResult);
-}
-
-void TighteningResult::removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult)
-{
-    if (stepResult != nullptr)
-        stepResult->assignItsTighteningResult(nullptr);
-    eraseLastExecutedEntry(stepResult);
-}
-
-void TighteningResult::removeItsLastExecutedStepResultBySpindle(uint32_t spindleId)
-{
-    if (TighteningStepResultBySpindle* stepResult = findItsLastExecutedStepResultBySpindle(spindleId))
-        stepResult->updateItsTighteningResult(nullptr);
-    eraseLastExecutedEntryByKey(spindleId);
-}
-
-void TighteningResult::setItsLastExecutedStepResultBySpindle(uint32_t spindleId,
-                                                              TighteningStepResultBySpindle* stepResult)
-{
-    removeItsLastExecutedStepResultBySpindle(spindleId);
-    if (stepResult == nullptr)
-        return;
-    stepResult->updateItsTighteningResult(this);
-    insertLastExecutedEntry(spindleId, stepResult);
-}
-
-void TighteningResult::clearItsLastExecutedStepResultBySpindle()
-{
-    for (auto& entry : itsLastExecutedStepResultBySpindle)
-        entry.second->clearItsTighteningResult();
-    itsLastExecutedStepResultBySpindle.removeAll();
-}
-
-void TighteningResult::insertLastExecutedEntry(uint32_t spindleId, TighteningStepResultBySpindle* stepResult)
-{
-    itsLastExecutedStepResultBySpindle.add(spindleId, stepResult);
-}
-
-void TighteningResult::eraseLastExecutedEntryByKey(uint32_t spindleId)
-{
-    itsLastExecutedStepResultBySpindle.remove(spindleId);
-}
-
-void TighteningResult::eraseLastExecutedEntry(TighteningStepResultBySpindle* stepResult)
-{
-    for (auto it = itsLastExecutedStepResultBySpindle.begin(); it != itsLastExecutedStepResultBySpindle.end(); ++it) {
-        if (it->second == stepResult) {
-            itsLastExecutedStepResultBySpindle.remove(it->first);
-            return;
-        }
-    }
+        itsLastExecutedStepResultBySpindle.set(spindleId, stepResult);
 }

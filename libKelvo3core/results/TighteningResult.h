@@ -6,7 +6,6 @@
 #pragma once
 
 #include "base/ModelAttribute.h"
-#include "framework/OMList.h"
 #include "framework/OMMap.h"
 #include "identifiers/SocketUsed.h"
 #include "results/ActionResult.h"
@@ -23,14 +22,10 @@ public:
 
     TighteningResult() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(TighteningResult)
-    ~TighteningResult() override { clearRelations(); }
 
     static void declareTable(SerializableClassTable<TighteningResult>& table);
 
     int32_t getTypeResult() const override { return RESULT_KIND_TIGHTENING; }
-
-    // Deletes the steps and the spindle results and empties the map.
-    void clearRelations();
 
     // A read step is kept by the purge of unreferenced steps.
     Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
@@ -71,33 +66,46 @@ public:
     // Deletes every step that is neither kept nor referenced by the map or a spindle result.
     void deleteUnreferencedTighteningResultByStep();
 
-    // Last executed step result of each spindle.
-    const LastExecutedMap& getItsLastExecutedStepResultBySpindle() const { return itsLastExecutedStepResultBySpindle; }
-    TighteningStepResultBySpindle* findItsLastExecutedStepResultBySpindle(uint32_t spindleId) const;
+    // Last executed step result of each spindle, kept on both sides: a step result filed here leaves the
+    // spindle it was filed under before, here or in another tightening.
+    const LastExecutedMap& getItsLastExecutedStepResultBySpindle() const
+    {
+        return itsLastExecutedStepResultBySpindle.targets();
+    }
+    TighteningStepResultBySpindle* findItsLastExecutedStepResultBySpindle(uint32_t spindleId) const
+    {
+        return itsLastExecutedStepResultBySpindle.find(spindleId);
+    }
+    // Files stepResult under spindleId in place of the step result held there; null changes nothing.
     void addItsLastExecutedStepResultBySpindle(uint32_t spindleId, TighteningStepResultBySpindle* stepResult);
-    void removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult);
-    void removeItsLastExecutedStepResultBySpindle(uint32_t spindleId);
-    void setItsLastExecutedStepResultBySpindle(uint32_t spindleId, TighteningStepResultBySpindle* stepResult);
-    void clearItsLastExecutedStepResultBySpindle();
+    void removeItsLastExecutedStepResultBySpindle(TighteningStepResultBySpindle* stepResult)
+    {
+        itsLastExecutedStepResultBySpindle.erase(stepResult);
+    }
+    void removeItsLastExecutedStepResultBySpindle(uint32_t spindleId)
+    {
+        itsLastExecutedStepResultBySpindle.erase(spindleId);
+    }
+    // As add, but null lets the spindle's step result go.
+    void setItsLastExecutedStepResultBySpindle(uint32_t spindleId, TighteningStepResultBySpindle* stepResult)
+    {
+        itsLastExecutedStepResultBySpindle.set(spindleId, stepResult);
+    }
+    void clearItsLastExecutedStepResultBySpindle() { itsLastExecutedStepResultBySpindle.clear(); }
     uint32_t getLastExecutedStepResultCount() const
     {
         return static_cast<uint32_t>(itsLastExecutedStepResultBySpindle.getCount());
     }
-    // The map alone, no link touched.
-    void insertLastExecutedEntry(uint32_t spindleId, TighteningStepResultBySpindle* stepResult);
-    void eraseLastExecutedEntryByKey(uint32_t spindleId);
-    void eraseLastExecutedEntry(TighteningStepResultBySpindle* stepResult);
 
     MODEL_ATTRIBUTE(bool, bIsCycleStartTorqueReached, BIsCycleStartTorqueReached)
     MODEL_ATTRIBUTE(uint32_t, uiCycleId, UiCycleId)
 
 private:
-    // The step result becomes the last executed one of its own spindle.
-    void addLastExecutedOfItsSpindle(TighteningStepResultBySpindle* stepResult);
-
-    LastExecutedMap itsLastExecutedStepResultBySpindle;
+    SerializableLinkMap<TighteningResult, uint32_t, TighteningStepResultBySpindle,
+                        &TighteningStepResultBySpindle::itsTighteningResult>
+        itsLastExecutedStepResultBySpindle{this};
     SocketUsed itsSocketUsed;
-    OMList<TighteningResultBySpindle*> itsTighteningResultBySpindle;
-    OMList<TighteningResultByStep*> itsTighteningResultByStep;
+    SerializableOwnedList<TighteningResultBySpindle> itsTighteningResultBySpindle;
+    SerializableOwnedList<TighteningResultByStep> itsTighteningResultByStep;
     UniqueIdentifier itsUid_PsetPar;
 };

@@ -1,13 +1,11 @@
 #include "results/TighteningResultBySpindle.h"
 
-#include "results/OwnedObjects.h"
 #include "results/ResultEnumerations.h"
-#include "results/TighteningStepResultBySpindle.h"
 
 void TighteningResultBySpindle::declareTable(SerializableClassTable<TighteningResultBySpindle>& table)
 {
     // The pulse count is written as a signed 16-bit value and read back as one. The reference link is not
-    // compared; a copy takes it only with its target (see SerializableLinkSetterRow).
+    // compared; a copy takes it only with its target (see SerializableTwoWayLinkRow).
     table.name("TighteningResultBySpindle")
         .narrow<uint16_t>(1, "uiSpindleID", &TighteningResultBySpindle::uiSpindleID, 0u)
         .checked<int16_t>(2, "tReport", &TighteningResultBySpindle::tReport, Enum_TIGHT_MES_NOT_STARTED,
@@ -17,17 +15,8 @@ void TighteningResultBySpindle::declareTable(SerializableClassTable<TighteningRe
         .narrow<int16_t>(4, "iPulseCount", &TighteningResultBySpindle::iPulseCount, 0)
         .attribute(5, "uiOperationCount", &TighteningResultBySpindle::uiOperationCount, 0u)
         .composition("itsANOKInfoBySpindle", &TighteningResultBySpindle::itsANOKInfoBySpindle)
-        .link("itsRefStepResult", &TighteningResultBySpindle::itsRefStepResult,
-              &TighteningResultBySpindle::setItsRefStepResult)
+        .link("itsRefStepResult", &TighteningResultBySpindle::itsRefStepResult)
         .notCompared();
-}
-
-TighteningResultBySpindle::~TighteningResultBySpindle()
-{
-    if (itsRefStepResult != nullptr && itsRefStepResult->getItsTighteningResultBySpindle() == this)
-        itsRefStepResult->clearItsTighteningResultBySpindle();
-    itsRefStepResult = nullptr;
-    deleteItsANOKInfoBySpindle();
 }
 
 bool TighteningResultBySpindle::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)
@@ -43,25 +32,4 @@ ANOKInfoBySpindle* TighteningResultBySpindle::newItsANOKInfoBySpindle()
     if (itsANOKInfoBySpindle == nullptr)
         itsANOKInfoBySpindle = new ANOKInfoBySpindle();
     return itsANOKInfoBySpindle;
-}
-
-void TighteningResultBySpindle::deleteItsANOKInfoBySpindle()
-{
-    delete itsANOKInfoBySpindle;
-    itsANOKInfoBySpindle = nullptr;
-}
-
-void TighteningResultBySpindle::setItsRefStepResult(TighteningStepResultBySpindle* stepResult)
-{
-    if (stepResult != nullptr)
-        stepResult->updateItsTighteningResultBySpindle(this);
-    updateItsRefStepResult(stepResult);
-    itsRefStepResult = stepResult;
-}
-
-void TighteningResultBySpindle::updateItsRefStepResult(TighteningStepResultBySpindle* stepResult)
-{
-    if (itsRefStepResult != nullptr)
-        itsRefStepResult->assignItsTighteningResultBySpindle(nullptr);
-    itsRefStepResult = stepResult;
 }

@@ -6,18 +6,15 @@
 
 #include "base/ModelAttribute.h"
 #include "results/ANOKInfoBySpindle.h"
+#include "results/TighteningStepResultBySpindle.h"
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
-
-class TighteningStepResultBySpindle;
 
 class TighteningResultBySpindle
     : public SerializableTable<TighteningResultBySpindle, SerializableCompatiblePersistentItem> {
 public:
     TighteningResultBySpindle() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(TighteningResultBySpindle)
-    // Detaches the link on both sides and deletes the ANOK record.
-    ~TighteningResultBySpindle() override;
 
     static void declareTable(SerializableClassTable<TighteningResultBySpindle>& table);
 
@@ -28,15 +25,11 @@ public:
     ANOKInfoBySpindle* getItsANOKInfoBySpindle() const { return itsANOKInfoBySpindle; }
     // The ANOK record, created with its defaults when there is none.
     ANOKInfoBySpindle* newItsANOKInfoBySpindle();
-    void deleteItsANOKInfoBySpindle();
+    void deleteItsANOKInfoBySpindle() { itsANOKInfoBySpindle.reset(); }
 
-    // The reference link: a full setter (both ends), an update of this end that detaches the previous step
-    // result, a plain store and a plain clear.
+    // The reference link, changed on both sides (the step result it had is let go; null lets it go).
     TighteningStepResultBySpindle* getItsRefStepResult() const { return itsRefStepResult; }
-    void setItsRefStepResult(TighteningStepResultBySpindle* stepResult);
-    void updateItsRefStepResult(TighteningStepResultBySpindle* stepResult);
-    void assignItsRefStepResult(TighteningStepResultBySpindle* stepResult) { itsRefStepResult = stepResult; }
-    void clearItsRefStepResult() { itsRefStepResult = nullptr; }
+    void setItsRefStepResult(TighteningStepResultBySpindle* stepResult) { itsRefStepResult.set(stepResult); }
 
     MODEL_ATTRIBUTE(int32_t, iPulseCount, IPulseCount)
     MODEL_ATTRIBUTE(int32_t, tReport, TReport)
@@ -45,6 +38,8 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiSpindleID, UiSpindleID)
 
 private:
-    ANOKInfoBySpindle* itsANOKInfoBySpindle = nullptr;
-    TighteningStepResultBySpindle* itsRefStepResult = nullptr;
+    SerializableOwnedPointer<ANOKInfoBySpindle> itsANOKInfoBySpindle;
+    SerializableTwoWayLink<TighteningResultBySpindle, TighteningStepResultBySpindle,
+                           &TighteningStepResultBySpindle::itsTighteningResultBySpindle>
+        itsRefStepResult{this};
 };

@@ -4,13 +4,10 @@
 
 void TighteningResultByStep::declareTable(SerializableClassTable<TighteningResultByStep>& table)
 {
-    typedef TighteningStepResultBySpindle* (TighteningResultByStep::*Creator)();
     table.name("TighteningResultByStep")
         .narrow<uint16_t>(1, "iIdStep", &TighteningResultByStep::iIdStep, 0)
         .narrow<uint16_t>(2, "uiExecIndex", &TighteningResultByStep::uiExecIndex, 0u)
-        .compositionList("itsTighteningStepResultBySpindle", &TighteningResultByStep::itsTighteningStepResultBySpindle,
-                         static_cast<Creator>(&TighteningResultByStep::newItsTighteningStepResultBySpindle),
-                         &TighteningResultByStep::deleteItsTighteningStepResultBySpindle)
+        .compositionList("itsTighteningStepResultBySpindle", &TighteningResultByStep::itsTighteningStepResultBySpindle)
         .field("bKeep", &TighteningResultByStep::bKeep, false)
         .notCompared();
 }
@@ -22,29 +19,22 @@ TighteningResultByStep::TighteningResultByStep(int32_t stepId, uint32_t execInde
 
 void TighteningResultByStep::resetStepToDefault()
 {
-    clearRelations();
+    itsTighteningStepResultBySpindle.deleteAll();
     iIdStep = 0;
     uiExecIndex = 0;
     bKeep = false;
 }
 
-TighteningStepResultBySpindle* TighteningResultByStep::appendNew(TighteningStepResultBySpindle* stepResult)
-{
-    stepResult->updateItsTighteningResultByStep(this);
-    itsTighteningStepResultBySpindle.add(stepResult);
-    return stepResult;
-}
-
 TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResultBySpindle()
 {
-    return appendNew(new TighteningStepResultBySpindle());
+    return itsTighteningStepResultBySpindle.add(new TighteningStepResultBySpindle());
 }
 
 TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResultBySpindle(int32_t spindleId)
 {
     if (findItsTighteningStepResultBySpindle(spindleId) != nullptr)
         return nullptr;
-    return appendNew(new TighteningStepResultBySpindle(spindleId));
+    return itsTighteningStepResultBySpindle.add(new TighteningStepResultBySpindle(spindleId));
 }
 
 TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResultBySpindle(int32_t spindleId) const
@@ -53,29 +43,4 @@ TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResu
         return s.getISpindleID() == spindleId;
     };
     return OwnedObjects::findFirst(itsTighteningStepResultBySpindle, ofSpindle);
-}
-
-void TighteningResultByStep::deleteItsTighteningStepResultBySpindle(TighteningStepResultBySpindle* stepResult)
-{
-    if (stepResult == nullptr)
-        return;
-    stepResult->updateItsTighteningResultByStep(nullptr);
-    itsTighteningStepResultBySpindle.remove(stepResult);
-    delete stepResult;
-}
-
-void TighteningResultByStep::clearRelations()
-{
-    while (!itsTighteningStepResultBySpindle.isEmpty())
-        deleteItsTighteningStepResultBySpindle(itsTighteningStepResultBySpindle.getFirst());
-}
-
-void TighteningResultByStep::appendStepResultEntry(TighteningStepResultBySpindle* stepResult)
-{
-    itsTighteningStepResultBySpindle.add(stepResult);
-}
-
-void TighteningResultByStep::eraseStepResultEntry(TighteningStepResultBySpindle* stepResult)
-{
-    itsTighteningStepResultBySpindle.remove(stepResult);
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "base/ModelAttribute.h"
-#include "framework/OMList.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
@@ -16,12 +15,11 @@ public:
     TighteningResultByStep() : TighteningResultByStep(0, 0) {}
     SERIALIZABLE_TABLE_COPY(TighteningResultByStep)
     TighteningResultByStep(int32_t stepId, uint32_t execIndex);
-    ~TighteningResultByStep() override { clearRelations(); }
 
     static void declareTable(SerializableClassTable<TighteningResultByStep>& table);
 
     // The reset before a read: every step result deleted; the ids and bKeep stay.
-    void resetToDefault() override { clearRelations(); }
+    void resetToDefault() override { itsTighteningStepResultBySpindle.deleteAll(); }
     // Every step result deleted, both ids 0, bKeep false.
     void resetStepToDefault();
 
@@ -35,13 +33,11 @@ public:
     virtual TighteningStepResultBySpindle* newItsTighteningStepResultBySpindle(int32_t spindleId);
     // The first step result of that spindle, or null.
     TighteningStepResultBySpindle* findItsTighteningStepResultBySpindle(int32_t spindleId) const;
-    // Unlinks the step result from its step, takes it out of this list and deletes it; null does nothing.
-    void deleteItsTighteningStepResultBySpindle(TighteningStepResultBySpindle* stepResult);
-    // Deletes every step result, first element first.
-    void clearRelations();
-    // The list alone, no link touched.
-    void appendStepResultEntry(TighteningStepResultBySpindle* stepResult);
-    void eraseStepResultEntry(TighteningStepResultBySpindle* stepResult);
+    // Takes the step result out of this list and deletes it; null or a step result of another step does nothing.
+    void deleteItsTighteningStepResultBySpindle(TighteningStepResultBySpindle* stepResult)
+    {
+        itsTighteningStepResultBySpindle.deleteObject(stepResult);
+    }
 
     bool getBKeep() const { return bKeep; }
     void setBKeep(bool keep) { bKeep = keep; }
@@ -50,8 +46,11 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiExecIndex, UiExecIndex)
 
 private:
-    TighteningStepResultBySpindle* appendNew(TighteningStepResultBySpindle* stepResult);
+    // A step result moved to a step joins its list.
+    friend class TighteningStepResultBySpindle;
 
     bool bKeep = false;
-    OMList<TighteningStepResultBySpindle*> itsTighteningStepResultBySpindle;
+    SerializableOwnedLinkList<TighteningResultByStep, TighteningStepResultBySpindle,
+                              &TighteningStepResultBySpindle::itsTighteningResultByStep>
+        itsTighteningStepResultBySpindle{this};
 };

@@ -15,15 +15,9 @@ void TighteningStepResultBySpindle::declareTable(SerializableClassTable<Tighteni
         .compositionByValue("itsSpindleActionResult", &TighteningStepResultBySpindle::itsSpindleActionResult);
 }
 
-TighteningStepResultBySpindle::~TighteningStepResultBySpindle()
-{
-    clearRelations();
-}
-
-
 int32_t TighteningStepResultBySpindle::getIIdStep() const
 {
-    return itsTighteningResultByStep != nullptr ? itsTighteningResultByStep->getIIdStep() : -1;
+    return itsTighteningResultByStep.get() != nullptr ? itsTighteningResultByStep->getIIdStep() : -1;
 }
 
 void TighteningStepResultBySpindle::setItsTighteningResult(TighteningResult* result)
@@ -32,58 +26,21 @@ void TighteningStepResultBySpindle::setItsTighteningResult(TighteningResult* res
     if (result != nullptr)
         result->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(iSpindleID), this);
     else
-        updateItsTighteningResult(nullptr);
-}
-
-void TighteningStepResultBySpindle::updateItsTighteningResult(TighteningResult* result)
-{
-    // The entry that holds this step result is erased, wherever the spindle id has moved since.
-    if (itsTighteningResult != nullptr)
-        itsTighteningResult->eraseLastExecutedEntry(this);
-    itsTighteningResult = result;
+        itsTighteningResult.unlink();
 }
 
 void TighteningStepResultBySpindle::setItsTighteningResultBySpindle(TighteningResultBySpindle* spindleResult)
 {
     if (spindleResult != nullptr)
-        spindleResult->updateItsRefStepResult(this);
-    updateItsTighteningResultBySpindle(spindleResult);
-}
-
-void TighteningStepResultBySpindle::updateItsTighteningResultBySpindle(TighteningResultBySpindle* spindleResult)
-{
-    if (itsTighteningResultBySpindle != nullptr)
-        itsTighteningResultBySpindle->assignItsRefStepResult(nullptr);
-    itsTighteningResultBySpindle = spindleResult;
+        spindleResult->setItsRefStepResult(this);
+    else
+        itsTighteningResultBySpindle.unlink();
 }
 
 void TighteningStepResultBySpindle::setItsTighteningResultByStep(TighteningResultByStep* step)
 {
     if (step != nullptr)
-        step->appendStepResultEntry(this);
-    updateItsTighteningResultByStep(step);
-}
-
-void TighteningStepResultBySpindle::updateItsTighteningResultByStep(TighteningResultByStep* step)
-{
-    if (itsTighteningResultByStep != nullptr)
-        itsTighteningResultByStep->eraseStepResultEntry(this);
-    itsTighteningResultByStep = step;
-}
-
-void TighteningStepResultBySpindle::clearRelations()
-{
-    if (itsTighteningResult != nullptr) {
-        itsTighteningResult->eraseLastExecutedEntry(this);
-        itsTighteningResult = nullptr;
-    }
-    if (itsTighteningResultBySpindle != nullptr) {
-        if (itsTighteningResultBySpindle->getItsRefStepResult() == this)
-            itsTighteningResultBySpindle->assignItsRefStepResult(nullptr);
-        itsTighteningResultBySpindle = nullptr;
-    }
-    if (itsTighteningResultByStep != nullptr) {
-        itsTighteningResultByStep->eraseStepResultEntry(this);
-        itsTighteningResultByStep = nullptr;
-    }
+        step->itsTighteningStepResultBySpindle.add(this);
+    else
+        itsTighteningResultByStep.unlink();
 }

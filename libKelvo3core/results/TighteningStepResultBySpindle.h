@@ -1,7 +1,8 @@
 // TighteningStepResultBySpindle: the result of one step of a tightening on one spindle: report status,
 // spindle, number of decimals and the measured values (held by value). Three links, each the opposite end of
 // a link held elsewhere and kept on both sides: the owning step, the tightening result whose last-executed map
-// holds it under its spindle, and the spindle result that takes it as its reference step result.
+// holds it under its spindle, and the spindle result that takes it as its reference step result. Destroyed,
+// it leaves all three.
 // Not thread-safe: an object tree is used by one thread at a time.
 #pragma once
 
@@ -25,53 +26,40 @@ public:
         resetToDefault();
         iSpindleID = spindleId;
     }
-    // Leaves every link (see clearRelations).
-    ~TighteningStepResultBySpindle() override;
 
     static void declareTable(SerializableClassTable<TighteningStepResultBySpindle>& table);
-
 
     SpindleActionResult& getItsSpindleActionResult() { return itsSpindleActionResult; }
     const SpindleActionResult& getItsSpindleActionResult() const { return itsSpindleActionResult; }
 
     // The step id of the owning step; -1 without one.
     int32_t getIIdStep() const;
-    bool isLastExecuted() const { return itsTighteningResult != nullptr; }
-    bool isReferenceStep() const { return itsTighteningResultBySpindle != nullptr; }
+    bool isLastExecuted() const { return itsTighteningResult.get() != nullptr; }
+    bool isReferenceStep() const { return itsTighteningResultBySpindle.get() != nullptr; }
 
-    // Each link: a full setter (both ends), an update of this end that detaches the previous opposite end,
-    // a plain store and a plain clear.
+    // Each link is changed on both sides; null lets the other side go.
     TighteningResult* getItsTighteningResult() const { return itsTighteningResult; }
+    // Becomes the last executed step result of its spindle in result.
     void setItsTighteningResult(TighteningResult* result);
-    void updateItsTighteningResult(TighteningResult* result);
-    void assignItsTighteningResult(TighteningResult* result) { itsTighteningResult = result; }
-    void clearItsTighteningResult() { itsTighteningResult = nullptr; }
-
     TighteningResultBySpindle* getItsTighteningResultBySpindle() const { return itsTighteningResultBySpindle; }
+    // Becomes the reference step result of spindleResult.
     void setItsTighteningResultBySpindle(TighteningResultBySpindle* spindleResult);
-    void updateItsTighteningResultBySpindle(TighteningResultBySpindle* spindleResult);
-    void assignItsTighteningResultBySpindle(TighteningResultBySpindle* spindleResult)
-    {
-        itsTighteningResultBySpindle = spindleResult;
-    }
-    void clearItsTighteningResultBySpindle() { itsTighteningResultBySpindle = nullptr; }
-
     TighteningResultByStep* getItsTighteningResultByStep() const { return itsTighteningResultByStep; }
+    // Moves to the end of step's list (owned by it from now on), leaving the step that held it.
     void setItsTighteningResultByStep(TighteningResultByStep* step);
-    void updateItsTighteningResultByStep(TighteningResultByStep* step);
-    void assignItsTighteningResultByStep(TighteningResultByStep* step) { itsTighteningResultByStep = step; }
-    void clearItsTighteningResultByStep() { itsTighteningResultByStep = nullptr; }
-
-    // Leaves the last-executed map, the spindle result's reference and the owning step's list.
-    void clearRelations();
 
     MODEL_ATTRIBUTE(int32_t, TighteningReportStatus, TighteningReportStatus)
     MODEL_ATTRIBUTE(int32_t, iSpindleID, ISpindleID)
     MODEL_ATTRIBUTE(uint32_t, uiNbDigit, UiNbDigit)
 
 private:
+    // The holders of the other ends name these ends.
+    friend class TighteningResult;
+    friend class TighteningResultBySpindle;
+    friend class TighteningResultByStep;
+
     SpindleActionResult itsSpindleActionResult;
-    TighteningResult* itsTighteningResult = nullptr;
-    TighteningResultBySpindle* itsTighteningResultBySpindle = nullptr;
-    TighteningResultByStep* itsTighteningResultByStep = nullptr;
+    SerializableLinkEnd<TighteningStepResultBySpindle, TighteningResult> itsTighteningResult{this};
+    SerializableLinkEnd<TighteningStepResultBySpindle, TighteningResultBySpindle> itsTighteningResultBySpindle{this};
+    SerializableLinkEnd<TighteningStepResultBySpindle, TighteningResultByStep> itsTighteningResultByStep{this};
 };

@@ -19,7 +19,6 @@ public:
 
     VWXMLProcessInfos() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(VWXMLProcessInfos)
-    ~VWXMLProcessInfos() override { deleteCompositions(); }
 
     static void declareTable(SerializableClassTable<VWXMLProcessInfos>& table);
 
@@ -54,6 +53,6 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiSIO, UiSIO)
 
 private:
-    OMList<VWXMLSpindleDatas*> aSpindleDatas;
+    SerializableOwnedList<VWXMLSpindleDatas> aSpindleDatas;
     std::vector<uint32_t> vExcludedToolsForGRS;
 };

@@ -1,6 +1,7 @@
 #include "serialization/LinksMngtForUnserialization.h"
 
 #include "serialization/InternedNames.h"
+#include "serialization/InputExcerpt.h"
 #include "serialization/Serializable.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
         if (target == nullptr) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
                  OMString::format("Target composition not found for LinkId=%u, LinkName=", link.uiTargetLinkId) +
-                     link.getLinkName() + " of class=" + link.pOwner->getClassName());
+                     InputExcerpt::of(link.getLinkName()) + " of class=" + link.pOwner->getClassName());
             continue;
         }
         if (target->object == nullptr) {
@@ -104,7 +105,8 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
         }
         if (!link.pOwner->unserializeSetLink(link.getLinkName(), static_cast<unsigned>(link.iIndex), target->object)) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
-                 "Link refused by class " + link.pOwner->getClassName() + ", LinkName=" + link.getLinkName() +
+                 "Link refused by class " + link.pOwner->getClassName() +
+                     ", LinkName=" + InputExcerpt::of(link.getLinkName()) +
                      OMString::format(", Index=%u", static_cast<unsigned>(link.iIndex)));
         }
     }
@@ -172,7 +174,7 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
     bool toBeFilled = false;
     Serializable* object = owner.unserializeGetCompositionPointer(role, className, index, toBeFilled);
     if (object == nullptr) {
-        KLOG(ERROR, unit, method, "Refused object of type " + className + into());
+        KLOG(ERROR, unit, method, "Refused object of type " + InputExcerpt::of(className) + into());
         if (skipObject())
             return true;
         KLOG(ERROR, unit, method, "Failed to parse dummy data" + into());
@@ -184,7 +186,8 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
         if (toBeFilled)
             delete object;
         KLOG(ERROR, unit, method,
-             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) + role + into());
+             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) +
+                 InputExcerpt::of(role) + into());
         return false;
     }
     if (!readObject(*object)) {
@@ -195,7 +198,8 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
         return false;
     }
     if (toBeFilled && !owner.unserializeFillMap(role, object)) {
-        KLOG(WARNING, unit, method, "Object of map " + role + " has been refused, object deleted" + into());
+        KLOG(WARNING, unit, method,
+             "Object of map " + InputExcerpt::of(role) + " has been refused, object deleted" + into());
         forgetSince(before);
         delete object;
         return !refusedEntryEndsRead;

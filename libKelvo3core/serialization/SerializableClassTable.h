@@ -13,10 +13,13 @@
 #include "serialization/SerializableEnumRow.h"
 #include "serialization/SerializableLinkAdderRow.h"
 #include "serialization/SerializableLinkListRow.h"
+#include "serialization/SerializableLinkMapRow.h"
 #include "serialization/SerializableLinkPointerRow.h"
 #include "serialization/SerializableLinkRow.h"
 #include "serialization/SerializableLinkSetterRow.h"
+#include "serialization/SerializableOwnedLinkList.h"
 #include "serialization/SerializableOwnedList.h"
+#include "serialization/SerializableOwnedMap.h"
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
@@ -302,6 +305,14 @@ public:
                                      typename SerializableLinkAdderRow<Owner, C>::Clearer clearer)
     {
         return addLink(new SerializableLinkAdderRow<Owner, C>(name, member, adder, clearer));
+    }
+
+    // Links kept on both sides by a SerializableLinkMap member, each filed under the key member of its target.
+    template <typename K, typename T, SerializableLinkEnd<T, Owner> T::*Opposite, typename KM>
+    SerializableClassTable& linkMap(const char* name, SerializableLinkMap<Owner, K, T, Opposite> Owner::*member,
+                                    KM T::*key)
+    {
+        return addLink(new SerializableLinkMapRow<Owner, K, T, Opposite, KM>(name, member, key));
     }
 
     // Links held in an OMList<T*> or std::vector<T*> of non-owning pointers.

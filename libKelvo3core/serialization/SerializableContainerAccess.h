@@ -35,6 +35,19 @@ template <typename M> struct PointerMap;
 template <typename K, typename T> struct PointerMap<OMMap<K, T*>> { typedef K Key; typedef T Element; };
 template <typename K, typename T> struct PointerMap<std::map<K, T*>> { typedef K Key; typedef T Element; };
 
+// How a list of owning pointers takes an object and deletes them all (a holder whose objects link back to it
+// does both through its own operations).
+template <typename C> struct OwnedList {
+    typedef typename PointerList<C>::Element T;
+    static void take(C& list, T* object) { append(list, object); }
+    static void deleteAll(C& list)
+    {
+        for (T* object : list)
+            delete object;
+        clear(list);
+    }
+};
+
 // The targets of a container of links: the elements of a list, the values of a map.
 template <typename C> struct LinkTargets : PointerList<C> {
     static typename PointerList<C>::Element* targetOf(typename PointerList<C>::Element* element) { return element; }

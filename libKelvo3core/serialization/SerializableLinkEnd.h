@@ -2,13 +2,15 @@
 // both previous partners go and points the two ends at each other; destroying or unlinking either end
 // clears the other, so no hand setter or destructor keeps the two sides consistent.
 // SerializableTwoWayLink<Self, Target, Opposite> is the end that also knows the opposite member, so it is
-// set from a Target* (and a table's link row takes it). Not thread-safe: used with its owner, on one thread.
+// set from a Target* (and a table's link row takes it). An end held by a container of links (see
+// SerializableLinkMap, SerializableOwnedLinkList) hears through partnerLeft that the other side let it go.
+// Not thread-safe: used with its owner, on one thread.
 #pragma once
 
 template <typename Self, typename Target> class SerializableLinkEnd {
 public:
     explicit SerializableLinkEnd(Self* owner) : m_owner(owner) {}
-    ~SerializableLinkEnd() { unlink(); }
+    virtual ~SerializableLinkEnd() { unlink(); }
     SerializableLinkEnd(const SerializableLinkEnd&) = delete;
     SerializableLinkEnd& operator=(const SerializableLinkEnd&) = delete;
 
@@ -33,9 +35,16 @@ public:
     {
         if (m_partner == nullptr)
             return;
-        m_partner->m_partner = nullptr;
+        SerializableLinkEnd<Target, Self>* partner = m_partner;
+        partner->m_partner = nullptr;
         m_partner = nullptr;
+        partner->partnerLeft();
     }
+
+protected:
+    // Called on an end when the other end unlinks it (relinked elsewhere, unlinked or destroyed); the end is
+    // then unlinked and may delete itself.
+    virtual void partnerLeft() {}
 
 private:
     template <typename, typename> friend class SerializableLinkEnd;

@@ -1,5 +1,6 @@
 // SerializableOwnedListRow<Owner, C>: composed objects held in a list of owning pointers (OMList<T*> or
-// std::vector<T*>), in list order; each stored class may be T or a registered class derived from it.
+// std::vector<T*>, or a holder such as SerializableOwnedLinkList), in list order; each stored class may be T or
+// a registered class derived from it.
 // Thread rule: immutable once built.
 #pragma once
 
@@ -11,6 +12,7 @@
 template <typename Owner, typename C> class SerializableOwnedListRow : public SerializableCompositionRow<Owner> {
 protected:
     typedef typename SerializableContainerAccess::PointerList<C>::Element T;
+    typedef SerializableContainerAccess::OwnedList<C> Owned;
 
 public:
     SerializableOwnedListRow(const char* name, C Owner::*member) : SerializableCompositionRow<Owner>(name), m_member(member)
@@ -33,16 +35,11 @@ public:
         toBeFilled = false;
         T* object = SerializableTreeOperations::createAs<T>(className);
         if (object != nullptr)
-            SerializableContainerAccess::append(owner.*m_member, object);
+            Owned::take(owner.*m_member, object);
         return object;
     }
 
-    void reset(Owner& owner) const override
-    {
-        for (T* object : owner.*m_member)
-            delete object;
-        SerializableContainerAccess::clear(owner.*m_member);
-    }
+    void reset(Owner& owner) const override { Owned::deleteAll(owner.*m_member); }
 
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
     {
@@ -64,7 +61,7 @@ public:
         for (const T* object : from.*m_member) {
             T* clone = SerializableTreeOperations::cloneAs<T>(object, copy);
             if (clone != nullptr)
-                SerializableContainerAccess::append(to.*m_member, clone);
+                Owned::take(to.*m_member, clone);
         }
     }
 
@@ -76,7 +73,7 @@ public:
         for (uint32_t i = 0; i < 2; ++i) {
             T* object = SerializableTreeOperations::createSample<T>(seed + i, depth + 1);
             if (object != nullptr)
-                SerializableContainerAccess::append(owner.*m_member, object);
+                Owned::take(owner.*m_member, object);
         }
     }
 

@@ -72,6 +72,10 @@
 //   SerializableOwnedPointer<Item> itsItem;  SerializableOwnedList<Item> itsItems;   // deleted with the owner
 //   SerializableTwoWayLink<C, Item, &Item::itsOwnerEnd> itsRef{this};               // .link("itsRef", &C::itsRef)
 //   SerializableLinkEnd<Item, C> itsOwnerEnd{this};  // in Item: the opposite end, cleared when either side goes
+//   SerializableOwnedMap<int32_t, Item> itsByCode;                                   // .compositionMap as for OMMap
+//   SerializableOwnedLinkList<C, Item, &Item::itsOwnerEnd> itsKept{this};  // owned, each Item linked back to C
+//   SerializableLinkMap<C, uint32_t, Item, &Item::itsOwnerEnd> itsIndex{this};      // links kept on both sides,
+//       filed by a key of the target: .linkMap("itsIndex", &C::itsIndex, &Item::uiKey)
 //
 // Rules: attribute numbers are unique in the class, base levels included (checked by checkTable); pointer
 // members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with

@@ -1,6 +1,7 @@
 // Reading the hostile shapes at two sizes, the second four times the first: a JSON chain of objects nested
 // deep with a payload in its deepest object (depth and payload both grow), an XML persistence line of elements
-// that never meet a ">", and persistence blocks nested deep (markup and XML). A reader whose cost is linear in
+// that never meet a ">", persistence blocks nested deep (markup and XML), and one relation of many items walked
+// item after item (markup and XML). A reader whose cost is linear in
 // its input shows "ratio" (time at 4x / time at 1x) near 4; one that rescans per level or per element shows
 // about 16. "vs_crc" is the 4x read against a copy-and-CRC-32 pass over the same bytes in the same run.
 #include "base/Loggable.h"
@@ -127,6 +128,62 @@ std::string deepBlocks(bool xml, int chains, int depth)
     return text + (xml ? "</S>\n</XMLFile>\n" : "</S>\n</DefaultName>\n");
 }
 
+// An item whose load walks the items of its one relation, line after line, and touches nothing else.
+class Walker : public PersistentItem {
+public:
+    std::size_t walked = 0;
+
+    int Store(PersistenceSupport*) override { return -3; }
+    int Load(PersistenceSupport* s, const int& mode) override
+    {
+        if (mode <= 1) {
+            if (s->beginLoad(this, 0) != 0)
+                return -2;
+            s->endLoad(this, mode == 0 ? 1 : 0);
+        }
+        if (s->beginLoad(this, 1) != 0)
+            return -2;
+        if (s->enterRelation("itsItems")) {
+            while (s->nextItem())
+                ++walked;
+            s->leaveRelation();
+        }
+        s->endLoad(this, 0);
+        return 0;
+    }
+    void clearContent() override {}
+    const OMString& getClassName() const override
+    {
+        static const OMString name("S");
+        return name;
+    }
+    void newLink(const OMString&, const OMString&) override {}
+};
+
+// One relation of items composed in the main object's block.
+std::string wideRelation(bool xml, int items)
+{
+    std::string text = xml ? std::string(kDeclaration) +
+                                 "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n"
+                                 "<itsItems type=\"link\">\n"
+                           : std::string("<DefaultName>\n__Ident : 0\n<S>\n<itsItems>\n");
+    for (int i = 1; i <= items; ++i) {
+        const std::string ident = std::to_string(i);
+        text += xml ? "<obj_ident value=\"" + ident + "\"/>\n<Item type=\"class\">\n</Item>\n"
+                    : "__Ident : " + ident + "\n<Item>\n</Item>\n";
+    }
+    return text + (xml ? "</itsItems>\n</S>\n</XMLFile>\n" : "</itsItems>\n</S>\n</DefaultName>\n");
+}
+
+template <typename Buffer> void walkPersisted(const std::string& text)
+{
+    Buffer buffer;
+    buffer.setBuffer(text);
+    Walker item;
+    item.Load(&buffer, 0);
+    benchmark::DoNotOptimize(item.walked);
+}
+
 template <typename Buffer> void loadPersisted(const std::string& text)
 {
     Buffer buffer;
@@ -197,6 +254,18 @@ void BM_DeepXmlBlocks(benchmark::State& state)
     compareSizes(state, deepBlocks(true, 160, 240), deepBlocks(true, 160, 960), loadPersisted<XMLMarkUpPSBuffer>);
 }
 BENCHMARK(BM_DeepXmlBlocks)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_WideMarkupRelation(benchmark::State& state)
+{
+    compareSizes(state, wideRelation(false, 20000), wideRelation(false, 80000), walkPersisted<MarkUpPSBuffer>);
+}
+BENCHMARK(BM_WideMarkupRelation)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_WideXmlRelation(benchmark::State& state)
+{
+    compareSizes(state, wideRelation(true, 20000), wideRelation(true, 80000), walkPersisted<XMLMarkUpPSBuffer>);
+}
+BENCHMARK(BM_WideXmlRelation)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

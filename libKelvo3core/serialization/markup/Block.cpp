@@ -72,14 +72,19 @@ void Block::createRelationItems(PersistentItem* object)
 
 IdentLine* Block::newIdentLine(int ident)
 {
-    identLines.push_back(new IdentLine(true, ident, this));
-    return identLines.back();
+    return appendLine(new IdentLine(true, ident, this));
 }
 
 IdentLine* Block::newRelationLine()
 {
-    identLines.push_back(new IdentLine(false, 0, this));
-    return identLines.back();
+    return appendLine(new IdentLine(false, 0, this));
+}
+
+IdentLine* Block::appendLine(IdentLine* line)
+{
+    line->position = identLines.size();
+    identLines.push_back(line);
+    return line;
 }
 
 template <typename T>

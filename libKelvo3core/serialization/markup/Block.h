@@ -52,6 +52,8 @@ public:
     int depth = 0;
 
 protected:
+    // Appends line (made for this block) to the identity lines, noting its position; returns it.
+    IdentLine* appendLine(IdentLine* line);
     // The open line of the block's text, and the line of one parameter.
     virtual void writeOpen(OMString& out) const;
     virtual void writeParam(OMString& out, const ParamLine& param) const;

@@ -227,16 +227,14 @@ bool BlockTreePSBuffer::nextItem()
         currentLine = lines.empty() ? nullptr : lines.front();
         return currentLine != nullptr;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == currentLine) {
-            if (i + 1 < lines.size()) {
-                currentLine = lines[i + 1];
-                return true;
-            }
-            return false;
-        }
-    }
-    return false;
+    // The current line is one of the block's own lines: the next one, found by the line's position.
+    if (currentLine == nullptr || currentLine->parentBlock != currentBlock)
+        return false;
+    const std::size_t next = currentLine->position + 1;
+    if (currentLine->position >= lines.size() || lines[currentLine->position] != currentLine || next >= lines.size())
+        return false;
+    currentLine = lines[next];
+    return true;
 }
 
 PersistentItem* BlockTreePSBuffer::getCurrentLinkedObject()

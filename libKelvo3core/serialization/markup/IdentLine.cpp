@@ -19,8 +19,10 @@ IdentLine::~IdentLine()
     if (parentBlock != nullptr) {
         auto& lines = parentBlock->identLines;
         auto it = std::find(lines.begin(), lines.end(), this);
-        if (it != lines.end())
-            lines.erase(it);
+        if (it != lines.end()) {
+            for (auto later = lines.erase(it); later != lines.end(); ++later)
+                --(*later)->position;
+        }
     }
 }
 

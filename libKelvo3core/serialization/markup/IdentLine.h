@@ -5,6 +5,8 @@
 
 #include "framework/OMString.h"
 
+#include <cstddef>
+
 class Block;
 
 class IdentLine {
@@ -24,4 +26,7 @@ public:
     int ident = 0;
     Block* block = nullptr;
     Block* parentBlock = nullptr;
+    // Index of the line in the parent block's identity lines (kept by the block), so that the line after it is
+    // found without a search.
+    std::size_t position = 0;
 };

@@ -32,12 +32,10 @@ void XMLBlock::writeParam(OMString& out, const ParamLine& param) const
 
 IdentLine* XMLBlock::newIdentLine(int ident)
 {
-    identLines.push_back(new XMLIdentLine(true, ident, this));
-    return identLines.back();
+    return appendLine(new XMLIdentLine(true, ident, this));
 }
 
 IdentLine* XMLBlock::newRelationLine()
 {
-    identLines.push_back(new XMLIdentLine(false, 0, this));
-    return identLines.back();
+    return appendLine(new XMLIdentLine(false, 0, this));
 }

@@ -1,5 +1,5 @@
 // Hostile shapes for the persistence buffers: chains of composed items nested up to and past the depth limit
-// in both buffers, and XML lines that hold a whole document or thousands of elements.
+// in both buffers, XML lines that hold a whole document or thousands of elements, and a relation of many items.
 #include "MarkupTestHelpers.h"
 #include "PersistTestItems.h"
 
@@ -132,6 +132,37 @@ TEST(PersistBufferHostileShapes, MarkupChainsLoadUpToTheDepthLimit)
 TEST(PersistBufferHostileShapes, XmlChainsLoadUpToTheDepthLimit)
 {
     checkDeepChains<XMLMarkUpPSBuffer>();
+}
+
+// A relation of many items, some linked to an earlier one, is read back whole and in order.
+template <typename Buffer> void checkWideRelation()
+{
+    const int count = 12000;
+    PList list;
+    list.sName = "wide";
+    for (int i = 0; i < count; ++i)
+        list.add(i * 3);
+    for (int i = 5; i < count; i += 5)
+        list.itsItems[static_cast<std::size_t>(i)]->itsPeer = list.itsItems[static_cast<std::size_t>(i - 4)].get();
+    Buffer buffer;
+    ASSERT_EQ(list.Store(&buffer), 0);
+
+    PList read;
+    ASSERT_EQ(read.Load(&buffer, 0), 0);
+    EXPECT_EQ(read.sName, "wide");
+    ASSERT_EQ(read.itsItems.size(), static_cast<std::size_t>(count));
+    int wrong = 0;
+    for (std::size_t i = 0; i < read.itsItems.size(); ++i) {
+        const PItem* peer = i % 5 == 0 && i > 0 ? read.itsItems[i - 4].get() : nullptr;
+        wrong += read.itsItems[i]->iCode != static_cast<int32_t>(i * 3) || read.itsItems[i]->itsPeer != peer;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(PersistBufferHostileShapes, AWideRelationIsReadWholeInBothBuffers)
+{
+    checkWideRelation<MarkUpPSBuffer>();
+    checkWideRelation<XMLMarkUpPSBuffer>();
 }
 
 TEST(PersistBufferHostileShapes, AnXmlDocumentOnOneLineLoadsAsOnManyLines)

@@ -195,3 +195,216 @@ TEST(SerializableHolders, EveryFormReadsBothEndsBack)
         expectConsistent(read);
     }
 }
+
+// The holders of many links: a Shelf owns its Boxes in a list that each Box knows (its itsShelf end), and files
+// some of them by number in an index (the Box's itsIndexedBy end).
+namespace {
+
+class Shelf;
+
+class Box : public SerializableTable<Box> {
+public:
+    Box() { ++s_alive; resetToDefault(); }
+    ~Box() override { --s_alive; }
+    static void declareTable(SerializableClassTable<Box>& table)
+    {
+        table.name("HolderTestBox").attribute(1, "uiNumber", &Box::uiNumber, 0u);
+    }
+    SerializableLinkEnd<Box, Shelf> itsShelf{this};
+    SerializableLinkEnd<Box, Shelf> itsIndexedBy{this};
+    uint32_t uiNumber;
+    static inline int s_alive = 0;
+};
+
+class Shelf : public SerializableTable<Shelf> {
+public:
+    Shelf() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(Shelf)
+    static void declareTable(SerializableClassTable<Shelf>& table)
+    {
+        table.name("HolderTestShelf")
+            .compositionList("itsBoxes", &Shelf::itsBoxes)
+            .linkMap("itsIndex", &Shelf::itsIndex, &Box::uiNumber);
+    }
+    Box* addBox(uint32_t number)
+    {
+        Box* box = itsBoxes.add(new Box());
+        box->uiNumber = number;
+        return box;
+    }
+    SerializableOwnedLinkList<Shelf, Box, &Box::itsShelf> itsBoxes{this};
+    SerializableLinkMap<Shelf, uint32_t, Box, &Box::itsIndexedBy> itsIndex{this};
+};
+
+std::vector<uint32_t> numbersOf(const OMList<Box*>& boxes)
+{
+    std::vector<uint32_t> numbers;
+    for (const Box* box : boxes)
+        numbers.push_back(box->uiNumber);
+    return numbers;
+}
+
+// Every box of the shelf knows it, every indexed box knows the index, under its entry's key.
+void expectConsistent(const Shelf& shelf)
+{
+    for (const Box* box : shelf.itsBoxes)
+        EXPECT_EQ(box->itsShelf.get(), &shelf);
+    for (const auto& entry : shelf.itsIndex.targets()) {
+        EXPECT_EQ(entry.second->itsIndexedBy.get(), &shelf);
+        EXPECT_EQ(shelf.itsIndex.find(entry.first), entry.second);
+    }
+}
+
+} // namespace
+
+TEST(SerializableHolders, AnOwnedLinkListKeepsEachBoxOnOneShelf)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Shelf&, Shelf&, Box*&, Box*&)> change;
+        std::vector<uint32_t> onA, onB;
+        int alive; // boxes alive after the change, of the two
+    };
+    // Starting state: shelf a holds boxes A (1) and B (2), shelf b holds nothing.
+    const Case cases[] = {
+        {"moved to the other shelf", [](Shelf&, Shelf& b, Box*& A, Box*&) { b.itsBoxes.add(A); }, {2}, {1}, 2},
+        {"added again: moves to the end", [](Shelf& a, Shelf&, Box*& A, Box*&) { a.itsBoxes.add(A); }, {2, 1}, {},
+         2},
+        {"taken out, then deleted by its taker",
+         [](Shelf& a, Shelf&, Box*& A, Box*&) {
+             a.itsBoxes.remove(A);
+             EXPECT_EQ(A->itsShelf.get(), nullptr);
+             delete A;
+             A = nullptr;
+         },
+         {2}, {}, 1},
+        {"deleted through the list", [](Shelf& a, Shelf&, Box*& A, Box*&) { a.itsBoxes.deleteObject(A); A = nullptr; },
+         {2}, {}, 1},
+        {"deleted through another list: nothing", [](Shelf&, Shelf& b, Box*& A, Box*&) { b.itsBoxes.deleteObject(A); },
+         {1, 2}, {}, 2},
+        {"destroyed by hand",
+         [](Shelf&, Shelf&, Box*& A, Box*&) {
+             delete A;
+             A = nullptr;
+         },
+         {2}, {}, 1},
+        {"unlinked from its own end", [](Shelf&, Shelf&, Box*& A, Box*&) { A->itsShelf.unlink(); }, {2}, {}, 2},
+        {"the shelf reset",
+         [](Shelf& a, Shelf&, Box*& A, Box*& B) {
+             a.resetToDefault();
+             A = B = nullptr;
+         },
+         {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = Box::s_alive;
+        Box* A = nullptr;
+        Box* B = nullptr;
+        {
+            Shelf a, b;
+            A = a.addBox(1);
+            B = a.addBox(2);
+            c.change(a, b, A, B);
+            EXPECT_EQ(numbersOf(a.itsBoxes), c.onA);
+            EXPECT_EQ(numbersOf(b.itsBoxes), c.onB);
+            EXPECT_EQ(Box::s_alive, before + c.alive);
+            expectConsistent(a);
+            expectConsistent(b);
+            if (A != nullptr && A->itsShelf.get() == nullptr)
+                delete A; // left by every shelf: its taker's
+        }
+        EXPECT_EQ(Box::s_alive, before) << "the shelves deleted what they held when they went";
+    }
+}
+
+TEST(SerializableHolders, ALinkMapFilesEachBoxUnderOneKeyOfOneIndex)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Shelf&, Shelf&, Box*, Box*)> change;
+        std::vector<std::pair<uint32_t, char>> indexA, indexB; // key and box ('A' or 'B') of each entry
+    };
+    // Starting state: shelf a holds A and B and files A under 10.
+    const Case cases[] = {
+        {"filed again under another key", [](Shelf& a, Shelf&, Box* a1, Box*) { a.itsIndex.set(11, a1); },
+         {{11, 'A'}}, {}},
+        {"another box under the same key", [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.set(10, b2); },
+         {{10, 'B'}}, {}},
+        {"null under the key", [](Shelf& a, Shelf&, Box*, Box*) { a.itsIndex.set(10, nullptr); }, {}, {}},
+        {"filed by another index", [](Shelf&, Shelf& b, Box* a1, Box*) { b.itsIndex.set(3, a1); }, {}, {{3, 'A'}}},
+        {"erased by key", [](Shelf& a, Shelf&, Box*, Box*) { a.itsIndex.erase(10u); }, {}, {}},
+        {"erased by box", [](Shelf& a, Shelf&, Box* a1, Box*) { a.itsIndex.erase(a1); }, {}, {}},
+        {"erasing a box it does not hold: nothing", [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.erase(b2); },
+         {{10, 'A'}}, {}},
+        {"cleared", [](Shelf& a, Shelf&, Box*, Box*) { a.itsIndex.clear(); }, {}, {}},
+        {"the box unlinked from its end", [](Shelf&, Shelf&, Box* a1, Box*) { a1->itsIndexedBy.unlink(); }, {}, {}},
+        {"the box deleted", [](Shelf& a, Shelf&, Box* a1, Box*) { a.itsBoxes.deleteObject(a1); }, {}, {}},
+        {"two boxes, written in key order",
+         [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.set(4, b2); }, {{4, 'B'}, {10, 'A'}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shelf a, b;
+        Box* boxA = a.addBox(1);
+        Box* boxB = a.addBox(2);
+        a.itsIndex.set(10, boxA);
+        c.change(a, b, boxA, boxB);
+        for (const auto& [shelf, expected] : {std::make_pair(&a, c.indexA), std::make_pair(&b, c.indexB)}) {
+            std::vector<std::pair<uint32_t, char>> filed;
+            for (const auto& entry : shelf->itsIndex.targets())
+                filed.emplace_back(entry.first, entry.second == boxA ? 'A' : entry.second == boxB ? 'B' : '?');
+            EXPECT_EQ(filed, expected);
+            EXPECT_EQ(shelf->itsIndex.getCount(), expected.size());
+            expectConsistent(*shelf);
+        }
+    }
+
+    // An index that goes first lets its boxes go.
+    Shelf keeper;
+    Box* box = keeper.addBox(5);
+    {
+        Shelf index;
+        index.itsIndex.set(5, box);
+        EXPECT_EQ(box->itsIndexedBy.get(), &index);
+    }
+    EXPECT_EQ(box->itsIndexedBy.get(), nullptr);
+}
+
+TEST(SerializableHolders, ManyLinksAreReadCopiedAndComparedWithBothEnds)
+{
+    Shelf written;
+    for (uint32_t number : {7u, 3u, 5u})
+        written.addBox(number);
+    for (Box* box : written.itsBoxes) {
+        if (box->uiNumber != 5)
+            written.itsIndex.set(box->uiNumber, box);
+    }
+    for (Enum_SerializationType form : serializationForms()) {
+        SCOPED_TRACE(static_cast<int>(form));
+        Shelf read;
+        read.itsIndex.set(99, read.addBox(99)); // replaced by what is read
+        ASSERT_TRUE(roundTrip(form, written, read));
+        EXPECT_TRUE(read == written);
+        EXPECT_EQ(numbersOf(read.itsBoxes), (std::vector<uint32_t>{7, 3, 5}));
+        ASSERT_EQ(read.itsIndex.getCount(), 2u);
+        EXPECT_EQ(read.itsIndex.find(3), read.itsBoxes.getAt(1));
+        EXPECT_EQ(read.itsIndex.find(7), read.itsBoxes.getAt(0));
+        expectConsistent(read);
+    }
+
+    // A copy holds its own boxes, indexed in the copy; the source keeps its own.
+    Shelf copy(written);
+    EXPECT_TRUE(copy == written);
+    EXPECT_EQ(copy.itsIndex.find(3), copy.itsBoxes.getAt(1));
+    expectConsistent(copy);
+    expectConsistent(written);
+    copy.itsIndex.erase(3u);
+    EXPECT_TRUE(copy != written);
+
+    // Generated values keep both ends too.
+    Shelf generated;
+    generated.fillWithGeneratedValues(5);
+    EXPECT_FALSE(generated.itsBoxes.isEmpty());
+    expectConsistent(generated);
+}

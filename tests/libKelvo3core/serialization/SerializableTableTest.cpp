@@ -61,7 +61,10 @@ TEST(SerializableTable, EveryRegisteredClassRoundTripsThroughEveryForm)
         EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": constructor defaults";
 
         SerializableTreeOperations::fillTree(*filled, 17);
-        EXPECT_FALSE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": generated values";
+        // A class with no attribute (a kind marker such as the batch abort result) has no value to generate.
+        if (entry->ops == nullptr || entry->ops->attributeCount() != 0) {
+            EXPECT_FALSE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": generated values";
+        }
         for (Enum_SerializationType form : serializationForms()) {
             std::unique_ptr<Serializable> read = create(name);
             ASSERT_TRUE(roundTrip(form, *filled, *read)) << name.c_str() << " " << serializationTypeText(form);

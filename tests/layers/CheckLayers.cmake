@@ -1,7 +1,7 @@
 # Fails when a file of the library includes a header of a layer above its own (run with -DROOT=<libKelvo3core>,
 # and again with -DROOT=<app> for the analyzer).
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
-# then the analyzer's folders: paths, utils, curves, filters (4); database, settings (5); maintenance (6); widgets (7).
+# then the analyzer's folders: paths, utils, curves, filters (4); database, settings (5); maintenance, transfer (6); widgets (7); shell (8).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -19,6 +19,7 @@ set(rank_filters 4)
 set(rank_database 5)
 set(rank_settings 5)
 set(rank_maintenance 6)
+set(rank_transfer 6)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)
@@ -27,6 +28,8 @@ set(form_xml 2)
 set(form_factory 3)
 # The helpers of the analyzer's widgets rank above its data layer.
 set(rank_widgets 7)
+# The shell ranks above the widgets helpers.
+set(rank_shell 8)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)

@@ -1,0 +1,38 @@
+// Helpers of the shell tests: the process's widgets application (made before any test runs, so the dialogs
+// can be built offscreen) and small file helpers.
+#pragma once
+
+#include "AppTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace shelltest {
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+inline QStringList filesIn(const QString& folder, const QString& pattern = QStringLiteral("*"))
+{
+    QStringList names = QDir(folder).entryList(QStringList{pattern}, QDir::Files);
+    names.sort();
+    return names;
+}
+
+} // namespace shelltest

@@ -36,3 +36,26 @@ inline QStringList filesIn(const QString& folder, const QString& pattern = QStri
 }
 
 } // namespace shelltest
+
+#include <QTranslator>
+
+namespace shelltest {
+
+// The analyzer's English translation installed while the object lives.
+class EnglishTranslation {
+public:
+    EnglishTranslation()
+    {
+        const QString file = AppFolders::resourceFolder() + QStringLiteral("/translations/en-US.qm");
+        EXPECT_TRUE(m_translator.load(file)) << file.toStdString();
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~EnglishTranslation() { QCoreApplication::removeTranslator(&m_translator); }
+    EnglishTranslation(const EnglishTranslation&) = delete;
+    EnglishTranslation& operator=(const EnglishTranslation&) = delete;
+
+private:
+    QTranslator m_translator;
+};
+
+} // namespace shelltest

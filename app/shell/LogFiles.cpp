@@ -351,6 +351,11 @@ void archiveLogHistory()
         // The logs go only when their archive is safe in the history folder.
         if (!QFile::rename(archive, target))
             return;
+    } else {
+        // Nothing was packed: logs that exist stay for the next run's archive.
+        for (const QString& name : LogFiles::ownLogNames())
+            if (QFileInfo(s.folder + QLatin1Char('/') + name).isFile())
+                return;
     }
     closeLogFile(s);
     deleteOwnLogs(s.folder);

@@ -205,6 +205,18 @@ TEST_F(LogFilesFixture, ExitStepWithoutAnyLineLeavesEverything)
     EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("logHistory"))));
 }
 
+TEST_F(LogFilesFixture, LogsStayWhenTheirArchiveCannotBeKept)
+{
+    writeFile(m_folder.file(QStringLiteral("logHistory")), "a file where the history folder would be");
+    log(QtDebugMsg, QStringLiteral("kept line"));
+    archiveLogHistory();
+    EXPECT_TRUE(readAll(logPath()).endsWith("Debug: kept line\n"));
+    log(QtDebugMsg, QStringLiteral("next line"));
+    // The file stays open for the lines that follow.
+    EXPECT_TRUE(readAll(logPath()).contains("Debug: kept line\n"));
+    EXPECT_TRUE(readAll(logPath()).endsWith("Debug: next line\n"));
+}
+
 TEST_F(LogFilesFixture, LinesOfTwoThreadsStayWhole)
 {
     constexpr int kLines = 400;

@@ -62,6 +62,11 @@ QColor storedColor(const QSqlTableModel* model, const QString& prefix)
 
 Settings* Settings::s_instance = nullptr;
 
+Settings* Settings::existingInstance()
+{
+    return s_instance;
+}
+
 Settings* Settings::getInstance()
 {
     if (!s_instance)

@@ -31,6 +31,8 @@ public:
 
     // The process-wide object, created (not loaded) on the first call.
     static Settings* getInstance();
+    // The process-wide object when it exists, without creating it.
+    static Settings* existingInstance();
     static void deleteInstance();
 
     ~Settings() override;

@@ -2,8 +2,8 @@
 # and again with -DROOT=<app> for the analyzer).
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
 # the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object;
-# then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance (7);
-# widgets (8).
+# then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance, transfer (7);
+# widgets (8); shell (9).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -23,6 +23,7 @@ set(rank_filters 5)
 set(rank_database 6)
 set(rank_settings 6)
 set(rank_maintenance 7)
+set(rank_transfer 7)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)
@@ -31,6 +32,8 @@ set(form_xml 2)
 set(form_factory 3)
 # The helpers of the analyzer's widgets rank above its data layer.
 set(rank_widgets 8)
+# The shell ranks above the widgets helpers.
+set(rank_shell 9)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)

@@ -1,0 +1,164 @@
+#include "maintenance/OptnDbUpdate.h"
+
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "paths/AppFolders.h"
+#include "settings/Settings.h"
+#include "transfer/TransferOldDB.h"
+#include "utils/AppLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kUnit = "OptnDbUpdate";
+const QString kDriver = QStringLiteral("QSQLITE");
+
+bool runStatement(GenericDataBase& database, const QString& statement, bool withStatement)
+{
+    QSqlQuery query(*database.getDataBase());
+    if (query.prepare(statement) && query.exec())
+        return true;
+    QString line = QStringLiteral("SQL Error : ") + query.lastError().text();
+    if (withStatement)
+        line += QStringLiteral(" from query ") + statement;
+    APP_CRITICAL(kUnit, line);
+    return false;
+}
+} // namespace
+
+OptnDbUpdate::OptnDbUpdate(QObject* parent) : QObject(parent) {}
+
+OptnDbUpdate::~OptnDbUpdate()
+{
+    APP_WARNING(kUnit, QStringLiteral("OptnDbUpdate"));
+}
+
+bool OptnDbUpdate::update1006To1007(GenericDataBase& database)
+{
+    const QString create = QStringLiteral("CREATE TABLE InfoBase_table(") + QStringLiteral("info_name\t\t\tTEXT NOT NULL,")
+        + QStringLiteral("info_value\t\tTEXT,") + QStringLiteral("PRIMARY KEY(info_name)") + QStringLiteral(");");
+    if (!runStatement(database, create, false))
+        return false;
+    const QString insert = QStringLiteral("INSERT INTO InfoBase_table values (\"BaseType\", \"")
+        + QStringLiteral("Current") + QStringLiteral("\");");
+    if (!runStatement(database, insert, false))
+        return false;
+    Settings::updateVersion(&database, 1, 0, 0, 7);
+    return true;
+}
+
+bool OptnDbUpdate::update1007To1008(GenericDataBase& database)
+{
+    if (!runStatement(database,
+                      QStringLiteral("ALTER TABLE Result_table ADD COLUMN res_GUIDCreatedByAnalyzer BOOLEAN DEFAULT FALSE"),
+                      false))
+        return false;
+    Settings::updateVersion(&database, 1, 0, 0, 8);
+    return true;
+}
+
+bool OptnDbUpdate::update1008To1009(GenericDataBase& database)
+{
+    static const char* const kIndexes[] = {
+        "CREATE INDEX IDX_CTRL_UNIQ_ID ON Controllers_table (ctrl_uniqueIdentifier)",
+        "CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart,curve_resGUIDecondPart)",
+        "CREATE INDEX IDX_RESULT_GUID ON Result_table (res_GUIDFirstPart,res_GUIDSecondPart)",
+        "CREATE INDEX IDX_RESULT_ID ON Result_table (res_tuID,res_cUniqueIdentifier)",
+        "CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)",
+        "CREATE INDEX IDX_TU_ID ON TighteningUnits_table (tUnint_cUniqueIdentifier,tUnint_ID)",
+    };
+    bool ok = true;
+    for (const char* statement : kIndexes)
+        ok = runStatement(database, QString::fromLatin1(statement), true) && ok;
+    if (ok)
+        Settings::updateVersion(&database, 1, 0, 0, 9);
+    return ok;
+}
+
+bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
+{
+    const int target = templateVersion();
+    bool ok = true;
+    int version = database.getVersion();
+    while (ok && version >= 1005 && version < target) {
+        OptnDbUpdate update;
+        switch (version) {
+        case 1005:
+            APP_DEBUG(kUnit, QStringLiteral("() try update 1.0.0.5 to 1.0.0.6"));
+            ok = TransferOldDB::update1005To1006(database);
+            break;
+        case 1006:
+            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.7"));
+            ok = update.update1006To1007(database);
+            break;
+        case 1007:
+            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.8"));
+            ok = update.update1007To1008(database);
+            break;
+        case 1008:
+            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.9"));
+            ok = update.update1008To1009(database);
+            break;
+        default:
+            ok = false;
+            break;
+        }
+        const int reached = database.getVersion();
+        if (!ok || reached <= version) {
+            APP_WARNING(kUnit, QStringLiteral("Error while updating ") + path);
+            return false;
+        }
+        version = reached;
+    }
+    return version == target;
+}
+
+bool OptnDbUpdate::processDb(const QString& path, bool load)
+{
+    const QString backup = getBackupFilePath(path);
+    if (!QFile::copy(path, backup))
+        return false;
+    bool result = true;
+    {
+        GenericDataBase database(path, kDriver);
+        if (database.loadDataBase() && database.connection()) {
+            result = updateInPlace(database, path);
+            database.disconnection();
+        } else {
+            APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
+        }
+    }
+    if (result && load)
+        Datas::getInstance()->loadUserDataBaseInBackground(path);
+    return result;
+}
+
+QString OptnDbUpdate::getBackupFilePath(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = slash < 0 ? path : path.mid(slash + 1);
+    const QString folder = AppFolders::dataFile(QStringLiteral("Backup"));
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    const int dot = name.indexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    QString candidate = folder + QLatin1Char('/') + base + QStringLiteral("_Updated.db");
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate = folder + QLatin1Char('/') + base + QStringLiteral("_Updated_") + QString::number(n)
+            + QStringLiteral(".db");
+    return candidate;
+}
+
+int OptnDbUpdate::templateVersion()
+{
+    GenericDataBase database(Datas::templateDataBasePath(), kDriver);
+    if (!database.loadDataBase() || !database.connection())
+        return 0;
+    const int version = database.getVersion();
+    database.disconnection();
+    return version;
+}

@@ -1,0 +1,29 @@
+#include "shell/HelpButton.h"
+
+#include "settings/Settings.h"
+#include "shell/Pdf.h"
+
+HelpButton::HelpButton(QWidget* parent) : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, [this](bool checked) {
+        onButtonClicked();
+        onButtonClicked(checked);
+    });
+}
+
+void HelpButton::setSPDFPath(QString sPDFPath)
+{
+    m_sPDFPath = sPDFPath;
+}
+
+void HelpButton::onButtonClicked()
+{
+    Settings* settings = Settings::existingInstance();
+    Pdf::openpdf(QString(), settings ? settings->getLanguageCode() : 1, QString());
+}
+
+void HelpButton::onButtonClicked(bool bClicked)
+{
+    if (bClicked)
+        onButtonClicked();
+}

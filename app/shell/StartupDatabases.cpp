@@ -1,0 +1,616 @@
+#include "shell/StartupDatabases.h"
+
+#include "database/DatabaseVersionChecker.h"
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "maintenance/OptnDbUpdate.h"
+#include "paths/AppFolders.h"
+#include "settings/Settings.h"
+#include "shell/UserAsker.h"
+#include "transfer/TransferManagerOldDatabase.h"
+#include "utils/AppLog.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const char* const kUnit = "KelvoAnalyzerApp";
+const QString kDriver = QStringLiteral("QSQLITE");
+const QString kStampPattern = QStringLiteral("dd_MM_yyyy_hh_mm_ss");
+
+QString appText(const char* key)
+{
+    return QCoreApplication::translate("KelvoAnalyzerApp", key);
+}
+
+// A GenericDataBase on file under the connection name, registered and opened; both results are given.
+struct OpenedDataBase {
+    std::unique_ptr<GenericDataBase> database{new GenericDataBase(QString(), kDriver)};
+    bool loaded = false;
+    bool connected = false;
+
+    OpenedDataBase(const QString& file, const QString& connectionName)
+    {
+        GenericDataBase::closeAndRemoveConnection(connectionName);
+        loaded = database->loadDataBase(file, connectionName);
+        connected = database->connection();
+    }
+    bool ok() const { return loaded && connected; }
+};
+
+void copyWritable(const QString& from, const QString& to, bool& copied)
+{
+    copied = QFile::copy(from, to);
+    if (copied)
+        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+} // namespace
+
+StartupDatabases::StartupDatabases(StartupStatus& status, UserAsker* asker, QObject* parent)
+    : QObject(parent), m_status(status), m_pAsker(asker), m_pOldDatabaseManager(new TransferManagerOldDatabase)
+{
+    if (!m_pAsker) {
+        m_pOwnAsker.reset(new UserAsker);
+        m_pAsker = m_pOwnAsker.get();
+    }
+}
+
+StartupDatabases::~StartupDatabases() = default;
+
+void StartupDatabases::setOldDatabaseManager(TransferManagerOldDatabase* manager)
+{
+    m_pOldDatabaseManager.reset(manager);
+}
+
+QString StartupDatabases::settingsComparisonPath()
+{
+    return AppFolders::dataFile(QStringLiteral("settings_comparison.csv"));
+}
+
+QString StartupDatabases::resultsComparisonPath()
+{
+    return AppFolders::dataFile(QStringLiteral("datas_comparison.csv"));
+}
+
+QString StartupDatabases::movedAsideDefaultPath()
+{
+    return AppFolders::dataBasesFolder() + QStringLiteral("/datasOld_")
+        + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
+}
+
+bool StartupDatabases::samePath(const QString& first, const QString& second)
+{
+    auto canonical = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString resolved = info.canonicalFilePath();
+        if (!resolved.isEmpty())
+            return resolved;
+        // A missing file: its folder made canonical when it exists, the cleaned absolute path otherwise.
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + QLatin1Char('/') + info.fileName();
+    };
+    if (first.isEmpty() || second.isEmpty())
+        return first.isEmpty() && second.isEmpty();
+    return canonical(first) == canonical(second);
+}
+
+void StartupDatabases::onRecieveError(int iErrorType, QString strErrMsg)
+{
+    APP_CRITICAL(kUnit, QString::number(iErrorType) + QLatin1Char(' ') + strErrMsg);
+}
+
+// ---- settings database -------------------------------------------------------------------------------------
+
+bool StartupDatabases::loadSettings()
+{
+    APP_DEBUG(kUnit, QString());
+    if (!Settings::createSettingDBIfNotExists())
+        return false;
+    if (!checkSettingsDB())
+        return false;
+    // The take-over may have made the settings object already.
+    Settings* settings = loadedSettings();
+    connect(settings, &Settings::onError, this, &StartupDatabases::onRecieveError, Qt::UniqueConnection);
+    return true;
+}
+
+Settings* StartupDatabases::loadedSettings()
+{
+    Settings* settings = Settings::getInstance();
+    if (!m_bSettingsLoaded) {
+        settings->load();
+        m_bSettingsLoaded = true;
+    }
+    return settings;
+}
+
+bool StartupDatabases::checkSettingsDB()
+{
+    bool result = false;
+    {
+        OpenedDataBase virgin(Settings::templatePath(), QStringLiteral("DBSettingsVirgin"));
+        OpenedDataBase tested(Settings::dataBasePath(), QStringLiteral("DBSettingsToTest"));
+        if (virgin.ok() && tested.ok()) {
+            DatabaseVersionChecker checker;
+            const int code = checker.compare(*virgin.database->getDataBase(), *tested.database->getDataBase());
+            switch (code) {
+            case DatabaseVersionChecker::DB_VERSION_SAME:
+                result = true;
+                break;
+            case DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE:
+                m_status.settingsStatus = StartupStatus::SETTINGS_NO_VERSION;
+                result = true;
+                break;
+            case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
+                if (updateAndCheckSettings(tested.database.get(), checker, *virgin.database->getDataBase(),
+                                           *tested.database->getDataBase()))
+                    m_status.settingsStatus |= StartupStatus::SETTINGS_UPDATED;
+                else
+                    m_status.settingsStatus = StartupStatus::SETTINGS_NOT_UPDATABLE;
+                checker.writeStructureReport(settingsComparisonPath());
+                result = true;
+                break;
+            default:
+                m_status.settingsStatus = StartupStatus::SETTINGS_NOT_UPDATABLE;
+                result = false;
+                break;
+            }
+        }
+        // Both files are closed before the file under test may be moved.
+        tested.database->disconnection();
+        virgin.database->disconnection();
+    }
+    GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBSettingsToTest"));
+    GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBSettingsVirgin"));
+    if (m_status.settingsStatus != 0 && m_status.settingsStatus != StartupStatus::SETTINGS_UPDATED)
+        renameSetDefaultSettingDBAndRetrieveData();
+    return result;
+}
+
+bool StartupDatabases::updateAndCheckSettings(GenericDataBase* tested, DatabaseVersionChecker& checker,
+                                              QSqlDatabase& templateDb, QSqlDatabase& testedDb)
+{
+    QString version = checker.getSecondDBVersion().toString();
+    if (!Settings::updateSettingDatabase(tested, version))
+        return false;
+    if (checker.compare(templateDb, testedDb) == DatabaseVersionChecker::DB_VERSION_SAME)
+        return checker.haveSameStructure();
+    APP_DEBUG(kUnit, QStringLiteral("update failed"));
+    return false;
+}
+
+bool StartupDatabases::renameSetDefaultSettingDBAndRetrieveData()
+{
+    APP_DEBUG(kUnit, QString());
+    const QString path = Settings::dataBasePath();
+    const QString kept = AppFolders::dataBasesFolder() + QStringLiteral("/settingsSave_")
+        + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
+    QFile file(path);
+    if (!file.rename(kept)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't rename old Settings database ") + file.errorString());
+        m_status.settingsStatus = StartupStatus::SETTINGS_MISSING;
+        return false;
+    }
+    m_status.settingsKeptAsPath = kept;
+    bool copied = false;
+    copyWritable(Settings::templatePath(), path, copied);
+    if (!copied) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't copy virgin DB"));
+        m_status.settingsStatus = StartupStatus::SETTINGS_MISSING;
+        return false;
+    }
+    m_status.settingsStatus |= StartupStatus::SETTINGS_REPLACED;
+    APP_DEBUG(kUnit, QStringLiteral("Setting replaced"));
+    if (!setSettingsFromOldSettingDB(kept))
+        APP_WARNING(kUnit, QStringLiteral("Some data can't be copied"));
+    return true;
+}
+
+bool StartupDatabases::setSettingsFromOldSettingDB(const QString& path)
+{
+    APP_DEBUG(kUnit, QString());
+    bool result = false;
+    {
+        OpenedDataBase old(path, QStringLiteral("DBOLDSettings"));
+        result = old.ok();
+        if (result) {
+            std::unique_ptr<QSqlQuery> query(old.database->createQuery(false));
+            Settings* settings = loadedSettings();
+            if (query) {
+                query->prepare(QStringLiteral("SELECT Unit_unit FROM UnitParameters WHERE Unit_type=:type"));
+                query->bindValue(QStringLiteral(":type"), 2);
+                if (query->exec() && query->next())
+                    settings->changeUnit(UNIT_TYPE_TORQUE, static_cast<eUnit>(query->value(0).toInt()));
+                copyOldSoftParameters(query.get());
+                copyOldEthernetParameters(query.get());
+                copyOldDateTimeFormats(query.get());
+                copyOldViewProfiles(query.get());
+            }
+        }
+        old.database->disconnection();
+    }
+    GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBOLDSettings"));
+    return result;
+}
+
+void StartupDatabases::copyOldSoftParameters(QSqlQuery* query)
+{
+    if (!query->exec(QStringLiteral("SELECT * FROM SoftParameters")) || !query->next())
+        return;
+    Settings* settings = loadedSettings();
+    const QSqlRecord record = query->record();
+    if (record.contains(QStringLiteral("soft_language")))
+        settings->changeLanguage(record.value(QStringLiteral("soft_language")).toString());
+    if (record.contains(QStringLiteral("soft_nbResults")))
+        settings->changeNumberToRetrieve(record.value(QStringLiteral("soft_nbResults")).toUInt());
+    if (record.contains(QStringLiteral("soft_dateFormat")))
+        settings->changeDateFormat(record.value(QStringLiteral("soft_dateFormat")).toString());
+    if (record.contains(QStringLiteral("soft_timeFormat")))
+        settings->changeTimeFormat(record.value(QStringLiteral("soft_timeFormat")).toString());
+    if (record.contains(QStringLiteral("soft_pageSizeIndex")))
+        settings->changePageSizeIndex(record.value(QStringLiteral("soft_pageSizeIndex")).toInt());
+    if (record.contains(QStringLiteral("soft_lastFileLoaded"))) {
+        const QStringList files =
+            record.value(QStringLiteral("soft_lastFileLoaded")).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts);
+        for (const QString& file : files)
+            settings->addRecentFile(file);
+    }
+}
+
+void StartupDatabases::copyOldEthernetParameters(QSqlQuery* query)
+{
+    if (!query->exec(QStringLiteral("SELECT * FROM EthernetParameters")) || !query->next())
+        return;
+    const QSqlRecord record = query->record();
+    if (record.contains(QStringLiteral("ethernet_lastIP")))
+        loadedSettings()->changeLastIp(record.value(QStringLiteral("ethernet_lastIP")).toString());
+}
+
+void StartupDatabases::copyOldDateTimeFormats(QSqlQuery* query)
+{
+    Settings* settings = loadedSettings();
+    const QStringList dates = settings->getDateFormats();
+    const QStringList times = settings->getTimeFormats();
+    if (query->exec(QStringLiteral("SELECT * FROM DateFormat"))) {
+        while (query->next()) {
+            const QString format = query->value(0).toString();
+            if (!dates.contains(format))
+                settings->addDateFormat(format);
+        }
+    }
+    if (query->exec(QStringLiteral("SELECT * FROM TimeFormat"))) {
+        while (query->next()) {
+            const QString format = query->value(0).toString();
+            if (!times.contains(format))
+                settings->addTimeFormat(format);
+        }
+    }
+}
+
+void StartupDatabases::copyOldViewProfiles(QSqlQuery* query)
+{
+    if (!query->exec(QStringLiteral("SELECT * FROM CustomView_ViewParameters")))
+        return;
+    Settings* settings = loadedSettings();
+    // The rows are read first: saving a profile runs statements of its own.
+    struct Row {
+        QString name;
+        sCustomViewProfile profile;
+    };
+    QList<Row> rows;
+    while (query->next()) {
+        const QSqlRecord record = query->record();
+        auto flag = [&record](const QString& column) {
+            return record.contains(column) ? record.value(column).toBool() : false;
+        };
+        Row row;
+        row.name = record.value(QStringLiteral("Profile")).toString();
+        sCustomViewProfile& p = row.profile;
+        p.iStepSelection = record.contains(QStringLiteral("StepSelection"))
+            ? record.value(QStringLiteral("StepSelection")).toInt()
+            : 1;
+        const struct {
+            const char* column;
+            bool* field;
+        } flags[] = {
+            {"ShowFactory", &p.bShowFactory}, {"ShowAssemblyLine", &p.bShowAssemblyLine},
+            {"ShowStation", &p.bShowStation}, {"ShowControllerName", &p.bShowControllerName},
+            {"ShowControllerMAC", &p.bShowControllerMAC}, {"ShowControllerSerial", &p.bShowControllerSerial},
+            {"ShowControllerIP", &p.bShowControllerIP}, {"ShowTighteningUnit", &p.bShowTighteningUnit},
+            {"ShowPsetID", &p.bShowPsetID}, {"ShowAPID", &p.bShowAPID}, {"ShowPsetName", &p.bShowPsetName},
+            {"ShowResultID", &p.bShowResultID}, {"ShowResultDate", &p.bShowResultDate},
+            {"ShowResultTime", &p.bShowResultTime}, {"ShowResultDateTime", &p.bShowResultDateTime},
+            {"ShowResultStatus", &p.bShowResultStatus}, {"ShowStepStatus", &p.bShowStepStatus},
+            {"ShowSpindle", &p.bShowSpindle}, {"ShowToolSerial", &p.bShowToolSerial},
+            {"ShowStopSrc", &p.bShowStopSrc}, {"ShowStep", &p.bShowStep},
+            {"ShowingTorqueOffset", &p.bShowTorqueOffset}, {"ShowingTrend", &p.bShowTrend},
+            {"ShowTolerance", &p.bShowTolerance},
+        };
+        for (const auto& f : flags)
+            *f.field = flag(QLatin1String(f.column));
+        for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i)
+            p.bShowValues[i] = flag(settings->getMeasureColumnName(i));
+        for (int i = 0; i < sCustomViewProfile::kTightCodeCount; ++i)
+            p.bShowTightCodes[i] = flag(QStringLiteral("ShowingTightCode%1").arg(i + 1));
+        p.dtLastModifDate = QDateTime::currentDateTime();
+        rows << row;
+    }
+    for (const Row& row : rows)
+        settings->saveCustomViewProfile(row.name, false, row.profile);
+}
+
+// ---- results database --------------------------------------------------------------------------------------
+
+bool StartupDatabases::loadResultsDB()
+{
+    APP_DEBUG(kUnit, QString());
+    if (!m_bSettingsLoaded)
+        return true;
+    const QString last = Settings::getInstance()->getLastLoadedDB();
+    m_status.requestedDatabasePath = last;
+    m_status.loadedDatabasePath = last;
+    const QString defaultPath = Datas::defaultDataBasePath();
+    if (!last.isEmpty()) {
+        checkResultsDatabase(last);
+    } else {
+        m_status.requestedDatabasePath = defaultPath;
+        m_status.loadedDatabasePath = defaultPath;
+        bool created = false;
+        if (!Datas::createResultDBIfNotExists(created))
+            m_status.databaseStatus = StartupStatus::DB_MISSING;
+        else if (!created)
+            checkResultsDatabase(defaultPath);
+    }
+    if (m_status.isFatal())
+        return false;
+    const QString path = m_status.loadedDatabasePath.isEmpty() ? defaultPath : m_status.loadedDatabasePath;
+    Datas* datas = Datas::getInstance(path);
+    if (!datas->loadDataBase() || !datas->connectDataBase())
+        return false;
+    return datas->initialize();
+}
+
+bool StartupDatabases::checkResultsDatabase(const QString& path)
+{
+    m_status.requestedDatabasePath = path;
+    m_status.loadedDatabasePath.clear();
+    QString tested = path;
+    if (QFileInfo::exists(path))
+        return verifyResultDataDB(tested);
+    APP_DEBUG(kUnit, path + QStringLiteral("does not exist"));
+    const QString defaultPath = Datas::defaultDataBasePath();
+    if (!samePath(path, defaultPath)) {
+        bool result = false;
+        if (QFileInfo::exists(defaultPath)) {
+            m_status.databaseStatus = StartupStatus::DB_MISSING | StartupStatus::DB_REPLACED;
+            QString fallback = defaultPath;
+            result = verifyResultDataDB(fallback);
+        } else {
+            result = installVirginResultDB();
+            m_status.databaseStatus =
+                result ? StartupStatus::DB_MISSING | StartupStatus::DB_REPLACED : StartupStatus::DB_MISSING;
+        }
+        m_status.loadedDatabasePath = defaultPath;
+        return result;
+    }
+    const bool result = installVirginResultDB();
+    m_status.databaseStatus = result ? 0 : StartupStatus::DB_MISSING;
+    return result;
+}
+
+bool StartupDatabases::verifyResultDataDB(QString& path)
+{
+    APP_DEBUG(kUnit, QString());
+    bool result = false;
+    {
+        OpenedDataBase virgin(Datas::templateDataBasePath(), QStringLiteral("DBVirgin"));
+        OpenedDataBase tested(path, QStringLiteral("DBToTest"));
+        if (!virgin.ok() || !tested.ok()) {
+            m_status.databaseStatus |= StartupStatus::DB_CANNOT_OPEN;
+            m_status.loadedDatabasePath = path;
+        } else {
+            DatabaseVersionChecker checker;
+            const int code = checker.compare(*virgin.database->getDataBase(), *tested.database->getDataBase());
+            switch (code) {
+            case DatabaseVersionChecker::DB_VERSION_SAME:
+                m_status.loadedDatabasePath = path;
+                result = true;
+                break;
+            case DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE:
+                m_status.databaseStatus = StartupStatus::DB_REPLACED;
+                m_status.loadedDatabasePath = Datas::defaultDataBasePath();
+                result = true;
+                break;
+            case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
+                if (updateResultDataDB(code, tested.database.get(), checker, *virgin.database->getDataBase(), path)
+                    == DatabaseVersionChecker::DB_VERSION_SAME)
+                    m_status.loadedDatabasePath = path;
+                result = true;
+                break;
+            default:
+                m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
+                break;
+            }
+        }
+    }
+    GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBToTest"));
+    GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBVirgin"));
+    return result;
+}
+
+int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
+                                         QSqlDatabase& templateDb, QString& path)
+{
+    APP_DEBUG(kUnit, QString());
+    int r = code;
+    // Every file from 1.0.0.5 on takes the steps in place, one after the other; a file older than that is
+    // left for the import.
+    const int before = tested->getVersion();
+    bool stepFailed = false;
+    if (before >= 1005) {
+        stepFailed = !OptnDbUpdate::updateInPlace(*tested, path);
+        r = checker.compare(templateDb, *tested->getDataBase());
+    }
+    // The files are closed before one of them may be moved.
+    tested->disconnection();
+    templateDb.close();
+    switch (r) {
+    case DatabaseVersionChecker::DB_VERSION_SAME:
+        if (!checker.haveSameStructure()) {
+            checker.writeStructureReport(resultsComparisonPath());
+            m_status.databaseStatus = StartupStatus::DB_STRUCTURE_DIFFERS;
+        }
+        break;
+    case DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE:
+        m_status.databaseStatus = StartupStatus::DB_REPLACED;
+        m_status.loadedDatabasePath = Datas::defaultDataBasePath();
+        break;
+    case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
+        if (stepFailed) {
+            // A failed step leaves the file as it is, reported; it is not handed to the import.
+            APP_CRITICAL(kUnit, QStringLiteral("Error while updating ") + path);
+            m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
+            break;
+        }
+        APP_DEBUG(kUnit, QStringLiteral("DB is too old need deep update"));
+        if (copyDBToUpdate(path))
+            m_bOldFormatUpdate = true;
+        break;
+    default:
+        m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
+        break;
+    }
+    return r;
+}
+
+bool StartupDatabases::copyDBToUpdate(QString& path)
+{
+    APP_DEBUG(kUnit, QString());
+    // Nothing is moved or made unless the import can take the file over.
+    if (!m_pOldDatabaseManager || !m_pOldDatabaseManager->isUpdatable(path)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Database : ") + path + QStringLiteral(" is not updatable"));
+        m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
+        return false;
+    }
+    const QString defaultPath = Datas::defaultDataBasePath();
+    if (!samePath(path, defaultPath)) {
+        if (createAutoDatabaseBackup(path, m_status.loadedDatabasePath)) {
+            m_status.databaseStatus |= StartupStatus::DB_IMPORT_UPDATE | StartupStatus::DB_DATA_ELSEWHERE;
+            return true;
+        }
+        m_status.databaseStatus = StartupStatus::DB_MISSING;
+        return false;
+    }
+    m_status.loadedDatabasePath = defaultPath;
+    const QString aside = movedAsideDefaultPath();
+    QFile file(defaultPath);
+    if (!file.rename(aside)) {
+        // The file stays where it is; no template is copied.
+        APP_CRITICAL(kUnit, QStringLiteral("Can't rename ") + defaultPath + QLatin1Char(' ') + file.errorString());
+        m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
+        return false;
+    }
+    m_status.oldDatabaseCopyPath = aside;
+    bool copied = false;
+    copyWritable(Datas::templateDataBasePath(), defaultPath, copied);
+    if (!copied) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't copy virgin DB to ") + defaultPath);
+        // The user's file goes back under its name.
+        if (!QFileInfo::exists(defaultPath) && QFile::rename(aside, defaultPath))
+            m_status.oldDatabaseCopyPath.clear();
+        m_status.databaseStatus = StartupStatus::DB_MISSING;
+        return false;
+    }
+    m_status.databaseStatus |= StartupStatus::DB_IMPORT_UPDATE | StartupStatus::DB_DATA_ELSEWHERE;
+    return true;
+}
+
+bool StartupDatabases::createAutoDatabaseBackup(QString& path, QString& newPath)
+{
+    APP_DEBUG(kUnit, QString());
+    const QString defaultPath = Datas::defaultDataBasePath();
+    if (!samePath(path, defaultPath)) {
+        const QString fresh = OptnDbUpdate::getBackupFilePath(path);
+        bool copied = false;
+        copyWritable(Datas::templateDataBasePath(), fresh, copied);
+        newPath = copied ? fresh : QString();
+        return copied;
+    }
+    newPath = movedAsideDefaultPath();
+    if (!QFile::rename(defaultPath, newPath))
+        return false;
+    bool copied = false;
+    copyWritable(Datas::templateDataBasePath(), defaultPath, copied);
+    path = newPath;
+    newPath = defaultPath;
+    return copied;
+}
+
+bool StartupDatabases::installVirginResultDB()
+{
+    const QString templatePath = Datas::templateDataBasePath();
+    if (!QFileInfo::exists(templatePath))
+        return false;
+    APP_DEBUG(kUnit, QStringLiteral("copy virgin database"));
+    bool copied = false;
+    copyWritable(templatePath, Datas::defaultDataBasePath(), copied);
+    return copied;
+}
+
+void StartupDatabases::updateDBIndex()
+{
+    const QString wanted = QStringLiteral(
+        "CREATE UNIQUE INDEX IDX_RESGUIDTOOLS ON Tools_table (tools_spindleID, tools_resGUID, tools_resNum)");
+    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+    if (!query)
+        return;
+    query->prepare(QStringLiteral("SELECT sql FROM sqlite_master where type=:idxType AND name=:idxName"));
+    query->bindValue(QStringLiteral(":idxType"), QStringLiteral("index"));
+    query->bindValue(QStringLiteral(":idxName"), QStringLiteral("IDX_RESGUIDTOOLS"));
+    if (!query->exec()) {
+        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        return;
+    }
+    if (!query->next() || query->value(0).toString() == wanted)
+        return;
+    if (!query->exec(QStringLiteral("DROP INDEX IDX_RESGUIDTOOLS")) || !query->exec(wanted))
+        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+}
+
+// ---- old-format import --------------------------------------------------------------------------------------
+
+QString StartupDatabases::oldDatabasePath() const
+{
+    if (m_bOldFormatUpdate && samePath(m_status.loadedDatabasePath, Datas::defaultDataBasePath()))
+        return m_status.oldDatabaseCopyPath;
+    return m_status.requestedDatabasePath;
+}
+
+bool StartupDatabases::startOldFormatUpdate()
+{
+    const QString path = oldDatabasePath();
+    QString failure;
+    if (!m_pOldDatabaseManager || !m_pOldDatabaseManager->isUpdatable(path))
+        failure = QStringLiteral("Database : ") + path + QStringLiteral(" is not updatable");
+    else if (!m_pOldDatabaseManager->openDataBase(path))
+        failure = QStringLiteral("Can't update database : ") + path;
+    if (!failure.isEmpty()) {
+        APP_CRITICAL(kUnit, failure);
+        // The user learns that the old data was not taken over and where it still is.
+        m_pAsker->critical(QStringLiteral("Kelvo Analyzer"), appText("DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED").arg(path));
+        return false;
+    }
+    m_bOldFormatUpdate = false;
+    m_pAsker->information(appText("DCT_MOT_UPDATE"),
+                          StartupMessage(m_status) + QLatin1Char('\n') + appText("DCT_MOT_UPDATE_OLD_DATABASE"));
+    m_pOldDatabaseManager->start();
+    return true;
+}

@@ -1,0 +1,87 @@
+// StartupDatabases: the start-up of the analyzer's two databases before any window exists. The settings
+// database is checked against its template, brought up to date in place or kept under a dated name and
+// replaced by a fresh copy that takes the old settings over; then the settings object is created and loaded.
+// The results database (the last one opened, else the default one) is made from the template when missing,
+// compared with the template, brought up to date in place from 1.0.0.5 on, or, when too old for that,
+// prepared for the import into a fresh database. Every outcome goes into the start-up status; nothing is
+// thrown and the user's data is never replaced by an empty database.
+// Loop thread only: runs on the GUI thread during start-up.
+#pragma once
+
+#include "shell/StartupStatus.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class DatabaseVersionChecker;
+class GenericDataBase;
+class QSqlQuery;
+class Settings;
+class TransferManagerOldDatabase;
+class UserAsker;
+
+class StartupDatabases : public QObject {
+    Q_OBJECT
+
+public:
+    // The status is filled by the steps; the asker shows the boxes (a default one when none is given).
+    explicit StartupDatabases(StartupStatus& status, UserAsker* asker = nullptr, QObject* parent = nullptr);
+    ~StartupDatabases() override;
+
+    // Settings database.
+    bool loadSettings();
+    bool checkSettingsDB();
+    bool updateAndCheckSettings(GenericDataBase* tested, DatabaseVersionChecker& checker, QSqlDatabase& templateDb,
+                                QSqlDatabase& testedDb);
+    bool renameSetDefaultSettingDBAndRetrieveData();
+    bool setSettingsFromOldSettingDB(const QString& path);
+    void copyOldSoftParameters(QSqlQuery* query);
+    void copyOldEthernetParameters(QSqlQuery* query);
+    void copyOldDateTimeFormats(QSqlQuery* query);
+    void copyOldViewProfiles(QSqlQuery* query);
+
+    // Results database.
+    bool loadResultsDB();
+    bool checkResultsDatabase(const QString& path);
+    bool verifyResultDataDB(QString& path);
+    int updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
+                           QSqlDatabase& templateDb, QString& path);
+    bool copyDBToUpdate(QString& path);
+    bool createAutoDatabaseBackup(QString& path, QString& newPath);
+    bool installVirginResultDB();
+    void updateDBIndex();
+
+    // Old-format import of a database too old for the steps.
+    bool isOldFormatUpdatePending() const { return m_bOldFormatUpdate; }
+    QString oldDatabasePath() const;
+    // Starts the import of the old database into the opened fresh one after telling the user; a database
+    // that cannot be taken over is told in a critical box. True when the import started.
+    bool startOldFormatUpdate();
+    TransferManagerOldDatabase* oldDatabaseManager() const { return m_pOldDatabaseManager.get(); }
+    // Replaces the old-database manager (the start-up owns it).
+    void setOldDatabaseManager(TransferManagerOldDatabase* manager);
+
+    // Files of the start-up, in the data folder.
+    static QString settingsComparisonPath();
+    static QString resultsComparisonPath();
+    static QString movedAsideDefaultPath();
+    // Whether two paths name the same file once made canonical.
+    static bool samePath(const QString& first, const QString& second);
+
+public slots:
+    void onRecieveError(int iErrorType, QString strErrMsg);
+
+private:
+    // The settings object, created and loaded on the first call.
+    Settings* loadedSettings();
+
+    StartupStatus& m_status;
+    std::unique_ptr<UserAsker> m_pOwnAsker;
+    UserAsker* m_pAsker = nullptr;
+    std::unique_ptr<TransferManagerOldDatabase> m_pOldDatabaseManager;
+    bool m_bOldFormatUpdate = false;
+    bool m_bSettingsLoaded = false; // the settings object was created and loaded by these steps
+};

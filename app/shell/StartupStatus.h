@@ -1,0 +1,43 @@
+// StartupStatus: what the start-up steps of the analyzer found (another instance, the settings database,
+// the results database) and the files they chose; the fatal start-up condition and the start-up message
+// are read from it.
+// Not thread-safe: filled and read on the GUI thread during start-up.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct StartupStatus {
+    // state
+    static constexpr int32_t STATE_NORMAL = 0;
+    static constexpr int32_t STATE_ALREADY_RUNNING = 1;
+    // settings status bits
+    static constexpr int32_t SETTINGS_MISSING = 0x01;
+    static constexpr int32_t SETTINGS_UPDATED = 0x02;
+    static constexpr int32_t SETTINGS_NOT_UPDATABLE = 0x04;
+    static constexpr int32_t SETTINGS_REPLACED = 0x08;
+    static constexpr int32_t SETTINGS_NO_VERSION = 0x10;
+    // database status bits
+    static constexpr int32_t DB_MISSING = 0x01;
+    static constexpr int32_t DB_IMPORT_UPDATE = 0x02;
+    static constexpr int32_t DB_NOT_UPDATABLE = 0x04;
+    static constexpr int32_t DB_DATA_ELSEWHERE = 0x08;
+    static constexpr int32_t DB_REPLACED = 0x10;
+    static constexpr int32_t DB_STRUCTURE_DIFFERS = 0x40;
+    static constexpr int32_t DB_CANNOT_OPEN = 0x80;
+
+    int32_t state = STATE_NORMAL;
+    int32_t settingsStatus = 0;
+    QString settingsKeptAsPath;
+    int32_t databaseStatus = 0;
+    QString requestedDatabasePath;
+    QString loadedDatabasePath;
+    QString oldDatabaseCopyPath;
+
+    // The fatal start-up condition: the program must not run.
+    bool isFatal() const;
+};
+
+// The start-up message for the status; empty when there is nothing to say.
+QString StartupMessage(const StartupStatus& status);

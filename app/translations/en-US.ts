@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QObject</name>
+    <message><source>DCT_MOT_SETTING_CANT_BE_UPDATED</source><translation>The settings database can't be updated.</translation></message>
+    <message><source>DCT_MOT_FILE_PERCENT1_RENAMED_PERCENT2_UNDER_PERCENT3</source><translation>The file %1 has been renamed%2under %3</translation></message>
+    <message><source>DCT_MOT_APPLICATION_PERCENT1_CANT_START</source><translation>The application %1 can't start.</translation></message>
+    <message><source>DCT_MOT_FILE_PERCENT1_MISSING</source><translation>The file %1 is missing.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
+    <message><source>DCT_MOT_FILE_PERCENT1_IS_INVALID</source><translation>The file %1 is invalid.</translation></message>
+    <message><source>DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3</source><translation>The file %1 is missing or can't be used.%2It has been replaced by %3</translation></message>
+    <message><source>DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3</source><translation>The file %1 will be updated.%2Its data will be kept under %3</translation></message>
+    <message><source>DCT_MOT_DD_S_MM_S_YYYY</source><translation>dd/MM/yyyy</translation></message>
+    <message><source>DCT_MOT_YYYY_S_MM_S_DD</source><translation>yyyy/MM/dd</translation></message>
+    <message><source>DCT_MOT_MM_S_DD_YYYY</source><translation>MM/dd/yyyy</translation></message>
+</context>
+<context>
+    <name>KelvoAnalyzerApp</name>
+    <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
+    <message><source>DCT_MOT_UPDATE_OLD_DATABASE</source><translation>The database is of an older version: its data will be imported into the new database.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
+</context>
+<context>
+    <name>OptnDbUpdate</name>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
+</context>
+<context>
+    <name>Utils</name>
+    <message><source>DCT_MOT_JAPONESE</source><translation>Japanese</translation></message>
+    <message><source>DCT_MOT_CHINESE</source><translation>Chinese</translation></message>
+    <message><source>DCT_MOT_RUSSIAN</source><translation>Russian</translation></message>
+    <message><source>DCT_MOT_PORTUGESE</source><translation>Portuguese</translation></message>
+    <message><source>DCT_MOT_KOREAN</source><translation>Korean</translation></message>
+    <message><source>DCT_MOT_CZECH</source><translation>Czech</translation></message>
+    <message><source>Magyar</source><translation>Magyar</translation></message>
+    <message><source>DCT_MOT_ROMANIAN</source><translation>Romanian</translation></message>
+    <message><source>DCT_MOT_TURKISH</source><translation>Turkish</translation></message>
+    <message><source>DCT_MOT_SLOVAKIAN</source><translation>Slovak</translation></message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message><source>DCT_MOT_ABOUT</source><translation>About</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_DATABASE</source><translation>Database</translation></message>
+</context>
+<context>
+    <name>ConfDateTime</name>
+    <message><source>DCT_MOT_DATE_FORMAT</source><translation>Date format</translation></message>
+    <message><source>DCT_MOT_TIME_FORMAT</source><translation>Time format</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+</context>
+<context>
+    <name>Pdf</name>
+    <message><source>DCT_MOT_NOT_FOUND_EXCLAMATIONMARK</source><translation>not found!</translation></message>
+    <message><source>DCT_MOT_PLEASE_INSTALL_PDF_READER</source><translation>Please install a PDF reader.</translation></message>
+    <message><source>DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE</source><translation>Impossible to open the help file.</translation></message>
+</context>
+</TS>

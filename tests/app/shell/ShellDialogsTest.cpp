@@ -1,0 +1,289 @@
+#include "StartupFixture.h"
+
+#include "shell/AboutDialog.h"
+#include "shell/ConfDateTime.h"
+#include "shell/HelpButton.h"
+#include "shell/HelpWindow.h"
+#include "shell/LanguageMenu.h"
+#include "shell/Pdf.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimeEdit>
+
+namespace {
+
+// A loaded settings object over a fresh data folder whose template is changed by the statements, with the
+// analyzer's translations beside the program.
+class ShellDialogs : public StartupFixture {
+protected:
+    Settings* settings(const QStringList& statements = {})
+    {
+        settingsFile(statements);
+        Settings* s = Settings::getInstance();
+        s->load();
+        return s;
+    }
+};
+
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList result;
+    for (QAction* a : actions)
+        result << a->text();
+    return result;
+}
+
+TEST_F(ShellDialogs, LanguageMenuListsChecksAndSwitches)
+{
+    Settings* s = settings({QStringLiteral("UPDATE SoftParameters SET soft_language='de-DE'")});
+    s->changeLanguage(QStringLiteral("en-US"));
+    s->changeLanguage(QStringLiteral("de-DE")); // no German translation here: the settings fall back to English
+    QMenuBar bar;
+    auto* menu = new LanguageMenu(&bar);
+    for (const QString& locale : LanguageMenu::menuLocales())
+        menu->addLanguage(locale);
+    EXPECT_EQ(texts(menu->actions()),
+              (QStringList{"Czech", "Deutsch", "English", "Espa\u00f1ol", "Fran\u00e7ais", "Magyar", "Italiano", "Japanese",
+                           "Korean", "Dutch", "Polsku", "Brazil", "Portuguese", "Romanian", "Russian", "Slovak",
+                           "Svenska", "Chinese", "Turkish"}));
+    const QList<QAction*> actions = menu->actions();
+    int checked = 0;
+    for (QAction* a : actions) {
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_EQ(a->parent(), &bar);
+        checked += a->isChecked() ? 1 : 0;
+    }
+    // The stored language was German before the fallback: English is the current one now.
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(bar.findChild<QAction*>(QStringLiteral("LanguageMenu-en-US"))->isChecked());
+
+    QSignalSpy picked(menu, &LanguageMenu::changeLanguage);
+    QSignalSpy changed(s, &SoftSettings::languageChanged);
+    const struct {
+        const char* locale;
+        const char* current; // the settings' language afterwards
+    } cases[] = {{"fr-FR", "en-US"}, {"fr-FR", "en-US"}, {"en-US", "en-US"}};
+    for (const auto& c : cases) {
+        QAction* action = bar.findChild<QAction*>(QStringLiteral("LanguageMenu-") + QLatin1String(c.locale));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_EQ(picked.takeLast().at(0).toString(), QLatin1String(c.locale));
+        EXPECT_TRUE(action->isChecked()); // the mark stays on the picked entry
+        EXPECT_EQ(s->getLanguage(), QLatin1String(c.current));
+    }
+    EXPECT_EQ(changed.size(), 3);
+    EXPECT_EQ(menu->title(), QStringLiteral("Language"));
+}
+
+TEST_F(ShellDialogs, LanguageMenuWithAnUnknownStoredLocaleChecksNothing)
+{
+    settings({QStringLiteral("UPDATE SoftParameters SET soft_language='xx-XX'")});
+    QMenuBar bar;
+    LanguageMenu menu(&bar);
+    // The settings fall back to English for a locale they have no translation for.
+    EXPECT_EQ(Settings::getInstance()->getLanguage(), QStringLiteral("en-US"));
+    menu.addLanguage(QStringLiteral("fr-FR"));
+    menu.addLanguage(QStringLiteral("zz-ZZ"));
+    EXPECT_FALSE(menu.actions().at(0)->isChecked());
+    EXPECT_EQ(menu.actions().at(1)->text(), QString()); // a locale without a name
+}
+
+TEST_F(ShellDialogs, AboutDialogShowsInfoVersionsAndStaysForTheNextShowing)
+{
+    shelltest::EnglishTranslation english;
+    for (const char* info : {"Line 4 analyzer", ""}) {
+        restart();
+        settings({QStringLiteral("UPDATE SoftParameters SET soft_info='%1'").arg(QLatin1String(info))});
+        resultsFile(defaultPath(), 1009);
+        ASSERT_TRUE(Datas::getInstance()->loadDataBase() && Datas::getInstance()->connectDataBase());
+        QWidget parent;
+        auto* about = new AboutDialog(&parent);
+        EXPECT_TRUE(about->isVisible());
+        EXPECT_TRUE(about->isModal());
+        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblInfo"))->text(), QLatin1String(info));
+        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("v1.5.7.3"));
+        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblDBVersion"))->text(), QStringLiteral("Database  v1.0.0.9"));
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
+        about->close();
+        EXPECT_FALSE(about->isVisible());
+        EXPECT_EQ(parent.findChildren<AboutDialog*>().size(), 1); // closing hides; the object stays
+        about->show();
+        about->findChild<QPushButton*>(QStringLiteral("pBtnClose"))->click();
+        EXPECT_FALSE(about->isVisible());
+    }
+    const struct {
+        int version;
+        const char* text;
+    } versions[] = {{1009, "1.0.0.9"}, {1017, "1.0.1.7"}, {2345, "2.3.4.5"}, {5, "5"}};
+    for (const auto& v : versions)
+        EXPECT_EQ(AboutDialog::dottedVersion(v.version), QLatin1String(v.text));
+}
+
+TEST_F(ShellDialogs, HelpWindowShowsItsText)
+{
+    QWidget parent;
+    HelpWindow help(&parent);
+    help.setText(QStringLiteral("how to filter"));
+    auto* field = help.findChild<QPlainTextEdit*>(QStringLiteral("wdgHelpText"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("how to filter"));
+    EXPECT_EQ(help.property("wdgType").toString(), QStringLiteral("wdgHelp"));
+}
+
+// A help folder with the given manuals beside the program, a fake opener and a recording asker.
+class Manual : public ShellDialogs {
+protected:
+    void SetUp() override
+    {
+        // The built translations stay reachable while the help folder is a temporary one.
+        const QString built = AppFolders::resourceFolder();
+        QDir().mkpath(m_resources.path() + QStringLiteral("/help"));
+        QDir().mkpath(m_resources.path() + QStringLiteral("/translations"));
+        QFile::copy(built + QStringLiteral("/translations/en-US.qm"), m_resources.path() + QStringLiteral("/translations/en-US.qm"));
+        AppFolders::setResourceFolder(m_resources.path());
+        Pdf::setOpener([this](const QUrl& url) {
+            m_opened << url;
+            return m_readerPresent;
+        });
+        Pdf::setAsker(&m_asker);
+    }
+    void TearDown() override
+    {
+        Pdf::setOpener(Pdf::Opener());
+        Pdf::setAsker(nullptr);
+        AppFolders::setResourceFolder(QString());
+        ShellDialogs::TearDown();
+    }
+    void manuals(const QStringList& names)
+    {
+        QDir(m_resources.path() + QStringLiteral("/help")).removeRecursively();
+        QDir().mkpath(m_resources.path() + QStringLiteral("/help"));
+        for (const QString& name : names)
+            shelltest::writeFile(help(name), "%PDF-1.4");
+    }
+    QString help(const QString& name) const { return m_resources.path() + QStringLiteral("/help/") + name; }
+
+    QTemporaryDir m_resources;
+    QList<QUrl> m_opened;
+    bool m_readerPresent = true;
+};
+
+TEST_F(Manual, FileOfTheLanguageElseEnglish)
+{
+    shelltest::EnglishTranslation english;
+    const struct {
+        int language;
+        QStringList present;
+        const char* destination;
+        const char* baseName;
+        const char* opened; // empty: nothing opened, the not-found message names the English file
+    } cases[] = {
+        {2, {"help_fr.pdf", "help_en.pdf"}, "", "", "help_fr.pdf"},
+        {2, {"help_en.pdf"}, "", "", "help_en.pdf"},
+        {2, {}, "", "", ""},
+        {10, {"help_ru.pdf", "help_en.pdf"}, "", "", "help_en.pdf"},
+        {8, {"help_cn.pdf"}, "FILTER", "", "help_cn.pdf"},
+        {21, {"guide_sk.pdf"}, "", "guide", "guide_sk.pdf"},
+        {13, {"help_pt.pdf"}, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        manuals(c.present);
+        m_opened.clear();
+        m_asker.criticals.clear();
+        Pdf::openpdf(QLatin1String(c.destination), c.language, QLatin1String(c.baseName));
+        if (*c.opened) {
+            ASSERT_EQ(m_opened.size(), 1) << c.language;
+            EXPECT_EQ(m_opened.first().toLocalFile(), help(QLatin1String(c.opened))) << c.language;
+            EXPECT_EQ(m_opened.first().fragment(), QStringLiteral("nameddest=") + QLatin1String(c.destination));
+            EXPECT_TRUE(m_asker.criticals.isEmpty());
+        } else {
+            EXPECT_TRUE(m_opened.isEmpty()) << c.language;
+            const QString base = *c.baseName ? QLatin1String(c.baseName) : QStringLiteral("help");
+            EXPECT_EQ(m_asker.criticals, QStringList{QCoreApplication::applicationName() + QStringLiteral(": ")
+                                                     + help(base + QStringLiteral("_en.pdf")) + QStringLiteral(" : not found!")});
+        }
+    }
+    // Without a program for PDF files the user is asked to install a reader.
+    manuals({QStringLiteral("help_en.pdf")});
+    m_readerPresent = false;
+    m_asker.criticals.clear();
+    Pdf::openpdf(QString(), 1, QString());
+    EXPECT_EQ(m_asker.criticals, QStringList{QCoreApplication::applicationName() + QStringLiteral(": Please install a PDF reader.")});
+}
+
+TEST_F(Manual, HelpButtonOpensTheManualOfTheSettingsLanguageOncePerClick)
+{
+    manuals({QStringLiteral("help_fr.pdf"), QStringLiteral("help_en.pdf")});
+    HelpButton button;
+    button.setSPDFPath(QStringLiteral("FILTER"));
+    EXPECT_EQ(button.property("PDF_path").toString(), QStringLiteral("FILTER"));
+    // Before the settings exist: English.
+    button.click();
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened.last().toLocalFile(), help(QStringLiteral("help_en.pdf")));
+    EXPECT_EQ(m_opened.last().fragment(), QStringLiteral("nameddest="));
+    // A checkable button that a click checks opens it twice; a direct call with false opens nothing.
+    button.setCheckable(true);
+    button.click();
+    EXPECT_EQ(m_opened.size(), 3);
+    button.onButtonClicked(false);
+    EXPECT_EQ(m_opened.size(), 3);
+}
+
+TEST_F(ShellDialogs, DateFormatDialogListsPreviewsAndApplies)
+{
+    shelltest::EnglishTranslation english;
+    Settings* s = settings({QStringLiteral("DELETE FROM DateFormat"),
+                            QStringLiteral("INSERT INTO DateFormat VALUES ('dd/MM/yyyy')"),
+                            QStringLiteral("INSERT INTO DateFormat VALUES ('yyyy/MM/dd')"),
+                            QStringLiteral("INSERT INTO DateFormat VALUES ('MM/dd/yyyy')"),
+                            QStringLiteral("INSERT INTO DateFormat VALUES ('dd.MM.yy')"),
+                            QStringLiteral("UPDATE SoftParameters SET soft_dateFormat='yyyy/MM/dd'")});
+    EXPECT_EQ(ConfDateTime::existingInstance(), nullptr);
+    ConfDateTime* dialog = ConfDateTime::getInstance();
+    EXPECT_EQ(ConfDateTime::existingInstance(), dialog);
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("cBxDateFormatChoice"));
+    auto* preview = dialog->findChild<QDateEdit*>(QStringLiteral("dEdt"));
+    ASSERT_TRUE(combo && preview);
+    QStringList labels;
+    for (int i = 0; i < combo->count(); ++i)
+        labels << combo->itemText(i);
+    EXPECT_EQ(labels, (QStringList{"dd/MM/yyyy", "yyyy/MM/dd", "MM/dd/yyyy", ""}));
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(preview->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+
+    dialog->showEditor();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->findChild<QGroupBox*>(QStringLiteral("groupBoxTime"))->isVisible());
+    QSignalSpy stored(s, &SoftSettings::dateFormatChanged);
+    combo->setCurrentIndex(3);
+    EXPECT_EQ(preview->displayFormat(), QStringLiteral("dd.MM.yy"));
+    EXPECT_EQ(stored.size(), 0); // choosing only previews
+    dialog->findChild<QPushButton*>(QStringLiteral("pBtnAddAndApplyDate"))->click();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().at(0).toString(), QStringLiteral("dd.MM.yy"));
+    EXPECT_EQ(s->getDateFormat(), QStringLiteral("dd.MM.yy"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Date format"));
+    ConfDateTime::deleteInstance();
+    EXPECT_EQ(ConfDateTime::existingInstance(), nullptr);
+}
+
+TEST_F(ShellDialogs, DateFormatDialogWithoutTheStoredFormatSelectsNothing)
+{
+    settings({QStringLiteral("UPDATE SoftParameters SET soft_dateFormat='d-M-yy'")});
+    ConfDateTime* dialog = ConfDateTime::getInstance();
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cBxDateFormatChoice"))->currentIndex(), -1);
+    EXPECT_EQ(dialog->findChild<QDateEdit*>(QStringLiteral("dEdt"))->displayFormat(), QStringLiteral("d-M-yy"));
+    ConfDateTime::deleteInstance();
+}
+
+} // namespace

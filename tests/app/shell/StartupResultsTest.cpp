@@ -1,0 +1,293 @@
+#include "StartupFixture.h"
+
+#include "maintenance/OptnDbUpdate.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class StartupResults : public StartupFixture {
+protected:
+    void SetUp() override { settingsFile(); }
+
+    // Both start-up steps, as the application object runs them; gives the result of the results step.
+    bool run()
+    {
+        EXPECT_TRUE(start().loadSettings());
+        return start().loadResultsDB();
+    }
+    QString opened() const { return Datas::getInstance()->getDatabaseLocation(); }
+    QStringList indexes(const QString& path) const
+    {
+        QStringList names;
+        for (const QVariant& v : apptest::selectColumn(
+                 path, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%' ORDER BY name")))
+            names << v.toString();
+        return names;
+    }
+    QString userFile() const { return m_folder.file(QStringLiteral("work/line.2.results.db")); }
+};
+
+TEST_F(StartupResults, MissingAndCurrentFiles)
+{
+    const struct {
+        const char* name;
+        bool lastRemembered; // the settings name userFile() as the last database
+        bool lastExists;
+        bool defaultExists;
+        int32_t status;
+        bool opensUserFile;
+    } cases[] = {
+        {"nothing yet", false, false, false, 0, false},
+        {"default current", false, false, true, 0, false},
+        {"last current", true, true, false, 0, true},
+        {"last missing, default current", true, false, true, 0x11, false},
+        {"last missing, default missing", true, false, false, 0x11, false},
+    };
+    for (const auto& c : cases) {
+        restart();
+        QDir(dataBases()).removeRecursively();
+        QFile::remove(userFile());
+        settingsFile();
+        if (c.lastRemembered)
+            rememberLastDatabase(userFile());
+        if (c.lastExists)
+            resultsFile(userFile(), 1009);
+        if (c.defaultExists)
+            resultsFile(defaultPath(), 1009);
+        ASSERT_TRUE(run()) << c.name;
+        EXPECT_EQ(m_status.databaseStatus, c.status) << c.name;
+        EXPECT_FALSE(m_status.isFatal()) << c.name;
+        EXPECT_EQ(opened(), c.opensUserFile ? userFile() : defaultPath()) << c.name;
+        EXPECT_EQ(m_status.requestedDatabasePath, c.lastRemembered ? userFile() : defaultPath()) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(defaultPath()) || c.opensUserFile) << c.name;
+        // Rows of a file that was there are still there.
+        if (c.lastExists || c.defaultExists) {
+            EXPECT_EQ(controllerNames(opened()), QStringList{QStringLiteral("line 7")}) << c.name;
+        }
+        EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
+    }
+    shelltest::EnglishTranslation english;
+    EXPECT_EQ(StartupMessage(m_status), QStringLiteral("The file %1 is missing or can't be used.\nIt has been replaced by %2")
+                                            .arg(userFile(), defaultPath()));
+}
+
+TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedInPlaceKeepingItsData)
+{
+    const QStringList templateIndexes = indexes(Datas::templateDataBasePath());
+    for (int version = 1005; version <= 1008; ++version) {
+        for (bool isDefault : {true, false}) {
+            restart();
+            QDir(dataBases()).removeRecursively();
+            QDir(m_folder.file(QStringLiteral("Backup"))).removeRecursively();
+            settingsFile();
+            const QString path = isDefault ? defaultPath() : userFile();
+            resultsFile(path, version);
+            if (!isDefault)
+                rememberLastDatabase(path);
+            ASSERT_TRUE(run()) << version;
+            EXPECT_EQ(m_status.databaseStatus, 0) << version;
+            EXPECT_EQ(opened(), path) << version;
+            EXPECT_EQ(versionOf(path), 1009) << version;
+            EXPECT_EQ(settingstest::structureOf(path), settingstest::structureOf(Datas::templateDataBasePath())) << version;
+            EXPECT_EQ(indexes(path), templateIndexes) << version;
+            EXPECT_EQ(controllerNames(path), QStringList{QStringLiteral("line 7")}) << version;
+            EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name='BaseType'")),
+                      QVariantList{QStringLiteral("Current")}) << version;
+            EXPECT_FALSE(start().isOldFormatUpdatePending());
+            EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty()) << version;
+            EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup"))));
+        }
+    }
+}
+
+TEST_F(StartupResults, UnusableFilesAreReportedAndLeftInPlace)
+{
+    const struct {
+        const char* name;
+        int version; // 0: no version table; -1: not a database
+        int32_t status;
+        bool fatal;
+        bool opensDefault;
+    } cases[] = {
+        {"newer", 1010, 0x04, true, false},
+        {"too old, no import", 1004, 0x04, true, false},
+        {"no version table", 0, 0x10, false, true},
+        {"not a database", -1, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile();
+        resultsFile(defaultPath(), 1009);
+        if (c.version > 0) {
+            resultsFile(userFile(), c.version);
+        } else if (c.version == 0) {
+            resultsFile(userFile(), 1009);
+            apptest::runSql(userFile(), {QStringLiteral("DROP TABLE BDDVersion_table")});
+        } else {
+            shelltest::writeFile(userFile(), QByteArray("the user's file").repeated(400));
+        }
+        const QByteArray before = shelltest::readAll(userFile());
+        rememberLastDatabase(userFile());
+        const bool opened = run();
+        EXPECT_EQ(opened, !c.fatal) << c.name;
+        EXPECT_EQ(m_status.isFatal(), c.fatal) << c.name;
+        if (c.status != 0) {
+            EXPECT_EQ(m_status.databaseStatus, c.status) << c.name;
+        } else {
+            EXPECT_NE(m_status.databaseStatus & (StartupStatus::DB_NOT_UPDATABLE | StartupStatus::DB_CANNOT_OPEN), 0) << c.name;
+        }
+        if (c.opensDefault) {
+            EXPECT_EQ(this->opened(), defaultPath()) << c.name;
+        }
+        // The user's data is where it was: the same rows at the same version, or the same bytes.
+        if (c.version > 0) {
+            EXPECT_EQ(versionOf(userFile()), c.version) << c.name;
+        }
+        if (c.version >= 0) {
+            EXPECT_EQ(controllerNames(userFile()), QStringList{QStringLiteral("line 7")}) << c.name;
+        } else {
+            EXPECT_EQ(shelltest::readAll(userFile()), before) << c.name;
+        }
+        EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup")))) << c.name;
+        EXPECT_FALSE(StartupMessage(m_status).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(StartupResults, FailedStepIsReportedNotConverted)
+{
+    // A 1.0.0.6 file that already has the table the next step creates: the step fails.
+    resultsFile(defaultPath(), 1006);
+    apptest::runSql(defaultPath(), {QStringLiteral("CREATE TABLE InfoBase_table (info_name TEXT)")});
+    EXPECT_FALSE(run());
+    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE);
+    EXPECT_TRUE(m_status.isFatal());
+    EXPECT_EQ(versionOf(defaultPath()), 1006);
+    EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
+    EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
+    EXPECT_FALSE(start().isOldFormatUpdatePending());
+}
+
+TEST_F(StartupResults, UpdatedFileOfAnotherStructureIsInvalid)
+{
+    resultsFile(defaultPath(), 1008);
+    apptest::runSql(defaultPath(), {QStringLiteral("CREATE TABLE Extra_table (x INTEGER)")});
+    EXPECT_FALSE(run());
+    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_STRUCTURE_DIFFERS);
+    EXPECT_TRUE(QFileInfo::exists(StartupDatabases::resultsComparisonPath()));
+    EXPECT_EQ(versionOf(defaultPath()), 1009);
+}
+
+TEST_F(StartupResults, TooOldDefaultIsMovedAsideOnlyForAnImportThatCanTakeItOver)
+{
+    auto* manager = new ChosenOldDatabaseManager(true, true);
+    start().setOldDatabaseManager(manager);
+    resultsFile(defaultPath(), 1004);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_IMPORT_UPDATE | StartupStatus::DB_DATA_ELSEWHERE);
+    EXPECT_FALSE(m_status.isFatal());
+    const QStringList aside = filesIn(dataBases(), QStringLiteral("datasOld_*.db"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^datasOld_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.db$"))
+                    .match(aside.first()).hasMatch());
+    EXPECT_EQ(m_status.oldDatabaseCopyPath, dataBases(aside.first()));
+    EXPECT_EQ(controllerNames(dataBases(aside.first())), QStringList{QStringLiteral("line 7")});
+    EXPECT_EQ(opened(), defaultPath());
+    EXPECT_EQ(versionOf(defaultPath()), 1009);
+    ASSERT_TRUE(start().isOldFormatUpdatePending());
+    EXPECT_EQ(start().oldDatabasePath(), dataBases(aside.first()));
+
+    shelltest::EnglishTranslation english;
+    EXPECT_TRUE(start().startOldFormatUpdate());
+    EXPECT_EQ(manager->opened, dataBases(aside.first()));
+    EXPECT_EQ(manager->started, 1);
+    EXPECT_FALSE(start().isOldFormatUpdatePending());
+    ASSERT_EQ(m_asker.informations.size(), 1);
+    EXPECT_TRUE(m_asker.informations.first().startsWith(QStringLiteral("Update: The file ")));
+    EXPECT_TRUE(m_asker.criticals.isEmpty());
+}
+
+TEST_F(StartupResults, TooOldOtherFileGetsAFreshDatabaseInBackup)
+{
+    start().setOldDatabaseManager(new ChosenOldDatabaseManager(true, false));
+    resultsFile(userFile(), 1004);
+    rememberLastDatabase(userFile());
+    const QString backup = m_folder.file(QStringLiteral("Backup"));
+    shelltest::writeFile(backup + QStringLiteral("/line_Updated.db"), "taken");
+    shelltest::writeFile(backup + QStringLiteral("/line_Updated_1.db"), "taken");
+    ASSERT_TRUE(run());
+    EXPECT_EQ(m_status.databaseStatus, 0x0A);
+    EXPECT_EQ(m_status.loadedDatabasePath, backup + QStringLiteral("/line_Updated_2.db"));
+    EXPECT_EQ(opened(), m_status.loadedDatabasePath);
+    EXPECT_EQ(shelltest::readAll(backup + QStringLiteral("/line_Updated.db")), QByteArray("taken"));
+    EXPECT_EQ(controllerNames(userFile()), QStringList{QStringLiteral("line 7")});
+    EXPECT_EQ(versionOf(userFile()), 1004);
+    EXPECT_EQ(start().oldDatabasePath(), userFile());
+
+    // The import cannot take the file over: the user is told in a critical box; nothing started.
+    EXPECT_FALSE(start().startOldFormatUpdate());
+    EXPECT_EQ(m_asker.criticals.size(), 1);
+    EXPECT_TRUE(m_asker.criticals.first().contains(userFile()));
+    EXPECT_TRUE(m_asker.informations.isEmpty());
+    EXPECT_TRUE(start().isOldFormatUpdatePending());
+}
+
+TEST_F(StartupResults, TooOldFileWithTheDefaultImportIsNotUpdatableAndStaysPut)
+{
+    // The import of older databases is not available: the file is neither moved nor replaced.
+    resultsFile(defaultPath(), 1004);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE);
+    EXPECT_EQ(versionOf(defaultPath()), 1004);
+    EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
+    EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
+    EXPECT_FALSE(start().isOldFormatUpdatePending());
+}
+
+TEST_F(StartupResults, FailedMoveAsideCopiesNoTemplate)
+{
+    start().setOldDatabaseManager(new ChosenOldDatabaseManager(true, true));
+    resultsFile(defaultPath(), 1004);
+    // Folders under every name the move could take in the next seconds make the rename fail.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 120; ++s)
+        QDir().mkpath(dataBases(QStringLiteral("datasOld_") + now.addSecs(s).toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
+                                + QStringLiteral(".db/x")));
+    EXPECT_FALSE(run());
+    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE);
+    EXPECT_EQ(versionOf(defaultPath()), 1004);
+    EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
+    EXPECT_FALSE(start().isOldFormatUpdatePending());
+}
+
+TEST_F(StartupResults, SamePathComparesCanonicalPaths)
+{
+    QDir().mkpath(dataBases());
+    resultsFile(defaultPath(), 1009);
+    const QString link = m_folder.file(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(dataBases(), link));
+    EXPECT_TRUE(StartupDatabases::samePath(defaultPath(), link + QStringLiteral("/datas.db")));
+    EXPECT_TRUE(StartupDatabases::samePath(defaultPath(), dataBases() + QStringLiteral("/../DataBases/./datas.db")));
+    EXPECT_TRUE(StartupDatabases::samePath(dataBases(QStringLiteral("none.db")), link + QStringLiteral("/none.db")));
+    EXPECT_FALSE(StartupDatabases::samePath(defaultPath(), dataBases(QStringLiteral("Datas.db"))));
+    EXPECT_FALSE(StartupDatabases::samePath(defaultPath(), QString()));
+}
+
+TEST_F(StartupResults, BackupNamesTakeTheFirstFreeNumber)
+{
+    const QString backup = m_folder.file(QStringLiteral("Backup"));
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {{"C:/data/line.2.results.db", "line_Updated.db"}, {"/x/results", "results_Updated.db"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QString::fromLatin1(c.path)), backup + QLatin1Char('/') + QLatin1String(c.expected));
+    shelltest::writeFile(backup + QStringLiteral("/line_Updated.db"), "1");
+    EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QStringLiteral("/y/line.db")), backup + QStringLiteral("/line_Updated_1.db"));
+    shelltest::writeFile(backup + QStringLiteral("/line_Updated_1.db"), "1");
+    EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QStringLiteral("line.other.db")), backup + QStringLiteral("/line_Updated_2.db"));
+}
+
+} // namespace

@@ -9,6 +9,25 @@ using LauncherTest::waitUntil;
 
 namespace {
 
+// The watcher's reports, received in the test's thread. The watcher emits from its own thread: a QSignalSpy
+// records there (a direct connection) while the test reads its list, so the two would race.
+class Reports : public QObject {
+public:
+    explicit Reports(RegistryWatcher& watcher)
+    {
+        connect(&watcher, &RegistryWatcher::keyChange, this, [this](const QString& key) { keys << key; },
+                Qt::QueuedConnection);
+    }
+
+    bool isEmpty() const { return keys.isEmpty(); }
+    int count() const { return keys.size(); }
+    void clear() { keys.clear(); }
+    QString first() const { return keys.first(); }
+
+private:
+    QStringList keys;
+};
+
 class RegistryWatcherTest : public LauncherTest::LauncherTestCase {
 protected:
     void SetUp() override
@@ -19,7 +38,7 @@ protected:
 
     // Starts the watcher and waits until its watch is armed: an edit is repeated, once in a while, until
     // one is seen. Each edit is one completed write, so no report of an earlier one can follow.
-    void startWatching(RegistryWatcher& watcher, QSignalSpy& changes)
+    void startWatching(RegistryWatcher& watcher, Reports& changes)
     {
         watcher.start();
         int round = 0;
@@ -34,7 +53,7 @@ protected:
 TEST_F(RegistryWatcherTest, AnotherProcessEditingTheStoreIsReported)
 {
     RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
-    QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
+    Reports changes(watcher);
     startWatching(watcher, changes);
 
     struct Edit {
@@ -54,14 +73,14 @@ TEST_F(RegistryWatcherTest, AnotherProcessEditingTheStoreIsReported)
         changes.clear();
         runShell(edit.command);
         ASSERT_TRUE(waitUntil([&] { return !changes.isEmpty(); }));
-        EXPECT_EQ(changes.first().first().toString(), QStringLiteral("KelvoLauncher"));
+        EXPECT_EQ(changes.first(), QStringLiteral("KelvoLauncher"));
     }
 }
 
 TEST_F(RegistryWatcherTest, WritesThroughTheSettingsLayerAreReported)
 {
     RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
-    QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
+    Reports changes(watcher);
     startWatching(watcher, changes);
     {
         QSettings store(storeFile(), QSettings::IniFormat);
@@ -87,12 +106,13 @@ TEST_F(RegistryWatcherTest, ChangesMadeBeforeStopAreReportedOnlyForTheKeysFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
-        QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
+        Reports changes(watcher);
         startWatching(watcher, changes);
         runShell(c.command);
         // Changes made before the stop request are still reported before the thread ends.
         watcher.stop();
         ASSERT_TRUE(watcher.wait(15000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(changes.count(), c.reports);
     }
 }
@@ -102,7 +122,7 @@ TEST_F(RegistryWatcherTest, AMissingKeyGivesErrorAndTheThreadEnds)
     QFile::remove(storeFile());
     RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
     QSignalSpy errors(&watcher, &RegistryWatcher::error);
-    QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
+    Reports changes(watcher);
     watcher.start();
     ASSERT_TRUE(watcher.wait(15000));
     QCoreApplication::processEvents();
@@ -115,7 +135,7 @@ TEST_F(RegistryWatcherTest, AMissingKeyGivesErrorAndTheThreadEnds)
 TEST_F(RegistryWatcherTest, StopWakesTheWaitingThread)
 {
     RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
-    QSignalSpy changes(&watcher, &RegistryWatcher::keyChange);
+    Reports changes(watcher);
     startWatching(watcher, changes);
     ASSERT_TRUE(watcher.isRunning());
     watcher.stop();
@@ -133,7 +153,7 @@ TEST_F(RegistryWatcherTest, StopBeforeTheThreadRunsStillEndsIt)
 TEST_F(RegistryWatcherTest, DestroyingARunningWatcherEndsItsThread)
 {
     auto watcher = std::make_unique<RegistryWatcher>(QStringLiteral("KelvoLauncher"));
-    QSignalSpy changes(watcher.get(), &RegistryWatcher::keyChange);
+    Reports changes(*watcher);
     startWatching(*watcher, changes);
     QSignalSpy finished(watcher.get(), &QThread::finished);
     watcher.reset();

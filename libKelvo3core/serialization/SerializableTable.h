@@ -325,6 +325,7 @@ private:
     {
         Table* table = new Table();
         Derived::declareTable(*table);
+        table->preparePlainRuns();
         return table;
     }
 

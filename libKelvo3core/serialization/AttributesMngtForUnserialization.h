@@ -56,6 +56,18 @@ public:
         return getOtherNumberLocation(attributeNumber, offset, size);
     }
     bool getAttributeLocation(const char* name, uint32_t& offset, uint32_t& size) const;
+    // The same for a number of the flat table, without the note: false for any other.
+    bool findDirectLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const
+    {
+        if (attributeNumber >= m_byNumber.size())
+            return false;
+        const NumberSlot& slot = m_byNumber[attributeNumber];
+        if (slot.stamp != m_stamp)
+            return false;
+        offset = slot.offset;
+        size = slot.size;
+        return true;
+    }
     void clearAttributes();
 
 private:

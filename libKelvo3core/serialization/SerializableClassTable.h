@@ -334,15 +334,62 @@ public:
     const SerializableCompositionRow<Owner>* findComposition(const OMString& name) const { return findRow(m_compositions, name); }
     const SerializableLinkRow<Owner>* findLink(const OMString& name) const { return findRow(m_links, name); }
 
+    // Writes (reads) the attributes in declaration order: a run of plain numbers in one call to the form when
+    // it takes them, each other row through the row.
     void writeAttributes(const Owner& owner, SerializerForAttributes& s) const
     {
-        for (const auto& row : m_attributes)
-            row->write(owner, s);
+        if (m_runs.empty()) {
+            writeRows(owner, s, 0, static_cast<uint32_t>(m_attributes.size()));
+            return;
+        }
+        const unsigned char* object = reinterpret_cast<const unsigned char*>(&owner);
+        for (const Run& run : m_runs) {
+            if (run.firstPlain < 0 || !s.writePlainAttributes(object, &m_plain[run.firstPlain], run.count))
+                writeRows(owner, s, run.firstRow, run.count);
+        }
     }
     void readAttributes(Owner& owner, UnserializerForAttributes& u) const
     {
-        for (const auto& row : m_attributes)
-            row->read(owner, u);
+        if (m_runs.empty()) {
+            readRows(owner, u, 0, static_cast<uint32_t>(m_attributes.size()));
+            return;
+        }
+        unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
+        for (const Run& run : m_runs) {
+            if (run.firstPlain < 0) {
+                readRows(owner, u, run.firstRow, run.count);
+                continue;
+            }
+            // The form reads the plain numbers it can; the row reads the first one it left, in its own way.
+            uint32_t done = 0;
+            while (done < run.count) {
+                const int32_t read = u.readPlainAttributes(object, &m_plain[run.firstPlain + done], run.count - done);
+                if (read < 0) {
+                    readRows(owner, u, run.firstRow + done, run.count - done);
+                    break;
+                }
+                done += static_cast<uint32_t>(read);
+                if (done < run.count)
+                    m_attributes[run.firstRow + done++]->read(owner, u);
+            }
+        }
+    }
+
+    // Groups the attribute rows in runs of plain numbers (see SerializablePlainAttribute) and runs of other
+    // rows; SerializableTable calls it once the class has declared its table.
+    void preparePlainRuns()
+    {
+        m_runs.clear();
+        m_plain.clear();
+        for (uint32_t i = 0; i < m_attributes.size(); ++i) {
+            SerializablePlainAttribute plain;
+            const bool isPlain = m_attributes[i]->describePlain(plain);
+            if (isPlain)
+                m_plain.push_back(plain);
+            if (m_runs.empty() || (m_runs.back().firstPlain >= 0) != isPlain)
+                m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1});
+            ++m_runs.back().count;
+        }
     }
     void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
     {
@@ -358,12 +405,20 @@ public:
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
     void reset(Owner& owner) const
     {
-        for (const auto* rows : {&m_attributes, &m_fields}) {
-            for (const auto& row : *rows) {
-                if (row->getOptions().reset)
-                    row->reset(owner);
+        if (m_runs.empty()) {
+            resetRows(owner, m_attributes, 0, static_cast<uint32_t>(m_attributes.size()));
+        } else {
+            unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
+            for (const Run& run : m_runs) {
+                if (run.firstPlain < 0) {
+                    resetRows(owner, m_attributes, run.firstRow, run.count);
+                    continue;
+                }
+                for (uint32_t i = 0; i < run.count; ++i)
+                    m_plain[run.firstPlain + i].reset(object);
             }
         }
+        resetRows(owner, m_fields, 0, static_cast<uint32_t>(m_fields.size()));
         for (const auto& row : m_compositions)
             row->reset(owner);
         for (const auto& row : m_links)
@@ -449,6 +504,32 @@ public:
 private:
     typedef std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> AttributeRows;
 
+    // count attribute rows from firstRow; firstPlain is the index of the first one's description in m_plain
+    // when they are plain numbers, -1 otherwise.
+    struct Run {
+        uint32_t firstRow;
+        uint32_t count;
+        int32_t firstPlain;
+    };
+
+    void writeRows(const Owner& owner, SerializerForAttributes& s, uint32_t first, uint32_t count) const
+    {
+        for (uint32_t i = first; i < first + count; ++i)
+            m_attributes[i]->write(owner, s);
+    }
+    static void resetRows(Owner& owner, const AttributeRows& rows, uint32_t first, uint32_t count)
+    {
+        for (uint32_t i = first; i < first + count; ++i) {
+            if (rows[i]->getOptions().reset)
+                rows[i]->reset(owner);
+        }
+    }
+    void readRows(Owner& owner, UnserializerForAttributes& u, uint32_t first, uint32_t count) const
+    {
+        for (uint32_t i = first; i < first + count; ++i)
+            m_attributes[i]->read(owner, u);
+    }
+
     SerializableClassTable& addAttribute(SerializableAttributeRow<Owner>* row)
     {
         m_attributes.emplace_back(row);
@@ -506,6 +587,8 @@ private:
     AttributeRows m_fields;
     std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
     std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
+    std::vector<Run> m_runs;
+    std::vector<SerializablePlainAttribute> m_plain;
     SerializableRowOptions* m_lastOptions = nullptr;
     double m_numbersWithin = -1.0;
 };

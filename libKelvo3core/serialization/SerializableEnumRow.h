@@ -5,6 +5,7 @@
 #include "serialization/SerializableAttributeRow.h"
 
 #include <type_traits>
+#include <typeinfo>
 
 template <typename Owner, typename E> class SerializableEnumRow : public SerializableAttributeRow<Owner> {
     static_assert(std::is_enum_v<E>, "an enumeration row holds an enumeration member");
@@ -33,6 +34,18 @@ public:
             return;
         }
         owner.*m_member = static_cast<E>(value);
+    }
+
+    // Plain, kept only within [first, last].
+    bool describePlain(SerializablePlainAttribute& plain) const override
+    {
+        if (typeid(*this) != typeid(SerializableEnumRow))
+            return false;
+        this->template describeMember<E, int32_t>(plain, m_member, m_default);
+        plain.checked = true;
+        plain.lo = m_first;
+        plain.hi = m_last;
+        return true;
     }
 
     void reset(Owner& owner) const override { owner.*m_member = m_default; }

@@ -330,6 +330,7 @@ private:
     {
         Table* table = new Table();
         Derived::declareTable(*table);
+        table->preparePlainRuns();
         return table;
     }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 template <typename Owner, typename M, typename Codec = SerializableAttributeCodec<M>>
 class SerializableValueRow : public SerializableAttributeRow<Owner> {
@@ -48,6 +49,27 @@ public:
             }
         }
         owner.*m_member = std::move(value);
+    }
+
+    // A number without a range, written by the plain codecs, is plain (a row class derived from this one
+    // writes in its own way and is not).
+    bool describePlain(SerializablePlainAttribute& plain) const override
+    {
+        if constexpr (std::is_arithmetic_v<M> && std::is_same_v<Codec, SerializableAttributeCodec<M>>) {
+            if (m_hasRange || typeid(*this) != typeid(SerializableValueRow))
+                return false;
+            typedef std::conditional_t<std::is_same_v<M, char>, int8_t, M> Stored;
+            this->template describeMember<M, Stored>(plain, m_member, m_default);
+            return true;
+        } else if constexpr (std::is_same_v<Codec, SerializableULongCodec<M>>) {
+            if (typeid(*this) != typeid(SerializableValueRow))
+                return false;
+            this->template describeMember<M, uint32_t>(plain, m_member, m_default);
+            return true;
+        } else {
+            (void)plain;
+            return false;
+        }
     }
 
     void reset(Owner& owner) const override { owner.*m_member = m_default; }

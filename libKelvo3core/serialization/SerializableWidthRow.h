@@ -15,6 +15,7 @@
 
 #include <limits>
 #include <type_traits>
+#include <typeinfo>
 
 // The accepted open range of a checked enumeration and the names its reading error gives.
 struct SerializableEnumCheck {
@@ -72,6 +73,18 @@ public:
             logger.log(Loggable::ERROR, m_unit.c_str(), __LINE__, true, m_label.c_str(),
                        m_prefix + this->getName() + " set to default value : " + m_check.defaultName);
         }
+    }
+
+    // Plain unless the member is a bool; a checked value is kept only strictly between the bounds.
+    bool describePlain(SerializablePlainAttribute& plain) const override
+    {
+        if (std::is_same_v<M, bool> || typeid(*this) != typeid(SerializableWidthRow))
+            return false;
+        this->template describeMember<M, W>(plain, m_member, m_default);
+        plain.checked = m_checked;
+        plain.lo = static_cast<int64_t>(m_check.lower) + 1;
+        plain.hi = static_cast<int64_t>(m_check.upper) - 1;
+        return true;
     }
 
     void reset(Owner& owner) const override { owner.*m_member = m_default; }

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+struct SerializablePlainAttribute;
+
 class SerializerForAttributes {
 public:
     SerializerForAttributes() = default;
@@ -27,4 +29,13 @@ public:
     KELVO_ATTRIBUTE_KINDS(KELVO_SERIALIZER_KIND_)
 #undef KELVO_SERIALIZER_KIND_
 #undef KELVO_SERIALIZER_PURE_
+
+    // Writes count plain numbers of the object at object (see SerializablePlainAttribute), in order, as the
+    // typed operations would; false when the form does not take them (nothing written: the rows write them).
+    virtual bool writePlainAttributes(const unsigned char* object, const SerializablePlainAttribute* plain,
+                                      uint32_t count)
+    {
+        (void)object, (void)plain, (void)count;
+        return false;
+    }
 };

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+struct SerializablePlainAttribute;
+
 class UnserializerForAttributes {
 public:
     UnserializerForAttributes() = default;
@@ -24,4 +26,14 @@ public:
     KELVO_ATTRIBUTE_KINDS(KELVO_UNSERIALIZER_KIND_)
 #undef KELVO_UNSERIALIZER_KIND_
 #undef KELVO_UNSERIALIZER_PURE_
+
+    // Reads plain numbers of the object at object (see SerializablePlainAttribute) in order, as long as each
+    // is found with its written width and accepted; returns how many it read (the row of the next one reads
+    // it in its own way), or -1 when the form does not take plain numbers (the rows read them all).
+    virtual int32_t readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,
+                                        uint32_t count)
+    {
+        (void)object, (void)plain, (void)count;
+        return -1;
+    }
 };

@@ -4,6 +4,7 @@
 #include "base/ByteOrder.h"
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
+#include "serialization/SerializablePlainAttribute.h"
 
 #include <algorithm>
 #include <atomic>
@@ -280,6 +281,42 @@ template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& va
     } else {
         return writeText(id, value.data(), value.size());
     }
+}
+
+bool BinarySerializer::writePlainAttributes(const unsigned char* object, const SerializablePlainAttribute* plain,
+                                            uint32_t count)
+{
+    // Headers and values gathered in a block, appended when it fills.
+    uint8_t block[1024];
+    uint32_t used = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const SerializablePlainAttribute& entry = plain[i];
+        if (used > sizeof block - 17) {
+            appendBytes(block, used);
+            used = 0;
+        }
+        uint8_t* out = block + used;
+        const uint64_t bits = entry.storedBits(object);
+        if (entry.number < 256u) {
+            // A one-byte id and a fixed size: sizes 1, 2, 4, 8 have the codes 2, 3, 4, 5.
+            out[0] = static_cast<uint8_t>(0x10 | (entry.storedSize == 1 ? 2 : entry.storedSize == 2 ? 3
+                                                  : entry.storedSize == 4 ? 4 : 5));
+            out[1] = static_cast<uint8_t>(entry.number);
+            used += 2;
+        } else {
+            used += encodeAttributeHeader(entry.number, entry.storedSize, out);
+        }
+        out = block + used;
+        switch (entry.storedSize) {
+        case 1: out[0] = static_cast<uint8_t>(bits); break;
+        case 2: storeValue<uint16_t>(out, static_cast<uint16_t>(bits)); break;
+        case 4: storeValue<uint32_t>(out, static_cast<uint32_t>(bits)); break;
+        default: storeValue<uint64_t>(out, bits); break;
+        }
+        used += entry.storedSize;
+    }
+    appendBytes(block, used);
+    return true;
 }
 
 template <typename T>

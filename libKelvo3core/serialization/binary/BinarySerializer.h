@@ -42,6 +42,8 @@ public:
     using SerializerForLinks::serializeLink;
     bool serializeCompositionList(const char* sCompName, const std::vector<const Serializable*>& objects) override;
     bool serializeLinkList(const char* linkName, const std::vector<const Serializable*>& targets) override;
+    bool writePlainAttributes(const unsigned char* object, const SerializablePlainAttribute* plain,
+                              uint32_t count) override;
 
 private:
     friend class SerializerForAttributesAdapter<BinarySerializer>;

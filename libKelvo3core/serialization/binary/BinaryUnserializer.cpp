@@ -7,6 +7,7 @@
 #include "serialization/DummySerializable.h"
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
+#include "serialization/SerializablePlainAttribute.h"
 
 #include <algorithm>
 #include <cstring>
@@ -652,6 +653,30 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
     const uint32_t length = zero ? static_cast<uint32_t>(static_cast<const char*>(zero) - chars) : n;
     *value = T(chars, length);
     return true;
+}
+
+int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,
+                                                uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        const SerializablePlainAttribute& entry = plain[i];
+        uint32_t offset = 0;
+        uint32_t n = 0;
+        if (!findDirectLocation(entry.number, offset, n) || n != entry.storedSize || offset > uiSize ||
+            n > uiSize - offset)
+            return static_cast<int32_t>(i);
+        const uint8_t* at = pBuffer + offset;
+        uint64_t bits;
+        switch (n) {
+        case 1: bits = at[0]; break;
+        case 2: bits = loadStored<uint16_t>(at, swapBytes); break;
+        case 4: bits = loadStored<uint32_t>(at, swapBytes); break;
+        default: bits = loadStored<uint64_t>(at, swapBytes); break;
+        }
+        if (!entry.store(object, bits))
+            return static_cast<int32_t>(i);
+    }
+    return static_cast<int32_t>(count);
 }
 
 template <typename T>

@@ -39,6 +39,8 @@ public:
     bool unserializeFlushNextObject();
     bool unserializeAttributeVersion1(uint32_t& id, uint32_t& size);
     bool unserializeAttributeVersionOver1(uint32_t& id, uint32_t& size);
+    int32_t readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,
+                                uint32_t count) override;
 
     // Reads at offset, or at the cursor (advancing it) when offset is -1; false when the bytes do not lie
     // wholly inside the data. Integers arrive in the host's order.

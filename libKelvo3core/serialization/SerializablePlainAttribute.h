@@ -1,0 +1,106 @@
+// SerializablePlainAttribute: one number attribute held in a plain member at a fixed place of its object (a
+// bool, an integer, an enumeration or a real, written with a fixed width), described once per class table so
+// that a form can write and read a run of them in one loop, without a call through its row per attribute.
+// The value functions below give exactly what the row's own write and read give for such a member.
+// Thread-safe: an immutable description.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+struct SerializablePlainAttribute {
+    enum Kind : uint8_t {
+        BOOL,    // a bool member, written as one byte 0 or 1
+        INTEGER, // an integer or enumeration member, written as an integer of storedSize bytes (cut or widened)
+        REAL     // a float or double member, written as its own bytes
+    };
+
+    uint32_t number = 0;     // the attribute number
+    uint32_t offset = 0;     // of the member from the start of the table's class
+    uint8_t kind = INTEGER;
+    uint8_t memberSize = 0;  // bytes of the member
+    uint8_t storedSize = 0;  // bytes written: 1, 2, 4 or 8
+    bool memberSigned = false;
+    bool storedSigned = false;
+    // A value read is kept only within [lo, hi]; any other goes through the row (which refuses it its way).
+    bool checked = false;
+    int64_t lo = 0;
+    int64_t hi = 0;
+    // The member's bytes after a reset, and whether a reset gives them (false: the member is kept).
+    unsigned char resetBytes[8] = {};
+    bool resets = false;
+
+    void reset(unsigned char* object) const
+    {
+        if (resets)
+            std::memcpy(object + offset, resetBytes, memberSize);
+    }
+
+    // The value to write, as an unsigned integer of storedSize bytes (the bits of a real).
+    uint64_t storedBits(const unsigned char* object) const
+    {
+        const unsigned char* at = object + offset;
+        if (kind == BOOL)
+            return *reinterpret_cast<const bool*>(at) ? 1u : 0u;
+        if (kind == REAL)
+            return loadUnsigned(at, memberSize);
+        const uint64_t value = memberSigned ? static_cast<uint64_t>(loadSigned(at, memberSize))
+                                            : loadUnsigned(at, memberSize);
+        return storedSize == 8 ? value : value & ((uint64_t(1) << (8 * storedSize)) - 1);
+    }
+
+    // Stores a value read as storedSize bytes (given in the host's order); false, with the member untouched,
+    // when the value is refused by the check.
+    bool store(unsigned char* object, uint64_t bits) const
+    {
+        unsigned char* at = object + offset;
+        if (kind == BOOL) {
+            *reinterpret_cast<bool*>(at) = bits != 0;
+            return true;
+        }
+        if (kind == REAL) {
+            storeBytes(at, bits, memberSize);
+            return true;
+        }
+        int64_t value = static_cast<int64_t>(bits);
+        if (storedSigned && storedSize < 8) {
+            const uint64_t sign = uint64_t(1) << (8 * storedSize - 1);
+            if (bits & sign)
+                value = static_cast<int64_t>(bits | ~((sign << 1) - 1));
+        }
+        if (checked && (value < lo || value > hi))
+            return false;
+        storeBytes(at, static_cast<uint64_t>(value), memberSize);
+        return true;
+    }
+
+private:
+    static uint64_t loadUnsigned(const unsigned char* at, uint8_t size)
+    {
+        switch (size) {
+        case 1: return *at;
+        case 2: { uint16_t v; std::memcpy(&v, at, 2); return v; }
+        case 4: { uint32_t v; std::memcpy(&v, at, 4); return v; }
+        default: { uint64_t v; std::memcpy(&v, at, 8); return v; }
+        }
+    }
+    static int64_t loadSigned(const unsigned char* at, uint8_t size)
+    {
+        switch (size) {
+        case 1: { int8_t v; std::memcpy(&v, at, 1); return v; }
+        case 2: { int16_t v; std::memcpy(&v, at, 2); return v; }
+        case 4: { int32_t v; std::memcpy(&v, at, 4); return v; }
+        default: { int64_t v; std::memcpy(&v, at, 8); return v; }
+        }
+    }
+    // The low size bytes of value, as an integer of that size.
+    static void storeBytes(unsigned char* at, uint64_t value, uint8_t size)
+    {
+        switch (size) {
+        case 1: { const uint8_t v = static_cast<uint8_t>(value); std::memcpy(at, &v, 1); break; }
+        case 2: { const uint16_t v = static_cast<uint16_t>(value); std::memcpy(at, &v, 2); break; }
+        case 4: { const uint32_t v = static_cast<uint32_t>(value); std::memcpy(at, &v, 4); break; }
+        default: std::memcpy(at, &value, 8); break;
+        }
+    }
+};

@@ -1,5 +1,6 @@
 #include "identifiers/IdentifiersPackage.h"
 
+#include "identifiers/SocketConfirm.h"
 #include "identifiers/SocketUsed.h"
 #include "identifiers/SocketsByAddr.h"
 #include "identifiers/SocketsCollection.h"
@@ -8,6 +9,7 @@
 void registerIdentifiersPackage()
 {
     static const bool registered = registerTableClasses<
+        SocketConfirm,
         SocketUsed,
         SocketsByAddr,
         SocketsCollection,

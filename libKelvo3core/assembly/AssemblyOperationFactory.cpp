@@ -1,0 +1,46 @@
+#include "assembly/AssemblyOperationFactory.h"
+
+#include "assembly/AOCplxParallel.h"
+#include "assembly/AOCplxSequential.h"
+#include "assembly/AOTightening.h"
+
+#include <cstring>
+
+namespace {
+
+AssemblyOperation* createNamed(const char* name)
+{
+    if (std::strcmp(name, "AOTightening") == 0)
+        return new AOTightening();
+    if (std::strcmp(name, "AOCplxParallel") == 0)
+        return new AOCplxParallel();
+    if (std::strcmp(name, "AOCplxSequential") == 0)
+        return new AOCplxSequential();
+    return nullptr;
+}
+
+} // namespace
+
+AssemblyOperation* createAssemblyOperation(int32_t classType)
+{
+    switch (classType) {
+    case AssemblyOperation::AO_CPLX_SEQUENTIAL:
+        return new AOCplxSequential();
+    case AssemblyOperation::AO_CPLX_PARALLEL:
+        return new AOCplxParallel();
+    case AssemblyOperation::AO_TIGHTENING:
+        return new AOTightening();
+    default:
+        return nullptr;
+    }
+}
+
+AssemblyOperation* createAssemblyOperationContaining(const OMString& className, const char* const* names,
+                                                     std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (className.find(names[i]) != OMString::npos)
+            return createNamed(names[i]);
+    }
+    return nullptr;
+}

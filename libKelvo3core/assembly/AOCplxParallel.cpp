@@ -50,7 +50,7 @@ bool AOCplxParallel::start()
         return handed;
     }
     // A sub-group of every child would meet this same situation again, without end.
-    if (cannotRegroup())
+    if (hasOnlyTightenings())
         return failStart(kUnit, "children could not start");
 
     const long tightenings = std::count_if(itsAssemblyOperation.begin(), itsAssemblyOperation.end(), isTightening);

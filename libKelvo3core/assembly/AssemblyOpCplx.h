@@ -109,7 +109,7 @@ protected:
     virtual std::vector<AssemblyOperation*> commandTargets() const = 0;
     // The group's own failure of its start: logged under its source name, the start-failed flag set.
     bool failStart(const char* unit, const char* message);
-    // Mixed units or more children than a sequencer takes, and nothing a sub-group could gather apart.
+    // Only tightenings, no more than a sequencer takes: regrouping them gives the same group again.
     bool cannotRegroup() const;
 
     OMList<AssemblyOperation*> itsAssemblyOperation;

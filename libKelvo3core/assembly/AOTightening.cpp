@@ -487,8 +487,3 @@ void AOTightening::serializeAttributes(SerializerForAttributes& s) const
     const_cast<AOTightening*>(this)->syncSocketsCollectionTightUnit();
     SerializableTable<AOTightening, AssemblyOpSimple>::serializeAttributes(s);
 }
-
-void AOTightening::serializeCompositions(SerializerForCompositions& s) const
-{
-    classTable().writeCompositions(*this, s);
-}

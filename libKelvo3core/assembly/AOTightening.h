@@ -112,8 +112,7 @@ public:
 
     // ---- Serialisation ------------------------------------------------------------------------------------
     void serializeAttributes(SerializerForAttributes& s) const override;
-    // Its own compositions only: a tightening does not write the base GUID (a reader still accepts it).
-    void serializeCompositions(SerializerForCompositions& s) const override;
+    bool writesOwnGuid() const override { return false; }
 
     MODEL_ATTRIBUTE(bool, bAutoSelect, BAutoSelect)
     MODEL_ATTRIBUTE(bool, bInitFlag, BInitFlag)

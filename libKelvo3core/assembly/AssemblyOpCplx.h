@@ -89,8 +89,9 @@ public:
 
     // ---- Serialisation ------------------------------------------------------------------------------------
     void resetToDefault() override;
-    // The children only: a group does not write its own GUID.
+    // The children; a group does not write its own GUID.
     void serializeCompositions(SerializerForCompositions& s) const override;
+    bool writesOwnGuid() const override { return false; }
     Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
                                                    unsigned index, bool& toBeFilled) override;
 

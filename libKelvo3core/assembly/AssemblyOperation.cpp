@@ -10,6 +10,38 @@ namespace {
 
 const char* const kUnit = "AssemblyOperation";
 
+// The operation's GUID: written (and generated for a round trip) only by the classes that store it; read into
+// place by every class.
+class OperationGuidRow : public SerializableCompositionRow<AssemblyOperation> {
+public:
+    OperationGuidRow() : SerializableCompositionRow<AssemblyOperation>("itsUniqueIdentifier") {}
+    void write(const AssemblyOperation& owner, SerializerForCompositions& s) const override
+    {
+        if (owner.writesOwnGuid())
+            s.serializeComposition(getName(), owner.getItsUniqueIdentifier());
+    }
+    Serializable* create(AssemblyOperation& owner, const OMString& className, unsigned,
+                         bool& toBeFilled) const override
+    {
+        toBeFilled = false;
+        return className == "UniqueIdentifier" ? owner.getItsUniqueIdentifier() : nullptr;
+    }
+    void reset(AssemblyOperation& owner) const override { owner.getItsUniqueIdentifier()->clear(); }
+    bool equal(const AssemblyOperation& a, const AssemblyOperation& b, const SerializableTreeComparison&) const override
+    {
+        return *a.getItsUniqueIdentifier() == *b.getItsUniqueIdentifier();
+    }
+    void copy(AssemblyOperation& to, const AssemblyOperation& from, SerializableTreeCopy&) const override
+    {
+        *to.getItsUniqueIdentifier() = *from.getItsUniqueIdentifier();
+    }
+    void fill(AssemblyOperation& owner, uint32_t seed, int depth) const override
+    {
+        if (owner.writesOwnGuid())
+            SerializableTreeOperations::fillObject(*owner.getItsUniqueIdentifier(), seed, depth + 1);
+    }
+};
+
 // The triggered start: taken at once by the statechart, which writes its reply.
 class trStart_AssemblyOperation_Event : public OMEvent {
 public:
@@ -62,7 +94,7 @@ void AssemblyOperation::declareTable(SerializableClassTable<AssemblyOperation>& 
         .field("uiMaxGroupSize", &C::uiMaxGroupSize, 99u)
         .notCompared()
         .notCopied()
-        .compositionByValue("itsUniqueIdentifier", &C::itsUniqueIdentifier)
+        .compositionRow(new OperationGuidRow())
         .link("itsLastOperation", &C::itsLastOperation)
         .notCompared()
         .notCopied();
@@ -389,16 +421,6 @@ void AssemblyOperation::dispose(AssemblyOperation* operation)
 }
 
 // ---- Serialisation ------------------------------------------------------------------------------------------
-
-Serializable* AssemblyOperation::unserializeGetCompositionPointer(const OMString& sCompName,
-                                                                  const OMString& className, unsigned,
-                                                                  bool& toBeFilled)
-{
-    toBeFilled = false;
-    if (sCompName == "itsUniqueIdentifier" && className == "UniqueIdentifier")
-        return &itsUniqueIdentifier;
-    return nullptr;
-}
 
 bool AssemblyOperation::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)
 {

@@ -138,8 +138,8 @@ public:
     virtual int32_t getClassType() const = 0;
 
     // ---- Serialisation ------------------------------------------------------------------------------------
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    // Whether the class writes the operation's GUID (tightenings and groups do not; a reader accepts it).
+    virtual bool writesOwnGuid() const { return true; }
     bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target) override;
 
     // ---- Plain accessors ----------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "AssemblyProcessSample.h"
 #include "AssemblyTestSupport.h"
 #include "LogCapture.h"
 
@@ -19,96 +20,9 @@
 #include <memory>
 
 using namespace assemblytest;
+using namespace assemblysample;
 
 namespace {
-
-UniqueIdentifier guid(uint32_t seed)
-{
-    UniqueIdentifier id;
-    id.setPart1(0x11111111u * seed);
-    id.setPart2(0x01020304u + seed);
-    id.setPart3(0xA0B0C0D0u - seed);
-    id.setPart4(seed);
-    return id;
-}
-
-TightCode tightCode(uint32_t number, const char* code)
-{
-    TightCode tc(number);
-    tc.setSCode(code);
-    tc.setSName(OMString::format("name%u", number));
-    tc.setSComment("c");
-    return tc;
-}
-
-AOTightening* tightening(int32_t pset, int32_t unit)
-{
-    auto* t = new AOTightening();
-    t->setIPsetId(pset);
-    t->setIControllerId(1);
-    t->setITightUnitId(unit);
-    return t;
-}
-
-// A process holding every kind of operation, start condition and post condition that exists, with a
-// tightening carrying a socket confirmation, result GUIDs and a batch history.
-std::unique_ptr<AssemblyProcess> fullProcess()
-{
-    auto process = std::make_unique<AssemblyProcess>();
-    process->setSName("Front axle");
-    process->setSComment("four bolts");
-    process->setUiId(17);
-    process->setUiDateTime(1700000000);
-    process->setItsUniqueIdentifier(guid(1));
-    *process->getItsTightCode(0) = tightCode(1, "VIN");
-    *process->getItsTightCode(3) = tightCode(4, "SEAT");
-
-    auto* root = new AOCplxSequential();
-    root->setSDescription("root");
-    auto* parallel = new AOCplxParallel();
-    AOTightening* confirmed = tightening(3, 1);
-    confirmed->setUiBatchSize(2);
-    confirmed->setUiBatchCounter(1);
-    confirmed->getBoltStatus(0)->setEStatus(1);
-    confirmed->getBoltStatus(0)->setUiExeOrder(1);
-    confirmed->getBoltStatus(0)->setEProgressStatus(2);
-    *confirmed->newItsResultsUniqueIdentifier() = guid(7);
-    SocketConfirm* socket = confirmed->getItsSocketConfirm();
-    socket->setESocketConfirmType(1);
-    socket->setUiDeviceID(2);
-    socket->setUiSocketPosition(4);
-    SocketsByAddr tray;
-    tray.setUcAddr(2);
-    tray.setVSockets({4, 5});
-    socket->getItsSocketsCollection().addItsSocketsByAddr(tray);
-    parallel->addChild(confirmed);
-    parallel->addChild(tightening(4, 2));
-    root->addChild(parallel);
-    root->addChild(tightening(5, 1));
-    int32_t counter = 0;
-    root->numberOperations(counter);
-    process->setItsAssemblyOperation(root);
-
-    auto* start = new StartByNumber();
-    start->setESource(2);
-    start->setSComment("by number");
-    start->setUiApId(17);
-    process->setItsStartCondition(start);
-
-    auto* post = new PostConditionCplxSequential();
-    post->addItsPostCondition(new PostConditionRepeat());
-    auto* set = new PostConditionSetOutput();
-    set->setEOutputEvent(140);
-    set->setUiSpindleId(1);
-    post->addItsPostCondition(set);
-    auto* reset = new PostConditionResetOutput();
-    reset->setEOutputEvent(141);
-    reset->setUiTightUnitId(2);
-    post->addItsPostCondition(reset);
-    post->addItsPostCondition(new PostConditionLockTool());
-    process->setItsPostCondition(post);
-    return process;
-}
 
 TEST(AssemblyProcess, DefaultProcessesGetTheirOwnGuid)
 {
@@ -310,8 +224,9 @@ TEST(AssemblyProcess, FactoriesByType)
         SCOPED_TRACE(code);
         std::unique_ptr<PostCondition> post(createPostCondition(code));
         EXPECT_EQ(post != nullptr, code >= 1 && code <= 5);
-        if (post != nullptr)
+        if (post != nullptr) {
             EXPECT_EQ(post->getTClassType(), code);
+        }
     }
     std::unique_ptr<StartCondition> start(createStartCondition(6));
     ASSERT_NE(start, nullptr);

@@ -54,6 +54,10 @@ public:
 };
 const char* const kFaultyFixtures[] = {"ForgetfulPair"};
 
+// Classes whose every new object generates an identity of its own, so that two new objects never compare
+// equal: their own registry walk compares them with the identity set aside (assembly/AssemblyRegistryTest).
+const char* const kSelfIdentified[] = {"AssemblyProcess"};
+
 // The tool records whose reading merges into what they hold: their reset before reading does nothing.
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
@@ -75,7 +79,8 @@ std::vector<OMString> walkedClasses()
     registerModelPackages();
     std::vector<OMString> names;
     for (const OMString& name : SerializableClassRegistry::instance().getClassNames()) {
-        if (std::find(std::begin(kFaultyFixtures), std::end(kFaultyFixtures), name.str()) == std::end(kFaultyFixtures))
+        if (std::find(std::begin(kFaultyFixtures), std::end(kFaultyFixtures), name.str()) == std::end(kFaultyFixtures) &&
+            std::find(std::begin(kSelfIdentified), std::end(kSelfIdentified), name.str()) == std::end(kSelfIdentified))
             names.push_back(name);
     }
     return names;

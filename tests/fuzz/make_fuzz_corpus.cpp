@@ -2,6 +2,7 @@
 // each target reads: tightening results with steps and links, curves, trees of the test classes with links,
 // and persistence-buffer texts. Run by hand after a change of the forms or of the test classes, from the
 // build tree: make_fuzz_corpus <source>/tests/fuzz; the files it writes are kept in the repository.
+#include "../libKelvo3core/assembly/AssemblyProcessSample.h"
 #include "../libKelvo3core/results/ResultsTestSupport.h"
 #include "../libKelvo3core/serialization/MarkupTestTree.h"
 #include "../libKelvo3core/serialization/PersistTestItems.h"
@@ -176,6 +177,17 @@ void dataOverXmlReaderCorpus()
     });
 }
 
+// Assembly processes: one of every kind of node, and a wide one.
+void assemblyProcessCorpus()
+{
+    const std::unique_ptr<AssemblyProcess> full = assemblysample::fullProcess();
+    writeForms("assembly_process_reader", "full_process", *full, kBinaryForms);
+    writeForms("assembly_process_reader", "full_process", *full, {Form{SERIALIZATION_MARKUP, "markup"}});
+    const std::unique_ptr<AssemblyProcess> wide = assemblysample::processWithOperations(12);
+    writeForms("assembly_process_reader", "twelve_operations", *wide, kBinaryForms);
+    writeForms("assembly_process_reader", "twelve_operations", *wide, {Form{SERIALIZATION_MARKUP, "markup"}});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,5 +206,6 @@ int main(int argc, char** argv)
     markupReaderCorpus();
     xmlMarkupReaderCorpus();
     dataOverXmlReaderCorpus();
+    assemblyProcessCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 
 #include "assembly/AOCplxParallel.h"
 #include "assembly/AOCplxSequential.h"
+#include "assembly/AOIdentifier.h"
 #include "assembly/AOTightening.h"
+#include "assembly/AOUserMessage.h"
 
 #include <cstring>
 
@@ -16,6 +18,10 @@ AssemblyOperation* createNamed(const char* name)
         return new AOCplxParallel();
     if (std::strcmp(name, "AOCplxSequential") == 0)
         return new AOCplxSequential();
+    if (std::strcmp(name, "AOIdentifier") == 0)
+        return new AOIdentifier();
+    if (std::strcmp(name, "AOUserMessage") == 0)
+        return new AOUserMessage();
     return nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include "assembly/AOCplxParallel.h"
 #include "assembly/AOCplxSequential.h"
+#include "assembly/AOIdentifier.h"
 #include "assembly/AOTightening.h"
+#include "assembly/AOUserMessage.h"
 #include "assembly/AssemblyProcess.h"
 #include "assembly/PostConditionCplxSequential.h"
 #include "assembly/PostConditionLockTool.h"
@@ -16,8 +18,10 @@ void registerAssemblyPackage()
     static const bool registered = registerTableClasses<
         AOCplxParallel,
         AOCplxSequential,
+        AOIdentifier,
         AOTightening,
         AOTightening::BoltStatus,
+        AOUserMessage,
         AssemblyProcess,
         PostConditionCplxSequential,
         PostConditionLockTool,

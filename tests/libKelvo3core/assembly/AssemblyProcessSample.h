@@ -5,7 +5,9 @@
 
 #include "assembly/AOCplxParallel.h"
 #include "assembly/AOCplxSequential.h"
+#include "assembly/AOIdentifier.h"
 #include "assembly/AOTightening.h"
+#include "assembly/AOUserMessage.h"
 #include "assembly/AssemblyProcess.h"
 #include "assembly/PostConditionCplxSequential.h"
 #include "assembly/PostConditionLockTool.h"
@@ -81,6 +83,17 @@ inline std::unique_ptr<AssemblyProcess> fullProcess()
     parallel->addChild(tightening(4, 2));
     root->addChild(parallel);
     root->addChild(tightening(5, 1));
+    auto* identifier = new AOIdentifier();
+    identifier->setSIdent("VIN");
+    identifier->setSIdentMask("1-3");
+    identifier->setSName("body");
+    identifier->setESource(2);
+    identifier->getItsUniqueIdentifier()->setPart4(9);
+    root->addChild(identifier);
+    auto* message = new AOUserMessage();
+    message->setSDescription("check the seat");
+    message->setITightUnitId(1);
+    root->addChild(message);
     int32_t counter = 0;
     root->numberOperations(counter);
     process->setItsAssemblyOperation(root);

@@ -77,17 +77,21 @@ TEST(AssemblyProcess, ReadingNumbersTheTreeAndSpreadsNumberAndTightCodes)
     EXPECT_EQ(root->getOperationId(), 0);
     EXPECT_EQ(root->getUiApId(), 17u);
     // Simple operations 1..n in depth-first order.
-    for (int32_t id = 1; id <= 3; ++id) {
+    for (int32_t id = 1; id <= 5; ++id) {
         AssemblyOperation* operation = root->getOperationById(id);
         ASSERT_NE(operation, nullptr) << id;
-        EXPECT_EQ(static_cast<AOTightening*>(operation)->getIPsetId(), id + 2);
+        if (id <= 3) {
+            EXPECT_EQ(static_cast<AOTightening*>(operation)->getIPsetId(), id + 2);
+        }
         EXPECT_EQ(operation->getUiApId(), 17u);
         EXPECT_EQ(operation->getItsTightCode(3)->getSCode(), OMString("SEAT"));
     }
     EXPECT_EQ(read.getItsStartCondition()->getItsAssemblyProcess(), &read);
     EXPECT_EQ(read.getItsStartCondition()->getUiApId(), 17u);
-    EXPECT_EQ(root->getNbSimpleOperations(), 3);
-    EXPECT_EQ(root->getOperationCount(), 4);
+    EXPECT_EQ(root->getOperationById(4)->getClassName(), OMString("AOIdentifier"));
+    EXPECT_EQ(root->getOperationById(5)->getClassName(), OMString("AOUserMessage"));
+    EXPECT_EQ(root->getNbSimpleOperations(), 5);
+    EXPECT_EQ(root->getOperationCount(), 6);
 }
 
 TEST(AssemblyProcess, CompositionsAreCreatedByTheFirstNameTheClassNameContains)
@@ -101,6 +105,8 @@ TEST(AssemblyProcess, CompositionsAreCreatedByTheFirstNameTheClassNameContains)
         {"itsAssemblyOperation", "AOCplxSequentialV2", "AOCplxSequential"},
         {"itsAssemblyOperation", "AOCplxParallel", "AOCplxParallel"},
         {"itsAssemblyOperation", "AOUnknown", nullptr},
+        {"itsAssemblyOperation", "AOIdentifierX", "AOIdentifier"},
+        {"itsAssemblyOperation", "AOUserMessage", "AOUserMessage"},
         {"itsPostCondition", "MyPostConditionRepeat", "PostConditionRepeat"},
         {"itsPostCondition", "PostConditionSetOutput", "PostConditionSetOutput"},
         {"itsPostCondition", "PostConditionResetOutput", "PostConditionResetOutput"},

@@ -19,7 +19,7 @@ using namespace assemblytest;
 namespace {
 
 const char* const kAssemblyClasses[] = {
-    "AOCplxParallel", "AOCplxSequential", "AOTightening", "AssemblyProcess", "BoltStatus",
+    "AOCplxParallel", "AOCplxSequential", "AOIdentifier", "AOTightening", "AOUserMessage", "AssemblyProcess", "BoltStatus",
     "PostConditionCplxSequential", "PostConditionLockTool", "PostConditionRepeat", "PostConditionResetOutput",
     "PostConditionSetOutput", "SocketConfirm", "StartByNumber"};
 

@@ -162,10 +162,12 @@ TEST_F(OperationStatechart, SequentialGroupStartsEachChildWhenThePreviousIsDone)
         group->addChild(blockOn(unit));
     own(group);
     group->setItsAPRunner(&runner);
+    const std::vector<AssemblyOperation*> children(group->getChildren().begin(), group->getChildren().end());
     ASSERT_TRUE(group->trStart());
+    EXPECT_EQ(group->getItsCurrentOperation(), children[0]);
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(recorder.waitFor("start", i + 1));
-        EXPECT_EQ(group->getItsCurrentOperation(), sequencer.started(i));
+        EXPECT_EQ(sequencer.started(i), children[i]);
         sequencer.started(i)->sendDone();
     }
     ASSERT_TRUE(recorder.waitFor("apCompleted"));

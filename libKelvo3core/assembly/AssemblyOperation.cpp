@@ -136,6 +136,7 @@ IOxfReactive::TakeEventStatus AssemblyOperation::handleIdle(IOxfEvent* event)
         startEvent->reply = start();
         pushNullConfig();
         m_state = StateRunning;
+        enteredRunning();
         return Consumed;
     }
     case msgAbort::Id: {

@@ -85,6 +85,8 @@ public:
     virtual void decrementSpecifiedPset(int32_t psetId);
     virtual void resetBatchSpecified(int32_t psetId);
     virtual void resetNumberOfRetries() {}
+    // Runs on entering Running from Idle, right after start (the output operations command their output).
+    virtual void enteredRunning() {}
 
     // ---- Tree queries -------------------------------------------------------------------------------------
     virtual bool isConsistent() const = 0;

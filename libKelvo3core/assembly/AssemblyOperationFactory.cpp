@@ -3,6 +3,9 @@
 #include "assembly/AOCplxParallel.h"
 #include "assembly/AOCplxSequential.h"
 #include "assembly/AOIdentifier.h"
+#include "assembly/AOResetOutput.h"
+#include "assembly/AOSenseInput.h"
+#include "assembly/AOSetOutput.h"
 #include "assembly/AOTightening.h"
 #include "assembly/AOUserMessage.h"
 
@@ -22,6 +25,12 @@ AssemblyOperation* createNamed(const char* name)
         return new AOIdentifier();
     if (std::strcmp(name, "AOUserMessage") == 0)
         return new AOUserMessage();
+    if (std::strcmp(name, "AOSetOutput") == 0)
+        return new AOSetOutput();
+    if (std::strcmp(name, "AOResetOutput") == 0)
+        return new AOResetOutput();
+    if (std::strcmp(name, "AOSenseInput") == 0)
+        return new AOSenseInput();
     return nullptr;
 }
 
@@ -36,6 +45,12 @@ AssemblyOperation* createAssemblyOperation(int32_t classType)
         return new AOCplxParallel();
     case AssemblyOperation::AO_TIGHTENING:
         return new AOTightening();
+    case AssemblyOperation::AO_SET_OUTPUT:
+        return new AOSetOutput();
+    case AssemblyOperation::AO_RESET_OUTPUT:
+        return new AOResetOutput();
+    case AssemblyOperation::AO_SENSE_INPUT:
+        return new AOSenseInput();
     default:
         return nullptr;
     }

@@ -3,6 +3,9 @@
 #include "assembly/AOCplxParallel.h"
 #include "assembly/AOCplxSequential.h"
 #include "assembly/AOIdentifier.h"
+#include "assembly/AOResetOutput.h"
+#include "assembly/AOSenseInput.h"
+#include "assembly/AOSetOutput.h"
 #include "assembly/AOTightening.h"
 #include "assembly/AOUserMessage.h"
 #include "assembly/AssemblyProcess.h"
@@ -19,6 +22,9 @@ void registerAssemblyPackage()
         AOCplxParallel,
         AOCplxSequential,
         AOIdentifier,
+        AOResetOutput,
+        AOSenseInput,
+        AOSetOutput,
         AOTightening,
         AOTightening::BoltStatus,
         AOUserMessage,

@@ -6,6 +6,9 @@
 #include "assembly/AOCplxParallel.h"
 #include "assembly/AOCplxSequential.h"
 #include "assembly/AOIdentifier.h"
+#include "assembly/AOResetOutput.h"
+#include "assembly/AOSenseInput.h"
+#include "assembly/AOSetOutput.h"
 #include "assembly/AOTightening.h"
 #include "assembly/AOUserMessage.h"
 #include "assembly/AssemblyProcess.h"
@@ -94,6 +97,18 @@ inline std::unique_ptr<AssemblyProcess> fullProcess()
     message->setSDescription("check the seat");
     message->setITightUnitId(1);
     root->addChild(message);
+    auto* setOutput = new AOSetOutput();
+    setOutput->setEOutputEvent(150);
+    setOutput->setUiSpindleId(1);
+    root->addChild(setOutput);
+    auto* resetOutput = new AOResetOutput();
+    resetOutput->setEOutputEvent(150);
+    resetOutput->setUiTightUnitId(1);
+    root->addChild(resetOutput);
+    auto* sense = new AOSenseInput();
+    sense->setEInputEvent(86);
+    sense->setUiSpindleOrTUId(2);
+    root->addChild(sense);
     int32_t counter = 0;
     root->numberOperations(counter);
     process->setItsAssemblyOperation(root);

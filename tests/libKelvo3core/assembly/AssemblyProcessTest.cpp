@@ -90,8 +90,9 @@ TEST(AssemblyProcess, ReadingNumbersTheTreeAndSpreadsNumberAndTightCodes)
     EXPECT_EQ(read.getItsStartCondition()->getUiApId(), 17u);
     EXPECT_EQ(root->getOperationById(4)->getClassName(), OMString("AOIdentifier"));
     EXPECT_EQ(root->getOperationById(5)->getClassName(), OMString("AOUserMessage"));
-    EXPECT_EQ(root->getNbSimpleOperations(), 5);
-    EXPECT_EQ(root->getOperationCount(), 6);
+    EXPECT_EQ(root->getOperationById(8)->getClassName(), OMString("AOSenseInput"));
+    EXPECT_EQ(root->getNbSimpleOperations(), 8);
+    EXPECT_EQ(root->getOperationCount(), 9);
 }
 
 TEST(AssemblyProcess, CompositionsAreCreatedByTheFirstNameTheClassNameContains)
@@ -107,6 +108,9 @@ TEST(AssemblyProcess, CompositionsAreCreatedByTheFirstNameTheClassNameContains)
         {"itsAssemblyOperation", "AOUnknown", nullptr},
         {"itsAssemblyOperation", "AOIdentifierX", "AOIdentifier"},
         {"itsAssemblyOperation", "AOUserMessage", "AOUserMessage"},
+        {"itsAssemblyOperation", "AOSetOutput", "AOSetOutput"},
+        {"itsAssemblyOperation", "AOResetOutputs", "AOResetOutput"},
+        {"itsAssemblyOperation", "AOSenseInput", "AOSenseInput"},
         {"itsPostCondition", "MyPostConditionRepeat", "PostConditionRepeat"},
         {"itsPostCondition", "PostConditionSetOutput", "PostConditionSetOutput"},
         {"itsPostCondition", "PostConditionResetOutput", "PostConditionResetOutput"},

@@ -19,7 +19,8 @@ using namespace assemblytest;
 namespace {
 
 const char* const kAssemblyClasses[] = {
-    "AOCplxParallel", "AOCplxSequential", "AOIdentifier", "AOTightening", "AOUserMessage", "AssemblyProcess", "BoltStatus",
+    "AOCplxParallel", "AOCplxSequential", "AOIdentifier", "AOResetOutput", "AOSenseInput", "AOSetOutput",
+    "AOTightening", "AOUserMessage", "AssemblyProcess", "BoltStatus",
     "PostConditionCplxSequential", "PostConditionLockTool", "PostConditionRepeat", "PostConditionResetOutput",
     "PostConditionSetOutput", "SocketConfirm", "StartByNumber"};
 

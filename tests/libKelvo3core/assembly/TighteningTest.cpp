@@ -76,7 +76,8 @@ TEST(AOTightening, TheFactoryByTypeMakesNoIdentifierOrMessageStep)
         int32_t code;
         const char* className;
     } cases[] = {{1, "AOCplxSequential"}, {2, "AOCplxParallel"}, {3, "AOTightening"}, {4, nullptr},
-                 {5, nullptr},          {0, nullptr},          {9, nullptr}};
+                 {5, nullptr},          {6, "AOSetOutput"},    {7, "AOResetOutput"}, {8, "AOSenseInput"},
+                 {0, nullptr},          {9, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         std::unique_ptr<AssemblyOperation> made(createAssemblyOperation(c.code));
@@ -87,7 +88,7 @@ TEST(AOTightening, TheFactoryByTypeMakesNoIdentifierOrMessageStep)
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->getClassName(), OMString(c.className));
         EXPECT_EQ(made->getTClassType(), c.code);
-        EXPECT_EQ(made->getOperationId(), c.code == 3 ? 1 : 0);
+        EXPECT_EQ(made->getOperationId(), c.code <= 2 ? 0 : 1);
     }
 }
 

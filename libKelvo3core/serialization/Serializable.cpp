@@ -1,5 +1,6 @@
 #include "serialization/Serializable.h"
 
+#include "serialization/DataOverXMLBytes.h"
 #include "serialization/ISerializerFactory.h"
 #include "base/RhpBinary.h"
 
@@ -111,7 +112,7 @@ bool Serializable::unserializeDataOverXML(const OMString& data, unsigned short c
                               static_cast<unsigned>(checksum), data.length()));
         return false;
     }
-    const RhpBinary binary = zeroFreeTextToBinary(data);
+    const RhpBinary binary = decodeDataOverXMLBytes(data);
     Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
     if (classNameOnly) {
         if (!::unserializeClassName(binary, className, type)) {

@@ -7,11 +7,16 @@
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"
 #include "toolparams/MotorTuneParametersCx4.h"
+#include "toolparams/TemperatureSupervision.h"
 #include "toolparams/ToolCharacteristics.h"
 #include "toolparams/ToolError.h"
+#include "toolparams/ToolHMI.h"
 #include "toolparams/ToolIdentification.h"
+#include "toolparams/ToolLights.h"
 #include "toolparams/ToolMaintenance.h"
+#include "toolparams/ToolTriggerConfiguration.h"
 #include "toolparams/TorqueConfiguration.h"
+#include "toolparams/VoltageSupervision.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 
 void registerToolParamsPackage()
@@ -24,11 +29,16 @@ void registerToolParamsPackage()
         MotorParameters,
         MotorTuneParameters,
         MotorTuneParametersCx4,
+        TemperatureSupervision,
         ToolCharacteristics,
         ToolError,
+        ToolHMI,
         ToolIdentification,
+        ToolLights,
         ToolMaintenance,
+        ToolTriggerConfiguration,
         TorqueConfiguration,
+        VoltageSupervision,
         VWXMLSpindleDatas>();
     (void)registered;
 }

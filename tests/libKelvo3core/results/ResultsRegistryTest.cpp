@@ -37,7 +37,8 @@ const char* const kModelClasses[] = {
     "TighteningStepResultBySpindle", "ToolDefault", "UniqueIdentifier", "VWXMLProcessInfos", "VWXMLSpindleDatas",
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
-    "TorqueConfiguration"};
+    "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
+    "VoltageSupervision"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -62,7 +63,8 @@ const char* const kSelfIdentified[] = {"AssemblyProcess"};
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
                                        "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
-                                       "TorqueConfiguration"};
+                                       "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
+                                       "TemperatureSupervision", "VoltageSupervision"};
 
 void registerModelPackages()
 {

@@ -14,6 +14,8 @@
 #include "assembly/PostConditionRepeat.h"
 #include "assembly/PostConditionResetOutput.h"
 #include "assembly/PostConditionSetOutput.h"
+#include "assembly/StartByIdent.h"
+#include "assembly/StartByInputEvent.h"
 #include "assembly/StartByNumber.h"
 
 void registerAssemblyPackage()
@@ -34,6 +36,9 @@ void registerAssemblyPackage()
         PostConditionRepeat,
         PostConditionResetOutput,
         PostConditionSetOutput,
+        StartByIdent,
+        StartByInputEvent,
+        StartByInputEvent::TriggerOutput,
         StartByNumber>();
     (void)registered;
 }

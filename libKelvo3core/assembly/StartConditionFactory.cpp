@@ -1,5 +1,7 @@
 #include "assembly/StartConditionFactory.h"
 
+#include "assembly/StartByIdent.h"
+#include "assembly/StartByInputEvent.h"
 #include "assembly/StartByNumber.h"
 
 #include <cstring>
@@ -7,6 +9,10 @@
 StartCondition* createStartCondition(int32_t classType)
 {
     switch (classType) {
+    case StartCondition::START_BY_IDENT:
+        return new StartByIdent();
+    case StartCondition::START_BY_INPUT_EVENT:
+        return new StartByInputEvent();
     case StartCondition::START_BY_NUMBER:
         return new StartByNumber();
     default:
@@ -22,6 +28,10 @@ StartCondition* createStartConditionContaining(const OMString& className, const 
             continue;
         if (std::strcmp(names[i], "StartByNumber") == 0)
             return createStartCondition(StartCondition::START_BY_NUMBER);
+        if (std::strcmp(names[i], "StartByIdent") == 0)
+            return createStartCondition(StartCondition::START_BY_IDENT);
+        if (std::strcmp(names[i], "StartByInputEvent") == 0)
+            return createStartCondition(StartCondition::START_BY_INPUT_EVENT);
         return nullptr;
     }
     return nullptr;

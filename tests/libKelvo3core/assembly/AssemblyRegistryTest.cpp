@@ -22,7 +22,8 @@ const char* const kAssemblyClasses[] = {
     "AOCplxParallel", "AOCplxSequential", "AOIdentifier", "AOResetOutput", "AOSenseInput", "AOSetOutput",
     "AOTightening", "AOUserMessage", "AssemblyProcess", "BoltStatus",
     "PostConditionCplxSequential", "PostConditionLockTool", "PostConditionRepeat", "PostConditionResetOutput",
-    "PostConditionSetOutput", "SocketConfirm", "StartByNumber"};
+    "PostConditionSetOutput", "SocketConfirm", "StartByIdent", "StartByInputEvent", "StartByNumber", "TriggerOutput",
+    "Mask", "ResultMask", "ExtendedIdentifier"};
 
 std::unique_ptr<Serializable> create(const OMString& name)
 {

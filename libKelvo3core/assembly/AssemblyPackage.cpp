@@ -17,6 +17,9 @@
 #include "assembly/StartByIdent.h"
 #include "assembly/StartByInputEvent.h"
 #include "assembly/StartByNumber.h"
+#include "assembly/StartConditionCplxANDForced.h"
+#include "assembly/StartConditionCplxANDFree.h"
+#include "assembly/StartConditionCplxOR.h"
 
 void registerAssemblyPackage()
 {
@@ -39,6 +42,9 @@ void registerAssemblyPackage()
         StartByIdent,
         StartByInputEvent,
         StartByInputEvent::TriggerOutput,
-        StartByNumber>();
+        StartByNumber,
+        StartConditionCplxANDForced,
+        StartConditionCplxANDFree,
+        StartConditionCplxOR>();
     (void)registered;
 }

@@ -17,7 +17,12 @@
 #include "assembly/PostConditionRepeat.h"
 #include "assembly/PostConditionResetOutput.h"
 #include "assembly/PostConditionSetOutput.h"
+#include "assembly/StartByIdent.h"
+#include "assembly/StartByInputEvent.h"
 #include "assembly/StartByNumber.h"
+#include "assembly/StartConditionCplxANDForced.h"
+#include "assembly/StartConditionCplxANDFree.h"
+#include "assembly/StartConditionCplxOR.h"
 
 #include <memory>
 
@@ -113,9 +118,35 @@ inline std::unique_ptr<AssemblyProcess> fullProcess()
     root->numberOperations(counter);
     process->setItsAssemblyOperation(root);
 
-    auto* start = new StartByNumber();
-    start->setESource(2);
-    start->setSComment("by number");
+    // A scan then a number, or an external input.
+    auto* start = new StartConditionCplxOR();
+    start->setSDescription("scan or input");
+    auto* inOrder = new StartConditionCplxANDForced();
+    auto* scan = new StartByIdent();
+    scan->setBAddToResult(true);
+    scan->getItsExtendedIdentifier().setESource(3);
+    scan->getItsExtendedIdentifier().setSName("VIN");
+    scan->getItsExtendedIdentifier().getItsMask().setSMask("1-2");
+    scan->getItsExtendedIdentifier().getItsMask().setSStringToMatch("WV");
+    ResultMask* part = scan->newItsResultMaskList();
+    part->setSMask("4-9");
+    part->setIPositionInResult(1);
+    inOrder->addItsStartCondition(scan);
+    auto* number = new StartByNumber();
+    number->setESource(2);
+    number->setSComment("by number");
+    inOrder->addItsStartCondition(number);
+    start->addItsStartCondition(inOrder);
+    auto* anyOrder = new StartConditionCplxANDFree();
+    auto* input = new StartByInputEvent();
+    input->setEInputEvent(86);
+    input->setUiSpindleOrTUId(1);
+    auto* pulse = new StartByInputEvent::TriggerOutput();
+    pulse->setEOutputEvent(140);
+    pulse->setUiTightUnitId(1);
+    input->addItsTriggerOutput(pulse);
+    anyOrder->addItsStartCondition(input);
+    start->addItsStartCondition(anyOrder);
     start->setUiApId(17);
     process->setItsStartCondition(start);
 

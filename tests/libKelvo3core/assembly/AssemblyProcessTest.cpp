@@ -181,7 +181,12 @@ TEST(AssemblyProcess, CopyCarriesEverythingAndComparisonIgnoresTheDate)
         [](AssemblyProcess& p) { p.setSName("other"); },
         [](AssemblyProcess& p) { p.setItsTightCode(5, tightCode(6, "x")); },
         [](AssemblyProcess& p) { p.getItsUniqueIdentifier()->generate(); },
-        [](AssemblyProcess& p) { static_cast<StartByNumber*>(p.getItsStartCondition())->setESource(3); },
+        [](AssemblyProcess& p) { p.getItsStartCondition()->setSComment("x"); },
+        [](AssemblyProcess& p) {
+            auto* group = static_cast<StartConditionCplx*>(p.getItsStartCondition());
+            static_cast<StartByNumber*>(group->getItsFirstChild()->getItsFirstChild()->getItsNextSibling())
+                ->setESource(3);
+        },
         [](AssemblyProcess& p) { p.getItsPostCondition()->setSComment("x"); },
         [](AssemblyProcess& p) {
             static_cast<AOCplxSequential*>(p.getItsAssemblyOperation())->getChildren().getLast()->setSComment("x");

@@ -23,6 +23,7 @@ const char* const kAssemblyClasses[] = {
     "AOTightening", "AOUserMessage", "AssemblyProcess", "BoltStatus",
     "PostConditionCplxSequential", "PostConditionLockTool", "PostConditionRepeat", "PostConditionResetOutput",
     "PostConditionSetOutput", "SocketConfirm", "StartByIdent", "StartByInputEvent", "StartByNumber", "TriggerOutput",
+    "StartConditionCplxANDForced", "StartConditionCplxANDFree", "StartConditionCplxOR",
     "Mask", "ResultMask", "ExtendedIdentifier"};
 
 std::unique_ptr<Serializable> create(const OMString& name)

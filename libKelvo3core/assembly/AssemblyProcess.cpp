@@ -170,6 +170,9 @@ void AssemblyProcess::setTightUnitId(int32_t tightUnitId)
 
 void AssemblyProcess::clearCompositions()
 {
+    for (AssemblyOperation* replaced : m_replacedRoots)
+        AssemblyOperation::dispose(replaced);
+    m_replacedRoots.clear();
     AssemblyOperation::dispose(itsAssemblyOperation);
     itsAssemblyOperation = nullptr;
     delete itsPostCondition;
@@ -195,23 +198,32 @@ Serializable* AssemblyProcess::unserializeGetCompositionPointer(const OMString& 
     if (sCompName == "itsStartCondition") {
         static const char* const kOrder[] = {"StartByIdent",         "StartByNumber",        "StartConditionCplxANDFree",
                                              "StartConditionCplxANDForced", "StartConditionCplxOR", "StartByInputEvent"};
-        if (StartCondition* condition = createStartConditionContaining(className, kOrder, 6))
+        if (StartCondition* condition = createStartConditionContaining(className, kOrder, 6)) {
+            // The condition it replaces belongs to nobody once unlinked: it goes.
+            StartCondition* replaced = itsStartCondition;
             setItsStartCondition(condition);
+            delete replaced;
+        }
         return itsStartCondition;
     }
     if (sCompName == "itsAssemblyOperation") {
         static const char* const kOrder[] = {"AOTightening", "AOUserMessage", "AOCplxParallel", "AOCplxSequential",
                                              "AOIdentifier", "AOResetOutput", "AOSenseInput",   "AOSetOutput"};
-        if (AssemblyOperation* operation = createAssemblyOperationContaining(className, kOrder, 8))
+        if (AssemblyOperation* operation = createAssemblyOperationContaining(className, kOrder, 8)) {
+            if (itsAssemblyOperation != nullptr)
+                m_replacedRoots.push_back(itsAssemblyOperation);
             setItsAssemblyOperation(operation);
+        }
         return itsAssemblyOperation;
     }
     if (sCompName == "itsPostCondition") {
         static const char* const kOrder[] = {"PostConditionCplxSequential", "PostConditionLockTool",
                                              "PostConditionRepeat", "PostConditionResetOutput",
                                              "PostConditionSetOutput"};
-        if (PostCondition* condition = createPostConditionContaining(className, kOrder, 5))
+        if (PostCondition* condition = createPostConditionContaining(className, kOrder, 5)) {
+            delete itsPostCondition;
             itsPostCondition = condition;
+        }
         return itsPostCondition;
     }
     return SerializableTable<AssemblyProcess, SerializableCompatiblePersistentItem>::unserializeGetCompositionPointer(

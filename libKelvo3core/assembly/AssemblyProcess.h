@@ -14,6 +14,7 @@
 #include "serialization/UniqueIdentifier.h"
 
 #include <map>
+#include <vector>
 
 class AssemblyProcess : public SerializableTable<AssemblyProcess, SerializableCompatiblePersistentItem> {
 public:
@@ -93,6 +94,9 @@ private:
     void spreadTightCodes();
 
     AssemblyOperation* itsAssemblyOperation = nullptr;
+    // Roots replaced by a later root of the same stored data: kept (links read may name them) until the
+    // compositions are cleared.
+    std::vector<AssemblyOperation*> m_replacedRoots;
     PostCondition* itsPostCondition = nullptr;
     StartCondition* itsStartCondition = nullptr;
     TightCode itsTightCode[kTightCodeCount];

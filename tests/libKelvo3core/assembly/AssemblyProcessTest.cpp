@@ -150,10 +150,15 @@ TEST(AssemblyProcess, ASecondStartConditionReplacesTheFirstWhichLosesItsLink)
     Serializable* second = process.unserializeGetCompositionPointer("itsStartCondition", "StartByNumber", 0, toBeFilled);
     ASSERT_NE(first, second);
     EXPECT_EQ(process.getItsStartCondition(), second);
-    auto* dropped = static_cast<StartCondition*>(first);
-    EXPECT_EQ(dropped->getItsAssemblyProcess(), nullptr);
-    delete dropped;
-    EXPECT_EQ(process.getItsStartCondition(), second);
+    // Stored data holding two of each composition keeps the second of each; nothing is lost (the replaced
+    // start and post conditions are deleted, a replaced root lives until the process is cleared).
+    for (const char* composition : {"itsAssemblyOperation", "itsPostCondition"}) {
+        const char* className = std::string(composition) == "itsPostCondition" ? "PostConditionRepeat" : "AOTightening";
+        Serializable* one = process.unserializeGetCompositionPointer(composition, className, 0, toBeFilled);
+        Serializable* two = process.unserializeGetCompositionPointer(composition, className, 0, toBeFilled);
+        EXPECT_NE(one, two);
+    }
+    EXPECT_EQ(process.getItsAssemblyOperation()->getClassName(), OMString("AOTightening"));
 
     // A condition moved to another process is no longer the first one's.
     AssemblyProcess other;

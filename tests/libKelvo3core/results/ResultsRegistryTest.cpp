@@ -2,8 +2,10 @@
 #include "ResultsTestSupport.h"
 
 #include "access/AccessPackage.h"
+#include "conditions/ConditionsPackage.h"
 #include "identifiers/IdentifiersPackage.h"
 #include "identifiers/SocketUsed.h"
+#include "pset/PsetPackage.h"
 #include "results/BatchAbortResult.h"
 #include "results/BatchDecrementResult.h"
 #include "results/BatchIncrementResult.h"
@@ -38,7 +40,14 @@ const char* const kModelClasses[] = {
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
-    "VoltageSupervision", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters"};
+    "VoltageSupervision", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
+    "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSelfTap",
+    "ControlTorque", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
+    "MonitoringPulses", "MonitoringRehit", "MonitoringRundownAngle", "MonitoringSlipOff", "MonitoringStickSlip",
+    "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
+    "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",
+    "PrevailingForwardStrategy", "ResidualTorqueAngleStrategy", "SelfTapAdvancedStrategy", "SelfTapStandardStrategy",
+    "TighteningStrategy"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -96,6 +105,8 @@ void registerModelPackages()
     registerToolConfigPackage();
     registerIdentifiersPackage();
     registerAccessPackage();
+    registerConditionsPackage();
+    registerPsetPackage();
 }
 
 // Every registered class but the faulty fixtures.

@@ -19,6 +19,11 @@ public:
     Enum_MonitoringCondition getType() const override { return MONITORING_TORQUE_RATE; }
     void setDefault(const ToolParameters& tool, bool flag) override;
     ConditionParameter parameterById(int32_t id) const override;
+    // The torque-rate limit of the tool: 2147483647 / (u x 65535), u the raw value of one torque unit
+    // (ToolParameters::getVELUTorqueAsUInt of 1); positive infinity when u is 0.
+    static double getTorqueRateLimit(const ToolParameters& tool);
+    // The same for a raw value u; the product is formed in 64 bits, so that it does not wrap above 65537.
+    static double torqueRateLimitForRawUnit(uint32_t u);
     // Every attribute and the check context of other; the owner is kept.
     void copy(const MonitoringTorqueRate& other)
     {

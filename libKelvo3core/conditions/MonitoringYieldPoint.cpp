@@ -4,6 +4,7 @@
 #include "conditions/StopCondition.h"
 #include "pset/CycleParameterPerSpindle.h"
 #include "toolparams/ToolParameters.h"
+#include "utilities/Kelvo3Converter.h"
 
 #include <algorithm>
 
@@ -54,6 +55,30 @@ void MonitoringYieldPoint::setDefault(const ToolParameters&, bool)
     tEnumYieldRatio = 0;
 }
 
-void MonitoringYieldPoint::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
+void MonitoringYieldPoint::check(const ToolParameters& tool, const CycleParameterPerSpindle&, int32_t& result,
+                                 CheckReport& report, bool reportOk)
 {
+    const StopCondition* owner = getItsStopCondition();
+    if (owner == nullptr) {
+        if (Loggable::isLevelEnabled(Loggable::ERROR))
+            log(Loggable::ERROR, "MonitoringYieldPoint", __LINE__, true, "MonitoringYieldPoint::check",
+                "getItsStopCondition is NULL");
+        result |= ConditionCheck::kToolCannotRun;
+        return;
+    }
+    ConditionCheck c(*this, "MonitoringYieldPoint", "MonitoringYieldPoint::check", getStepType(), result, report,
+                     reportOk);
+    const double maxAngle = owner->getItsMonitoringAngle()->getRMaxAngle();
+    const double mn = Kelvo3Converter::roundToDecimals(rAbortMinTorqueRate, 4);
+    const double mx = Kelvo3Converter::roundToDecimals(rAbortMaxTorqueRate, 4);
+    if (mn > mx) {
+        c.log(Loggable::WARNING, OMString::format("Min TorqueRate: %.10g > MaxTorqueRate: %.10g", mn,
+                                                  rAbortMaxTorqueRate));
+        c.add(0x1, 546, 13, -1.0, -1.0);
+    }
+    const double limit = ConditionCheck::valueLimit(tool);
+    const double w = std::min(maxAngle, getRCtxAbortAngle());
+    c.run({"rTargetPlasticAngle: ", 431, rTargetPlasticAngle, 1, 0.0, limit},
+          {CheckTest::above(limit, 0x100, 0.0, limit), CheckTest::above(w, 0x1, 0.0, w),
+           CheckTest::below(0.0, 0x100, 0.0, limit)});
 }

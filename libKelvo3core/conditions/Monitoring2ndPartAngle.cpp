@@ -46,6 +46,28 @@ void Monitoring2ndPartAngle::setDefault(const ToolParameters& tool, bool)
     rMinAngle2 = 300.0;
 }
 
-void Monitoring2ndPartAngle::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
+void Monitoring2ndPartAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
+                                   int32_t& result, CheckReport& report, bool reportOk)
 {
+    ConditionCheck c(*this, "Monitoring2ndPartAngle", "Monitoring2ndPartAngle::check", getStepType(), result, report,
+                     reportOk);
+    const double t =
+        std::min(tool.getToolMaximumTorque(), spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
+    const double a = getRCtxAngleThreshold();
+    const double m = (getRCtxMaxTorque() + getRCtxMinTorque()) / 2.0;
+    const double limit = ConditionCheck::valueLimit(tool);
+    c.run({"CrossOverTorque: ", 502, rCrossOverTorque, 3, a, t},
+          {CheckTest::above(t, 0x100, a, t), CheckTest::above(m, 0x1, a, m), CheckTest::below(a, 0x100, a, t)});
+    // One window: its upper end tests 0 before the window, its lower end the window before 0.
+    auto window = [&](const char* highLabel, int32_t highId, double high, const char* lowLabel, int32_t lowId,
+                      double low) {
+        c.run({highLabel, highId, high, 1, 0.0, limit},
+              {CheckTest::above(limit, 0x200, 0.0, limit), CheckTest::below(0.0, 0x200, 0.0, limit),
+               CheckTest::below(low, 0x2, low, limit)});
+        c.run({lowLabel, lowId, low, 1, 0.0, limit},
+              {CheckTest::above(limit, 0x200, 0.0, limit), CheckTest::above(high, 0x2, 0.0, high),
+               CheckTest::below(0.0, 0x200, 0.0, limit)});
+    };
+    window("MaxAngle1: ", 503, rMaxAngle1, "MinAngle1: ", 505, rMinAngle1);
+    window("MaxAngle2: ", 504, rMaxAngle2, "MinAngle2: ", 507, rMinAngle2);
 }

@@ -34,6 +34,7 @@ void MonitoringPulses::setDefault(const ToolParameters&, bool)
     MinNbPulses = 0;
 }
 
+// Any pair of pulse numbers is accepted; nothing here judges them.
 void MonitoringPulses::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
 {
 }

@@ -42,6 +42,22 @@ void MonitoringRundownAngle::setDefault(const ToolParameters& tool, bool)
     rRundownMinAngle = 100.0;
 }
 
-void MonitoringRundownAngle::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
+void MonitoringRundownAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
+                                   int32_t& result, CheckReport& report, bool reportOk)
 {
+    ConditionCheck c(*this, "MonitoringRundownAngle", "check", getStepType(), result, report, reportOk);
+    const double t = tool.getToolMaximumTorque();
+    const double completeMax = std::min(t, spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
+    const double limit = ConditionCheck::valueLimit(tool);
+    c.run({"RundownAngleThreshold: ", 559, rRundownAngleThreshold, 3, 0.0, t},
+          {CheckTest::above(t, 0x100, 0.0, t), CheckTest::below(0.0, 0x100, 0.0, t)});
+    c.run({"RundownCompleteTorque: ", 560, rRundownCompleteTorque, 3, rRundownAngleThreshold, completeMax},
+          {CheckTest::above(completeMax, 0x100, rRundownAngleThreshold, completeMax),
+           CheckTest::below(rRundownAngleThreshold, 0x100, rRundownAngleThreshold, completeMax)});
+    c.run({"RundownMinAngle: ", 558, rRundownMinAngle, 1, 0.0, rRundownMaxAngle},
+          {CheckTest::above(rRundownMaxAngle, 0x200, 0.0, rRundownMaxAngle),
+           CheckTest::below(0.0, 0x200, 0.0, rRundownMaxAngle)});
+    c.run({"RundownMaxAngle: ", 557, rRundownMaxAngle, 1, rRundownMinAngle, limit},
+          {CheckTest::above(limit, 0x200, rRundownMinAngle, limit),
+           CheckTest::below(rRundownMinAngle, 0x200, rRundownMinAngle, limit)});
 }

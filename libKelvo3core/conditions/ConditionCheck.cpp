@@ -6,7 +6,8 @@
 
 ConditionCheck::ConditionCheck(const Loggable& logger, const char* fileLabel, const char* methodLabel,
                                int32_t stepType, int32_t& result, CheckReport& report, bool reportOk)
-    : m_logger(logger), m_fileLabel(fileLabel), m_methodLabel(methodLabel), m_stepType(stepType), m_result(result),
+    : m_logger(logger), m_fileLabel(fileLabel), m_methodLabel(methodLabel), m_stepType(stepType),
+      m_findingStepType(stepType), m_result(result),
       m_report(report), m_reportOk(reportOk)
 {
 }
@@ -55,7 +56,7 @@ int32_t ConditionCheck::run(const Group& group, const std::vector<CheckTest>& te
             continue;
         add(test.code, group.parameterId, test.info, round(test.entryMin), round(test.entryMax));
         const int32_t level = test.level != 0 ? test.level : (test.code >= 32 ? Loggable::ERROR : Loggable::WARNING);
-        if (Loggable::isLevelEnabled(level))
+        if (m_logging && Loggable::isLevelEnabled(level))
             log(level, OMString::format("%s%.10g%s%.10g%s", group.label, value, test.words, bound, test.suffix));
         return test.code;
     }
@@ -72,12 +73,12 @@ void ConditionCheck::refuseWinchTool(const char* text)
 
 void ConditionCheck::add(int32_t code, int32_t parameterId, int32_t info, double minimum, double maximum)
 {
-    m_report.addCheckMsg(0, m_stepType, code, parameterId, info, minimum, maximum, -1);
+    m_report.addCheckMsg(0, code == 0 ? m_stepType : m_findingStepType, code, parameterId, info, minimum, maximum, -1);
     m_result |= code;
 }
 
 void ConditionCheck::log(int32_t level, const OMString& text) const
 {
-    if (Loggable::isLevelEnabled(level))
+    if (m_logging && Loggable::isLevelEnabled(level))
         m_logger.log(level, m_fileLabel, __LINE__, true, m_methodLabel, text);
 }

@@ -74,6 +74,11 @@ public:
     // Logs text at level when the process-wide level lets it through.
     void log(int32_t level, const OMString& text) const;
 
+    // The step type of the entries of findings when it differs from that of the passing entries.
+    void setFindingStepType(int32_t stepType) { m_findingStepType = stepType; }
+    // Findings are logged (the default) or not.
+    void setLogging(bool on) { m_logging = on; }
+
     int32_t getStepType() const { return m_stepType; }
     bool isReportOk() const { return m_reportOk; }
 
@@ -82,6 +87,8 @@ private:
     const char* m_fileLabel;
     const char* m_methodLabel;
     int32_t m_stepType;
+    int32_t m_findingStepType;
+    bool m_logging = true;
     int32_t& m_result;
     CheckReport& m_report;
     bool m_reportOk;

@@ -58,6 +58,20 @@ void Monitoring2ndSensor::setDefault(const ToolParameters& tool, bool)
     eSource = 1;
 }
 
-void Monitoring2ndSensor::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
+void Monitoring2ndSensor::check(const ToolParameters& tool, const CycleParameterPerSpindle&, int32_t& result,
+                                CheckReport& report, bool reportOk)
 {
+    if (eMode != 2)
+        return;
+    ConditionCheck c(*this, "Monitoring2ndSensor", "Monitoring2ndSensor::check", getStepType(), result, report,
+                     reportOk);
+    c.setLogging(false);
+    const double t = tool.getToolMaximumTorque();
+    const double u = 0.25 * ConditionCheck::r3(t);
+    c.run({"MonitoringThreshold: ", 501, rMonitoringThreshold, 3, 0.0, t},
+          {CheckTest::above(t, 0x100, 0.0, t), CheckTest::below(0.0, 0x100, 0.0, t)});
+    c.run({"TorqueConsistencyTolerance: ", 508, rTorqueConsistencyTolerance, 3, 0.0, u},
+          {CheckTest::above(u, 0x100, 0.0, u), CheckTest::below(0.0, 0x100, 0.0, u)});
+    c.run({"AngleConsistencyTolerance: ", 509, rAngleConsistencyTolerance, 1, 3.0, 999.0},
+          {CheckTest::above(999.0, 0x200, 3.0, 999.0), CheckTest::below(3.0, 0x200, 3.0, 999.0)});
 }

@@ -34,6 +34,23 @@ void MonitoringStickSlip::setDefault(const ToolParameters& tool, bool)
     rStickSlipMonitoringThreshold = 0.05 * tool.getToolMaximumTorque();
 }
 
-void MonitoringStickSlip::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
+void MonitoringStickSlip::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
+                                CheckReport& report, bool reportOk)
 {
+    ConditionCheck c(*this, "MonitoringStickSlip", "MonitoringStickSlip::check", getStepType(), result, report,
+                     reportOk);
+    if (ConditionCheck::isWinchTool(tool)) {
+        c.refuseWinchTool("Option not authorized for ZARKO tool");
+        return;
+    }
+    // Whole numbers: above 99 is at least 100, above 10 at least 11.
+    c.run({"NbSlips: ", 538, static_cast<double>(iNbSlips), 0, 0.0, 99.0},
+          {CheckTest::above(99.0, 0x100, 0.0, 99.0), CheckTest::above(10.0, 0x1, 2.0, 10.0),
+           CheckTest::below(0.0, 0x100, 0.0, 99.0), CheckTest::below(2.0, 0x1, 2.0, 10.0)});
+    const double t =
+        std::min(tool.getToolMaximumTorque(), spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
+    const double half = (getRCtxMaxTorque() + getRCtxMinTorque()) / 2.0;
+    c.run({"StickSlipMonitoringThreshold: ", 539, rStickSlipMonitoringThreshold, 3, 0.0, t},
+          {CheckTest::above(t, 0x100, 0.0, t), CheckTest::above(half, 0x1, 0.0, half),
+           CheckTest::below(0.0, 0x100, 0.0, t)});
 }

@@ -6,6 +6,8 @@
 #include "conditions/ControlResidualTorqueAngle.h"
 #include "conditions/ControlSelfTap.h"
 #include "conditions/ControlTorque.h"
+#include "conditions/ControlTorqueANDAngle.h"
+#include "conditions/ControlTorqueORAngle.h"
 #include "conditions/Monitoring2ndPartAngle.h"
 #include "conditions/Monitoring2ndSensor.h"
 #include "conditions/MonitoringAngle.h"
@@ -32,6 +34,8 @@ void registerConditionsPackage()
         ControlResidualTorqueAngle,
         ControlSelfTap,
         ControlTorque,
+        ControlTorqueANDAngle,
+        ControlTorqueORAngle,
         Monitoring2ndPartAngle,
         Monitoring2ndSensor,
         MonitoringAngle,

@@ -42,7 +42,7 @@ const char* const kModelClasses[] = {
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
     "VoltageSupervision", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
     "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSelfTap",
-    "ControlTorque", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
+    "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
     "MonitoringPulses", "MonitoringRehit", "MonitoringRundownAngle", "MonitoringSlipOff", "MonitoringStickSlip",
     "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
     "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",

@@ -1,5 +1,6 @@
 #include "conditions/ConditionsPackage.h"
 
+#include "conditions/ControlAngle.h"
 #include "conditions/ControlBrakeRundown.h"
 #include "conditions/ControlBraking.h"
 #include "conditions/ControlPrevailing.h"
@@ -28,6 +29,7 @@
 void registerConditionsPackage()
 {
     static const bool registered = registerTableClasses<
+        ControlAngle,
         ControlBrakeRundown,
         ControlBraking,
         ControlPrevailing,

@@ -41,7 +41,7 @@ const char* const kModelClasses[] = {
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
     "VoltageSupervision", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
-    "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSelfTap",
+    "ControlAngle", "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSelfTap",
     "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
     "MonitoringPulses", "MonitoringRehit", "MonitoringRundownAngle", "MonitoringSlipOff", "MonitoringStickSlip",
     "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",

@@ -18,6 +18,13 @@ public:
     static void declareTable(SerializableClassTable<TighteningStrategy>& table) { table.name("TighteningStrategy"); }
 
     int32_t getStepKind() const override { return m_stepKind; }
+
+    // A value of the stop condition by parameter id: 428 reads the stop condition's kind (it is not written);
+    // the torque, angle, torque-or-angle and torque-and-angle controls answer through their own lookup. False
+    // (value untouched) without a stop condition or for any other kind.
+    bool find(const int32_t& id, double& value) const;
+    bool find(const int32_t& id, int32_t& value) const;
+    bool findAndSet(const int32_t& id, const double& value);
     int32_t getStrategyType() const override { return 0; }
     bool getSynchronisation() const override { return stopConditionSynchronisation(); }
     std::vector<const char*> getAcceptedStopConditions() const override

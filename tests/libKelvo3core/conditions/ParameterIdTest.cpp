@@ -189,3 +189,24 @@ TEST(ParameterId, ConversionsAtTheEdges)
     EXPECT_FALSE(ConditionParameter::none().read(out));
     EXPECT_EQ(out, 5.0);
 }
+
+TEST(ParameterId, ATighteningStrategyRoutesToItsStopCondition)
+{
+    registerPackages();
+    TighteningStrategy strategy(0);
+    double value = -1.0;
+    int32_t whole = -1;
+    EXPECT_FALSE(strategy.find(428, value)) << "no stop condition";
+    EXPECT_FALSE(strategy.findAndSet(414, 3.0));
+
+    strategy.setItsStopCondition(new ControlTorque());
+    EXPECT_TRUE(strategy.find(428, whole));
+    EXPECT_EQ(whole, 0);
+    EXPECT_TRUE(strategy.find(428, value));
+    EXPECT_EQ(value, 0.0);
+    EXPECT_FALSE(strategy.findAndSet(428, 3.0)) << "the kind is read only";
+    EXPECT_TRUE(strategy.findAndSet(414, 3.5));
+    EXPECT_TRUE(strategy.find(414, value));
+    EXPECT_EQ(value, 3.5);
+    EXPECT_TRUE(strategy.find(542, value)) << "the embedded torque monitoring through the stop condition";
+}

@@ -42,7 +42,7 @@ template <typename S> void exercise(S& strategy)
         sc->setDefault(tool, true);
     }
     RhpBinary bytes;
-    BinarySerializer().serialize(copy, bytes);
+    BinarySerializer().serialize(copy, bytes, SERIALIZATION_BINARY_LITTLEENDIAN);
 }
 
 } // namespace

@@ -2,18 +2,22 @@
 
 #include "toolparams/AngleTransducer.h"
 #include "toolparams/DriveError.h"
+#include "toolparams/EndFitting.h"
 #include "toolparams/EmbeddedTorqueTransducer.h"
 #include "toolparams/MaintenanceAlarm.h"
 #include "toolparams/MotorParameters.h"
 #include "toolparams/MotorTuneParameters.h"
 #include "toolparams/MotorTuneParametersCx4.h"
+#include "toolparams/RemovableAccessory.h"
 #include "toolparams/TemperatureSupervision.h"
+#include "toolparams/ToolAccessoryConfiguration.h"
 #include "toolparams/ToolCharacteristics.h"
 #include "toolparams/ToolError.h"
 #include "toolparams/ToolHMI.h"
 #include "toolparams/ToolIdentification.h"
 #include "toolparams/ToolLights.h"
 #include "toolparams/ToolMaintenance.h"
+#include "toolparams/ToolParameters.h"
 #include "toolparams/ToolTriggerConfiguration.h"
 #include "toolparams/TorqueConfiguration.h"
 #include "toolparams/VoltageSupervision.h"
@@ -25,17 +29,21 @@ void registerToolParamsPackage()
         AngleTransducer,
         DriveError,
         EmbeddedTorqueTransducer,
+        EndFitting,
         MaintenanceAlarm,
         MotorParameters,
         MotorTuneParameters,
         MotorTuneParametersCx4,
+        RemovableAccessory,
         TemperatureSupervision,
+        ToolAccessoryConfiguration,
         ToolCharacteristics,
         ToolError,
         ToolHMI,
         ToolIdentification,
         ToolLights,
         ToolMaintenance,
+        ToolParameters,
         ToolTriggerConfiguration,
         TorqueConfiguration,
         VoltageSupervision,

@@ -10,6 +10,14 @@
 #include "SerializationTestClasses.h"
 
 #include "base/Loggable.h"
+#include "conditions/ConditionsPackage.h"
+#include "conditions/ControlTorque.h"
+#include "conditions/MonitoringCurrent.h"
+#include "conditions/MonitoringPulses.h"
+#include "conditions/MonitoringTime.h"
+#include "pset/LooseningStrategy.h"
+#include "pset/PsetPackage.h"
+#include "pset/TighteningStrategy.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -190,6 +198,29 @@ void assemblyProcessCorpus()
 
 } // namespace
 
+// Strategies holding a torque control with embedded and additional monitoring conditions.
+void strategyReaderCorpus()
+{
+    registerConditionsPackage();
+    registerPsetPackage();
+    const Form forms[] = {{SERIALIZATION_BINARY_BIGENDIAN, "be.bin"},
+                          {SERIALIZATION_BINARY_LITTLEENDIAN, "le.bin"},
+                          {SERIALIZATION_MARKUP, "markup"}};
+    TighteningStrategy tightening(0);
+    auto* torque = new ControlTorque();
+    torque->setItsStrategy(&tightening);
+    torque->setRTargetTorque(10.0);
+    torque->setRAbortTorque(12.0);
+    torque->getItsMonitoringTorque()->setRMaxTorque(11.0);
+    torque->addItsAdditionalMonitoringCondition(new MonitoringCurrent());
+    torque->addItsAdditionalMonitoringCondition(new MonitoringTime());
+    torque->addItsAdditionalMonitoringCondition(new MonitoringPulses());
+    writeForms("strategy_reader", "tightening", tightening, forms);
+    LooseningStrategy loosening;
+    loosening.setItsStopCondition(new ControlTorque());
+    writeForms("strategy_reader", "loosening", loosening, forms);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -207,5 +238,6 @@ int main(int argc, char** argv)
     xmlMarkupReaderCorpus();
     dataOverXmlReaderCorpus();
     assemblyProcessCorpus();
+    strategyReaderCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

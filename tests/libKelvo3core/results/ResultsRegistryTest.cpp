@@ -2,8 +2,10 @@
 #include "ResultsTestSupport.h"
 
 #include "access/AccessPackage.h"
+#include "conditions/ConditionsPackage.h"
 #include "identifiers/IdentifiersPackage.h"
 #include "identifiers/SocketUsed.h"
+#include "pset/PsetPackage.h"
 #include "results/BatchAbortResult.h"
 #include "results/BatchDecrementResult.h"
 #include "results/BatchIncrementResult.h"
@@ -38,7 +40,14 @@ const char* const kModelClasses[] = {
     "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
     "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
-    "VoltageSupervision"};
+    "VoltageSupervision", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
+    "ControlAngle", "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSelfTap",
+    "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
+    "MonitoringPulses", "MonitoringRehit", "MonitoringRundownAngle", "MonitoringSlipOff", "MonitoringStickSlip",
+    "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
+    "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",
+    "PrevailingForwardStrategy", "ResidualTorqueAngleStrategy", "SelfTapAdvancedStrategy", "SelfTapStandardStrategy",
+    "TighteningStrategy"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -68,7 +77,34 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
                                        "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
                                        "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
-                                       "TemperatureSupervision", "VoltageSupervision"};
+                                       "TemperatureSupervision", "VoltageSupervision", "ToolAccessoryConfiguration",
+                                       "ToolParameters"};
+
+// The records that a constructor gives a new random identifier (which their reset clears) and whose reset
+// keeps the date of their last change: neither a new one nor a reset one equals the other.
+const char* const kNewIdentityRecords[] = {"RemovableAccessory"};
+
+bool listed(const char* const* first, const char* const* last, const OMString& name)
+{
+    return std::find_if(first, last, [&name](const char* listedName) { return name == listedName; }) != last;
+}
+
+// The log of a read without the tool record's after-load report of a generated motor record (a generated
+// revision is no motor revision the record knows, which it reports by design).
+std::string withoutAfterLoadReports(const std::string& log)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = log.find('\n', start);
+        end = end == std::string::npos ? log.size() : end + 1;
+        const std::string line = log.substr(start, end - start);
+        if (line.find("|ToolParameters::computeVELUMaxAcceleration|") == std::string::npos)
+            kept += line;
+        start = end;
+    }
+    return kept;
+}
 
 void registerModelPackages()
 {
@@ -77,6 +113,8 @@ void registerModelPackages()
     registerToolConfigPackage();
     registerIdentifiersPackage();
     registerAccessPackage();
+    registerConditionsPackage();
+    registerPsetPackage();
 }
 
 // Every registered class but the faulty fixtures.
@@ -177,8 +215,8 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             continue; // abstract
         std::unique_ptr<Serializable> fresh = create(name);
         fresh->resetToDefault();
-        if (std::find(std::begin(kResetDiffersFromNew), std::end(kResetDiffersFromNew), name.str()) ==
-            std::end(kResetDiffersFromNew)) {
+        const bool newIdentity = listed(std::begin(kNewIdentityRecords), std::end(kNewIdentityRecords), name);
+        if (!newIdentity && !listed(std::begin(kResetDiffersFromNew), std::end(kResetDiffersFromNew), name)) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
         }
         SerializableTreeOperations::fillTree(*filled, 23);
@@ -190,7 +228,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             LogCapture log;
             ASSERT_TRUE(roundTrip(*filled, *read, type)) << serializationTypeText(type);
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *read)) << serializationTypeText(type);
-            EXPECT_EQ(log.text(), "") << serializationTypeText(type);
+            EXPECT_EQ(withoutAfterLoadReports(log.text()), "") << serializationTypeText(type);
         }
         std::unique_ptr<Serializable> clone = create(name);
         SerializableTreeOperations::copyTree(*clone, *filled);
@@ -198,7 +236,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         // Reset gives the defaults back (a step keeps its ids and the socket collection is emptied; the tool
         // records merge what they read, so their reset keeps everything).
         clone->resetToDefault();
-        if (name != "TighteningResultByStep" &&
+        if (name != "TighteningResultByStep" && !newIdentity &&
             std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str()) == std::end(kMergingRecords)) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << "reset";
         }

@@ -22,7 +22,8 @@ public:
         copyOperation(other);
         return *this;
     }
-    // The simple-operation comparison (with the tight codes of the base), which no row option says.
+    // The operation comparison of the base alone (the controller and unit ids are left out), which no row
+    // option says.
     bool operator==(const AOUserMessage& other) const { return isEqual(&other); }
     bool operator!=(const AOUserMessage& other) const { return !isEqual(&other); }
 
@@ -40,14 +41,8 @@ public:
     AssemblyOperation* clone() const override { return new AOUserMessage(*this); }
     AssemblyOperation* createOperation() const override { return new AOUserMessage(); }
     int32_t countPsetUsage(int32_t) const override { return 0; }
-    // The class and the simple-operation comparison: the controller and unit ids count, as they are stored.
-    bool isEqual(const AssemblyOperation* other) const override
-    {
-        if (other == this)
-            return true;
-        const auto* o = dynamic_cast<const AOUserMessage*>(other);
-        return o != nullptr && isEqualSimple(o);
-    }
+    // The operation comparison of the base: the class code counts, the controller and unit ids do not.
+    bool isEqual(const AssemblyOperation* other) const override { return AssemblyOperation::isEqual(other); }
     void rebuildBatchHistory(int32_t) override {}
     int32_t computeOverAllStatus() override { return getIOverAllStatus(); }
 };

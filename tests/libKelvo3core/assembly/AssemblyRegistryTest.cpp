@@ -46,6 +46,13 @@ void clearUnstoredGuids(Serializable& object)
     }
 }
 
+// Rows that a class's own equality leaves out: a message step compares as any operation, without the
+// controller and unit ids of the simple operations.
+bool leftOutOfEquality(const OMString& name, const char* row)
+{
+    return name == "AOUserMessage" && (std::string(row) == "iControllerId" || std::string(row) == "iTightUnitId");
+}
+
 // Each attribute row changed alone: the class's equality sees it and its copy carries it.
 std::vector<std::string> attributeFaults(const OMString& name)
 {
@@ -57,7 +64,7 @@ std::vector<std::string> attributeFaults(const OMString& name)
         clearUnstoredGuids(*changed);
         const SerializableClassOps::AttributeInfo row = ops->changeAttribute(*changed, i, 11 + i);
         const std::string label = std::string(row.name) + ": ";
-        if (row.options.compared && ops->sameValue(*changed, *fresh))
+        if (row.options.compared && ops->sameValue(*changed, *fresh) && !leftOutOfEquality(name, row.name))
             faults.push_back(label + "equality misses the change");
         if (!row.options.copied)
             continue;

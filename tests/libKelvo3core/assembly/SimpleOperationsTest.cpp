@@ -63,12 +63,18 @@ TEST(SimpleOperations, ComparisonsSeeEveryStoredValueAndTheClass)
     EXPECT_FALSE(unitDiffers.isEqual(&identifier));
     EXPECT_TRUE(AOIdentifier(identifier).isEqual(&identifier));
 
-    // The stored unit and controller ids of a message step count too.
+    // A message step compares as any operation: its unit and controller ids are left out, the rest counts.
     AOUserMessage message;
-    AOUserMessage otherUnit;
-    otherUnit.setITightUnitId(2);
-    EXPECT_FALSE(otherUnit.isEqual(&message));
-    EXPECT_TRUE(AOUserMessage(otherUnit).isEqual(&otherUnit));
+    AOUserMessage otherIds;
+    otherIds.setITightUnitId(2);
+    otherIds.setIControllerId(3);
+    EXPECT_TRUE(otherIds.isEqual(&message));
+    EXPECT_TRUE(message.isEqual(&otherIds));
+    EXPECT_TRUE(otherIds == message);
+    AOUserMessage otherComment(otherIds);
+    otherComment.setSComment("c");
+    EXPECT_FALSE(otherComment.isEqual(&message));
+    EXPECT_TRUE(otherComment != message);
     // Equal base attributes, another class.
     AOIdentifier plain;
     EXPECT_FALSE(message.isEqual(&plain));

@@ -1,5 +1,7 @@
 #include "io/IOPackage.h"
 
+#include "io/IODeviceConfig.h"
+#include "io/IODeviceConfigConfigurableIOs.h"
 #include "io/IODeviceHMIConfig.h"
 #include "io/IOEvent.h"
 #include "io/IOPhysicalElement.h"
@@ -10,6 +12,8 @@
 void registerIOPackage()
 {
     static const bool registered = registerTableClasses<
+        IODeviceConfig,
+        IODeviceConfigConfigurableIOs,
         IODeviceHMIConfig,
         IOEvent,
         IOPhysicalElement,

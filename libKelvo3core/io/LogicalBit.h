@@ -44,5 +44,6 @@ protected:
     }
 
 private:
+    friend class IODeviceConfig; // its table keys the bits by iBitInPhysicalDevice
     SerializableOwnedList<IOEvent> itsIOEvent;
 };

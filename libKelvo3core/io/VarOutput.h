@@ -45,6 +45,7 @@ public:
     int32_t getTDataId() const { return tDataId; }
 
 private:
+    friend class IODeviceConfig; // its table keys the outputs by iElementPosition
     int32_t iElementPosition;
     int32_t iTuId;
     double rBehaviourTime;

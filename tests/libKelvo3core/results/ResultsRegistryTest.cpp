@@ -84,6 +84,9 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
 // keeps the date of their last change: neither a new one nor a reset one equals the other.
 const char* const kNewIdentityRecords[] = {"RemovableAccessory"};
 
+// The IO device configurations: their reset before reading deletes what they own and keeps their attributes.
+const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfigurableIOs"};
+
 bool listed(const char* const* first, const char* const* last, const OMString& name)
 {
     return std::find_if(first, last, [&name](const char* listedName) { return name == listedName; }) != last;
@@ -135,6 +138,13 @@ std::unique_ptr<Serializable> create(const OMString& name)
     return std::unique_ptr<Serializable>(SerializableClassRegistry::instance().create(name));
 }
 
+// Rows that a class's own equality leaves out, so that neither a change nor its copy can be seen through it:
+// a message step compares as any operation, without the controller and unit ids of the simple operations.
+bool leftOutOfEquality(const OMString& name, const char* row)
+{
+    return name == "AOUserMessage" && (std::string(row) == "iControllerId" || std::string(row) == "iTightUnitId");
+}
+
 // Each attribute row of the class changed alone (on an object whose other attributes are all generated, so
 // that values shown only through others, such as curve samples within the point count, are seen): the
 // class's equality must see the change, and its copy must carry it without touching the original. One line
@@ -155,6 +165,8 @@ std::vector<std::string> attributeFaults(const OMString& name)
         const SerializableClassOps::AttributeInfo row = ops->changeAttribute(*changed, i, 11 + i);
         ops->changeAttribute(*twin, i, 11 + i);
         const std::string label = std::string(row.name) + ": ";
+        if (leftOutOfEquality(name, row.name))
+            continue;
         if (row.options.compared && ops->sameValue(*changed, *fresh))
             faults.push_back(label + "equality misses the change");
         if (!row.options.copied)
@@ -237,6 +249,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         // records merge what they read, so their reset keeps everything).
         clone->resetToDefault();
         if (name != "TighteningResultByStep" && !newIdentity &&
+            !listed(std::begin(kResetKeepsAttributes), std::end(kResetKeepsAttributes), name) &&
             std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str()) == std::end(kMergingRecords)) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << "reset";
         }

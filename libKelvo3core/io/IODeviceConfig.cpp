@@ -45,7 +45,8 @@ template <typename T> T* firstByBit(const OMMap<int32_t, T*>& map, int32_t bit)
     return nullptr;
 }
 
-template <typename T, typename Equal> bool sameEntries(const OMMap<int32_t, T*>& a, const OMMap<int32_t, T*>& b, Equal equal)
+template <typename T, typename Equal>
+bool sameEntries(const OMMap<int32_t, T*>& a, const OMMap<int32_t, T*>& b, Equal equal)
 {
     if (a.getCount() != b.getCount())
         return false;
@@ -108,7 +109,8 @@ IODeviceConfig::IODeviceConfig(uint8_t devNo, int32_t type, int32_t comType, uin
     : tComType(comType), tType(type), ucDevComConfigID(devComConfigID), ucDevNo(devNo)
 {
     if (type == kSocketTray)
-        KLOG(Loggable::ERROR, kUnit, "IODeviceConfig", "a socket tray instance should be instanced by the SocketTray class !");
+        KLOG(Loggable::ERROR, kUnit, "IODeviceConfig",
+             "a socket tray instance should be instanced by the SocketTray class !");
 }
 
 IODeviceConfig::IODeviceConfig(const IODeviceConfig& other) : IODeviceConfig() { copyDevice(other); }

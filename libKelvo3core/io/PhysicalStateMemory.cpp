@@ -11,7 +11,10 @@ const char* const kMemoryUnit = "PhysicalStateMemory";
 
 const char* openFailure(int result)
 {
-    return result == -1 ? " Cannot open the file" : result == -2 ? " Parse Error" : result == -5 ? " Reading Error" : nullptr;
+    return result == -1   ? " Cannot open the file"
+           : result == -2 ? " Parse Error"
+           : result == -5 ? " Reading Error"
+                          : nullptr;
 }
 
 } // namespace
@@ -157,7 +160,8 @@ void PhysicalStateMemory::unsubscribe()
 
 bool PhysicalStateMemory::getPhysicalInput(int32_t device, uint32_t bit) const
 {
-    return device >= 0 && device < kDevices && DevicePhysicalState::bitOf(itsDevicePhysicalState[device].getInputs(), bit);
+    return device >= 0 && device < kDevices &&
+           DevicePhysicalState::bitOf(itsDevicePhysicalState[device].getInputs(), bit);
 }
 
 bool PhysicalStateMemory::getPhysicalOutput(int32_t device, uint32_t bit) const
@@ -179,7 +183,8 @@ bool PhysicalStateMemory::accepted(const int32_t& type, int32_t device, const ch
         return false;
     }
     if (device < 0 || device >= kDevices) {
-        KLOG(Loggable::ERROR, kMemoryUnit, method, OMString::format("Unknown device number %d", static_cast<int>(device)));
+        KLOG(Loggable::ERROR, kMemoryUnit, method,
+             OMString::format("Unknown device number %d", static_cast<int>(device)));
         return false;
     }
     return true;

@@ -249,6 +249,12 @@ int32_t IODeviceConfig::writeConfigIntoFile()
     return 0;
 }
 
+int32_t IODeviceConfig::readConfigFromFile(Directory*)
+{
+    clearConfig();
+    return getOrNewItsFile() == nullptr ? -1 : 0;
+}
+
 bool IODeviceConfig::isInputEventAssigned(const int32_t& code, int32_t iTighteningUnit, int32_t iSpindle) const
 {
     for (const auto& entry : itsLogicalInput) {

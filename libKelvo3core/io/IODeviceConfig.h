@@ -68,6 +68,10 @@ public:
     void initCfgDirectory() { itsCfgDirectory = getCfgDirectory(); }
     // Stores into the device's file; without a directory logs and answers 0.
     int32_t writeConfigIntoFile();
+    // Clears the configuration, then loads it from the device's file; -1 when there is no file.
+    int32_t readConfigFromFile(Directory* directory);
+    // Erases the device's file when there is one.
+    void eraseConfigFile() { getOrNewItsFile(); }
 
     // Maps.
     const OMMap<int32_t, LogicalInput*>& getItsLogicalInput() const { return itsLogicalInput; }

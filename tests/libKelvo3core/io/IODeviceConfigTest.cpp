@@ -328,6 +328,19 @@ TEST(IODeviceConfig, MapsQueriesAndConfigureMessage)
     EXPECT_TRUE(log.contains("IFileSystemManagerForOSKA::GetInstance() is NULL")) << log.text();
     EXPECT_TRUE(log.contains("itsCfgDirectory is null")) << log.text();
 
+    IODeviceConfig reread = fullDevice();
+    EXPECT_EQ(reread.readConfigFromFile(nullptr), -1);
+    EXPECT_EQ(reread.getNbLogicalInput(), 0);
+
+    // Create by name answers only the pairs of its compositions; the panel is in place at once.
+    bool toBeFilled = true;
+    EXPECT_EQ(config.unserializeGetCompositionPointer("itsLogicalInput", "LogicalOutput", 0, toBeFilled), nullptr);
+    IODeviceConfig bare;
+    Serializable* panel = bare.unserializeGetCompositionPointer("itsIODeviceHMIConfig", "IODeviceHMIConfig", 0,
+                                                                toBeFilled);
+    EXPECT_NE(panel, nullptr);
+    EXPECT_EQ(panel, bare.getItsIODeviceHMIConfig());
+
     config.clearConfig();
     EXPECT_EQ(config.getNbLogicalInput(), 0);
     EXPECT_EQ(config.getItsIODeviceHMIConfig(), nullptr);

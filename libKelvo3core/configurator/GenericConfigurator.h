@@ -64,8 +64,9 @@ public:
 
     void reservedSubscriberOperation() override {}
 
+    void initialisationNotice() override {}
     // Tells the component its current settings.
-    void initialisationDone() override { onConfigChanged(config, config); }
+    void sendINITSubscriptionDone() override { onConfigChanged(config, config); }
 
     // Accepts every setting unless a component says otherwise.
     virtual bool checkConfig(T&) { return true; }

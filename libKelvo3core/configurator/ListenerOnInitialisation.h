@@ -1,5 +1,7 @@
-// ListenerOnInitialisation: told once the system's initialisation is done.
-// Thread rule: the notification comes on the publisher's thread.
+// ListenerOnInitialisation: a subscriber of the initialisation publication: told once the system's initial
+// subscriptions are done, when it completes its own set-up.
+// Thread rule: the notifications come on the publisher's thread; the publisher list is guarded by the
+// subscriber's own lock.
 #pragma once
 
 #include "configurator/ISubscriber.h"
@@ -9,5 +11,8 @@ public:
     ListenerOnInitialisation() = default;
     ~ListenerOnInitialisation() override = default;
 
-    virtual void initialisationDone() = 0;
+    // A notice without content that the publisher may give; the listeners of the library do nothing with it.
+    virtual void initialisationNotice() = 0;
+    // The initial subscriptions are done: the listener completes its set-up.
+    virtual void sendINITSubscriptionDone() = 0;
 };

@@ -1,5 +1,9 @@
 #include "identifiers/IdentifiersPackage.h"
 
+#include "identifiers/ExtendedIdentifier.h"
+#include "identifiers/Mask.h"
+#include "identifiers/ResultMask.h"
+#include "identifiers/SocketConfirm.h"
 #include "identifiers/SocketUsed.h"
 #include "identifiers/SocketsByAddr.h"
 #include "identifiers/SocketsCollection.h"
@@ -8,6 +12,10 @@
 void registerIdentifiersPackage()
 {
     static const bool registered = registerTableClasses<
+        ExtendedIdentifier,
+        Mask,
+        ResultMask,
+        SocketConfirm,
         SocketUsed,
         SocketsByAddr,
         SocketsCollection,

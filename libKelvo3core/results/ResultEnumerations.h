@@ -27,37 +27,38 @@ enum AO_OVERALL : int32_t { AO_OVERALL_NOT_USED = 3 };
 // What stopped a spindle, a step or a run reverse: -1 to 36.
 enum Enum_STOP_SOURCE : int32_t { Enum_STOP_SOURCE_UNKNOW = -1 };
 
-// Stop condition of a step: -1 to 14 (8 is not used).
+// Stop condition of a step: -1 to 14 (8 is not used); the enumerators carry the type name so that they do not
+// take the names of the stop-condition and strategy classes of the program model.
 enum Enum_CONTROL : int32_t {
     Enum_CONTROL_UNKNOW = -1,
-    ControlTorque = 0,
-    ControlAngle = 1,
-    ControlTorqueORAngle = 2,
-    ControlTorqueANDAngle = 3,
-    ControlTorqueRate = 4,
-    ControlYieldPoint = 5,
-    ControlSelfTap = 6,
-    ControlPrevailing = 7,
-    ControlZeroTorqueAngle = 9,
-    ControlSeating = 10,
-    ControlPrevailingControlTorque = 11,
-    ControlBrakeRundown = 12,
-    ControlBraking = 13,
-    ControlResidualTorqueAngle = 14
+    Enum_CONTROL_TORQUE = 0,
+    Enum_CONTROL_ANGLE = 1,
+    Enum_CONTROL_TORQUE_OR_ANGLE = 2,
+    Enum_CONTROL_TORQUE_AND_ANGLE = 3,
+    Enum_CONTROL_TORQUE_RATE = 4,
+    Enum_CONTROL_YIELD_POINT = 5,
+    Enum_CONTROL_SELF_TAP = 6,
+    Enum_CONTROL_PREVAILING = 7,
+    Enum_CONTROL_ZERO_TORQUE_ANGLE = 9,
+    Enum_CONTROL_SEATING = 10,
+    Enum_CONTROL_PREVAILING_CONTROL_TORQUE = 11,
+    Enum_CONTROL_BRAKE_RUNDOWN = 12,
+    Enum_CONTROL_BRAKING = 13,
+    Enum_CONTROL_RESIDUAL_TORQUE_ANGLE = 14
 };
 
 // Strategy of a step: -1 to 11.
 enum Enum_STRATEGY : int32_t {
     Enum_STRATEGY_UNKNOW = -1,
-    TighteningStrategy = 0,
-    LooseningStrategy = 1,
-    SelfTapStandardStrategy = 3,
-    SelfTapAdvancedStrategy = 4,
-    PrevailingForwardStrategy = 6,
-    PrevailingBackwardStrategy = 7,
-    PrevailingControlTorqueStrategy = 9,
-    BrakeStrategy = 10,
-    ResidualTorqueAngleStrategy = 11
+    Enum_STRATEGY_TIGHTENING = 0,
+    Enum_STRATEGY_LOOSENING = 1,
+    Enum_STRATEGY_SELF_TAP_STANDARD = 3,
+    Enum_STRATEGY_SELF_TAP_ADVANCED = 4,
+    Enum_STRATEGY_PREVAILING_FORWARD = 6,
+    Enum_STRATEGY_PREVAILING_BACKWARD = 7,
+    Enum_STRATEGY_PREVAILING_CONTROL_TORQUE = 9,
+    Enum_STRATEGY_BRAKE = 10,
+    Enum_STRATEGY_RESIDUAL_TORQUE_ANGLE = 11
 };
 
 // Result type of a step: -1 to 4.

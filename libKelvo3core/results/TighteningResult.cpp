@@ -112,7 +112,7 @@ TighteningStepResultBySpindle* TighteningResult::findLastStepResultWithStepContr
         TighteningStepResultBySpindle* stepResult =
             step->findItsTighteningStepResultBySpindle(static_cast<int32_t>(spindleId));
         if (stepResult != nullptr &&
-            stepResult->getItsSpindleActionResult().getTEnumStepControl() == ControlPrevailing)
+            stepResult->getItsSpindleActionResult().getTEnumStepControl() == Enum_CONTROL_PREVAILING)
             last = stepResult;
     }
     return last;

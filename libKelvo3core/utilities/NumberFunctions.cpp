@@ -62,3 +62,13 @@ bool isGreaterOrEqual(double a, double b, double tolerance)
 {
     return a + tolerance > b;
 }
+
+bool isGreaterWithTolerance(double a, double b, double tolerance)
+{
+    return std::isnan(a) || std::isnan(b) || isGreaterThan(a, b, tolerance);
+}
+
+bool isLessWithTolerance(double a, double b, double tolerance)
+{
+    return std::isnan(a) || std::isnan(b) || isLowerThan(a, b, tolerance);
+}

@@ -16,3 +16,8 @@ bool isLowerThan(double a, double b, double tolerance);
 bool isLowerOrEqual(double a, double b, double tolerance);
 bool isGreaterThan(double a, double b, double tolerance);
 bool isGreaterOrEqual(double a, double b, double tolerance);
+
+// The comparisons of the coherence checks: as isGreaterThan and isLowerThan, and also true when either operand
+// is a NaN, so that a value that is not a number never passes a bound.
+bool isGreaterWithTolerance(double a, double b, double tolerance);
+bool isLessWithTolerance(double a, double b, double tolerance);

@@ -313,3 +313,19 @@ OMString groupsToText(const IntegerGroupList* groups)
     }
     return text;
 }
+
+void stringToUIntList(const OMString& text, OMList<uint32_t>& list)
+{
+    list.removeAll();
+    const std::string& all = text.str();
+    std::size_t start = 0;
+    while (start <= all.size() && !all.empty()) {
+        std::size_t comma = all.find(',', start);
+        if (comma == std::string::npos)
+            comma = all.size();
+        const uint32_t value = static_cast<uint32_t>(std::atoi(all.substr(start, comma - start).c_str()));
+        std::printf("atoi(sTemp)%u\n", value);
+        list.add(value);
+        start = comma + 1;
+    }
+}

@@ -46,3 +46,7 @@ bool haveSameGroups(const IntegerGroupList* first, const IntegerGroupList* secon
 bool areGroupsCovered(const IntegerGroupList* groupsA, const IntegerGroupList* groupsB);
 // "(1,2,)(3,)"; empty for a missing list.
 OMString groupsToText(const IntegerGroupList* groups);
+
+// The comma-separated unsigned numbers of the text, in order (0 for an item that is no number); the list is
+// emptied first. Each value is traced on standard output as "atoi(sTemp)" followed by the value.
+void stringToUIntList(const OMString& text, OMList<uint32_t>& list);

@@ -2,6 +2,7 @@
 // each target reads: tightening results with steps and links, curves, trees of the test classes with links,
 // and persistence-buffer texts. Run by hand after a change of the forms or of the test classes, from the
 // build tree: make_fuzz_corpus <source>/tests/fuzz; the files it writes are kept in the repository.
+#include "../libKelvo3core/assembly/AssemblyProcessSample.h"
 #include "../libKelvo3core/results/ResultsTestSupport.h"
 #include "../libKelvo3core/serialization/MarkupTestTree.h"
 #include "../libKelvo3core/serialization/PersistTestItems.h"
@@ -9,6 +10,14 @@
 #include "SerializationTestClasses.h"
 
 #include "base/Loggable.h"
+#include "conditions/ConditionsPackage.h"
+#include "conditions/ControlTorque.h"
+#include "conditions/MonitoringCurrent.h"
+#include "conditions/MonitoringPulses.h"
+#include "conditions/MonitoringTime.h"
+#include "pset/LooseningStrategy.h"
+#include "pset/PsetPackage.h"
+#include "pset/TighteningStrategy.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -176,7 +185,41 @@ void dataOverXmlReaderCorpus()
     });
 }
 
+// Assembly processes: one of every kind of node, and a wide one.
+void assemblyProcessCorpus()
+{
+    const std::unique_ptr<AssemblyProcess> full = assemblysample::fullProcess();
+    writeForms("assembly_process_reader", "full_process", *full, kBinaryForms);
+    writeForms("assembly_process_reader", "full_process", *full, {Form{SERIALIZATION_MARKUP, "markup"}});
+    const std::unique_ptr<AssemblyProcess> wide = assemblysample::processWithOperations(12);
+    writeForms("assembly_process_reader", "twelve_operations", *wide, kBinaryForms);
+    writeForms("assembly_process_reader", "twelve_operations", *wide, {Form{SERIALIZATION_MARKUP, "markup"}});
+}
+
 } // namespace
+
+// Strategies holding a torque control with embedded and additional monitoring conditions.
+void strategyReaderCorpus()
+{
+    registerConditionsPackage();
+    registerPsetPackage();
+    const Form forms[] = {{SERIALIZATION_BINARY_BIGENDIAN, "be.bin"},
+                          {SERIALIZATION_BINARY_LITTLEENDIAN, "le.bin"},
+                          {SERIALIZATION_MARKUP, "markup"}};
+    TighteningStrategy tightening(0);
+    auto* torque = new ControlTorque();
+    torque->setItsStrategy(&tightening);
+    torque->setRTargetTorque(10.0);
+    torque->setRAbortTorque(12.0);
+    torque->getItsMonitoringTorque()->setRMaxTorque(11.0);
+    torque->addItsAdditionalMonitoringCondition(new MonitoringCurrent());
+    torque->addItsAdditionalMonitoringCondition(new MonitoringTime());
+    torque->addItsAdditionalMonitoringCondition(new MonitoringPulses());
+    writeForms("strategy_reader", "tightening", tightening, forms);
+    LooseningStrategy loosening;
+    loosening.setItsStopCondition(new ControlTorque());
+    writeForms("strategy_reader", "loosening", loosening, forms);
+}
 
 int main(int argc, char** argv)
 {
@@ -194,5 +237,7 @@ int main(int argc, char** argv)
     markupReaderCorpus();
     xmlMarkupReaderCorpus();
     dataOverXmlReaderCorpus();
+    assemblyProcessCorpus();
+    strategyReaderCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

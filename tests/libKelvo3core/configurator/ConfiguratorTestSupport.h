@@ -33,7 +33,7 @@ public:
     void publish()
     {
         for (ListenerOnInitialisation* listener : listeners)
-            listener->initialisationDone();
+            listener->sendINITSubscriptionDone();
     }
     std::vector<ListenerOnInitialisation*> listeners;
 };

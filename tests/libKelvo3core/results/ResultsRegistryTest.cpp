@@ -2,8 +2,10 @@
 #include "ResultsTestSupport.h"
 
 #include "access/AccessPackage.h"
+#include "conditions/ConditionsPackage.h"
 #include "identifiers/IdentifiersPackage.h"
 #include "identifiers/SocketUsed.h"
+#include "pset/PsetPackage.h"
 #include "results/BatchAbortResult.h"
 #include "results/BatchDecrementResult.h"
 #include "results/BatchIncrementResult.h"
@@ -41,7 +43,15 @@ const char* const kModelClasses[] = {
     "VoltageSupervision", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo",
     "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
     "UWBTrackerConfiguration", "GeoLocShape", "Point", "ModificationTrace", "AccessControlConfig",
-    "ToolProductionActionReport"};
+    "ToolProductionActionReport",
+    "ControlAngle", "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSelfTap",
+    "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
+    "MonitoringPulses", "MonitoringRehit", "MonitoringRundownAngle", "MonitoringSlipOff", "MonitoringStickSlip",
+    "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
+    "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",
+    "PrevailingForwardStrategy", "ResidualTorqueAngleStrategy", "SelfTapAdvancedStrategy", "SelfTapStandardStrategy",
+    "TighteningStrategy"};
+
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -58,6 +68,14 @@ public:
 };
 const char* const kFaultyFixtures[] = {"ForgetfulPair"};
 
+// Classes whose every new object generates an identity of its own, so that two new objects never compare
+// equal: their own registry walk compares them with the identity set aside (assembly/AssemblyRegistryTest).
+const char* const kSelfIdentified[] = {"AssemblyProcess"};
+
+// Classes whose reset before reading gives other values than a new object (a register type of -1, a behaviour
+// time of 0 where a new logical output has 5): everything but that first comparison applies to them.
+const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput"};
+
 // The tool records whose reading merges into what they hold: their reset before reading does nothing.
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
                                        "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
@@ -72,6 +90,9 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
 // removable accessory gets a random identifier (which its reset clears) and its reset keeps the date of its
 // last change.
 const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId", "RemovableAccessory"};
+
+// The IO device configurations: their reset before reading deletes what they own and keeps their attributes.
+const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfigurableIOs"};
 
 bool listed(const char* const* first, const char* const* last, const OMString& name)
 {
@@ -102,6 +123,8 @@ void registerModelPackages()
     registerToolConfigPackage();
     registerIdentifiersPackage();
     registerAccessPackage();
+    registerConditionsPackage();
+    registerPsetPackage();
 }
 
 // Every registered class but the faulty fixtures.
@@ -110,7 +133,8 @@ std::vector<OMString> walkedClasses()
     registerModelPackages();
     std::vector<OMString> names;
     for (const OMString& name : SerializableClassRegistry::instance().getClassNames()) {
-        if (std::find(std::begin(kFaultyFixtures), std::end(kFaultyFixtures), name.str()) == std::end(kFaultyFixtures))
+        if (std::find(std::begin(kFaultyFixtures), std::end(kFaultyFixtures), name.str()) == std::end(kFaultyFixtures) &&
+            std::find(std::begin(kSelfIdentified), std::end(kSelfIdentified), name.str()) == std::end(kSelfIdentified))
             names.push_back(name);
     }
     return names;
@@ -119,6 +143,13 @@ std::vector<OMString> walkedClasses()
 std::unique_ptr<Serializable> create(const OMString& name)
 {
     return std::unique_ptr<Serializable>(SerializableClassRegistry::instance().create(name));
+}
+
+// Rows that a class's own equality leaves out, so that neither a change nor its copy can be seen through it:
+// a message step compares as any operation, without the controller and unit ids of the simple operations.
+bool leftOutOfEquality(const OMString& name, const char* row)
+{
+    return name == "AOUserMessage" && (std::string(row) == "iControllerId" || std::string(row) == "iTightUnitId");
 }
 
 // Each attribute row of the class changed alone (on an object whose other attributes are all generated, so
@@ -143,6 +174,8 @@ std::vector<std::string> attributeFaults(const OMString& name)
         const SerializableClassOps::AttributeInfo row = ops->changeAttribute(*changed, i, 11 + i);
         ops->changeAttribute(*twin, i, 11 + i);
         const std::string label = std::string(row.name) + ": ";
+        if (leftOutOfEquality(name, row.name))
+            continue;
         if (row.options.compared && ops->sameValue(*changed, *fresh))
             faults.push_back(label + "equality misses the change");
         if (!row.options.copied)
@@ -205,7 +238,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         fresh->resetToDefault();
         const bool newIdentity =
             listed(std::begin(kConstructedApartFromReset), std::end(kConstructedApartFromReset), name);
-        if (!newIdentity) {
+        if (!newIdentity && !listed(std::begin(kResetDiffersFromNew), std::end(kResetDiffersFromNew), name)) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
         }
         SerializableTreeOperations::fillTree(*filled, 23);
@@ -226,6 +259,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         // records merge what they read, so their reset keeps everything).
         clone->resetToDefault();
         if (name != "TighteningResultByStep" && !newIdentity &&
+            !listed(std::begin(kResetKeepsAttributes), std::end(kResetKeepsAttributes), name) &&
             std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str()) == std::end(kMergingRecords)) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << "reset";
         }

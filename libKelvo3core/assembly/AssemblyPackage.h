@@ -1,0 +1,6 @@
+// AssemblyPackage: the registration list of the classes of the assembly-process model, so that the class
+// registry knows every one of them (readers create them by name, tests walk them) before any object is made.
+// Thread-safe: the first call registers, later calls do nothing.
+#pragma once
+
+void registerAssemblyPackage();

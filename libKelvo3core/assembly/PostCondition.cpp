@@ -1,0 +1,10 @@
+#include "assembly/PostCondition.h"
+
+PostCondition::~PostCondition()
+{
+    itsFirstChild = nullptr;
+    itsLastChild = nullptr;
+    itsNextSibling = nullptr;
+    itsParent = nullptr;
+    itsPreviousSibling = nullptr;
+}

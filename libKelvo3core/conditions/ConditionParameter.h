@@ -1,0 +1,43 @@
+// ConditionParameter: one value of a stop or monitoring condition reached by its parameter id, with the
+// conversions of that access: a real as it is, a boolean as 0 or 1 (any non-zero value, a NaN too, sets it),
+// a signed integer truncated toward zero, an unsigned integer keeping the low 32 bits of the truncated value,
+// a whole-number real stored truncated like an unsigned value. A value may be readable only up to a bound.
+// An empty parameter (none) is the answer for an id that is not served.
+// Not thread-safe: lives for one access.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+class ConditionParameter {
+public:
+    static ConditionParameter none() { return ConditionParameter(); }
+    static ConditionParameter real(double& value) { return ConditionParameter(Real, &value); }
+    static ConditionParameter wholeReal(double& value) { return ConditionParameter(WholeReal, &value); }
+    static ConditionParameter boolean(bool& value) { return ConditionParameter(Bool, &value); }
+    static ConditionParameter integer(int32_t& value, int32_t readMax = std::numeric_limits<int32_t>::max())
+    {
+        ConditionParameter p(Int, &value);
+        p.m_readMax = readMax;
+        return p;
+    }
+    static ConditionParameter unsignedInteger(uint32_t& value) { return ConditionParameter(Unsigned, &value); }
+
+    bool isFound() const { return m_value != nullptr; }
+    // Found, and within the bound up to which it may be read.
+    bool readable() const;
+    // The value converted; false (out untouched) when empty or beyond the readable bound.
+    bool read(double& out) const;
+    bool read(int32_t& out) const;
+    // Stores the value with the conversion of its type; false when empty.
+    bool write(double value) const;
+
+private:
+    enum Type { Real, WholeReal, Bool, Int, Unsigned };
+    ConditionParameter() = default;
+    ConditionParameter(Type type, void* value) : m_type(type), m_value(value) {}
+
+    Type m_type = Real;
+    void* m_value = nullptr;
+    int32_t m_readMax = std::numeric_limits<int32_t>::max();
+};

@@ -1,0 +1,19 @@
+// ControlResidualTorqueAngle: the stop condition of a residual torque/angle step (kind 14): the abort limits of the
+// base only.
+// Not thread-safe: used with the program that holds it, by one thread at a time.
+#pragma once
+
+#include "conditions/StopCondition.h"
+
+class ControlResidualTorqueAngle : public SerializableTable<ControlResidualTorqueAngle, StopCondition> {
+public:
+    ControlResidualTorqueAngle() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(ControlResidualTorqueAngle)
+    ~ControlResidualTorqueAngle() override = default;
+
+    static void declareTable(SerializableClassTable<ControlResidualTorqueAngle>& table);
+
+    int32_t getType() const override { return 14; }
+    StopCondition* clone() const override { return new ControlResidualTorqueAngle(*this); }
+    void setDefault(const ToolParameters& tool, bool flag) override;
+};

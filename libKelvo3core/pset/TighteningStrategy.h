@@ -1,0 +1,38 @@
+// TighteningStrategy: the strategy of a tightening step or an external-tool step.
+// Not thread-safe: used with the program that holds it, by one thread at a time.
+#pragma once
+
+#include "pset/Strategy.h"
+
+class TighteningStrategy : public SerializableTable<TighteningStrategy, Strategy> {
+public:
+    TighteningStrategy() { resetToDefault(); }
+    // The step kind is kept when it is 0 (tightening step) or 8 (external-tool step), else -1.
+    explicit TighteningStrategy(int32_t stepKind) : TighteningStrategy()
+    {
+        m_stepKind = stepKind == 0 || stepKind == 8 ? stepKind : -1;
+    }
+    STRATEGY_COPY(TighteningStrategy)
+    ~TighteningStrategy() override = default;
+
+    static void declareTable(SerializableClassTable<TighteningStrategy>& table) { table.name("TighteningStrategy"); }
+
+    int32_t getStepKind() const override { return m_stepKind; }
+
+    // A value of the stop condition by parameter id: 428 reads the stop condition's kind (it is not written);
+    // the torque, angle, torque-or-angle and torque-and-angle controls answer through their own lookup. False
+    // (value untouched) without a stop condition or for any other kind.
+    bool find(const int32_t& id, double& value) const;
+    bool find(const int32_t& id, int32_t& value) const;
+    bool findAndSet(const int32_t& id, const double& value);
+    int32_t getStrategyType() const override { return 0; }
+    bool getSynchronisation() const override { return stopConditionSynchronisation(); }
+    std::vector<const char*> getAcceptedStopConditions() const override
+    {
+        return {"ControlAngle", "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate", "ControlTorque", "ControlYieldPoint", "ControlSeating", "ControlZeroTorqueAngle"};
+    }
+
+private:
+    // Given by the constructor only: neither stored nor copied.
+    int32_t m_stepKind = -1;
+};

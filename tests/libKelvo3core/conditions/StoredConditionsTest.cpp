@@ -1,0 +1,174 @@
+#include "ConditionsTestSupport.h"
+
+#include "conditions/Monitoring2ndSensor.h"
+#include "conditions/MonitoringCurrent.h"
+#include "conditions/MonitoringTime.h"
+#include "pset/PrevailingForwardStrategy.h"
+#include "pset/TighteningStrategy.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+using namespace conditionstest;
+
+namespace {
+
+const char* const kMonitoringClasses[] = {
+    "Monitoring2ndSensor", "Monitoring2ndPartAngle", "MonitoringAngle",       "MonitoringCurrent",
+    "MonitoringRehit",     "MonitoringRundownAngle", "MonitoringSlipOff",     "MonitoringStickSlip",
+    "MonitoringTime",      "MonitoringTorque",       "MonitoringTorqueRate",  "MonitoringTorqueRatio",
+    "MonitoringYieldPoint", "MonitoringPulses"};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+} // namespace
+
+TEST(StoredConditions, EveryMonitoringClassReadsBackThroughAStoredStopCondition)
+{
+    registerPackages();
+    SerializerFactoryScope factory;
+    ControlTorque stored;
+    for (const char* name : kMonitoringClasses) {
+        MonitoringCondition* m = StopCondition::createMonitoringCondition(name);
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(m->getClassName().str(), name);
+        stored.addItsAdditionalMonitoringCondition(m);
+    }
+    stored.getItsMonitoringTorque()->setRMaxTorque(12.0);
+    for (Enum_SerializationType type : serializationForms()) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ControlTorque read;
+        LogCapture log;
+        ASSERT_TRUE(roundTrip(type, stored, read));
+        EXPECT_EQ(log.text(), "");
+        std::vector<std::string> names;
+        for (const MonitoringCondition* m : read.getItsAdditionalMonitoringCondition()) {
+            names.push_back(m->getClassName().str());
+            EXPECT_EQ(m->getItsStopCondition(), &read);
+        }
+        EXPECT_EQ(names, std::vector<std::string>(std::begin(kMonitoringClasses), std::end(kMonitoringClasses)));
+        EXPECT_TRUE(read.isIdentical(&stored));
+    }
+}
+
+TEST(StoredConditions, ASecondSensorMonitoringWithoutAttributesReadsWithItsCreationValues)
+{
+    Monitoring2ndSensor made(2, 1.0, 2.0, 3.0, 3);
+    EXPECT_EQ(made.getEMode(), 2);
+    EXPECT_EQ(made.getESource(), 3);
+    std::unique_ptr<MonitoringCondition> created(StopCondition::createMonitoringCondition("Monitoring2ndSensor"));
+    const auto& sensor = static_cast<const Monitoring2ndSensor&>(*created);
+    EXPECT_EQ(sensor.getEMode(), 0);
+    EXPECT_EQ(sensor.getRMonitoringThreshold(), 0.0);
+    EXPECT_EQ(sensor.getRTorqueConsistencyTolerance(), 0.0);
+    EXPECT_EQ(sensor.getRAngleConsistencyTolerance(), 0.0);
+    EXPECT_EQ(sensor.getESource(), 1);
+}
+
+TEST(StoredConditions, UnknownClassesAndCompositionsAreRefusedOnStandardOutput)
+{
+    registerPackages();
+    struct Case {
+        const char* composition;
+        const char* className;
+    };
+    const Case cases[] = {{"itsAdditionalMonitoringCondition", "MonitoringTimeX"},
+                          {"itsAdditionalMonitoringCondition", "Monitoring"},
+                          {"itsAdditionalMonitoringCondition", "ControlTorque"},
+                          {"itsMonitoringTorque", "MonitoringAngle"},
+                          {"itsSomethingElse", "MonitoringTime"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.composition) + "/" + c.className);
+        ControlTorque sc;
+        sc.addItsAdditionalMonitoringCondition(new MonitoringCurrent());
+        bool toBeFilled = false;
+        LogCapture log;
+        EXPECT_EQ(sc.unserializeGetCompositionPointer(c.composition, c.className, 0, toBeFilled), nullptr);
+        EXPECT_EQ(log.text(), std::string("BLIX ERROR | ERROR !!! StopCondition::unserializeGetCompositionPointer ") +
+                                  c.composition + "/" + c.className + "\n");
+        EXPECT_EQ(sc.getItsAdditionalMonitoringCondition().getCount(), 1u);
+    }
+}
+
+TEST(StoredConditions, AnEmbeddedMonitoringIsResetBeforeItIsReadInto)
+{
+    registerPackages();
+    ControlTorque stored;
+    ControlTorque read;
+    read.getItsMonitoringTorque()->setRMaxTorque(99.0);
+    read.getItsMonitoringTorque()->setRCtxAbortTorque(5.0);
+    bool toBeFilled = false;
+    Serializable* into = read.unserializeGetCompositionPointer("itsMonitoringTorque", "MonitoringTorque", 0, toBeFilled);
+    EXPECT_EQ(into, read.getItsMonitoringTorque());
+    EXPECT_EQ(read.getItsMonitoringTorque()->getRMaxTorque(), 0.0);
+    EXPECT_EQ(read.getItsMonitoringTorque()->getRCtxAbortTorque(), 0.0);
+    EXPECT_EQ(read.getItsMonitoringTorque()->getItsStopCondition(), &read);
+}
+
+TEST(StoredConditions, AnAngleMonitoringReadUnderAPrevailingStrategyKeepsNoAngles)
+{
+    registerPackages();
+    MonitoringAngle stored;
+    stored.setRMaxAngle(300.0);
+    stored.setRMinAngle(100.0);
+    stored.setRAngleThreshold(4.0);
+    for (bool prevailing : {false, true}) {
+        SCOPED_TRACE(prevailing);
+        TighteningStrategy tightening(0);
+        PrevailingForwardStrategy forward;
+        auto* owner = new ControlTorque();
+        owner->setItsStrategy(prevailing ? static_cast<Strategy*>(&forward) : &tightening);
+        MonitoringAngle& read = *owner->getItsMonitoringAngle();
+        ASSERT_TRUE(roundTrip(SERIALIZATION_BINARY, stored, read));
+        EXPECT_EQ(read.getRMaxAngle(), prevailing ? 0.0 : 300.0);
+        EXPECT_EQ(read.getRMinAngle(), prevailing ? 0.0 : 100.0);
+        EXPECT_EQ(read.getRAngleThreshold(), 4.0);
+    }
+}
+
+TEST(StoredConditions, AStrategyWithItsStopConditionMatchesItsGoldenMarkup)
+{
+    registerPackages();
+    TighteningStrategy strategy(0);
+    auto* sc = new ControlTorque();
+    sc->setItsStrategy(&strategy);
+    sc->setRAbortAngle(1000.0);
+    sc->setRAbortTorque(22.5);
+    sc->setRTargetTorque(10.25);
+    sc->setBSynchronisation(true);
+    sc->getItsMonitoringAngle()->setRAngleThreshold(1.5);
+    sc->getItsMonitoringAngle()->setRMaxAngle(200.0);
+    sc->getItsMonitoringAngle()->setRMinAngle(100.0);
+    sc->getItsMonitoringTorque()->setRMaxTorque(20.0);
+    sc->getItsMonitoringTorque()->setRMinTorque(5.0);
+    auto* current = new MonitoringCurrent();
+    current->setRMaxCurrent(60.0);
+    sc->addItsAdditionalMonitoringCondition(current);
+    auto* time = new MonitoringTime();
+    time->setRMaxTime(600.0);
+    time->setRMinTime(0.125);
+    sc->addItsAdditionalMonitoringCondition(time);
+
+    const std::string golden = readFile(std::string(KELVO_TEST_SOURCE_DIR) + "/golden/TighteningStrategy.markup.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(markupOf(strategy), golden);
+
+    TighteningStrategy read(0);
+    SerializerFactoryScope factory;
+    LogCapture log;
+    ASSERT_TRUE(readMarkup(golden, read));
+    EXPECT_EQ(log.text(), "");
+    ASSERT_NE(read.getItsStopCondition(), nullptr);
+    EXPECT_EQ(read.getItsStopCondition()->getItsStrategy(), &read);
+    EXPECT_TRUE(read.isIdentical(strategy));
+}

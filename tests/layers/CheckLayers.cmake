@@ -1,7 +1,7 @@
 # Fails when a file of the library includes a header of a layer above its own (run with -DROOT=<libKelvo3core>,
 # and again with -DROOT=<app> for the analyzer).
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
-# then the analyzer's folders: paths, utils, curves, filters (4); database, settings (5); maintenance, transfer (6); widgets (7); shell (8).
+# then the analyzer's folders: paths, utils, curves, filters (4); database, settings (5); maintenance, transfer (6); widgets (7); shell (8); the program entry main.cpp (9).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -30,6 +30,8 @@ set(form_factory 3)
 set(rank_widgets 7)
 # The shell ranks above the widgets helpers.
 set(rank_shell 8)
+# The program entry (app/main.cpp) sits on top of everything.
+set(rank_main 9)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)

@@ -67,7 +67,9 @@ int main(int argc, char** argv)
 
     BSDSocket::uninitialize();
     qDebug() << "APPLICATION ENDED :" << exitCode;
-    archiveLogHistory();
+    // The log files of a running analyzer are its own: a second start leaves them where they are.
+    if (status.state == StartupStatus::STATE_NORMAL)
+        archiveLogHistory();
     delete app;
     return exitCode;
 }

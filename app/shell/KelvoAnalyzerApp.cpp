@@ -111,19 +111,28 @@ void KelvoAnalyzerApp::createMainWindow()
     m_pMainWindow = new MainWindow(nullptr);
 }
 
-void KelvoAnalyzerApp::applyStyleSheet()
+bool KelvoAnalyzerApp::readStyleSheet(const QString& path, QString& text)
 {
-    const QString path = AppFolders::resourceFolder() + QStringLiteral("/complete_stylesheet.qss");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCritical().noquote() << "main : can't open stylesheet file : " + path;
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
     QByteArray bytes = file.readAll();
     file.close();
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
-    setStyleSheet(QString::fromLatin1(bytes));
+    text = QString::fromLatin1(bytes);
+    return true;
+}
+
+void KelvoAnalyzerApp::applyStyleSheet()
+{
+    const QString path = AppFolders::resourceFolder() + QStringLiteral("/complete_stylesheet.qss");
+    QString text;
+    if (!readStyleSheet(path, text)) {
+        qCritical().noquote() << "main : can't open stylesheet file : " + path;
+        return;
+    }
+    setStyleSheet(text);
     qDebug() << "Load application stylesheet";
 }

@@ -33,6 +33,9 @@ public:
     static QString lockFilePath();
     // Whether the arguments ask to quit once the main window is shown.
     static bool quitsAfterStart(const QStringList& arguments);
+    // The style sheet text of the file: its bytes up to the first zero byte, as Latin-1; false when the file
+    // cannot be read.
+    static bool readStyleSheet(const QString& path, QString& text);
 
 signals:
     void stopThread();

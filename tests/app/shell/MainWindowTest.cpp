@@ -3,6 +3,7 @@
 #include "StartupFixture.h"
 
 #include "settings/Settings.h"
+#include "shell/KelvoAnalyzerApp.h"
 #include "shell/LanguageMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowForm.h"
@@ -220,6 +221,26 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesMenusExceptTheResourceCentreEnt
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.first, QString::fromLatin1(t.second));
+}
+
+TEST(StyleSheet, TextEndsAtTheFirstZeroByteAndAMissingFileIsTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("complete_stylesheet.qss"));
+    const std::pair<QByteArray, const char*> cases[] = {
+        {QByteArray("QMenuBar { color: red; }"), "QMenuBar { color: red; }"},
+        {QByteArray("QToolBar { border: none; }") + '\0' + QByteArray("QMenu { color: blue; }"), "QToolBar { border: none; }"},
+        {QByteArray("\xe9t\xe9", 3), "\xc3\xa9t\xc3\xa9"},
+        {QByteArray(), ""},
+    };
+    for (const auto& c : cases) {
+        shelltest::writeFile(path, c.first);
+        QString text = QStringLiteral("left over");
+        EXPECT_TRUE(KelvoAnalyzerApp::readStyleSheet(path, text));
+        EXPECT_EQ(text, QString::fromUtf8(c.second));
+    }
+    QString text;
+    EXPECT_FALSE(KelvoAnalyzerApp::readStyleSheet(dir.filePath(QStringLiteral("missing.qss")), text));
 }
 
 } // namespace

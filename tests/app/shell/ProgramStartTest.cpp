@@ -138,6 +138,10 @@ TEST_F(ProgramStart, NologWritesNoLogAndTheDataDirArgumentMovesTheDataFolder)
     EXPECT_TRUE(shelltest::filesIn(moved, QStringLiteral("*.log")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/logHistory")));
     EXPECT_FALSE(QFileInfo::exists(data() + QStringLiteral("/DataBases")));
+
+    // The option is one exact word: another letter case still logs.
+    EXPECT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-NOLOG")}).exitCode, 0);
+    EXPECT_EQ(shelltest::filesIn(data() + QStringLiteral("/logHistory"), QStringLiteral("oldLog_*.zip")).size(), 1);
 }
 
 TEST_F(ProgramStart, UsageTextNamesTheOptions)

@@ -38,13 +38,14 @@ int main(int argc, char** argv)
     QString crashArchive;
     if (app->startupStatus().state == StartupStatus::STATE_NORMAL)
         crashArchive = packCrashLogs();
+    // The catcher goes in before the first line of the run, so a run whose start was logged is covered.
+    installSignalCatcher();
     BSDSocket::initialize();
     qDebug() << "APPLICATION START";
     qDebug() << QCoreApplication::arguments();
     qDebug() << "Version " + QCoreApplication::applicationVersion();
     if (!crashArchive.isEmpty())
         qWarning().noquote() << "The previous run ended by a fatal signal; its logs are in " + crashArchive;
-    installSignalCatcher();
     if (!OXF::initialize(100, 100, true))
         qCritical() << "main : OXF::initialize KO";
 

@@ -7,6 +7,7 @@
 #include "shell/LanguageMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowForm.h"
+#include "shell/Pdf.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -221,6 +222,33 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesMenusExceptTheResourceCentreEnt
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.first, QString::fromLatin1(t.second));
+}
+
+TEST_F(MainWindowTest, UserManualEntryOpensTheManualOfTheSettingsLanguageAtItsStart)
+{
+    QTemporaryDir resources;
+    const QString built = AppFolders::resourceFolder();
+    QDir().mkpath(resources.path() + QStringLiteral("/translations"));
+    QFile::copy(built + QStringLiteral("/translations/en-US.qm"), resources.path() + QStringLiteral("/translations/en-US.qm"));
+    auto w = window();
+    AppFolders::setResourceFolder(resources.path());
+    QList<QUrl> opened;
+    Pdf::setOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    Pdf::setAsker(&m_asker);
+    {
+        const QString manual = Pdf::manualPath(settings()->getLanguageCode(), QString());
+        shelltest::writeFile(manual, "%PDF-1.4");
+        w->findChild<QAction*>(QStringLiteral("pSubMenuUserManual"))->trigger();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first(), Pdf::manualUrl(manual, QString()));
+        EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+    }
+    Pdf::setOpener(Pdf::Opener());
+    Pdf::setAsker(nullptr);
+    AppFolders::setResourceFolder(QString());
 }
 
 TEST(StyleSheet, TextEndsAtTheFirstZeroByteAndAMissingFileIsTold)

@@ -71,6 +71,16 @@ protected:
         EXPECT_EQ(p->state(), QProcess::Running);
         return p;
     }
+    // Waits until the running analyzer logged the start of its run (its crash catcher is in place by then).
+    void waitForRunStart(QProcess* p)
+    {
+        const QString log = data() + QStringLiteral("/KelvoAnalyzer.log");
+        QDeadlineTimer deadline(60000);
+        while (!shelltest::readAll(log).contains("APPLICATION START") && !deadline.hasExpired()
+               && p->state() == QProcess::Running)
+            QThread::msleep(20);
+        EXPECT_TRUE(shelltest::readAll(log).contains("APPLICATION START"));
+    }
 
     QTemporaryDir m_dir;
     QList<QProcess*> m_running;
@@ -115,6 +125,21 @@ TEST_F(ProgramStart, SecondStartWhileOneRunsEndsAndLeavesTheFirstAlone)
     ASSERT_TRUE(first->waitForFinished(30000));
     const Ended next = run({QStringLiteral("--quit-after-start")});
     EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+}
+
+TEST_F(ProgramStart, AnalyzerEndedByASignalHasItsLogsPackedAtTheNextStart)
+{
+    ASSERT_EQ(run({QStringLiteral("--quit-after-start")}).exitCode, 0);
+    QProcess* first = runningProgram();
+    waitForRunStart(first);
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(60000));
+    EXPECT_EQ(first->exitStatus(), QProcess::CrashExit) << "the catcher raises the signal again";
+    EXPECT_TRUE(shelltest::filesIn(data(), QStringLiteral("crash_*.zip")).isEmpty());
+
+    const Ended next = run({QStringLiteral("--quit-after-start")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+    EXPECT_EQ(shelltest::filesIn(data(), QStringLiteral("crash_*.zip")).size(), 1);
 }
 
 TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)

@@ -39,7 +39,7 @@ fuzz: deps
 	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$${f%/*}/" "$$corpus" || exit 1; done
 
 run: build
-	@echo "The analyzer's entry is not built yet; 'make run-launcher' starts the launcher."
+	@$(BUILD_DIR)/resources/KelvoAnalyzer
 
 run-launcher: build
 	@$(BUILD_DIR)/launcher/KelvoLauncher

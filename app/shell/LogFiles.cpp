@@ -334,7 +334,7 @@ void archiveLogHistory()
             QString oldest;
             QDateTime oldestTime;
             for (const QString& name : kept) {
-                const QString stampText = QFileInfo(name).completeBaseName().right(19);
+                const QString stampText = QFileInfo(name).completeBaseName().mid(7, 19);
                 QDateTime when = QDateTime::fromString(stampText, QStringLiteral("dd_MM_yyyy_hh_mm_ss"));
                 if (!when.isValid())
                     when = QFileInfo(historyDir.filePath(name)).lastModified();
@@ -347,7 +347,11 @@ void archiveLogHistory()
         }
     }
     if (QFileInfo::exists(archive)) {
-        const QString target = history + QLatin1Char('/') + QFileInfo(archive).fileName();
+        // Two runs within one second: the later archive gets a numbered name beside the earlier one.
+        QString target = history + QLatin1Char('/') + QFileInfo(archive).fileName();
+        for (int n = 2; QFileInfo::exists(target); ++n)
+            target = history + QLatin1Char('/') + QFileInfo(archive).completeBaseName() + QLatin1Char('_')
+                + QString::number(n) + QStringLiteral(".zip");
         // The logs go only when their archive is safe in the history folder.
         if (!QFile::rename(archive, target))
             return;

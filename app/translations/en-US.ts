@@ -64,4 +64,39 @@
     <message><source>DCT_MOT_PLEASE_INSTALL_PDF_READER</source><translation>Please install a PDF reader.</translation></message>
     <message><source>DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE</source><translation>Impossible to open the help file.</translation></message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message><source>DCT_MOT_ABOUT</source><translation>About</translation></message>
+    <message><source>DCT_MOT_ABOUT_QT</source><translation>About Qt</translation></message>
+    <message><source>DCT_MOT_CSV_EXPORT</source><translation>CSV export</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_DATABASE</source><translation>Database</translation></message>
+    <message><source>DCT_MOT_DATABASE_ARCHIVE_CONFIGURATION</source><translation>Database archive configuration</translation></message>
+    <message><source>DCT_MOT_DATABASE_FILE_LOCATION</source><translation>Database file location</translation></message>
+    <message><source>DCT_MOT_DATE_FORMAT</source><translation>Date format</translation></message>
+    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
+    <message><source>DCT_MOT_EXIT</source><translation>Exit</translation></message>
+    <message><source>DCT_MOT_FILE</source><translation>File</translation></message>
+    <message><source>DCT_MOT_FT_DOT_LB</source><translation>ft.lb</translation></message>
+    <message><source>DCT_MOT_HELP</source><translation>Help</translation></message>
+    <message><source>DCT_MOT_IN_DOT_LB</source><translation>in.lb</translation></message>
+    <message><source>DCT_MOT_KG_DOT_CM</source><translation>kg.cm</translation></message>
+    <message><source>DCT_MOT_KG_DOT_M</source><translation>kg.m</translation></message>
+    <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
+    <message><source>DCT_MOT_LOAD_ARCHIVE</source><translation>Load archive</translation></message>
+    <message><source>DCT_MOT_LOAD_BACKUP</source><translation>Load a backup</translation></message>
+    <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load database</translation></message>
+    <message><source>DCT_MOT_N_DOT_CM</source><translation>N.cm</translation></message>
+    <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
+    <message><source>DCT_MOT_OZ_DOT_IN</source><translation>oz.in</translation></message>
+    <message><source>DCT_MOT_RECENT_FILES</source><translation>Recent files</translation></message>
+    <message><source>DCT_MOT_REPORTS</source><translation>Reports</translation></message>
+    <message><source>DCT_MOT_RESTORE_DEFAULT_LAYOUT</source><translation>Restore default layout</translation></message>
+    <message><source>DCT_MOT_RESULTS_PER_ASSEMBLY_PROCESS</source><translation>Results per assembly process</translation></message>
+    <message><source>DCT_MOT_SAVE</source><translation>Save</translation></message>
+    <message><source>DCT_MOT_SETTINGS</source><translation>Settings</translation></message>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
+    <message><source>DCT_MOT_TORQUE_UNITS</source><translation>Torque units</translation></message>
+    <message><source>DCT_MOT_USER_MANUAL</source><translation>User manual</translation></message>
+</context>
 </TS>

@@ -3,7 +3,7 @@
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
 # the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object;
 # then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance, transfer (7);
-# widgets (8); shell (9).
+# widgets (8); shell (9); the program entry main.cpp (10).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -35,6 +35,8 @@ set(form_factory 3)
 set(rank_widgets 8)
 # The shell ranks above the widgets helpers.
 set(rank_shell 9)
+# The program entry (app/main.cpp) sits on top of everything.
+set(rank_main 10)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)

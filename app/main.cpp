@@ -1,0 +1,76 @@
+// The analyzer's program entry: prepares the process-wide services, builds the application object (which
+// runs the whole visible start-up), tells a start-up problem and either runs the event loop or ends with -1.
+//
+// Options: --data-dir <folder> moves the per-user data folder (as KELVO_DATA_DIR does); -nolog writes no log
+// file; --quit-after-start quits once the main window is shown and tells messages on the standard error
+// output instead of boxes (for scripted checks).
+#include "framework/OXF.h"
+#include "shell/KelvoAnalyzerApp.h"
+#include "shell/LogFiles.h"
+#include "shell/StartupStatus.h"
+#include "shell/UserAsker.h"
+#include "utils/BSDSocket.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QtDebug>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("Usage: KelvoAnalyzer [--data-dir <folder>] [-nolog] [--quit-after-start]\n"
+                        "  --data-dir <folder>  keep the databases, logs and backups in <folder>\n"
+                        "                       (default $XDG_DATA_HOME/Kelvo; KELVO_DATA_DIR also moves it)\n"
+                        "  -nolog               write no log file\n"
+                        "  --quit-after-start   quit once the main window is shown; messages go to the\n"
+                        "                       standard error output instead of boxes\n");
+            return 0;
+        }
+    }
+    qRegisterMetaType<QSqlDatabase>("QSqlDatabase");
+
+    auto* app = new KelvoAnalyzerApp(argc, argv);
+    // A run that ended by a fatal signal left its logs: they go into a crash archive now.
+    QString crashArchive;
+    if (app->startupStatus().state == StartupStatus::STATE_NORMAL)
+        crashArchive = packCrashLogs();
+    // The catcher goes in before the first line of the run, so a run whose start was logged is covered.
+    installSignalCatcher();
+    BSDSocket::initialize();
+    qDebug() << "APPLICATION START";
+    qDebug() << QCoreApplication::arguments();
+    qDebug() << "Version " + QCoreApplication::applicationVersion();
+    if (!crashArchive.isEmpty())
+        qWarning().noquote() << "The previous run ended by a fatal signal; its logs are in " + crashArchive;
+    if (!OXF::initialize(100, 100, true))
+        qCritical() << "main : OXF::initialize KO";
+
+    const StartupStatus status = app->startupStatus();
+    const bool fatal = status.isFatal() || !app->getMainWindow();
+    QString message = StartupMessage(status);
+    if (message.isEmpty() && fatal && status.state == StartupStatus::STATE_NORMAL)
+        message = QCoreApplication::translate("QObject", "DCT_MOT_APPLICATION_PERCENT1_CANT_START")
+                      .arg(QStringLiteral("Kelvo Analyzer"));
+    const QString title = QStringLiteral("Kelvo Analyzer");
+    int exitCode = -1;
+    if (fatal) {
+        if (!message.isEmpty())
+            app->asker()->critical(title, message);
+    } else {
+        if (!message.isEmpty() && !(status.databaseStatus & StartupStatus::DB_IMPORT_UPDATE))
+            app->asker()->information(title, message);
+        exitCode = QApplication::exec();
+    }
+
+    BSDSocket::uninitialize();
+    qDebug() << "APPLICATION ENDED :" << exitCode;
+    // The log files of a running analyzer are its own: a second start leaves them where they are.
+    if (status.state == StartupStatus::STATE_NORMAL)
+        archiveLogHistory();
+    delete app;
+    return exitCode;
+}

@@ -1,0 +1,54 @@
+// KelvoAnalyzerApp: the analyzer's application object. Its construction takes the single-instance lock in the
+// data folder, prepares the settings and results databases, creates the singletons and the main window,
+// applies the style sheet and shows the main window maximised; what went wrong is kept in its start-up status.
+// Loop thread only.
+#pragma once
+
+#include "shell/StartupStatus.h"
+
+#include <QApplication>
+
+#include <memory>
+
+class MainWindow;
+class QLockFile;
+class StartupDatabases;
+class UserAsker;
+
+class KelvoAnalyzerApp : public QApplication {
+    Q_OBJECT
+
+public:
+    // The asker shows the boxes of the start-up (message boxes when none is given; the console with
+    // --quit-after-start).
+    KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker = nullptr);
+    ~KelvoAnalyzerApp() override;
+
+    const StartupStatus& startupStatus() const { return m_status; }
+    MainWindow* getMainWindow() const { return m_pMainWindow; }
+    UserAsker* asker() const { return m_pAsker; }
+    QString oldDatabasePath() const;
+    static bool isTestMode() { return false; }
+    // The lock file that keeps a second analyzer from starting on the same data folder.
+    static QString lockFilePath();
+    // Whether the arguments ask to quit once the main window is shown.
+    static bool quitsAfterStart(const QStringList& arguments);
+    // The style sheet text of the file: its bytes up to the first zero byte, as Latin-1; false when the file
+    // cannot be read.
+    static bool readStyleSheet(const QString& path, QString& text);
+
+signals:
+    void stopThread();
+
+private:
+    bool createSingletons();
+    void createMainWindow();
+    void applyStyleSheet();
+
+    StartupStatus m_status;
+    std::unique_ptr<UserAsker> m_pOwnAsker;
+    UserAsker* m_pAsker = nullptr;
+    std::unique_ptr<QLockFile> m_pInstanceLock;
+    std::unique_ptr<StartupDatabases> m_pStartup;
+    MainWindow* m_pMainWindow = nullptr;
+};

@@ -1,0 +1,274 @@
+// The main window over a loaded settings object: its menus, toolbars and actions, the torque-unit choice, the
+// layout stored at close and restored at the next start, and the texts after a language change.
+#include "StartupFixture.h"
+
+#include "settings/Settings.h"
+#include "shell/KelvoAnalyzerApp.h"
+#include "shell/LanguageMenu.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowForm.h"
+#include "shell/Pdf.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+class MainWindowTest : public StartupFixture {
+protected:
+    Settings* settings()
+    {
+        if (!Settings::existingInstance()) {
+            settingsFile();
+            Settings::getInstance()->load();
+        }
+        return Settings::existingInstance();
+    }
+    std::unique_ptr<MainWindow> window()
+    {
+        settings();
+        return std::unique_ptr<MainWindow>(new MainWindow(nullptr));
+    }
+};
+
+// The text shown for a key of the window (the settings' language is installed).
+QString shown(const char* key)
+{
+    return QCoreApplication::translate("MainWindow", key);
+}
+
+// Object names of the entries, a separator as "-".
+QStringList names(const QList<QAction*>& actions)
+{
+    QStringList result;
+    for (QAction* a : actions) {
+        if (a->isSeparator())
+            result << QStringLiteral("-");
+        else if (a->menu())
+            result << a->menu()->objectName();
+        else
+            result << a->objectName();
+    }
+    return result;
+}
+
+TEST_F(MainWindowTest, MenusAndToolbarsHoldTheirEntriesInOrder)
+{
+    auto w = window();
+    Ui::MainWindow* ui = w->form();
+    struct Case {
+        QWidget* holder;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {ui->menuBar, {"menuFile", "DCT_MOT_LANGUAGE", "menuSetting", "pMenuHelp"}},
+        {ui->menuFile, {"menuDatabase", "actionExportCSV", "actionQuit"}},
+        {ui->menuDatabase,
+         {"actionBackup", "actionLoadBackup", "menuLoadArchive", "actionDatabaseArchiveConfiguration", "menuRecentFile",
+          "actionDBLocation"}},
+        {ui->menuRecentFile, {"actionDefaultFile", "-"}},
+        {ui->menuSetting, {"menuTorqueUnits", "actionDateTime", "actionDefaultLayout"}},
+        {ui->menuTorqueUnits,
+         {"actionConvertToNM", "actionConvertToKGM", "actionConvertToKGCM", "actionConvertToFTLB", "actionConvertToINLB",
+          "actionConvertToOZIN", "actionConvertToNCM"}},
+        {w->helpMenu(), {"pSubMenuUserManual", "-", "pSubMenuVeltraneLink", "-", "pSubMenuAboutQt"}},
+        {ui->toolBarView, {"actionTightResults", "actionAssemblyProcess", "actionShowCurves", "actionReport"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(names(c.holder->actions()), c.entries) << c.holder->objectName().toStdString();
+
+    EXPECT_EQ(w->languageMenu()->actions().size(), 19);
+    // The about entry is in no menu and no toolbar; the assembly-process button is never shown.
+    for (QWidget* holder : w->findChildren<QWidget*>()) {
+        if (qobject_cast<QMenu*>(holder) || qobject_cast<QToolBar*>(holder) || qobject_cast<QMenuBar*>(holder)) {
+            EXPECT_FALSE(holder->actions().contains(ui->actionAbout)) << holder->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(ui->actionAssemblyProcess->isVisible());
+    EXPECT_FALSE(ui->actionExportCSV->isEnabled());
+    EXPECT_TRUE(ui->actionBackup->isEnabled());
+    EXPECT_FALSE(ui->veltraneLogoBar->isMovable());
+    EXPECT_EQ(ui->veltraneLogoBar->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(w->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(ui->TabResults->currentIndex(), -1);
+}
+
+TEST_F(MainWindowTest, ActionsCarryTheirTextsTipsAndShortcuts)
+{
+    auto w = window();
+    struct Case {
+        const char* action;
+        const char* text;
+        const char* tip; // empty: the text (Qt's own fallback)
+        const char* shortcut;
+    };
+    const Case cases[] = {
+        {"actionBackup", "DCT_MOT_SAVE", "DCT_MOT_SAVE", "Ctrl+S"},
+        {"actionLoadBackup", "DCT_MOT_LOAD_DATABASE", "DCT_MOT_LOAD_BACKUP", "Ctrl+B"},
+        {"actionDatabaseArchiveConfiguration", "DCT_MOT_DATABASE_ARCHIVE_CONFIGURATION", "", ""},
+        {"actionDefaultFile", "DCT_MOT_DEFAULT", "", ""},
+        {"actionDBLocation", "DCT_MOT_DATABASE_FILE_LOCATION", "", ""},
+        {"actionExportCSV", "DCT_MOT_CSV_EXPORT", "DCT_MOT_CSV_EXPORT", "Ctrl+W"},
+        {"actionQuit", "DCT_MOT_EXIT", "", "Ctrl+Q"},
+        {"actionConvertToNM", "DCT_MOT_N_DOT_M", "", ""},
+        {"actionConvertToKGM", "DCT_MOT_KG_DOT_M", "DCT_MOT_KG_DOT_M", ""},
+        {"actionConvertToNCM", "DCT_MOT_N_DOT_CM", "", ""},
+        {"actionDateTime", "DCT_MOT_DATE_FORMAT", "DCT_MOT_DATE_FORMAT", ""},
+        {"actionDefaultLayout", "DCT_MOT_RESTORE_DEFAULT_LAYOUT", "DCT_MOT_RESTORE_DEFAULT_LAYOUT", ""},
+        {"actionTightResults", "DCT_MOT_TIGHT_RESULTS", "DCT_MOT_TIGHT_RESULTS", ""},
+        {"actionShowCurves", "DCT_MOT_CURVES", "DCT_MOT_CURVES", "Ctrl+O"},
+        {"actionReport", "DCT_MOT_REPORTS", "DCT_MOT_REPORTS", "Ctrl+P"},
+        {"actionAbout", "DCT_MOT_ABOUT", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction* a = w->findChild<QAction*>(QString::fromLatin1(c.action));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), shown(c.text));
+        EXPECT_EQ(a->toolTip(), shown(*c.tip ? c.tip : c.text));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+    }
+    EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("actionQuit"))->iconText(), shown("DCT_MOT_EXIT"));
+}
+
+TEST_F(MainWindowTest, TorqueUnitOfTheSettingsIsCheckedAndEachActionChoosesItsUnit)
+{
+    struct Case {
+        eUnit current;
+        const char* checked; // nullptr: none
+    };
+    const Case cases[] = {
+        {UNIT_N_M, "actionConvertToNM"},     {UNIT_KG_M, "actionConvertToKGM"},   {UNIT_KG_CM, "actionConvertToKGCM"},
+        {UNIT_FT_LB, "actionConvertToFTLB"}, {UNIT_IN_LB, "actionConvertToINLB"}, {UNIT_OZ_IN, "actionConvertToOZIN"},
+        {UNIT_N_CM, "actionConvertToNCM"},   {UNIT_DN_M, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        settings()->changeUnit(UNIT_TYPE_TORQUE, c.current);
+        auto w = window();
+        QAction* checked = w->torqueUnitGroup()->checkedAction();
+        EXPECT_EQ(checked ? checked->objectName() : QString(), c.checked ? QString::fromLatin1(c.checked) : QString());
+    }
+
+    auto w = window();
+    const std::pair<const char*, eUnit> choices[] = {
+        {"actionConvertToNM", UNIT_N_M},     {"actionConvertToFTLB", UNIT_FT_LB}, {"actionConvertToINLB", UNIT_IN_LB},
+        {"actionConvertToKGCM", UNIT_KG_CM}, {"actionConvertToKGM", UNIT_KG_M},   {"actionConvertToOZIN", UNIT_OZ_IN},
+        {"actionConvertToNCM", UNIT_N_CM},
+    };
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.first);
+        QAction* a = w->findChild<QAction*>(QString::fromLatin1(choice.first));
+        a->trigger();
+        EXPECT_EQ(settings()->getUnitByType(UNIT_TYPE_TORQUE), choice.second);
+        EXPECT_EQ(w->torqueUnitGroup()->checkedAction(), a);
+        int checkedCount = 0;
+        for (QAction* unit : w->torqueUnitGroup()->actions())
+            checkedCount += unit->isChecked() ? 1 : 0;
+        EXPECT_EQ(checkedCount, 1);
+    }
+}
+
+TEST_F(MainWindowTest, FirstStartRecordsTheDefaultLayoutAndCloseStoresTheLastOne)
+{
+    {
+        auto w = window();
+        EXPECT_FALSE(settings()->getDefaultGeometry().isEmpty());
+        EXPECT_FALSE(settings()->getDefaultState().isEmpty());
+        w->resize(900, 700);
+        ASSERT_TRUE(w->close());
+    }
+    const QByteArray defaultGeometry = settings()->getDefaultGeometry();
+    restart();
+    Settings::getInstance()->load();
+    EXPECT_EQ(settings()->getDefaultGeometry(), defaultGeometry) << "recorded once";
+    EXPECT_FALSE(settings()->getGeometry().isEmpty()) << "the close stored the last geometry";
+    auto w = window();
+    EXPECT_EQ(w->size(), QSize(900, 700));
+    w->onRestoreDefaultPosition();
+    EXPECT_EQ(w->size(), QSize(681, 571));
+}
+
+TEST_F(MainWindowTest, LanguageChangeRetranslatesMenusExceptTheResourceCentreEntry)
+{
+    shelltest::EnglishTranslation english;
+    auto w = window();
+    Ui::MainWindow* ui = w->form();
+    QAction* link = w->findChild<QAction*>(QStringLiteral("pSubMenuVeltraneLink"));
+    QAction* manual = w->findChild<QAction*>(QStringLiteral("pSubMenuUserManual"));
+    QAction* aboutQt = w->findChild<QAction*>(QStringLiteral("pSubMenuAboutQt"));
+    // Texts left over from another language...
+    for (QAction* a : {link, manual, aboutQt, ui->actionBackup, ui->actionConvertToNM})
+        a->setText(QStringLiteral("stale"));
+    for (QMenu* m : {w->helpMenu(), static_cast<QMenu*>(w->languageMenu()), ui->menuFile, ui->menuTorqueUnits})
+        m->setTitle(QStringLiteral("stale"));
+    w->setWindowTitle(QStringLiteral("stale"));
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w.get(), &change);
+    // ... follow the language, except the resource centre's entry.
+    const std::pair<QString, const char*> texts[] = {
+        {w->helpMenu()->title(), "Help"},
+        {manual->text(), "User manual"},
+        {aboutQt->text(), "About Qt"},
+        {w->languageMenu()->title(), "Language"},
+        {ui->menuFile->title(), "File"},
+        {ui->menuTorqueUnits->title(), "Torque units"},
+        {ui->actionBackup->text(), "Save"},
+        {ui->actionConvertToNM->text(), "N.m"},
+        {w->windowTitle(), "Kelvo Analyzer"},
+        {link->text(), "stale"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.first, QString::fromLatin1(t.second));
+}
+
+TEST_F(MainWindowTest, UserManualEntryOpensTheManualOfTheSettingsLanguageAtItsStart)
+{
+    QTemporaryDir resources;
+    const QString built = AppFolders::resourceFolder();
+    QDir().mkpath(resources.path() + QStringLiteral("/translations"));
+    QFile::copy(built + QStringLiteral("/translations/en-US.qm"), resources.path() + QStringLiteral("/translations/en-US.qm"));
+    auto w = window();
+    AppFolders::setResourceFolder(resources.path());
+    QList<QUrl> opened;
+    Pdf::setOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    Pdf::setAsker(&m_asker);
+    {
+        const QString manual = Pdf::manualPath(settings()->getLanguageCode(), QString());
+        shelltest::writeFile(manual, "%PDF-1.4");
+        w->findChild<QAction*>(QStringLiteral("pSubMenuUserManual"))->trigger();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first(), Pdf::manualUrl(manual, QString()));
+        EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+    }
+    Pdf::setOpener(Pdf::Opener());
+    Pdf::setAsker(nullptr);
+    AppFolders::setResourceFolder(QString());
+}
+
+TEST(StyleSheet, TextEndsAtTheFirstZeroByteAndAMissingFileIsTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("complete_stylesheet.qss"));
+    const std::pair<QByteArray, const char*> cases[] = {
+        {QByteArray("QMenuBar { color: red; }"), "QMenuBar { color: red; }"},
+        {QByteArray("QToolBar { border: none; }") + '\0' + QByteArray("QMenu { color: blue; }"), "QToolBar { border: none; }"},
+        {QByteArray("\xe9t\xe9", 3), "\xc3\xa9t\xc3\xa9"},
+        {QByteArray(), ""},
+    };
+    for (const auto& c : cases) {
+        shelltest::writeFile(path, c.first);
+        QString text = QStringLiteral("left over");
+        EXPECT_TRUE(KelvoAnalyzerApp::readStyleSheet(path, text));
+        EXPECT_EQ(text, QString::fromUtf8(c.second));
+    }
+    QString text;
+    EXPECT_FALSE(KelvoAnalyzerApp::readStyleSheet(dir.filePath(QStringLiteral("missing.qss")), text));
+}
+
+} // namespace

@@ -127,11 +127,13 @@ TEST(PhysicalStateMemory, SettersRefuseUnknownKindsAndDeviceNumbers)
         memory.sendPhysicalOutput(c.type, c.device, bytes({0x02}));
         EXPECT_EQ(memory.getPhysicalInput(c.device, 0), c.stored);
         EXPECT_EQ(memory.getPhysicalOutput(c.device, 1), c.stored);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(memory.getItsDevicePhysicalState(c.device)->getTDevice(), c.type);
+        }
         for (int32_t device = 0; device < PhysicalStateMemory::kDevices; ++device) {
-            if (!c.stored || device != c.device)
+            if (!c.stored || device != c.device) {
                 EXPECT_EQ(memory.getItsDevicePhysicalState(device)->getTDevice(), 0) << device;
+            }
         }
         if (c.message != nullptr) {
             EXPECT_TRUE(log.contains(std::string("|sendPhysicalInput|") + c.message)) << log.text();

@@ -1,0 +1,25 @@
+// ControlSeating: the torque-rate stop condition of a seating step (kind 10), with an angle delay and an offset
+// mode; its check sets the torque-rate window of its monitoring from the tool's torque-rate limit.
+// Not thread-safe: used with the program that holds it, by one thread at a time.
+#pragma once
+
+#include "conditions/ControlTorqueRate.h"
+#include "conditions/Enum_TORQUE_RATE_OFFSET.h"
+
+class ControlSeating : public SerializableTable<ControlSeating, ControlTorqueRate> {
+public:
+    ControlSeating() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(ControlSeating)
+    ~ControlSeating() override = default;
+
+    static void declareTable(SerializableClassTable<ControlSeating>& table);
+
+    int32_t getType() const override { return 10; }
+    StopCondition* clone() const override { return new ControlSeating(*this); }
+    void setDefault(const ToolParameters& tool, bool flag) override;
+    void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
+               CheckReport& report, bool reportOk) override;
+
+    MODEL_ATTRIBUTE(double, rDelay, RDelay)
+    MODEL_ATTRIBUTE(Enum_TORQUE_RATE_OFFSET, tOffsetMode, TOffsetMode)
+};

@@ -13,6 +13,7 @@
 #include "conditions/ControlTorqueORAngle.h"
 #include "conditions/ControlTorqueRate.h"
 #include "conditions/ControlYieldPoint.h"
+#include "conditions/ControlZeroTorqueAngle.h"
 #include "conditions/Monitoring2ndPartAngle.h"
 #include "conditions/Monitoring2ndSensor.h"
 #include "conditions/MonitoringAngle.h"
@@ -46,6 +47,7 @@ void registerConditionsPackage()
         ControlTorqueORAngle,
         ControlTorqueRate,
         ControlYieldPoint,
+        ControlZeroTorqueAngle,
         Monitoring2ndPartAngle,
         Monitoring2ndSensor,
         MonitoringAngle,

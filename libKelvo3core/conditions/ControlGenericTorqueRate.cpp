@@ -74,3 +74,19 @@ void ControlGenericTorqueRate::check(const ToolParameters& tool, const CyclePara
     itsMonitoringTorqueRate.setRCtxMinTorque(minTorque);
     itsMonitoringTorqueRate.check(tool, spindle, result, report, reportOk);
 }
+
+ConditionParameter ControlGenericTorqueRate::parameterLookup(int32_t id, bool reading) const
+{
+    auto& self = const_cast<ControlGenericTorqueRate&>(*this);
+    const ConditionParameter own = familyParameterById(id);
+    if (own.isFound())
+        return own;
+    if (id == 444)
+        return ConditionParameter::real(self.rAdditionalAngle);
+    if (id == 445)
+        return ConditionParameter::real(self.rAdditionalTorque);
+    const ConditionParameter rate = itsMonitoringTorqueRate.parameterById(id);
+    if (rate.isFound())
+        return rate;
+    return StopCondition::parameterLookup(id, reading);
+}

@@ -28,6 +28,12 @@ public:
 protected:
     ControlGenericTorqueRate();
 
+    // The class's own ids, tried first whatever their range; then 444, 445, the ids of the torque-rate
+    // monitoring and the base lookup.
+    virtual ConditionParameter familyParameterById(int32_t id) const = 0;
+    ConditionParameter parameterLookup(int32_t id, bool reading) const override;
+    double& rTorsionValueRef() { return rTorsionValue; }
+
 private:
     MonitoringTorqueRate itsMonitoringTorqueRate;
 };

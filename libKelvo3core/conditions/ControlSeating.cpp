@@ -13,7 +13,8 @@ void ControlSeating::declareTable(SerializableClassTable<ControlSeating>& table)
     table.name("ControlSeating")
         .numbersWithin(0.0)
         .attribute(301, "rDelay", &ControlSeating::rDelay, 0.0)
-        .checked<int32_t>(302, "tOffsetMode", &ControlSeating::tOffsetMode, Enum_TORQUE_RATE_OFFSET_NO, kOffsetCheck);
+        .checked<int32_t>(302, "tOffsetMode", &ControlSeating::tOffsetMode, int32_t{Enum_TORQUE_RATE_OFFSET_NO},
+                           kOffsetCheck);
 }
 
 void ControlSeating::setDefault(const ToolParameters& tool, bool flag)
@@ -54,4 +55,17 @@ void ControlSeating::check(const ToolParameters& tool, const CycleParameterPerSp
     rate.setRAbortMinTorqueRate(-r);
     rate.setRCtxAngleThreshold(angle.getRAngleThreshold());
     ControlTorqueRate::check(tool, spindle, result, report, reportOk);
+}
+
+ConditionParameter ControlSeating::familyParameterById(int32_t id) const
+{
+    auto& self = const_cast<ControlSeating&>(*this);
+    switch (id) {
+    case 442:
+        return ConditionParameter::real(self.rDelay);
+    case 443:
+        return ConditionParameter::integer(self.tOffsetMode).storedWithin(kOffsetCheck.lower, kOffsetCheck.upper);
+    default:
+        return ControlTorqueRate::familyParameterById(id);
+    }
 }

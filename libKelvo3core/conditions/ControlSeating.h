@@ -20,6 +20,13 @@ public:
     void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
                CheckReport& report, bool reportOk) override;
 
+protected:
+    // 426, 442 and 443 (an offset mode written out of -1..2 stores 0).
+    ConditionParameter familyParameterById(int32_t id) const override;
+
+public:
+
     MODEL_ATTRIBUTE(double, rDelay, RDelay)
-    MODEL_ATTRIBUTE(Enum_TORQUE_RATE_OFFSET, tOffsetMode, TOffsetMode)
+    // An Enum_TORQUE_RATE_OFFSET value.
+    MODEL_ATTRIBUTE(int32_t, tOffsetMode, TOffsetMode)
 };

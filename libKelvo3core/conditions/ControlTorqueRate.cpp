@@ -50,3 +50,10 @@ void ControlTorqueRate::check(const ToolParameters& tool, const CycleParameterPe
     }
     ControlGenericTorqueRate::check(tool, spindle, result, report, reportOk);
 }
+
+ConditionParameter ControlTorqueRate::familyParameterById(int32_t id) const
+{
+    if (id == 426)
+        return ConditionParameter::real(const_cast<ControlTorqueRate&>(*this).rTargetTorqueRate);
+    return ConditionParameter::none();
+}

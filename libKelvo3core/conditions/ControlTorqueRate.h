@@ -20,5 +20,10 @@ public:
     void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
                CheckReport& report, bool reportOk) override;
 
+protected:
+    // 426.
+    ConditionParameter familyParameterById(int32_t id) const override;
+
+public:
     MODEL_ATTRIBUTE(double, rTargetTorqueRate, RTargetTorqueRate)
 };

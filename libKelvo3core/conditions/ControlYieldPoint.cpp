@@ -91,3 +91,13 @@ void ControlYieldPoint::newLink(const OMString& className, const OMString& roleN
                 OMString("newLink try to create ") += className);
     }
 }
+
+ConditionParameter ControlYieldPoint::familyParameterById(int32_t id) const
+{
+    auto& self = const_cast<ControlYieldPoint&>(*this);
+    if (id == 433)
+        return ConditionParameter::unsignedInteger(self.uiYieldRatio);
+    if (id == 441)
+        return ConditionParameter::real(self.rTorsionValueRef());
+    return ConditionParameter::none();
+}

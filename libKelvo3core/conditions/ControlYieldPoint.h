@@ -22,5 +22,10 @@ public:
     // Appends a new additional monitoring condition of the first class whose name occurs in className.
     void newLink(const OMString& className, const OMString& roleName);
 
+protected:
+    // 433 and 441.
+    ConditionParameter familyParameterById(int32_t id) const override;
+
+public:
     MODEL_ATTRIBUTE(uint32_t, uiYieldRatio, UiYieldRatio)
 };

@@ -42,7 +42,7 @@ const char* const kModelClasses[] = {
     "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
     "VoltageSupervision", "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
     "ControlAngle", "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSeating", "ControlSelfTap",
-    "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate", "ControlYieldPoint", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
+    "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate", "ControlYieldPoint", "ControlZeroTorqueAngle", "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
     "MonitoringPulses", "MonitoringRehit", "MonitoringRundownAngle", "MonitoringSlipOff", "MonitoringStickSlip",
     "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
     "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",

@@ -14,6 +14,8 @@ public:
 
     int32_t getType() const override { return 4; }
     StopCondition* clone() const override { return new ControlTorqueRate(*this); }
+    // Accepts a derived class; compares the rows of this class and those below it.
+    bool isIdentical(const StopCondition* other) const override { return identicalAs(*this, other); }
     void setDefault(const ToolParameters& tool, bool flag) override;
     // The target against the torque-rate window (a seating control: its winch refusal or its target group),
     // then the common part.

@@ -15,6 +15,8 @@ public:
 
     int32_t getType() const override { return 5; }
     StopCondition* clone() const override { return new ControlYieldPoint(*this); }
+    // Accepts a derived class; compares the rows of this class and those below it.
+    bool isIdentical(const StopCondition* other) const override { return identicalAs(*this, other); }
     void setDefault(const ToolParameters& tool, bool flag) override;
     // The yield ratio, then (unless the flags hold a code above 0x1FFF) the common part and the monitorings.
     void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,

@@ -16,6 +16,8 @@ public:
 
     int32_t getType() const override { return 9; }
     StopCondition* clone() const override { return new ControlZeroTorqueAngle(*this); }
+    // Accepts a derived class; compares the rows of this class and those below it.
+    bool isIdentical(const StopCondition* other) const override { return identicalAs(*this, other); }
     void setDefault(const ToolParameters& tool, bool flag) override;
     // The winch tool refusal or the calculation angle with the torque-rate monitoring, then the angle control's
     // check.

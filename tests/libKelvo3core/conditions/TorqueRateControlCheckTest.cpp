@@ -222,6 +222,16 @@ TEST(TorqueRateControlCheck, SeatingDelayWindowAndDefaults)
     EXPECT_TRUE(copy.isIdentical(&seating));
     copy.setTOffsetMode(Enum_TORQUE_RATE_OFFSET_AFTER);
     EXPECT_FALSE(copy.isIdentical(&seating));
+
+    // The type test accepts a derived class: the torque-rate part alone decides for the torque-rate control.
+    ControlTorqueRate part;
+    part.copy(seating);
+    part.setRTargetTorqueRate(seating.getRTargetTorqueRate());
+    part.getItsMonitoringTorqueRate()->copy(*seating.getItsMonitoringTorqueRate());
+    EXPECT_TRUE(part.isIdentical(&seating));
+    EXPECT_FALSE(seating.isIdentical(&part));
+    part.setRTorsionValue(1.0);
+    EXPECT_FALSE(part.isIdentical(&seating));
 }
 
 TEST(TorqueRateControlCheck, StoredOffsetModeOutsideItsRangeBecomesNone)

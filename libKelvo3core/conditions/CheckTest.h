@@ -18,6 +18,9 @@ struct CheckTest {
     int32_t info = 18;
     int32_t level = 0;
     const char* suffix = "";
+    // The text before the value and the method named in the log, when they differ from the group's.
+    const char* label = nullptr;
+    const char* method = nullptr;
 
     // The value greater than bound (bound + tolerance <= value).
     static CheckTest above(double bound, int32_t code, double entryMin, double entryMax,
@@ -39,6 +42,16 @@ struct CheckTest {
     CheckTest& loggedAt(int32_t logLevel)
     {
         level = logLevel;
+        return *this;
+    }
+    CheckTest& withLabel(const char* text)
+    {
+        label = text;
+        return *this;
+    }
+    CheckTest& loggedBy(const char* methodLabel)
+    {
+        method = methodLabel;
         return *this;
     }
     // Text written after the bound in the log.

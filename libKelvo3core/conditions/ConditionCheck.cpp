@@ -56,8 +56,11 @@ int32_t ConditionCheck::run(const Group& group, const std::vector<CheckTest>& te
             continue;
         add(test.code, group.parameterId, test.info, round(test.entryMin), round(test.entryMax));
         const int32_t level = test.level != 0 ? test.level : (test.code >= 32 ? Loggable::ERROR : Loggable::WARNING);
-        if (m_logging && Loggable::isLevelEnabled(level))
-            log(level, OMString::format("%s%.10g%s%.10g%s", group.label, value, test.words, bound, test.suffix));
+        if (m_logging && Loggable::isLevelEnabled(level)) {
+            const OMString text = OMString::format("%s%.10g%s%.10g%s", test.label != nullptr ? test.label : group.label,
+                                                   value, test.words, bound, test.suffix);
+            m_logger.log(level, m_fileLabel, __LINE__, true, test.method != nullptr ? test.method : m_methodLabel, text);
+        }
         return test.code;
     }
     if (m_reportOk)

@@ -85,9 +85,13 @@ bool ConditionParameter::write(double value) const
     case Bool:
         *static_cast<bool*>(m_value) = value != 0.0;
         break;
-    case Int:
-        *static_cast<int32_t*>(m_value) = truncatedToInt(value);
+    case Int: {
+        const int32_t v = truncatedToInt(value);
+        const bool within = (m_writeLower == std::numeric_limits<int32_t>::min() || m_writeLower < v) &&
+                            (m_writeUpper == std::numeric_limits<int32_t>::max() || v < m_writeUpper);
+        *static_cast<int32_t*>(m_value) = within ? v : 0;
         break;
+    }
     case Unsigned:
         *static_cast<uint32_t*>(m_value) = lowBitsOfTruncated(value);
         break;

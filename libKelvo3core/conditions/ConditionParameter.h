@@ -23,6 +23,14 @@ public:
     }
     static ConditionParameter unsignedInteger(uint32_t& value) { return ConditionParameter(Unsigned, &value); }
 
+    // On writing, a truncated value not strictly between lower and upper is stored as 0.
+    ConditionParameter& storedWithin(int32_t lower, int32_t upper)
+    {
+        m_writeLower = lower;
+        m_writeUpper = upper;
+        return *this;
+    }
+
     bool isFound() const { return m_value != nullptr; }
     // Found, and within the bound up to which it may be read.
     bool readable() const;
@@ -40,4 +48,6 @@ private:
     Type m_type = Real;
     void* m_value = nullptr;
     int32_t m_readMax = std::numeric_limits<int32_t>::max();
+    int32_t m_writeLower = std::numeric_limits<int32_t>::min();
+    int32_t m_writeUpper = std::numeric_limits<int32_t>::max();
 };

@@ -3,12 +3,17 @@
 #include "conditions/ControlAngle.h"
 #include "conditions/ControlBrakeRundown.h"
 #include "conditions/ControlBraking.h"
+#include "conditions/ControlGenericTorqueRate.h"
 #include "conditions/ControlPrevailing.h"
 #include "conditions/ControlResidualTorqueAngle.h"
+#include "conditions/ControlSeating.h"
 #include "conditions/ControlSelfTap.h"
 #include "conditions/ControlTorque.h"
 #include "conditions/ControlTorqueANDAngle.h"
 #include "conditions/ControlTorqueORAngle.h"
+#include "conditions/ControlTorqueRate.h"
+#include "conditions/ControlYieldPoint.h"
+#include "conditions/ControlZeroTorqueAngle.h"
 #include "conditions/Monitoring2ndPartAngle.h"
 #include "conditions/Monitoring2ndSensor.h"
 #include "conditions/MonitoringAngle.h"
@@ -32,12 +37,17 @@ void registerConditionsPackage()
         ControlAngle,
         ControlBrakeRundown,
         ControlBraking,
+        ControlGenericTorqueRate,
         ControlPrevailing,
         ControlResidualTorqueAngle,
+        ControlSeating,
         ControlSelfTap,
         ControlTorque,
         ControlTorqueANDAngle,
         ControlTorqueORAngle,
+        ControlTorqueRate,
+        ControlYieldPoint,
+        ControlZeroTorqueAngle,
         Monitoring2ndPartAngle,
         Monitoring2ndSensor,
         MonitoringAngle,

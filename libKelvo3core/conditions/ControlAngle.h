@@ -14,6 +14,8 @@ public:
 
     int32_t getType() const override { return 1; }
     StopCondition* clone() const override { return new ControlAngle(*this); }
+    // Accepts a derived class; compares the rows of this class and those below it.
+    bool isIdentical(const StopCondition* other) const override { return identicalAs(*this, other); }
     void setDefault(const ToolParameters& tool, bool flag) override;
     void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
                CheckReport& report, bool reportOk) override;

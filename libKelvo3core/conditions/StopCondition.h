@@ -7,6 +7,7 @@
 #include "conditions/MonitoringAngle.h"
 #include "conditions/MonitoringTorque.h"
 #include "framework/OMList.h"
+#include "serialization/SerializableTreeComparison.h"
 
 #include <cstdint>
 
@@ -117,6 +118,19 @@ protected:
             place(*m);
             m->check(tool, spindle, result, report, reportOk);
         }
+    }
+    // The comparison of the classes whose type test accepts derived classes: other is a C (or derives from
+    // it) and equal in every row of C and of the levels below it.
+    template <typename C>
+    static bool identicalAs(const C& self, const StopCondition* other)
+    {
+        if (other == &self)
+            return true;
+        const C* same = dynamic_cast<const C*>(other);
+        if (same == nullptr)
+            return false;
+        const SerializableTreeComparison cmp(self, *same);
+        return C::levelEqual(self, *same, cmp);
     }
     // The class's own ids; the base answers 400, 401 and 451.
     virtual ConditionParameter ownParameterById(int32_t id) const;

@@ -2,6 +2,7 @@
 
 #include "conditions/CheckReport.h"
 #include "conditions/ControlAngle.h"
+#include "conditions/ControlZeroTorqueAngle.h"
 #include "conditions/MonitoringTorqueRatio.h"
 #include "pset/LooseningStrategy.h"
 #include "pset/TighteningStrategy.h"
@@ -102,4 +103,72 @@ TEST(ControlAngleCheck, DefaultsAndParameterIds)
     EXPECT_TRUE(sc.findAndSet(555, 0.25));
     EXPECT_EQ(ratio->getRTorqueRatioLimit(), 0.25);
     EXPECT_EQ(log.text(), "");
+}
+
+TEST(ControlAngleCheck, ZeroTorqueAngleCalculationAngleAndWinchTool)
+{
+    const ToolParameters tool = toolWith(20.0);
+    ToolParameters winch = toolWith(20.0, 2);
+    winch.getItsToolCharacteristics().setIsToolKelvo2WithWinch(true);
+    struct Case {
+        const char* what;
+        double calcAngle;
+        const ToolParameters* tool;
+        std::vector<Entry> expected; // entries of 446 and 447, in order
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"equal to the target angle passes", 90.0, &tool, {}, ""},
+        {"0.1 above the target angle", 90.1, &tool, {{0x200, 446, 0.0, 90.0}}, "torque rate calc angle: 90.1 should be < 90"},
+        {"above the angle window, bounds unrounded", 360.1, &tool, {{0x200, 446, 0.0, 360.04}},
+         "torque rate calc angle: 360.1 should be <= 360"},
+        {"negative", -0.1, &tool, {{0x200, 446, 0.0, 90.0}}, "torque rate calc angle: -0.1 should be >= 0"},
+        {"the winch tool: refused, the calculation angle not judged", -5.0, &winch, {{0x100000, 447, 0.0, 0.0}},
+         "Tightening Step not authorized for ZARKO tool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TighteningStrategy strategy(0);
+        auto* sc = new ControlZeroTorqueAngle();
+        sc->setItsStrategy(&strategy);
+        sc->setRAbortTorque(15.0);
+        sc->setRTargetAngle(90.0);
+        sc->setRTorqueRateCalcAngle(c.calcAngle);
+        sc->getItsMonitoringTorque()->setRMaxTorque(12.0);
+        sc->getItsMonitoringTorque()->setRMinTorque(2.0);
+        sc->getItsMonitoringAngle()->setRMaxAngle(360.04);
+        sc->getItsMonitoringAngle()->setRMinAngle(30.0);
+        sc->getItsMonitoringTorqueRate()->setUiTorqueRateSamplesNb(0); // a finding of the torque-rate monitoring
+        LogLevelScope level(2);
+        LogCapture log;
+        CheckReport report;
+        int32_t result = 0;
+        sc->check(*c.tool, spindleWith(30.0), result, report, false);
+        std::vector<Entry> own;
+        bool rateChecked = false;
+        for (const Entry& e : entriesOf(report)) {
+            if (e.parameterId == 446 || e.parameterId == 447)
+                own.push_back(e);
+            rateChecked = rateChecked || e.parameterId == 548;
+        }
+        EXPECT_EQ(own, c.expected);
+        EXPECT_EQ(rateChecked, c.tool == &tool);
+        if (*c.logged != '\0') {
+            EXPECT_TRUE(log.contains(c.logged)) << log.text();
+        }
+    }
+
+    // Defaults, link and comparison.
+    ControlZeroTorqueAngle z;
+    EXPECT_EQ(z.getType(), 9);
+    EXPECT_EQ(z.getItsMonitoringTorqueRate()->getItsStopCondition(), &z);
+    z.setDefault(tool, false);
+    EXPECT_EQ(z.getRTorqueRateCalcAngle(), 100.0);
+    EXPECT_EQ(z.getRTargetAngle(), 150.0);
+    EXPECT_EQ(z.getRAbortAngle(), 1000.0);
+    ControlZeroTorqueAngle copy(z);
+    EXPECT_EQ(copy.getItsMonitoringTorqueRate()->getItsStopCondition(), &copy);
+    EXPECT_TRUE(copy.isIdentical(&z));
+    copy.getItsMonitoringTorqueRate()->setUiTorqueRateBackAngle(61);
+    EXPECT_FALSE(copy.isIdentical(&z));
 }

@@ -1,6 +1,9 @@
 #include "ConditionsTestSupport.h"
 
 #include "conditions/ConditionParameter.h"
+#include "conditions/ControlSeating.h"
+#include "conditions/ControlYieldPoint.h"
+#include "conditions/ControlZeroTorqueAngle.h"
 #include "conditions/Monitoring2ndSensor.h"
 #include "conditions/MonitoringPulses.h"
 #include "conditions/MonitoringTorqueRate.h"
@@ -55,6 +58,28 @@ std::unique_ptr<StopCondition> torque()
 {
     return std::make_unique<ControlTorque>();
 }
+std::unique_ptr<StopCondition> torqueRate()
+{
+    return std::make_unique<ControlTorqueRate>();
+}
+std::unique_ptr<StopCondition> yieldPoint()
+{
+    return std::make_unique<ControlYieldPoint>();
+}
+std::unique_ptr<StopCondition> seating()
+{
+    return std::make_unique<ControlSeating>();
+}
+std::unique_ptr<StopCondition> zeroTorqueAngle()
+{
+    return std::make_unique<ControlZeroTorqueAngle>();
+}
+const MonitoringTorqueRate& embeddedRate(const Program& p)
+{
+    if (auto* z = dynamic_cast<const ControlZeroTorqueAngle*>(p.stop))
+        return *z->getItsMonitoringTorqueRate();
+    return *dynamic_cast<const ControlGenericTorqueRate&>(*p.stop).getItsMonitoringTorqueRate();
+}
 
 } // namespace
 
@@ -106,8 +131,46 @@ TEST(ParameterId, WritingConvertsByTheAttributesType)
          "ControlTorque|L"},
         {"nor ResetNbPulses, which only the base serves", torque, false, 451, 0.0, false,
          [](const Program& p) { return double(p.stop->getResetNbPulses()); }, "unable to find the parameter \"451\""},
+        {"the torque-rate family's window is its own, whatever the list holds", torqueRate, false, 545, 3.5, true,
+         [](const Program& p) {
+             return embeddedRate(p).getRAbortMaxTorqueRate() + 100 * p.rate->getRAbortMaxTorqueRate() +
+                    1000 * p.yield->getRAbortMaxTorqueRate();
+         },
+         ""},
+        {"a torque-rate control's target", torqueRate, false, 426, 0.25, true,
+         [](const Program& p) { return static_cast<ControlTorqueRate*>(p.stop)->getRTargetTorqueRate(); }, ""},
+        {"the family's base version serves the abort angle", torqueRate, false, 400, 7.0, true,
+         [](const Program& p) { return p.stop->getRAbortAngle(); }, ""},
+        {"no torsion id in a torque-rate control, logged by the base", torqueRate, false, 441, 1.0, false,
+         [](const Program& p) { return static_cast<ControlTorqueRate*>(p.stop)->getRTorsionValue(); },
+         "StopCondition|"},
+        {"the yield point's torsion value", yieldPoint, false, 441, 2.5, true,
+         [](const Program& p) { return static_cast<ControlYieldPoint*>(p.stop)->getRTorsionValue(); }, ""},
+        {"the yield ratio is truncated", yieldPoint, false, 433, 49.9, true,
+         [](const Program& p) { return double(static_cast<ControlYieldPoint*>(p.stop)->getUiYieldRatio()); }, ""},
+        {"the additional angle of the family", yieldPoint, false, 444, 12.5, true,
+         [](const Program& p) { return static_cast<ControlYieldPoint*>(p.stop)->getRAdditionalAngle(); }, ""},
+        {"a seating offset mode out of -1..2 stores 0, found", seating, false, 443, 5.0, true,
+         [](const Program& p) { return double(static_cast<ControlSeating*>(p.stop)->getTOffsetMode()); }, ""},
+        {"a seating offset mode -1 stays", seating, false, 443, -1.0, true,
+         [](const Program& p) { return double(static_cast<ControlSeating*>(p.stop)->getTOffsetMode()); }, ""},
+        {"a seating offset mode 2.9 is truncated", seating, false, 443, 2.9, true,
+         [](const Program& p) { return double(static_cast<ControlSeating*>(p.stop)->getTOffsetMode()); }, ""},
+        {"the seating delay", seating, false, 442, 4.5, true,
+         [](const Program& p) { return static_cast<ControlSeating*>(p.stop)->getRDelay(); }, ""},
+        {"a seating control's target torque rate", seating, false, 426, 0.5, true,
+         [](const Program& p) { return static_cast<ControlSeating*>(p.stop)->getRTargetTorqueRate(); }, ""},
+        {"the zero-torque angle's calculation angle", zeroTorqueAngle, false, 446, 80.0, true,
+         [](const Program& p) { return static_cast<ControlZeroTorqueAngle*>(p.stop)->getRTorqueRateCalcAngle(); },
+         ""},
+        {"the zero-torque angle's own torque-rate threshold", zeroTorqueAngle, false, 562, 6.0, true,
+         [](const Program& p) { return embeddedRate(p).getRTorqueRateThreshold() + 100 * p.rate->getRTorqueRateThreshold(); },
+         ""},
+        {"no abort angle id in a zero-torque angle control, not logged", zeroTorqueAngle, false, 400, 7.0, false,
+         [](const Program& p) { return p.stop->getRAbortAngle(); }, ""},
     };
-    const double expected[] = {12.0, 4294967295.0, 2.0, 7.0, 0.0, 1.0, 1.0, 2.0, 3.5, 1.0, 0.0, 0.0, 9.5, 0.0, 0.0, 1.0};
+    const double expected[] = {12.0, 4294967295.0, 2.0, 7.0, 0.0, 1.0, 1.0, 2.0, 3.5, 1.0, 0.0, 0.0, 9.5, 0.0, 0.0, 1.0,
+                               3.5, 0.25, 7.0, 0.0, 2.5, 49.0, 12.5, 0.0, -1.0, 2.0, 4.5, 0.5, 80.0, 6.0, 0.0};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);

@@ -179,6 +179,8 @@ private:
     bool insertCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile);
     // The default mark moves to the first remaining profile (by name).
     void passDefaultMark();
+    // Sets or clears the default mark of one custom view profile.
+    void writeDefaultMark(const QString& name, bool isDefault);
     bool readIsDefault(const QString& name);
 
     QSqlDatabase m_dataBase;

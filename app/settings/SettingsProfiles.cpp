@@ -192,12 +192,7 @@ bool Settings::insertCustomViewProfile(const QString& name, bool isDefault, cons
         const QString holder = current.value(0).toString();
         current.finish();
         if (isDefault) {
-            QSqlQuery clear(m_dataBase);
-            clear.prepare(QStringLiteral("UPDATE CustomView_ViewParameters SET isDefault=:def WHERE Profile=:profile"));
-            clear.bindValue(QStringLiteral(":def"), false);
-            clear.bindValue(QStringLiteral(":profile"), holder);
-            if (!clear.exec())
-                SETTINGS_SQL_ERROR(clear);
+            writeDefaultMark(holder, false);
         } else {
             mark = false;
         }
@@ -222,12 +217,7 @@ bool Settings::updateCustomViewProfile(const QString& name, const bool& isDefaul
         } else if (current.next() && isDefault) {
             const QString holder = current.value(0).toString();
             current.finish();
-            QSqlQuery clear(m_dataBase);
-            clear.prepare(QStringLiteral("UPDATE CustomView_ViewParameters SET isDefault=:def WHERE Profile=:prof"));
-            clear.bindValue(QStringLiteral(":def"), false);
-            clear.bindValue(QStringLiteral(":prof"), holder);
-            if (!clear.exec())
-                SETTINGS_SQL_ERROR(clear);
+            writeDefaultMark(holder, false);
         }
     }
     QSqlQuery update(m_dataBase);
@@ -271,10 +261,15 @@ void Settings::passDefaultMark()
         return;
     const QString heir = first.value(0).toString();
     first.finish();
+    writeDefaultMark(heir, true);
+}
+
+void Settings::writeDefaultMark(const QString& name, bool isDefault)
+{
     QSqlQuery mark(m_dataBase);
     mark.prepare(QStringLiteral("UPDATE CustomView_ViewParameters SET isDefault=:def WHERE Profile=:prof"));
-    mark.bindValue(QStringLiteral(":def"), true);
-    mark.bindValue(QStringLiteral(":prof"), heir);
+    mark.bindValue(QStringLiteral(":def"), isDefault);
+    mark.bindValue(QStringLiteral(":prof"), name);
     if (!mark.exec())
         SETTINGS_SQL_ERROR(mark);
 }

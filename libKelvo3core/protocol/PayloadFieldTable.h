@@ -27,6 +27,16 @@ public:
     PayloadFieldTable& boolNonZero(bool C::*member) { return add(kBoolNonZero, nullptr, nullptr, member); }
     PayloadFieldTable& real(double C::*member) { return add(kReal, nullptr, nullptr, nullptr, member); }
     PayloadFieldTable& text(RhpString C::*member) { return add(kText, nullptr, nullptr, nullptr, nullptr, member); }
+    PayloadFieldTable& byteValue(uint8_t C::*member)
+    {
+        itsFields.push_back(Field{kByte, 0});
+        itsMembers.push_back(Member{nullptr, nullptr, nullptr, nullptr, nullptr, member});
+        return *this;
+    }
+    PayloadFieldTable& unsignedAutomaticBase(uint32_t C::*member)
+    {
+        return add(kUnsignedAutomaticBase, nullptr, member);
+    }
     // The last field is written only when the protocol version is greater than version.
     PayloadFieldTable& aboveVersion(int32_t version)
     {
@@ -53,6 +63,8 @@ public:
             case kBoolNonZero: writer.writeBoolDigit(object.*(m.boolean)); break;
             case kReal: writer.writeReal(object.*(m.real)); break;
             case kText: writer.writeText(object.*(m.text)); break;
+            case kByte: writer.writeUnsigned(object.*(m.byteValue)); break;
+            case kUnsignedAutomaticBase: writer.writeUnsigned(object.*(m.unsignedValue)); break;
             }
         }
     }
@@ -71,6 +83,8 @@ public:
         case kBoolNonZero: object.*(m.boolean) = PayloadNumbers::readInt(field) != 0; return true;
         case kReal: object.*(m.real) = PayloadNumbers::readReal(field); return true;
         case kText: object.*(m.text) = RhpString(field); return true;
+        case kByte: object.*(m.byteValue) = static_cast<uint8_t>(PayloadNumbers::readInt(field)); return true;
+        case kUnsignedAutomaticBase: object.*(m.unsignedValue) = PayloadNumbers::readAutomaticBase(field); return true;
         }
         return false;
     }
@@ -97,6 +111,7 @@ private:
         bool C::*boolean;
         double C::*real;
         RhpString C::*text;
+        uint8_t C::*byteValue;
     };
 
     PayloadFieldTable& add(Kind kind, int32_t C::*integer = nullptr, uint32_t C::*unsignedValue = nullptr,
@@ -104,7 +119,7 @@ private:
                            RhpString C::*textValue = nullptr)
     {
         itsFields.push_back(Field{kind, 0});
-        itsMembers.push_back(Member{integer, unsignedValue, boolean, realValue, textValue});
+        itsMembers.push_back(Member{integer, unsignedValue, boolean, realValue, textValue, nullptr});
         return *this;
     }
 

@@ -4,71 +4,109 @@
 #include "protocol/APResultInfoReadingRequestData.h"
 #include "protocol/APResultListByDateReadingRequestData.h"
 #include "protocol/APResultListByIDReadingRequestData.h"
+#include "protocol/AccessControlSettingWritingRequestData.h"
 #include "protocol/AccessLevelIdentificationRequestData.h"
 #include "protocol/AccessManagerReadingRequestData.h"
+#include "protocol/AccessManagerWritingRequestData.h"
 #include "protocol/AdvancedDiagnosticReadingRequestData.h"
 #include "protocol/AllIOEventStateReadingRequestData.h"
 #include "protocol/AssemblyProcessListReadingRequestData.h"
 #include "protocol/AssemblyProcessReadingRequestData.h"
+#include "protocol/AssemblyProcessWritingRequestData.h"
 #include "protocol/AutoBackupStatusReadingRequestData.h"
 #include "protocol/BinaryInfoReadingRequestData.h"
 #include "protocol/BinaryResultListByIDReadingRequestData.h"
 #include "protocol/CableParamReadingRequestData.h"
+#include "protocol/CableParamWritingRequestData.h"
 #include "protocol/CharacteristicsReadingRequestData.h"
 #include "protocol/CommandRequestData.h"
 #include "protocol/ConfigChangeTraceabilityReadingRequestData.h"
+#include "protocol/ConfigChangeTraceabilityWritingRequestData.h"
+#include "protocol/ContrastWritingRequestData.h"
 #include "protocol/CtrlGenParamReadingRequestData.h"
+#include "protocol/CtrlGenParamWritingRequestData.h"
 #include "protocol/CtrlStatusReadingRequestData.h"
 #include "protocol/CurveListsReadingRequestData.h"
 #include "protocol/CurveReadingRequestData.h"
 #include "protocol/CustomizedProtocolParametersReadingRequestData.h"
+#include "protocol/CustomizedProtocolParametersWritingRequestData.h"
+#include "protocol/DateAndTimeWritingRequestData.h"
 #include "protocol/DeviceSingleParameterReadingRequestData.h"
+#include "protocol/DeviceSingleParameterWritingRequestData.h"
 #include "protocol/DriveParamReadingRequestData.h"
 #include "protocol/EndFittingConfigReadingRequestData.h"
+#include "protocol/EndFittingConfigWritingRequestData.h"
 #include "protocol/EndFittingListReadingRequestData.h"
 #include "protocol/EndSessionCommandRequestData.h"
 #include "protocol/EventLogReadingRequestData.h"
 #include "protocol/EventSubscribeRequestData.h"
 #include "protocol/EventUnsubscribeRequestData.h"
 #include "protocol/FieldbusParametersReadingRequestData.h"
+#include "protocol/FieldbusParametersWritingRequestData.h"
+#include "protocol/FileWritingRequestData.h"
 #include "protocol/FilteredResultsReadingRequestData.h"
+#include "protocol/ForceInputEventWritingRequestData.h"
 #include "protocol/GeoLocKravionLastPositionReadingRequestData.h"
 #include "protocol/GeoLockLastPositionReadingRequestData.h"
 #include "protocol/GeoLockPositionReadingRequestData.h"
+#include "protocol/GeoLockPositionWritingRequestData.h"
 #include "protocol/GeoLockPositionsListReadingRequestData.h"
 #include "protocol/GetDumpInfoReadingRequestData.h"
 #include "protocol/IOConfigReadingRequestData.h"
+#include "protocol/IOConfigWritingRequestData.h"
 #include "protocol/IODevCommunicationGeneralConfigReadingRequestData.h"
+#include "protocol/IODevCommunicationGeneralConfigWritingRequestData.h"
 #include "protocol/IODeviceConfigGettingListRequestData.h"
 #include "protocol/IODeviceConfigReadingRequestData.h"
+#include "protocol/IODeviceConfigRemovingRequestData.h"
+#include "protocol/IODeviceConfigWritingRequestData.h"
 #include "protocol/IdentificationCommandRequestData.h"
 #include "protocol/IdentifierTableControllerReadingRequestData.h"
+#include "protocol/IdentifierTableControllerWritingRequestData.h"
 #include "protocol/IdentifierTablePsetModeReadingRequestData.h"
+#include "protocol/IdentifierTablePsetModeWritingRequestData.h"
 #include "protocol/KelvonetParametersReadingRequestData.h"
+#include "protocol/KelvonetParametersWritingRequestData.h"
 #include "protocol/KravionSystemConfigReadingRequestData.h"
+#include "protocol/KravionSystemConfigWritingRequestData.h"
 #include "protocol/LedPatternReadingRequestData.h"
 #include "protocol/LocatingSystemAnchorCommStatusRequestData.h"
 #include "protocol/LocatingSystemConfigReadingRequestData.h"
+#include "protocol/LocatingSystemConfigWritingRequestData.h"
 #include "protocol/NetworkConfigReadingRequestData.h"
+#include "protocol/NetworkConfigWritingRequestData.h"
 #include "protocol/NetworkServiceConfigReadingRequestData.h"
+#include "protocol/NetworkServiceConfigWritingRequestData.h"
 #include "protocol/OPCUAConfigReadingRequestData.h"
+#include "protocol/OPCUAConfigWritingRequestData.h"
+#include "protocol/OmBrelParametersWritingRequestData.h"
 #include "protocol/OmbrelParametersReadingRequestData.h"
 #include "protocol/OpenProtocolConfigReading.h"
+#include "protocol/OpenProtocolConfigWriting.h"
 #include "protocol/PSetReadingRequestData.h"
+#include "protocol/PSetWritingRequestData.h"
 #include "protocol/PeriphConfigReadingRequestData.h"
+#include "protocol/PeriphConfigWritingRequestData.h"
 #include "protocol/PingReadingRequestData.h"
 #include "protocol/PsetInfoListReadingRequestData.h"
 #include "protocol/PsetListReadingRequestData.h"
 #include "protocol/QuorralParametersReadingRequestData.h"
+#include "protocol/QuorralParametersWritingRequestData.h"
 #include "protocol/ReleaseWriteTokenRequest.h"
 #include "protocol/RemovableAccessoryConfigReadingRequestData.h"
+#include "protocol/RemovableAccessoryConfigWritingRequestData.h"
 #include "protocol/ReportFormatListReadingRequestData.h"
 #include "protocol/ReportFormatReadingRequestData.h"
+#include "protocol/ReportFormatRemoveAllRequestData.h"
+#include "protocol/ReportFormatRemoveRequestData.h"
+#include "protocol/ReportFormatWritingRequestData.h"
 #include "protocol/ResultInfoReadingRequestData.h"
 #include "protocol/ResultListByDateReadingRequestData.h"
 #include "protocol/ResultListByIDReadingRequestData.h"
 #include "protocol/ResultReadingRequestData.h"
+#include "protocol/SingleCounterWritingRequestData.h"
 #include "protocol/SpindleParamReadingRequestData.h"
+#include "protocol/SpindleParamWritingRequestData.h"
 #include "protocol/StartSessionCommandRequestDataProt.h"
 #include "protocol/TUAvailableReadingRequestData.h"
 #include "protocol/TUListAvailableForPairingReadingRequestData.h"
@@ -76,22 +114,33 @@
 #include "protocol/TakeWriteTokenRequest.h"
 #include "protocol/TessenConfigInfoListReadingRequestData.h"
 #include "protocol/TessenConfigReadingRequestData.h"
+#include "protocol/TessenConfigWritingRequestData.h"
 #include "protocol/ToolEEPROMReadingRequestData.h"
+#include "protocol/ToolEEPROMWritingRequestData.h"
 #include "protocol/ToolSingleParameterReadingRequestData.h"
+#include "protocol/ToolSingleParameterWritingRequestData.h"
 #include "protocol/ToolStatusReadingRequestData.h"
 #include "protocol/TuConfigReadingRequestData.h"
+#include "protocol/TuConfigWritingRequestData.h"
 #include "protocol/TuListReadingRequestData.h"
 #include "protocol/TuManagerConfigReadingRequestData.h"
+#include "protocol/TuManagerConfigWritingRequestData.h"
 #include "protocol/UnitParamReadingRequestData.h"
+#include "protocol/UnitParamWritingRequestData.h"
 #include "protocol/UserInfoLogListByIDReadingRequestData.h"
 #include "protocol/UserInfoLogListByTUReadingRequestData.h"
 #include "protocol/UserInfoLogStateReadingRequestData.h"
 #include "protocol/VortelHeadConfigReadingRequestData.h"
+#include "protocol/VortelHeadConfigWritingRequestData.h"
 #include "protocol/VortelHeadListReadingRequestData.h"
 #include "protocol/VwxmlParametersReadingRequestData.h"
+#include "protocol/VwxmlParametersWritingRequestData.h"
 #include "protocol/WorkGroupConfigReadingRequestData.h"
+#include "protocol/WorkGroupConfigWritingRequestData.h"
+#include "protocol/WorkingAreaForceInputMacAddressWritingRequestData.h"
 #include "protocol/WorkingAreaMacAddressReadingRequestData.h"
 #include "protocol/WuiParametersReadingRequestData.h"
+#include "protocol/WuiParametersWritingRequestData.h"
 
 #include <unordered_map>
 
@@ -219,6 +268,55 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(1080, GetDumpInfoReadingRequestData),
     REQUEST_ROW(8000, TessenConfigInfoListReadingRequestData),
     REQUEST_ROW(8002, TessenConfigReadingRequestData),
+    REQUEST_ROW(15, FileWritingRequestData),
+    REQUEST_ROW(102, CtrlGenParamWritingRequestData),
+    REQUEST_ROW(103, UnitParamWritingRequestData),
+    REQUEST_ROW(104, SpindleParamWritingRequestData),
+    REQUEST_ROW(105, PSetWritingRequestData),
+    REQUEST_ROW(106, NetworkConfigWritingRequestData),
+    REQUEST_ROW(107, PeriphConfigWritingRequestData),
+    REQUEST_ROW(108, WorkGroupConfigWritingRequestData),
+    DECODED_ONLY_ROW(109, IOConfigWritingRequestData),
+    REQUEST_ROW(110, ToolSingleParameterWritingRequestData),
+    DECODED_ONLY_ROW(111, ContrastWritingRequestData),
+    REQUEST_ROW(112, AssemblyProcessWritingRequestData),
+    REQUEST_ROW(113, DateAndTimeWritingRequestData),
+    REQUEST_ROW(114, IdentifierTablePsetModeWritingRequestData),
+    REQUEST_ROW(115, FieldbusParametersWritingRequestData),
+    REQUEST_ROW(116, AccessManagerWritingRequestData),
+    REQUEST_ROW(117, KelvonetParametersWritingRequestData),
+    DECODED_ONLY_ROW(118, VwxmlParametersWritingRequestData),
+    REQUEST_ROW(119, QuorralParametersWritingRequestData),
+    REQUEST_ROW(121, TuManagerConfigWritingRequestData),
+    REQUEST_ROW(122, TuConfigWritingRequestData),
+    REQUEST_ROW(123, RemovableAccessoryConfigWritingRequestData),
+    REQUEST_ROW(131, LocatingSystemConfigWritingRequestData),
+    REQUEST_ROW(133, OmBrelParametersWritingRequestData),
+    REQUEST_ROW(134, WuiParametersWritingRequestData),
+    REQUEST_ROW(135, EndFittingConfigWritingRequestData),
+    REQUEST_ROW(140, NetworkServiceConfigWritingRequestData),
+    REQUEST_ROW(270, CustomizedProtocolParametersWritingRequestData),
+    REQUEST_ROW(279, CableParamWritingRequestData),
+    REQUEST_ROW(280, DeviceSingleParameterWritingRequestData),
+    REQUEST_ROW(318, IODeviceConfigWritingRequestData),
+    REQUEST_ROW(319, IODeviceConfigRemovingRequestData),
+    REQUEST_ROW(331, OpenProtocolConfigWriting),
+    REQUEST_ROW(334, GeoLockPositionWritingRequestData),
+    REQUEST_ROW(345, ForceInputEventWritingRequestData),
+    REQUEST_ROW(356, WorkingAreaForceInputMacAddressWritingRequestData),
+    REQUEST_ROW(372, KravionSystemConfigWritingRequestData),
+    REQUEST_ROW(381, ConfigChangeTraceabilityWritingRequestData),
+    REQUEST_ROW(388, IODevCommunicationGeneralConfigWritingRequestData),
+    REQUEST_ROW(389, AccessControlSettingWritingRequestData),
+    REQUEST_ROW(393, VortelHeadConfigWritingRequestData),
+    REQUEST_ROW(400, OPCUAConfigWritingRequestData),
+    REQUEST_ROW(1025, SingleCounterWritingRequestData),
+    DECODED_ONLY_ROW(1030, ToolEEPROMWritingRequestData),
+    REQUEST_ROW(1055, ReportFormatWritingRequestData),
+    REQUEST_ROW(1060, ReportFormatRemoveRequestData),
+    REQUEST_ROW(1061, ReportFormatRemoveAllRequestData),
+    REQUEST_ROW(1065, IdentifierTableControllerWritingRequestData),
+    REQUEST_ROW(8004, TessenConfigWritingRequestData),
 };
 
 #undef REQUEST_ROW
@@ -275,55 +373,6 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {1079, "DumpCommandRequestData"},
     {9993, "AcknowledgeManyUserInfosRequestData"},
     {9994, "AcknowledgeUserInfoRequestData"},
-    {15, "FileWritingRequestData"},
-    {102, "CtrlGenParamWritingRequestData"},
-    {103, "UnitParamWritingRequestData"},
-    {104, "SpindleParamWritingRequestData"},
-    {105, "PSetWritingRequestData"},
-    {106, "NetworkConfigWritingRequestData"},
-    {107, "PeriphConfigWritingRequestData"},
-    {108, "WorkGroupConfigWritingRequestData"},
-    {109, "IOConfigWritingRequestData"},
-    {110, "ToolSingleParameterWritingRequestData"},
-    {111, "ContrastWritingRequestData"},
-    {112, "AssemblyProcessWritingRequestData"},
-    {113, "DateAndTimeWritingRequestData"},
-    {114, "IdentifierTablePsetModeWritingRequestData"},
-    {115, "FieldbusParametersWritingRequestData"},
-    {116, "AccessManagerWritingRequestData"},
-    {117, "KelvonetParametersWritingRequestData"},
-    {118, "VwxmlParametersWritingRequestData"},
-    {119, "QuorralParametersWritingRequestData"},
-    {121, "TuManagerConfigWritingRequestData"},
-    {122, "TuConfigWritingRequestData"},
-    {123, "RemovableAccessoryConfigWritingRequestData"},
-    {131, "LocatingSystemConfigWritingRequestData"},
-    {133, "OmBrelParametersWritingRequestData"},
-    {134, "WuiParametersWritingRequestData"},
-    {135, "EndFittingConfigWritingRequestData"},
-    {140, "NetworkServiceConfigWritingRequestData"},
-    {270, "CustomizedProtocolParametersWritingRequestData"},
-    {279, "CableParamWritingRequestData"},
-    {280, "DeviceSingleParameterWritingRequestData"},
-    {318, "IODeviceConfigWritingRequestData"},
-    {319, "IODeviceConfigRemovingRequestData"},
-    {331, "OpenProtocolConfigWriting"},
-    {334, "GeoLockPositionWritingRequestData"},
-    {345, "ForceInputEventWritingRequestData"},
-    {356, "WorkingAreaForceInputMacAddressWritingRequestData"},
-    {372, "KravionSystemConfigWritingRequestData"},
-    {381, "ConfigChangeTraceabilityWritingRequestData"},
-    {388, "IODevCommunicationGeneralConfigWritingRequestData"},
-    {389, "AccessControlSettingWritingRequestData"},
-    {393, "VortelHeadConfigWritingRequestData"},
-    {400, "OPCUAConfigWritingRequestData"},
-    {1025, "SingleCounterWritingRequestData"},
-    {1030, "ToolEEPROMWritingRequestData"},
-    {1055, "ReportFormatWritingRequestData"},
-    {1060, "ReportFormatRemoveRequestData"},
-    {1061, "ReportFormatRemoveAllRequestData"},
-    {1065, "IdentifierTableControllerWritingRequestData"},
-    {8004, "TessenConfigWritingRequestData"},
     {101, "AcknowledgeRequestData"},
 };
 

@@ -134,15 +134,62 @@ const ExpectedRow kExpectedRows[] = {
     {1080, "GetDumpInfoReadingRequestData", "GetDumpInfoReadingRequestData"},
     {8000, "TessenConfigInfoListReadingRequestData", "TessenConfigInfoListReadingRequestData"},
     {8002, "TessenConfigReadingRequestData", "TessenConfigReadingRequestData"},
+    {15, "FileWritingRequestData", "FileWritingRequestData"},
+    {102, "CtrlGenParamWritingRequestData", "CtrlGenParamWritingRequestData"},
+    {103, "UnitParamWritingRequestData", "UnitParamWritingRequestData"},
+    {104, "SpindleParamWritingRequestData", "SpindleParamWritingRequestData"},
+    {105, "PSetWritingRequestData", "PSetWritingRequestData"},
+    {106, "NetworkConfigWritingRequestData", "NetworkConfigWritingRequestData"},
+    {107, "PeriphConfigWritingRequestData", "PeriphConfigWritingRequestData"},
+    {108, "WorkGroupConfigWritingRequestData", "WorkGroupConfigWritingRequestData"},
+    {109, nullptr, "IOConfigWritingRequestData"},
+    {110, "ToolSingleParameterWritingRequestData", "ToolSingleParameterWritingRequestData"},
+    {111, nullptr, "ContrastWritingRequestData"},
+    {112, "AssemblyProcessWritingRequestData", "AssemblyProcessWritingRequestData"},
+    {113, "DateAndTimeWritingRequestData", "DateAndTimeWritingRequestData"},
+    {114, "IdentifierTablePsetModeWritingRequestData", "IdentifierTablePsetModeWritingRequestData"},
+    {115, "FieldbusParametersWritingRequestData", "FieldbusParametersWritingRequestData"},
+    {116, "AccessManagerWritingRequestData", "AccessManagerWritingRequestData"},
+    {117, "KelvonetParametersWritingRequestData", "KelvonetParametersWritingRequestData"},
+    {118, nullptr, "VwxmlParametersWritingRequestData"},
+    {119, "QuorralParametersWritingRequestData", "QuorralParametersWritingRequestData"},
+    {121, "TuManagerConfigWritingRequestData", "TuManagerConfigWritingRequestData"},
+    {122, "TuConfigWritingRequestData", "TuConfigWritingRequestData"},
+    {123, "RemovableAccessoryConfigWritingRequestData", "RemovableAccessoryConfigWritingRequestData"},
+    {131, "LocatingSystemConfigWritingRequestData", "LocatingSystemConfigWritingRequestData"},
+    {133, "OmBrelParametersWritingRequestData", "OmBrelParametersWritingRequestData"},
+    {134, "WuiParametersWritingRequestData", "WuiParametersWritingRequestData"},
+    {135, "EndFittingConfigWritingRequestData", "EndFittingConfigWritingRequestData"},
+    {140, "NetworkServiceConfigWritingRequestData", "NetworkServiceConfigWritingRequestData"},
+    {270, "CustomizedProtocolParametersWritingRequestData", "CustomizedProtocolParametersWritingRequestData"},
+    {279, "CableParamWritingRequestData", "CableParamWritingRequestData"},
+    {280, "DeviceSingleParameterWritingRequestData", "DeviceSingleParameterWritingRequestData"},
+    {318, "IODeviceConfigWritingRequestData", "IODeviceConfigWritingRequestData"},
+    {319, "IODeviceConfigRemovingRequestData", "IODeviceConfigRemovingRequestData"},
+    {331, "OpenProtocolConfigWriting", "OpenProtocolConfigWriting"},
+    {334, "GeoLockPositionWritingRequestData", "GeoLockPositionWritingRequestData"},
+    {345, "ForceInputEventWritingRequestData", "ForceInputEventWritingRequestData"},
+    {356, "WorkingAreaForceInputMacAddressWritingRequestData", "WorkingAreaForceInputMacAddressWritingRequestData"},
+    {372, "KravionSystemConfigWritingRequestData", "KravionSystemConfigWritingRequestData"},
+    {381, "ConfigChangeTraceabilityWritingRequestData", "ConfigChangeTraceabilityWritingRequestData"},
+    {388, "IODevCommunicationGeneralConfigWritingRequestData", "IODevCommunicationGeneralConfigWritingRequestData"},
+    {389, "AccessControlSettingWritingRequestData", "AccessControlSettingWritingRequestData"},
+    {393, "VortelHeadConfigWritingRequestData", "VortelHeadConfigWritingRequestData"},
+    {400, "OPCUAConfigWritingRequestData", "OPCUAConfigWritingRequestData"},
+    {1025, "SingleCounterWritingRequestData", "SingleCounterWritingRequestData"},
+    {1030, nullptr, "ToolEEPROMWritingRequestData"},
+    {1055, "ReportFormatWritingRequestData", "ReportFormatWritingRequestData"},
+    {1060, "ReportFormatRemoveRequestData", "ReportFormatRemoveRequestData"},
+    {1061, "ReportFormatRemoveAllRequestData", "ReportFormatRemoveAllRequestData"},
+    {1065, "IdentifierTableControllerWritingRequestData", "IdentifierTableControllerWritingRequestData"},
+    {8004, "TessenConfigWritingRequestData", "TessenConfigWritingRequestData"},
 };
 
 // Request frame ids whose classes come later.
 const int32_t kPendingIds[] = {
     11, 12, 18, 19, 20, 120, 127, 132, 307, 310, 326, 337, 340, 349, 350, 351, 359, 361, 375, 376, 380, 390,
     391, 1007, 1026, 1032, 1033, 1035, 1036, 1043, 1044, 1045, 1046, 1052, 1053, 1054, 1062, 1068, 1069, 1070,
-    1073, 1074, 1075, 1076, 1079, 9993, 9994, 15, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
-    114, 115, 116, 117, 118, 119, 121, 122, 123, 131, 133, 134, 135, 140, 270, 279, 280, 318, 319, 331, 334,
-    345, 356, 372, 381, 388, 389, 393, 400, 1025, 1030, 1055, 1060, 1061, 1065, 8004, 101};
+    1073, 1074, 1075, 1076, 1079, 9993, 9994, 101};
 
 std::string classNameOf(const Kelvo3RequestData& payload)
 {
@@ -187,12 +234,12 @@ TEST(RequestFrameTable, EveryRowMakesItsClass)
             RequestFrameTable::create(expected.frameId, RequestFrameTable::kDecoding));
         ASSERT_NE(decoded, nullptr);
         EXPECT_EQ(classNameOf(*decoded), expected.decoded);
-        // The family answers with its request type: reads 1, commands 2.
+        // The family answers with its request type: writes 0, reads 1, commands 2.
         const std::string name = expected.decoded;
-        const int32_t type = name.find("Reading") != std::string::npos || name.find("ListRequest") != std::string::npos ||
-                                     name.find("StatusRequest") != std::string::npos
-                                 ? 1
-                                 : 2;
+        const bool reading = name.find("Reading") != std::string::npos || name.find("ListRequest") != std::string::npos ||
+                             name.find("StatusRequest") != std::string::npos;
+        const bool writing = name.find("Writing") != std::string::npos || name.find("Remov") != std::string::npos;
+        const int32_t type = reading ? 1 : writing ? 0 : 2;
         EXPECT_EQ(decoded->getRequestType(), type);
     }
     std::set<int32_t> seen;

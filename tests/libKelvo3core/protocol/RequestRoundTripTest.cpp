@@ -26,9 +26,33 @@ std::string sampleField(PayloadFieldLayout::Kind kind, int32_t index, int32_t va
     case PayloadFieldLayout::kBoolNonZero: return variant == 0 ? "1" : "0";
     case PayloadFieldLayout::kReal: return variant == 0 ? "2.5" : "-0.125";
     case PayloadFieldLayout::kText: return variant == 0 ? "text " + std::to_string(index) : "";
+    case PayloadFieldLayout::kByte: return std::to_string(variant == 0 ? 10 + index : 200 + index);
+    case PayloadFieldLayout::kUnsignedAutomaticBase: return std::to_string(variant == 0 ? 4000000000u + index : 7u + index);
     }
     return std::string();
 }
+
+// Fields whose classes accept only some values: the sample of each variant.
+struct CheckedField {
+    int32_t frameId;
+    int32_t index;
+    const char* variants[2];
+};
+const CheckedField kCheckedFields[] = {
+    {1025, 0, {"2", "2"}}, // the counter write takes the update order only
+    {1025, 1, {"45", "0"}}, // counter ids 0 to 45
+};
+
+std::string sampleField(int32_t frameId, PayloadFieldLayout::Kind kind, int32_t index, int32_t variant)
+{
+    for (const CheckedField& checked : kCheckedFields)
+        if (checked.frameId == frameId && checked.index == index)
+            return checked.variants[variant];
+    return sampleField(kind, index, variant);
+}
+
+// Made only when a received request frame is decoded: these read their fields but send an empty payload.
+const std::set<int32_t> kReadOnlyForms{109, 118, 1030};
 
 // The versions at which a layout's written form changes, and one above them all.
 std::set<int32_t> versionsOf(const PayloadFieldLayout& layout)
@@ -76,7 +100,7 @@ TEST_F(RequestRoundTrip, EveryTabledClassAtEveryVersionOfItsForm)
                 const int32_t written = layout->writtenAt(version);
                 std::string payload;
                 for (int32_t i = 0; i < written; ++i)
-                    payload += sampleField(layout->fields()[static_cast<std::size_t>(i)].kind, i, variant) + '\x10';
+                    payload += sampleField(frameId, layout->fields()[static_cast<std::size_t>(i)].kind, i, variant) + '\x10';
                 std::unique_ptr<Kelvo3RequestData> first(makeAt(frameId, version));
                 std::string buffer = payload + '\0';
                 const int32_t length = static_cast<int32_t>(payload.size());
@@ -85,6 +109,11 @@ TEST_F(RequestRoundTrip, EveryTabledClassAtEveryVersionOfItsForm)
                     continue;
                 }
                 ASSERT_EQ(first->decode(&buffer[0], length), 0);
+                if (kReadOnlyForms.count(frameId) != 0) {
+                    EXPECT_TRUE(first->encode().empty());
+                    EXPECT_EQ(first->encodeBinary().getLength(), 0u);
+                    continue;
+                }
                 EXPECT_EQ(first->encode().str(), payload);
                 EXPECT_TRUE(first->isEncodable());
                 // And back once more through a second object: the same fields, the same bytes.
@@ -123,7 +152,7 @@ TEST_F(RequestRoundTrip, ClassesWithoutFieldsSendNothingAndAcceptAnything)
 {
     std::size_t count = 0;
     const RequestFrameTable::Row* rows = RequestFrameTable::rows(count);
-    const std::set<int32_t> ownForms{341, 378, 8002, 1005};
+    const std::set<int32_t> ownForms{341, 378, 8002, 1005, 108, 111, 123, 135, 393, 8004};
     for (std::size_t r = 0; r < count; ++r) {
         const int32_t frameId = rows[r].frameId;
         std::unique_ptr<Kelvo3RequestData> payload(makeAt(frameId, 10));

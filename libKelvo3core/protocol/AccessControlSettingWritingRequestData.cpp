@@ -1,0 +1,9 @@
+#include "protocol/AccessControlSettingWritingRequestData.h"
+
+void AccessControlSettingWritingRequestData::declareFields(PayloadFieldTable<AccessControlSettingWritingRequestData>& table)
+{
+    table
+        .integer(&AccessControlSettingWritingRequestData::tOrderType)
+        .text(&AccessControlSettingWritingRequestData::sPIN)
+        .text(&AccessControlSettingWritingRequestData::sAccessControlConfig);
+}

@@ -1,0 +1,10 @@
+#include "protocol/AssemblyProcessWritingRequestData.h"
+
+void AssemblyProcessWritingRequestData::declareFields(PayloadFieldTable<AssemblyProcessWritingRequestData>& table)
+{
+    table
+        .integer(&AssemblyProcessWritingRequestData::tOrderType)
+        .integer(&AssemblyProcessWritingRequestData::iTUId)
+        .integer(&AssemblyProcessWritingRequestData::iUnitId)
+        .text(&AssemblyProcessWritingRequestData::sData);
+}

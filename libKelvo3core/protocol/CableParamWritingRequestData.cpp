@@ -1,0 +1,9 @@
+#include "protocol/CableParamWritingRequestData.h"
+
+void CableParamWritingRequestData::declareFields(PayloadFieldTable<CableParamWritingRequestData>& table)
+{
+    table
+        .integer(&CableParamWritingRequestData::tOrderType)
+        .integer(&CableParamWritingRequestData::iUnitId)
+        .text(&CableParamWritingRequestData::sData);
+}

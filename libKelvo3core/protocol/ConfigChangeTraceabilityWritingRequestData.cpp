@@ -1,0 +1,8 @@
+#include "protocol/ConfigChangeTraceabilityWritingRequestData.h"
+
+void ConfigChangeTraceabilityWritingRequestData::declareFields(PayloadFieldTable<ConfigChangeTraceabilityWritingRequestData>& table)
+{
+    table
+        .integer(&ConfigChangeTraceabilityWritingRequestData::tOrderType)
+        .text(&ConfigChangeTraceabilityWritingRequestData::sChangeRecord);
+}

@@ -1,0 +1,8 @@
+#include "protocol/FieldbusParametersWritingRequestData.h"
+
+void FieldbusParametersWritingRequestData::declareFields(PayloadFieldTable<FieldbusParametersWritingRequestData>& table)
+{
+    table
+        .integer(&FieldbusParametersWritingRequestData::tOrderType)
+        .text(&FieldbusParametersWritingRequestData::sData);
+}

@@ -1,0 +1,8 @@
+#include "protocol/IODeviceConfigRemovingRequestData.h"
+
+void IODeviceConfigRemovingRequestData::declareFields(PayloadFieldTable<IODeviceConfigRemovingRequestData>& table)
+{
+    table
+        .integer(&IODeviceConfigRemovingRequestData::tOrderType)
+        .byteValue(&IODeviceConfigRemovingRequestData::uiDeviceNumber);
+}

@@ -1,0 +1,8 @@
+#include "protocol/KravionSystemConfigWritingRequestData.h"
+
+void KravionSystemConfigWritingRequestData::declareFields(PayloadFieldTable<KravionSystemConfigWritingRequestData>& table)
+{
+    table
+        .integer(&KravionSystemConfigWritingRequestData::tOrderType)
+        .text(&KravionSystemConfigWritingRequestData::sData);
+}

@@ -1,0 +1,6 @@
+#include "protocol/NetworkConfigWritingRequestData.h"
+
+void NetworkConfigWritingRequestData::declareFields(PayloadFieldTable<NetworkConfigWritingRequestData>& table)
+{
+    table.integer(&NetworkConfigWritingRequestData::tOrderType).text(&NetworkConfigWritingRequestData::sData);
+}

@@ -1,0 +1,22 @@
+// PSetWritingRequestData: the request payload of a write of a PSet of a tightening unit: order type, unit number,
+// program number (the integer id) and its text.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "protocol/TabledRequest.h"
+#include "protocol/WritingRequestData.h"
+
+#include <cstdint>
+
+class PSetWritingRequestData : public TabledRequest<PSetWritingRequestData, WritingRequestData> {
+public:
+    PSetWritingRequestData()
+    {
+        iTUId = 0;
+    }
+
+    static void declareFields(PayloadFieldTable<PSetWritingRequestData>& table);
+
+    MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)
+};

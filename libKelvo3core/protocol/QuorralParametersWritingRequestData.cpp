@@ -1,0 +1,8 @@
+#include "protocol/QuorralParametersWritingRequestData.h"
+
+void QuorralParametersWritingRequestData::declareFields(PayloadFieldTable<QuorralParametersWritingRequestData>& table)
+{
+    table
+        .integer(&QuorralParametersWritingRequestData::tOrderType)
+        .text(&QuorralParametersWritingRequestData::sData);
+}

@@ -1,0 +1,10 @@
+#include "protocol/RemovableAccessoryConfigWritingRequestData.h"
+
+void RemovableAccessoryConfigWritingRequestData::declareTable(
+    SerializableClassTable<RemovableAccessoryConfigWritingRequestData>& table)
+{
+    table.name("RemovableAccessoryConfigWritingRequestData")
+        .attribute(1, "iRemovableAccessoryId", &RemovableAccessoryConfigWritingRequestData::iRemovableAccessoryId, 0)
+        .attribute(2, "aBinarySerializedConfig", &RemovableAccessoryConfigWritingRequestData::aBinarySerializedConfig,
+                   RhpBinary());
+}

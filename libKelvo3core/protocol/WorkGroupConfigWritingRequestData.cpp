@@ -1,0 +1,8 @@
+#include "protocol/WorkGroupConfigWritingRequestData.h"
+
+void WorkGroupConfigWritingRequestData::declareTable(SerializableClassTable<WorkGroupConfigWritingRequestData>& table)
+{
+    table.name("WorkGroupConfigWritingRequestData")
+        .attribute(1, "aBinarySerializedConfig", &WorkGroupConfigWritingRequestData::aBinarySerializedConfig,
+                   RhpBinary());
+}

@@ -33,6 +33,7 @@
 #include "protocol/FieldbusParametersReadingReplyData.h"
 #include "protocol/FileRequestReplyData.h"
 #include "protocol/FilteredResultsReadingReplyData.h"
+#include "protocol/ForceInputEventRequestReplyData.h"
 #include "protocol/GeoLocKravionLastPositionReadingReplyData.h"
 #include "protocol/GeoLockLastPositionReadingReplyData.h"
 #include "protocol/GeoLockPositionReadingReplyData.h"
@@ -50,6 +51,7 @@
 #include "protocol/KelvonetParametersReadingReplyData.h"
 #include "protocol/KravionSystemConfigReadingReplyData.h"
 #include "protocol/LedPatternReadingReplyData.h"
+#include "protocol/LedStatusAcknowledgeData.h"
 #include "protocol/LocatingSystemAnchorCommStatusReplyData.h"
 #include "protocol/LocatingSystemConfigReadingReplyData.h"
 #include "protocol/NetworkConfigReadingReplyData.h"
@@ -77,8 +79,11 @@
 #include "protocol/TUTypesListReadingReplyData.h"
 #include "protocol/TessenConfigInfoListReadingReplyData.h"
 #include "protocol/TessenConfigReadingReplyData.h"
+#include "protocol/ToolCalibrationAcknowledgeData.h"
 #include "protocol/ToolEEPROMReadingReplyData.h"
+#include "protocol/ToolGyroCalibrationAcknowledgeData.h"
 #include "protocol/ToolSingleParameterReadingReplyData.h"
+#include "protocol/ToolStartMotorAlignAcknowledgeData.h"
 #include "protocol/ToolStatusReadingReplyData.h"
 #include "protocol/TuConfigReadingReplyData.h"
 #include "protocol/TuListReadingReplyData.h"
@@ -87,6 +92,8 @@
 #include "protocol/UserInfoLogListByIDReadingReplyData.h"
 #include "protocol/UserInfoLogListByTUReadingReplyData.h"
 #include "protocol/UserInfoLogStateReadingReplyData.h"
+#include "protocol/VirtualCableLearningModeAccessReplyData.h"
+#include "protocol/VirtualCableLearningModeRecStopReplyData.h"
 #include "protocol/VortelHeadConfigReadingReplyData.h"
 #include "protocol/VortelHeadListReadingReplyData.h"
 #include "protocol/VwxmlParametersReadingReplyData.h"
@@ -108,6 +115,13 @@ const ReplyFrameTable::Row kRows[] = {
     {16, &make<FileRequestReplyData>, ReplyFrameTable::kDecoded},
     {1006, &make<IdentificationAcknowledgeData>, ReplyFrameTable::kDecoded},
     {1009, &make<AccessManagerAckData>, ReplyFrameTable::kDecoded},
+    {1034, &make<ToolStartMotorAlignAcknowledgeData>, ReplyFrameTable::kDecoded},
+    {1037, &make<ToolCalibrationAcknowledgeData>, ReplyFrameTable::kDecoded},
+    {1038, &make<LedStatusAcknowledgeData>, ReplyFrameTable::kConstructorOnly},
+    {1077, &make<ToolGyroCalibrationAcknowledgeData>, ReplyFrameTable::kDecoded},
+    {346, &make<ForceInputEventRequestReplyData>, ReplyFrameTable::kDecoded},
+    {360, &make<VirtualCableLearningModeAccessReplyData>, ReplyFrameTable::kDecoded},
+    {362, &make<VirtualCableLearningModeRecStopReplyData>, ReplyFrameTable::kDecoded},
     {14, &make<TUAvailableReadingReplyData>, ReplyFrameTable::kDecoded},
     {125, &make<RemovableAccessoryConfigReadingReplyData>, ReplyFrameTable::kDecoded},
     {130, &make<TUListAvailableForPairingReadingReplyData>, ReplyFrameTable::kDecoded},

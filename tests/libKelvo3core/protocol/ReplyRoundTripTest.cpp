@@ -96,6 +96,13 @@
 #include "protocol/WorkGroupConfigReadingReplyData.h"
 #include "protocol/WorkingAreaMacAddressReadingReplyData.h"
 #include "protocol/WuiParametersReadingReplyData.h"
+#include "protocol/ForceInputEventRequestReplyData.h"
+#include "protocol/LedStatusAcknowledgeData.h"
+#include "protocol/ToolCalibrationAcknowledgeData.h"
+#include "protocol/ToolGyroCalibrationAcknowledgeData.h"
+#include "protocol/ToolStartMotorAlignAcknowledgeData.h"
+#include "protocol/VirtualCableLearningModeAccessReplyData.h"
+#include "protocol/VirtualCableLearningModeRecStopReplyData.h"
 #include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +201,12 @@ const std::vector<TripRow>& tripRows()
         {4, &tableTrip<EndSessionAcknowledgeData>, kCurrentVersion},
         {16, &tableTrip<FileRequestReplyData>, kCurrentVersion},
         {1009, &tableTrip<AccessManagerAckData>, kCurrentVersion},
+        {1034, &tableTrip<ToolStartMotorAlignAcknowledgeData>, kCurrentVersion},
+        {1037, &tableTrip<ToolCalibrationAcknowledgeData>, kCurrentVersion},
+        {1077, &tableTrip<ToolGyroCalibrationAcknowledgeData>, kCurrentVersion},
+        {346, &tableTrip<ForceInputEventRequestReplyData>, kCurrentVersion},
+        {360, &tableTrip<VirtualCableLearningModeAccessReplyData>, kCurrentVersion},
+        {362, &tableTrip<VirtualCableLearningModeRecStopReplyData>, kCurrentVersion},
         {14, &tableTrip<TUAvailableReadingReplyData>, kCurrentVersion},
         {130, &tableTrip<TUListAvailableForPairingReadingReplyData>, kCurrentVersion},
         {137, &tableTrip<EndFittingListReadingReplyData>, kCurrentVersion},
@@ -276,6 +289,7 @@ const std::vector<TripRow>& tripRows()
         {263, &neverReceived<VwxmlParametersReadingReplyData>, kCurrentVersion},
         {1029, &neverReceived<ToolEEPROMReadingReplyData>, kCurrentVersion},
         {1040, &neverReceived<LedPatternReadingReplyData>, kCurrentVersion},
+        {1038, &neverReceived<LedStatusAcknowledgeData>, kCurrentVersion},
         // Flag E from version 8 on, the status text from version 10 on.
         {224, &tableTrip<ToolStatusReadingReplyData>, {-1, 3, 7, 8, 9, 10}},
         // Two text fields up to version 8, the serialised object from version 9 on.

@@ -1,0 +1,9 @@
+#include "protocol/ForceInputEventRequestReplyData.h"
+
+void ForceInputEventRequestReplyData::declareFields(ReplyFieldTable<ForceInputEventRequestReplyData>& table)
+{
+    table.integer(&ForceInputEventRequestReplyData::iTUId)
+        .integer(&ForceInputEventRequestReplyData::iToolId)
+        .integer(&ForceInputEventRequestReplyData::eInputEvent)
+        .flag(&ForceInputEventRequestReplyData::bState);
+}

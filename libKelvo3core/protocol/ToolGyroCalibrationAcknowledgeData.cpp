@@ -1,0 +1,12 @@
+#include "protocol/ToolGyroCalibrationAcknowledgeData.h"
+
+void ToolGyroCalibrationAcknowledgeData::declareFields(ReplyFieldTable<ToolGyroCalibrationAcknowledgeData>& table)
+{
+    table.id()
+        .integer(&ToolGyroCalibrationAcknowledgeData::iFirstValue)
+        .integer(&ToolGyroCalibrationAcknowledgeData::iSecondValue)
+        .integer(&ToolGyroCalibrationAcknowledgeData::iThirdValue)
+        .integer(&ToolGyroCalibrationAcknowledgeData::iFourthValue)
+        .integer(&ToolGyroCalibrationAcknowledgeData::iFifthValue)
+        .required(5);
+}

@@ -1,0 +1,7 @@
+#include "protocol/VirtualCableLearningModeAccessReplyData.h"
+
+void VirtualCableLearningModeAccessReplyData::declareFields(
+    ReplyFieldTable<VirtualCableLearningModeAccessReplyData>& table)
+{
+    table.payloadText();
+}

@@ -1,0 +1,8 @@
+#include "protocol/VirtualCableLearningModeRecStopReplyData.h"
+
+void VirtualCableLearningModeRecStopReplyData::declareFields(
+    ReplyFieldTable<VirtualCableLearningModeRecStopReplyData>& table)
+{
+    table.integer(&VirtualCableLearningModeRecStopReplyData::iFirstValue)
+        .integer(&VirtualCableLearningModeRecStopReplyData::iSecondValue);
+}

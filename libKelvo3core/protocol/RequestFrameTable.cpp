@@ -6,6 +6,7 @@
 #include "protocol/APResultListByIDReadingRequestData.h"
 #include "protocol/AccessLevelIdentificationRequestData.h"
 #include "protocol/AccessManagerReadingRequestData.h"
+#include "protocol/AcknowledgeUserInfoRequestData.h"
 #include "protocol/AdvancedDiagnosticReadingRequestData.h"
 #include "protocol/AllIOEventStateReadingRequestData.h"
 #include "protocol/AssemblyProcessListReadingRequestData.h"
@@ -14,6 +15,7 @@
 #include "protocol/BinaryInfoReadingRequestData.h"
 #include "protocol/BinaryResultListByIDReadingRequestData.h"
 #include "protocol/CableParamReadingRequestData.h"
+#include "protocol/ChangeLanguageCommandRequestData.h"
 #include "protocol/CharacteristicsReadingRequestData.h"
 #include "protocol/CommandRequestData.h"
 #include "protocol/ConfigChangeTraceabilityReadingRequestData.h"
@@ -37,6 +39,7 @@
 #include "protocol/GeoLockPositionReadingRequestData.h"
 #include "protocol/GeoLockPositionsListReadingRequestData.h"
 #include "protocol/GetDumpInfoReadingRequestData.h"
+#include "protocol/IOActivateOutputCommandRequestData.h"
 #include "protocol/IOConfigReadingRequestData.h"
 #include "protocol/IODevCommunicationGeneralConfigReadingRequestData.h"
 #include "protocol/IODeviceConfigGettingListRequestData.h"
@@ -68,6 +71,11 @@
 #include "protocol/ResultListByDateReadingRequestData.h"
 #include "protocol/ResultListByIDReadingRequestData.h"
 #include "protocol/ResultReadingRequestData.h"
+#include "protocol/SaveParameterToKeyCommandRequestData.h"
+#include "protocol/SelectAssemblyProcessRequestData.h"
+#include "protocol/SelectPsetCommandRequestData.h"
+#include "protocol/ServerIdentCommandRequestData.h"
+#include "protocol/SetAlarmsCommandRequestData.h"
 #include "protocol/SpindleParamReadingRequestData.h"
 #include "protocol/StartSessionCommandRequestDataProt.h"
 #include "protocol/TUAvailableReadingRequestData.h"
@@ -83,6 +91,7 @@
 #include "protocol/TuListReadingRequestData.h"
 #include "protocol/TuManagerConfigReadingRequestData.h"
 #include "protocol/UnitParamReadingRequestData.h"
+#include "protocol/UpgradeSWFromKeyCommandRequestData.h"
 #include "protocol/UserInfoLogListByIDReadingRequestData.h"
 #include "protocol/UserInfoLogListByTUReadingRequestData.h"
 #include "protocol/UserInfoLogStateReadingRequestData.h"
@@ -118,20 +127,29 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(9, EventSubscribeRequestData),
     REQUEST_ROW(10, EventUnsubscribeRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
+    REQUEST_ROW(307, IOActivateOutputCommandRequestData),
+    REQUEST_ROW(310, ServerIdentCommandRequestData),
     DECODED_ONLY_ROW(999, CommandRequestData),
     DECODED_ONLY_ROW(1000, CommandRequestData),
     DECODED_ONLY_ROW(1001, CommandRequestData),
     DECODED_ONLY_ROW(1002, CommandRequestData),
     DECODED_ONLY_ROW(1004, CommandRequestData),
     REQUEST_ROW(1005, IdentificationCommandRequestData),
+    DECODED_ONLY_ROW(1007, ChangeLanguageCommandRequestData),
     REQUEST_ROW(1008, AccessLevelIdentificationRequestData),
     DECODED_ONLY_ROW(1020, CommandRequestData),
     DECODED_ONLY_ROW(1021, CommandRequestData),
     DECODED_ONLY_ROW(1022, CommandRequestData),
     DECODED_ONLY_ROW(1023, CommandRequestData),
     DECODED_ONLY_ROW(1024, CommandRequestData),
+    DECODED_ONLY_ROW(1026, SetAlarmsCommandRequestData),
     DECODED_ONLY_ROW(1027, CommandRequestData),
+    REQUEST_ROW(1043, SelectPsetCommandRequestData),
+    REQUEST_ROW(1044, SelectAssemblyProcessRequestData),
+    REQUEST_ROW(1045, UpgradeSWFromKeyCommandRequestData),
+    REQUEST_ROW(1046, SaveParameterToKeyCommandRequestData),
     DECODED_ONLY_ROW(1066, CommandRequestData),
+    REQUEST_ROW(9994, AcknowledgeUserInfoRequestData),
     DECODED_ONLY_ROW(9995, CommandRequestData),
     DECODED_ONLY_ROW(9996, CommandRequestData),
     DECODED_ONLY_ROW(9997, CommandRequestData),
@@ -236,8 +254,6 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {120, "ToolReconnectRequestData"},
     {127, "TUSelectionForPairingRequestData"},
     {132, "VirtualCableToolAreaDefinitionRequestData"},
-    {307, "IOActivateOutputCommandRequestData"},
-    {310, "ServerIdentCommandRequestData"},
     {326, "FieldbusForceValueRequestData"},
     {337, "GeoLockLearningModeRequestData"},
     {340, "ToolLedCommandRequestData"},
@@ -251,16 +267,10 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {380, "ToolAccessoryCommandRequestData"},
     {390, "AccessControlAuthenticationRequestData"},
     {391, "AccessControlLogOutCommandRequestData"},
-    {1007, "ChangeLanguageCommandRequestData"},
-    {1026, "SetAlarmsCommandRequestData"},
     {1032, "ToolLEDTestCommandRequestData"},
     {1033, "ToolStartMotorAlignCommandRequestData"},
     {1035, "ToolStartRunCommandRequestData"},
     {1036, "ToolCalibrationCommandRequestData"},
-    {1043, "SelectPsetCommandRequestData"},
-    {1044, "SelectAssemblyProcessRequestData"},
-    {1045, "UpgradeSWFromKeyCommandRequestData"},
-    {1046, "SaveParameterToKeyCommandRequestData"},
     {1052, "ToolCalibrationManualTorqueValuesData"},
     {1053, "AssemblyProcessExecuteActionRequest"},
     {1054, "PlexruleCommandRequestData"},
@@ -274,7 +284,6 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {1076, "GyroCalibrationCommandRequestData"},
     {1079, "DumpCommandRequestData"},
     {9993, "AcknowledgeManyUserInfosRequestData"},
-    {9994, "AcknowledgeUserInfoRequestData"},
     {15, "FileWritingRequestData"},
     {102, "CtrlGenParamWritingRequestData"},
     {103, "UnitParamWritingRequestData"},

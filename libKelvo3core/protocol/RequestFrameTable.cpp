@@ -84,8 +84,13 @@
 #include "protocol/TakeWriteTokenRequest.h"
 #include "protocol/TessenConfigInfoListReadingRequestData.h"
 #include "protocol/TessenConfigReadingRequestData.h"
+#include "protocol/ToolCalibrationCommandRequestData.h"
+#include "protocol/ToolCalibrationManualTorqueValuesData.h"
 #include "protocol/ToolEEPROMReadingRequestData.h"
+#include "protocol/ToolLEDTestCommandRequestData.h"
 #include "protocol/ToolSingleParameterReadingRequestData.h"
+#include "protocol/ToolStartMotorAlignCommandRequestData.h"
+#include "protocol/ToolStartRunCommandRequestData.h"
 #include "protocol/ToolStatusReadingRequestData.h"
 #include "protocol/TuConfigReadingRequestData.h"
 #include "protocol/TuListReadingRequestData.h"
@@ -144,10 +149,15 @@ const RequestFrameTable::Row kRows[] = {
     DECODED_ONLY_ROW(1024, CommandRequestData),
     DECODED_ONLY_ROW(1026, SetAlarmsCommandRequestData),
     DECODED_ONLY_ROW(1027, CommandRequestData),
+    REQUEST_ROW(1032, ToolLEDTestCommandRequestData),
+    REQUEST_ROW(1033, ToolStartMotorAlignCommandRequestData),
+    REQUEST_ROW(1035, ToolStartRunCommandRequestData),
+    REQUEST_ROW(1036, ToolCalibrationCommandRequestData),
     REQUEST_ROW(1043, SelectPsetCommandRequestData),
     REQUEST_ROW(1044, SelectAssemblyProcessRequestData),
     REQUEST_ROW(1045, UpgradeSWFromKeyCommandRequestData),
     REQUEST_ROW(1046, SaveParameterToKeyCommandRequestData),
+    REQUEST_ROW(1052, ToolCalibrationManualTorqueValuesData),
     DECODED_ONLY_ROW(1066, CommandRequestData),
     REQUEST_ROW(9994, AcknowledgeUserInfoRequestData),
     DECODED_ONLY_ROW(9995, CommandRequestData),
@@ -267,11 +277,6 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {380, "ToolAccessoryCommandRequestData"},
     {390, "AccessControlAuthenticationRequestData"},
     {391, "AccessControlLogOutCommandRequestData"},
-    {1032, "ToolLEDTestCommandRequestData"},
-    {1033, "ToolStartMotorAlignCommandRequestData"},
-    {1035, "ToolStartRunCommandRequestData"},
-    {1036, "ToolCalibrationCommandRequestData"},
-    {1052, "ToolCalibrationManualTorqueValuesData"},
     {1053, "AssemblyProcessExecuteActionRequest"},
     {1054, "PlexruleCommandRequestData"},
     {1062, "RuvexCommandRequestData"},

@@ -6,6 +6,7 @@
 #include "protocol/APResultListByIDReadingRequestData.h"
 #include "protocol/AccessLevelIdentificationRequestData.h"
 #include "protocol/AccessManagerReadingRequestData.h"
+#include "protocol/AcknowledgeManyUserInfosRequestData.h"
 #include "protocol/AcknowledgeUserInfoRequestData.h"
 #include "protocol/AdvancedDiagnosticReadingRequestData.h"
 #include "protocol/AllIOEventStateReadingRequestData.h"
@@ -54,6 +55,10 @@
 #include "protocol/LocatingSystemConfigReadingRequestData.h"
 #include "protocol/NetworkConfigReadingRequestData.h"
 #include "protocol/NetworkServiceConfigReadingRequestData.h"
+#include "protocol/NewEventSubscribeExtRequestData.h"
+#include "protocol/NewEventSubscribeRequestData.h"
+#include "protocol/NewEventUnsubscribeExtRequestData.h"
+#include "protocol/NewEventUnsubscribeRequestData.h"
 #include "protocol/OPCUAConfigReadingRequestData.h"
 #include "protocol/OmbrelParametersReadingRequestData.h"
 #include "protocol/OpenProtocolConfigReading.h"
@@ -131,6 +136,10 @@ const RequestFrameTable::Row kRows[] = {
     SENT_AND_DECODED_ROW(8, ReleaseWriteTokenRequest, CommandRequestData),
     REQUEST_ROW(9, EventSubscribeRequestData),
     REQUEST_ROW(10, EventUnsubscribeRequestData),
+    REQUEST_ROW(11, NewEventSubscribeRequestData),
+    REQUEST_ROW(12, NewEventUnsubscribeRequestData),
+    REQUEST_ROW(19, NewEventSubscribeExtRequestData),
+    REQUEST_ROW(20, NewEventUnsubscribeExtRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
     REQUEST_ROW(307, IOActivateOutputCommandRequestData),
     REQUEST_ROW(310, ServerIdentCommandRequestData),
@@ -159,6 +168,7 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(1046, SaveParameterToKeyCommandRequestData),
     REQUEST_ROW(1052, ToolCalibrationManualTorqueValuesData),
     DECODED_ONLY_ROW(1066, CommandRequestData),
+    REQUEST_ROW(9993, AcknowledgeManyUserInfosRequestData),
     REQUEST_ROW(9994, AcknowledgeUserInfoRequestData),
     DECODED_ONLY_ROW(9995, CommandRequestData),
     DECODED_ONLY_ROW(9996, CommandRequestData),
@@ -256,11 +266,7 @@ const RequestFrameTable::Row kRows[] = {
 // Request frame ids whose payload classes are not built yet: no payload is made for them. Each one leaves this
 // list for a line of the rows above when its class is built.
 const RequestFrameTable::PendingRow kPendingRows[] = {
-    {11, "NewEventSubscribeRequestData"},
-    {12, "NewEventUnsubscribeRequestData"},
     {18, "AcknowledgeSubscriptionEventData"},
-    {19, "NewEventSubscribeExtRequestData"},
-    {20, "NewEventUnsubscribeExtRequestData"},
     {120, "ToolReconnectRequestData"},
     {127, "TUSelectionForPairingRequestData"},
     {132, "VirtualCableToolAreaDefinitionRequestData"},
@@ -288,7 +294,6 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {1075, "KelvoConfigTransferEndRequestData"},
     {1076, "GyroCalibrationCommandRequestData"},
     {1079, "DumpCommandRequestData"},
-    {9993, "AcknowledgeManyUserInfosRequestData"},
     {15, "FileWritingRequestData"},
     {102, "CtrlGenParamWritingRequestData"},
     {103, "UnitParamWritingRequestData"},

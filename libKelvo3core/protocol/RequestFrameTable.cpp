@@ -40,6 +40,7 @@
 #include "protocol/GeoLockPositionReadingRequestData.h"
 #include "protocol/GeoLockPositionsListReadingRequestData.h"
 #include "protocol/GetDumpInfoReadingRequestData.h"
+#include "protocol/GyroCalibrationCommandRequestData.h"
 #include "protocol/IOActivateOutputCommandRequestData.h"
 #include "protocol/IOConfigReadingRequestData.h"
 #include "protocol/IODevCommunicationGeneralConfigReadingRequestData.h"
@@ -81,6 +82,7 @@
 #include "protocol/SelectPsetCommandRequestData.h"
 #include "protocol/ServerIdentCommandRequestData.h"
 #include "protocol/SetAlarmsCommandRequestData.h"
+#include "protocol/SpindleCommandRequestData.h"
 #include "protocol/SpindleParamReadingRequestData.h"
 #include "protocol/StartSessionCommandRequestDataProt.h"
 #include "protocol/TUAvailableReadingRequestData.h"
@@ -89,14 +91,21 @@
 #include "protocol/TakeWriteTokenRequest.h"
 #include "protocol/TessenConfigInfoListReadingRequestData.h"
 #include "protocol/TessenConfigReadingRequestData.h"
+#include "protocol/TestPsetRequestData.h"
+#include "protocol/ToolAccessoryCommandRequestData.h"
 #include "protocol/ToolCalibrationCommandRequestData.h"
 #include "protocol/ToolCalibrationManualTorqueValuesData.h"
+#include "protocol/ToolDoTorqueCheckCommandRequestData.h"
 #include "protocol/ToolEEPROMReadingRequestData.h"
+#include "protocol/ToolFanCommandRequestData.h"
 #include "protocol/ToolLEDTestCommandRequestData.h"
+#include "protocol/ToolLedCommandRequestData.h"
+#include "protocol/ToolReconnectRequestData.h"
 #include "protocol/ToolSingleParameterReadingRequestData.h"
 #include "protocol/ToolStartMotorAlignCommandRequestData.h"
 #include "protocol/ToolStartRunCommandRequestData.h"
 #include "protocol/ToolStatusReadingRequestData.h"
+#include "protocol/ToolTorqueCheckTestCommandRequestData.h"
 #include "protocol/TuConfigReadingRequestData.h"
 #include "protocol/TuListReadingRequestData.h"
 #include "protocol/TuManagerConfigReadingRequestData.h"
@@ -140,9 +149,15 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(12, NewEventUnsubscribeRequestData),
     REQUEST_ROW(19, NewEventSubscribeExtRequestData),
     REQUEST_ROW(20, NewEventUnsubscribeExtRequestData),
+    REQUEST_ROW(120, ToolReconnectRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
     REQUEST_ROW(307, IOActivateOutputCommandRequestData),
     REQUEST_ROW(310, ServerIdentCommandRequestData),
+    REQUEST_ROW(340, ToolLedCommandRequestData),
+    REQUEST_ROW(349, SpindleCommandRequestData),
+    REQUEST_ROW(350, TestPsetRequestData),
+    REQUEST_ROW(351, ToolFanCommandRequestData),
+    REQUEST_ROW(380, ToolAccessoryCommandRequestData),
     DECODED_ONLY_ROW(999, CommandRequestData),
     DECODED_ONLY_ROW(1000, CommandRequestData),
     DECODED_ONLY_ROW(1001, CommandRequestData),
@@ -168,6 +183,9 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(1046, SaveParameterToKeyCommandRequestData),
     REQUEST_ROW(1052, ToolCalibrationManualTorqueValuesData),
     DECODED_ONLY_ROW(1066, CommandRequestData),
+    REQUEST_ROW(1068, ToolTorqueCheckTestCommandRequestData),
+    REQUEST_ROW(1069, ToolDoTorqueCheckCommandRequestData),
+    REQUEST_ROW(1076, GyroCalibrationCommandRequestData),
     REQUEST_ROW(9993, AcknowledgeManyUserInfosRequestData),
     REQUEST_ROW(9994, AcknowledgeUserInfoRequestData),
     DECODED_ONLY_ROW(9995, CommandRequestData),
@@ -267,32 +285,23 @@ const RequestFrameTable::Row kRows[] = {
 // list for a line of the rows above when its class is built.
 const RequestFrameTable::PendingRow kPendingRows[] = {
     {18, "AcknowledgeSubscriptionEventData"},
-    {120, "ToolReconnectRequestData"},
     {127, "TUSelectionForPairingRequestData"},
     {132, "VirtualCableToolAreaDefinitionRequestData"},
     {326, "FieldbusForceValueRequestData"},
     {337, "GeoLockLearningModeRequestData"},
-    {340, "ToolLedCommandRequestData"},
-    {349, "SpindleCommandRequestData"},
-    {350, "TestPsetRequestData"},
-    {351, "ToolFanCommandRequestData"},
     {359, "VirtualCableLearningModeAccessRequestData"},
     {361, "VirtualCableLearningModeRecStopRequestData"},
     {375, "KravionSystemLearningModeRequestData"},
     {376, "PINCodeUserAccessLevelCommandData"},
-    {380, "ToolAccessoryCommandRequestData"},
     {390, "AccessControlAuthenticationRequestData"},
     {391, "AccessControlLogOutCommandRequestData"},
     {1053, "AssemblyProcessExecuteActionRequest"},
     {1054, "PlexruleCommandRequestData"},
     {1062, "RuvexCommandRequestData"},
-    {1068, "ToolTorqueCheckTestCommandRequestData"},
-    {1069, "ToolDoTorqueCheckCommandRequestData"},
     {1070, "AdvancedDiagnosticRequestData"},
     {1073, "MaintenanceCommandRequestData"},
     {1074, "KelvoConfigTransferBeginRequestData"},
     {1075, "KelvoConfigTransferEndRequestData"},
-    {1076, "GyroCalibrationCommandRequestData"},
     {1079, "DumpCommandRequestData"},
     {15, "FileWritingRequestData"},
     {102, "CtrlGenParamWritingRequestData"},

@@ -9,7 +9,9 @@
 #include "protocol/AcknowledgeManyUserInfosRequestData.h"
 #include "protocol/AcknowledgeUserInfoRequestData.h"
 #include "protocol/AdvancedDiagnosticReadingRequestData.h"
+#include "protocol/AdvancedDiagnosticRequestData.h"
 #include "protocol/AllIOEventStateReadingRequestData.h"
+#include "protocol/AssemblyProcessExecuteActionRequest.h"
 #include "protocol/AssemblyProcessListReadingRequestData.h"
 #include "protocol/AssemblyProcessReadingRequestData.h"
 #include "protocol/AutoBackupStatusReadingRequestData.h"
@@ -27,12 +29,14 @@
 #include "protocol/CustomizedProtocolParametersReadingRequestData.h"
 #include "protocol/DeviceSingleParameterReadingRequestData.h"
 #include "protocol/DriveParamReadingRequestData.h"
+#include "protocol/DumpCommandRequestData.h"
 #include "protocol/EndFittingConfigReadingRequestData.h"
 #include "protocol/EndFittingListReadingRequestData.h"
 #include "protocol/EndSessionCommandRequestData.h"
 #include "protocol/EventLogReadingRequestData.h"
 #include "protocol/EventSubscribeRequestData.h"
 #include "protocol/EventUnsubscribeRequestData.h"
+#include "protocol/FieldbusForceValueRequestData.h"
 #include "protocol/FieldbusParametersReadingRequestData.h"
 #include "protocol/FilteredResultsReadingRequestData.h"
 #include "protocol/GeoLocKravionLastPositionReadingRequestData.h"
@@ -54,6 +58,7 @@
 #include "protocol/LedPatternReadingRequestData.h"
 #include "protocol/LocatingSystemAnchorCommStatusRequestData.h"
 #include "protocol/LocatingSystemConfigReadingRequestData.h"
+#include "protocol/MaintenanceCommandRequestData.h"
 #include "protocol/NetworkConfigReadingRequestData.h"
 #include "protocol/NetworkServiceConfigReadingRequestData.h"
 #include "protocol/NewEventSubscribeExtRequestData.h"
@@ -153,6 +158,7 @@ const RequestFrameTable::Row kRows[] = {
     DECODED_ONLY_ROW(233, CommandRequestData),
     REQUEST_ROW(307, IOActivateOutputCommandRequestData),
     REQUEST_ROW(310, ServerIdentCommandRequestData),
+    REQUEST_ROW(326, FieldbusForceValueRequestData),
     REQUEST_ROW(340, ToolLedCommandRequestData),
     REQUEST_ROW(349, SpindleCommandRequestData),
     REQUEST_ROW(350, TestPsetRequestData),
@@ -182,10 +188,14 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(1045, UpgradeSWFromKeyCommandRequestData),
     REQUEST_ROW(1046, SaveParameterToKeyCommandRequestData),
     REQUEST_ROW(1052, ToolCalibrationManualTorqueValuesData),
+    REQUEST_ROW(1053, AssemblyProcessExecuteActionRequest),
     DECODED_ONLY_ROW(1066, CommandRequestData),
     REQUEST_ROW(1068, ToolTorqueCheckTestCommandRequestData),
     REQUEST_ROW(1069, ToolDoTorqueCheckCommandRequestData),
+    REQUEST_ROW(1070, AdvancedDiagnosticRequestData),
+    REQUEST_ROW(1073, MaintenanceCommandRequestData),
     REQUEST_ROW(1076, GyroCalibrationCommandRequestData),
+    REQUEST_ROW(1079, DumpCommandRequestData),
     REQUEST_ROW(9993, AcknowledgeManyUserInfosRequestData),
     REQUEST_ROW(9994, AcknowledgeUserInfoRequestData),
     DECODED_ONLY_ROW(9995, CommandRequestData),
@@ -287,7 +297,6 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {18, "AcknowledgeSubscriptionEventData"},
     {127, "TUSelectionForPairingRequestData"},
     {132, "VirtualCableToolAreaDefinitionRequestData"},
-    {326, "FieldbusForceValueRequestData"},
     {337, "GeoLockLearningModeRequestData"},
     {359, "VirtualCableLearningModeAccessRequestData"},
     {361, "VirtualCableLearningModeRecStopRequestData"},
@@ -295,14 +304,10 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {376, "PINCodeUserAccessLevelCommandData"},
     {390, "AccessControlAuthenticationRequestData"},
     {391, "AccessControlLogOutCommandRequestData"},
-    {1053, "AssemblyProcessExecuteActionRequest"},
     {1054, "PlexruleCommandRequestData"},
     {1062, "RuvexCommandRequestData"},
-    {1070, "AdvancedDiagnosticRequestData"},
-    {1073, "MaintenanceCommandRequestData"},
     {1074, "KelvoConfigTransferBeginRequestData"},
     {1075, "KelvoConfigTransferEndRequestData"},
-    {1079, "DumpCommandRequestData"},
     {15, "FileWritingRequestData"},
     {102, "CtrlGenParamWritingRequestData"},
     {103, "UnitParamWritingRequestData"},

@@ -41,6 +41,7 @@
 #include "protocol/FilteredResultsReadingRequestData.h"
 #include "protocol/GeoLocKravionLastPositionReadingRequestData.h"
 #include "protocol/GeoLockLastPositionReadingRequestData.h"
+#include "protocol/GeoLockLearningModeRequestData.h"
 #include "protocol/GeoLockPositionReadingRequestData.h"
 #include "protocol/GeoLockPositionsListReadingRequestData.h"
 #include "protocol/GetDumpInfoReadingRequestData.h"
@@ -55,6 +56,7 @@
 #include "protocol/IdentifierTablePsetModeReadingRequestData.h"
 #include "protocol/KelvonetParametersReadingRequestData.h"
 #include "protocol/KravionSystemConfigReadingRequestData.h"
+#include "protocol/KravionSystemLearningModeRequestData.h"
 #include "protocol/LedPatternReadingRequestData.h"
 #include "protocol/LocatingSystemAnchorCommStatusRequestData.h"
 #include "protocol/LocatingSystemConfigReadingRequestData.h"
@@ -119,6 +121,9 @@
 #include "protocol/UserInfoLogListByIDReadingRequestData.h"
 #include "protocol/UserInfoLogListByTUReadingRequestData.h"
 #include "protocol/UserInfoLogStateReadingRequestData.h"
+#include "protocol/VirtualCableLearningModeAccessRequestData.h"
+#include "protocol/VirtualCableLearningModeRecStopRequestData.h"
+#include "protocol/VirtualCableToolAreaDefinitionRequestData.h"
 #include "protocol/VortelHeadConfigReadingRequestData.h"
 #include "protocol/VortelHeadListReadingRequestData.h"
 #include "protocol/VwxmlParametersReadingRequestData.h"
@@ -155,14 +160,19 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(19, NewEventSubscribeExtRequestData),
     REQUEST_ROW(20, NewEventUnsubscribeExtRequestData),
     REQUEST_ROW(120, ToolReconnectRequestData),
+    REQUEST_ROW(132, VirtualCableToolAreaDefinitionRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
     REQUEST_ROW(307, IOActivateOutputCommandRequestData),
     REQUEST_ROW(310, ServerIdentCommandRequestData),
     REQUEST_ROW(326, FieldbusForceValueRequestData),
+    REQUEST_ROW(337, GeoLockLearningModeRequestData),
     REQUEST_ROW(340, ToolLedCommandRequestData),
     REQUEST_ROW(349, SpindleCommandRequestData),
     REQUEST_ROW(350, TestPsetRequestData),
     REQUEST_ROW(351, ToolFanCommandRequestData),
+    REQUEST_ROW(359, VirtualCableLearningModeAccessRequestData),
+    REQUEST_ROW(361, VirtualCableLearningModeRecStopRequestData),
+    REQUEST_ROW(375, KravionSystemLearningModeRequestData),
     REQUEST_ROW(380, ToolAccessoryCommandRequestData),
     DECODED_ONLY_ROW(999, CommandRequestData),
     DECODED_ONLY_ROW(1000, CommandRequestData),
@@ -296,11 +306,6 @@ const RequestFrameTable::Row kRows[] = {
 const RequestFrameTable::PendingRow kPendingRows[] = {
     {18, "AcknowledgeSubscriptionEventData"},
     {127, "TUSelectionForPairingRequestData"},
-    {132, "VirtualCableToolAreaDefinitionRequestData"},
-    {337, "GeoLockLearningModeRequestData"},
-    {359, "VirtualCableLearningModeAccessRequestData"},
-    {361, "VirtualCableLearningModeRecStopRequestData"},
-    {375, "KravionSystemLearningModeRequestData"},
     {376, "PINCodeUserAccessLevelCommandData"},
     {390, "AccessControlAuthenticationRequestData"},
     {391, "AccessControlLogOutCommandRequestData"},

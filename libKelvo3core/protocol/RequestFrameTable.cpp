@@ -4,6 +4,8 @@
 #include "protocol/APResultInfoReadingRequestData.h"
 #include "protocol/APResultListByDateReadingRequestData.h"
 #include "protocol/APResultListByIDReadingRequestData.h"
+#include "protocol/AccessControlAuthenticationRequestData.h"
+#include "protocol/AccessControlLogOutCommandRequestData.h"
 #include "protocol/AccessLevelIdentificationRequestData.h"
 #include "protocol/AccessManagerReadingRequestData.h"
 #include "protocol/AcknowledgeManyUserInfosRequestData.h"
@@ -54,6 +56,8 @@
 #include "protocol/IdentificationCommandRequestData.h"
 #include "protocol/IdentifierTableControllerReadingRequestData.h"
 #include "protocol/IdentifierTablePsetModeReadingRequestData.h"
+#include "protocol/KelvoConfigTransferBeginRequestData.h"
+#include "protocol/KelvoConfigTransferEndRequestData.h"
 #include "protocol/KelvonetParametersReadingRequestData.h"
 #include "protocol/KravionSystemConfigReadingRequestData.h"
 #include "protocol/KravionSystemLearningModeRequestData.h"
@@ -70,9 +74,11 @@
 #include "protocol/OPCUAConfigReadingRequestData.h"
 #include "protocol/OmbrelParametersReadingRequestData.h"
 #include "protocol/OpenProtocolConfigReading.h"
+#include "protocol/PINCodeUserAccessLevelCommandData.h"
 #include "protocol/PSetReadingRequestData.h"
 #include "protocol/PeriphConfigReadingRequestData.h"
 #include "protocol/PingReadingRequestData.h"
+#include "protocol/PlexruleCommandRequestData.h"
 #include "protocol/PsetInfoListReadingRequestData.h"
 #include "protocol/PsetListReadingRequestData.h"
 #include "protocol/QuorralParametersReadingRequestData.h"
@@ -84,6 +90,7 @@
 #include "protocol/ResultListByDateReadingRequestData.h"
 #include "protocol/ResultListByIDReadingRequestData.h"
 #include "protocol/ResultReadingRequestData.h"
+#include "protocol/RuvexCommandRequestData.h"
 #include "protocol/SaveParameterToKeyCommandRequestData.h"
 #include "protocol/SelectAssemblyProcessRequestData.h"
 #include "protocol/SelectPsetCommandRequestData.h"
@@ -94,6 +101,7 @@
 #include "protocol/StartSessionCommandRequestDataProt.h"
 #include "protocol/TUAvailableReadingRequestData.h"
 #include "protocol/TUListAvailableForPairingReadingRequestData.h"
+#include "protocol/TUSelectionForPairingRequestData.h"
 #include "protocol/TUTypesListReadingRequestData.h"
 #include "protocol/TakeWriteTokenRequest.h"
 #include "protocol/TessenConfigInfoListReadingRequestData.h"
@@ -160,6 +168,7 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(19, NewEventSubscribeExtRequestData),
     REQUEST_ROW(20, NewEventUnsubscribeExtRequestData),
     REQUEST_ROW(120, ToolReconnectRequestData),
+    REQUEST_ROW(127, TUSelectionForPairingRequestData),
     REQUEST_ROW(132, VirtualCableToolAreaDefinitionRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
     REQUEST_ROW(307, IOActivateOutputCommandRequestData),
@@ -173,7 +182,10 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(359, VirtualCableLearningModeAccessRequestData),
     REQUEST_ROW(361, VirtualCableLearningModeRecStopRequestData),
     REQUEST_ROW(375, KravionSystemLearningModeRequestData),
+    REQUEST_ROW(376, PINCodeUserAccessLevelCommandData),
     REQUEST_ROW(380, ToolAccessoryCommandRequestData),
+    REQUEST_ROW(390, AccessControlAuthenticationRequestData),
+    REQUEST_ROW(391, AccessControlLogOutCommandRequestData),
     DECODED_ONLY_ROW(999, CommandRequestData),
     DECODED_ONLY_ROW(1000, CommandRequestData),
     DECODED_ONLY_ROW(1001, CommandRequestData),
@@ -199,11 +211,15 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(1046, SaveParameterToKeyCommandRequestData),
     REQUEST_ROW(1052, ToolCalibrationManualTorqueValuesData),
     REQUEST_ROW(1053, AssemblyProcessExecuteActionRequest),
+    REQUEST_ROW(1054, PlexruleCommandRequestData),
+    REQUEST_ROW(1062, RuvexCommandRequestData),
     DECODED_ONLY_ROW(1066, CommandRequestData),
     REQUEST_ROW(1068, ToolTorqueCheckTestCommandRequestData),
     REQUEST_ROW(1069, ToolDoTorqueCheckCommandRequestData),
     REQUEST_ROW(1070, AdvancedDiagnosticRequestData),
     REQUEST_ROW(1073, MaintenanceCommandRequestData),
+    REQUEST_ROW(1074, KelvoConfigTransferBeginRequestData),
+    REQUEST_ROW(1075, KelvoConfigTransferEndRequestData),
     REQUEST_ROW(1076, GyroCalibrationCommandRequestData),
     REQUEST_ROW(1079, DumpCommandRequestData),
     REQUEST_ROW(9993, AcknowledgeManyUserInfosRequestData),
@@ -305,14 +321,6 @@ const RequestFrameTable::Row kRows[] = {
 // list for a line of the rows above when its class is built.
 const RequestFrameTable::PendingRow kPendingRows[] = {
     {18, "AcknowledgeSubscriptionEventData"},
-    {127, "TUSelectionForPairingRequestData"},
-    {376, "PINCodeUserAccessLevelCommandData"},
-    {390, "AccessControlAuthenticationRequestData"},
-    {391, "AccessControlLogOutCommandRequestData"},
-    {1054, "PlexruleCommandRequestData"},
-    {1062, "RuvexCommandRequestData"},
-    {1074, "KelvoConfigTransferBeginRequestData"},
-    {1075, "KelvoConfigTransferEndRequestData"},
     {15, "FileWritingRequestData"},
     {102, "CtrlGenParamWritingRequestData"},
     {103, "UnitParamWritingRequestData"},

@@ -4,12 +4,18 @@
 #include "protocol/APResultInfoReadingRequestData.h"
 #include "protocol/APResultListByDateReadingRequestData.h"
 #include "protocol/APResultListByIDReadingRequestData.h"
+#include "protocol/AccessControlAuthenticationRequestData.h"
+#include "protocol/AccessControlLogOutCommandRequestData.h"
 #include "protocol/AccessControlSettingWritingRequestData.h"
 #include "protocol/AccessLevelIdentificationRequestData.h"
 #include "protocol/AccessManagerReadingRequestData.h"
 #include "protocol/AccessManagerWritingRequestData.h"
+#include "protocol/AcknowledgeManyUserInfosRequestData.h"
+#include "protocol/AcknowledgeUserInfoRequestData.h"
 #include "protocol/AdvancedDiagnosticReadingRequestData.h"
+#include "protocol/AdvancedDiagnosticRequestData.h"
 #include "protocol/AllIOEventStateReadingRequestData.h"
+#include "protocol/AssemblyProcessExecuteActionRequest.h"
 #include "protocol/AssemblyProcessListReadingRequestData.h"
 #include "protocol/AssemblyProcessReadingRequestData.h"
 #include "protocol/AssemblyProcessWritingRequestData.h"
@@ -18,6 +24,7 @@
 #include "protocol/BinaryResultListByIDReadingRequestData.h"
 #include "protocol/CableParamReadingRequestData.h"
 #include "protocol/CableParamWritingRequestData.h"
+#include "protocol/ChangeLanguageCommandRequestData.h"
 #include "protocol/CharacteristicsReadingRequestData.h"
 #include "protocol/CommandRequestData.h"
 #include "protocol/ConfigChangeTraceabilityReadingRequestData.h"
@@ -34,6 +41,7 @@
 #include "protocol/DeviceSingleParameterReadingRequestData.h"
 #include "protocol/DeviceSingleParameterWritingRequestData.h"
 #include "protocol/DriveParamReadingRequestData.h"
+#include "protocol/DumpCommandRequestData.h"
 #include "protocol/EndFittingConfigReadingRequestData.h"
 #include "protocol/EndFittingConfigWritingRequestData.h"
 #include "protocol/EndFittingListReadingRequestData.h"
@@ -41,6 +49,7 @@
 #include "protocol/EventLogReadingRequestData.h"
 #include "protocol/EventSubscribeRequestData.h"
 #include "protocol/EventUnsubscribeRequestData.h"
+#include "protocol/FieldbusForceValueRequestData.h"
 #include "protocol/FieldbusParametersReadingRequestData.h"
 #include "protocol/FieldbusParametersWritingRequestData.h"
 #include "protocol/FileWritingRequestData.h"
@@ -48,10 +57,13 @@
 #include "protocol/ForceInputEventWritingRequestData.h"
 #include "protocol/GeoLocKravionLastPositionReadingRequestData.h"
 #include "protocol/GeoLockLastPositionReadingRequestData.h"
+#include "protocol/GeoLockLearningModeRequestData.h"
 #include "protocol/GeoLockPositionReadingRequestData.h"
 #include "protocol/GeoLockPositionWritingRequestData.h"
 #include "protocol/GeoLockPositionsListReadingRequestData.h"
 #include "protocol/GetDumpInfoReadingRequestData.h"
+#include "protocol/GyroCalibrationCommandRequestData.h"
+#include "protocol/IOActivateOutputCommandRequestData.h"
 #include "protocol/IOConfigReadingRequestData.h"
 #include "protocol/IOConfigWritingRequestData.h"
 #include "protocol/IODevCommunicationGeneralConfigReadingRequestData.h"
@@ -65,29 +77,39 @@
 #include "protocol/IdentifierTableControllerWritingRequestData.h"
 #include "protocol/IdentifierTablePsetModeReadingRequestData.h"
 #include "protocol/IdentifierTablePsetModeWritingRequestData.h"
+#include "protocol/KelvoConfigTransferBeginRequestData.h"
+#include "protocol/KelvoConfigTransferEndRequestData.h"
 #include "protocol/KelvonetParametersReadingRequestData.h"
 #include "protocol/KelvonetParametersWritingRequestData.h"
 #include "protocol/KravionSystemConfigReadingRequestData.h"
 #include "protocol/KravionSystemConfigWritingRequestData.h"
+#include "protocol/KravionSystemLearningModeRequestData.h"
 #include "protocol/LedPatternReadingRequestData.h"
 #include "protocol/LocatingSystemAnchorCommStatusRequestData.h"
 #include "protocol/LocatingSystemConfigReadingRequestData.h"
 #include "protocol/LocatingSystemConfigWritingRequestData.h"
+#include "protocol/MaintenanceCommandRequestData.h"
 #include "protocol/NetworkConfigReadingRequestData.h"
 #include "protocol/NetworkConfigWritingRequestData.h"
 #include "protocol/NetworkServiceConfigReadingRequestData.h"
 #include "protocol/NetworkServiceConfigWritingRequestData.h"
+#include "protocol/NewEventSubscribeExtRequestData.h"
+#include "protocol/NewEventSubscribeRequestData.h"
+#include "protocol/NewEventUnsubscribeExtRequestData.h"
+#include "protocol/NewEventUnsubscribeRequestData.h"
 #include "protocol/OPCUAConfigReadingRequestData.h"
 #include "protocol/OPCUAConfigWritingRequestData.h"
 #include "protocol/OmBrelParametersWritingRequestData.h"
 #include "protocol/OmbrelParametersReadingRequestData.h"
 #include "protocol/OpenProtocolConfigReading.h"
 #include "protocol/OpenProtocolConfigWriting.h"
+#include "protocol/PINCodeUserAccessLevelCommandData.h"
 #include "protocol/PSetReadingRequestData.h"
 #include "protocol/PSetWritingRequestData.h"
 #include "protocol/PeriphConfigReadingRequestData.h"
 #include "protocol/PeriphConfigWritingRequestData.h"
 #include "protocol/PingReadingRequestData.h"
+#include "protocol/PlexruleCommandRequestData.h"
 #include "protocol/PsetInfoListReadingRequestData.h"
 #include "protocol/PsetListReadingRequestData.h"
 #include "protocol/QuorralParametersReadingRequestData.h"
@@ -104,22 +126,42 @@
 #include "protocol/ResultListByDateReadingRequestData.h"
 #include "protocol/ResultListByIDReadingRequestData.h"
 #include "protocol/ResultReadingRequestData.h"
+#include "protocol/RuvexCommandRequestData.h"
+#include "protocol/SaveParameterToKeyCommandRequestData.h"
+#include "protocol/SelectAssemblyProcessRequestData.h"
+#include "protocol/SelectPsetCommandRequestData.h"
+#include "protocol/ServerIdentCommandRequestData.h"
+#include "protocol/SetAlarmsCommandRequestData.h"
 #include "protocol/SingleCounterWritingRequestData.h"
+#include "protocol/SpindleCommandRequestData.h"
 #include "protocol/SpindleParamReadingRequestData.h"
 #include "protocol/SpindleParamWritingRequestData.h"
 #include "protocol/StartSessionCommandRequestDataProt.h"
 #include "protocol/TUAvailableReadingRequestData.h"
 #include "protocol/TUListAvailableForPairingReadingRequestData.h"
+#include "protocol/TUSelectionForPairingRequestData.h"
 #include "protocol/TUTypesListReadingRequestData.h"
 #include "protocol/TakeWriteTokenRequest.h"
 #include "protocol/TessenConfigInfoListReadingRequestData.h"
 #include "protocol/TessenConfigReadingRequestData.h"
 #include "protocol/TessenConfigWritingRequestData.h"
+#include "protocol/TestPsetRequestData.h"
+#include "protocol/ToolAccessoryCommandRequestData.h"
+#include "protocol/ToolCalibrationCommandRequestData.h"
+#include "protocol/ToolCalibrationManualTorqueValuesData.h"
+#include "protocol/ToolDoTorqueCheckCommandRequestData.h"
 #include "protocol/ToolEEPROMReadingRequestData.h"
 #include "protocol/ToolEEPROMWritingRequestData.h"
+#include "protocol/ToolFanCommandRequestData.h"
+#include "protocol/ToolLEDTestCommandRequestData.h"
+#include "protocol/ToolLedCommandRequestData.h"
+#include "protocol/ToolReconnectRequestData.h"
 #include "protocol/ToolSingleParameterReadingRequestData.h"
 #include "protocol/ToolSingleParameterWritingRequestData.h"
+#include "protocol/ToolStartMotorAlignCommandRequestData.h"
+#include "protocol/ToolStartRunCommandRequestData.h"
 #include "protocol/ToolStatusReadingRequestData.h"
+#include "protocol/ToolTorqueCheckTestCommandRequestData.h"
 #include "protocol/TuConfigReadingRequestData.h"
 #include "protocol/TuConfigWritingRequestData.h"
 #include "protocol/TuListReadingRequestData.h"
@@ -127,9 +169,13 @@
 #include "protocol/TuManagerConfigWritingRequestData.h"
 #include "protocol/UnitParamReadingRequestData.h"
 #include "protocol/UnitParamWritingRequestData.h"
+#include "protocol/UpgradeSWFromKeyCommandRequestData.h"
 #include "protocol/UserInfoLogListByIDReadingRequestData.h"
 #include "protocol/UserInfoLogListByTUReadingRequestData.h"
 #include "protocol/UserInfoLogStateReadingRequestData.h"
+#include "protocol/VirtualCableLearningModeAccessRequestData.h"
+#include "protocol/VirtualCableLearningModeRecStopRequestData.h"
+#include "protocol/VirtualCableToolAreaDefinitionRequestData.h"
 #include "protocol/VortelHeadConfigReadingRequestData.h"
 #include "protocol/VortelHeadConfigWritingRequestData.h"
 #include "protocol/VortelHeadListReadingRequestData.h"
@@ -166,21 +212,67 @@ const RequestFrameTable::Row kRows[] = {
     SENT_AND_DECODED_ROW(8, ReleaseWriteTokenRequest, CommandRequestData),
     REQUEST_ROW(9, EventSubscribeRequestData),
     REQUEST_ROW(10, EventUnsubscribeRequestData),
+    REQUEST_ROW(11, NewEventSubscribeRequestData),
+    REQUEST_ROW(12, NewEventUnsubscribeRequestData),
+    REQUEST_ROW(19, NewEventSubscribeExtRequestData),
+    REQUEST_ROW(20, NewEventUnsubscribeExtRequestData),
+    REQUEST_ROW(120, ToolReconnectRequestData),
+    REQUEST_ROW(127, TUSelectionForPairingRequestData),
+    REQUEST_ROW(132, VirtualCableToolAreaDefinitionRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
+    REQUEST_ROW(307, IOActivateOutputCommandRequestData),
+    REQUEST_ROW(310, ServerIdentCommandRequestData),
+    REQUEST_ROW(326, FieldbusForceValueRequestData),
+    REQUEST_ROW(337, GeoLockLearningModeRequestData),
+    REQUEST_ROW(340, ToolLedCommandRequestData),
+    REQUEST_ROW(349, SpindleCommandRequestData),
+    REQUEST_ROW(350, TestPsetRequestData),
+    REQUEST_ROW(351, ToolFanCommandRequestData),
+    REQUEST_ROW(359, VirtualCableLearningModeAccessRequestData),
+    REQUEST_ROW(361, VirtualCableLearningModeRecStopRequestData),
+    REQUEST_ROW(375, KravionSystemLearningModeRequestData),
+    REQUEST_ROW(376, PINCodeUserAccessLevelCommandData),
+    REQUEST_ROW(380, ToolAccessoryCommandRequestData),
+    REQUEST_ROW(390, AccessControlAuthenticationRequestData),
+    REQUEST_ROW(391, AccessControlLogOutCommandRequestData),
     DECODED_ONLY_ROW(999, CommandRequestData),
     DECODED_ONLY_ROW(1000, CommandRequestData),
     DECODED_ONLY_ROW(1001, CommandRequestData),
     DECODED_ONLY_ROW(1002, CommandRequestData),
     DECODED_ONLY_ROW(1004, CommandRequestData),
     REQUEST_ROW(1005, IdentificationCommandRequestData),
+    DECODED_ONLY_ROW(1007, ChangeLanguageCommandRequestData),
     REQUEST_ROW(1008, AccessLevelIdentificationRequestData),
     DECODED_ONLY_ROW(1020, CommandRequestData),
     DECODED_ONLY_ROW(1021, CommandRequestData),
     DECODED_ONLY_ROW(1022, CommandRequestData),
     DECODED_ONLY_ROW(1023, CommandRequestData),
     DECODED_ONLY_ROW(1024, CommandRequestData),
+    DECODED_ONLY_ROW(1026, SetAlarmsCommandRequestData),
     DECODED_ONLY_ROW(1027, CommandRequestData),
+    REQUEST_ROW(1032, ToolLEDTestCommandRequestData),
+    REQUEST_ROW(1033, ToolStartMotorAlignCommandRequestData),
+    REQUEST_ROW(1035, ToolStartRunCommandRequestData),
+    REQUEST_ROW(1036, ToolCalibrationCommandRequestData),
+    REQUEST_ROW(1043, SelectPsetCommandRequestData),
+    REQUEST_ROW(1044, SelectAssemblyProcessRequestData),
+    REQUEST_ROW(1045, UpgradeSWFromKeyCommandRequestData),
+    REQUEST_ROW(1046, SaveParameterToKeyCommandRequestData),
+    REQUEST_ROW(1052, ToolCalibrationManualTorqueValuesData),
+    REQUEST_ROW(1053, AssemblyProcessExecuteActionRequest),
+    REQUEST_ROW(1054, PlexruleCommandRequestData),
+    REQUEST_ROW(1062, RuvexCommandRequestData),
     DECODED_ONLY_ROW(1066, CommandRequestData),
+    REQUEST_ROW(1068, ToolTorqueCheckTestCommandRequestData),
+    REQUEST_ROW(1069, ToolDoTorqueCheckCommandRequestData),
+    REQUEST_ROW(1070, AdvancedDiagnosticRequestData),
+    REQUEST_ROW(1073, MaintenanceCommandRequestData),
+    REQUEST_ROW(1074, KelvoConfigTransferBeginRequestData),
+    REQUEST_ROW(1075, KelvoConfigTransferEndRequestData),
+    REQUEST_ROW(1076, GyroCalibrationCommandRequestData),
+    REQUEST_ROW(1079, DumpCommandRequestData),
+    REQUEST_ROW(9993, AcknowledgeManyUserInfosRequestData),
+    REQUEST_ROW(9994, AcknowledgeUserInfoRequestData),
     DECODED_ONLY_ROW(9995, CommandRequestData),
     DECODED_ONLY_ROW(9996, CommandRequestData),
     DECODED_ONLY_ROW(9997, CommandRequestData),
@@ -326,53 +418,7 @@ const RequestFrameTable::Row kRows[] = {
 // Request frame ids whose payload classes are not built yet: no payload is made for them. Each one leaves this
 // list for a line of the rows above when its class is built.
 const RequestFrameTable::PendingRow kPendingRows[] = {
-    {11, "NewEventSubscribeRequestData"},
-    {12, "NewEventUnsubscribeRequestData"},
     {18, "AcknowledgeSubscriptionEventData"},
-    {19, "NewEventSubscribeExtRequestData"},
-    {20, "NewEventUnsubscribeExtRequestData"},
-    {120, "ToolReconnectRequestData"},
-    {127, "TUSelectionForPairingRequestData"},
-    {132, "VirtualCableToolAreaDefinitionRequestData"},
-    {307, "IOActivateOutputCommandRequestData"},
-    {310, "ServerIdentCommandRequestData"},
-    {326, "FieldbusForceValueRequestData"},
-    {337, "GeoLockLearningModeRequestData"},
-    {340, "ToolLedCommandRequestData"},
-    {349, "SpindleCommandRequestData"},
-    {350, "TestPsetRequestData"},
-    {351, "ToolFanCommandRequestData"},
-    {359, "VirtualCableLearningModeAccessRequestData"},
-    {361, "VirtualCableLearningModeRecStopRequestData"},
-    {375, "KravionSystemLearningModeRequestData"},
-    {376, "PINCodeUserAccessLevelCommandData"},
-    {380, "ToolAccessoryCommandRequestData"},
-    {390, "AccessControlAuthenticationRequestData"},
-    {391, "AccessControlLogOutCommandRequestData"},
-    {1007, "ChangeLanguageCommandRequestData"},
-    {1026, "SetAlarmsCommandRequestData"},
-    {1032, "ToolLEDTestCommandRequestData"},
-    {1033, "ToolStartMotorAlignCommandRequestData"},
-    {1035, "ToolStartRunCommandRequestData"},
-    {1036, "ToolCalibrationCommandRequestData"},
-    {1043, "SelectPsetCommandRequestData"},
-    {1044, "SelectAssemblyProcessRequestData"},
-    {1045, "UpgradeSWFromKeyCommandRequestData"},
-    {1046, "SaveParameterToKeyCommandRequestData"},
-    {1052, "ToolCalibrationManualTorqueValuesData"},
-    {1053, "AssemblyProcessExecuteActionRequest"},
-    {1054, "PlexruleCommandRequestData"},
-    {1062, "RuvexCommandRequestData"},
-    {1068, "ToolTorqueCheckTestCommandRequestData"},
-    {1069, "ToolDoTorqueCheckCommandRequestData"},
-    {1070, "AdvancedDiagnosticRequestData"},
-    {1073, "MaintenanceCommandRequestData"},
-    {1074, "KelvoConfigTransferBeginRequestData"},
-    {1075, "KelvoConfigTransferEndRequestData"},
-    {1076, "GyroCalibrationCommandRequestData"},
-    {1079, "DumpCommandRequestData"},
-    {9993, "AcknowledgeManyUserInfosRequestData"},
-    {9994, "AcknowledgeUserInfoRequestData"},
     {101, "AcknowledgeRequestData"},
 };
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,21 +33,67 @@ const ExpectedRow kExpectedRows[] = {
     {8, "ReleaseWriteTokenRequest", "CommandRequestData"},
     {9, "EventSubscribeRequestData", "EventSubscribeRequestData"},
     {10, "EventUnsubscribeRequestData", "EventUnsubscribeRequestData"},
+    {11, "NewEventSubscribeRequestData", "NewEventSubscribeRequestData"},
+    {12, "NewEventUnsubscribeRequestData", "NewEventUnsubscribeRequestData"},
+    {19, "NewEventSubscribeExtRequestData", "NewEventSubscribeExtRequestData"},
+    {20, "NewEventUnsubscribeExtRequestData", "NewEventUnsubscribeExtRequestData"},
+    {120, "ToolReconnectRequestData", "ToolReconnectRequestData"},
+    {127, "TUSelectionForPairingRequestData", "TUSelectionForPairingRequestData"},
+    {132, "VirtualCableToolAreaDefinitionRequestData", "VirtualCableToolAreaDefinitionRequestData"},
     {233, nullptr, "CommandRequestData"},
+    {307, "IOActivateOutputCommandRequestData", "IOActivateOutputCommandRequestData"},
+    {310, "ServerIdentCommandRequestData", "ServerIdentCommandRequestData"},
+    {326, "FieldbusForceValueRequestData", "FieldbusForceValueRequestData"},
+    {337, "GeoLockLearningModeRequestData", "GeoLockLearningModeRequestData"},
+    {340, "ToolLedCommandRequestData", "ToolLedCommandRequestData"},
+    {349, "SpindleCommandRequestData", "SpindleCommandRequestData"},
+    {350, "TestPsetRequestData", "TestPsetRequestData"},
+    {351, "ToolFanCommandRequestData", "ToolFanCommandRequestData"},
+    {359, "VirtualCableLearningModeAccessRequestData", "VirtualCableLearningModeAccessRequestData"},
+    {361, "VirtualCableLearningModeRecStopRequestData", "VirtualCableLearningModeRecStopRequestData"},
+    {375, "KravionSystemLearningModeRequestData", "KravionSystemLearningModeRequestData"},
+    {376, "PINCodeUserAccessLevelCommandData", "PINCodeUserAccessLevelCommandData"},
+    {380, "ToolAccessoryCommandRequestData", "ToolAccessoryCommandRequestData"},
+    {390, "AccessControlAuthenticationRequestData", "AccessControlAuthenticationRequestData"},
+    {391, "AccessControlLogOutCommandRequestData", "AccessControlLogOutCommandRequestData"},
     {999, nullptr, "CommandRequestData"},
     {1000, nullptr, "CommandRequestData"},
     {1001, nullptr, "CommandRequestData"},
     {1002, nullptr, "CommandRequestData"},
     {1004, nullptr, "CommandRequestData"},
     {1005, "IdentificationCommandRequestData", "IdentificationCommandRequestData"},
+    {1007, nullptr, "ChangeLanguageCommandRequestData"},
     {1008, "AccessLevelIdentificationRequestData", "AccessLevelIdentificationRequestData"},
     {1020, nullptr, "CommandRequestData"},
     {1021, nullptr, "CommandRequestData"},
     {1022, nullptr, "CommandRequestData"},
     {1023, nullptr, "CommandRequestData"},
     {1024, nullptr, "CommandRequestData"},
+    {1026, nullptr, "SetAlarmsCommandRequestData"},
     {1027, nullptr, "CommandRequestData"},
+    {1032, "ToolLEDTestCommandRequestData", "ToolLEDTestCommandRequestData"},
+    {1033, "ToolStartMotorAlignCommandRequestData", "ToolStartMotorAlignCommandRequestData"},
+    {1035, "ToolStartRunCommandRequestData", "ToolStartRunCommandRequestData"},
+    {1036, "ToolCalibrationCommandRequestData", "ToolCalibrationCommandRequestData"},
+    {1043, "SelectPsetCommandRequestData", "SelectPsetCommandRequestData"},
+    {1044, "SelectAssemblyProcessRequestData", "SelectAssemblyProcessRequestData"},
+    {1045, "UpgradeSWFromKeyCommandRequestData", "UpgradeSWFromKeyCommandRequestData"},
+    {1046, "SaveParameterToKeyCommandRequestData", "SaveParameterToKeyCommandRequestData"},
+    {1052, "ToolCalibrationManualTorqueValuesData", "ToolCalibrationManualTorqueValuesData"},
+    {1053, "AssemblyProcessExecuteActionRequest", "AssemblyProcessExecuteActionRequest"},
+    {1054, "PlexruleCommandRequestData", "PlexruleCommandRequestData"},
+    {1062, "RuvexCommandRequestData", "RuvexCommandRequestData"},
     {1066, nullptr, "CommandRequestData"},
+    {1068, "ToolTorqueCheckTestCommandRequestData", "ToolTorqueCheckTestCommandRequestData"},
+    {1069, "ToolDoTorqueCheckCommandRequestData", "ToolDoTorqueCheckCommandRequestData"},
+    {1070, "AdvancedDiagnosticRequestData", "AdvancedDiagnosticRequestData"},
+    {1073, "MaintenanceCommandRequestData", "MaintenanceCommandRequestData"},
+    {1074, "KelvoConfigTransferBeginRequestData", "KelvoConfigTransferBeginRequestData"},
+    {1075, "KelvoConfigTransferEndRequestData", "KelvoConfigTransferEndRequestData"},
+    {1076, "GyroCalibrationCommandRequestData", "GyroCalibrationCommandRequestData"},
+    {1079, "DumpCommandRequestData", "DumpCommandRequestData"},
+    {9993, "AcknowledgeManyUserInfosRequestData", "AcknowledgeManyUserInfosRequestData"},
+    {9994, "AcknowledgeUserInfoRequestData", "AcknowledgeUserInfoRequestData"},
     {9995, nullptr, "CommandRequestData"},
     {9996, nullptr, "CommandRequestData"},
     {9997, nullptr, "CommandRequestData"},
@@ -185,7 +232,7 @@ const ExpectedRow kExpectedRows[] = {
     {8004, "TessenConfigWritingRequestData", "TessenConfigWritingRequestData"},
 };
 
-// Request frame ids whose classes come later.
+// Request frame ids whose classes came later than the first rows.
 const int32_t kPendingIds[] = {
     11, 12, 18, 19, 20, 120, 127, 132, 307, 310, 326, 337, 340, 349, 350, 351, 359, 361, 375, 376, 380, 390,
     391, 1007, 1026, 1032, 1033, 1035, 1036, 1043, 1044, 1045, 1046, 1052, 1053, 1054, 1062, 1068, 1069, 1070,
@@ -245,11 +292,17 @@ TEST(RequestFrameTable, EveryRowMakesItsClass)
     std::set<int32_t> seen;
     for (std::size_t i = 0; i < count; ++i)
         EXPECT_TRUE(seen.insert(rows[i].frameId).second) << "frame id twice: " << rows[i].frameId;
+    // The later ids still pending, in their order: each one leaves the list when its row is live.
+    std::vector<int32_t> stillPending;
+    for (const int32_t frameId : kPendingIds) {
+        if (seen.count(frameId) == 0)
+            stillPending.push_back(frameId);
+    }
     std::size_t pendingCount = 0;
     const RequestFrameTable::PendingRow* pending = RequestFrameTable::pendingRows(pendingCount);
-    ASSERT_EQ(pendingCount, sizeof kPendingIds / sizeof kPendingIds[0]);
+    ASSERT_EQ(pendingCount, stillPending.size());
     for (std::size_t i = 0; i < pendingCount; ++i) {
-        EXPECT_EQ(pending[i].frameId, kPendingIds[i]);
+        EXPECT_EQ(pending[i].frameId, stillPending[i]);
         EXPECT_TRUE(seen.insert(pending[i].frameId).second) << "frame id twice: " << pending[i].frameId;
         EXPECT_EQ(RequestFrameTable::create(pending[i].frameId, RequestFrameTable::kDecoding), nullptr);
     }

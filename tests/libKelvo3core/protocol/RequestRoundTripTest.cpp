@@ -32,27 +32,38 @@ std::string sampleField(PayloadFieldLayout::Kind kind, int32_t index, int32_t va
     return std::string();
 }
 
-// Fields whose classes accept only some values: the sample of each variant.
-struct CheckedField {
+// Fields a class checks or writes in a form of its own: their samples by frame id and field index, for the two
+// variants ("V" stands for the protocol version of the payload).
+struct SampleOverride {
     int32_t frameId;
     int32_t index;
     const char* variants[2];
 };
-const CheckedField kCheckedFields[] = {
-    {1025, 0, {"2", "2"}}, // the counter write takes the update order only
-    {1025, 1, {"45", "0"}}, // counter ids 0 to 45
+const SampleOverride kSampleOverrides[] = {
+    {307, 0, {"3", "0"}},  // output code 0 to 3
+    {307, 1, {"1", "0"}},  // output code stored translated: only 0 and 1 read back as written
+    {310, 2, {"V", "V"}},  // the payload's protocol version
+    {326, 0, {"12", "0"}}, // forcing type 0 to 12
+    {349, 0, {"2", "0"}},  // rotation command 0 to 2
+    {349, 1, {"1", "0"}},  // rotation command type 0 to 2
+    {350, 2, {"1", "2"}},  // rotation command 0 to 2
+    {1033, 2, {"12", "-3"}}, // the real value travels as a whole number
+    {1025, 0, {"2", "2"}},   // the counter write takes the update order only
+    {1025, 1, {"45", "0"}},  // counter ids 0 to 45
 };
 
-std::string sampleField(int32_t frameId, PayloadFieldLayout::Kind kind, int32_t index, int32_t variant)
+// Decoded-only classes that read their fields but send an empty payload; the first ones send no frame at all.
+const std::set<int32_t> kReadOnlyForms{109, 118, 1030};
+const std::set<int32_t> kReadButSentEmpty{1007, 1026};
+
+std::string sampleFor(int32_t frameId, PayloadFieldLayout::Kind kind, int32_t index, int32_t variant, int32_t version)
 {
-    for (const CheckedField& checked : kCheckedFields)
-        if (checked.frameId == frameId && checked.index == index)
-            return checked.variants[variant];
+    for (const SampleOverride& o : kSampleOverrides) {
+        if (o.frameId == frameId && o.index == index)
+            return std::string(o.variants[variant]) == "V" ? std::to_string(version) : o.variants[variant];
+    }
     return sampleField(kind, index, variant);
 }
-
-// Made only when a received request frame is decoded: these read their fields but send an empty payload.
-const std::set<int32_t> kReadOnlyForms{109, 118, 1030};
 
 // The versions at which a layout's written form changes, and one above them all.
 std::set<int32_t> versionsOf(const PayloadFieldLayout& layout)
@@ -100,7 +111,7 @@ TEST_F(RequestRoundTrip, EveryTabledClassAtEveryVersionOfItsForm)
                 const int32_t written = layout->writtenAt(version);
                 std::string payload;
                 for (int32_t i = 0; i < written; ++i)
-                    payload += sampleField(frameId, layout->fields()[static_cast<std::size_t>(i)].kind, i, variant) + '\x10';
+                    payload += sampleFor(frameId, layout->fields()[static_cast<std::size_t>(i)].kind, i, variant, version) + '\x10';
                 std::unique_ptr<Kelvo3RequestData> first(makeAt(frameId, version));
                 std::string buffer = payload + '\0';
                 const int32_t length = static_cast<int32_t>(payload.size());
@@ -109,9 +120,10 @@ TEST_F(RequestRoundTrip, EveryTabledClassAtEveryVersionOfItsForm)
                     continue;
                 }
                 ASSERT_EQ(first->decode(&buffer[0], length), 0);
-                if (kReadOnlyForms.count(frameId) != 0) {
+                if (kReadOnlyForms.count(frameId) != 0 || kReadButSentEmpty.count(frameId) != 0) {
                     EXPECT_TRUE(first->encode().empty());
-                    EXPECT_EQ(first->encodeBinary().getLength(), 0u);
+                    if (kReadOnlyForms.count(frameId) != 0)
+                        EXPECT_EQ(first->encodeBinary().getLength(), 0u);
                     continue;
                 }
                 EXPECT_EQ(first->encode().str(), payload);
@@ -153,10 +165,11 @@ TEST_F(RequestRoundTrip, ClassesWithoutFieldsSendNothingAndAcceptAnything)
     std::size_t count = 0;
     const RequestFrameTable::Row* rows = RequestFrameTable::rows(count);
     const std::set<int32_t> ownForms{341, 378, 8002, 1005, 108, 111, 123, 135, 393, 8004};
+    const std::set<int32_t> ownCommandForms{19, 20, 375, 1079, 9993};
     for (std::size_t r = 0; r < count; ++r) {
         const int32_t frameId = rows[r].frameId;
         std::unique_ptr<Kelvo3RequestData> payload(makeAt(frameId, 10));
-        if (payload->getFieldLayout() != nullptr || ownForms.count(frameId) != 0)
+        if (payload->getFieldLayout() != nullptr || ownForms.count(frameId) != 0 || ownCommandForms.count(frameId) != 0)
             continue;
         SCOPED_TRACE(frameId);
         EXPECT_TRUE(payload->encode().empty());

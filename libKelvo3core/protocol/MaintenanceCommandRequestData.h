@@ -1,0 +1,18 @@
+// MaintenanceCommandRequestData: the command payload of one maintenance command.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "protocol/CommandRequestData.h"
+#include "protocol/TabledRequest.h"
+
+#include <cstdint>
+
+class MaintenanceCommandRequestData : public TabledRequest<MaintenanceCommandRequestData, CommandRequestData> {
+public:
+    MaintenanceCommandRequestData();
+
+    static void declareFields(PayloadFieldTable<MaintenanceCommandRequestData>& table);
+
+    MODEL_ATTRIBUTE(int32_t, iMaintenanceCommand, IMaintenanceCommand)
+};

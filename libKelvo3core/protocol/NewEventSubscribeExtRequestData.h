@@ -1,0 +1,20 @@
+// NewEventSubscribeExtRequestData: the command payload that subscribes the connection to one event type for one
+// tightening unit; travels as its binary serialised form.
+// Not thread-safe: a payload belongs to its frame.
+#pragma once
+
+#include "base/ModelAttribute.h"
+#include "protocol/CommandRequestData.h"
+#include "protocol/SerializedRequest.h"
+
+#include <cstdint>
+
+class NewEventSubscribeExtRequestData : public SerializedRequest<NewEventSubscribeExtRequestData, CommandRequestData> {
+public:
+    NewEventSubscribeExtRequestData() { resetToDefault(); }
+
+    static void declareTable(SerializableClassTable<NewEventSubscribeExtRequestData>& table);
+
+    MODEL_ATTRIBUTE(int32_t, tSubscribeEventType, TSubscribeEventType)
+    MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)
+};

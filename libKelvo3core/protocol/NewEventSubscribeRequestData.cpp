@@ -1,0 +1,11 @@
+#include "protocol/NewEventSubscribeRequestData.h"
+
+NewEventSubscribeRequestData::NewEventSubscribeRequestData()
+{
+    iSubscribeEventType = -1;
+}
+
+void NewEventSubscribeRequestData::declareFields(PayloadFieldTable<NewEventSubscribeRequestData>& table)
+{
+    table.integer(&NewEventSubscribeRequestData::iSubscribeEventType);
+}

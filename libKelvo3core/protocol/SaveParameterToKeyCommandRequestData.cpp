@@ -1,0 +1,7 @@
+#include "protocol/SaveParameterToKeyCommandRequestData.h"
+
+void SaveParameterToKeyCommandRequestData::declareFields(PayloadFieldTable<SaveParameterToKeyCommandRequestData>& table)
+{
+    table.text(&SaveParameterToKeyCommandRequestData::sFirstText)
+        .text(&SaveParameterToKeyCommandRequestData::sSecondText);
+}

@@ -1,0 +1,6 @@
+#include "protocol/ToolDoTorqueCheckCommandRequestData.h"
+
+void ToolDoTorqueCheckCommandRequestData::declareFields(PayloadFieldTable<ToolDoTorqueCheckCommandRequestData>& table)
+{
+    table.integer(&ToolDoTorqueCheckCommandRequestData::iUnitId);
+}

@@ -6,6 +6,8 @@
 #include "protocol/APResultListByIDReadingRequestData.h"
 #include "protocol/AccessLevelIdentificationRequestData.h"
 #include "protocol/AccessManagerReadingRequestData.h"
+#include "protocol/AcknowledgeRequestData.h"
+#include "protocol/AcknowledgeSubscriptionEventData.h"
 #include "protocol/AdvancedDiagnosticReadingRequestData.h"
 #include "protocol/AllIOEventStateReadingRequestData.h"
 #include "protocol/AssemblyProcessListReadingRequestData.h"
@@ -117,6 +119,8 @@ const RequestFrameTable::Row kRows[] = {
     SENT_AND_DECODED_ROW(8, ReleaseWriteTokenRequest, CommandRequestData),
     REQUEST_ROW(9, EventSubscribeRequestData),
     REQUEST_ROW(10, EventUnsubscribeRequestData),
+    REQUEST_ROW(18, AcknowledgeSubscriptionEventData),
+    DECODED_ONLY_ROW(101, AcknowledgeRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
     DECODED_ONLY_ROW(999, CommandRequestData),
     DECODED_ONLY_ROW(1000, CommandRequestData),
@@ -230,7 +234,6 @@ const RequestFrameTable::Row kRows[] = {
 const RequestFrameTable::PendingRow kPendingRows[] = {
     {11, "NewEventSubscribeRequestData"},
     {12, "NewEventUnsubscribeRequestData"},
-    {18, "AcknowledgeSubscriptionEventData"},
     {19, "NewEventSubscribeExtRequestData"},
     {20, "NewEventUnsubscribeExtRequestData"},
     {120, "ToolReconnectRequestData"},
@@ -324,7 +327,6 @@ const RequestFrameTable::PendingRow kPendingRows[] = {
     {1061, "ReportFormatRemoveAllRequestData"},
     {1065, "IdentifierTableControllerWritingRequestData"},
     {8004, "TessenConfigWritingRequestData"},
-    {101, "AcknowledgeRequestData"},
 };
 
 } // namespace

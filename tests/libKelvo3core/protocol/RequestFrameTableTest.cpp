@@ -32,6 +32,8 @@ const ExpectedRow kExpectedRows[] = {
     {8, "ReleaseWriteTokenRequest", "CommandRequestData"},
     {9, "EventSubscribeRequestData", "EventSubscribeRequestData"},
     {10, "EventUnsubscribeRequestData", "EventUnsubscribeRequestData"},
+    {18, "AcknowledgeSubscriptionEventData", "AcknowledgeSubscriptionEventData"},
+    {101, nullptr, "AcknowledgeRequestData"},
     {233, nullptr, "CommandRequestData"},
     {999, nullptr, "CommandRequestData"},
     {1000, nullptr, "CommandRequestData"},
@@ -138,11 +140,11 @@ const ExpectedRow kExpectedRows[] = {
 
 // Request frame ids whose classes come later.
 const int32_t kPendingIds[] = {
-    11, 12, 18, 19, 20, 120, 127, 132, 307, 310, 326, 337, 340, 349, 350, 351, 359, 361, 375, 376, 380, 390,
+    11, 12, 19, 20, 120, 127, 132, 307, 310, 326, 337, 340, 349, 350, 351, 359, 361, 375, 376, 380, 390,
     391, 1007, 1026, 1032, 1033, 1035, 1036, 1043, 1044, 1045, 1046, 1052, 1053, 1054, 1062, 1068, 1069, 1070,
     1073, 1074, 1075, 1076, 1079, 9993, 9994, 15, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
     114, 115, 116, 117, 118, 119, 121, 122, 123, 131, 133, 134, 135, 140, 270, 279, 280, 318, 319, 331, 334,
-    345, 356, 372, 381, 388, 389, 393, 400, 1025, 1030, 1055, 1060, 1061, 1065, 8004, 101};
+    345, 356, 372, 381, 388, 389, 393, 400, 1025, 1030, 1055, 1060, 1061, 1065, 8004};
 
 std::string classNameOf(const Kelvo3RequestData& payload)
 {
@@ -187,12 +189,12 @@ TEST(RequestFrameTable, EveryRowMakesItsClass)
             RequestFrameTable::create(expected.frameId, RequestFrameTable::kDecoding));
         ASSERT_NE(decoded, nullptr);
         EXPECT_EQ(classNameOf(*decoded), expected.decoded);
-        // The family answers with its request type: reads 1, commands 2.
+        // The family answers with its request type: reads 1, commands 2, the acknowledgement 3.
         const std::string name = expected.decoded;
         const int32_t type = name.find("Reading") != std::string::npos || name.find("ListRequest") != std::string::npos ||
                                      name.find("StatusRequest") != std::string::npos
                                  ? 1
-                                 : 2;
+                                 : name == "AcknowledgeRequestData" ? 3 : 2;
         EXPECT_EQ(decoded->getRequestType(), type);
     }
     std::set<int32_t> seen;

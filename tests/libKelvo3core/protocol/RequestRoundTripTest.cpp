@@ -123,7 +123,8 @@ TEST_F(RequestRoundTrip, ClassesWithoutFieldsSendNothingAndAcceptAnything)
 {
     std::size_t count = 0;
     const RequestFrameTable::Row* rows = RequestFrameTable::rows(count);
-    const std::set<int32_t> ownForms{341, 378, 8002, 1005};
+    // 101 reads three fields and writes none (its own test).
+    const std::set<int32_t> ownForms{341, 378, 8002, 1005, 101};
     for (std::size_t r = 0; r < count; ++r) {
         const int32_t frameId = rows[r].frameId;
         std::unique_ptr<Kelvo3RequestData> payload(makeAt(frameId, 10));

@@ -24,7 +24,8 @@ public:
     }
     static typename ReplyFieldTable<C>::Row* hex(RhpBinary C::*member)
     {
-        return new EventFieldRow<C, RhpBinary>(member, &EventFieldText::readHex, &EventFieldText::hexText, &bytesSample);
+        return new EventFieldRow<C, RhpBinary>(member, &EventFieldText::readHex, &EventFieldText::hexText,
+                                               &bytesSample);
     }
     static typename ReplyFieldTable<C>::Row* statusMap(EventFieldText::StatusMap C::*member)
     {

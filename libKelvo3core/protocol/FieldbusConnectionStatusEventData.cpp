@@ -14,6 +14,6 @@ void FieldbusConnectionStatusEventData::declareFields(ReplyFieldTable<FieldbusCo
 
 int32_t FieldbusConnectionStatusEventData::decode(char* text, int32_t length)
 {
-    return LoggedFieldDecode::report(*this, "FieldbusConnectionStatusEventData", "FieldbusConnectionStatusEventData::decode",
-                                     decodeFields(text, length), length);
+    return LoggedFieldDecode::report(*this, "FieldbusConnectionStatusEventData", "FieldbusConnectionStatusEventData::decode", decodeFields(text, length),
+                                     length);
 }

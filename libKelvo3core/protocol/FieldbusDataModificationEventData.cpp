@@ -14,6 +14,6 @@ void FieldbusDataModificationEventData::declareFields(ReplyFieldTable<FieldbusDa
 
 int32_t FieldbusDataModificationEventData::decode(char* text, int32_t length)
 {
-    return LoggedFieldDecode::report(*this, "FieldbusDataModificationEventData", "FieldbusDataModificationEventData::decode",
-                                     decodeFields(text, length), length);
+    return LoggedFieldDecode::report(*this, "FieldbusDataModificationEventData", "FieldbusDataModificationEventData::decode", decodeFields(text, length),
+                                     length);
 }

@@ -3,7 +3,7 @@
 void TessenConfigChangedEventData::declareTable(SerializableClassTable<TessenConfigChangedEventData>& table)
 {
     table.name("TessenConfigChangedEventData")
-        .attribute(1, "aBinarySerializedTessenConfigInfo", &TessenConfigChangedEventData::aBinarySerializedTessenConfigInfo,
-                   RhpBinary())
+        .attribute(1, "aBinarySerializedTessenConfigInfo",
+                   &TessenConfigChangedEventData::aBinarySerializedTessenConfigInfo, RhpBinary())
         .attribute(2, "eUpdateType", &TessenConfigChangedEventData::eUpdateType, 4);
 }

@@ -3,5 +3,6 @@
 void ToolServiceLockStatusEventDataV4::declareTable(SerializableClassTable<ToolServiceLockStatusEventDataV4>& table)
 {
     table.name("ToolServiceLockStatusEventDataV4")
-        .attribute(1, "aBinarySerializedConfig", &ToolServiceLockStatusEventDataV4::aBinarySerializedConfig, RhpBinary());
+        .attribute(1, "aBinarySerializedConfig", &ToolServiceLockStatusEventDataV4::aBinarySerializedConfig,
+                   RhpBinary());
 }

@@ -8,7 +8,8 @@
 #include "protocol/SerializedEventData.h"
 #include "serialization/SerializableTable.h"
 
-class ToolServiceLockStatusEventDataV4 : public SerializableTable<ToolServiceLockStatusEventDataV4, SerializedEventData> {
+class ToolServiceLockStatusEventDataV4
+    : public SerializableTable<ToolServiceLockStatusEventDataV4, SerializedEventData> {
 public:
     ToolServiceLockStatusEventDataV4() { resetToDefault(); }
     ~ToolServiceLockStatusEventDataV4() override = default;

@@ -1,6 +1,7 @@
 #include "protocol/VirtualCableLearningModeCheckStatusEventData.h"
 
-void VirtualCableLearningModeCheckStatusEventData::declareFields(ReplyFieldTable<VirtualCableLearningModeCheckStatusEventData>& table)
+void VirtualCableLearningModeCheckStatusEventData::declareFields(
+    ReplyFieldTable<VirtualCableLearningModeCheckStatusEventData>& table)
 {
     table
         .integer(&VirtualCableLearningModeCheckStatusEventData::eStatus);

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class VirtualCableLearningModeCheckStatusEventData : public FieldTableReply<VirtualCableLearningModeCheckStatusEventData, EventFrameData> {
+class VirtualCableLearningModeCheckStatusEventData
+    : public FieldTableReply<VirtualCableLearningModeCheckStatusEventData, EventFrameData> {
 public:
     VirtualCableLearningModeCheckStatusEventData()
     {

@@ -21,6 +21,7 @@ public:
     // As many statuses on each side, and each status of a found equal under its service in b.
     bool equal(const ToolServicesLocksStatus& a, const ToolServicesLocksStatus& b,
                const SerializableTreeComparison& cmp) const override;
-    void copy(ToolServicesLocksStatus& to, const ToolServicesLocksStatus& from, SerializableTreeCopy& copy) const override;
+    void copy(ToolServicesLocksStatus& to, const ToolServicesLocksStatus& from,
+              SerializableTreeCopy& copy) const override;
     void fill(ToolServicesLocksStatus& owner, uint32_t seed, int depth) const override;
 };

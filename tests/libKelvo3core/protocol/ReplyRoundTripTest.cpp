@@ -519,7 +519,8 @@ TEST_F(ReplyRoundTrip, EveryClassOfTheTableAtEachVersionOfItsForm)
     std::size_t versioned = 0;
     const ReplyFrameTable::VersionedRow* versionedRows = ReplyFrameTable::versionedRows(versioned);
     for (std::size_t i = 0; i < versioned; ++i)
-        EXPECT_EQ(covered.count(versionedRows[i].frameId), 1u) << "no round trip for frame " << versionedRows[i].frameId;
+        EXPECT_EQ(covered.count(versionedRows[i].frameId), 1u)
+            << "no round trip for frame " << versionedRows[i].frameId;
     std::size_t count = 0;
     const ReplyFrameTable::Row* rows = ReplyFrameTable::rows(count);
     for (std::size_t i = 0; i < count; ++i)

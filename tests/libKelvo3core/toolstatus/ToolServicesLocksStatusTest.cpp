@@ -230,7 +230,9 @@ TEST(ToolStatusRegistry, EachAttributeSeenAndEveryClassThroughEveryForm)
     SerializerFactoryScope factory;
     for (const char* name : {"ServiceStatus", "ToolServicesLocksStatus"}) {
         SCOPED_TRACE(name);
-        auto create = [name] { return std::unique_ptr<Serializable>(SerializableClassRegistry::instance().create(name)); };
+        auto create = [name] {
+            return std::unique_ptr<Serializable>(SerializableClassRegistry::instance().create(name));
+        };
         ASSERT_NE(create(), nullptr);
         const SerializableClassOps* ops = SerializableClassRegistry::instance().find(name)->ops;
         for (uint32_t i = 0; i < ops->attributeCount(); ++i) {

@@ -11,6 +11,8 @@
 #include "protocol/AccessManagerReadingRequestData.h"
 #include "protocol/AccessManagerWritingRequestData.h"
 #include "protocol/AcknowledgeManyUserInfosRequestData.h"
+#include "protocol/AcknowledgeRequestData.h"
+#include "protocol/AcknowledgeSubscriptionEventData.h"
 #include "protocol/AcknowledgeUserInfoRequestData.h"
 #include "protocol/AdvancedDiagnosticReadingRequestData.h"
 #include "protocol/AdvancedDiagnosticRequestData.h"
@@ -219,6 +221,8 @@ const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(120, ToolReconnectRequestData),
     REQUEST_ROW(127, TUSelectionForPairingRequestData),
     REQUEST_ROW(132, VirtualCableToolAreaDefinitionRequestData),
+    REQUEST_ROW(18, AcknowledgeSubscriptionEventData),
+    DECODED_ONLY_ROW(101, AcknowledgeRequestData),
     DECODED_ONLY_ROW(233, CommandRequestData),
     REQUEST_ROW(307, IOActivateOutputCommandRequestData),
     REQUEST_ROW(310, ServerIdentCommandRequestData),
@@ -415,12 +419,6 @@ const RequestFrameTable::Row kRows[] = {
 #undef SENT_AND_DECODED_ROW
 #undef DECODED_ONLY_ROW
 
-// Request frame ids whose payload classes are not built yet: no payload is made for them. Each one leaves this
-// list for a line of the rows above when its class is built.
-const RequestFrameTable::PendingRow kPendingRows[] = {
-    {18, "AcknowledgeSubscriptionEventData"},
-    {101, "AcknowledgeRequestData"},
-};
 
 } // namespace
 
@@ -428,12 +426,6 @@ const RequestFrameTable::Row* RequestFrameTable::rows(std::size_t& count)
 {
     count = sizeof kRows / sizeof kRows[0];
     return kRows;
-}
-
-const RequestFrameTable::PendingRow* RequestFrameTable::pendingRows(std::size_t& count)
-{
-    count = sizeof kPendingRows / sizeof kPendingRows[0];
-    return kPendingRows;
 }
 
 Kelvo3RequestData* RequestFrameTable::create(int32_t frameId, Purpose purpose)

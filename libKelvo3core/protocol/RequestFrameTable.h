@@ -18,11 +18,6 @@ public:
         Kelvo3RequestData* (*makeForSending)();
         Kelvo3RequestData* (*makeForDecoding)();
     };
-    // A request frame id whose payload class is not built yet: the factory makes nothing for it.
-    struct PendingRow {
-        int32_t frameId;
-        const char* className;
-    };
 
     // The former tag-list read: no payload in either direction, an INFO record instead.
     static constexpr int32_t kWithdrawnFrameId = 285;
@@ -31,5 +26,4 @@ public:
     // A new payload of the frame id's class for that purpose, or null.
     static Kelvo3RequestData* create(int32_t frameId, Purpose purpose);
     static const Row* rows(std::size_t& count);
-    static const PendingRow* pendingRows(std::size_t& count);
 };

@@ -2,8 +2,8 @@
 // version; a payload that decodes must encode again, and its byte form must decode again under the same
 // header. Built with clang and -fsanitize=fuzzer,address; every crash, leak or read outside the input is a
 // finding.
-// Input: two bytes choosing the frame id (a row of the frame table, or the raw number beyond the rows), one
-// byte for the protocol version (-1 to 12), then the payload.
+// Input: two bytes choosing the frame id (a row of the frame table, then a row chosen by protocol version, or
+// the raw number beyond the rows), one byte for the protocol version (-1 to 12), then the payload.
 #include "FuzzInput.h"
 #include "protocol/FrameFromKelvo3.h"
 #include "protocol/ReplyFrameTable.h"
@@ -19,9 +19,14 @@ namespace {
 int32_t frameIdOf(const uint8_t* data)
 {
     const uint32_t choice = static_cast<uint32_t>(data[0]) << 8 | data[1];
-    std::size_t count = 0;
+    std::size_t count = 0, versioned = 0;
     const ReplyFrameTable::Row* rows = ReplyFrameTable::rows(count);
-    return choice < count ? rows[choice].frameId : static_cast<int32_t>(choice);
+    const ReplyFrameTable::VersionedRow* versionedRows = ReplyFrameTable::versionedRows(versioned);
+    if (choice < count)
+        return rows[choice].frameId;
+    if (choice < count + versioned)
+        return versionedRows[choice - count].frameId;
+    return static_cast<int32_t>(choice);
 }
 
 // Decodes a writable, zero-terminated copy of the payload; the frame's result.

@@ -76,6 +76,30 @@ const ExpectedRow kExpectedRows[] = {
     {1081, "GetDumpInfoReadingReplyData", true}, {8001, "TessenConfigInfoListReadingReplyData", true},
     {8003, "TessenConfigReadingReplyData", true},
     {5, nullptr, false}, {6, nullptr, false}, {286, nullptr, false}, {302, nullptr, false}, {1031, nullptr, false},
+    // The events; frame 63 is chosen by protocol version (below).
+    {17, "SubscriptionEventData", true}, {50, "PsetSelectedEventData", true},
+    {51, "AssemblyProcessSelectedEventData", true}, {52, "AssemblyProcessStatusEventData", true},
+    {59, "DisplayUserInfoEventData", true}, {60, "ClearUserInfoEventData", true},
+    {61, "UserInfoEventData", true}, {62, "UserInfoAcknowledgeEventData", true},
+    {64, "USBKeyAttachedEventData", true}, {65, "USBKeyDetachedEventData", true},
+    {66, "UserAccessLevelEventData", true}, {67, "GeneralParamEventData", true},
+    {68, "TightUnitEventData", true}, {69, "AccessManagerEventData", true},
+    {70, "TuConfigEventData", true}, {71, "FieldbusDataModificationEventData", true},
+    {72, "FieldbusConnectionStatusEventData", true}, {73, "ControllerCharacteristicsEventData", true},
+    {74, "FieldbusParametersEventData", false}, {75, "ProtocolActivatedStatusEventData", true},
+    {76, "ProtocolConnectedStatusEventData", true}, {77, "ToolConnectedEventData", true},
+    {78, "GeneralBoxParamEventData", true}, {79, "CurveEventData", true},
+    {80, "PlexruleEventData", true}, {81, "CurveBinaryEventData", true},
+    {82, "ResultBinaryEventData", true}, {83, "SynchronizationStatusEventData", true},
+    {84, "ProgressionStatusEventData", true}, {85, "RunningModeEventData", true},
+    {87, "RIMStatusEventData", true}, {88, "LocatingSystemStatusEventData", true},
+    {90, "LocatingSystemConfigEventData", true}, {126, "ToolAvailableForPairingEventData", true},
+    {128, "ToolPairingStatusEventData", true}, {352, "PlexruleStatusEventData", true},
+    {363, "VirtualCableLearningModeCheckStatusEventData", true}, {364, "DriveConnectedEventData", true},
+    {365, "CableConnectedEventData", true}, {373, "WriteTokenEventData", true},
+    {374, "KravionSystemStatusEventData", true}, {377, "PINCodeUserAccessLevelEventData", true},
+    {392, "AccessControlStatusEventData", true}, {1078, "IdentifierDisplayEventData", true},
+    {8005, "TessenConfigChangedEventData", true},
 };
 
 std::string classNameOf(const Kelvo3FrameData& payload)
@@ -146,9 +170,28 @@ TEST(ReplyFrameTable, EveryRowGivesItsClassBothWays)
         else
             EXPECT_FALSE(log.contains("Unknown frame id")) << log.text();
     }
+    // Frame 63: the text status up to protocol version 3, the serialised one from 4 on, both ways.
     std::size_t versioned = 0;
-    ReplyFrameTable::versionedRows(versioned);
-    EXPECT_EQ(versioned, 0u);
+    const ReplyFrameTable::VersionedRow* versionedRows = ReplyFrameTable::versionedRows(versioned);
+    ASSERT_EQ(versioned, 1u);
+    EXPECT_EQ(versionedRows[0].frameId, 63);
+    EXPECT_EQ(ReplyFrameTable::find(63), nullptr);
+    for (const int32_t version : {-1, 3, 4, 10}) {
+        SCOPED_TRACE(version);
+        const char* expected = version <= 3 ? "ToolServiceLockStatusEventDataV3" : "ToolServiceLockStatusEventDataV4";
+        LogLevelGuard level(Loggable::INFO + 1);
+        LogCapture log;
+        FrameFromKelvo3 built(7, version, 63);
+        ASSERT_NE(built.getPayload(), nullptr);
+        EXPECT_EQ(classNameOf(*built.getPayload()), expected);
+        EXPECT_EQ(built.getPayload()->getProtocolVersion(), version);
+        FrameFromKelvo3 received;
+        receive(received, 63, 1, version);
+        char bad[] = "\x10";
+        received.decodeData(bad, 1);
+        EXPECT_TRUE(log.contains(std::string("Instanciate ") + expected)) << log.text();
+        EXPECT_FALSE(log.contains("Unknown frame id")) << log.text();
+    }
 }
 
 TEST(FrameFromKelvo3, SpecialFrameIds)

@@ -96,13 +96,60 @@
 #include "protocol/WorkGroupConfigReadingReplyData.h"
 #include "protocol/WorkingAreaMacAddressReadingReplyData.h"
 #include "protocol/WuiParametersReadingReplyData.h"
+#include "protocol/AccessControlStatusEventData.h"
+#include "protocol/AccessManagerEventData.h"
+#include "protocol/AssemblyProcessSelectedEventData.h"
+#include "protocol/AssemblyProcessStatusEventData.h"
+#include "protocol/CableConnectedEventData.h"
+#include "protocol/ClearUserInfoEventData.h"
+#include "protocol/ControllerCharacteristicsEventData.h"
+#include "protocol/CurveBinaryEventData.h"
+#include "protocol/CurveEventData.h"
+#include "protocol/DisplayUserInfoEventData.h"
+#include "protocol/DriveConnectedEventData.h"
+#include "protocol/FieldbusConnectionStatusEventData.h"
+#include "protocol/FieldbusDataModificationEventData.h"
+#include "protocol/FieldbusParametersEventData.h"
 #include "protocol/ForceInputEventRequestReplyData.h"
+#include "protocol/GeneralBoxParamEventData.h"
+#include "protocol/GeneralParamEventData.h"
+#include "protocol/IdentifierDisplayEventData.h"
+#include "protocol/KravionSystemStatusEventData.h"
 #include "protocol/LedStatusAcknowledgeData.h"
+#include "protocol/LocatingSystemConfigEventData.h"
+#include "protocol/LocatingSystemStatusEventData.h"
+#include "protocol/PINCodeUserAccessLevelEventData.h"
+#include "protocol/PlexruleEventData.h"
+#include "protocol/PlexruleStatusEventData.h"
+#include "protocol/ProgressionStatusEventData.h"
+#include "protocol/ProtocolActivatedStatusEventData.h"
+#include "protocol/ProtocolConnectedStatusEventData.h"
+#include "protocol/PsetSelectedEventData.h"
+#include "protocol/RIMStatusEventData.h"
+#include "protocol/ResultBinaryEventData.h"
+#include "protocol/RunningModeEventData.h"
+#include "protocol/SubscriptionEventData.h"
+#include "protocol/SynchronizationStatusEventData.h"
+#include "protocol/TessenConfigChangedEventData.h"
+#include "protocol/TightUnitEventData.h"
+#include "protocol/ToolAvailableForPairingEventData.h"
 #include "protocol/ToolCalibrationAcknowledgeData.h"
+#include "protocol/ToolConnectedEventData.h"
 #include "protocol/ToolGyroCalibrationAcknowledgeData.h"
+#include "protocol/ToolPairingStatusEventData.h"
+#include "protocol/ToolServiceLockStatusEventDataV3.h"
+#include "protocol/ToolServiceLockStatusEventDataV4.h"
 #include "protocol/ToolStartMotorAlignAcknowledgeData.h"
+#include "protocol/TuConfigEventData.h"
+#include "protocol/USBKeyAttachedEventData.h"
+#include "protocol/USBKeyDetachedEventData.h"
+#include "protocol/UserAccessLevelEventData.h"
+#include "protocol/UserInfoAcknowledgeEventData.h"
+#include "protocol/UserInfoEventData.h"
 #include "protocol/VirtualCableLearningModeAccessReplyData.h"
+#include "protocol/VirtualCableLearningModeCheckStatusEventData.h"
 #include "protocol/VirtualCableLearningModeRecStopReplyData.h"
+#include "protocol/WriteTokenEventData.h"
 #include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +329,86 @@ const std::vector<TripRow>& tripRows()
         {1081, &serializedTrip<GetDumpInfoReadingReplyData>, kCurrentVersion},
         {8001, &serializedTrip<TessenConfigInfoListReadingReplyData>, kCurrentVersion},
         {8003, &serializedTrip<TessenConfigReadingReplyData>, kCurrentVersion},
+        // Events: text ones through their field tables, serialised ones through their class tables.
+        {50, &tableTrip<PsetSelectedEventData>, kCurrentVersion},
+        {51, &tableTrip<AssemblyProcessSelectedEventData>, kCurrentVersion},
+        {52, &tableTrip<AssemblyProcessStatusEventData>, kCurrentVersion},
+        {59, &tableTrip<DisplayUserInfoEventData>, kCurrentVersion},
+        {61, &tableTrip<UserInfoEventData>, kCurrentVersion},
+        {62, &tableTrip<UserInfoAcknowledgeEventData>, kCurrentVersion},
+        {64, &tableTrip<USBKeyAttachedEventData>, kCurrentVersion},
+        {65, &tableTrip<USBKeyDetachedEventData>, kCurrentVersion},
+        {66, &tableTrip<UserAccessLevelEventData>, kCurrentVersion},
+        {67, &tableTrip<GeneralParamEventData>, kCurrentVersion},
+        {68, &tableTrip<TightUnitEventData>, kCurrentVersion},
+        {69, &tableTrip<AccessManagerEventData>, kCurrentVersion},
+        {70, &tableTrip<TuConfigEventData>, kCurrentVersion},
+        {71, &tableTrip<FieldbusDataModificationEventData>, kCurrentVersion},
+        {72, &tableTrip<FieldbusConnectionStatusEventData>, kCurrentVersion},
+        {73, &tableTrip<ControllerCharacteristicsEventData>, kCurrentVersion},
+        {75, &tableTrip<ProtocolActivatedStatusEventData>, kCurrentVersion},
+        {76, &tableTrip<ProtocolConnectedStatusEventData>, kCurrentVersion},
+        {77, &tableTrip<ToolConnectedEventData>, kCurrentVersion},
+        {78, &tableTrip<GeneralBoxParamEventData>, kCurrentVersion},
+        {79, &tableTrip<CurveEventData>, kCurrentVersion},
+        {80, &tableTrip<PlexruleEventData>, kCurrentVersion},
+        {83, &tableTrip<SynchronizationStatusEventData>, kCurrentVersion},
+        {84, &tableTrip<ProgressionStatusEventData>, kCurrentVersion},
+        {85, &tableTrip<RunningModeEventData>, kCurrentVersion},
+        {87, &tableTrip<RIMStatusEventData>, kCurrentVersion},
+        {88, &tableTrip<LocatingSystemStatusEventData>, kCurrentVersion},
+        {90, &tableTrip<LocatingSystemConfigEventData>, kCurrentVersion},
+        {126, &tableTrip<ToolAvailableForPairingEventData>, kCurrentVersion},
+        {128, &tableTrip<ToolPairingStatusEventData>, kCurrentVersion},
+        {352, &tableTrip<PlexruleStatusEventData>, kCurrentVersion},
+        {363, &tableTrip<VirtualCableLearningModeCheckStatusEventData>, kCurrentVersion},
+        {364, &tableTrip<DriveConnectedEventData>, kCurrentVersion},
+        {365, &tableTrip<CableConnectedEventData>, kCurrentVersion},
+        {373, &tableTrip<WriteTokenEventData>, kCurrentVersion},
+        {374, &tableTrip<KravionSystemStatusEventData>, kCurrentVersion},
+        {377, &tableTrip<PINCodeUserAccessLevelEventData>, kCurrentVersion},
+        {392, &tableTrip<AccessControlStatusEventData>, kCurrentVersion},
+        {1078, &tableTrip<IdentifierDisplayEventData>, kCurrentVersion},
+        {17, &serializedTrip<SubscriptionEventData>, kCurrentVersion},
+        {81, &serializedTrip<CurveBinaryEventData>, kCurrentVersion},
+        {82, &serializedTrip<ResultBinaryEventData>, kCurrentVersion},
+        {8005, &serializedTrip<TessenConfigChangedEventData>, kCurrentVersion},
+        // The lock status: three text fields up to version 3, the serialised status from version 4 on.
+        {63,
+         [](int32_t frameId, int32_t version) {
+             if (version <= 3)
+                 tableTrip<ToolServiceLockStatusEventDataV3>(frameId, version);
+             else
+                 serializedTrip<ToolServiceLockStatusEventDataV4>(frameId, version);
+         },
+         {-1, 3, 4, 10}},
+        // No field: nothing written, the empty payload received.
+        {60,
+         [](int32_t frameId, int32_t version) {
+             FrameFromKelvo3 sent(1, version, frameId);
+             ASSERT_NE(built<ClearUserInfoEventData>(sent), nullptr);
+             EXPECT_EQ(sent.getPayload()->encodeBinary().getLength(), 0u);
+             FrameFromKelvo3 frame;
+             EXPECT_NE(dynamic_cast<ClearUserInfoEventData*>(receive(frame, frameId, version, RhpBinary())), nullptr);
+         },
+         kCurrentVersion},
+        // Made for a frame built to be sent only: its own encoding reads back, but a received frame is unknown.
+        {74,
+         [](int32_t frameId, int32_t version) {
+             FrameFromKelvo3 sent(1, version, frameId);
+             auto* original = built<FieldbusParametersEventData>(sent);
+             ASSERT_NE(original, nullptr);
+             original->fillFields(5);
+             RhpBinary bytes = original->encodeBinary();
+             std::vector<char> copy(bytes.getData(), bytes.getData() + bytes.getLength());
+             copy.push_back('\0');
+             FieldbusParametersEventData read;
+             ASSERT_EQ(read.decode(copy.data(), static_cast<int32_t>(bytes.getLength())), 0);
+             EXPECT_TRUE(read.fieldsEqual(*original));
+             FrameFromKelvo3 frame;
+             EXPECT_EQ(receive(frame, frameId, version, bytes), nullptr);
+         },
+         kCurrentVersion},
         {1006, &neverReceived<IdentificationAcknowledgeData>, kCurrentVersion},
         {226, &neverReceived<CtrlStatusReadingReplyData>, kCurrentVersion},
         {228, &neverReceived<EventLogReadingReplyData>, kCurrentVersion},
@@ -402,7 +529,12 @@ TEST_F(ReplyRoundTrip, EveryClassOfTheTableAtEachVersionOfItsForm)
             row.trip(row.frameId, version);
         }
     }
-    // Every row of the table that has a class is covered.
+    // Every row of the table that has a class is covered, and every frame id chosen by protocol version.
+    std::size_t versioned = 0;
+    const ReplyFrameTable::VersionedRow* versionedRows = ReplyFrameTable::versionedRows(versioned);
+    for (std::size_t i = 0; i < versioned; ++i)
+        EXPECT_EQ(covered.count(versionedRows[i].frameId), 1u)
+            << "no round trip for frame " << versionedRows[i].frameId;
     std::size_t count = 0;
     const ReplyFrameTable::Row* rows = ReplyFrameTable::rows(count);
     for (std::size_t i = 0; i < count; ++i)

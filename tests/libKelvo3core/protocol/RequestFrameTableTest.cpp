@@ -40,6 +40,8 @@ const ExpectedRow kExpectedRows[] = {
     {120, "ToolReconnectRequestData", "ToolReconnectRequestData"},
     {127, "TUSelectionForPairingRequestData", "TUSelectionForPairingRequestData"},
     {132, "VirtualCableToolAreaDefinitionRequestData", "VirtualCableToolAreaDefinitionRequestData"},
+    {18, "AcknowledgeSubscriptionEventData", "AcknowledgeSubscriptionEventData"},
+    {101, nullptr, "AcknowledgeRequestData"},
     {233, nullptr, "CommandRequestData"},
     {307, "IOActivateOutputCommandRequestData", "IOActivateOutputCommandRequestData"},
     {310, "ServerIdentCommandRequestData", "ServerIdentCommandRequestData"},
@@ -233,10 +235,10 @@ const ExpectedRow kExpectedRows[] = {
 };
 
 // Request frame ids whose classes came later than the first rows.
-const int32_t kPendingIds[] = {
-    11, 12, 18, 19, 20, 120, 127, 132, 307, 310, 326, 337, 340, 349, 350, 351, 359, 361, 375, 376, 380, 390,
+const int32_t kLaterIds[] = {
+    11, 12, 19, 20, 120, 127, 132, 307, 310, 326, 337, 340, 349, 350, 351, 359, 361, 375, 376, 380, 390,
     391, 1007, 1026, 1032, 1033, 1035, 1036, 1043, 1044, 1045, 1046, 1052, 1053, 1054, 1062, 1068, 1069, 1070,
-    1073, 1074, 1075, 1076, 1079, 9993, 9994, 101};
+    1073, 1074, 1075, 1076, 1079, 9993, 9994};
 
 std::string classNameOf(const Kelvo3RequestData& payload)
 {
@@ -281,31 +283,20 @@ TEST(RequestFrameTable, EveryRowMakesItsClass)
             RequestFrameTable::create(expected.frameId, RequestFrameTable::kDecoding));
         ASSERT_NE(decoded, nullptr);
         EXPECT_EQ(classNameOf(*decoded), expected.decoded);
-        // The family answers with its request type: writes 0, reads 1, commands 2.
+        // The family answers with its request type: writes 0, reads 1, commands 2, the acknowledgement 3.
         const std::string name = expected.decoded;
         const bool reading = name.find("Reading") != std::string::npos || name.find("ListRequest") != std::string::npos ||
                              name.find("StatusRequest") != std::string::npos;
         const bool writing = name.find("Writing") != std::string::npos || name.find("Remov") != std::string::npos;
-        const int32_t type = reading ? 1 : writing ? 0 : 2;
+        const int32_t type = reading ? 1 : writing ? 0 : name == "AcknowledgeRequestData" ? 3 : 2;
         EXPECT_EQ(decoded->getRequestType(), type);
     }
     std::set<int32_t> seen;
     for (std::size_t i = 0; i < count; ++i)
         EXPECT_TRUE(seen.insert(rows[i].frameId).second) << "frame id twice: " << rows[i].frameId;
-    // The later ids still pending, in their order: each one leaves the list when its row is live.
-    std::vector<int32_t> stillPending;
-    for (const int32_t frameId : kPendingIds) {
-        if (seen.count(frameId) == 0)
-            stillPending.push_back(frameId);
-    }
-    std::size_t pendingCount = 0;
-    const RequestFrameTable::PendingRow* pending = RequestFrameTable::pendingRows(pendingCount);
-    ASSERT_EQ(pendingCount, stillPending.size());
-    for (std::size_t i = 0; i < pendingCount; ++i) {
-        EXPECT_EQ(pending[i].frameId, stillPending[i]);
-        EXPECT_TRUE(seen.insert(pending[i].frameId).second) << "frame id twice: " << pending[i].frameId;
-        EXPECT_EQ(RequestFrameTable::create(pending[i].frameId, RequestFrameTable::kDecoding), nullptr);
-    }
+    // The ids added after the read requests all have their rows.
+    for (const int32_t frameId : kLaterIds)
+        EXPECT_EQ(seen.count(frameId), 1u) << "frame id without its row: " << frameId;
     EXPECT_EQ(seen.count(RequestFrameTable::kWithdrawnFrameId), 0u);
 }
 

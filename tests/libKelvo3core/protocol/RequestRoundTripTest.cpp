@@ -164,7 +164,8 @@ TEST_F(RequestRoundTrip, ClassesWithoutFieldsSendNothingAndAcceptAnything)
 {
     std::size_t count = 0;
     const RequestFrameTable::Row* rows = RequestFrameTable::rows(count);
-    const std::set<int32_t> ownForms{341, 378, 8002, 1005, 108, 111, 123, 135, 393, 8004};
+    // 101 reads three fields and writes none (its own test).
+    const std::set<int32_t> ownForms{341, 378, 8002, 1005, 108, 111, 123, 135, 393, 8004, 101};
     const std::set<int32_t> ownCommandForms{19, 20, 375, 1079, 9993};
     for (std::size_t r = 0; r < count; ++r) {
         const int32_t frameId = rows[r].frameId;

@@ -18,6 +18,7 @@
 #include "toolconfig/ToolConfigPackage.h"
 #include "toolparams/ToolParamsPackage.h"
 #include "toolparams/VWXMLSpindleDatas.h"
+#include "toolstatus/ToolStatusPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,10 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
 // last change.
 const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId", "RemovableAccessory"};
 
-// The IO device configurations: their reset before reading deletes what they own and keeps their attributes.
-const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfigurableIOs"};
+// The IO device configurations: their reset before reading deletes what they own and keeps their attributes;
+// so does a tool's lock status (its tool number stays) and a service status (its service stays).
+const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfigurableIOs", "ToolServicesLocksStatus",
+                                             "ServiceStatus"};
 
 bool listed(const char* const* first, const char* const* last, const OMString& name)
 {
@@ -126,6 +129,7 @@ void registerModelPackages()
     registerAccessPackage();
     registerConditionsPackage();
     registerPsetPackage();
+    registerToolStatusPackage();
 }
 
 // Every registered class but the faulty fixtures.

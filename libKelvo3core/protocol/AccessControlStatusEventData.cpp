@@ -1,0 +1,8 @@
+#include "protocol/AccessControlStatusEventData.h"
+
+void AccessControlStatusEventData::declareFields(ReplyFieldTable<AccessControlStatusEventData>& table)
+{
+    table
+        .text(&AccessControlStatusEventData::sFirstText)
+        .text(&AccessControlStatusEventData::sSecondText);
+}

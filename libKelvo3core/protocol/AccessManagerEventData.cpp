@@ -1,0 +1,7 @@
+#include "protocol/AccessManagerEventData.h"
+
+void AccessManagerEventData::declareFields(ReplyFieldTable<AccessManagerEventData>& table)
+{
+    table
+        .payloadText();
+}

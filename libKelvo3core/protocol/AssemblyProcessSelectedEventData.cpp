@@ -1,0 +1,8 @@
+#include "protocol/AssemblyProcessSelectedEventData.h"
+
+void AssemblyProcessSelectedEventData::declareFields(ReplyFieldTable<AssemblyProcessSelectedEventData>& table)
+{
+    table
+        .integer(&AssemblyProcessSelectedEventData::iAssemblyProcessId)
+        .integer(&AssemblyProcessSelectedEventData::iUnitId);
+}

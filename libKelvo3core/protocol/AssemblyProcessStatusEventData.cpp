@@ -1,0 +1,8 @@
+#include "protocol/AssemblyProcessStatusEventData.h"
+
+void AssemblyProcessStatusEventData::declareFields(ReplyFieldTable<AssemblyProcessStatusEventData>& table)
+{
+    table
+        .integer(&AssemblyProcessStatusEventData::iUnitId)
+        .text(&AssemblyProcessStatusEventData::sAssemblyProcess);
+}

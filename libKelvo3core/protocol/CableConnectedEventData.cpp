@@ -1,0 +1,8 @@
+#include "protocol/CableConnectedEventData.h"
+
+void CableConnectedEventData::declareFields(ReplyFieldTable<CableConnectedEventData>& table)
+{
+    table
+        .integer(&CableConnectedEventData::iToolId)
+        .flag(&CableConnectedEventData::bCableConnected);
+}

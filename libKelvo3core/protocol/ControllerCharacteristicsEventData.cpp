@@ -1,0 +1,7 @@
+#include "protocol/ControllerCharacteristicsEventData.h"
+
+void ControllerCharacteristicsEventData::declareFields(ReplyFieldTable<ControllerCharacteristicsEventData>& table)
+{
+    table
+        .payloadText();
+}

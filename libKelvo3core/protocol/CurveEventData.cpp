@@ -1,0 +1,8 @@
+#include "protocol/CurveEventData.h"
+
+void CurveEventData::declareFields(ReplyFieldTable<CurveEventData>& table)
+{
+    table
+        .integer(&CurveEventData::iUnitId)
+        .text(&CurveEventData::sBuffer);
+}

@@ -1,0 +1,8 @@
+#include "protocol/DisplayUserInfoEventData.h"
+
+void DisplayUserInfoEventData::declareFields(ReplyFieldTable<DisplayUserInfoEventData>& table)
+{
+    table
+        .id()
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/FieldbusParametersEventData.h"
+
+void FieldbusParametersEventData::declareFields(ReplyFieldTable<FieldbusParametersEventData>& table)
+{
+    table
+        .payloadText();
+}

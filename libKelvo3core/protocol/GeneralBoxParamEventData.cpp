@@ -1,0 +1,7 @@
+#include "protocol/GeneralBoxParamEventData.h"
+
+void GeneralBoxParamEventData::declareFields(ReplyFieldTable<GeneralBoxParamEventData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/GeneralParamEventData.h"
+
+void GeneralParamEventData::declareFields(ReplyFieldTable<GeneralParamEventData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,9 @@
+#include "protocol/IdentifierDisplayEventData.h"
+
+void IdentifierDisplayEventData::declareFields(ReplyFieldTable<IdentifierDisplayEventData>& table)
+{
+    table
+        .text(&IdentifierDisplayEventData::sIdentifier)
+        .integer(&IdentifierDisplayEventData::iValue)
+        .required(1);
+}

@@ -1,0 +1,10 @@
+#include "protocol/KravionSystemStatusEventData.h"
+
+#include "protocol/EventFieldRows.h"
+
+void KravionSystemStatusEventData::declareFields(ReplyFieldTable<KravionSystemStatusEventData>& table)
+{
+    typedef EventFieldRows<KravionSystemStatusEventData> Rows;
+    table
+        .row(Rows::statusMap(&KravionSystemStatusEventData::mapStatusById));
+}

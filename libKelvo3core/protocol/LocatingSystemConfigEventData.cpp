@@ -1,0 +1,7 @@
+#include "protocol/LocatingSystemConfigEventData.h"
+
+void LocatingSystemConfigEventData::declareFields(ReplyFieldTable<LocatingSystemConfigEventData>& table)
+{
+    table
+        .payloadText();
+}

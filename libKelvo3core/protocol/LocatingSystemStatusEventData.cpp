@@ -1,0 +1,10 @@
+#include "protocol/LocatingSystemStatusEventData.h"
+
+#include "protocol/EventFieldRows.h"
+
+void LocatingSystemStatusEventData::declareFields(ReplyFieldTable<LocatingSystemStatusEventData>& table)
+{
+    typedef EventFieldRows<LocatingSystemStatusEventData> Rows;
+    table
+        .row(Rows::statusMap(&LocatingSystemStatusEventData::mapStatusById));
+}

@@ -1,0 +1,8 @@
+#include "protocol/PINCodeUserAccessLevelEventData.h"
+
+void PINCodeUserAccessLevelEventData::declareFields(ReplyFieldTable<PINCodeUserAccessLevelEventData>& table)
+{
+    table
+        .flag(&PINCodeUserAccessLevelEventData::bFlag)
+        .integer(&PINCodeUserAccessLevelEventData::iAccessLevel);
+}

@@ -1,0 +1,8 @@
+#include "protocol/PlexruleEventData.h"
+
+void PlexruleEventData::declareFields(ReplyFieldTable<PlexruleEventData>& table)
+{
+    table
+        .integer(&PlexruleEventData::iUnitId)
+        .text(&PlexruleEventData::sBuffer);
+}

@@ -1,0 +1,8 @@
+#include "protocol/PlexruleStatusEventData.h"
+
+void PlexruleStatusEventData::declareFields(ReplyFieldTable<PlexruleStatusEventData>& table)
+{
+    table
+        .flag(&PlexruleStatusEventData::bFlag1)
+        .flag(&PlexruleStatusEventData::bFlag2);
+}

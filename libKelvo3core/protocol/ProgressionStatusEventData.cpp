@@ -1,0 +1,11 @@
+#include "protocol/ProgressionStatusEventData.h"
+
+void ProgressionStatusEventData::declareFields(ReplyFieldTable<ProgressionStatusEventData>& table)
+{
+    table
+        .id()
+        .integer(&ProgressionStatusEventData::iToolId)
+        .integer(&ProgressionStatusEventData::iAuxValue)
+        .integer(&ProgressionStatusEventData::iCurrentValue)
+        .integer(&ProgressionStatusEventData::iMaximumValue);
+}

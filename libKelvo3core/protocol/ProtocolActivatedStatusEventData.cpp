@@ -1,0 +1,8 @@
+#include "protocol/ProtocolActivatedStatusEventData.h"
+
+void ProtocolActivatedStatusEventData::declareFields(ReplyFieldTable<ProtocolActivatedStatusEventData>& table)
+{
+    table
+        .integer(&ProtocolActivatedStatusEventData::iCustomizedProtocol)
+        .flag(&ProtocolActivatedStatusEventData::bActivated);
+}

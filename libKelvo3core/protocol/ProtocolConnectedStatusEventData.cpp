@@ -1,0 +1,8 @@
+#include "protocol/ProtocolConnectedStatusEventData.h"
+
+void ProtocolConnectedStatusEventData::declareFields(ReplyFieldTable<ProtocolConnectedStatusEventData>& table)
+{
+    table
+        .integer(&ProtocolConnectedStatusEventData::iCustomizedProtocol)
+        .flag(&ProtocolConnectedStatusEventData::bConnected);
+}

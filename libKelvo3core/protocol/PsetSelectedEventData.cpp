@@ -1,0 +1,8 @@
+#include "protocol/PsetSelectedEventData.h"
+
+void PsetSelectedEventData::declareFields(ReplyFieldTable<PsetSelectedEventData>& table)
+{
+    table
+        .integer(&PsetSelectedEventData::iUnitId)
+        .integer(&PsetSelectedEventData::iPsetId);
+}

@@ -1,0 +1,7 @@
+#include "protocol/ResultBinaryEventData.h"
+
+void ResultBinaryEventData::declareTable(SerializableClassTable<ResultBinaryEventData>& table)
+{
+    table.name("ResultBinaryEventData")
+        .attribute(2, "aBinarySerializedResult", &ResultBinaryEventData::aBinarySerializedResult, RhpBinary());
+}

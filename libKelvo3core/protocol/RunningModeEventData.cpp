@@ -1,0 +1,8 @@
+#include "protocol/RunningModeEventData.h"
+
+void RunningModeEventData::declareFields(ReplyFieldTable<RunningModeEventData>& table)
+{
+    table
+        .integer(&RunningModeEventData::iUnitId)
+        .integer(&RunningModeEventData::iRunningMode);
+}

@@ -1,0 +1,9 @@
+#include "protocol/ToolConnectedEventData.h"
+
+void ToolConnectedEventData::declareFields(ReplyFieldTable<ToolConnectedEventData>& table)
+{
+    table
+        .id()
+        .integer(&ToolConnectedEventData::iToolId)
+        .flag(&ToolConnectedEventData::bToolConnected);
+}

@@ -1,0 +1,8 @@
+#include "protocol/TuConfigEventData.h"
+
+void TuConfigEventData::declareFields(ReplyFieldTable<TuConfigEventData>& table)
+{
+    table
+        .id()
+        .payloadText();
+}

@@ -1,0 +1,7 @@
+#include "protocol/USBKeyDetachedEventData.h"
+
+void USBKeyDetachedEventData::declareFields(ReplyFieldTable<USBKeyDetachedEventData>& table)
+{
+    table
+        .integer(&USBKeyDetachedEventData::tUsbPort);
+}

@@ -1,0 +1,7 @@
+#include "protocol/UserAccessLevelEventData.h"
+
+void UserAccessLevelEventData::declareFields(ReplyFieldTable<UserAccessLevelEventData>& table)
+{
+    table
+        .payloadText();
+}

@@ -1,0 +1,8 @@
+#include "protocol/UserInfoAcknowledgeEventData.h"
+
+void UserInfoAcknowledgeEventData::declareFields(ReplyFieldTable<UserInfoAcknowledgeEventData>& table)
+{
+    table
+        .integer(&UserInfoAcknowledgeEventData::iValue)
+        .text(&UserInfoAcknowledgeEventData::sUserInfo);
+}

@@ -1,0 +1,8 @@
+#include "protocol/UserInfoEventData.h"
+
+void UserInfoEventData::declareFields(ReplyFieldTable<UserInfoEventData>& table)
+{
+    table
+        .integer(&UserInfoEventData::iValue)
+        .text(&UserInfoEventData::sUserInfo);
+}

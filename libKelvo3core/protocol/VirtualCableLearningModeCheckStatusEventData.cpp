@@ -1,0 +1,8 @@
+#include "protocol/VirtualCableLearningModeCheckStatusEventData.h"
+
+void VirtualCableLearningModeCheckStatusEventData::declareFields(
+    ReplyFieldTable<VirtualCableLearningModeCheckStatusEventData>& table)
+{
+    table
+        .integer(&VirtualCableLearningModeCheckStatusEventData::eStatus);
+}

@@ -1,0 +1,10 @@
+#include "protocol/WriteTokenEventData.h"
+
+#include "protocol/EventFieldRows.h"
+
+void WriteTokenEventData::declareFields(ReplyFieldTable<WriteTokenEventData>& table)
+{
+    typedef EventFieldRows<WriteTokenEventData> Rows;
+    table
+        .row(Rows::zeroOrOne(&WriteTokenEventData::bWriteToken));
+}

@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench fuzz asan run run-launcher clean
+.PHONY: all deps configure build test bench fuzz asan tsan run run-launcher clean
 
 all: build
 
@@ -29,6 +29,14 @@ asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
+# The threaded parts (framework threads and timers, assembly operations, database worker threads, settings)
+# under ThreadSanitizer, in a build tree of their own; any report fails the run.
+TSAN_TESTS ?= tests/test_core_framework tests/test_core_assembly tests/app/test_app_database tests/app/test_app_settings tests/app/test_app_maintenance
+tsan: deps
+	@cmake -S . -B build-tsan -G Ninja -DKELVO_TSAN=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null
+	@cmake --build build-tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	@for t in $(TSAN_TESTS); do echo "== $$t"; QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" build-tsan/$$t || exit 1; done
+
 # libFuzzer targets, built with clang, each run for a bounded time.
 FUZZ_SECONDS ?= 30
 fuzz: deps
@@ -45,4 +53,4 @@ run-launcher: build
 	@$(BUILD_DIR)/launcher/KelvoLauncher
 
 clean:
-	@rm -rf $(BUILD_DIR) build-asan build-fuzz
+	@rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz

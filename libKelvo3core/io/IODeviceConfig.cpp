@@ -3,9 +3,13 @@
 #include "conditions/CheckMsg_Accessory.h"
 #include "conditions/CheckReport.h"
 #include "configurator/IFileSystemManagerForOSKA.h"
+#include "filesystem/Directory.h"
+#include "filesystem/File.h"
 #include "io/IODeviceConfigureMsg.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/UnserializerForAttributes.h"
+
+#include <string>
 
 namespace {
 
@@ -14,14 +18,14 @@ const int32_t kValidKinds[] = {0, 1, 2, 3, 4, 129, 132, 133, 134, 138, 139, 141,
 const int32_t kIncoherentInput = 19;
 const int32_t kIncoherentOutput = 20;
 
-template <typename T> T* lookUp(const OMMap<int32_t, T*>& map, int32_t key)
+template <typename T> T* lookUp(const OMMultiMap<int32_t, T*>& map, int32_t key)
 {
     T* element = nullptr;
     map.lookUp(key, element);
     return element;
 }
 
-template <typename T> void deleteEntry(OMMap<int32_t, T*>& map, int32_t key)
+template <typename T> void deleteEntry(OMMultiMap<int32_t, T*>& map, int32_t key)
 {
     if (T* element = lookUp(map, key)) {
         map.remove(key);
@@ -29,14 +33,14 @@ template <typename T> void deleteEntry(OMMap<int32_t, T*>& map, int32_t key)
     }
 }
 
-template <typename T> void deleteAll(OMMap<int32_t, T*>& map)
+template <typename T> void deleteAll(OMMultiMap<int32_t, T*>& map)
 {
     for (auto& entry : map)
         delete entry.second;
     map.removeAll();
 }
 
-template <typename T> T* firstByBit(const OMMap<int32_t, T*>& map, int32_t bit)
+template <typename T> T* firstByBit(const OMMultiMap<int32_t, T*>& map, int32_t bit)
 {
     for (const auto& entry : map) {
         if (entry.second->getIBitInPhysicalDevice() == bit)
@@ -46,7 +50,7 @@ template <typename T> T* firstByBit(const OMMap<int32_t, T*>& map, int32_t bit)
 }
 
 template <typename T, typename Equal>
-bool sameEntries(const OMMap<int32_t, T*>& a, const OMMap<int32_t, T*>& b, Equal equal)
+bool sameEntries(const OMMultiMap<int32_t, T*>& a, const OMMultiMap<int32_t, T*>& b, Equal equal)
 {
     if (a.getCount() != b.getCount())
         return false;
@@ -201,7 +205,6 @@ bool IODeviceConfig::unserializeFillMap(const OMString& sCompName, Serializable*
         auto* input = dynamic_cast<LogicalInput*>(object);
         if (input == nullptr)
             return false;
-        deleteItsLogicalInput(input->getIBitInPhysicalDevice());
         itsLogicalInput.add(input->getIBitInPhysicalDevice(), input);
         return true;
     }
@@ -209,7 +212,6 @@ bool IODeviceConfig::unserializeFillMap(const OMString& sCompName, Serializable*
         auto* output = dynamic_cast<LogicalOutput*>(object);
         if (output == nullptr)
             return false;
-        deleteItsLogicalOutput(output->getIBitInPhysicalDevice());
         itsLogicalOutput.add(output->getIBitInPhysicalDevice(), output);
         return true;
     }
@@ -233,26 +235,49 @@ Directory* IODeviceConfig::getCfgDirectory()
     return manager->getCfgDirectory();
 }
 
-// The directories of the file-system abstraction hand out no files in this program.
 File* IODeviceConfig::getOrNewItsFile()
 {
-    if (itsCfgDirectory == nullptr)
+    if (itsCfgDirectory == nullptr) {
         KLOG(Loggable::ERROR, kUnit, "getOrNewItsFile", "itsCfgDirectory is null");
-    return nullptr;
+        return nullptr;
+    }
+    return itsCfgDirectory->getOrNewItsFile(OMString("IODeviceConfig_") + OMString(std::to_string(ucDevNo).c_str()));
 }
 
 int32_t IODeviceConfig::writeConfigIntoFile()
 {
     itsCfgDirectory = getCfgDirectory();
-    if (itsCfgDirectory == nullptr)
+    if (itsCfgDirectory == nullptr) {
         KLOG(Loggable::ERROR, kUnit, "writeConfigIntoFile", "itsCfgDirectory is null");
-    return 0;
+        return 0;
+    }
+    File* file = getOrNewItsFile();
+    if (file == nullptr)
+        return -1;
+    const int32_t result = Store(file);
+    itsCfgDirectory->deleteFile(file);
+    return result;
 }
 
-int32_t IODeviceConfig::readConfigFromFile(Directory*)
+int32_t IODeviceConfig::readConfigFromFile(Directory* directory)
 {
     clearConfig();
-    return getOrNewItsFile() == nullptr ? -1 : 0;
+    File* file = getOrNewItsFile();
+    if (file == nullptr)
+        return -1;
+    const int32_t result = Load(file, 0);
+    // Handed back to the directory it came from, whatever directory the caller names.
+    (void)directory;
+    itsCfgDirectory->deleteFile(file);
+    return result;
+}
+
+void IODeviceConfig::eraseConfigFile()
+{
+    if (File* file = getOrNewItsFile()) {
+        file->Erase();
+        itsCfgDirectory->deleteFile(file);
+    }
 }
 
 bool IODeviceConfig::isInputEventAssigned(const int32_t& code, int32_t iTighteningUnit, int32_t iSpindle) const
@@ -297,10 +322,8 @@ VarOutput* IODeviceConfig::getItsVarOutput(int32_t key) const { return lookUp(it
 
 void IODeviceConfig::addItsVarOutput(int32_t position, VarOutput* output)
 {
-    if (output == nullptr)
-        return;
-    deleteItsVarOutput(position); // the map keeps one entry per key
-    itsVarOutput.add(position, output);
+    if (output != nullptr)
+        itsVarOutput.add(position, output);
 }
 
 void IODeviceConfig::deleteItsLogicalInput(int32_t key) { deleteEntry(itsLogicalInput, key); }
@@ -327,11 +350,13 @@ bool IODeviceConfig::addLogicalOutputCopy(const LogicalOutput& output)
 
 void IODeviceConfig::addVarOutputCopy(const VarOutput& output)
 {
+    deleteItsVarOutput(output.getIElementPosition());
     addItsVarOutput(output.getIElementPosition(), new VarOutput(output));
 }
 
 VarOutput* IODeviceConfig::newItsVarOutput(int32_t position, const int32_t& dataId)
 {
+    deleteItsVarOutput(position);
     auto* output = new VarOutput(position, dataId, 0, 0.0, 0);
     addItsVarOutput(position, output);
     return output;

@@ -6,7 +6,7 @@
 
 #include "base/ModelAttribute.h"
 #include "framework/OMList.h"
-#include "framework/OMMap.h"
+#include "framework/OMMultiMap.h"
 #include "io/IODeviceHMIConfig.h"
 #include "io/LogicalInput.h"
 #include "io/LogicalOutput.h"
@@ -49,7 +49,7 @@ public:
     void unserializeAttributes(UnserializerForAttributes& u) override;
     // Reset before reading: the owned elements go, the attributes stay.
     void resetToDefault() override { clearConfig(); }
-    // A read element joins its map under its key; one already there under that key is deleted.
+    // A read element joins its map under its key, beside any entry already there under that key.
     bool unserializeFillMap(const OMString& sCompName, Serializable* object) override;
 
     virtual bool isSpecificIdentical(const IODeviceConfig& other) const;
@@ -66,17 +66,19 @@ public:
     virtual void clearConfig();
 
     void initCfgDirectory() { itsCfgDirectory = getCfgDirectory(); }
-    // Stores into the device's file; without a directory logs and answers 0.
+    // Stores into the device's file ("IODeviceConfig_<ucDevNo>" of the configuration directory) and hands the
+    // file back; without a directory logs and answers 0.
     int32_t writeConfigIntoFile();
-    // Clears the configuration, then loads it from the device's file; -1 when there is no file.
+    // Clears the configuration, then loads it from the device's file and hands the file back to the directory;
+    // -1 when there is no file.
     int32_t readConfigFromFile(Directory* directory);
-    // Erases the device's file when there is one.
-    void eraseConfigFile() { getOrNewItsFile(); }
+    // Erases the device's file on disk when there is one.
+    void eraseConfigFile();
 
     // Maps.
-    const OMMap<int32_t, LogicalInput*>& getItsLogicalInput() const { return itsLogicalInput; }
-    const OMMap<int32_t, LogicalOutput*>& getItsLogicalOutput() const { return itsLogicalOutput; }
-    const OMMap<int32_t, VarOutput*>& getItsVarOutput() const { return itsVarOutput; }
+    const OMMultiMap<int32_t, LogicalInput*>& getItsLogicalInput() const { return itsLogicalInput; }
+    const OMMultiMap<int32_t, LogicalOutput*>& getItsLogicalOutput() const { return itsLogicalOutput; }
+    const OMMultiMap<int32_t, VarOutput*>& getItsVarOutput() const { return itsVarOutput; }
     LogicalInput* getItsLogicalInput(int32_t key) const;
     LogicalOutput* getItsLogicalOutput(int32_t key) const;
     VarOutput* getItsVarOutput(int32_t key) const;
@@ -134,7 +136,7 @@ private:
 
     Directory* itsCfgDirectory = nullptr;
     SerializableOwnedPointer<IODeviceHMIConfig> itsIODeviceHMIConfig;
-    OMMap<int32_t, LogicalInput*> itsLogicalInput;
-    OMMap<int32_t, LogicalOutput*> itsLogicalOutput;
-    OMMap<int32_t, VarOutput*> itsVarOutput;
+    OMMultiMap<int32_t, LogicalInput*> itsLogicalInput;
+    OMMultiMap<int32_t, LogicalOutput*> itsLogicalOutput;
+    OMMultiMap<int32_t, VarOutput*> itsVarOutput;
 };

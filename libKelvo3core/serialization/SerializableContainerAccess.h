@@ -4,6 +4,7 @@
 
 #include "framework/OMList.h"
 #include "framework/OMMap.h"
+#include "framework/OMMultiMap.h"
 
 #include <cstddef>
 #include <map>
@@ -26,6 +27,10 @@ template <typename K, typename V> void clear(OMMap<K, V>& map) { map.removeAll()
 template <typename K, typename V> void clear(std::map<K, V>& map) { map.clear(); }
 template <typename K, typename V> std::size_t count(const OMMap<K, V>& map) { return map.getCount(); }
 template <typename K, typename V> std::size_t count(const std::map<K, V>& map) { return map.size(); }
+template <typename K, typename V> bool contains(const OMMultiMap<K, V>& map, const K& key) { return map.contains(key); }
+template <typename K, typename V> void insert(OMMultiMap<K, V>& map, const K& key, const V& value) { map.add(key, value); }
+template <typename K, typename V> void clear(OMMultiMap<K, V>& map) { map.removeAll(); }
+template <typename K, typename V> std::size_t count(const OMMultiMap<K, V>& map) { return map.getCount(); }
 
 // The element type of a list of pointers, and the key and value types of a map of pointers.
 template <typename C> struct PointerList;
@@ -34,6 +39,10 @@ template <typename T> struct PointerList<std::vector<T*>> { typedef T Element; }
 template <typename M> struct PointerMap;
 template <typename K, typename T> struct PointerMap<OMMap<K, T*>> { typedef K Key; typedef T Element; };
 template <typename K, typename T> struct PointerMap<std::map<K, T*>> { typedef K Key; typedef T Element; };
+template <typename K, typename T> struct PointerMap<OMMultiMap<K, T*>> { typedef K Key; typedef T Element; };
+// Whether a map keeps a second entry under a key already present.
+template <typename M> struct KeepsEqualKeys { static constexpr bool value = false; };
+template <typename K, typename V> struct KeepsEqualKeys<OMMultiMap<K, V>> { static constexpr bool value = true; };
 
 // How a list of owning pointers takes an object and deletes them all (a holder whose objects link back to it
 // does both through its own operations).

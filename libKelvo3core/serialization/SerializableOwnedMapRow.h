@@ -99,10 +99,12 @@ public:
     }
 
 private:
-    // Takes the object into the map under its key; false when it is null or the key is taken.
+    // Takes the object into the map under its key; false when it is null or the key is taken (in a map that
+    // keeps one entry per key).
     bool take(Owner& owner, T* object) const
     {
-        if (object == nullptr || SerializableContainerAccess::contains(owner.*m_member, object->*m_key))
+        if (object == nullptr || (!SerializableContainerAccess::KeepsEqualKeys<M>::value &&
+                                  SerializableContainerAccess::contains(owner.*m_member, object->*m_key)))
             return false;
         SerializableContainerAccess::insert(owner.*m_member, object->*m_key, object);
         return true;

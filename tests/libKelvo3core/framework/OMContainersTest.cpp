@@ -1,10 +1,13 @@
 #include "framework/OMCollection.h"
 #include "framework/OMList.h"
 #include "framework/OMMap.h"
+#include "framework/OMMultiMap.h"
 #include "framework/OMStaticArray.h"
 #include "framework/OMString.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(OMString, KeepsZeroBytesInLengthButCViewStopsAtThem)
 {
@@ -48,4 +51,27 @@ TEST(OMContainers, ListKeepsInsertionOrderAndRemovesFirstMatch)
     c.addAt(0, 3);
     EXPECT_EQ(c[0], 3);
     EXPECT_EQ(c.getCount(), 2u);
+}
+
+TEST(OMMultiMap, KeepsEveryEntryNewestFirstUnderAnEqualKey)
+{
+    OMMultiMap<int, const char*> m;
+    m.add(2, "b");
+    m.add(1, "a");
+    m.add(2, "c");
+    ASSERT_EQ(m.getCount(), 3u);
+    std::string order;
+    for (const auto& entry : m)
+        order += entry.second;
+    EXPECT_EQ(order, "acb");
+    const char* found = nullptr;
+    ASSERT_TRUE(m.lookUp(2, found));
+    EXPECT_STREQ(found, "c");
+    m.remove(2);
+    ASSERT_TRUE(m.lookUp(2, found));
+    EXPECT_STREQ(found, "b");
+    m.remove(7);
+    m.removeValue(found);
+    EXPECT_FALSE(m.contains(2));
+    EXPECT_EQ(m.getCount(), 1u);
 }

@@ -1,7 +1,11 @@
 #include "LogCapture.h"
+#include "TempDirectory.h"
 
 #include "conditions/CheckMsg_Accessory.h"
 #include "conditions/CheckReport.h"
+#include "configurator/IFileSystemManagerForOSKA.h"
+#include "filesystem/Directory.h"
+#include "filesystem/File.h"
 #include "io/IODeviceConfig.h"
 #include "io/IODeviceConfigConfigurableIOs.h"
 #include "io/IODeviceConfigureMsg.h"
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,6 +350,116 @@ TEST(IODeviceConfig, MapsQueriesAndConfigureMessage)
     EXPECT_EQ(config.getNbLogicalInput(), 0);
     EXPECT_EQ(config.getItsIODeviceHMIConfig(), nullptr);
     EXPECT_EQ(config.getUcDevNo(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Stored data may hold two logical inputs (or outputs) on one bit: both are kept, the one read last first; a
+// copy added on that bit takes the place of one of them, so an assigned configuration holds one.
+TEST(IODeviceConfig, TwoElementsOnOneBitAreBothKept)
+{
+    IODeviceConfig source(3, 1, 1, 0);
+    addInputEvent(source, 1, 5);
+    addInputEvent(source, 4, 12);
+    addOutputEvent(source, 2, 7);
+    addOutputEvent(source, 6, 8);
+    std::string text = markupOf(source);
+    // The second input and the second output moved onto the bit of the first.
+    for (const auto& edit : {std::make_pair(std::string("iBitInPhysicalDevice : 4\n"), std::string("iBitInPhysicalDevice : 1\n")),
+                             std::make_pair(std::string("iBitInPhysicalDevice : 6\n"), std::string("iBitInPhysicalDevice : 2\n"))}) {
+        const std::size_t at = text.find(edit.first);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, edit.first.size(), edit.second);
+    }
+
+    IODeviceConfig read;
+    ASSERT_TRUE(readMarkup(text, read));
+    EXPECT_EQ(read.getNbLogicalInput(), 2);
+    EXPECT_EQ(read.getNbLogicalOutput(), 2);
+    std::vector<int32_t> events;
+    for (const auto& entry : read.getItsLogicalInput()) {
+        EXPECT_EQ(entry.first, 1);
+        events.push_back(entry.second->getItsIOEvent().getFirst()->getTIEvent());
+    }
+    EXPECT_EQ(events, (std::vector<int32_t>{12, 5}));
+    EXPECT_EQ(read.getInputEventList(1).getFirst()->getTIEvent(), 12);
+    // Written back, both are there.
+    IODeviceConfig again;
+    ASSERT_TRUE(readMarkup(markupOf(read), again));
+    EXPECT_EQ(again.getNbLogicalInput(), 2);
+    EXPECT_EQ(again.getNbLogicalOutput(), 2);
+
+    IODeviceConfig assigned;
+    assigned = read;
+    EXPECT_EQ(assigned.getNbLogicalInput(), 1);
+    EXPECT_FALSE(assigned == read);
+
+    read.deleteItsLogicalInput(1);
+    EXPECT_EQ(read.getNbLogicalInput(), 1);
+    EXPECT_EQ(read.getInputOperation(1), read.getItsLogicalInput(1)->getTOperation());
+    LogicalInput replacement(1);
+    replacement.setTOperation(6);
+    EXPECT_TRUE(again.addLogicalInputCopy(replacement));
+    EXPECT_EQ(again.getNbLogicalInput(), 2);
+}
+
+// A file-system manager over a temporary folder, as a build that provides one would install it.
+class FolderManager : public IFileSystemManagerForOSKA {
+public:
+    explicit FolderManager(const std::string& path) : m_directory(OMString(path.c_str())) {}
+    Directory* getCfgDirectory() override { return &m_directory; }
+    Directory m_directory;
+};
+
+// With a configuration directory the device's file is asked for by name, used and handed back each time;
+// erasing removes it from the disk.
+TEST(IODeviceConfig, ConfigurationFileInTheConfigurationDirectory)
+{
+    TempDirectory tmp;
+    FolderManager manager(tmp.path());
+    IODeviceConfig config = fullDevice();
+    std::string logged;
+    int32_t written = -1;
+    {
+        LogCapture log;
+        written = config.writeConfigIntoFile();
+        logged = log.text();
+    }
+    // A plain file is no support the configuration stores into: the store's refusal is the answer.
+    EXPECT_EQ(written, -3);
+    EXPECT_EQ(logged.find("is null"), std::string::npos) << logged;
+    EXPECT_EQ(config.getItsCfgDirectory(), &manager.m_directory);
+    EXPECT_EQ(manager.m_directory.getNumberOfFiles(), 0);
+
+    File* file = config.getOrNewItsFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->getName().str(), "IODeviceConfig_3");
+    int32_t mode = 769; // rewrite, made when missing
+    ASSERT_TRUE(file->open(mode));
+    file->close();
+    manager.m_directory.deleteFile(file);
+    EXPECT_TRUE(std::ifstream(tmp.file("IODeviceConfig_3")).good());
+
+    // Reading clears the configuration first and hands the file back to the directory it came from, whatever
+    // directory the caller names.
+    Directory other(OMString(tmp.path().c_str()));
+    int32_t read = 0;
+    {
+        LogCapture log;
+        read = config.readConfigFromFile(&other);
+        logged = log.text();
+    }
+    EXPECT_EQ(read, -2);
+    EXPECT_NE(logged.find("not possible to Load class IOParameter"), std::string::npos) << logged;
+    EXPECT_EQ(config.getNbLogicalInput(), 0);
+    EXPECT_EQ(manager.m_directory.getNumberOfFiles(), 0);
+    EXPECT_EQ(other.getNumberOfFiles(), 0);
+
+    config.eraseConfigFile();
+    EXPECT_FALSE(std::ifstream(tmp.file("IODeviceConfig_3")).good());
+    EXPECT_EQ(manager.m_directory.getNumberOfFiles(), 0);
 }
 
 } // namespace

@@ -122,8 +122,9 @@ TEST_F(RequestRoundTrip, EveryTabledClassAtEveryVersionOfItsForm)
                 ASSERT_EQ(first->decode(&buffer[0], length), 0);
                 if (kReadOnlyForms.count(frameId) != 0 || kReadButSentEmpty.count(frameId) != 0) {
                     EXPECT_TRUE(first->encode().empty());
-                    if (kReadOnlyForms.count(frameId) != 0)
+                    if (kReadOnlyForms.count(frameId) != 0) {
                         EXPECT_EQ(first->encodeBinary().getLength(), 0u);
+                    }
                     continue;
                 }
                 EXPECT_EQ(first->encode().str(), payload);

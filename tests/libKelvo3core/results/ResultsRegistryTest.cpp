@@ -14,6 +14,7 @@
 #include "results/LooseningResult.h"
 #include "results/ResultsPackage.h"
 #include "serialization/SerializableClassOps.h"
+#include "sysconfig/SysconfigPackage.h"
 #include "toolconfig/RunReverseParam.h"
 #include "toolconfig/ToolConfigPackage.h"
 #include "toolparams/ToolParamsPackage.h"
@@ -51,7 +52,9 @@ const char* const kModelClasses[] = {
     "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
     "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",
     "PrevailingForwardStrategy", "ResidualTorqueAngleStrategy", "SelfTapAdvancedStrategy", "SelfTapStandardStrategy",
-    "TighteningStrategy"};
+    "TighteningStrategy",
+    "GeneralEthParam", "Kelvo3EthernetConfig", "SpecificEthParam", "SpecificEthParamIPoverUSB", "SpecificEthParamWifi",
+    "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration"};
 
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
@@ -74,8 +77,10 @@ const char* const kFaultyFixtures[] = {"ForgetfulPair"};
 const char* const kSelfIdentified[] = {"AssemblyProcess"};
 
 // Classes whose reset before reading gives other values than a new object (a register type of -1, a behaviour
-// time of 0 where a new logical output has 5): everything but that first comparison applies to them.
-const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput"};
+// time of 0 where a new logical output has 5, no tool for the primary where a new workgroup entry has 3, no
+// channel where a new Wi-Fi entry has the default ones): everything but that first comparison applies to them.
+const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput", "SynchronousWorkgroupConfigByTU",
+                                            "SpecificEthParamWifi"};
 
 // The tool records whose reading merges into what they hold: their reset before reading does nothing.
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
@@ -84,7 +89,11 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
                                        "TemperatureSupervision", "VoltageSupervision", "ToolAccessoryConfiguration",
                                        "ToolParameters", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem",
-                                       "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration"};
+                                       "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration",
+                                       // the workgroup keeps its unit entries, the network configuration its
+                                       // shared settings, the IP-over-USB entry everything
+                                       "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
+                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
 // (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new
@@ -126,6 +135,7 @@ void registerModelPackages()
     registerAccessPackage();
     registerConditionsPackage();
     registerPsetPackage();
+    registerSysconfigPackage();
 }
 
 // Every registered class but the faulty fixtures.

@@ -15,6 +15,7 @@
 #include "results/ResultsPackage.h"
 #include "serialization/SerializableClassOps.h"
 #include "sysconfig/SysconfigPackage.h"
+#include "toolstatus/ToolStatusPackage.h"
 #include "toolconfig/RunReverseParam.h"
 #include "toolconfig/ToolConfigPackage.h"
 #include "toolparams/ToolParamsPackage.h"
@@ -54,7 +55,8 @@ const char* const kModelClasses[] = {
     "PrevailingForwardStrategy", "ResidualTorqueAngleStrategy", "SelfTapAdvancedStrategy", "SelfTapStandardStrategy",
     "TighteningStrategy",
     "GeneralEthParam", "Kelvo3EthernetConfig", "SpecificEthParam", "SpecificEthParamIPoverUSB", "SpecificEthParamWifi",
-    "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration"};
+    "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
+    "AllLedsStatus", "LedConfig", "LedStatus"};
 
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
@@ -91,9 +93,10 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "ToolParameters", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem",
                                        "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration",
                                        // the workgroup keeps its unit entries, the network configuration its
-                                       // shared settings, the IP-over-USB entry everything
+                                       // shared settings, the IP-over-USB entry everything, a LED status its
+                                       // blinking configuration
                                        "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
-                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB"};
+                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB", "LedStatus"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
 // (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new
@@ -136,6 +139,7 @@ void registerModelPackages()
     registerConditionsPackage();
     registerPsetPackage();
     registerSysconfigPackage();
+    registerToolStatusPackage();
 }
 
 // Every registered class but the faulty fixtures.

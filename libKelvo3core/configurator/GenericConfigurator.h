@@ -62,8 +62,6 @@ public:
         publisher->unsubscribe(this);
     }
 
-    void reservedSubscriberOperation() override {}
-
     void initialisationNotice() override {}
     // Tells the component its current settings.
     void sendINITSubscriptionDone() override { onConfigChanged(config, config); }

@@ -4,7 +4,7 @@
 // subscriber's own lock.
 #pragma once
 
-#include "configurator/ISubscriber.h"
+#include "pubsub/ISubscriber.h"
 
 class ListenerOnInitialisation : public ISubscriber {
 public:

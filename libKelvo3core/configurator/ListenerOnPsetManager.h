@@ -2,7 +2,7 @@
 // Thread rule: notifications come on the publisher's thread.
 #pragma once
 
-#include "configurator/ISubscriber.h"
+#include "pubsub/ISubscriber.h"
 
 #include <cstdint>
 

@@ -19,6 +19,11 @@ public:
             .attribute(2, "vSockets", &SocketsByAddr::vSockets, std::vector<uint8_t>());
     }
 
+    // Appends the socket number, first taking out an equal number already listed; 0 is ignored.
+    void addSocket(uint8_t socket);
+    // "Addr:" and the address, then " Sockets:" and the socket numbers in list order, separated by ",".
+    OMString toText() const;
+
     MODEL_ATTRIBUTE(uint8_t, ucAddr, UcAddr)
     friend class SocketsCollection; // its table keys the sockets by ucAddr
 

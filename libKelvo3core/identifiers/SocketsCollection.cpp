@@ -8,7 +8,19 @@ SocketsByAddr* SocketsCollection::getItsSocketsByAddr(uint8_t address) const
 
 void SocketsCollection::addItsSocketsByAddr(const SocketsByAddr& sockets)
 {
-    SocketsByAddr* held = getItsSocketsByAddr(sockets.getUcAddr());
-    delete held;
-    itsSocketsByAddr.add(sockets.getUcAddr(), new SocketsByAddr(sockets));
+    // Copied before the held entry goes: the argument may be that entry.
+    auto* copy = new SocketsByAddr(sockets);
+    delete getItsSocketsByAddr(copy->getUcAddr());
+    itsSocketsByAddr.add(copy->getUcAddr(), copy);
+}
+
+OMString SocketsCollection::toTextWithoutKey() const
+{
+    OMString text;
+    for (const auto& entry : itsSocketsByAddr) {
+        text += "[";
+        text += entry.second->toText();
+        text += "]";
+    }
+    return text;
 }

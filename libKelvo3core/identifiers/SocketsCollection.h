@@ -22,8 +22,11 @@ public:
 
     // The sockets of a tray address, or null.
     SocketsByAddr* getItsSocketsByAddr(uint8_t address) const;
-    // Replaces what the address held by a copy of sockets (stored under sockets' own address).
+    // Replaces what the address held by a copy of sockets (stored under sockets' own address); sockets may be
+    // the entry held for that address.
     void addItsSocketsByAddr(const SocketsByAddr& sockets);
+    // For each address in ascending order, "[", the text of its sockets and "]"; the key is not shown.
+    OMString toTextWithoutKey() const;
     const OMMap<uint8_t, SocketsByAddr*>& getItsSocketsByAddr() const { return itsSocketsByAddr; }
 
     MODEL_ATTRIBUTE(int32_t, iKeyForMap, IKeyForMap)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/RhpBinary.h"
-#include "configurator/ISubscriber.h"
+#include "pubsub/ISubscriber.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "io/PhysicalStateMemory.h"
 
-#include "configurator/IPublisher.h"
 #include "io/IODeviceConfig.h"
+#include "pubsub/GenericPublisher.h"
 #include "serialization/PersistenceSupport.h"
 
 namespace {
@@ -91,9 +91,9 @@ int DevicePhysicalState::Store(PersistenceSupport* support)
 
 // ---- The memory -----------------------------------------------------------------------------------------------
 
+// The subscriber part leaves every publisher still held; the link may name a publisher that is gone already.
 PhysicalStateMemory::~PhysicalStateMemory()
 {
-    unsubscribe();
     itsPhysicalIOStatePublisher = nullptr;
 }
 
@@ -154,7 +154,8 @@ bool PhysicalStateMemory::subscribe()
 
 void PhysicalStateMemory::unsubscribe()
 {
-    if (itsPhysicalIOStatePublisher != nullptr)
+    // A publisher destroyed first has taken itself out of this subscriber's list: it is not called then.
+    if (itsPhysicalIOStatePublisher != nullptr && isSubscribedTo(itsPhysicalIOStatePublisher))
         itsPhysicalIOStatePublisher->unsubscribe(this);
 }
 

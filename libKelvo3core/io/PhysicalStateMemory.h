@@ -6,7 +6,8 @@
 #include "io/DevicePhysicalState.h"
 #include "io/ListenerOnPhysicalIOState.h"
 
-class IPublisher;
+template <typename Listener>
+class GenericPublisher;
 
 class PhysicalStateMemory : public PersistentItem, public ListenerOnPhysicalIOState, public virtual Loggable {
 public:
@@ -29,7 +30,6 @@ public:
     void unsubscribe() override;
     bool INIT_Subscription() override { return subscribe(); }
     void RESET_Subscription() override { unsubscribe(); }
-    void reservedSubscriberOperation() override {}
     OMString getName() const override { return "PhysicalStateMemory"; }
 
     // One bit of a device; false for a device outside 0 to 15 or a bit beyond the stored bytes.
@@ -43,12 +43,18 @@ public:
 
     // Null for a device outside 0 to 15.
     DevicePhysicalState* getItsDevicePhysicalState(int32_t device);
-    IPublisher* getItsPhysicalIOStatePublisher() const { return itsPhysicalIOStatePublisher; }
-    void setItsPhysicalIOStatePublisher(IPublisher* publisher) { itsPhysicalIOStatePublisher = publisher; }
+    GenericPublisher<ListenerOnPhysicalIOState>* getItsPhysicalIOStatePublisher() const
+    {
+        return itsPhysicalIOStatePublisher;
+    }
+    void setItsPhysicalIOStatePublisher(GenericPublisher<ListenerOnPhysicalIOState>* publisher)
+    {
+        itsPhysicalIOStatePublisher = publisher;
+    }
 
 private:
     bool accepted(const int32_t& type, int32_t device, const char* method) const;
 
     DevicePhysicalState itsDevicePhysicalState[kDevices];
-    IPublisher* itsPhysicalIOStatePublisher = nullptr;
+    GenericPublisher<ListenerOnPhysicalIOState>* itsPhysicalIOStatePublisher = nullptr;
 };

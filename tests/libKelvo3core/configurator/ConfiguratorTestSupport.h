@@ -25,17 +25,14 @@ private:
 // Registers itself as the process-wide initialisation publisher for its lifetime.
 class TestInitialisationPublisher : public ISubscriptionForInitialisation {
 public:
-    void subscribe(ListenerOnInitialisation* listener) override { listeners.push_back(listener); }
-    void unsubscribe(ListenerOnInitialisation* listener) override
-    {
-        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
-    }
+    OMString getName() const override { return "TestInitialisationPublisher"; }
     void publish()
     {
-        for (ListenerOnInitialisation* listener : listeners)
+        lockPublisher();
+        for (ListenerOnInitialisation* listener : getItsSubscribers())
             listener->sendINITSubscriptionDone();
+        unlockPublisher();
     }
-    std::vector<ListenerOnInitialisation*> listeners;
 };
 
 class RecordingAccessManager : public AccessManager {

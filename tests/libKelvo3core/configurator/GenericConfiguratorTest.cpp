@@ -279,7 +279,7 @@ TEST_F(GenericConfiguratorTest, ResetToDefaultAndSave)
 
 TEST_F(GenericConfiguratorTest, SubscriptionForTheEndOfInitialisation)
 {
-    ASSERT_EQ(1u, publisher.listeners.size());
+    ASSERT_EQ(1, publisher.getSubscriberCount());
     ASSERT_TRUE(accessManager.setConfigFromMarkup(OMString(markupOf(makeParam("now", 1, 2)))));
     accessManager.changes.clear();
     publisher.publish();
@@ -287,7 +287,7 @@ TEST_F(GenericConfiguratorTest, SubscriptionForTheEndOfInitialisation)
     EXPECT_FALSE(accessManager.changes[0].oldConfig != makeParam("now", 1, 2));
     EXPECT_FALSE(accessManager.changes[0].newConfig != makeParam("now", 1, 2));
     accessManager.RESET_Subscription();
-    EXPECT_TRUE(publisher.listeners.empty());
+    EXPECT_EQ(0, publisher.getSubscriberCount());
     EXPECT_EQ("AccessManager", accessManager.getName().str());
 }
 

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 
-#include "configurator/IPublisher.h"
 #include "io/PhysicalStateMemory.h"
+#include "pubsub/GenericPublisher.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
 #include <gtest/gtest.h>
@@ -143,14 +143,15 @@ TEST(PhysicalStateMemory, SettersRefuseUnknownKindsAndDeviceNumbers)
 }
 
 // A publisher that pushes one device's bits to its listeners.
-class BitsPublisher : public IPublisher {
+class BitsPublisher : public GenericPublisher<ListenerOnPhysicalIOState> {
 public:
+    OMString getName() const override { return "BitsPublisher"; }
     void publish(int32_t type, int32_t device, const RhpBinary& inputs)
     {
-        for (ISubscriber* subscriber : getSubscribers()) {
-            if (auto* listener = dynamic_cast<ListenerOnPhysicalIOState*>(subscriber))
-                listener->sendPhysicalInput(type, device, inputs);
-        }
+        lockPublisher();
+        for (ListenerOnPhysicalIOState* listener : getItsSubscribers())
+            listener->sendPhysicalInput(type, device, inputs);
+        unlockPublisher();
     }
 };
 
@@ -160,31 +161,34 @@ TEST(PhysicalStateMemory, ListensToItsPublisherUntilItGoes)
     {
         PhysicalStateMemory memory;
         EXPECT_FALSE(memory.subscribe());
-        EXPECT_TRUE(publisher.getSubscribers().isEmpty());
+        EXPECT_TRUE(publisher.getSubscriberCount() == 0);
         memory.setItsPhysicalIOStatePublisher(&publisher);
         EXPECT_TRUE(memory.subscribe());
         EXPECT_TRUE(memory.subscribe());
-        EXPECT_EQ(publisher.getSubscribers().getCount(), 1u);
-        EXPECT_EQ(memory.getPublishers().getCount(), 1u);
+        EXPECT_EQ(publisher.getSubscriberCount(), 1);
+        EXPECT_EQ(memory.getPublisherCount(), 1);
         publisher.publish(1, 2, bytes({0x80}));
         EXPECT_TRUE(memory.getPhysicalInput(2, 7));
         memory.unsubscribe();
-        EXPECT_TRUE(memory.getPublishers().isEmpty());
+        EXPECT_TRUE(memory.getPublisherCount() == 0);
         publisher.publish(1, 2, bytes({0x00}));
         EXPECT_TRUE(memory.getPhysicalInput(2, 7));
         memory.subscribe();
     }
     // The memory left its publisher when it went.
-    EXPECT_TRUE(publisher.getSubscribers().isEmpty());
+    EXPECT_TRUE(publisher.getSubscriberCount() == 0);
 
     // A publisher that goes first leaves its subscribers free of it.
     PhysicalStateMemory survivor;
     {
         BitsPublisher shortLived;
-        shortLived.subscribe(&survivor);
-        EXPECT_EQ(survivor.getPublishers().getCount(), 1u);
+        survivor.setItsPhysicalIOStatePublisher(&shortLived);
+        EXPECT_TRUE(survivor.subscribe());
+        EXPECT_EQ(survivor.getPublisherCount(), 1);
     }
-    EXPECT_TRUE(survivor.getPublishers().isEmpty());
+    EXPECT_TRUE(survivor.getPublisherCount() == 0);
+    // The link still names the publisher that is gone: leaving it (and destroying the memory) calls nothing.
+    survivor.unsubscribe();
     EXPECT_EQ(survivor.getName(), "PhysicalStateMemory");
 }
 

@@ -5,6 +5,7 @@
 #include "serialization/GenericSingleton.h"
 
 class Directory;
+class IAFDirectories;
 
 class IFileSystemManagerForOSKA : public GenericSingleton<IFileSystemManagerForOSKA> {
 public:
@@ -13,4 +14,8 @@ public:
 
     // The directory that holds the configuration files.
     virtual Directory* getCfgDirectory() = 0;
+    // The directory of the system's general configuration (the controller's characteristics file), or null.
+    virtual Directory* getSysGeneralCfgDirectory() { return nullptr; }
+    // The add-on device's directories, or null.
+    virtual IAFDirectories* getAFDirectories() { return nullptr; }
 };

@@ -10,7 +10,7 @@
 
 class ISubscriber;
 
-class IPublisher : public INamedElement {
+class IPublisher : public virtual INamedElement {
 public:
     IPublisher() = default;
     IPublisher(const IPublisher&) = delete;

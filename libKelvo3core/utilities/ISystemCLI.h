@@ -20,6 +20,7 @@ public:
     static ISystemCLI* getInstance();
 
     virtual void registerCallback(const OMString& commandGroup, ISystemCLICallback* callback) = 0;
+    virtual void unregisterCallback(const OMString& commandGroup) = 0;
     // Starts serving the registered command groups.
     virtual void start() = 0;
 };

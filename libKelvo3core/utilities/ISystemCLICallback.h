@@ -1,8 +1,10 @@
 // ISystemCLICallback: a handler of one command group of the command-line interface; implemented by the
-// components that own commands. Thread rule: the implementation's.
+// components that own commands. Thread rule: the implementation's (called on the command line's thread).
 #pragma once
 
 #include "framework/OMString.h"
+
+#include <vector>
 
 namespace SystemCLISpecificationPkg {
 
@@ -10,10 +12,11 @@ class ISystemCLICallback {
 public:
     virtual ~ISystemCLICallback() = default;
 
-    // One line of help on the group's commands.
-    virtual OMString getHelpText() = 0;
-    // Runs one command line of the group; false when it was not understood.
-    virtual bool execute(const OMString& commandLine) = 0;
+    // Runs one command: the command word first, then its parameters. The context is the command line's own.
+    // Answers the reply text.
+    virtual OMString executeCommand(const std::vector<OMString>& arguments, void* context) = 0;
+    // The help text of the group's commands.
+    virtual OMString getHelp() = 0;
 };
 
 } // namespace SystemCLISpecificationPkg

@@ -5,4 +5,6 @@ void SystemCLIStub::registerCallback(const OMString& /*commandGroup*/,
 {
 }
 
+void SystemCLIStub::unregisterCallback(const OMString& /*commandGroup*/) {}
+
 void SystemCLIStub::start() {}

@@ -11,5 +11,6 @@ public:
 
     void registerCallback(const OMString& commandGroup,
                           SystemCLISpecificationPkg::ISystemCLICallback* callback) override;
+    void unregisterCallback(const OMString& commandGroup) override;
     void start() override;
 };

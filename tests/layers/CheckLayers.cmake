@@ -12,7 +12,7 @@ set(rank_osadapter 0)
 set(rank_utilities 1)
 set(rank_serialization 2)
 foreach(model filesystem configurator access results toolparams toolconfig identifiers assembly io conditions
-              pset toolstatus pubsub tumgr)
+              pset pubsub tumgr sysconfig characteristics toolstatus)
   set(rank_${model} 3)
 endforeach()
 set(rank_protocol 4)

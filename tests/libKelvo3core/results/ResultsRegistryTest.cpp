@@ -14,6 +14,8 @@
 #include "results/LooseningResult.h"
 #include "results/ResultsPackage.h"
 #include "serialization/SerializableClassOps.h"
+#include "sysconfig/SysconfigPackage.h"
+#include "toolstatus/ToolStatusPackage.h"
 #include "toolconfig/RunReverseParam.h"
 #include "toolconfig/ToolConfigPackage.h"
 #include "toolparams/ToolParamsPackage.h"
@@ -52,7 +54,10 @@ const char* const kModelClasses[] = {
     "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
     "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",
     "PrevailingForwardStrategy", "ResidualTorqueAngleStrategy", "SelfTapAdvancedStrategy", "SelfTapStandardStrategy",
-    "TighteningStrategy"};
+    "TighteningStrategy",
+    "GeneralEthParam", "Kelvo3EthernetConfig", "SpecificEthParam", "SpecificEthParamIPoverUSB", "SpecificEthParamWifi",
+    "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
+    "AllLedsStatus", "LedConfig", "LedStatus"};
 
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
@@ -75,8 +80,10 @@ const char* const kFaultyFixtures[] = {"ForgetfulPair"};
 const char* const kSelfIdentified[] = {"AssemblyProcess"};
 
 // Classes whose reset before reading gives other values than a new object (a register type of -1, a behaviour
-// time of 0 where a new logical output has 5): everything but that first comparison applies to them.
-const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput"};
+// time of 0 where a new logical output has 5, no tool for the primary where a new workgroup entry has 3, no
+// channel where a new Wi-Fi entry has the default ones): everything but that first comparison applies to them.
+const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput", "SynchronousWorkgroupConfigByTU",
+                                            "SpecificEthParamWifi"};
 
 // The tool records whose reading merges into what they hold: their reset before reading does nothing.
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
@@ -85,7 +92,12 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
                                        "TemperatureSupervision", "VoltageSupervision", "ToolAccessoryConfiguration",
                                        "ToolParameters", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem",
-                                       "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration"};
+                                       "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration",
+                                       // the workgroup keeps its unit entries, the network configuration its
+                                       // shared settings, the IP-over-USB entry everything, a LED status its
+                                       // blinking configuration
+                                       "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
+                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB", "LedStatus"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
 // (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new
@@ -129,6 +141,7 @@ void registerModelPackages()
     registerAccessPackage();
     registerConditionsPackage();
     registerPsetPackage();
+    registerSysconfigPackage();
     registerToolStatusPackage();
 }
 

@@ -92,6 +92,7 @@ void ControlPrevailing::check(const ToolParameters& tool, const CycleParameterPe
         const MeasurementControl& measurement = spindle.getItsMeasurementControl();
         const double r = measurement.getRRemoveFastenerTorqueLimit();
         const double thr = rPrevailingThreshold;
+        // The tool's usable torque: its maximum, or its continuous torque for a pulse tool.
         const double h = pulse ? cont : t;
         c.run({"PrevailingTorqueConstantValue : ", 436, rPrevailingTorqueConstantValue, 3, 0.0, h},
               {T::above(h, 0x100, 0.0, h), T::below(0.0, 0x100, 0.0, h)});
@@ -99,7 +100,7 @@ void ControlPrevailing::check(const ToolParameters& tool, const CycleParameterPe
         switch (getStrategyType()) {
         case kForward: {
             const bool wrench = tool.isDigitalWrench();
-            const double hiMin = std::min(pulse ? cont : t, r);
+            const double hiTool = std::min(h, r);
             if (!wrench) {
                 const double hi = pulse ? std::min(cont, r) : std::min(1.1 * t, r);
                 const double lo = std::max({rAbortTorqueMin, mMin, thr});
@@ -107,14 +108,15 @@ void ControlPrevailing::check(const ToolParameters& tool, const CycleParameterPe
                       {T::above(hi, 0x100, 0.0, hi), T::below(0.0, 0x100, 0.0, hi), T::above(h, 0x1, lo, h),
                        T::below(lo, 0x1, lo, h)});
                 const double u = std::min({mMin, thr, mMax, rAbortTorqueMax});
-                c.run({"AbortTorqueMin: ", 408, rAbortTorqueMin, 3, 0.0, hiMin},
-                      {T::above(hiMin, 0x100, 0.0, hiMin), T::above(u, 0x1, 0.0, u), T::below(0.0, 0x100, 0.0, hiMin)});
+                c.run({"AbortTorqueMin: ", 408, rAbortTorqueMin, 3, 0.0, hiTool},
+                      {T::above(hiTool, 0x100, 0.0, hiTool), T::above(u, 0x1, 0.0, u),
+                       T::below(0.0, 0x100, 0.0, hiTool)});
             }
             checkMeasuringWindow(c, limit);
             const double min = wrench ? measurement.getRCycleStartTorque() : 0.0;
             const double u = std::min(mMax, rAbortTorqueMax);
-            c.run({"PrevailingThreshold: ", 412, thr, 3, min, hiMin},
-                  {T::above(hiMin, 0x100, min, hiMin), T::above(u, 0x1, min, u), T::below(min, 0x100, min, hiMin)});
+            c.run({"PrevailingThreshold: ", 412, thr, 3, min, hiTool},
+                  {T::above(hiTool, 0x100, min, hiTool), T::above(u, 0x1, min, u), T::below(min, 0x100, min, hiTool)});
             break;
         }
         case kBackward: {

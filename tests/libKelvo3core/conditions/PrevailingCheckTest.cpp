@@ -336,7 +336,8 @@ TEST(PrevailingCheck, OnlyTheTorqueMonitoringsReceiveTheAbortTorquesAndTarget)
     int32_t flags = 0;
     p.check(tool(Plain), spindleWith(50.0), flags, report, true);
     for (const MonitoringCondition* m :
-         {static_cast<const MonitoringCondition*>(p.getItsMonitoringTorque()), static_cast<const MonitoringCondition*>(time)}) {
+         {static_cast<const MonitoringCondition*>(p.getItsMonitoringTorque()),
+          static_cast<const MonitoringCondition*>(time)}) {
         EXPECT_EQ(m->getRCtxAbortTorqueMax(), 9.25);
         EXPECT_EQ(m->getRCtxAbortTorqueMin(), 0.75);
         EXPECT_EQ(m->getRCtxTargetTorque(), 7.5);

@@ -67,7 +67,8 @@ TEST(SelfTapCheck, EveryRuleThatHoldsGivesAnEntry)
     const Case cases[] = {
         {"a new control, standard", kStandard, nothing, {}, 0},
         {"a new control, advanced", kAdvanced, nothing, {}, 0},
-        {"standard: a threshold at the tool's maximum", kStandard, [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.0); },
+        {"standard: a threshold at the tool's maximum", kStandard,
+         [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.0); },
          {}, 0},
         {"standard: a threshold rounding to the maximum", kStandard,
          [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.0004); }, {}, 0},

@@ -1,13 +1,14 @@
 // CheckTest: one test of a checked value against a bound: the relation, the bound, the check code of the
 // finding, the bounds its report entry carries, the words of its log text, its check information and its
-// log level (0: ERROR for codes from 32 on, WARNING below) and any text after the bound. Built with above and below; run by ConditionCheck.
+// log level (0: ERROR for codes from 32 on, WARNING below) and any text after the bound. Built with above, below,
+// atLeast and atMost; run by ConditionCheck.
 // Not thread-safe: a plain value.
 #pragma once
 
 #include <cstdint>
 
 struct CheckTest {
-    enum Relation { Above, Below };
+    enum Relation { Above, Below, AtLeast, AtMost };
 
     Relation relation;
     double bound;
@@ -33,6 +34,16 @@ struct CheckTest {
                            const char* words = " should be >= ")
     {
         return CheckTest{Below, bound, code, entryMin, entryMax, words};
+    }
+    // The value not less than bound (value + tolerance > bound).
+    static CheckTest atLeast(double bound, int32_t code, double entryMin, double entryMax, const char* words)
+    {
+        return CheckTest{AtLeast, bound, code, entryMin, entryMax, words};
+    }
+    // The value not greater than bound (value < bound + tolerance).
+    static CheckTest atMost(double bound, int32_t code, double entryMin, double entryMax, const char* words)
+    {
+        return CheckTest{AtMost, bound, code, entryMin, entryMax, words};
     }
     CheckTest& withInfo(int32_t checkInfo)
     {

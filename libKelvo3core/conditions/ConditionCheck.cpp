@@ -32,6 +32,16 @@ bool ConditionCheck::less(double value, double bound)
     return isLessWithTolerance(value, bound, kTolerance);
 }
 
+bool ConditionCheck::atLeast(double value, double bound)
+{
+    return isGreaterOrEqual(value, bound, kTolerance);
+}
+
+bool ConditionCheck::atMost(double value, double bound)
+{
+    return isLowerOrEqual(value, bound, kTolerance);
+}
+
 double ConditionCheck::valueLimit(const ToolParameters& tool)
 {
     const ToolCharacteristics& characteristics = tool.getItsToolCharacteristics();
@@ -45,13 +55,27 @@ bool ConditionCheck::isWinchTool(const ToolParameters& tool)
     return tool.isKelvo2ToolWithWinch();
 }
 
+bool ConditionCheck::relationHolds(int32_t relation, double value, double bound)
+{
+    switch (relation) {
+    case CheckTest::Above:
+        return greater(value, bound);
+    case CheckTest::Below:
+        return less(value, bound);
+    case CheckTest::AtLeast:
+        return atLeast(value, bound);
+    default:
+        return atMost(value, bound);
+    }
+}
+
 int32_t ConditionCheck::run(const Group& group, const std::vector<CheckTest>& tests)
 {
     auto round = [&group](double x) { return Kelvo3Converter::roundToDecimals(x, group.digits); };
     const double value = round(group.value);
     for (const CheckTest& test : tests) {
         const double bound = round(test.bound);
-        const bool holds = test.relation == CheckTest::Above ? greater(value, bound) : less(value, bound);
+        const bool holds = relationHolds(test.relation, value, bound);
         if (!holds)
             continue;
         add(test.code, group.parameterId, test.info, round(test.entryMin), round(test.entryMax));

@@ -60,6 +60,9 @@ public:
     // Greater or less than the bound with the tolerance of the checks (true when either is a NaN).
     static bool greater(double value, double bound);
     static bool less(double value, double bound);
+    // Not less / not greater than the bound with the tolerance of the checks (false when either is a NaN).
+    static bool atLeast(double value, double bound);
+    static bool atMost(double value, double bound);
     // 65535 for a tool of family 6 or one limited to 16-bit values, otherwise 99999.
     static double valueLimit(const ToolParameters& tool);
     // True for the winch tool model, which several checks refuse.
@@ -83,6 +86,8 @@ public:
     bool isReportOk() const { return m_reportOk; }
 
 private:
+    static bool relationHolds(int32_t relation, double value, double bound);
+
     const Loggable& m_logger;
     const char* m_fileLabel;
     const char* m_methodLabel;

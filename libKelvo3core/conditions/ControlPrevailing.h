@@ -5,6 +5,8 @@
 
 #include "conditions/StopCondition.h"
 
+class ConditionCheck;
+
 class ControlPrevailing : public SerializableTable<ControlPrevailing, StopCondition> {
 public:
     ControlPrevailing() { resetToDefault(); }
@@ -16,7 +18,25 @@ public:
     int32_t getType() const override { return getStrategyType() == 9 ? 11 : 7; }
     StopCondition* clone() const override { return new ControlPrevailing(*this); }
     void setDefault(const ToolParameters& tool, bool flag) override;
+    // The winch tool refusal, or the constant prevailing torque and the rules of the owning strategy's kind
+    // (forward, backward, control torque); then the embedded torque monitoring and the listed ones, given the
+    // abort torques and the target torque. The embedded angle monitoring is not checked.
+    void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
+               CheckReport& report, bool reportOk) override;
 
+protected:
+    // 435 to 440 under any strategy, then the ids of the owning strategy's kind.
+    ConditionParameter ownParameterById(int32_t id) const override;
+    // The kinds of searchesWithoutRates.
+    bool searchesKind(int32_t kind, bool reading) const override;
+    // Logged on writing under the three prevailing strategies only.
+    void logUnknownParameter(int32_t id, bool writing) const override;
+
+private:
+    // The kinds of the forward strategy's measuring window, then its start and end values.
+    void checkMeasuringWindow(ConditionCheck& c, double limit) const;
+
+public:
     MODEL_ATTRIBUTE(bool, bDisplayOnNok, BDisplayOnNok)
     MODEL_ATTRIBUTE(double, rAbortTorqueMax, RAbortTorqueMax)
     MODEL_ATTRIBUTE(double, rAbortTorqueMin, RAbortTorqueMin)

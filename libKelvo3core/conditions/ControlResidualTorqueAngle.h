@@ -16,4 +16,7 @@ public:
     int32_t getType() const override { return 14; }
     StopCondition* clone() const override { return new ControlResidualTorqueAngle(*this); }
     void setDefault(const ToolParameters& tool, bool flag) override;
+    // No test of its own: the context of the monitorings, then their checks.
+    void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
+               CheckReport& report, bool reportOk) override;
 };

@@ -293,6 +293,25 @@ bool StopCondition::searchesKind(int32_t kind, bool) const
     }
 }
 
+bool StopCondition::searchesWithoutRates(int32_t kind, bool reading)
+{
+    switch (kind) {
+    case 1:
+        return reading;
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 14:
+    case 15:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void StopCondition::logUnknownParameter(int32_t id, bool writing) const
 {
     if (Loggable::isLevelEnabled(Loggable::ERROR))

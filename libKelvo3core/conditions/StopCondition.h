@@ -136,6 +136,9 @@ protected:
     virtual ConditionParameter ownParameterById(int32_t id) const;
     // Whether the list walk asks listed conditions of that kind.
     virtual bool searchesKind(int32_t kind, bool reading) const;
+    // The kinds the self-tap and prevailing controls search: a listed angle monitoring (on reading only) and the
+    // kinds of the base but stick-slip and torque-rate monitorings.
+    static bool searchesWithoutRates(int32_t kind, bool reading);
     // Logs an id up to 451 that the class does not answer (the base on writing and reading).
     virtual void logUnknownParameter(int32_t id, bool writing) const;
     // The lookup of an id: own ids, embedded monitorings, then the list.

@@ -19,4 +19,8 @@ public:
     {
         return {"ControlBraking", "ControlBrakeRundown"};
     }
+
+protected:
+    // The brake rundown and the braking control.
+    bool routesStopConditionKind(int32_t kind) const override { return kind == 12 || kind == 13; }
 };

@@ -19,4 +19,8 @@ public:
     {
         return {"ControlAngle", "ControlTorque"};
     }
+
+protected:
+    // The torque and the angle control.
+    bool routesStopConditionKind(int32_t kind) const override { return kind == 0 || kind == 1; }
 };

@@ -16,5 +16,8 @@ public:
     std::vector<const char*> getAcceptedStopConditions() const override { return {"ControlPrevailing"}; }
 
 protected:
+    // The prevailing control, of either of its kinds.
+    bool routesStopConditionKind(int32_t kind) const override { return kind == 7 || kind == 11; }
+
     PrevailingStrategy() = default;
 };

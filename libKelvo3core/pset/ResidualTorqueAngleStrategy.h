@@ -19,4 +19,8 @@ public:
     {
         return {"ControlResidualTorqueAngle"};
     }
+
+protected:
+    // The residual torque/angle control.
+    bool routesStopConditionKind(int32_t kind) const override { return kind == 14; }
 };

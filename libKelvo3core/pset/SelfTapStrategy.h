@@ -14,5 +14,8 @@ public:
     std::vector<const char*> getAcceptedStopConditions() const override { return {"ControlSelfTap"}; }
 
 protected:
+    // The self-tap control.
+    bool routesStopConditionKind(int32_t kind) const override { return kind == 6; }
+
     SelfTapStrategy() = default;
 };

@@ -66,6 +66,30 @@ int32_t Strategy::getStopConditionType() const
     return itsStopCondition == nullptr ? -1 : itsStopCondition->getType();
 }
 
+StopCondition* Strategy::routedStopCondition() const
+{
+    return itsStopCondition != nullptr && routesStopConditionKind(itsStopCondition->getType()) ? itsStopCondition
+                                                                                              : nullptr;
+}
+
+bool Strategy::find(const int32_t& id, double& value) const
+{
+    const StopCondition* sc = routedStopCondition();
+    return sc != nullptr && sc->find(id, value);
+}
+
+bool Strategy::find(const int32_t& id, int32_t& value) const
+{
+    const StopCondition* sc = routedStopCondition();
+    return sc != nullptr && sc->find(id, value);
+}
+
+bool Strategy::findAndSet(const int32_t& id, const double& value)
+{
+    StopCondition* sc = routedStopCondition();
+    return sc != nullptr && sc->findAndSet(id, value);
+}
+
 void Strategy::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
                      CheckReport& report, bool reportOk)
 {

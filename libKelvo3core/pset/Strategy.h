@@ -48,6 +48,13 @@ public:
     // The stop condition's kind, -1 without one.
     int32_t getStopConditionType() const;
 
+    // A value of the stop condition by parameter id, answered by the stop condition's own lookup when this
+    // strategy reaches stop conditions of its kind; false (value untouched, nothing written) without a stop
+    // condition or for a kind the strategy does not reach.
+    virtual bool find(const int32_t& id, double& value) const;
+    virtual bool find(const int32_t& id, int32_t& value) const;
+    virtual bool findAndSet(const int32_t& id, const double& value);
+
     // Forwarded to the stop condition; nothing without one.
     void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
                CheckReport& report, bool reportOk);
@@ -64,6 +71,10 @@ public:
 
 protected:
     Strategy() = default;
+    // Whether the values of a stop condition of that kind are reached through this strategy.
+    virtual bool routesStopConditionKind(int32_t /*kind*/) const { return false; }
+    // The stop condition held when its kind is routed, else null.
+    StopCondition* routedStopCondition() const;
     // Deletes the stop condition held, then binds a clone of other's.
     void assignFrom(const Strategy& other);
     // Synchronisation as the stop condition asks it (false without one).

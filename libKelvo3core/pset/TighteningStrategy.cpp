@@ -5,39 +5,36 @@
 namespace {
 // The id that reads the kind of the stop condition.
 constexpr int32_t kStopConditionKindId = 428;
-
-// The stop-condition kinds whose values a tightening strategy reaches by id.
-bool isRoutedKind(int32_t kind)
-{
-    return kind >= 0 && kind <= 3;
-}
 } // namespace
+
+bool TighteningStrategy::routesStopConditionKind(int32_t kind) const
+{
+    return (kind >= 0 && kind <= 5) || kind == 9 || kind == 10;
+}
 
 bool TighteningStrategy::find(const int32_t& id, double& value) const
 {
     int32_t whole = 0;
-    if (id == kStopConditionKindId && find(id, whole)) {
+    if (id == kStopConditionKindId) {
+        if (!find(id, whole))
+            return false;
         value = whole;
         return true;
     }
-    const StopCondition* sc = getItsStopCondition();
-    return sc != nullptr && id != kStopConditionKindId && isRoutedKind(sc->getType()) && sc->find(id, value);
+    return Strategy::find(id, value);
 }
 
 bool TighteningStrategy::find(const int32_t& id, int32_t& value) const
 {
     const StopCondition* sc = getItsStopCondition();
-    if (sc == nullptr)
-        return false;
-    if (id == kStopConditionKindId) {
+    if (sc != nullptr && id == kStopConditionKindId) {
         value = sc->getType();
         return true;
     }
-    return isRoutedKind(sc->getType()) && sc->find(id, value);
+    return Strategy::find(id, value);
 }
 
 bool TighteningStrategy::findAndSet(const int32_t& id, const double& value)
 {
-    StopCondition* sc = getItsStopCondition();
-    return sc != nullptr && id != kStopConditionKindId && isRoutedKind(sc->getType()) && sc->findAndSet(id, value);
+    return id != kStopConditionKindId && Strategy::findAndSet(id, value);
 }

@@ -20,17 +20,21 @@ public:
     int32_t getStepKind() const override { return m_stepKind; }
 
     // A value of the stop condition by parameter id: 428 reads the stop condition's kind (it is not written);
-    // the torque, angle, torque-or-angle and torque-and-angle controls answer through their own lookup. False
-    // (value untouched) without a stop condition or for any other kind.
-    bool find(const int32_t& id, double& value) const;
-    bool find(const int32_t& id, int32_t& value) const;
-    bool findAndSet(const int32_t& id, const double& value);
+    // the other ids go to the stop condition's own lookup. False (value untouched) without a stop condition.
+    bool find(const int32_t& id, double& value) const override;
+    bool find(const int32_t& id, int32_t& value) const override;
+    bool findAndSet(const int32_t& id, const double& value) override;
     int32_t getStrategyType() const override { return 0; }
     bool getSynchronisation() const override { return stopConditionSynchronisation(); }
     std::vector<const char*> getAcceptedStopConditions() const override
     {
         return {"ControlAngle", "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate", "ControlTorque", "ControlYieldPoint", "ControlSeating", "ControlZeroTorqueAngle"};
     }
+
+protected:
+    // Every stop condition the tightening strategy takes: torque, angle, torque-or-angle, torque-and-angle,
+    // torque-rate, yield-point, zero-torque angle and seating controls.
+    bool routesStopConditionKind(int32_t kind) const override;
 
 private:
     // Given by the constructor only: neither stored nor copied.

@@ -65,6 +65,26 @@ private:
     int32_t m_saved;
 };
 
+// Whether text holds the log line "<LEVEL> | <file>|L<line>|<method>|<message>" (ERROR or WARNING).
+inline bool hasLogLine(const std::string& text, int32_t level, const std::string& file, const std::string& method,
+                       const std::string& message)
+{
+    const std::string start = std::string(level == Loggable::ERROR ? "ERROR" : "WARNING") + " | " + file + "|L";
+    const std::string end = "|" + method + "|" + message;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t stop = text.find('\n', from);
+        if (stop == std::string::npos)
+            stop = text.size();
+        const std::string line = text.substr(from, stop - from);
+        if (line.rfind(start, 0) == 0 && line.size() >= start.size() + end.size() &&
+            line.compare(line.size() - end.size(), end.size(), end) == 0)
+            return true;
+        from = stop + 1;
+    }
+    return false;
+}
+
 // A tool of that family whose maximum output torque is maxTorque.
 inline ToolParameters toolWith(double maxTorque, int32_t family = 1)
 {

@@ -1,7 +1,9 @@
 #include "pset/PsetPackage.h"
 
 #include "pset/BrakeStrategy.h"
+#include "pset/JogMotorCtrl.h"
 #include "pset/LooseningStrategy.h"
+#include "pset/MotorCtrl.h"
 #include "pset/PrevailingBackwardStrategy.h"
 #include "pset/PrevailingControlTorqueStrategy.h"
 #include "pset/PrevailingForwardStrategy.h"
@@ -11,13 +13,16 @@
 #include "pset/SelfTapStandardStrategy.h"
 #include "pset/SelfTapStrategy.h"
 #include "pset/Strategy.h"
+#include "pset/TighteningMotorCtrl.h"
 #include "pset/TighteningStrategy.h"
 
 void registerPsetPackage()
 {
     static const bool registered = registerTableClasses<
         BrakeStrategy,
+        JogMotorCtrl,
         LooseningStrategy,
+        MotorCtrl,
         PrevailingBackwardStrategy,
         PrevailingControlTorqueStrategy,
         PrevailingForwardStrategy,
@@ -27,6 +32,7 @@ void registerPsetPackage()
         SelfTapStandardStrategy,
         SelfTapStrategy,
         Strategy,
+        TighteningMotorCtrl,
         TighteningStrategy>();
     (void)registered;
 }

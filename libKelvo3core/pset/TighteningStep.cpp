@@ -44,17 +44,6 @@ void TighteningStep::resetToDefault()
     itsTighteningMotorCtrl.setItsTighteningStrategy(&itsTighteningStrategy);
 }
 
-Serializable* TighteningStep::unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                               unsigned index, bool& toBeFilled)
-{
-    if (sCompName == OMString("itsTighteningMotorCtrl") && className == OMString("MotorCtrl") && index == 0) {
-        toBeFilled = false;
-        return &itsTighteningMotorCtrl;
-    }
-    return SerializableTable<TighteningStep, SpindleActionWithMotorCtrl>::unserializeGetCompositionPointer(
-        sCompName, className, index, toBeFilled);
-}
-
 bool TighteningStep::setDefault(const ToolParameters& tool, bool keepPulseValues)
 {
     const bool result = SpindleAction::setDefault(tool, keepPulseValues);

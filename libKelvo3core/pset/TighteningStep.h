@@ -22,9 +22,6 @@ public:
 
     // Defaults, the motor control linked to the step's own strategy.
     void resetToDefault() override;
-    // The motor control is also read from a stored plain motor control.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
 
     SpindleAction* clone() const override { return new TighteningStep(*this); }
     bool getSynchronisation() const override { return itsTighteningStrategy.getSynchronisation(); }

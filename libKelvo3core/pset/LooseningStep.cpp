@@ -1,6 +1,5 @@
 #include "pset/LooseningStep.h"
 
-#include "conditions/CheckReport.h"
 #include "conditions/ControlAngle.h"
 #include "conditions/ControlTorque.h"
 #include "toolparams/ToolParameters.h"
@@ -36,14 +35,9 @@ bool LooseningStep::setDefault(const ToolParameters& tool, bool keepPulseValues)
 void LooseningStep::checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
                                               int32_t& codes, CheckReport& report, bool reportOk)
 {
-    if (tool.isToolEquippedOfATubeNut()) {
-        if (Loggable::isLevelEnabled(Loggable::ERROR))
-            log(Loggable::ERROR, "LooseningStep.cpp", __LINE__, true, "checkAdditionalParameters",
-                "loosening step is disabled with tubenut tool !");
-        report.addCheckMsg(0, 2, 0x2000, 106, 18, -1.0, -1.0, -1);
-        codes |= 0x2000;
+    if (refusedWithTubeNut(tool, codes, report, "LooseningStep.cpp", "checkAdditionalParameters",
+                           "loosening step is disabled with tubenut tool !"))
         return;
-    }
     itsMotorCtrl.check(tool, spindle, codes, report, reportOk, false, false);
     itsLooseningStrategy.check(tool, spindle, codes, report, reportOk);
 }

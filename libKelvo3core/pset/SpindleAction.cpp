@@ -1,5 +1,6 @@
 #include "pset/SpindleAction.h"
 
+#include "conditions/CheckReport.h"
 #include "conditions/ConditionCheck.h"
 #include "pset/CycleParameterPerSpindle.h"
 #include "toolparams/ToolParameters.h"
@@ -162,4 +163,16 @@ bool SpindleAction::findAndSet(const int32_t& id, const int32_t& value)
 bool SpindleAction::findAndSet(const int32_t& id, const uint32_t& value)
 {
     return findAndSet(id, static_cast<double>(value));
+}
+
+bool SpindleAction::refusedWithTubeNut(const ToolParameters& tool, int32_t& codes, CheckReport& report,
+                                       const char* file, const char* method, const char* message)
+{
+    if (!tool.isToolEquippedOfATubeNut())
+        return false;
+    if (message != nullptr && Loggable::isLevelEnabled(Loggable::ERROR))
+        log(Loggable::ERROR, file, __LINE__, true, method, message);
+    report.addCheckMsg(0, getStepKind(), 0x2000, getStepParameterId(), ConditionCheck::kCheckInfo, -1.0, -1.0, -1);
+    codes |= 0x2000;
+    return true;
 }

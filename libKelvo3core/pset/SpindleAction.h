@@ -58,6 +58,10 @@ public:
 
 protected:
     SpindleAction() = default;
+    // On a tool with a tube nut: logs message (when given) at ERROR, adds the refusal entry of the step kind
+    // and ORs 0x2000 into codes; true when refused.
+    bool refusedWithTubeNut(const ToolParameters& tool, int32_t& codes, CheckReport& report, const char* file,
+                            const char* method, const char* message);
 
 public:
     MODEL_ATTRIBUTE(bool, bContinueOnNok, BContinueOnNok)

@@ -267,6 +267,23 @@ TEST(OtherSteps, JogStepRehitMonitoringAndComparison)
     }
 }
 
+TEST(OtherSteps, JogStepGoldenMarkup)
+{
+    registerPackages();
+    JogStep step;
+    step.setDefault(toolOf(Kind::Cabled, 1000, 40), false);
+    step.setItsMonitoringRehit(new MonitoringRehit());
+    step.getItsMonitoringRehit()->setRRehitAngle(15);
+    step.getItsMonitoringRehit()->setRRehitTorque(2.5);
+    step.getItsJogMotorCtrl()->setUiRepetitions(3);
+    const std::string golden = goldenText("JogStep.markup.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(markupOf(step), golden);
+    JogStep read;
+    ASSERT_TRUE(readMarkup(golden, read));
+    EXPECT_TRUE(read.isIdentical(&step));
+}
+
 TEST(OtherSteps, DefaultsFromATool)
 {
     registerPackages();

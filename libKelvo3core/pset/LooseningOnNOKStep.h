@@ -1,0 +1,34 @@
+// LooseningOnNOKStep: the loosening run after a NOK tightening (kind 5), driven by a jog motor control.
+// Not thread-safe: used with the program that holds it, by one thread at a time.
+#pragma once
+
+#include "pset/JogMotorCtrl.h"
+#include "pset/SpindleActionWithMotorCtrl.h"
+
+class LooseningOnNOKStep : public SerializableTable<LooseningOnNOKStep, SpindleActionWithMotorCtrl> {
+public:
+    LooseningOnNOKStep() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(LooseningOnNOKStep)
+    ~LooseningOnNOKStep() override = default;
+
+    static void declareTable(SerializableClassTable<LooseningOnNOKStep>& table);
+
+    // Defaults, the motor control of step kind 5.
+    void resetToDefault() override;
+
+    SpindleAction* clone() const override { return new LooseningOnNOKStep(*this); }
+    bool getSynchronisation() const override { return false; }
+    Strategy* getStrategy() override { return nullptr; }
+    int32_t getStepParameterId() const override { return 105; }
+    int32_t getStepKind() const override { return 5; }
+    bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
+    // Refused on a tool with a tube nut, else the motor control's jog check.
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
+                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    MotorCtrl* getMotorCtrl() override { return &itsMotorCtrl; }
+
+    JogMotorCtrl* getItsMotorCtrl() { return &itsMotorCtrl; }
+
+private:
+    JogMotorCtrl itsMotorCtrl;
+};

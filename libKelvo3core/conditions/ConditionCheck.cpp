@@ -47,11 +47,15 @@ bool ConditionCheck::isWinchTool(const ToolParameters& tool)
 
 int32_t ConditionCheck::run(const Group& group, const std::vector<CheckTest>& tests)
 {
-    auto round = [&group](double x) { return Kelvo3Converter::roundToDecimals(x, group.digits); };
+    auto round = [&group](double x) { return group.raw ? x : Kelvo3Converter::roundToDecimals(x, group.digits); };
     const double value = round(group.value);
     for (const CheckTest& test : tests) {
         const double bound = round(test.bound);
-        const bool holds = test.relation == CheckTest::Above ? greater(value, bound) : less(value, bound);
+        bool holds;
+        if (group.raw)
+            holds = test.relation == CheckTest::Above ? !(value <= bound) : !(value >= bound);
+        else
+            holds = test.relation == CheckTest::Above ? greater(value, bound) : less(value, bound);
         if (!holds)
             continue;
         add(test.code, group.parameterId, test.info, round(test.entryMin), round(test.entryMax));

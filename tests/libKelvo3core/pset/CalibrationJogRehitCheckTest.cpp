@@ -31,6 +31,7 @@ struct Case {
 ToolParameters withTubeNut(ToolParameters tool, bool sameDirection)
 {
     tool.getItsToolAccessoryConfiguration().setIsToolEquippedOfATubeNut(true);
+    tool.getItsToolAccessoryConfiguration().setRGearRatio(1.0);
     tool.getItsToolCharacteristics().setIsMotorAndOutputInSameDirection(sameDirection);
     return tool;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace psettest;
 
@@ -48,6 +49,7 @@ CycleParameterPerSpindle sampleSpindle()
 TEST(CycleParameterPerSpindle, MarkupMatchesTheGoldenAndReadsBack)
 {
     registerPackages();
+    SerializerFactoryScope factory; // made before the capture: making it logs
     const CycleParameterPerSpindle spindle = sampleSpindle();
     const std::string text = markupOf(spindle);
     EXPECT_EQ(text, readFile(std::string(KELVO_TEST_SOURCE_DIR) + "/golden/CycleParameterPerSpindle.markup.txt"));
@@ -63,13 +65,14 @@ TEST(CycleParameterPerSpindle, MarkupMatchesTheGoldenAndReadsBack)
 TEST(CycleParameterPerSpindle, TubenutParametersAreOwnedAndRoundTripInEveryForm)
 {
     registerPackages();
+    SerializerFactoryScope factory; // made before the capture: making it logs
     const CycleParameterPerSpindle with = sampleSpindle();
     CycleParameterPerSpindle without = sampleSpindle();
     without.setItsReindexTubenutParam(nullptr);
     EXPECT_EQ(markupOf(without).find("itsReindexTubenutParam>"), std::string::npos);
     for (Enum_SerializationType type : serializationForms()) {
         SCOPED_TRACE(static_cast<int>(type));
-        for (const CycleParameterPerSpindle* stored : {&with, &without}) {
+        for (const CycleParameterPerSpindle* stored : std::vector<const CycleParameterPerSpindle*>{&with, &without}) {
             CycleParameterPerSpindle read;
             read.setItsReindexTubenutParam(with.getItsReindexTubenutParam()); // the reset before reading drops it
             LogCapture log;

@@ -31,7 +31,9 @@ struct Case {
 ToolParameters withTubeNut(ToolParameters tool, bool sameDirection)
 {
     tool.getItsToolAccessoryConfiguration().setIsToolEquippedOfATubeNut(true);
-    tool.getItsToolAccessoryConfiguration().setRGearRatio(1.0);
+    tool.getItsToolAccessoryConfiguration().setRGearRatio(1.0); // a tube nut passing speed and torque as they are
+    tool.getItsToolAccessoryConfiguration().setREfficiencyCoeff(1.0);
+    tool.getItsToolAccessoryConfiguration().setRMaxTorque(1000.0);
     tool.getItsToolCharacteristics().setIsMotorAndOutputInSameDirection(sameDirection);
     return tool;
 }
@@ -116,14 +118,16 @@ void runCases(const std::vector<Case>& cases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogLevelScope level(3);
-        LogCapture log;
         CheckReport report;
-        EXPECT_EQ(c.check(report, c.reportOk), c.result);
+        LogCapture log;
+        const int32_t result = c.check(report, c.reportOk);
+        const std::string text = log.text(); // the capture ends before the expectations print
+        EXPECT_EQ(result, c.result);
         EXPECT_EQ(entriesOf(report), c.entries);
         if (*c.logged != '\0') {
-            EXPECT_TRUE(log.contains(c.logged)) << log.text();
+            EXPECT_NE(text.find(c.logged), std::string::npos) << text;
         } else {
-            EXPECT_EQ(log.text(), "");
+            EXPECT_EQ(text, "");
         }
     }
 }

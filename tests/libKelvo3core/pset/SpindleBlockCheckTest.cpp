@@ -178,14 +178,16 @@ void runCases(const std::vector<Case>& cases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogLevelScope level(3);
-        LogCapture log;
         CheckReport report;
-        EXPECT_EQ(c.check(report, c.reportOk), c.result);
+        LogCapture log;
+        const int32_t result = c.check(report, c.reportOk);
+        const std::string text = log.text(); // the capture ends before the expectations print
+        EXPECT_EQ(result, c.result);
         EXPECT_EQ(entriesOf(report), c.entries);
         if (*c.logged != '\0') {
-            EXPECT_TRUE(log.contains(c.logged)) << log.text();
+            EXPECT_NE(text.find(c.logged), std::string::npos) << text;
         } else {
-            EXPECT_EQ(log.text(), "");
+            EXPECT_EQ(text, "");
         }
     }
 }

@@ -69,13 +69,29 @@ bool ConditionCheck::relationHolds(int32_t relation, double value, double bound)
     }
 }
 
+bool ConditionCheck::rawRelationHolds(int32_t relation, double value, double bound)
+{
+    switch (relation) {
+    case CheckTest::Above:
+        return !(value <= bound);
+    case CheckTest::Below:
+        return !(value >= bound);
+    case CheckTest::AtLeast:
+        return !(value < bound);
+    default:
+        return !(value > bound);
+    }
+}
+
 int32_t ConditionCheck::run(const Group& group, const std::vector<CheckTest>& tests)
 {
-    auto round = [&group](double x) { return Kelvo3Converter::roundToDecimals(x, group.digits); };
+    auto round = [&group](double x) { return group.raw ? x : Kelvo3Converter::roundToDecimals(x, group.digits); };
     const double value = round(group.value);
     for (const CheckTest& test : tests) {
         const double bound = round(test.bound);
-        const bool holds = relationHolds(test.relation, value, bound);
+        // Raw groups compare the plain numbers, without rounding or tolerance; a NaN value holds every test.
+        const bool holds = group.raw ? rawRelationHolds(test.relation, value, bound)
+                                     : relationHolds(test.relation, value, bound);
         if (!holds)
             continue;
         add(test.code, group.parameterId, test.info, round(test.entryMin), round(test.entryMax));

@@ -40,7 +40,8 @@ public:
     static constexpr int32_t kWinchRefusalId = 447;
 
     // One checked value: its label in the log text ("MaxTorque: "), parameter id, value, decimals, the bounds
-    // of its passing entry and the check information of that entry.
+    // of its passing entry and the check information of that entry. A raw group compares the value as it
+    // stands: no rounding and no tolerance (digits not used).
     struct Group {
         const char* label;
         int32_t parameterId;
@@ -49,6 +50,7 @@ public:
         double passMin;
         double passMax;
         int32_t passInfo = kCheckInfo;
+        bool raw = false;
     };
 
     ConditionCheck(const Loggable& logger, const char* fileLabel, const char* methodLabel, int32_t stepType,
@@ -87,6 +89,8 @@ public:
 
 private:
     static bool relationHolds(int32_t relation, double value, double bound);
+    // The same relations on the plain numbers, for the groups that compare without rounding or tolerance.
+    static bool rawRelationHolds(int32_t relation, double value, double bound);
 
     const Loggable& m_logger;
     const char* m_fileLabel;

@@ -2,31 +2,48 @@
 
 #include "pset/BrakeStep.h"
 #include "pset/BrakeStrategy.h"
+#include "pset/CalibrationFactorsParameters.h"
+#include "pset/CrossThreadPreventionParameters.h"
+#include "pset/CurveParameters.h"
+#include "pset/CycleParameterPerSpindle.h"
+#include "pset/EndPSetTime.h"
+#include "pset/ErgoStopParameters.h"
 #include "pset/ExternalToolStep.h"
+#include "pset/GyroMonitoringParameters.h"
 #include "pset/JogMotorCtrl.h"
+#include "pset/JogParameters.h"
+#include "pset/JogParametersPerSpindle.h"
 #include "pset/JogStep.h"
 #include "pset/LooseningOnNOKStep.h"
 #include "pset/LooseningStep.h"
 #include "pset/LooseningStrategy.h"
+#include "pset/MeasurementControl.h"
 #include "pset/MotorCtrl.h"
+#include "pset/OverallAngleControl.h"
+#include "pset/OverallTimeMonitoring.h"
 #include "pset/PrevailingBackwardStrategy.h"
 #include "pset/PrevailingControlTorqueStrategy.h"
 #include "pset/PrevailingForwardStrategy.h"
 #include "pset/PrevailingStep.h"
 #include "pset/PrevailingStrategy.h"
+#include "pset/RehitMonitoringParameters.h"
 #include "pset/ResidualTorqueAngleStep.h"
 #include "pset/ResidualTorqueAngleStrategy.h"
 #include "pset/SelfTapAdvancedStrategy.h"
 #include "pset/SelfTapStandardStrategy.h"
 #include "pset/SelfTapStep.h"
 #include "pset/SelfTapStrategy.h"
+#include "pset/SocketRelaxationParameters.h"
 #include "pset/SocketReleaseStep.h"
 #include "pset/SpindleAction.h"
 #include "pset/SpindleActionWithMotorCtrl.h"
+#include "pset/SpindleCheckParameters.h"
 #include "pset/Strategy.h"
 #include "pset/TighteningMotorCtrl.h"
 #include "pset/TighteningStep.h"
 #include "pset/TighteningStrategy.h"
+#include "pset/VORTELMCParameters.h"
+#include "pset/Vibration.h"
 #include "pset/VibrationOnNOKStep.h"
 
 void registerPsetPackage()
@@ -34,31 +51,48 @@ void registerPsetPackage()
     static const bool registered = registerTableClasses<
         BrakeStep,
         BrakeStrategy,
+        CalibrationFactorsParameters,
+        CrossThreadPreventionParameters,
+        CurveParameters,
+        CycleParameterPerSpindle,
+        EndPSetTime,
+        ErgoStopParameters,
         ExternalToolStep,
+        GyroMonitoringParameters,
         JogMotorCtrl,
+        JogParameters,
+        JogParametersPerSpindle,
         JogStep,
         LooseningOnNOKStep,
         LooseningStep,
         LooseningStrategy,
+        MeasurementControl,
         MotorCtrl,
+        OverallAngleControl,
+        OverallTimeMonitoring,
         PrevailingBackwardStrategy,
         PrevailingControlTorqueStrategy,
         PrevailingForwardStrategy,
         PrevailingStep,
         PrevailingStrategy,
+        RehitMonitoringParameters,
         ResidualTorqueAngleStep,
         ResidualTorqueAngleStrategy,
         SelfTapAdvancedStrategy,
         SelfTapStandardStrategy,
         SelfTapStep,
         SelfTapStrategy,
+        SocketRelaxationParameters,
         SocketReleaseStep,
         SpindleAction,
         SpindleActionWithMotorCtrl,
+        SpindleCheckParameters,
         Strategy,
         TighteningMotorCtrl,
         TighteningStep,
         TighteningStrategy,
-        VibrationOnNOKStep>();
+        Vibration,
+        VibrationOnNOKStep,
+        VORTELMCParameters>();
     (void)registered;
 }

@@ -233,6 +233,9 @@ public:
         return *this;
     }
 
+    // A link row of the class's own making (a link held in its own way); the table takes it over.
+    SerializableClassTable& linkRow(SerializableLinkRow<Owner>* row) { return addLink(row); }
+
     // One composed object held in an owning T* member (null when absent).
     template <typename T> SerializableClassTable& composition(const char* name, T* Owner::*member)
     {

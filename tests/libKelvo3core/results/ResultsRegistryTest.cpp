@@ -286,9 +286,11 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
 
 TEST(ResultsRegistry, GeneratedTighteningKeepsItsLinksThroughCopiesAndReads)
 {
-    // Generated trees until the action result is a tightening, and a generated tightening in a result.
+    // Generated trees until the action result is a tightening, and a generated tightening in a result. A seed
+    // picks the generated class by its place among all registered names, so every place is tried.
     Result generated;
-    for (uint32_t seed = 1; generated.getTighteningResult() == nullptr && seed < 50; ++seed)
+    const uint32_t places = static_cast<uint32_t>(SerializableClassRegistry::instance().getClassNames().size());
+    for (uint32_t seed = 1; generated.getTighteningResult() == nullptr && seed <= places; ++seed)
         SerializableTreeOperations::fillTree(generated, seed);
     Result made;
     made.newItsTighteningResult();

@@ -2,9 +2,6 @@
 
 #include "filesystem/APIMSFile.h"
 #include "filesystem/Directory.h"
-#include "serialization/LinkIdent.h"
-
-#include <memory>
 
 File::File() : itsAPIOSFile(new APIMSFile())
 {
@@ -29,9 +26,7 @@ File& File::operator=(const File& other)
     currentIdent = other.currentIdent;
     handle = other.handle;
     nextIdent = other.nextIdent;
-    linkIdents.clear();
-    for (const auto& entry : other.linkIdents)
-        linkIdents.push_back(std::make_unique<LinkIdent>(*entry));
+    copyLinkIdents(other);
     mainObject = other.mainObject;
     items = other.items;
     return *this;

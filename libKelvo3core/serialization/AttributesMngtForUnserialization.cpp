@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -25,6 +26,31 @@ uint32_t hashName(const char* name, uint32_t length)
         tail |= static_cast<uint64_t>(static_cast<uint8_t>(name[i])) << (8 * i);
     hash = (hash ^ tail) * kMultiplier;
     return static_cast<uint32_t>(hash >> 32);
+}
+
+} // namespace
+
+// The names of one object of a kind in the order added (none twice), their hashes and their index.
+struct AttributesMngtForUnserialization::NameTemplate {
+    std::string names;
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> lengths;
+    std::vector<uint32_t> hashes;
+    std::vector<uint32_t> buckets;
+    // Objects that departed from these names; past kMaxDepartures the kind keeps no index.
+    uint32_t departures = 0;
+};
+
+namespace {
+
+constexpr uint32_t kMaxDepartures = 8;
+// Kinds kept per thread at most (a kind is an address; odd classes could bring many).
+constexpr std::size_t kMaxKinds = 512;
+
+std::unordered_map<const void*, AttributesMngtForUnserialization::NameTemplate>& templatesOfThread()
+{
+    thread_local std::unordered_map<const void*, AttributesMngtForUnserialization::NameTemplate> templates;
+    return templates;
 }
 
 } // namespace
@@ -79,12 +105,96 @@ bool AttributesMngtForUnserialization::addAttributeLocationInPlace(const char* n
     return addNamed(name, nameLength, offset, size, name != nullptr);
 }
 
+void AttributesMngtForUnserialization::useNamesOf(const void* kind)
+{
+    m_kind = kind;
+    m_template = nullptr;
+    m_following = false;
+    if (kind == nullptr || !m_named.empty())
+        return;
+    auto& templates = templatesOfThread();
+    const auto found = templates.find(kind);
+    if (found != templates.end()) {
+        m_template = &found->second;
+        m_following = m_template->departures <= kMaxDepartures;
+    }
+}
+
+void AttributesMngtForUnserialization::leaveTemplate()
+{
+    m_following = false;
+    ++m_template->departures;
+    std::size_t count = m_nameBuckets.empty() ? 64 : m_nameBuckets.size();
+    while ((m_named.size() + 1) * 2 > count)
+        count *= 2;
+    if (count != m_nameBuckets.size())
+        m_nameBuckets.assign(count, 0);
+    const std::size_t mask = count - 1;
+    for (std::size_t i = 0; i < m_named.size(); ++i) {
+        std::size_t bucket = m_named[i].hash & mask;
+        while (m_nameBuckets[bucket] != 0)
+            bucket = (bucket + 1) & mask;
+        m_nameBuckets[bucket] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+void AttributesMngtForUnserialization::keepTemplate()
+{
+    if (m_kind == nullptr || m_following || m_duplicated || m_named.empty())
+        return;
+    if (m_template != nullptr && m_template->departures > kMaxDepartures)
+        return;
+    NameTemplate* kept = m_template;
+    if (kept == nullptr) {
+        auto& templates = templatesOfThread();
+        if (templates.size() >= kMaxKinds)
+            return;
+        kept = &templates[m_kind];
+    }
+    kept->names.clear();
+    kept->starts.clear();
+    kept->lengths.clear();
+    kept->hashes.clear();
+    for (const NamedEntry& entry : m_named) {
+        kept->starts.push_back(static_cast<uint32_t>(kept->names.size()));
+        kept->lengths.push_back(entry.nameLength);
+        kept->hashes.push_back(entry.hash);
+        kept->names.append(entry.inPlace != nullptr ? entry.inPlace : m_names.data() + entry.nameStart,
+                           entry.nameLength);
+    }
+    kept->buckets = m_nameBuckets;
+}
+
 bool AttributesMngtForUnserialization::addNamed(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size,
                                                 bool inPlace)
 {
+    if (m_following) {
+        // The next name of the kind's index: its hash is known and it cannot be there already.
+        const std::size_t next = m_named.size();
+        const NameTemplate& kept = *m_template;
+        if (next < kept.lengths.size() && kept.lengths[next] == nameLength &&
+            (nameLength == 0 || std::memcmp(kept.names.data() + kept.starts[next], name, nameLength) == 0)) {
+            NamedEntry entry;
+            entry.nameLength = nameLength;
+            entry.hash = kept.hashes[next];
+            entry.offset = offset;
+            entry.size = size;
+            if (inPlace) {
+                entry.inPlace = name;
+            } else {
+                entry.nameStart = static_cast<uint32_t>(m_names.size());
+                m_names.append(name, nameLength);
+            }
+            m_named.push_back(entry);
+            return true;
+        }
+        leaveTemplate();
+    }
     const uint32_t hash = hashName(name, nameLength);
-    if (findNamed(name, nameLength, hash) >= 0)
+    if (findNamed(name, nameLength, hash) >= 0) {
+        m_duplicated = true;
         return false;
+    }
     if ((m_named.size() + 1) * 2 > m_nameBuckets.size())
         growNameBuckets();
     NamedEntry entry;
@@ -132,9 +242,13 @@ int32_t AttributesMngtForUnserialization::findNamed(const char* name, uint32_t l
 {
     if (m_named.empty())
         return -1;
-    const std::size_t mask = m_nameBuckets.size() - 1;
-    for (std::size_t bucket = hash & mask; m_nameBuckets[bucket] != 0; bucket = (bucket + 1) & mask) {
-        const uint32_t index = m_nameBuckets[bucket] - 1;
+    // Following the kind's index, its entries past the ones added so far are not this object's.
+    const std::vector<uint32_t>& buckets = m_following ? m_template->buckets : m_nameBuckets;
+    const std::size_t mask = buckets.size() - 1;
+    for (std::size_t bucket = hash & mask; buckets[bucket] != 0; bucket = (bucket + 1) & mask) {
+        const uint32_t index = buckets[bucket] - 1;
+        if (index >= m_named.size())
+            continue;
         const NamedEntry& entry = m_named[index];
         if (entry.hash == hash && sameName(entry, name, length))
             return static_cast<int32_t>(index);
@@ -177,7 +291,12 @@ void AttributesMngtForUnserialization::clearAttributes()
     }
     if (!m_otherNumbers.empty())
         m_otherNumbers.clear();
-    if (!m_named.empty()) {
+    keepTemplate();
+    if (m_following) {
+        // The entries are in the kind's index only.
+        m_named.clear();
+        m_names.clear();
+    } else if (!m_named.empty()) {
         const std::size_t mask = m_nameBuckets.size() - 1;
         for (const NamedEntry& entry : m_named) {
             // Clearing every bucket an entry may sit in: from its home to the first free one.
@@ -188,4 +307,8 @@ void AttributesMngtForUnserialization::clearAttributes()
         m_names.clear();
     }
     m_nextNamed = 0;
+    m_kind = nullptr;
+    m_template = nullptr;
+    m_following = false;
+    m_duplicated = false;
 }

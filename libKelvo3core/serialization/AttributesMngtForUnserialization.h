@@ -3,6 +3,10 @@
 // holds, go to an ordered map); names go to a small hash index over a name store, searched first at the entry
 // after the last one found, since readers ask for the attributes in the order writers wrote them. Every table
 // is kept between objects: clearing forgets the entries without freeing their storage.
+// Objects of one class mostly carry the same names in the same order: a reader that names the kind of object
+// it reads (useNamesOf, after clearing) has the hash index of the last object of that kind (without duplicated
+// names) kept for the thread, and an object whose names follow it uses it instead of building its own; the
+// first name that departs from it makes the object build its own index, and the results are the same.
 // Not thread-safe: one per reader.
 #pragma once
 
@@ -69,6 +73,11 @@ public:
         return true;
     }
     void clearAttributes();
+    // Names the kind of object whose named attributes follow (any address that stands for its class, such as
+    // its class name's): see above. Call after clearAttributes, before the first name is added.
+    void useNamesOf(const void* kind);
+
+    struct NameTemplate;
 
 private:
     struct NumberSlot {
@@ -93,6 +102,10 @@ private:
     int32_t findNamed(const char* name, uint32_t length, uint32_t hash) const;
     bool sameName(const NamedEntry& entry, const char* name, uint32_t length) const;
     void growNameBuckets();
+    // Leaves the kind's index for an own one holding the entries added so far.
+    void leaveTemplate();
+    // Keeps the entries' names and index as the kind's, when they are worth it.
+    void keepTemplate();
     void logNotFound(const char* name) const;
 
     // Entries whose stamp is the current one belong to the object being read.
@@ -107,4 +120,12 @@ private:
     std::vector<uint32_t> m_nameBuckets;
     // Where the next look-up by name starts.
     mutable uint32_t m_nextNamed = 0;
+
+    // The kind named by useNamesOf (null: none), its kept index (null: none yet), whether the entries so far
+    // are the kept index's first names (m_nameBuckets then holds none of them), and whether a name was added
+    // twice.
+    const void* m_kind = nullptr;
+    NameTemplate* m_template = nullptr;
+    bool m_following = false;
+    bool m_duplicated = false;
 };

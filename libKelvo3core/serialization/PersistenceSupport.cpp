@@ -10,39 +10,54 @@ PersistenceSupport::~PersistenceSupport() = default;
 
 LinkIdent* PersistenceSupport::findLinkIdentByObject(const PersistentItem* object) const
 {
-    for (const auto& entry : linkIdents) {
-        if (entry->getObject() == object)
-            return entry.get();
-    }
-    return nullptr;
+    const auto it = linkIdentsByObject.find(object);
+    return it != linkIdentsByObject.end() ? it->second : nullptr;
 }
 
 LinkIdent* PersistenceSupport::findLinkIdentById(int ident) const
 {
-    for (const auto& entry : linkIdents) {
-        if (entry->getIdent() == ident)
-            return entry.get();
-    }
-    return nullptr;
+    const auto it = linkIdentsById.find(ident);
+    return it != linkIdentsById.end() ? it->second : nullptr;
+}
+
+LinkIdent* PersistenceSupport::addLinkIdent(std::unique_ptr<LinkIdent> entry)
+{
+    LinkIdent* added = entry.get();
+    linkIdents.push_back(std::move(entry));
+    // emplace keeps an entry already there: the first one added stays the one found.
+    linkIdentsById.emplace(added->getIdent(), added);
+    linkIdentsByObject.emplace(added->getObject(), added);
+    return added;
 }
 
 LinkIdent* PersistenceSupport::newLinkIdent(PersistentItem* object)
 {
-    linkIdents.push_back(std::make_unique<LinkIdent>(nextIdent, object));
+    LinkIdent* added = addLinkIdent(std::make_unique<LinkIdent>(nextIdent, object));
     ++nextIdent;
-    return linkIdents.back().get();
+    return added;
 }
 
 LinkIdent* PersistenceSupport::newLinkIdentWithId(const int& ident, PersistentItem* object)
 {
-    linkIdents.push_back(std::make_unique<LinkIdent>(ident, object));
+    LinkIdent* added = addLinkIdent(std::make_unique<LinkIdent>(ident, object));
     ++nextIdent;
-    return linkIdents.back().get();
+    return added;
+}
+
+void PersistenceSupport::copyLinkIdents(const PersistenceSupport& other)
+{
+    linkIdents.clear();
+    linkIdentsById.clear();
+    linkIdentsByObject.clear();
+    for (const auto& entry : other.linkIdents)
+        addLinkIdent(std::make_unique<LinkIdent>(*entry));
 }
 
 void PersistenceSupport::clearLinkIdents()
 {
     linkIdents.clear();
+    linkIdentsById.clear();
+    linkIdentsByObject.clear();
     mainObject = nullptr;
     items.clear();
     nextIdent = 0;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class LinkIdent;
@@ -87,7 +88,8 @@ public:
     virtual void setRootName(const OMString&) {}
     virtual void setStyleSheet(const OMString&) {}
 
-    // Identity book.
+    // Identity book. Look-ups go through an index by number and by object (constant time on average); when
+    // several entries share a number (an object), the first one added is found.
     LinkIdent* findLinkIdentByObject(const PersistentItem* object) const;
     LinkIdent* findLinkIdentById(int ident) const;
     // Appends an entry with the next number.
@@ -100,10 +102,19 @@ public:
     void removeItem(PersistentItem* object);
 
 protected:
+    // Replaces the identity book's entries with copies of other's (numbering and items are left as they are).
+    void copyLinkIdents(const PersistenceSupport& other);
+
     int nextIdent = 0;
-    std::vector<std::unique_ptr<LinkIdent>> linkIdents;
     // The first object whose store or load began; null when idle.
     PersistentItem* mainObject = nullptr;
     // Objects whose store or load is in progress, innermost last.
     std::vector<PersistentItem*> items;
+
+private:
+    LinkIdent* addLinkIdent(std::unique_ptr<LinkIdent> entry);
+
+    std::vector<std::unique_ptr<LinkIdent>> linkIdents;
+    std::unordered_map<int, LinkIdent*> linkIdentsById;
+    std::unordered_map<const PersistentItem*, LinkIdent*> linkIdentsByObject;
 };

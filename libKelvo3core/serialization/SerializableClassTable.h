@@ -384,14 +384,20 @@ public:
     {
         m_runs.clear();
         m_plain.clear();
+        m_resetSpans.clear();
+        m_resetBytes.clear();
         for (uint32_t i = 0; i < m_attributes.size(); ++i) {
             SerializablePlainAttribute plain;
             const bool isPlain = m_attributes[i]->describePlain(plain);
             if (isPlain)
                 m_plain.push_back(plain);
             if (m_runs.empty() || (m_runs.back().firstPlain >= 0) != isPlain)
-                m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1});
-            ++m_runs.back().count;
+                m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1,
+                                  static_cast<uint32_t>(m_resetSpans.size()), 0});
+            Run& run = m_runs.back();
+            ++run.count;
+            if (isPlain && plain.resets)
+                addResetBytes(run, plain);
         }
     }
     void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
@@ -417,8 +423,10 @@ public:
                     resetRows(owner, m_attributes, run.firstRow, run.count);
                     continue;
                 }
-                for (uint32_t i = 0; i < run.count; ++i)
-                    m_plain[run.firstPlain + i].reset(object);
+                for (uint32_t i = run.firstSpan; i < run.firstSpan + run.spanCount; ++i) {
+                    const ResetSpan& span = m_resetSpans[i];
+                    std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
+                }
             }
         }
         resetRows(owner, m_fields, 0, static_cast<uint32_t>(m_fields.size()));
@@ -513,7 +521,29 @@ private:
         uint32_t firstRow;
         uint32_t count;
         int32_t firstPlain;
+        // The run's reset: spanCount spans of m_resetSpans from firstSpan.
+        uint32_t firstSpan;
+        uint32_t spanCount;
     };
+    // Reset bytes of members that follow one another without a gap, copied in one go: length bytes at
+    // offset from m_resetBytes[firstByte].
+    struct ResetSpan {
+        uint32_t offset;
+        uint32_t length;
+        uint32_t firstByte;
+    };
+
+    // Adds the reset bytes of a plain member of run to its last span when the member starts where that
+    // span ends, else opens a span.
+    void addResetBytes(Run& run, const SerializablePlainAttribute& plain)
+    {
+        if (run.spanCount == 0 || m_resetSpans.back().offset + m_resetSpans.back().length != plain.offset) {
+            m_resetSpans.push_back({plain.offset, 0, static_cast<uint32_t>(m_resetBytes.size())});
+            ++run.spanCount;
+        }
+        m_resetSpans.back().length += plain.memberSize;
+        m_resetBytes.insert(m_resetBytes.end(), plain.resetBytes, plain.resetBytes + plain.memberSize);
+    }
 
     void writeRows(const Owner& owner, SerializerForAttributes& s, uint32_t first, uint32_t count) const
     {
@@ -592,6 +622,8 @@ private:
     std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
     std::vector<Run> m_runs;
     std::vector<SerializablePlainAttribute> m_plain;
+    std::vector<ResetSpan> m_resetSpans;
+    std::vector<unsigned char> m_resetBytes;
     SerializableRowOptions* m_lastOptions = nullptr;
     double m_numbersWithin = -1.0;
 };

@@ -3,7 +3,8 @@
 // that never meet a ">", persistence blocks nested deep (markup and XML), and one relation of many items walked
 // item after item (markup and XML). A reader whose cost is linear in
 // its input shows "ratio" (time at 4x / time at 1x) near 4; one that rescans per level or per element shows
-// about 16. "vs_crc" is the 4x read against a copy-and-CRC-32 pass over the same bytes in the same run.
+// about 16. The last case stores and loads a relation of items each linked to the one before it, so that every
+// item and every link goes through the support's identity book (found by object on store, by number on load). "vs_crc" is the 4x read against a copy-and-CRC-32 pass over the same bytes in the same run.
 #include "base/Loggable.h"
 #include "serialization/PersistenceSupport.h"
 #include "serialization/PersistentItem.h"
@@ -175,6 +176,108 @@ std::string wideRelation(bool xml, int items)
     return text + (xml ? "</itsItems>\n</S>\n</XMLFile>\n" : "</itsItems>\n</S>\n</DefaultName>\n");
 }
 
+// An item of a chain: linked to the item stored before it.
+class Chained : public PersistentItem {
+public:
+    Chained* itsPrevious = nullptr;
+
+    int Store(PersistenceSupport* s) override
+    {
+        if (s->beginStore(this) != 0)
+            return -3;
+        if (itsPrevious != nullptr)
+            s->storeLink("itsPrevious", itsPrevious);
+        return s->endStore(this);
+    }
+    int Load(PersistenceSupport* s, const int& mode) override
+    {
+        if (mode <= 1) {
+            if (s->beginLoad(this, 0) != 0)
+                return -2;
+            s->endLoad(this, mode == 0 ? 1 : 0);
+        }
+        if (s->beginLoad(this, 1) != 0)
+            return -2;
+        itsPrevious = dynamic_cast<Chained*>(s->loadLink("itsPrevious"));
+        s->endLoad(this, 0);
+        return 0;
+    }
+    void clearContent() override { itsPrevious = nullptr; }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("Item");
+        return name;
+    }
+    void newLink(const OMString&, const OMString&) override {}
+};
+
+// The main object of a chain: its items in one relation, each entered in the identity book as it is loaded.
+class Chain : public PersistentItem {
+public:
+    std::vector<std::unique_ptr<Chained>> itsItems;
+
+    explicit Chain(int items = 0)
+    {
+        for (int i = 0; i < items; ++i) {
+            itsItems.push_back(std::make_unique<Chained>());
+            itsItems.back()->itsPrevious = i > 0 ? itsItems[static_cast<std::size_t>(i) - 1].get() : nullptr;
+        }
+    }
+    int Store(PersistenceSupport* s) override
+    {
+        if (s->beginStore(this) != 0)
+            return -3;
+        s->beginRelation("itsItems");
+        for (const auto& item : itsItems)
+            s->storeCompositionItem(item.get());
+        s->endRelation();
+        return s->endStore(this);
+    }
+    int Load(PersistenceSupport* s, const int& mode) override
+    {
+        if (mode <= 1) {
+            if (s->beginLoad(this, 0) != 0)
+                return -2;
+            s->endLoad(this, mode == 0 ? 1 : 0);
+        }
+        if (s->beginLoad(this, 1) != 0)
+            return -2;
+        if (s->enterRelation("itsItems")) {
+            while (s->nextItem()) {
+                const int ident = s->getCurrentIdent();
+                if (s->findLinkIdentById(ident) != nullptr)
+                    continue;
+                itsItems.push_back(std::make_unique<Chained>());
+                if (itsItems.back()->Load(s, 1) == 0)
+                    s->newLinkIdentWithId(ident, itsItems.back().get());
+            }
+            s->leaveRelation();
+        }
+        s->endLoad(this, 0);
+        return 0;
+    }
+    void clearContent() override { itsItems.clear(); }
+    const OMString& getClassName() const override
+    {
+        static const OMString name("S");
+        return name;
+    }
+    void newLink(const OMString&, const OMString&) override {}
+};
+
+// Stores a chain of items (the argument's length) and loads it back.
+void storeAndLoadChain(const std::string& length)
+{
+    Chain stored(static_cast<int>(length.size()));
+    MarkUpPSBuffer out;
+    stored.Store(&out);
+    MarkUpPSBuffer in;
+    in.setBuffer(out.getBuffer());
+    Chain loaded;
+    loaded.Load(&in, 0);
+    benchmark::DoNotOptimize(loaded.itsItems.size());
+}
+
 template <typename Buffer> void walkPersisted(const std::string& text)
 {
     Buffer buffer;
@@ -266,6 +369,13 @@ void BM_WideXmlRelation(benchmark::State& state)
     compareSizes(state, wideRelation(true, 20000), wideRelation(true, 80000), walkPersisted<XMLMarkUpPSBuffer>);
 }
 BENCHMARK(BM_WideXmlRelation)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The texts only carry the number of items (their length); "vs_crc" is against that many bytes.
+void BM_LinkedItemsStoredAndLoaded(benchmark::State& state)
+{
+    compareSizes(state, std::string(5000, 'i'), std::string(20000, 'i'), storeAndLoadChain);
+}
+BENCHMARK(BM_LinkedItemsStoredAndLoaded)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

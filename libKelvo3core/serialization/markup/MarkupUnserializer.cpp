@@ -193,6 +193,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
     }
 
     clearAttributes();
+    useNamesOf(&className);
     parseNextElement();
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
         const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;

@@ -265,6 +265,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object)
 
     parseNextElement();
     clearAttributes();
+    useNamesOf(&object.getClassName());
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
         if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
             KLOG(WARNING, kUnit, method, "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);

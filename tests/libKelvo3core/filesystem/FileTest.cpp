@@ -1,6 +1,7 @@
 #include "filesystem/APIMSFile.h"
 #include "filesystem/Directory.h"
 #include "filesystem/File.h"
+#include "serialization/LinkIdent.h"
 
 #include "LogCapture.h"
 #include "TempDirectory.h"
@@ -329,7 +330,16 @@ TEST_F(FileTest, CopiesAndAssignment)
 {
     File original = makeFile("o.txt");
     original.setDate(TimeValue(1234));
+    LinkIdent* entered = original.newLinkIdentWithId(5, nullptr);
     File copy(original);
+    // The copy has an identity book of its own, found by number and by object.
+    LinkIdent* copied = copy.findLinkIdentById(5);
+    ASSERT_NE(nullptr, copied);
+    EXPECT_NE(entered, copied);
+    EXPECT_EQ(copied, copy.findLinkIdentByObject(nullptr));
+    // Numbering goes on from the original's next number (one entry made so far).
+    EXPECT_EQ(1, copy.newLinkIdent(nullptr)->getIdent());
+    EXPECT_EQ(nullptr, original.findLinkIdentById(1));
     EXPECT_EQ("o.txt", copy.getName().str());
     EXPECT_EQ(tmp.path() + "/", copy.getPath().str());
     EXPECT_EQ(1234, copy.getDate().getTime());
@@ -347,6 +357,8 @@ TEST_F(FileTest, CopiesAndAssignment)
     EXPECT_EQ("o.txt", assigned.getName().str());
     EXPECT_NE(nullptr, assigned.getItsAPIOSFile());
     EXPECT_EQ(0, assigned.getCurrentIdent());
+    ASSERT_NE(nullptr, assigned.findLinkIdentById(5));
+    EXPECT_EQ(nullptr, assigned.findLinkIdentById(1));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,63 @@ TEST_F(AttributeIndex, NamesKeptInPlaceAndCopiedNamesAreFoundAlike)
         EXPECT_FALSE(has("rTorqueR", 0, 0));
         index.clearAttributes();
         EXPECT_FALSE(has("rTorque", 0, object));
+    }
+}
+
+// Objects read one after the other under a kind (as a reader names the class it reads): whether they follow
+// the names kept for the kind, stop short of them, depart from them or repeat a name, each object answers
+// exactly as its own names say.
+TEST_F(AttributeIndex, ObjectsOfAKindAnswerFromTheirOwnNamesWhateverTheKeptOnes)
+{
+    std::vector<std::string> many;
+    for (int i = 0; i < 150; ++i)
+        many.push_back("attribute_" + std::to_string(i));
+    std::vector<std::string> manyDeparting(many.begin(), many.begin() + 100);
+    manyDeparting.push_back("other");
+    manyDeparting.insert(manyDeparting.end(), many.begin() + 100, many.end());
+    const struct {
+        const char* title;
+        std::vector<std::vector<std::string>> objects;
+    } cases[] = {
+        {"same names", {{"a", "b", "c"}, {"a", "b", "c"}, {"a", "b", "c"}}},
+        {"fewer names", {{"a", "b", "c"}, {"a", "b"}, {}, {"a"}}},
+        {"more names", {{"a", "b"}, {"a", "b", "c", "d"}, {"a", "b", "c", "d"}}},
+        {"departing midway", {{"a", "b", "c", "d"}, {"a", "x", "c", "d"}, {"a", "b", "c", "d"}}},
+        {"a name repeated", {{"a", "b", "c"}, {"a", "b", "a", "c"}, {"a", "b", "b"}, {"a", "b", "c"}}},
+        {"names of every length", {{"", "abcdefgh", "abcdefghi"}, {"", "abcdefgh", "abcdefghi"}, {"abcdefgh", ""}}},
+        {"many names", {many, many, manyDeparting, many, manyDeparting}},
+        {"departing again and again",
+         {{"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"},
+          {"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"}, {"a", "b"}}},
+    };
+    static const int kinds[std::size(cases)] = {};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        std::vector<std::string> every;
+        for (const auto& object : cases[c].objects)
+            every.insert(every.end(), object.begin(), object.end());
+        every.push_back("absent");
+        for (std::size_t o = 0; o < cases[c].objects.size(); ++o) {
+            const auto& names = cases[c].objects[o];
+            SCOPED_TRACE(std::string(cases[c].title) + ", object " + std::to_string(o));
+            index.useNamesOf(&kinds[c]);
+            // In place in a text that goes once the object is cleared: kept names must be the index's copies.
+            std::vector<std::string> text(names);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool first = std::find(names.begin(), names.begin() + i, names[i]) == names.begin() + i;
+                EXPECT_EQ(index.addAttributeLocationInPlace(text[i].data(), uint32_t(text[i].size()), uint32_t(i),
+                                                            uint32_t(o)),
+                          first)
+                    << names[i];
+            }
+            for (std::size_t i = every.size(); i-- > 0;) {
+                const auto at = std::find(names.begin(), names.end(), every[i]);
+                const bool held = at != names.end();
+                EXPECT_EQ(has(every[i], uint32_t(at - names.begin()), uint32_t(o)), held) << every[i];
+            }
+            index.clearAttributes();
+            for (std::string& name : text)
+                name.assign(name.size(), '#');
+        }
     }
 }
 

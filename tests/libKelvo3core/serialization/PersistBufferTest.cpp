@@ -399,7 +399,13 @@ TEST(PersistBuffer, IdentityBook)
     EXPECT_EQ(buffer.findLinkIdentByObject(&b), second);
     EXPECT_EQ(buffer.findLinkIdentById(2), third);
     EXPECT_EQ(buffer.findLinkIdentById(3), nullptr);
+    // A number or an object entered twice: the first entry stays the one found.
+    EXPECT_EQ(buffer.newLinkIdentWithId(7, &a)->getIdent(), 7);
+    EXPECT_EQ(buffer.findLinkIdentById(7), second);
+    EXPECT_EQ(buffer.findLinkIdentByObject(&a), first);
     buffer.clearLinkIdents();
     EXPECT_EQ(buffer.findLinkIdentById(0), nullptr);
+    EXPECT_EQ(buffer.findLinkIdentById(7), nullptr);
+    EXPECT_EQ(buffer.findLinkIdentByObject(&b), nullptr);
     EXPECT_EQ(buffer.newLinkIdent(&a)->getIdent(), 0);
 }

@@ -61,6 +61,27 @@ public:
     int32_t iMemory;
 };
 
+// Members side by side, one kept by a reset between members reset.
+class PlainSandwich : public SerializableTable<PlainSandwich> {
+public:
+    PlainSandwich() { resetToDefault(); }
+    static void declareTable(SerializableClassTable<PlainSandwich>& table)
+    {
+        typedef PlainSandwich C;
+        table.name("PlainSandwich")
+            .attribute(1, "iBefore", &C::iBefore, int32_t(1))
+            .attribute(2, "iKept", &C::iKept, int32_t(2)).notReset()
+            .attribute(3, "iAfter", &C::iAfter, int32_t(3))
+            .attribute(4, "uiNext", &C::uiNext, uint32_t(4))
+            .attribute(5, "rLast", &C::rLast, 5.5f);
+    }
+    int32_t iBefore;
+    int32_t iKept = 0;
+    int32_t iAfter;
+    uint32_t uiNext;
+    float rLast;
+};
+
 // The binary form with the plain runs refused: every attribute goes through its row.
 class RowByRowWriter : public BinarySerializer {
 public:
@@ -255,4 +276,23 @@ TEST(PlainAttributes, ResetGivesTheDefaultsAndKeepsWhatIsNotReset)
     EXPECT_EQ(mix.sName, OMString("first"));
     EXPECT_EQ(mix.iKept, -1);
     EXPECT_EQ(mix.iMemory, 8);
+}
+
+TEST(PlainAttributes, ResetOfMembersSideBySideLeavesTheKeptOneBetweenThem)
+{
+    PlainSandwich sandwich;
+    EXPECT_EQ(sandwich.iBefore, 1);
+    EXPECT_EQ(sandwich.iKept, 0);
+    EXPECT_EQ(sandwich.iAfter, 3);
+    EXPECT_EQ(sandwich.uiNext, 4u);
+    EXPECT_EQ(sandwich.rLast, 5.5f);
+    sandwich.iBefore = sandwich.iKept = sandwich.iAfter = -9;
+    sandwich.uiNext = 9;
+    sandwich.rLast = -1.0f;
+    sandwich.resetToDefault();
+    EXPECT_EQ(sandwich.iBefore, 1);
+    EXPECT_EQ(sandwich.iKept, -9);
+    EXPECT_EQ(sandwich.iAfter, 3);
+    EXPECT_EQ(sandwich.uiNext, 4u);
+    EXPECT_EQ(sandwich.rLast, 5.5f);
 }

@@ -9,7 +9,6 @@
 #include "utilities/NumberFunctions.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 // The final speed of the winch tool model is its maximum speed divided by this ratio.
@@ -25,16 +24,6 @@ constexpr int32_t kDownshiftTorqueId = 214;
 double r2(double x)
 {
     return Kelvo3Converter::roundToDecimals(x, 2);
-}
-
-// The pulse threshold of the measurement block; a block that holds none bounds nothing.
-template <typename M> auto pulseThresholdOf(const M& block, int) -> decltype(block.getRPulseThreshold())
-{
-    return block.getRPulseThreshold();
-}
-template <typename M> double pulseThresholdOf(const M&, long)
-{
-    return std::numeric_limits<double>::infinity();
 }
 
 bool within(double low, double x, double high)
@@ -129,7 +118,7 @@ void TighteningMotorCtrl::checkMotorControlCompatibility(const ToolParameters& t
         double torqueMin = rTargetTorque / 10.0;
         if (tool.isPulseSupported()) {
             const double continuous = tool.getToolContinuousTorque(true);
-            const double threshold = pulseThresholdOf(measurement, 0);
+            const double threshold = measurement.getRPulseThreshold();
             for (double* bound : {&torqueMax, &torqueMin}) {
                 *bound = ConditionCheck::r3(std::min(*bound, continuous));
                 *bound = ConditionCheck::r3(std::min(*bound, threshold));

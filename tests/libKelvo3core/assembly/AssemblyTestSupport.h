@@ -7,6 +7,8 @@
 #include "assembly/AssemblyOperation.h"
 #include "assembly/AssemblyPackage.h"
 #include "base/RhpBinary.h"
+#include "framework/OMEvent.h"
+#include "framework/OMReactive.h"
 #include "framework/OMThread.h"
 #include "framework/OXF.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -163,6 +165,29 @@ private:
     APSequencer* m_sequencer;
 };
 
+// A reactive object on a thread whose one event marks that the thread has dispatched everything queued before.
+class QueueMarker : public OMReactive {
+public:
+    explicit QueueMarker(OMThread* thread) : OMReactive(thread) {}
+    TakeEventStatus processEvent() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_reached = true;
+        m_changed.notify_all();
+        return Consumed;
+    }
+    bool waitReached()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_reached; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_reached = false;
+};
+
 // The framework and one owner thread for the operations under test; the operations handed to own() are
 // rebound to the main thread and deleted after the thread has ended.
 class OperationThread : public testing::Test {
@@ -189,6 +214,18 @@ protected:
         operation->startBehavior();
         m_owned.push_back(operation);
         return operation;
+    }
+
+    // Waits until the thread has dispatched every event queued so far.
+    bool drain()
+    {
+        QueueMarker marker(m_thread);
+        marker.startBehavior();
+        if (!marker.send(new OMEvent(1)))
+            return false;
+        const bool reached = marker.waitReached();
+        marker.setThread(nullptr, false);
+        return reached;
     }
 
     Recorder recorder;

@@ -158,6 +158,7 @@ TEST_F(IOOperationRuns, SenseInputWaitsForItsInput)
     group->setItsAPRunner(&runner);
     // An input change before the start answers true, but Idle does not take the queued msgDone.
     EXPECT_TRUE(sense->inputStateChanged(90, 0, 2, 1));
+    ASSERT_TRUE(drain());
     ASSERT_TRUE(group->trStart());
     EXPECT_EQ(sense->getState(), AssemblyOperation::StateRunning);
     // The group passes the change to its running child.

@@ -45,7 +45,7 @@ TighteningStrategy strategyWith(double target)
 }
 
 void runCases(const std::vector<Case>& cases, const ToolParameters& tool, TighteningStrategy* strategy,
-              double removeLimit = 40.0)
+              double removeLimit = 40.0, double pulseThreshold = 0.0)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +57,9 @@ void runCases(const std::vector<Case>& cases, const ToolParameters& tool, Tighte
         int32_t result = 0;
         LogLevelScope level(3);
         LogCapture log;
-        ctrl.check(tool, spindleWith(removeLimit), result, report, false);
+        CycleParameterPerSpindle spindle = spindleWith(removeLimit);
+        spindle.getItsMeasurementControl().setRPulseThreshold(pulseThreshold);
+        ctrl.check(tool, spindle, result, report, false);
         EXPECT_EQ(entriesOf(report, c.parameterId), c.entries);
         for (const Entry& e : c.entries)
             EXPECT_EQ(result & e.code, e.code);
@@ -105,10 +107,15 @@ TEST(TighteningMotorCtrl, GenericRulesOfEachSpeedControlMode)
     runCases(cases, tool, nullptr);
     runCases({{"torque limit below the tool's", values(1, 500, 100, 0, 30.001), 214, {{0x100, 214, 0, 30, 9}}}}, tool,
              nullptr, 30.0);
-    // A pulse tool bounds the warnings by its continuous torque.
+    // A pulse tool bounds the warnings by its continuous torque, then by the pulse threshold of the spindle's
+    // measurement block.
     runCases({{"pulse torque 8.001", values(1, 500, 100, 0, 8.001), 214, {{1, 214, 2, 8, 9}}},
               {"pulse torque 1.5", values(1, 500, 100, 0, 1.5, 16), 214, {{1, 214, 1.6, 8, 9}}}},
-             pulseTool(tool, 8.0), nullptr);
+             pulseTool(tool, 8.0), nullptr, 40.0, 100.0);
+    runCases({{"pulse threshold 6", values(1, 500, 100, 0, 6.001), 214, {{1, 214, 2, 6, 9}}},
+              {"pulse threshold 6, torque 1.5", values(1, 500, 100, 0, 1.5, 16), 214, {{1, 214, 1.6, 6, 9}}},
+              {"pulse threshold 6, torque 6", values(1, 500, 100, 0, 6), 214, {}}},
+             pulseTool(tool, 8.0), nullptr, 40.0, 6.0);
 }
 
 TEST(TighteningMotorCtrl, GenericRulesEndWithTheCommonCheckWithoutItsSpeedRule)

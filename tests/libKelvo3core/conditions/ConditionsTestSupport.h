@@ -2,6 +2,7 @@
 // stop condition, and reading and writing the stored forms.
 #pragma once
 
+#include "LogLevelScope.h"
 #include "LogCapture.h"
 #include "SerializationForms.h"
 #include "conditions/CheckReport.h"
@@ -52,18 +53,6 @@ inline CycleParameterPerSpindle spindleWith(double removeLimit, double cycleStar
     spindle.getItsMeasurementControl().setRCycleStartTorque(cycleStart);
     return spindle;
 }
-
-// The log level for a scope (the level is process-wide).
-class LogLevelScope {
-public:
-    explicit LogLevelScope(int32_t level) : m_saved(Loggable::getLogLevel()) { Loggable::setLogLevel(level); }
-    ~LogLevelScope() { Loggable::setLogLevel(m_saved); }
-    LogLevelScope(const LogLevelScope&) = delete;
-    LogLevelScope& operator=(const LogLevelScope&) = delete;
-
-private:
-    int32_t m_saved;
-};
 
 // Whether text holds the log line "<LEVEL> | <file>|L<line>|<method>|<message>" (ERROR or WARNING).
 inline bool hasLogLine(const std::string& text, int32_t level, const std::string& file, const std::string& method,

@@ -1,6 +1,7 @@
 // Helpers of the reply tests: decoding a payload given as bytes, and the text of an encoding.
 #pragma once
 
+#include "LogLevelScope.h"
 #include "base/RhpBinary.h"
 #include "framework/OMString.h"
 
@@ -36,12 +37,3 @@ inline RhpBinary binaryOf(const std::string& bytes)
     return RhpBinary(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
 }
 
-// Sets the process log level for one scope.
-class LogLevelScope {
-public:
-    explicit LogLevelScope(int32_t level);
-    ~LogLevelScope();
-
-private:
-    int32_t m_saved;
-};

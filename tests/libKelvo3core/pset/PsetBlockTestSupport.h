@@ -2,6 +2,7 @@
 // level for a scope and the markup form of an object.
 #pragma once
 
+#include "LogLevelScope.h"
 #include "LogCapture.h"
 #include "SerializationForms.h"
 #include "conditions/CheckReport.h"
@@ -56,18 +57,6 @@ inline ToolParameters pulseTool(double maxTorque, double continuousTorque)
     EXPECT_DOUBLE_EQ(tool.getToolContinuousTorque(true), continuousTorque);
     return tool;
 }
-
-// The log level for a scope (the level is process-wide).
-class LogLevelScope {
-public:
-    explicit LogLevelScope(int32_t level) : m_saved(Loggable::getLogLevel()) { Loggable::setLogLevel(level); }
-    ~LogLevelScope() { Loggable::setLogLevel(m_saved); }
-    LogLevelScope(const LogLevelScope&) = delete;
-    LogLevelScope& operator=(const LogLevelScope&) = delete;
-
-private:
-    int32_t m_saved;
-};
 
 // One report entry as the tests compare it.
 struct Entry {

@@ -2,6 +2,7 @@
 // log level for a scope, report entries as the tests compare them, and the markup form of an object.
 #pragma once
 
+#include "LogLevelScope.h"
 #include "LogCapture.h"
 #include "SerializationForms.h"
 #include "conditions/CheckReport.h"
@@ -68,18 +69,6 @@ inline CycleParameterPerSpindle spindleWith(double removeLimit)
     spindle.getItsMeasurementControl().setRRemoveFastenerTorqueLimit(removeLimit);
     return spindle;
 }
-
-// The log level for a scope (the level is process-wide).
-class LogLevelScope {
-public:
-    explicit LogLevelScope(int32_t level) : m_saved(Loggable::getLogLevel()) { Loggable::setLogLevel(level); }
-    ~LogLevelScope() { Loggable::setLogLevel(m_saved); }
-    LogLevelScope(const LogLevelScope&) = delete;
-    LogLevelScope& operator=(const LogLevelScope&) = delete;
-
-private:
-    int32_t m_saved;
-};
 
 // One report entry as the tests compare it (check info 18 and step -1 are checked for every entry).
 struct Entry {

@@ -720,7 +720,20 @@ template <typename T, typename Container> bool BinaryUnserializer::readContainer
         warn(OMString::format("Data found in binary is not multiple of %u", width));
         return false;
     }
-    for (uint32_t i = 0; i < n / width; ++i) {
+    const uint32_t count = n / width;
+    if constexpr (!std::is_same_v<Container, OMList<T>>) {
+        // Curves hold thousands of samples: one allocation, and one copy when the stored order is ours.
+        const size_t before = values->size();
+        if constexpr (!std::is_same_v<T, bool>) {
+            if (!swapBytes && pBuffer != nullptr && offset <= uiSize && n <= uiSize - offset) {
+                values->resize(before + count);
+                std::memcpy(values->data() + before, pBuffer + offset, n);
+                return true;
+            }
+        }
+        values->reserve(before + count);
+    }
+    for (uint32_t i = 0; i < count; ++i) {
         const uint64_t stored = readStored(offset + i * width, width);
         T element;
         if constexpr (std::is_same_v<T, bool>) {

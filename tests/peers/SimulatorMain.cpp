@@ -1,5 +1,7 @@
 // The simulated controller as a program: makes its certificates, listens on localhost and prints its port and
 // the files to give the analyzer's TLS settings; runs until interrupted.
+#include "serialization/factory/SerializerFactory.h"
+
 #include "ControllerCertificates.h"
 #include "SimulatedController.h"
 
@@ -13,6 +15,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The serialisers of the payloads that travel in their binary form.
+    SerializerFactory serializers;
     const QStringList arguments = app.arguments();
     if (arguments.contains(QStringLiteral("--help"))) {
         std::printf("Usage: kelvo_simulator [--plain] [--port <n>] [--version <n>] [--folder <certificates folder>]\n");

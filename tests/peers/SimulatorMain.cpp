@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     const bool plain = arguments.contains(QStringLiteral("--plain"));
     const quint16 port = static_cast<quint16>(valueOf("--port", QStringLiteral("0")).toUInt());
     QTemporaryDir temporary;
-    const QString folder = valueOf("--folder", temporary.path());
+    const QString folder = QDir(valueOf("--folder", temporary.path())).absolutePath();
     QDir().mkpath(folder);
 
     SimulatedController controller;

@@ -145,6 +145,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     if (m_pSocket) {
         QSslSocket* old = m_pSocket;
         m_pSocket = nullptr;
+        m_pReceiving = nullptr;
         old->disconnect(this);
         old->abort();
         old->deleteLater();
@@ -238,6 +239,8 @@ void CommClient::displayStateChanged(QAbstractSocket::SocketState socketState)
 void CommClient::setConnectionState(Enum_ConnectionState eState)
 {
     m_eConnectionState = eState;
+    if (eState != ConnectedState)
+        m_pReceiving = nullptr;
     emit sg_connectionStateChange(eState);
     if (m_eConnectionState == DisconnectedState)
         emit releaseTokenOk(m_iClientId);
@@ -355,6 +358,7 @@ void CommClient::disconnectCommClient(bool bFlag)
             m_pEchoTimer->stop();
         QSslSocket* socket = m_pSocket;
         m_pSocket = nullptr;
+        m_pReceiving = nullptr;
         socket->disconnect(this);
         APP_DEBUG(kUnit, QStringLiteral(": close tcpSocketClient"));
         // The end-session frame leaves before the socket closes.

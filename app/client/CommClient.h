@@ -26,6 +26,7 @@
 
 #include <ctime>
 
+class QIODevice;
 class QSslSocket;
 class QTimer;
 class FrameFromKelvo3;
@@ -176,6 +177,9 @@ public:
     void releaseWriteToken();
     // Turns the frame just received into handling and signals.
     virtual void decode();
+    // The receive loop on the bytes of a device (the socket's, when connected): cuts them into frames and hands
+    // each to decode; a header that cannot be read drops the connection.
+    void receiveFrames(QIODevice& device);
 
     // Event subscriptions.
     void eventSubscribeRequest(EnumRequestId eEventId);
@@ -469,6 +473,8 @@ private:
     int m_iMaxReconnectionDelayMs = kMaxReconnectionDelayMs;
     int m_iReconnectionDelayMs = kFirstReconnectionDelayMs;
     QTimer* m_pReconnectionTimer = nullptr;
+    // The device of the running receive loop; cleared when the connection ends, which stops the loop.
+    QIODevice* m_pReceiving = nullptr;
 };
 
 Q_DECLARE_METATYPE(CommClient::Enum_ConnectionState)

@@ -144,21 +144,28 @@ void CommClient::pingReadingRequest(PingCommand eCommand, const QString& sText)
 
 void CommClient::receiveClientData()
 {
-    // Every complete frame already received is handled, in order, before the slot returns; a frame whose
-    // payload does not decode is reported and the loop goes on with the next one.
+    if (m_eConnectionState != ConnectedState)
+        return;
+    if (!m_pSocket) {
+        APP_CRITICAL(kUnit, QStringLiteral(": tcpSocketClient is NULL !"));
+        return;
+    }
+    if (!m_pSocket->isOpen())
+        return;
+    receiveFrames(*m_pSocket);
+}
+
+void CommClient::receiveFrames(QIODevice& device)
+{
+    // Every complete frame already received is handled, in order, before the call returns; a frame whose
+    // payload does not decode is reported and the loop goes on with the next one. The loop stops as soon as
+    // the device is no longer the one being received from (a receiver disconnected the client).
+    m_pReceiving = &device;
     for (;;) {
-        if (m_eConnectionState != ConnectedState)
-            return;
-        if (!m_pSocket) {
-            APP_CRITICAL(kUnit, QStringLiteral(": tcpSocketClient is NULL !"));
-            return;
-        }
-        if (!m_pSocket->isOpen())
-            return;
         if (iStatus == 0) {
-            if (m_pSocket->bytesAvailable() < kHeaderLength)
+            if (device.bytesAvailable() < kHeaderLength)
                 return;
-            iStatus = m_pSocket->read(headerRecv, kHeaderLength);
+            iStatus = device.read(headerRecv, kHeaderLength);
             headerRecv[kHeaderLength] = '\0';
             if (iStatus != kHeaderLength) {
                 const QString message =
@@ -186,11 +193,11 @@ void CommClient::receiveClientData()
         const Kelvo3FrameHeader& header = m_pFrameFromKelvo3->getFrameHeader();
         m_iClientId = header.getClientId();
         const int length = header.getPayloadLength();
-        if (m_pSocket->bytesAvailable() < length)
+        if (device.bytesAvailable() < length)
             return;
         m_iProtocolVersion = std::min(header.getProtocolVersion(), 10);
         // The buffer is as long as the header announced, which the header's decoding bounded.
-        QByteArray payload = m_pSocket->read(length);
+        QByteArray payload = device.read(length);
         iStatus = 0;
         const int iFrameId = header.getFrameId();
         if (payload.size() != length ||
@@ -199,10 +206,10 @@ void CommClient::receiveClientData()
                                     .arg(iFrameId)
                                     .arg(QString::fromLatin1(headerRecv, kHeaderLength)));
             emit deserialisationError(iFrameId);
-            continue;
+        } else {
+            decode();
         }
-        decode();
-        if (!m_pSocket) {
+        if (m_pReceiving != &device) {
             APP_CRITICAL(kUnit, QStringLiteral(": tcpSocketClient has been deleted"));
             return;
         }

@@ -138,7 +138,7 @@ public:
     static constexpr int kDefaultPlainPort = 63130;
     static constexpr int kEchoIntervalMs = 10000;
     static constexpr int kFirstEchoDelayMs = 100;
-    // Plain attempts after TLS failures between two session starts.
+    // Plain attempts after TLS failures between two session starts (acknowledged by the controller).
     static constexpr int kMaxPlainRetries = 5;
     // Reconnections after a broken stream wait this long, doubled at each one up to the maximum, and back to
     // the first value at the next session start.

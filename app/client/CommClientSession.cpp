@@ -80,7 +80,6 @@ void CommClient::connexion_OK()
     RequestForKelvo3* request = createRequest(kStartSession);
     const QByteArray bytes = toBytes(request->encodeBinary());
     if (m_pSocket) {
-        m_iNbRetry = 0;
         if (m_pSocket->write(bytes) == -1) {
             APP_CRITICAL(kUnit, QStringLiteral(": erreur de connexion"));
         } else {
@@ -231,8 +230,11 @@ bool CommClient::decodeSessionFrame(int iFrameId)
     switch (iFrameId) {
     case kStartSessionAck: {
         auto* data = dynamic_cast<StartSessionAcknowledgeData*>(payload);
-        // A running session: the next broken stream waits the first delay again.
+        // A running session: the next broken stream waits the first delay again, and the plain fall-backs are
+        // counted anew. (A TLS socket reports its connection before its handshake, so counting from there
+        // would never reach the limit.)
         m_iReconnectionDelayMs = m_iFirstReconnectionDelayMs;
+        m_iNbRetry = 0;
         emit startSessionAck(m_iClientId, data != nullptr && data->getBWrite());
         return true;
     }

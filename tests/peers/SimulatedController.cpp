@@ -70,6 +70,11 @@ quint16 SimulatedController::port() const
     return itsServer->serverPort();
 }
 
+void SimulatedController::close()
+{
+    itsServer->close();
+}
+
 void SimulatedController::refuse(int frameId, int errorCode)
 {
     if (errorCode == 0)

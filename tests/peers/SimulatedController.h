@@ -50,6 +50,8 @@ public:
                    const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
     bool listenPlain(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
     quint16 port() const;
+    // Stops listening; open connections stay.
+    void close();
     QString errorString() const { return itsError; }
 
     void setBehaviour(Behaviour behaviour) { itsBehaviour = behaviour; }

@@ -177,3 +177,33 @@ TEST_F(CommClientTransport, NatInformationIsNeverConfigured)
     EXPECT_TRUE(address.isEmpty());
     EXPECT_EQ(port, -1);
 }
+
+// Plain fall-backs are counted from one session start to the next: after five, a TLS failure is an error.
+TEST_F(CommClientTransport, AtMostFivePlainFallbacksBetweenSessionStarts)
+{
+    SimulatedController tls;
+    listenTls(tls, true);
+    SimulatedController closed; // a port nobody listens on once the controller is gone
+    ASSERT_TRUE(closed.listenPlain());
+    const quint16 plainPort = closed.port();
+    closed.close();
+    ClientTlsSettings settings = tlsSettings();
+    settings.allowPlainFallback = true;
+    client->setTlsSettings(settings);
+    client->setDefaultPorts(tls.port(), plainPort);
+    QSignalSpy failed(client.get(), &CommClient::clientError);
+    for (int attempt = 1; attempt <= 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        client->connection(QStringLiteral("127.0.0.1"), 0, true, -1);
+        ASSERT_TRUE(waitFor([&] { return failed.count() == attempt; }));
+        const auto error = failed.last().at(1).value<QAbstractSocket::SocketError>();
+        if (attempt <= 5) {
+            // The plain attempt was refused.
+            EXPECT_EQ(error, QAbstractSocket::ConnectionRefusedError);
+            EXPECT_EQ(client->plainRetries(), attempt);
+        } else {
+            EXPECT_EQ(error, QAbstractSocket::SslHandshakeFailedError);
+            EXPECT_EQ(client->plainRetries(), 5);
+        }
+    }
+}

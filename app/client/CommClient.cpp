@@ -3,6 +3,8 @@
 #include "client/CommClient.h"
 
 #include "protocol/FrameFromKelvo3.h"
+#include "serialization/ISerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "utils/AppLog.h"
 
 #include <QNetworkProxy>
@@ -34,6 +36,11 @@ CommClient::CommClient(QObject* parent) : QObject(parent), m_pParent(parent)
     qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
     qRegisterMetaType<CommClient::Enum_ConnectionState>("CommClient::Enum_ConnectionState");
+    // Several payloads travel in their binary serialised form, which needs the process's serialisers: made here,
+    // once, when nothing made them before.
+    if (ISerializerFactory::GetInstance() == nullptr) {
+        static SerializerFactory serializers;
+    }
     m_pFrameFromKelvo3 = new FrameFromKelvo3();
     m_pReconnectionTimer = new QTimer(this);
     m_pReconnectionTimer->setSingleShot(true);

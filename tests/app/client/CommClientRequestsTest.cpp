@@ -5,9 +5,9 @@
 #include "protocol/NewEventSubscribeExtRequestData.h"
 #include "protocol/NewEventUnsubscribeExtRequestData.h"
 #include "protocol/RequestForKelvo3.h"
-#include "serialization/factory/SerializerFactory.h"
 
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -44,6 +44,7 @@ protected:
         controller.setProtocolVersion(version);
         client->setEchoIntervals(CommClient::kEchoIntervalMs, CommClient::kEchoIntervalMs);
         startSession(controller);
+        QSignalSpy undecoded(client.get(), &CommClient::deserialisationError);
         for (const RequestCase& row : cases) {
             SCOPED_TRACE(row.name);
             const int before = controller.received().size();
@@ -63,6 +64,15 @@ protected:
             EXPECT_EQ(frame.payload, row.payload);
             EXPECT_EQ(frame.header.mid(16, version <= 3 ? 6 : 8).toInt(), row.payload.size());
         }
+        // The controller answered each read with its reply frame; every one of them decoded. The answer to the
+        // token request comes after them all.
+        QSignalSpy taken(client.get(), &CommClient::takeTokenOk);
+        client->takeWriteToken();
+        ASSERT_TRUE(waitFor([&] { return taken.count() > 0; }));
+        std::string frames;
+        for (const QList<QVariant>& arguments : undecoded)
+            frames += std::to_string(arguments.at(0).toInt()) + " ";
+        EXPECT_TRUE(frames.empty()) << frames;
     }
 };
 
@@ -169,8 +179,6 @@ TEST_F(CommClientRequests, PayloadsOfOlderControllers)
 
 TEST_F(CommClientRequests, ExtendedSubscriptionsTravelSerialised)
 {
-    // The process's serialisers, which both the client's payloads and their reading back need.
-    static SerializerFactory serializers;
     SimulatedController controller;
     listenTls(controller);
     startSession(controller);

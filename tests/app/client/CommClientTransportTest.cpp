@@ -207,3 +207,22 @@ TEST_F(CommClientTransport, AtMostFivePlainFallbacksBetweenSessionStarts)
         }
     }
 }
+
+// A connected client ends its session when it is destroyed; one that never connected has nothing to close.
+TEST_F(CommClientTransport, DestroyingAClientEndsItsSession)
+{
+    SimulatedController controller;
+    listenTls(controller);
+    startSession(controller);
+    QSignalSpy states(client.get(), &CommClient::sg_connectionStateChange);
+    client.reset();
+    ASSERT_TRUE(waitFor([&] { return controller.countReceived(3) == 1; }));
+    ASSERT_EQ(states.count(), 1);
+    EXPECT_EQ(states.at(0).at(0).value<CommClient::Enum_ConnectionState>(), CommClient::DisconnectedState);
+
+    CommClient never(nullptr);
+    EXPECT_EQ(never.socket(), nullptr);
+    EXPECT_EQ(never.senderId(), -1);
+    EXPECT_EQ(never.ipAddress(), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(never.port(), -1);
+}

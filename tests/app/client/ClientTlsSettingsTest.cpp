@@ -3,6 +3,7 @@
 #include "ClientLoopback.h"
 
 #include "LogCapture.h"
+#include "LogLevelScope.h"
 
 #include <QFile>
 #include <QSettings>
@@ -74,6 +75,7 @@ TEST_F(ClientTlsSettingsTest, KeyOpensOnlyWithAPrivatePassPhraseFile)
         settings.passPhraseFile = path;
         QSslConfiguration configuration;
         QString error;
+        LogLevelScope everything(Loggable::DEBUG1);
         LogCapture log;
         EXPECT_EQ(settings.applyTo(configuration, error), row.usable) << error.toStdString();
         EXPECT_EQ(configuration.privateKey().isNull(), !row.usable);
@@ -93,8 +95,11 @@ TEST_F(ClientTlsSettingsTest, ConnectionLogsNeverHoldThePassPhrase)
     const std::string phrase = pass.readAll().trimmed().toStdString();
     SimulatedController controller;
     listenTls(controller);
+    LogLevelScope everything(Loggable::DEBUG1);
     LogCapture log;
     startSession(controller);
     client->disconnectCommClient(false);
+    // The lines were written, with the file names but without the pass phrase.
+    EXPECT_TRUE(log.contains("Enum_END_SESSION"));
     EXPECT_FALSE(log.contains(phrase));
 }

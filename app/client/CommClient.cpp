@@ -161,8 +161,10 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     m_bEncrypted = bEncrypt;
     if (bEncrypt)
         encryptSocket();
-    // No proxy for controller connections, so that any address, IPv6 included, is reached directly.
-    APP_DEBUG(kUnit, QStringLiteral("#89024 - 0010 ; ; m_bSetNoProxy = %1").arg(yesNo(m_bSetNoProxy)));
+    // No proxy for controller connections, so that any address, IPv6 included, is reached directly; no raw
+    // socket handle is given to the socket.
+    if (m_bSetNoProxy)
+        APP_DEBUG(kUnit, QStringLiteral("#89024 - 0010 ; ; m_bSetNoProxy = true"));
     m_pSocket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
     connect(m_pSocket, &QSslSocket::connected, this, &CommClient::connexion_OK);

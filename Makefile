@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench fuzz asan tsan run run-launcher clean
+.PHONY: all deps configure build test bench fuzz asan tsan run run-launcher run-simulator clean
 
 all: build
 
@@ -51,6 +51,11 @@ run: build
 
 run-launcher: build
 	@$(BUILD_DIR)/launcher/KelvoLauncher
+
+# A simulated controller on localhost: prints its port and the TLS settings that point the analyzer at it.
+run-simulator: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kelvo_simulator
+	@$(BUILD_DIR)/tests/peers/kelvo_simulator --folder $(BUILD_DIR)/simulator
 
 clean:
 	@rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz

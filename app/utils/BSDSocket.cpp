@@ -1,24 +1,32 @@
 #include "utils/BSDSocket.h"
 
+#include "utils/AppLog.h"
+
 #include <atomic>
 
 namespace {
-std::atomic<int> s_open{0};
+const char* const kUnit = "BSDSocket.cpp";
+std::atomic<bool> m_bIsInitialized{false};
+
+QString flagText()
+{
+    return m_bIsInitialized ? QStringLiteral("true") : QStringLiteral("false");
 }
+} // namespace
 
 bool BSDSocket::initialize()
 {
-    ++s_open;
+    APP_DEBUG(kUnit, QStringLiteral("#80276 : m_bIsInitialized = ") + flagText());
+    m_bIsInitialized = true;
     return true;
 }
 
 void BSDSocket::uninitialize()
 {
-    if (s_open > 0)
-        --s_open;
+    APP_DEBUG(kUnit, QStringLiteral("#80276 : m_bIsInitialized = ") + flagText());
 }
 
-int BSDSocket::openCount()
+bool BSDSocket::isInitialized()
 {
-    return s_open;
+    return m_bIsInitialized;
 }

@@ -25,6 +25,8 @@ set(rank_database 6)
 set(rank_settings 6)
 set(rank_maintenance 7)
 set(rank_transfer 7)
+# The controller client sits beside the transfers that hold it.
+set(rank_client 7)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)

@@ -1,0 +1,390 @@
+// The connection of the controller client: construction, address and port, the socket and its TLS settings,
+// the state machine, socket errors, fall-back, reconnection and disconnection.
+#include "client/CommClient.h"
+
+#include "protocol/FrameFromKelvo3.h"
+#include "serialization/ISerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "utils/AppLog.h"
+
+#include <QNetworkProxy>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+const char* const kUnit = "CommClient.cpp";
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+} // namespace
+
+CommClient::CommClient(QObject* parent) : QObject(parent), m_pParent(parent)
+{
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
+    qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
+    qRegisterMetaType<CommClient::Enum_ConnectionState>("CommClient::Enum_ConnectionState");
+    // Several payloads travel in their binary serialised form, which needs the process's serialisers: made here,
+    // once, when nothing made them before.
+    if (ISerializerFactory::GetInstance() == nullptr) {
+        static SerializerFactory serializers;
+    }
+    m_pFrameFromKelvo3 = new FrameFromKelvo3();
+    m_pReconnectionTimer = new QTimer(this);
+    m_pReconnectionTimer->setSingleShot(true);
+    connect(m_pReconnectionTimer, &QTimer::timeout, this, &CommClient::onReconnectionTimeout);
+    setObjectName(QStringLiteral("CommClient"));
+}
+
+CommClient::~CommClient()
+{
+    APP_DEBUG(kUnit, QString());
+    if (m_pEchoTimer)
+        m_pEchoTimer->deleteLater();
+    m_pEchoTimer = nullptr;
+    delete m_pFrameFromKelvo3;
+    m_pFrameFromKelvo3 = nullptr;
+    if (m_pSocket)
+        disconnectCommClient(false);
+}
+
+void CommClient::deleteClientLater()
+{
+    APP_DEBUG(kUnit, QString());
+    if (m_pSocket && m_pSocket->isOpen()) {
+        QSslSocket* socket = m_pSocket;
+        socket->close();
+        connect(socket, &QObject::destroyed, this, &CommClient::deleteClient);
+        disconnectCommClient(false);
+        return;
+    }
+    delete this;
+}
+
+void CommClient::deleteClient()
+{
+    delete this;
+}
+
+void CommClient::setTlsSettings(const ClientTlsSettings& settings)
+{
+    itsTlsSettings = settings;
+    m_bTlsSettingsGiven = true;
+}
+
+void CommClient::setDefaultPorts(int tlsPort, int plainPort)
+{
+    m_iDefaultTlsPort = tlsPort;
+    m_iDefaultPlainPort = plainPort;
+}
+
+void CommClient::setEchoIntervals(int firstEchoDelayMs, int echoIntervalMs)
+{
+    m_iFirstEchoDelayMs = firstEchoDelayMs;
+    m_iEchoIntervalMs = echoIntervalMs;
+    if (m_pEchoTimer)
+        m_pEchoTimer->setInterval(echoIntervalMs);
+}
+
+void CommClient::setReconnectionDelays(int firstMs, int maxMs)
+{
+    m_iFirstReconnectionDelayMs = firstMs;
+    m_iMaxReconnectionDelayMs = std::max(firstMs, maxMs);
+    m_iReconnectionDelayMs = firstMs;
+}
+
+void CommClient::connectionSlot(QString sIpAddress, int iSenderId, int iPort)
+{
+    connection(sIpAddress, iSenderId, true, iPort);
+}
+
+void CommClient::connectionSlot(QString sIpAddress, int iSenderId)
+{
+    connection(sIpAddress, iSenderId, true, -1);
+}
+
+void CommClient::connection(const QString& sIpAddress, int iSenderId, bool bEncrypt, int iPort)
+{
+    APP_DEBUG(kUnit, QStringLiteral(": sIpAddress = %1 / iSenderId = %2 / bEncrypt = %3")
+                         .arg(sIpAddress, number(iSenderId), yesNo(bEncrypt)));
+    m_iPort = iPort;
+    m_iSenderId = iSenderId;
+    m_sIpAddress = sIpAddress;
+
+    // "host:port" names the port of a TLS connection; a plain connection always goes to its own port. Any
+    // other text (an IPv6 address among them) is the host itself.
+    int iPortNo = -1;
+    QString host = sIpAddress;
+    if (sIpAddress.contains(QLatin1Char(':'))) {
+        const QStringList parts = sIpAddress.split(QLatin1Char(':'));
+        bool ok = false;
+        const int value = parts.value(1).toInt(&ok, 10);
+        if (ok && value >= 1 && value <= 65534) {
+            host = parts.first();
+            iPortNo = bEncrypt ? value : m_iDefaultPlainPort;
+        }
+    }
+    APP_DEBUG(kUnit, QStringLiteral("iPortNo = %1").arg(iPortNo));
+    if (iPortNo >= 0)
+        connectionPort(host, iPortNo, iSenderId, bEncrypt);
+    else
+        connectionPort(sIpAddress, -1, iSenderId, bEncrypt);
+}
+
+void CommClient::connectionPort(const QString& host, int port, int, bool bEncrypt)
+{
+    if (port < 0)
+        port = bEncrypt ? m_iDefaultTlsPort : m_iDefaultPlainPort;
+    // The socket of the previous attempt may be the one whose signal is being handled right now: it is cut
+    // off from the client and deleted once that handling is over.
+    if (m_pSocket) {
+        QSslSocket* old = m_pSocket;
+        m_pSocket = nullptr;
+        m_pReceiving = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    m_pSocket = new QSslSocket(m_pParent);
+    m_bEncrypted = bEncrypt;
+    if (bEncrypt)
+        encryptSocket();
+    // No proxy for controller connections, so that any address, IPv6 included, is reached directly; no raw
+    // socket handle is given to the socket.
+    if (m_bSetNoProxy)
+        APP_DEBUG(kUnit, QStringLiteral("#89024 - 0010 ; ; m_bSetNoProxy = true"));
+    m_pSocket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    connect(m_pSocket, &QSslSocket::connected, this, &CommClient::connexion_OK);
+    connect(m_pSocket, &QSslSocket::readyRead, this, &CommClient::receiveClientData);
+    connect(m_pSocket, &QSslSocket::stateChanged, this, &CommClient::displayStateChanged);
+    connect(m_pSocket, &QSslSocket::errorOccurred, this, &CommClient::displayError);
+    m_pSocket->abort();
+
+    APP_DEBUG(kUnit, QStringLiteral(": connectToHost(sIpAddress) = %1").arg(m_sIpAddress));
+    const quint16 port16 = static_cast<quint16>(port);
+    if (bEncrypt) {
+        const QString peerName = itsTlsSettings.peerName;
+        m_pSocket->connectToHostEncrypted(host, port16, peerName, QIODevice::ReadWrite,
+                                          QAbstractSocket::AnyIPProtocol);
+    } else {
+        m_pSocket->connectToHost(host, port16, QIODevice::ReadWrite);
+    }
+    APP_DEBUG(kUnit, QStringLiteral(" waiting connection_OK ..."));
+    iStatus = 0;
+}
+
+void CommClient::encryptSocket()
+{
+    if (!m_pSocket)
+        return;
+    if (!m_bTlsSettingsGiven)
+        itsTlsSettings = ClientTlsSettings::load();
+    QSslConfiguration configuration = m_pSocket->sslConfiguration();
+    QString error;
+    if (!itsTlsSettings.applyTo(configuration, error))
+        APP_CRITICAL(kUnit, QStringLiteral(": TLS settings not usable: %1").arg(error));
+    configuration.setProtocol(QSsl::TlsV1_2);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    configuration.setPeerVerifyDepth(2);
+    m_pSocket->setSslConfiguration(configuration);
+    m_pSocket->ignoreSslErrors(QList<QSslError>{QSslError(QSslError::HostNameMismatch)});
+    connect(m_pSocket, qOverload<const QList<QSslError>&>(&QSslSocket::sslErrors), this, &CommClient::sslErrors);
+}
+
+void CommClient::sslErrors(QList<QSslError> errors)
+{
+    APP_DEBUG(kUnit, QStringLiteral("%1").arg(errors.size()));
+    if (!m_pSocket)
+        return;
+    if (errors.isEmpty()) {
+        m_pSocket->ignoreSslErrors();
+        return;
+    }
+    for (const QSslError& error : errors) {
+        const bool skipped = error.error() == QSslError::HostNameMismatch;
+        APP_DEBUG(kUnit, (skipped ? QStringLiteral("TLS error (skipped): ") : QStringLiteral("TLS error (critical): ")) +
+                             error.errorString());
+        APP_DEBUG(kUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
+        APP_DEBUG(kUnit, QStringLiteral("    CommonName = ") +
+                             error.certificate().subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' ')));
+        QStringList alternatives;
+        const auto names = error.certificate().subjectAlternativeNames();
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            alternatives << it.value();
+        APP_DEBUG(kUnit, QStringLiteral("    AlternativeNames = ") + alternatives.join(QLatin1Char(' ')));
+        if (!skipped) {
+            emit clientSSLWarning(m_pSocket->errorString(), QAbstractSocket::SslHandshakeFailedError);
+            return;
+        }
+    }
+    m_pSocket->ignoreSslErrors();
+}
+
+void CommClient::displayStateChanged(QAbstractSocket::SocketState socketState)
+{
+    APP_DEBUG(kUnit, QStringLiteral(" socketState : %1").arg(static_cast<int>(socketState)));
+    Enum_ConnectionState state = DisconnectedState;
+    if (socketState == QAbstractSocket::ConnectedState)
+        state = ConnectedState;
+    else if (socketState == QAbstractSocket::ConnectingState)
+        state = ConnectingState;
+    if (state != m_eConnectionState)
+        setConnectionState(state);
+}
+
+void CommClient::setConnectionState(Enum_ConnectionState eState)
+{
+    m_eConnectionState = eState;
+    if (eState != ConnectedState)
+        m_pReceiving = nullptr;
+    emit sg_connectionStateChange(eState);
+    if (m_eConnectionState == DisconnectedState)
+        emit releaseTokenOk(m_iClientId);
+}
+
+bool CommClient::needToRetryUnencrypted(const QAbstractSocket::SocketError& socketError, const QSslSocket* socket)
+{
+    const bool tls = socket != nullptr && m_bEncrypted && socket->protocol() == QSsl::TlsV1_2;
+    APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(tls)));
+    const bool known = socketError == QAbstractSocket::ConnectionRefusedError ||
+                       socketError == QAbstractSocket::RemoteHostClosedError ||
+                       socketError == QAbstractSocket::SslHandshakeFailedError;
+    const bool result = tls && known;
+    APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(result)));
+    if (!result)
+        APP_DEBUG(kUnit, QStringLiteral("socketError %1").arg(static_cast<int>(socketError)));
+    return result;
+}
+
+void CommClient::displayError(QAbstractSocket::SocketError socketError)
+{
+    APP_DEBUG(kUnit, QStringLiteral("#89024 - 1002 ; : socketError = %1").arg(static_cast<int>(socketError)));
+    if (m_pEchoTimer)
+        m_pEchoTimer->stop();
+    QString sMsgError;
+    if (!m_pSocket) {
+        APP_CRITICAL(kUnit, QStringLiteral(": error : tcpSocketClient doesn't exist !"));
+    } else if (socketError == QAbstractSocket::UnsupportedSocketOperationError) {
+        APP_DEBUG(kUnit, QStringLiteral("#89024 - 1010 ; ; m_bSetNoProxy = %1").arg(yesNo(m_bSetNoProxy)));
+        if (m_bSetNoProxy) {
+            m_bSetNoProxy = false;
+            sMsgError = m_pSocket->errorString();
+        } else {
+            m_bSetNoProxy = true;
+            APP_DEBUG(kUnit, QStringLiteral("#89024 - 1020 ; ; m_bSetNoProxy = true"));
+            tryReconnection();
+        }
+    } else {
+        m_bSetNoProxy = false;
+        APP_DEBUG(kUnit, QStringLiteral("#89024 - 1030 ; ; m_bSetNoProxy = false"));
+        sMsgError = m_pSocket->errorString();
+    }
+    APP_CRITICAL(kUnit, QStringLiteral(": error : sIpAddress = %1 / socketError = %2")
+                            .arg(m_sIpAddress)
+                            .arg(static_cast<int>(socketError)));
+    if (m_eConnectionState != DisconnectedState)
+        setConnectionState(DisconnectedState);
+
+    // A fall-back to plain text is never silent: only with the user's switch on, and each one is reported.
+    if (needToRetryUnencrypted(socketError, m_pSocket) && m_iNbRetry < kMaxPlainRetries) {
+        if (itsTlsSettings.allowPlainFallback) {
+            ++m_iNbRetry;
+            const QString warning =
+                QStringLiteral("TLS connection failed with known error, retrying in standard mode for "
+                               "Retro-compatibility");
+            APP_WARNING(kUnit, warning + QStringLiteral(" (%1)").arg(sMsgError));
+            emit clientSSLWarning(warning + QStringLiteral(": ") + sMsgError, socketError);
+            disconnectCommClient(false);
+            connection(m_sIpAddress, m_iSenderId, false, m_iPort);
+            return;
+        }
+        APP_CRITICAL(kUnit, QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
+    }
+    if (m_bSetNoProxy) {
+        APP_DEBUG(kUnit, QStringLiteral("m_bSetNoProxy : true"));
+        return;
+    }
+    APP_CRITICAL(kUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
+                            .arg(sMsgError)
+                            .arg(static_cast<int>(socketError)));
+    emit clientError(sMsgError, socketError);
+}
+
+void CommClient::tryReconnection()
+{
+    const bool bEncrypt = m_pSocket ? m_bEncrypted && m_pSocket->protocol() == QSsl::TlsV1_2 : m_bEncrypted;
+    disconnectCommClient(false);
+    APP_DEBUG(kUnit, QStringLiteral(": restart connection ..."));
+    connection(m_sIpAddress, m_iSenderId, bEncrypt, m_iPort);
+}
+
+void CommClient::tcpSocketClientError(QString sMsg)
+{
+    APP_DEBUG(kUnit, QStringLiteral(": sMsg = %1").arg(sMsg));
+    // The stream can no longer be cut into frames: drop the connection now and come back after a wait that
+    // grows with each broken stream, so that a controller sending nonsense is not hammered.
+    const bool bEncrypt = m_pSocket ? m_bEncrypted && m_pSocket->protocol() == QSsl::TlsV1_2 : m_bEncrypted;
+    disconnectCommClient(false);
+    m_bEncrypted = bEncrypt;
+    scheduleReconnection();
+}
+
+void CommClient::scheduleReconnection()
+{
+    APP_DEBUG(kUnit, QStringLiteral(": restart connection in %1 ms").arg(m_iReconnectionDelayMs));
+    m_pReconnectionTimer->start(m_iReconnectionDelayMs);
+    m_iReconnectionDelayMs = std::min(m_iReconnectionDelayMs * 2, m_iMaxReconnectionDelayMs);
+}
+
+void CommClient::onReconnectionTimeout()
+{
+    APP_DEBUG(kUnit, QStringLiteral(": restart connection ..."));
+    connection(m_sIpAddress, m_iSenderId, m_bEncrypted, m_iPort);
+}
+
+void CommClient::disconnectCommClient(bool bFlag)
+{
+    m_pReconnectionTimer->stop();
+    if (!m_pSocket) {
+        APP_CRITICAL(kUnit, QStringLiteral(": error : tcpSocketClient is NULL !"));
+    } else {
+        if (m_eConnectionState == ConnectedState)
+            endSession(bFlag);
+        if (m_pEchoTimer)
+            m_pEchoTimer->stop();
+        QSslSocket* socket = m_pSocket;
+        m_pSocket = nullptr;
+        m_pReceiving = nullptr;
+        socket->disconnect(this);
+        APP_DEBUG(kUnit, QStringLiteral(": close tcpSocketClient"));
+        // The end-session frame leaves before the socket closes.
+        socket->flush();
+        socket->disconnectFromHost();
+        socket->close();
+        APP_DEBUG(kUnit, QStringLiteral(": delete tcpSocketClient"));
+        socket->deleteLater();
+    }
+    if (m_eConnectionState != DisconnectedState)
+        setConnectionState(DisconnectedState);
+}
+
+bool CommClient::getNATConnectionInfo(int, QString& sAddress, int& iPortNo)
+{
+    sAddress.clear();
+    iPortNo = -1;
+    APP_DEBUG(kUnit, QStringLiteral("nat is false : iPortNo = -1"));
+    return false;
+}

@@ -1,0 +1,480 @@
+// CommClient: the connection to one tightening controller, plain or TLS: the socket and its state, the
+// session (start, echo, end, write token), the receive loop that cuts the byte stream into frames, and one
+// operation per request. Every answer and event goes out through the signals below (names and signatures are
+// what receivers connect to by name, so they are kept as they are, misspellings included).
+// Loop thread only: the client, its sockets and timers live in the thread of their owner and are used there.
+#pragma once
+
+// First, so that the logger's member named emit is declared before Qt defines its keyword.
+#include "utils/AppLog.h"
+
+#include "base/RhpBinary.h"
+#include "client/ClientEnums.h"
+#include "client/ClientTlsSettings.h"
+#include "framework/OMString.h"
+#include "utils/TorqueUnit.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QSslError>
+#include <QString>
+
+#include <ctime>
+
+class QIODevice;
+class QSslSocket;
+class QTimer;
+class FrameFromKelvo3;
+class RequestForKelvo3;
+
+class APInfoListReadingReplyData;
+class APResultInfoReadingReplyData;
+class APResultListByDateReadingReplyData;
+class APResultListByIDReadingReplyData;
+class AccessControlStatusEventData;
+class AssemblyProcessListReadingReplyData;
+class AssemblyProcessReadingReplyData;
+class BinaryInfoReadingReplyData;
+class BinaryResultListByIDReadingReplyData;
+class CableParamReadingReplyData;
+class ConfigChangeTraceabilityReadingReplyData;
+class CountersReadingReplyData;
+class CtrlGenParamReadingReplyData;
+class CurveBinaryEventData;
+class CurveListsReadingReplyData;
+class CurveReadingReplyData;
+class DateAndTimeReadingReplyData;
+class DeviceSingleParameterReadingReplyData;
+class DriveParamReadingReplyData;
+class EndFittingConfigReadingReplyData;
+class EndFittingListReadingReplyData;
+class EventStateMemory;
+class FieldbusConnectionStatusEventData;
+class FieldbusDataModificationEventData;
+class FieldbusParametersReadingReplyData;
+class FileRequestReplyData;
+class ForceInputEventRequestReplyData;
+class GeneralParamEventData;
+class GeoLocKravionLastPositionReadingReplyData;
+class GeoLockLastPositionReadingReplyData;
+class GeoLockPositionReadingReplyData;
+class GeoLockPositionsListReadingReplyData;
+class GetDumpInfoReadingReplyData;
+class IOConfigReadingReplyData;
+class IODeviceConfigGettingListReplyData;
+class IdentifierDisplayEventData;
+class InputEventStateMemory;
+class KelvonetParametersReadingReplyData;
+class KravionSystemConfigReadingReplyData;
+class KravionSystemStatusEventData;
+class Level;
+class LocatingSystemAnchorCommStatusReplyData;
+class LocatingSystemConfigEventData;
+class LocatingSystemConfigReadingReplyData;
+class LocatingSystemStatusEventData;
+class NetworkConfigReadingReplyData;
+class NetworkServiceConfigReadingReplyData;
+class OPCUAConfigReadingReplyData;
+class OmBrelParametersReadingReplyData;
+class OpenProtocolConfigReply;
+class OutputEventStateMemory;
+class PINCodeUserAccessLevelEventData;
+class PSetReadingReplyData;
+class PingReadingReplyData;
+class PlexruleStatusEventData;
+class PortConfigReadingReplyData;
+class PsetInfoListReadingReplyData;
+class PsetListReadingReplyData;
+class QuorralParametersReadingReplyData;
+class RIMStatusEventData;
+class RemovableAccessoryConfigReadingReplyData;
+class ReportFormatListReadingReplyData;
+class ReportFormatReadingReplyData;
+class ResultInfoReadingReplyData;
+class ResultListByIDReadingReplyData;
+class SpindleParamReadingReplyData;
+class TUAvailableReadingReplyData;
+class TUListAvailableForPairingReadingReplyData;
+class TessenConfigChangedEventData;
+class TessenConfigInfoListReadingReplyData;
+class TessenConfigReadingReplyData;
+class TightUnitEventData;
+class ToolAvailableForPairingEventData;
+class ToolEEPROMReadingReplyData;
+class ToolGyroCalibrationAcknowledgeData;
+class ToolPairingStatusEventData;
+class ToolSingleParameterReadingReplyData;
+class ToolStartMotorAlignAcknowledgeData;
+class ToolStatusReadingReplyData;
+class TuConfigEventData;
+class TuConfigReadingReplyData;
+class TuListReadingReplyData;
+class TuManagerConfigReadingReplyData;
+class UnitParamReadingReplyData;
+class User;
+class UserInfoLogListByIDReadingReplyData;
+class UserInfoLogListByTUReadingReplyData;
+class UsrInfo;
+class VirtualCableLearningModeAccessReplyData;
+class VirtualCableLearningModeRecStopReplyData;
+class VortelHeadConfigReadingReplyData;
+class VortelHeadListReadingReplyData;
+class WorkGroupConfigReadingReplyData;
+class WriteTokenEventData;
+class WuiParametersReadingReplyData;
+
+class CommClient : public QObject {
+    Q_OBJECT
+public:
+    enum Enum_ConnectionState { DisconnectedState = 0, ConnectedState = 1, ConnectingState = 2 };
+    Q_ENUM(Enum_ConnectionState)
+
+    static constexpr int kDefaultTlsPort = 443;
+    static constexpr int kDefaultPlainPort = 63130;
+    static constexpr int kEchoIntervalMs = 10000;
+    static constexpr int kFirstEchoDelayMs = 100;
+    // Plain attempts after TLS failures between two session starts (acknowledged by the controller).
+    static constexpr int kMaxPlainRetries = 5;
+    // Reconnections after a broken stream wait this long, doubled at each one up to the maximum, and back to
+    // the first value at the next session start.
+    static constexpr int kFirstReconnectionDelayMs = 500;
+    static constexpr int kMaxReconnectionDelayMs = 30000;
+
+    explicit CommClient(QObject* parent);
+    ~CommClient() override;
+
+    void deleteClientLater();
+
+    // Connection (transport).
+    void connection(const QString& sIpAddress, int iSenderId, bool bEncrypt, int iPort);
+    void connectionPort(const QString& host, int port, int, bool bEncrypt);
+    void encryptSocket();
+    void disconnectCommClient(bool);
+    bool needToRetryUnencrypted(const QAbstractSocket::SocketError& socketError, const QSslSocket* socket);
+    static bool getNATConnectionInfo(int, QString& sAddress, int& iPortNo);
+
+    // Settings of the connections: the TLS settings (read from ClientTlsSettings::filePath() at each TLS
+    // connection unless given here), the ports used when the address names none, the echo cadence and the
+    // reconnection delays.
+    void setTlsSettings(const ClientTlsSettings& settings);
+    void setDefaultPorts(int tlsPort, int plainPort);
+    void setEchoIntervals(int firstEchoDelayMs, int echoIntervalMs);
+    void setReconnectionDelays(int firstMs, int maxMs);
+    // The wait before the next delayed reconnection.
+    int nextReconnectionDelay() const { return m_iReconnectionDelayMs; }
+
+    // Frame exchange and session.
+    RequestForKelvo3* createRequest(int iFrameId);
+    void sendData(RequestForKelvo3* request);
+    void endSession(bool);
+    void pingReadingRequest(PingCommand eCommand, const QString& sText);
+    void takeWriteToken();
+    void releaseWriteToken();
+    // Turns the frame just received into handling and signals.
+    virtual void decode();
+    // The receive loop on the bytes of a device (the socket's, when connected): cuts them into frames and hands
+    // each to decode; a header that cannot be read drops the connection.
+    void receiveFrames(QIODevice& device);
+
+    // Event subscriptions.
+    void eventSubscribeRequest(EnumRequestId eEventId);
+    void eventUnsubscribeRequest(EnumRequestId eEventId);
+    void newEventSubscribeRequest(Enum_SubscribeEventType eSubscriptionType);
+    void newEventUnsubscribeRequest(Enum_SubscribeEventType eSubscriptionType);
+    void newEventSubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId);
+    void newEventUnsubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId);
+
+    // Parameter and configuration reads.
+    void ctrlGenParamReading();
+    void unitParamReading(int iUnitId);
+    void spindleParamReading(int iSpindleId, bool bCache);
+    void networkConfigReading();
+    void peripheralConfigReading();
+    void toolSingleParamReadingRequest(int iToolId, Enum_DeviceParameterId eParameterId);
+    void deviceSingleParamReadingRequest(int iToolId, Enum_DeviceParameterId eParameterId, Enum_DeviceType eDeviceType);
+    void cableParamReadingRequest(int iToolId);
+    void driveParamReadingRequest(int iSpindleId);
+    void toolStatusReadingRequest(int iToolId);
+    void dateAndTimeReading();
+    void fieldbusParametersReading();
+    void accessManagerReading();
+    void userInfoLogStateReading();
+    void controllerCharacteristicsReadingRequest();
+    void customizedProtocolReadingRequest(Enum_CustomizedProtocol eProtocol);
+    void allIOEventStateReading();
+    void ioDeviceConfigGettingListRequest();
+    void ioDeviceConfigReadingRequest(int iDeviceIndex);
+    void ioConfigReading();
+    void autoBackupStatusReading();
+    void tuManagerConfigReading();
+    void tuConfigReadingRequest(int iUnitId);
+    void workingGroupInfoRequest();
+    void tuAvailableReadingRequest(int iUnitId, Enum_KelvoMonitor_Action eAction);
+
+    // Result, curve, PSet and log reads.
+    void resultInfoReading(int iUnitId);
+    void resultListByIdRequest(int iUnitId, int iFirstId, int iLastId);
+    void resultBinaryListByIdRequest(int iUnitId, int iFirstId, int iLastId);
+    void curveListReadingRequest(int iUnitId, int iToolId);
+    void curveReadingRequest(int iUnitId, unsigned int uiToolId, const QString& sCurveGuid);
+    void psetListReading(int iUnitId);
+    void psetInfoReading(int iUnitId, int iPsetId, const RhpString& sText);
+    void assemblyProcessListReading(int iUnitId);
+    void assemblyProcessReading(int iUnitId, int iAssemblyProcessId, const QString& sText);
+    void identifierTablePsetModeReadingRequest(int iUnitId);
+    void userInfoLogListByIdRequest(int iFirstId, int iLastId);
+    void userInfoLogListByTURequest(int iFirst, int iSecond, int iThird);
+    void apResultsInfoRequest(uint uiUnitId);
+    void apResultsByDateRequest(uint uiUnitId, time_t tStart, time_t tEnd, uint uiValue);
+    void apResultsByIDRequest(uint uiUnitId, uint uiFirstId, uint uiLastId);
+
+    // State, for the owner and the tests.
+    Enum_ConnectionState connectionState() const { return m_eConnectionState; }
+    int clientId() const { return m_iClientId; }
+    int senderId() const { return m_iSenderId; }
+    int protocolVersion() const { return m_iProtocolVersion; }
+    QString ipAddress() const { return m_sIpAddress; }
+    int port() const { return m_iPort; }
+    bool isWriteTokenTaken() const { return m_bWriteTokenTaken; }
+    bool isNoProxyMode() const { return m_bSetNoProxy; }
+    int plainRetries() const { return m_iNbRetry; }
+    // The socket of the current connection (null between connections).
+    QSslSocket* socket() const { return m_pSocket; }
+
+signals:
+    void sg_connectionStateChange(CommClient::Enum_ConnectionState eNewState);
+    void sg_TorqueUnitChange(Enum_TorqueUnit);
+    void ack(int iClientId, int iFrameId);
+    void deconnection(int iClientId, int iErrorId, int iIdFrame);
+    void clientError(QString sMsgError, QAbstractSocket::SocketError socketError);
+    void clientSSLWarning(QString sMsgError, QAbstractSocket::SocketError socketError);
+    void deserialisationError(int);
+    void newUsbFrontConnection(QString sData);
+    void newUsbFrontDeconnection();
+    void newUsbAccessLevelConnection(Level* pLevel);
+    void newAccessLevel(User* pUser, bool bFromWindowsLocal);
+    void sg_synchronizationStatus(int iTuId, int iToolId, bool bSynchroOnGoing, int iNbResults, int iNbCurves);
+    void sg_synchronizationProgress(int iTuId, int iToolId, int iMaximulValue, int iCurrentValue);
+    void sg_pingReplyData(PingReadingReplyData* pData);
+    void startSessionAck(int iClientId, bool bWriteToken);
+    void sgEndSessionAck(int iClientId);
+    void sg_AccessLevelIdentificationAck(QString sUserAccess);
+    void takeTokenOk(int iClientId);
+    void releaseTokenOk(int iClientId);
+    void dateAndTimeReply(DateAndTimeReadingReplyData* pData);
+    void psetListReply(PsetListReadingReplyData* pData);
+    void assemblyProcessListReply(AssemblyProcessListReadingReplyData* pData);
+    void assemblyProcessInfoReply(AssemblyProcessReadingReplyData* pData);
+    void identifierTablePsetModeReply(int iUnitId, QString sBuffer);
+    void fieldbusParametersReply(FieldbusParametersReadingReplyData* pData);
+    void sg_autoBackupStatus(bool bSIsAutoBackupStarted);
+    void sgControllerCharacteristics(QString sBuffer);
+    void sg_customizedProtocolReply(int iCustomizedProtocol, QString sBuffer);
+    void psetReply(PSetReadingReplyData* pData);
+    void curveReadingReply(CurveReadingReplyData* pData);
+    void curveListReadingReply(CurveListsReadingReplyData* pData);
+    void toolStatus(int iToolId, ToolStatusReadingReplyData* pData);
+    void toolParameter(ToolSingleParameterReadingReplyData*);
+    void cableParameter(int iToolId, CableParamReadingReplyData*);
+    void sg_driveParameterRead(int iToolId, DriveParamReadingReplyData*);
+    void deviceSingleParameter(DeviceSingleParameterReadingReplyData*);
+    void portConfigReply(PortConfigReadingReplyData* pData);
+    void ctrlGenParamReply(CtrlGenParamReadingReplyData* pData);
+    void unitParamReply(UnitParamReadingReplyData* pData);
+    void spindleParamReply(int iToolId, SpindleParamReadingReplyData* pData);
+    void networkConfigReply(NetworkConfigReadingReplyData* pData);
+    void sg_networkServiceConfigReply(NetworkServiceConfigReadingReplyData* pData);
+    void sg_opcuaConfigReadingReply(OPCUAConfigReadingReplyData* pData);
+    void sg_locatingSystemConfigReply(LocatingSystemConfigReadingReplyData* pData);
+    void sg_locatingSystemAnchorCommStatusReplyData(LocatingSystemAnchorCommStatusReplyData* pData);
+    void periphConfigReply(RhpString sPeriphConfigBuffer);
+    void resultInfoReadingReply(ResultInfoReadingReplyData* pData);
+    void resultListByIdReply(ResultListByIDReadingReplyData* pData);
+    void resultBinaryListByIdReply(BinaryResultListByIDReadingReplyData* pData);
+    void binaryInfoReply(BinaryInfoReadingReplyData* pData);
+    void sg_ioDeviceListReply(IODeviceConfigGettingListReplyData* pData);
+    void sg_ioDeviceConfigReply(QString sIOBuffer);
+    void sg_ioGeneralParametersReply(QString sIOBuffer);
+    void sg_removableAccessoriesList(RemovableAccessoryConfigReadingReplyData* pData);
+    void accessManagerReply(QString sBuffer);
+    void sgUserInfoLogState(int iCount, int iFirstId, int iLastId);
+    void sgUserInfoLogListById(UserInfoLogListByIDReadingReplyData* pData);
+    void sgUserInfoLogListByTU(UserInfoLogListByTUReadingReplyData* pData);
+    void sgTuManagerConfig(TuManagerConfigReadingReplyData* pData);
+    void sgTuConfig(TuConfigReadingReplyData* pData);
+    void sgTuList(TuListReadingReplyData* pData);
+    void apResultsInfoReply(APResultInfoReadingReplyData* pData);
+    void apResultsByDateReply(APResultListByDateReadingReplyData* pData);
+    void apResultsByIDReply(APResultListByIDReadingReplyData* pData);
+    void dumpInfoReply(GetDumpInfoReadingReplyData* pData);
+    void sg_TuAvailablReadingReply(TUAvailableReadingReplyData* pData);
+    void sg_FileRequestReply(FileRequestReplyData* pData);
+    void toolEEPROMReadingReply(ToolEEPROMReadingReplyData* pData);
+    void workgroupInfoReadingReply(WorkGroupConfigReadingReplyData* pData);
+    void allEventInputState(InputEventStateMemory* pInEvStMem);
+    void allEventOutputState(OutputEventStateMemory* pOutEvStMem);
+    void allEventState(EventStateMemory* pEvStMem);
+    void allPhysicalInputState(int iNbElt, int* piState);
+    void allPhysicalOutputState(int iNbElt, int* piState);
+    void eventInputState(int iEvent, int iTightenigUnit, int iSpindle, int iState);
+    void eventOutputState(int iEvent, int iTightenigUnit, int iSpindle, int iState);
+    void langOrUnitChange(int iLangNum, int iUnitTork, int iUnitSpeed);
+    void sg_DistanceUnitChanged(int iDistanceUnit);
+    void setAccessLevel(bool bKeyWithAccessRight, QString sUserName, QString sAccessName, QString sExpirationDate);
+    void sgIOConfigReadingReply(IOConfigReadingReplyData* pData);
+    void sgKelvoNetConfigReadingReply(KelvonetParametersReadingReplyData* pData);
+    void sgOpenProtocolConfigReadingReply(OpenProtocolConfigReply* pData);
+    void sgQuorralConfigReadingReply(QuorralParametersReadingReplyData* pData);
+    void sgOmBrelConfigReadingReply(OmBrelParametersReadingReplyData* pData);
+    void sgWuiConfigReadingReply(WuiParametersReadingReplyData* pData);
+    void sgPsetInfoListReadingReply(PsetInfoListReadingReplyData* pData);
+    void sgAPInfoListReadingReply(APInfoListReadingReplyData* pData);
+    void sgForceEventRequestReply(ForceInputEventRequestReplyData* pData);
+    void endFittingListReply(EndFittingListReadingReplyData*);
+    void endFittingDataReply(EndFittingConfigReadingReplyData*);
+    void vortelmHeadListReply(VortelHeadListReadingReplyData*);
+    void vortelmHeadDataReply(VortelHeadConfigReadingReplyData*);
+    void sendPsetSelected(int iPsetId, int iUnitId, bool bIsResult);
+    void sendAssemblyProcessSelected(int iUnitId, int iAssemblyProcessId, bool bIsResult);
+    void readEvent();
+    void toolLocked(int iToolId, bool bToolLock);
+    void sgToolLockState(int iToolId, QList<int>& qlToolLock, bool bServiceStatusForLooseningLocks);
+    void sendUsbKeyAttached(Enum_UsbPorts tUsbPort, QString sPersistedUSBKey);
+    void sendUsbKeyDetached(Enum_UsbPorts tUsbPort);
+    void accessLevelEvent(QString sAccessLevel);
+    void generalParamEvent(GeneralParamEventData* pData);
+    void tightUnitEvent(TightUnitEventData* pData);
+    void tuMgrConfigEvent(TuConfigEventData* pData);
+    void fieldbusDataModificationEvent(FieldbusDataModificationEventData* pData);
+    void fieldbusConnectionStatusEvent(FieldbusConnectionStatusEventData* pData);
+    void accessManagerEvent(QString sBuffer);
+    void userInfoHandlerSignal(UsrInfo* pUsrInfo);
+    void sg_userInfoAcknowledged(QString);
+    void tessenConfigChangedEvent(TessenConfigChangedEventData* pData);
+    void hardInputState(int iIndice, int iState);
+    void hardOutputState(int iIndice, int iState);
+    void reportFormatList(ReportFormatListReadingReplyData* pData);
+    void geoLockPositionReply(GeoLockPositionReadingReplyData* pData);
+    void geoLockLastPositionReply(GeoLockLastPositionReadingReplyData* pData);
+    void geoLockPositionList(GeoLockPositionsListReadingReplyData* pData);
+    void reportFormat(ReportFormatReadingReplyData* pData);
+    void motorAlignAck(int iToolId, ToolStartMotorAlignAcknowledgeData* pData);
+    void calibrationAck(int iToolId, QString sBuffer);
+    void sgToolConnected(int iUnitId, int iToolId, bool isToolConnected, bool bCanBeDeprecated);
+    void sg_cableConnected(int iUnitId, int iToolId, bool isCableConnected);
+    void sg_driveConnected(int iUnitId, int iToolId, bool isDriveConnected);
+    void sgGeneralBoxParamEvent(QString sBuffer);
+    void curveEvent(int iUnitId, QString sBuffer);
+    void sgPlexruleEvent(int iUnitId, QString sBuffer);
+    void sgActivePsetModified(int iTuId);
+    void sgCurveBinaryEvent(CurveBinaryEventData* pData);
+    void sgCustomizedProtocolStatusActivated(int iCustomizedProtocol, bool bActivated);
+    void sgCustomizedProtocolStatusConnected(int iCustomizedProtocol, bool bConnected);
+    void sgDisplayUserInfo(QString sBuffer);
+    void sgClearUserInfo();
+    void sgIdentifierTableReadingAck(QString sBuffer);
+    void tighteningCountersReply(CountersReadingReplyData* pData);
+    void sgAdvancedDiagnosticReadReply(int iPeriod);
+    void sg_PairingConnection(ToolAvailableForPairingEventData* pData);
+    void sg_PairingStatus(ToolPairingStatusEventData* pData);
+    void sg_PairingList(TUListAvailableForPairingReadingReplyData* pData);
+    void sg_plexruleStatus(PlexruleStatusEventData* pData);
+    void sg_gyroCalibrationResult(ToolGyroCalibrationAcknowledgeData* pData);
+    void sg_TransferPeripheralsConfigFailed(int iClientId, int iFrameId);
+    void sg_rimStatusEvent(RIMStatusEventData* pData);
+    void sg_tuTypeList(QMap<uint,Enum_TypeTU> mapTuType);
+    void sg_identifierDisplayEvent(IdentifierDisplayEventData* pData);
+    void sg_locatingSystemStatus(LocatingSystemStatusEventData* pData);
+    void sg_tessenConfigReadingReplyData(TessenConfigReadingReplyData* pData);
+    void sg_tessenConfigInfoListReadingReplyData(TessenConfigInfoListReadingReplyData* pData);
+    void sg_virtualCableLearningModeAccessReplyData(VirtualCableLearningModeAccessReplyData* pData);
+    void sg_virtualCableLearningModeRecStopReplyData(VirtualCableLearningModeRecStopReplyData* pData);
+    void sg_virtualCableLearningModeCheckStatus(Enum_LocatingSystem_LearningModeCheckStatus eStatus);
+    void sg_locatingSystemConfigEventData(LocatingSystemConfigEventData* pData);
+    void sg_positioningSystemReadReply(KravionSystemConfigReadingReplyData*);
+    void sg_kravionSystemStatusEventData(KravionSystemStatusEventData* pData);
+    void sg_tagLastPositionReadingReply(GeoLocKravionLastPositionReadingReplyData* pData);
+    void sg_vwxmlGroupsStatus(QSharedPointer<RhpBinary> pData);
+    void sg_writeTokenEvent(WriteTokenEventData* pData);
+    void sg_PinCodeUserAccessLevelEvent(PINCodeUserAccessLevelEventData* pData);
+    void sg_ConfigChangeTraceability(ConfigChangeTraceabilityReadingReplyData* pData);
+    void sg_authenticationStatusChanged(AccessControlStatusEventData* pData);
+    void sg_logoutSucceed();
+    void sg_authenticationResult(bool bSucceed);
+    void sg_accessControlWrittingSettingSucceed();
+    void sg_tokenAlreadyTaken();
+
+public slots:
+    void tryReconnection();
+    void connectionSlot(QString sIpAddress, int iSenderId, int iPort);
+    void connectionSlot(QString sIpAddress, int iSenderId);
+    void deleteClient();
+    void receiveClientData();
+    void tcpSocketClientError(QString sMsg);
+    void displayError(QAbstractSocket::SocketError socketError);
+    void displayStateChanged(QAbstractSocket::SocketState socketState);
+    void connexion_OK();
+    void sendEcho();
+    void sslErrors(QList<QSslError> errors);
+
+protected:
+    // The frames that the session handles itself; false for any other frame id.
+    bool decodeSessionFrame(int iFrameId);
+    // Handling of a frame outside the session's: the dispatch of replies and events plugs in here. The base
+    // logs the frame id and emits nothing.
+    virtual void decodeOtherFrame(int iFrameId);
+    FrameFromKelvo3* receiveFrame() const { return m_pFrameFromKelvo3; }
+
+private slots:
+    void onReconnectionTimeout();
+
+private:
+    void setConnectionState(Enum_ConnectionState eState);
+    // A reconnection after the wait of the growing delay (no loop at once on a broken stream).
+    void scheduleReconnection();
+    // Fills the payload of a request and sends it; the frame is deleted in every case.
+    template <class Data, class Fill>
+    void sendRequest(int iFrameId, const char* errorText, Fill fill);
+    void sendBareRequest(int iFrameId);
+    // Writes the frame's bytes when connected; see sendData.
+    void writeFrame(const QByteArray& bytes);
+
+    int m_iClientId = 0;
+    int m_iSenderId = -1;
+    int m_iProtocolVersion = 10;
+    QObject* m_pParent = nullptr;
+    QPointer<QSslSocket> m_pSocket;
+    QString m_sIpAddress = QStringLiteral("0.0.0.0");
+    int m_iPort = -1;
+    QString m_sLocalAddress = QStringLiteral("0.0.0.0");
+    Enum_ConnectionState m_eConnectionState = DisconnectedState;
+    unsigned int m_uiTimeout = 30000;
+    char headerRecv[31] = {};
+    qint64 iStatus = 0;
+    FrameFromKelvo3* m_pFrameFromKelvo3 = nullptr;
+    QTimer* m_pEchoTimer = nullptr;
+    bool m_bSetNoProxy = false;
+    bool m_bWriteTokenTaken = false;
+    int m_iNbRetry = 0;
+
+    ClientTlsSettings itsTlsSettings;
+    bool m_bTlsSettingsGiven = false;
+    bool m_bEncrypted = true;
+    int m_iDefaultTlsPort = kDefaultTlsPort;
+    int m_iDefaultPlainPort = kDefaultPlainPort;
+    int m_iFirstEchoDelayMs = kFirstEchoDelayMs;
+    int m_iEchoIntervalMs = kEchoIntervalMs;
+    int m_iFirstReconnectionDelayMs = kFirstReconnectionDelayMs;
+    int m_iMaxReconnectionDelayMs = kMaxReconnectionDelayMs;
+    int m_iReconnectionDelayMs = kFirstReconnectionDelayMs;
+    QTimer* m_pReconnectionTimer = nullptr;
+    // The device of the running receive loop; cleared when the connection ends, which stops the loop.
+    QIODevice* m_pReceiving = nullptr;
+};
+
+Q_DECLARE_METATYPE(CommClient::Enum_ConnectionState)

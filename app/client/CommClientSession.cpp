@@ -1,0 +1,278 @@
+// The frame exchange of the controller client: building and writing request frames, the session frames
+// (start, echo, end, write token, ping) and the receive loop that cuts the byte stream into frames.
+#include "client/CommClient.h"
+
+#include "protocol/AcknowledgeData.h"
+#include "protocol/FrameFromKelvo3.h"
+#include "protocol/Kelvo3FrameHeader.h"
+#include "protocol/PingReadingReplyData.h"
+#include "protocol/PingReadingRequestData.h"
+#include "protocol/RequestForKelvo3.h"
+#include "protocol/StartSessionAcknowledgeData.h"
+#include "utils/AppLog.h"
+#include "utils/FunctionName.h"
+
+#include <QSslSocket>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+const char* const kUnit = "CommClientSession.cpp";
+constexpr int kHeaderLength = Kelvo3FrameHeader::kHeaderLength;
+// Frame ids of the session.
+constexpr int kStartSession = 1;
+constexpr int kStartSessionAck = 2;
+constexpr int kEndSession = 3;
+constexpr int kEndSessionAck = 4;
+constexpr int kEcho = 5;
+constexpr int kEchoAnswer = 6;
+constexpr int kTakeWriteToken = 7;
+constexpr int kReleaseWriteToken = 8;
+constexpr int kAcknowledge = 101;
+constexpr int kPingRequest = 341;
+constexpr int kPingReply = 342;
+// Refusal of the write token: another client holds it.
+constexpr int kTokenTakenError = 12;
+
+QByteArray toBytes(const RhpBinary& binary)
+{
+    return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
+}
+} // namespace
+
+RequestForKelvo3* CommClient::createRequest(int iFrameId)
+{
+    Kelvo3FrameHeader header;
+    header.setSenderId(m_iSenderId);
+    header.setClientId(m_iClientId);
+    header.setProtocolVersion(m_iProtocolVersion);
+    header.setFrameId(iFrameId);
+    return new RequestForKelvo3(header);
+}
+
+void CommClient::sendData(RequestForKelvo3* request)
+{
+    if (request == nullptr)
+        return;
+    writeFrame(toBytes(request->encodeBinary()));
+}
+
+void CommClient::writeFrame(const QByteArray& bytes)
+{
+    if (m_eConnectionState != ConnectedState) {
+        APP_CRITICAL(kUnit, QStringLiteral(" cannot emit : Connection state != ConnectedState"));
+        return;
+    }
+    if (m_pSocket) {
+        const qint64 written = m_pSocket->write(bytes);
+        if (m_pEchoTimer)
+            m_pEchoTimer->start(m_iEchoIntervalMs);
+        if (written != -1)
+            return;
+    }
+    APP_CRITICAL(kUnit, QStringLiteral("!"));
+}
+
+void CommClient::connexion_OK()
+{
+    APP_DEBUG(kUnit, QString());
+    RequestForKelvo3* request = createRequest(kStartSession);
+    const QByteArray bytes = toBytes(request->encodeBinary());
+    if (m_pSocket) {
+        if (m_pSocket->write(bytes) == -1) {
+            APP_CRITICAL(kUnit, QStringLiteral(": erreur de connexion"));
+        } else {
+            if (!m_pEchoTimer) {
+                m_pEchoTimer = new QTimer(this);
+                m_pEchoTimer->setInterval(m_iEchoIntervalMs);
+                connect(m_pEchoTimer, &QTimer::timeout, this, &CommClient::sendEcho);
+            }
+            QTimer::singleShot(m_iFirstEchoDelayMs, this, &CommClient::sendEcho);
+        }
+    }
+    delete request;
+}
+
+void CommClient::sendEcho()
+{
+    RequestForKelvo3* request = createRequest(kEcho);
+    sendData(request);
+    delete request;
+}
+
+void CommClient::endSession(bool)
+{
+    APP_DEBUG(kUnit, QStringLiteral(": send frame Enum_END_SESSION"));
+    RequestForKelvo3* request = createRequest(kEndSession);
+    sendData(request);
+    delete request;
+}
+
+void CommClient::takeWriteToken()
+{
+    APP_DEBUG(kUnit, QString());
+    RequestForKelvo3* request = createRequest(kTakeWriteToken);
+    sendData(request);
+    delete request;
+}
+
+void CommClient::releaseWriteToken()
+{
+    if (!m_bWriteTokenTaken)
+        return;
+    APP_DEBUG(kUnit, QString());
+    RequestForKelvo3* request = createRequest(kReleaseWriteToken);
+    sendData(request);
+    delete request;
+}
+
+void CommClient::pingReadingRequest(PingCommand eCommand, const QString& sText)
+{
+    RequestForKelvo3* request = createRequest(kPingRequest);
+    auto* data = dynamic_cast<PingReadingRequestData*>(request->getPayload());
+    if (data) {
+        data->setECommand(static_cast<int32_t>(eCommand));
+        data->setSIPAddr(qStringToRhpString(sText));
+        sendData(request);
+    } else {
+        APP_CRITICAL(kUnit, QStringLiteral(": pData error"));
+    }
+    delete request;
+}
+
+void CommClient::receiveClientData()
+{
+    if (m_eConnectionState != ConnectedState)
+        return;
+    if (!m_pSocket) {
+        APP_CRITICAL(kUnit, QStringLiteral(": tcpSocketClient is NULL !"));
+        return;
+    }
+    if (!m_pSocket->isOpen())
+        return;
+    receiveFrames(*m_pSocket);
+}
+
+void CommClient::receiveFrames(QIODevice& device)
+{
+    // Every complete frame already received is handled, in order, before the call returns; a frame whose
+    // payload does not decode is reported and the loop goes on with the next one. The loop stops as soon as
+    // the device is no longer the one being received from (a receiver disconnected the client).
+    m_pReceiving = &device;
+    for (;;) {
+        if (iStatus == 0) {
+            if (device.bytesAvailable() < kHeaderLength)
+                return;
+            iStatus = device.read(headerRecv, kHeaderLength);
+            headerRecv[kHeaderLength] = '\0';
+            if (iStatus != kHeaderLength) {
+                const QString message =
+                    QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) +
+                    QStringLiteral(": error : impossible to read the tcpSocketClient. iStatus = %1").arg(-1);
+                APP_CRITICAL(kUnit, message);
+                tcpSocketClientError(message);
+                return;
+            }
+        }
+        if (!m_pFrameFromKelvo3) {
+            APP_CRITICAL(kUnit, QStringLiteral(": error with pFrameFromKelvo3"));
+            return;
+        }
+        // A header that does not decode, or announces a length its version cannot carry, leaves no way to
+        // find the next frame: the connection is dropped.
+        if (m_pFrameFromKelvo3->decodeHeader(headerRecv, kHeaderLength) != 0) {
+            const QString text = QStringLiteral(": error : cannot deserialise header !! headerRecv = %1 / iStatus = %2")
+                                     .arg(QString::fromLatin1(headerRecv, kHeaderLength))
+                                     .arg(iStatus);
+            APP_CRITICAL(kUnit, text);
+            tcpSocketClientError(QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) + text);
+            return;
+        }
+        const Kelvo3FrameHeader& header = m_pFrameFromKelvo3->getFrameHeader();
+        m_iClientId = header.getClientId();
+        const int length = header.getPayloadLength();
+        if (device.bytesAvailable() < length)
+            return;
+        m_iProtocolVersion = std::min(header.getProtocolVersion(), 10);
+        // The buffer is as long as the header announced, which the header's decoding bounded.
+        QByteArray payload = device.read(length);
+        iStatus = 0;
+        const int iFrameId = header.getFrameId();
+        if (payload.size() != length ||
+            m_pFrameFromKelvo3->decodeData(payload.data(), static_cast<int32_t>(length)) != 0) {
+            APP_CRITICAL(kUnit, QStringLiteral(": iFrameId = %1 : cannot deserialise data : %2")
+                                    .arg(iFrameId)
+                                    .arg(QString::fromLatin1(headerRecv, kHeaderLength)));
+            emit deserialisationError(iFrameId);
+        } else {
+            decode();
+        }
+        if (m_pReceiving != &device) {
+            APP_CRITICAL(kUnit, QStringLiteral(": tcpSocketClient has been deleted"));
+            return;
+        }
+    }
+}
+
+void CommClient::decode()
+{
+    if (!m_pFrameFromKelvo3)
+        return;
+    const int iFrameId = m_pFrameFromKelvo3->getFrameHeader().getFrameId();
+    if (!decodeSessionFrame(iFrameId))
+        decodeOtherFrame(iFrameId);
+}
+
+bool CommClient::decodeSessionFrame(int iFrameId)
+{
+    Kelvo3FrameData* payload = m_pFrameFromKelvo3->getPayload();
+    switch (iFrameId) {
+    case kStartSessionAck: {
+        auto* data = dynamic_cast<StartSessionAcknowledgeData*>(payload);
+        // A running session: the next broken stream waits the first delay again, and the plain fall-backs are
+        // counted anew. (A TLS socket reports its connection before its handshake, so counting from there
+        // would never reach the limit.)
+        m_iReconnectionDelayMs = m_iFirstReconnectionDelayMs;
+        m_iNbRetry = 0;
+        emit startSessionAck(m_iClientId, data != nullptr && data->getBWrite());
+        return true;
+    }
+    case kEndSessionAck:
+        emit sgEndSessionAck(m_iClientId);
+        return true;
+    case kEchoAnswer:
+        return true;
+    case kPingReply:
+        emit sg_pingReplyData(dynamic_cast<PingReadingReplyData*>(payload));
+        return true;
+    case kAcknowledge: {
+        auto* data = dynamic_cast<AcknowledgeData*>(payload);
+        if (!data)
+            return true;
+        const int acknowledged = data->getIAcknowledgedFrameId();
+        const bool accepted = data->getIStatus() == 1;
+        if (acknowledged == kTakeWriteToken && accepted) {
+            m_bWriteTokenTaken = true;
+            emit takeTokenOk(m_iClientId);
+        } else if (acknowledged == kReleaseWriteToken && accepted) {
+            m_bWriteTokenTaken = false;
+            emit releaseTokenOk(m_iClientId);
+        } else if (acknowledged == kTakeWriteToken && data->getIErrorId() == kTokenTakenError) {
+            emit sg_tokenAlreadyTaken();
+        } else if (accepted) {
+            emit ack(m_iClientId, acknowledged);
+        } else {
+            emit deconnection(m_iClientId, data->getIErrorId(), acknowledged);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CommClient::decodeOtherFrame(int iFrameId)
+{
+    APP_DEBUG(kUnit, QStringLiteral(": iFrameId = %1 : no handling").arg(iFrameId));
+}

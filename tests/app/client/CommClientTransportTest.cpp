@@ -1,0 +1,228 @@
+// The connection of the controller client against simulated controllers over loopback, with real TLS: the
+// choice of address and port, the state signals, the end of a session, TLS failures and the plain fall-back.
+#include "ClientLoopback.h"
+
+#include "LogCapture.h"
+
+#include <QSslSocket>
+
+#include <vector>
+
+namespace {
+
+struct AddressCase {
+    const char* name;
+    // %1 is the port of the TLS controller.
+    const char* address;
+    bool encrypt;
+    // Which controller takes the session: 't' the TLS one, 'p' the plain one, 0 none (the client reports an
+    // error).
+    char reached;
+};
+
+} // namespace
+
+using CommClientTransport = ClientLoopback;
+
+// An address may name its port ("host:port", 1 to 65534), used only with TLS; without one TLS goes to the TLS
+// port and plain to the plain port; anything else after ":" makes the whole text the host.
+TEST_F(CommClientTransport, AddressAndPortTable)
+{
+    const std::vector<AddressCase> cases = {
+        {"tls default port", "127.0.0.1", true, 't'},
+        {"plain default port", "127.0.0.1", false, 'p'},
+        {"tls named port", "127.0.0.1:%1", true, 't'},
+        {"plain ignores named port", "127.0.0.1:%1", false, 'p'},
+        {"port zero", "127.0.0.1:0", true, 0},
+        {"port 65535", "127.0.0.1:65535", true, 0},
+        {"port not a number", "127.0.0.1:x", true, 0},
+    };
+    for (const AddressCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SimulatedController tls;
+        listenTls(tls);
+        SimulatedController plain;
+        ASSERT_TRUE(plain.listenPlain());
+        SimulatedController other; // the TLS default when the address names the port
+        listenTls(other);
+        CommClient client(nullptr);
+        client.setTlsSettings(tlsSettings());
+        QString address = QString::fromLatin1(row.address);
+        address.replace(QStringLiteral("%1"), QString::number(tls.port()));
+        const bool named = address.contains(QLatin1Char(':'));
+        client.setDefaultPorts(named ? other.port() : tls.port(), plain.port());
+        QSignalSpy started(&client, &CommClient::startSessionAck);
+        QSignalSpy failed(&client, &CommClient::clientError);
+        client.connection(address, 0, row.encrypt, -1);
+        ASSERT_TRUE(waitFor([&] { return started.count() + failed.count() > 0; }));
+        EXPECT_EQ(client.ipAddress(), address);
+        if (row.reached == 0) {
+            EXPECT_EQ(started.count(), 0);
+            EXPECT_EQ(tls.acceptedConnections() + plain.acceptedConnections() + other.acceptedConnections(), 0);
+            continue;
+        }
+        ASSERT_EQ(started.count(), 1);
+        SimulatedController& reached = row.reached == 't' ? tls : plain;
+        EXPECT_EQ(reached.countReceived(1), 1);
+        EXPECT_EQ(client.socket()->peerPort(), reached.port());
+        EXPECT_EQ(client.socket()->isEncrypted(), row.encrypt);
+        EXPECT_EQ(other.acceptedConnections(), 0);
+    }
+}
+
+TEST_F(CommClientTransport, Ipv6LoopbackConnectsToTheDefaultPort)
+{
+    SimulatedController controller;
+    listenTls(controller, false, QHostAddress::LocalHostIPv6);
+    client->setDefaultPorts(controller.port(), 1);
+    QSignalSpy started(client.get(), &CommClient::startSessionAck);
+    client->connection(QStringLiteral("::1"), 0, true, -1);
+    ASSERT_TRUE(waitFor([&] { return started.count() > 0; }));
+    EXPECT_EQ(client->socket()->peerAddress(), QHostAddress(QHostAddress::LocalHostIPv6));
+}
+
+TEST_F(CommClientTransport, StatesFollowTheSocketAndDisconnectionEndsTheSession)
+{
+    SimulatedController controller;
+    listenTls(controller);
+    QSignalSpy states(client.get(), &CommClient::sg_connectionStateChange);
+    QSignalSpy released(client.get(), &CommClient::releaseTokenOk);
+    startSession(controller);
+    ASSERT_GE(states.count(), 2);
+    EXPECT_EQ(states.at(0).at(0).value<CommClient::Enum_ConnectionState>(), CommClient::ConnectingState);
+    EXPECT_EQ(states.last().at(0).value<CommClient::Enum_ConnectionState>(), CommClient::ConnectedState);
+    EXPECT_EQ(released.count(), 0);
+
+    states.clear();
+    client->disconnectCommClient(false);
+    ASSERT_TRUE(waitFor([&] { return controller.countReceived(3) == 1; }));
+    ASSERT_EQ(states.count(), 1);
+    EXPECT_EQ(states.at(0).at(0).value<CommClient::Enum_ConnectionState>(), CommClient::DisconnectedState);
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_EQ(released.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(client->socket(), nullptr);
+
+    // Again: nothing left to close, nothing emitted.
+    LogCapture log;
+    client->disconnectCommClient(false);
+    EXPECT_EQ(states.count(), 1);
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_TRUE(log.contains("tcpSocketClient is NULL !"));
+}
+
+struct TlsFailureCase {
+    const char* name;
+    bool foreignServer;     // the controller's certificate is signed by a CA the client does not trust
+    bool missingClientKey;  // the client has no usable key
+    bool allowPlain;        // the user's switch
+};
+
+// A TLS failure is an error unless the user allows the plain fall-back; a fall-back is never silent.
+TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
+{
+    const std::vector<TlsFailureCase> cases = {
+        {"untrusted controller, no fall-back", true, false, false},
+        {"untrusted controller, fall-back allowed", true, false, true},
+        {"client without key, no fall-back", false, true, false},
+        {"client without key, fall-back allowed", false, true, true},
+    };
+    for (const TlsFailureCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SimulatedController tls;
+        listenTls(tls, row.foreignServer);
+        SimulatedController plain;
+        ASSERT_TRUE(plain.listenPlain());
+        CommClient client(nullptr);
+        ClientTlsSettings settings = tlsSettings();
+        settings.allowPlainFallback = row.allowPlain;
+        if (row.missingClientKey)
+            settings.keyFile = folder()->path() + QStringLiteral("/absent.key");
+        client.setTlsSettings(settings);
+        client.setDefaultPorts(tls.port(), plain.port());
+        QSignalSpy started(&client, &CommClient::startSessionAck);
+        QSignalSpy failed(&client, &CommClient::clientError);
+        QSignalSpy warned(&client, &CommClient::clientSSLWarning);
+        client.connection(QStringLiteral("127.0.0.1"), 0, true, -1);
+        ASSERT_TRUE(waitFor([&] { return started.count() + failed.count() > 0; }));
+        if (row.allowPlain) {
+            ASSERT_EQ(started.count(), 1);
+            EXPECT_EQ(plain.countReceived(1), 1);
+            EXPECT_FALSE(client.socket()->isEncrypted());
+            EXPECT_EQ(client.plainRetries(), 0); // back to zero at the session start
+            ASSERT_GE(warned.count(), 1);
+            EXPECT_TRUE(warned.last().at(0).toString().contains(QStringLiteral("retrying in standard mode")));
+        } else {
+            EXPECT_EQ(started.count(), 0);
+            EXPECT_EQ(plain.acceptedConnections(), 0);
+            ASSERT_EQ(failed.count(), 1);
+            if (row.foreignServer) {
+                EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(),
+                          QAbstractSocket::SslHandshakeFailedError);
+            }
+        }
+        if (row.foreignServer) {
+            // The certificate error itself is reported before the handshake fails.
+            ASSERT_GE(warned.count(), 1);
+            EXPECT_EQ(warned.at(0).at(1).value<QAbstractSocket::SocketError>(),
+                      QAbstractSocket::SslHandshakeFailedError);
+        }
+    }
+}
+
+TEST_F(CommClientTransport, NatInformationIsNeverConfigured)
+{
+    QString address = QStringLiteral("x");
+    int port = 7;
+    EXPECT_FALSE(CommClient::getNATConnectionInfo(1, address, port));
+    EXPECT_TRUE(address.isEmpty());
+    EXPECT_EQ(port, -1);
+}
+
+// Plain fall-backs are counted from one session start to the next: after five, a TLS failure is an error.
+TEST_F(CommClientTransport, AtMostFivePlainFallbacksBetweenSessionStarts)
+{
+    SimulatedController tls;
+    listenTls(tls, true);
+    SimulatedController closed; // a port nobody listens on once the controller is gone
+    ASSERT_TRUE(closed.listenPlain());
+    const quint16 plainPort = closed.port();
+    closed.close();
+    ClientTlsSettings settings = tlsSettings();
+    settings.allowPlainFallback = true;
+    client->setTlsSettings(settings);
+    client->setDefaultPorts(tls.port(), plainPort);
+    QSignalSpy failed(client.get(), &CommClient::clientError);
+    for (int attempt = 1; attempt <= 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        client->connection(QStringLiteral("127.0.0.1"), 0, true, -1);
+        ASSERT_TRUE(waitFor([&] { return failed.count() == attempt; }));
+        const auto error = failed.last().at(1).value<QAbstractSocket::SocketError>();
+        if (attempt <= 5) {
+            // The plain attempt was refused.
+            EXPECT_EQ(error, QAbstractSocket::ConnectionRefusedError);
+            EXPECT_EQ(client->plainRetries(), attempt);
+        } else {
+            EXPECT_EQ(error, QAbstractSocket::SslHandshakeFailedError);
+            EXPECT_EQ(client->plainRetries(), 5);
+        }
+    }
+}
+
+// A connected client ends its session when it is destroyed; one that never connected has nothing to close.
+TEST_F(CommClientTransport, DestroyingAClientEndsItsSession)
+{
+    SimulatedController controller;
+    listenTls(controller);
+    startSession(controller);
+    QSignalSpy states(client.get(), &CommClient::sg_connectionStateChange);
+    client.reset();
+    ASSERT_TRUE(waitFor([&] { return controller.countReceived(3) == 1; }));
+    ASSERT_EQ(states.count(), 1);
+    EXPECT_EQ(states.at(0).at(0).value<CommClient::Enum_ConnectionState>(), CommClient::DisconnectedState);
+
+    CommClient never(nullptr);
+    EXPECT_EQ(never.socket(), nullptr);
+    EXPECT_EQ(never.senderId(), -1);
+    EXPECT_EQ(never.ipAddress(), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(never.port(), -1);
+}

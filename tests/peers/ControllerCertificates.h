@@ -1,0 +1,30 @@
+// ControllerCertificates: the certificates of a simulated controller and of the analyzer, made with the openssl
+// command line in a folder of the caller: a CA, a server certificate signed by it (common name
+// "kelvo-controller"), a client certificate signed by it whose key is encrypted with a pass phrase kept in a
+// file only the user can read, and a second, foreign CA with a server certificate of its own for failed
+// handshakes.
+// Not thread-safe: made once by a test or the simulator's main.
+#pragma once
+
+#include <QString>
+
+class ControllerCertificates {
+public:
+    static const char* const kPeerName;
+
+    // Makes every file in folder; false (and the openssl output in error) when a command fails.
+    bool make(const QString& folder, QString& error);
+
+    QString caCertificate;
+    QString serverCertificate;
+    QString serverKey;
+    QString clientCertificate;
+    QString clientKey;
+    QString clientKeyPassPhraseFile;
+    QString foreignCaCertificate;
+    QString foreignServerCertificate;
+    QString foreignServerKey;
+
+private:
+    bool run(const QString& folder, const QStringList& arguments, QString& error);
+};

@@ -1,0 +1,117 @@
+// SimulatedController: a tightening controller on a local port for tests and for trying the analyzer without
+// one: it speaks the frame layer (TLS with a client certificate, or plain), answers the session frames (start,
+// echo, end, write token), answers reads with the reply frame of the next id, records every frame it receives,
+// pushes frames or raw bytes on demand, and misbehaves on demand (slow or byte-by-byte delivery, frames cut in
+// the middle, garbage, wrong lengths, dropped connections, refusals, another protocol version).
+// Loop thread only.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class Kelvo3FrameData;
+class QSslSocket;
+class QTimer;
+class SimulatedControllerServer;
+
+class SimulatedController : public QObject {
+    Q_OBJECT
+public:
+    enum Behaviour {
+        Normal,       // each frame in one write
+        Slow,         // each frame in pieces of 7 bytes, one piece per 2 ms
+        ByteByByte,   // each frame one byte at a time
+        CutMidFrame,  // the first half of the next frame, then the connection is closed
+        Garbage,      // bytes that are no frame, as many as the frame would have had
+        WrongLength,  // the header announces a negative payload length
+        DropOnConnect // every new connection is closed at once
+    };
+    struct ReceivedFrame {
+        int frameId = 0;
+        int senderId = 0;
+        int clientId = 0;
+        int protocolVersion = 0;
+        QByteArray header;
+        QByteArray payload;
+    };
+
+    explicit SimulatedController(QObject* parent = nullptr);
+    ~SimulatedController() override;
+
+    // Listens with TLS (the files of ControllerCertificates) or plain; port 0 picks a free one.
+    bool listenTls(const QString& certificateFile, const QString& keyFile, const QString& caFile,
+                   const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
+    bool listenPlain(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
+    quint16 port() const;
+    // Stops listening; open connections stay.
+    void close();
+    QString errorString() const { return itsError; }
+
+    void setBehaviour(Behaviour behaviour) { itsBehaviour = behaviour; }
+    // Protocol version and client id written in the headers of its frames.
+    void setProtocolVersion(int version) { itsProtocolVersion = version; }
+    void setClientId(int clientId) { itsClientId = clientId; }
+    // Whether the start of a session grants writing.
+    void setWriteRight(bool writeRight) { itsWriteRight = writeRight; }
+    // Answers requests of that frame id with a refusal carrying that error code (0 forgets the refusal).
+    void refuse(int frameId, int errorCode);
+    // No answer at all to requests of that frame id.
+    void ignore(int frameId) { itsIgnored.insert(frameId, true); }
+
+    // The bytes of a frame of this controller: its header and the payload of the frame id, filled by fill.
+    QByteArray frameBytes(int frameId, const std::function<void(Kelvo3FrameData*)>& fill = nullptr) const;
+    // Sends to every open connection, with the current behaviour.
+    void sendBytes(const QByteArray& bytes);
+    void sendFrame(int frameId, const std::function<void(Kelvo3FrameData*)>& fill = nullptr);
+    // Closes every connection.
+    void dropConnections();
+
+    const QList<ReceivedFrame>& received() const { return itsReceived; }
+    int countReceived(int frameId) const;
+    // Connections accepted so far, and open now.
+    int acceptedConnections() const { return itsAccepted; }
+    int openConnections() const;
+
+signals:
+    void frameReceived(int frameId);
+    void connectionAccepted();
+    void connectionClosed();
+    // A header that does not decode: the connection is closed.
+    void badFrame();
+
+private:
+    struct Connection {
+        QPointer<QSslSocket> socket;
+        QByteArray input;
+        QByteArray output;
+        QTimer* drip = nullptr;
+        int piece = 0;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QSslSocket* socket);
+    void answer(Connection& connection, const ReceivedFrame& frame);
+    void deliver(Connection& connection, QByteArray bytes);
+    void dripOut(Connection& connection);
+    Connection* find(QSslSocket* socket);
+
+    SimulatedControllerServer* itsServer = nullptr;
+    QList<Connection*> itsConnections;
+    QList<ReceivedFrame> itsReceived;
+    QHash<int, int> itsRefusals;
+    QHash<int, bool> itsIgnored;
+    Behaviour itsBehaviour = Normal;
+    int itsProtocolVersion = 10;
+    int itsClientId = 3;
+    bool itsWriteRight = true;
+    int itsAccepted = 0;
+    quint32 itsGarbageState = 12345;
+    QString itsError;
+};

@@ -20,19 +20,20 @@ void AccessManager::onConfigChanged(const AccessManagerParam&, const AccessManag
     // Nothing of the access rights reacts to new settings.
 }
 
+// The services looked up here do not exist in every program: a missing one is a notice, not an error.
 bool AccessManager::INIT_Subscription()
 {
     ISubscriptionForUSBManager* usbManager = ISubscriptionForUSBManager::GetInstance();
     if (usbManager != nullptr)
         usbManager->subscribe(this);
     else
-        KLOG(ERROR, "AccessManager", "INIT_Subscription", "ISubscriptionForUSBManager::GetInstance() is NULL");
+        KLOG(NOTICE, "AccessManager", "INIT_Subscription", "ISubscriptionForUSBManager::GetInstance() is NULL");
     if (IUsrInfoHandler::GetInstance() == nullptr)
-        KLOG(ERROR, "AccessManager", "INIT_Subscription", "IUsrInfoHandler::GetInstance() is NULL");
+        KLOG(NOTICE, "AccessManager", "INIT_Subscription", "IUsrInfoHandler::GetInstance() is NULL");
     if (IPlatformConfigurator::GetInstance() == nullptr)
-        KLOG(ERROR, "AccessManager", "INIT_Subscription", "IPlatformConfigurator::GetInstance() is NULL");
+        KLOG(NOTICE, "AccessManager", "INIT_Subscription", "IPlatformConfigurator::GetInstance() is NULL");
     if (IVWXMLProtocolKelvo3Mgr::GetInstance() == nullptr)
-        KLOG(ERROR, "AccessManager", "INIT_Subscription", "IVWXMLProtocolKelvo3Mgr::GetInstance() is NULL");
+        KLOG(NOTICE, "AccessManager", "INIT_Subscription", "IVWXMLProtocolKelvo3Mgr::GetInstance() is NULL");
     return GenericConfigurator<AccessManagerParam>::INIT_Subscription();
 }
 
@@ -42,7 +43,7 @@ void AccessManager::RESET_Subscription()
     if (usbManager != nullptr)
         usbManager->unsubscribe(this);
     else
-        KLOG(ERROR, "AccessManager", "RESET_Subscription", "ISubscriptionForUSBManager::GetInstance() is NULL");
+        KLOG(NOTICE, "AccessManager", "RESET_Subscription", "ISubscriptionForUSBManager::GetInstance() is NULL");
     GenericConfigurator<AccessManagerParam>::RESET_Subscription();
 }
 
@@ -134,7 +135,7 @@ void AccessManager::sendUSBKeyDetached()
         int32_t code = kAccessKeyRemovedInfo;
         userInfo->sendUsrInfo(code, -1, -1, 0, OMString(), -1);
     } else {
-        KLOG(ERROR, "AccessManager", "sendUSBKeyDetached", "IUsrInfoHandler::GetInstance() is NULL");
+        KLOG(NOTICE, "AccessManager", "sendUSBKeyDetached", "IUsrInfoHandler::GetInstance() is NULL");
     }
     publishUserText();
 }

@@ -3,11 +3,15 @@
 // Not thread-safe: one per test.
 #pragma once
 
+#include "access/User.h"
+#include "serialization/markup/MarkupSerializer.h"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -54,6 +58,20 @@ public:
     std::string keyFile(const std::string& markup) const
     {
         return "KELVO-ACCESS-KEY 1\n" + base64(sign(markup)) + "\n" + markup;
+    }
+
+    // The markup of a user "Setter" of the level "Production" that grants the production right only.
+    static std::string userMarkup(const std::string& serial, uint32_t expiration)
+    {
+        User user;
+        user.setSName("Setter");
+        user.setSSerialNumberOfUSBKey(serial);
+        user.setUiExpirationDate(expiration);
+        user.getItsCurrentLevel().setSName("Production");
+        user.getItsCurrentLevel().setFunctionRight(Level::kProductionFunction, true);
+        RhpString text;
+        EXPECT_TRUE(MarkupSerializer().serialize(user, text, OMString()));
+        return text.str();
     }
 
 private:

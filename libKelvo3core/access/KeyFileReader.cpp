@@ -3,6 +3,7 @@
 #include "serialization/markup/MarkupUnserializer.h"
 
 #include <openssl/bio.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -97,6 +98,10 @@ bool KeyFileReader::readUser(const std::string& markup, User& user)
 Enum_AccessKeyStatus KeyFileReader::verify(const std::string& signature, const std::string& markup,
                                            const std::string& publicKeyPath)
 {
+    // OpenSSL's reasons are not kept: the status says enough, and a later call starts with a clear queue.
+    struct ClearErrors {
+        ~ClearErrors() { ERR_clear_error(); }
+    } clearErrors;
     std::unique_ptr<BIO, BioFree> file(BIO_new_file(publicKeyPath.c_str(), "r"));
     if (!file) {
         KLOG(ERROR, "KeyFileReader", "verify", "the public key cannot be opened: " + publicKeyPath);

@@ -54,6 +54,33 @@ TEST_F(AccessKeys, ListsTheMountedUsbSticksWithTheirSerials)
     EXPECT_TRUE(LinuxRemovableDrives("/nonexistent-root").listDrives().empty());
 }
 
+TEST(LinuxRemovableDrives, ReadsTheMountPointAndDeviceNumberOfAMountLine)
+{
+    struct Case {
+        const char* line;
+        bool parsed;
+        const char* mountPoint;
+        const char* deviceNumber;
+    };
+    const Case cases[] = {
+        {"40 25 8:17 / /media/u/KEY\\040ONE rw shared:2 - vfat /dev/sdb1 rw", true, "/media/u/KEY ONE", "8:17"},
+        {"41 25 259:3 / /run/media/tab\\011and\\134 rw - exfat /dev/sdc1 rw", true, "/run/media/tab\tand\\", "259:3"},
+        {"42 25 8:x / /media/a rw - vfat /dev/sdd1 rw", false, "", ""},
+        {"43 25 :1 / /media/a rw - vfat /dev/sdd1 rw", false, "", ""},
+        {"44 25 8:1 /", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string mountPoint, deviceNumber;
+        EXPECT_EQ(LinuxRemovableDrives::parseMountLine(c.line, mountPoint, deviceNumber), c.parsed);
+        if (c.parsed) {
+            EXPECT_EQ(mountPoint, c.mountPoint);
+            EXPECT_EQ(deviceNumber, c.deviceNumber);
+        }
+    }
+}
+
 TEST_F(AccessKeys, AKeyCountsOnlyWhenSignedForItsOwnStickAndInDate)
 {
     struct Case {

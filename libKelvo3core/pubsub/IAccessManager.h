@@ -1,6 +1,6 @@
 // IAccessManager: the process-wide access manager (access rights and access keys).
-// Reached through GetInstance (null while no object implements it; nothing in the program does, so every
-// reader takes its own fallback). Thread rule: GetInstance may be read from any thread.
+// Reached through GetInstance: AccessManager implements it; the drive scan makes a temporary one for each key
+// file it reads (null otherwise). Thread rule: GetInstance may be read from any thread.
 #pragma once
 
 #include "serialization/GenericSingleton.h"

@@ -23,6 +23,8 @@ set(rank_curves 5)
 set(rank_filters 5)
 set(rank_database 6)
 set(rank_settings 6)
+# The local access level reads a setting: it ranks with the settings.
+set(rank_accesslevel 6)
 set(rank_maintenance 7)
 set(rank_transfer 7)
 # The controller client sits beside the transfers that hold it.

@@ -47,6 +47,7 @@ const char* const kModelClasses[] = {
     "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
     "UWBTrackerConfiguration", "GeoLocShape", "Point", "ModificationTrace", "AccessControlConfig",
     "ToolProductionActionReport",
+    "Level", "User",
     "ControlAngle", "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSeating", "ControlSelfTap",
     "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate", "ControlYieldPoint", "ControlZeroTorqueAngle",
     "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",

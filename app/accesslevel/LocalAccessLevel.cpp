@@ -1,0 +1,112 @@
+#include "accesslevel/LocalAccessLevel.h"
+
+#include "access/LinuxRemovableDrives.h"
+#include "settings/IniSettings.h"
+
+#include <QDateTime>
+#include <QtDebug>
+
+const char* const LocalAccessLevel::kPublicKeyPathSetting = "AccessKeys/PublicKeyPath";
+LocalAccessLevel* LocalAccessLevel::s_instance = nullptr;
+
+LocalAccessLevel* LocalAccessLevel::getInstance()
+{
+    if (s_instance == nullptr)
+        s_instance = new LocalAccessLevel();
+    return s_instance;
+}
+
+void LocalAccessLevel::deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+LocalAccessLevel::LocalAccessLevel(QObject* parent)
+    : QObject(parent), itsDrives(new LinuxRemovableDrives()), itsScan(new ScanDrives(*itsDrives))
+{
+    IniSettings::getInstance();
+    itsScan->setPublicKeyPath(IniSettings::readValue(kPublicKeyPathSetting, QString()).toString().toStdString());
+    if (itsScan->getPublicKeyPath().empty())
+        qWarning() << "No public key for access keys (setting" << kPublicKeyPathSetting
+                   << "): access keys grant no rights";
+    rescan();
+    connect(&m_mountTimer, &QTimer::timeout, this, &LocalAccessLevel::onMountCheck);
+    m_mountTimer.start(kMountCheckMs);
+}
+
+LocalAccessLevel::~LocalAccessLevel()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+TimeValue LocalAccessLevel::now()
+{
+    return TimeValue(static_cast<int32_t>(QDateTime::currentSecsSinceEpoch()));
+}
+
+bool LocalAccessLevel::isFunctionGranted(int iFunction)
+{
+    return itsScan->isFunctionGranted(static_cast<int32_t>(iFunction), now());
+}
+
+void LocalAccessLevel::setPublicKeyPath(const QString& path)
+{
+    itsScan->setPublicKeyPath(path.toStdString());
+    rescan();
+}
+
+QString LocalAccessLevel::getPublicKeyPath() const
+{
+    return QString::fromStdString(itsScan->getPublicKeyPath());
+}
+
+void LocalAccessLevel::setDrives(std::unique_ptr<IRemovableDrives> drives)
+{
+    if (!drives)
+        return;
+    const std::string publicKey = itsScan->getPublicKeyPath();
+    itsScan.reset();
+    itsDrives = std::move(drives);
+    itsScan.reset(new ScanDrives(*itsDrives));
+    itsScan->setPublicKeyPath(publicKey);
+    rescan();
+}
+
+void LocalAccessLevel::rescan()
+{
+    itsScan->scan(now());
+    const User* user = itsScan->getUser();
+    qDebug() << "Access key scan:" << accessKeyStatusText(itsScan->getStatus())
+             << (user != nullptr ? QString::fromStdString(user->getSName().str()) : QString());
+}
+
+void LocalAccessLevel::onMountCheck()
+{
+    if (itsScan->scanIfMountsChanged(now()))
+        qDebug() << "Access key scan after a mount change:" << accessKeyStatusText(itsScan->getStatus());
+}
+
+void LocalAccessLevel::getAccessManager(QString sBuffer)
+{
+    m_sControllerAccessManager = sBuffer;
+}
+
+void LocalAccessLevel::setAccessLevel(User* pUser, bool bFromWindowsLocal)
+{
+    itsControllerUser.reset(pUser != nullptr ? new User(*pUser) : nullptr);
+    bControllerUserFromWindowsLocal = pUser != nullptr && bFromWindowsLocal;
+}
+
+void LocalAccessLevel::verifyAccessLevel(Level* pLevel)
+{
+    itsControllerLevel.reset(pLevel != nullptr ? new Level(*pLevel) : nullptr);
+}
+
+void LocalAccessLevel::accessLevelLost()
+{
+    itsControllerUser.reset();
+    itsControllerLevel.reset();
+    bControllerUserFromWindowsLocal = false;
+}

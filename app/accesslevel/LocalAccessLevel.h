@@ -1,0 +1,84 @@
+// LocalAccessLevel: the analyzer's process-wide local access level: the rights of the user whose access key
+// is on a USB stick plugged into this PC. The sticks are scanned at start and again whenever the mount table
+// changes; a key counts only when its signature verifies against the public key named by the setting
+// "AccessKeys/PublicKeyPath" (no default: without it no key grants anything) and it belongs to the stick
+// that holds it. The four slots take what a controller client reports of the key on a controller's front
+// USB port: kept for information, they grant no local right (those keys carry no signature).
+// Loop thread only.
+#pragma once
+
+#include "access/IRemovableDrives.h"
+#include "access/Level.h"
+#include "access/ScanDrives.h"
+#include "access/User.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class LocalAccessLevel : public QObject {
+    Q_OBJECT
+public:
+    // Setting that names the public key (PEM) access keys are verified with.
+    static const char* const kPublicKeyPathSetting;
+    // How often the mount table is looked at for a change.
+    static constexpr int kMountCheckMs = 2000;
+
+    // The process-wide object, made with no parent on first use.
+    static LocalAccessLevel* getInstance();
+    // Deletes the process-wide object, if any, and forgets it.
+    static void deleteInstance();
+
+    ~LocalAccessLevel() override;
+
+    // True when a user read from a plugged access key is present, the key is in force (signed, on its own
+    // stick, not expired now) and the user's level grants the function (8: the production right).
+    bool isFunctionGranted(int iFunction);
+
+    // The public key's path; the setting's value at creation.
+    void setPublicKeyPath(const QString& path);
+    QString getPublicKeyPath() const;
+    // Replaces the drive layer (the Linux mount table and sysfs by default) and scans.
+    void setDrives(std::unique_ptr<IRemovableDrives> drives);
+    // Scans every stick now.
+    void rescan();
+    const ScanDrives& getScan() const { return *itsScan; }
+
+    // What the controller client last reported (null or empty when nothing is known).
+    const User* getControllerUser() const { return itsControllerUser.get(); }
+    const Level* getControllerLevel() const { return itsControllerLevel.get(); }
+    bool isControllerUserFromWindowsLocal() const { return bControllerUserFromWindowsLocal; }
+    QString getControllerAccessManagerText() const { return m_sControllerAccessManager; }
+
+signals:
+    void sg_statusBarUpdateText(int iArea, QString sText);
+
+public slots:
+    // The controller's access manager settings text (kept as it is).
+    void getAccessManager(QString sBuffer);
+    // The user of the key a controller read (copied; null forgets it).
+    void setAccessLevel(User* pUser, bool bFromWindowsLocal);
+    // The level of that key (copied; null forgets it).
+    void verifyAccessLevel(Level* pLevel);
+    // That key is gone.
+    void accessLevelLost();
+
+private slots:
+    void onMountCheck();
+
+private:
+    explicit LocalAccessLevel(QObject* parent = nullptr);
+    static TimeValue now();
+
+    static LocalAccessLevel* s_instance;
+
+    std::unique_ptr<IRemovableDrives> itsDrives;
+    std::unique_ptr<ScanDrives> itsScan;
+    QTimer m_mountTimer;
+    std::unique_ptr<User> itsControllerUser;
+    std::unique_ptr<Level> itsControllerLevel;
+    bool bControllerUserFromWindowsLocal = false;
+    QString m_sControllerAccessManager;
+};

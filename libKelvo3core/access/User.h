@@ -1,0 +1,42 @@
+// User: the holder of an access key: a name, the serial number of the USB stick the key belongs to, the
+// key's expiration date (seconds since 1970, UTC) and the user's current access level. The time the key was
+// read is set by the caller and kept in memory only; the key is expired from its expiration date on (a key
+// without a date, 0, is always expired).
+// Not thread-safe: a plain value.
+#pragma once
+
+#include "access/Level.h"
+#include "base/ModelAttribute.h"
+#include "serialization/SerializableCompatiblePersistentItem.h"
+#include "serialization/SerializableTable.h"
+#include "utilities/TimeValue.h"
+
+#include <cstdint>
+
+class User : public SerializableTable<User, SerializableCompatiblePersistentItem> {
+public:
+    User() { resetToDefault(); }
+    SERIALIZABLE_TABLE_COPY(User)
+    ~User() override = default;
+
+    static void declareTable(SerializableClassTable<User>& table);
+
+    // The time against which isExpired compares the expiration date.
+    void setCurrentTime(const TimeValue& now) { iCurrentTime = now.getTime(); }
+    TimeValue getCurrentTime() const { return TimeValue(iCurrentTime); }
+    bool isExpired() const;
+    // When the key is expired, withdraws every right of the current level (name and level name are kept);
+    // answers whether it was expired.
+    bool withdrawRightsWhenExpired();
+
+    ::Level& getItsCurrentLevel() { return itsCurrentLevel; }
+    const ::Level& getItsCurrentLevel() const { return itsCurrentLevel; }
+
+    MODEL_ATTRIBUTE(OMString, sName, SName)
+    MODEL_ATTRIBUTE(OMString, sSerialNumberOfUSBKey, SSerialNumberOfUSBKey)
+    MODEL_ATTRIBUTE(uint32_t, uiExpirationDate, UiExpirationDate)
+
+private:
+    int32_t iCurrentTime;
+    ::Level itsCurrentLevel;
+};

@@ -1,0 +1,132 @@
+#include "../../libKelvo3core/access/FakeSystem.h"
+#include "../../libKelvo3core/access/KeyMaker.h"
+
+#include "access/KeyFileReader.h"
+#include "access/LinuxRemovableDrives.h"
+#include "accesslevel/LocalAccessLevel.h"
+#include "settings/IniSettings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Senders with the controller client's signatures, connected by name as the client is.
+class FakeClient : public QObject {
+    Q_OBJECT
+signals:
+    void accessManagerReply(QString sBuffer);
+    void newAccessLevel(User* pUser, bool bFromWindowsLocal);
+    void newUsbAccessLevelConnection(Level* pLevel);
+    void newUsbFrontDeconnection();
+};
+
+// The configuration folder moved to a temporary one that names the public key, the object made fresh, and
+// two sticks: A with a key signed for it, B with none.
+class LocalAccessLevelTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr)
+            static QCoreApplication app(argc, argv);
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        maker.writePublicKey(system.file("admin.pub"));
+        system.addDisk("8:17", "pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0", "AAA111", "");
+        system.addDisk("8:33", "pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0", "BBB222", "");
+        system.writeMounts({{"8:17", system.media("a")}, {"8:33", system.media("b")}});
+        const uint32_t inAnHour = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + 3600);
+        TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
+                                  maker.keyFile(KeyMaker::userMarkup("AAA111", inAnHour)));
+        LocalAccessLevel::deleteInstance();
+    }
+    void TearDown() override
+    {
+        LocalAccessLevel::deleteInstance();
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    }
+
+    QTemporaryDir m_config;
+    QByteArray m_oldConfig;
+    FakeSystem system;
+    KeyMaker maker;
+};
+
+} // namespace
+
+TEST_F(LocalAccessLevelTest, GrantsTheProductionRightOnlyWithASignedKeyAndAPublicKey)
+{
+    LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    EXPECT_EQ(LocalAccessLevel::getInstance(), level) << "one process-wide object";
+    EXPECT_EQ(level->parent(), nullptr);
+    EXPECT_TRUE(level->getPublicKeyPath().isEmpty()) << "no built-in public key";
+    level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
+    EXPECT_EQ(level->getScan().getStatus(), ACCESS_KEY_NO_PUBLIC_KEY);
+    EXPECT_FALSE(level->isFunctionGranted(8)) << "without a public key no key counts";
+
+    level->setPublicKeyPath(QString::fromStdString(system.file("admin.pub")));
+    EXPECT_TRUE(level->isFunctionGranted(8));
+    EXPECT_FALSE(level->isFunctionGranted(9));
+    EXPECT_FALSE(level->isFunctionGranted(-1));
+
+    system.writeMounts({{"8:33", system.media("b")}}); // stick A pulled out
+    level->rescan();
+    EXPECT_FALSE(level->isFunctionGranted(8));
+    LocalAccessLevel::deleteInstance();
+    EXPECT_NE(LocalAccessLevel::getInstance(), nullptr) << "made again after a delete";
+}
+
+TEST_F(LocalAccessLevelTest, ReadsThePublicKeyFromTheSettingWhenMade)
+{
+    // The settings store is made once per process: the value goes in through it.
+    QSettings* store = IniSettings::getInstance();
+    store->setValue(LocalAccessLevel::kPublicKeyPathSetting, QString::fromStdString(system.file("admin.pub")));
+    LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    EXPECT_EQ(level->getPublicKeyPath().toStdString(), system.file("admin.pub"));
+    level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
+    EXPECT_TRUE(level->isFunctionGranted(8));
+    store->remove(LocalAccessLevel::kPublicKeyPathSetting);
+}
+
+TEST_F(LocalAccessLevelTest, TheClientsSignalsReachTheSlotsByNameAndGrantNothing)
+{
+    LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
+    FakeClient client;
+    ASSERT_TRUE(QObject::connect(&client, SIGNAL(accessManagerReply(QString)), level, SLOT(getAccessManager(QString))));
+    ASSERT_TRUE(QObject::connect(&client, SIGNAL(newAccessLevel(User*, bool)), level, SLOT(setAccessLevel(User*, bool))));
+    ASSERT_TRUE(QObject::connect(&client, SIGNAL(newUsbAccessLevelConnection(Level*)), level,
+                                 SLOT(verifyAccessLevel(Level*))));
+    ASSERT_TRUE(QObject::connect(&client, SIGNAL(newUsbFrontDeconnection()), level, SLOT(accessLevelLost())));
+
+    User user;
+    user.setSName("Controller user");
+    user.getItsCurrentLevel().setAllFunctionRights(true);
+    emit client.accessManagerReply("settings text");
+    emit client.newAccessLevel(&user, true);
+    emit client.newUsbAccessLevelConnection(&user.getItsCurrentLevel());
+    user.setSName("changed after the emission");
+    ASSERT_NE(level->getControllerUser(), nullptr);
+    EXPECT_EQ(level->getControllerUser()->getSName(), OMString("Controller user")) << "a copy is kept";
+    ASSERT_NE(level->getControllerLevel(), nullptr);
+    EXPECT_TRUE(level->isControllerUserFromWindowsLocal());
+    EXPECT_EQ(level->getControllerAccessManagerText(), "settings text");
+    EXPECT_FALSE(level->isFunctionGranted(8)) << "an unsigned key text grants no local right";
+
+    emit client.newUsbFrontDeconnection();
+    EXPECT_EQ(level->getControllerUser(), nullptr);
+    EXPECT_EQ(level->getControllerLevel(), nullptr);
+    emit client.newAccessLevel(nullptr, false);
+    EXPECT_EQ(level->getControllerUser(), nullptr);
+}
+
+#include "LocalAccessLevelTest.moc"

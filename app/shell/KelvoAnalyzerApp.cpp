@@ -1,5 +1,6 @@
 #include "shell/KelvoAnalyzerApp.h"
 
+#include "accesslevel/LocalAccessLevel.h"
 #include "database/Datas.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
@@ -42,6 +43,7 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         return;
     }
 
+    m_pLocalAccessLevel = LocalAccessLevel::getInstance();
     if (!createSingletons())
         return;
     applyStyleSheet();
@@ -61,6 +63,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         }
     }
 
+    loadArchiveParameters();
+
     if (quitsAfterStart(args))
         QTimer::singleShot(0, this, &QCoreApplication::quit);
 }
@@ -74,7 +78,25 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
     Datas::deleteInstance();
     ConfDateTime::deleteInstance();
     Settings::deleteInstance();
+    if (m_pLocalAccessLevel) {
+        LocalAccessLevel::deleteInstance();
+        m_pLocalAccessLevel = nullptr;
+    }
     qDebug() << "APPLICATION END";
+}
+
+bool KelvoAnalyzerApp::loadArchiveParameters()
+{
+    return ParamOptnDbArchive::loadFromSettings(Settings::existingInstance(), m_archiveParameters);
+}
+
+void KelvoAnalyzerApp::setArchiveParameters(const ParamOptnDbArchive* parameters)
+{
+    Settings* settings = Settings::existingInstance();
+    if (settings == nullptr || parameters == nullptr)
+        return;
+    m_archiveParameters = *parameters;
+    ParamOptnDbArchive::saveToSettings(settings, m_archiveParameters);
 }
 
 QString KelvoAnalyzerApp::lockFilePath()

@@ -4,12 +4,14 @@
 // Loop thread only.
 #pragma once
 
+#include "maintenance/ParamOptnDbArchive.h"
 #include "shell/StartupStatus.h"
 
 #include <QApplication>
 
 #include <memory>
 
+class LocalAccessLevel;
 class MainWindow;
 class QLockFile;
 class StartupDatabases;
@@ -27,6 +29,15 @@ public:
     const StartupStatus& startupStatus() const { return m_status; }
     MainWindow* getMainWindow() const { return m_pMainWindow; }
     UserAsker* asker() const { return m_pAsker; }
+    // The process-wide access level, fetched at start-up (null when the start ended before).
+    LocalAccessLevel* getLocalAccessLevel() const { return m_pLocalAccessLevel; }
+
+    // The automatic archive parameters: read from the settings database at the end of the start-up (false, and
+    // the current values kept, when they cannot be read); replaced and stored when the archive configuration is
+    // accepted (nothing happens without settings).
+    bool loadArchiveParameters();
+    void setArchiveParameters(const ParamOptnDbArchive* parameters);
+    const ParamOptnDbArchive& archiveParameters() const { return m_archiveParameters; }
     QString oldDatabasePath() const;
     static bool isTestMode() { return false; }
     // The lock file that keeps a second analyzer from starting on the same data folder.
@@ -51,4 +62,6 @@ private:
     std::unique_ptr<QLockFile> m_pInstanceLock;
     std::unique_ptr<StartupDatabases> m_pStartup;
     MainWindow* m_pMainWindow = nullptr;
+    LocalAccessLevel* m_pLocalAccessLevel = nullptr;
+    ParamOptnDbArchive m_archiveParameters;
 };

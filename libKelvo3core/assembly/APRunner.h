@@ -5,8 +5,9 @@
 // IIOCommandAPI and publishes the process: its status with acknowledgement, its status, its batch counts and
 // its number. Nothing in this program creates a runner; the tightening-unit manager that would give it its
 // sequencer and running mode is not part of it.
-// Thread rule: send, abortAP, the subscriptions and identifierReceived/identifiersCleared are thread-safe;
-// everything else runs on the runner's own thread (publications included).
+// Thread rule: send, abortAP, the subscriptions, the getters and identifierReceived/identifiersCleared are
+// thread-safe; the sequencer and running mode are set before a process is handed over (the event queue orders
+// them); everything else runs on the runner's own thread (publications included).
 #pragma once
 
 #include "assembly/AssemblyProcess.h"

@@ -1,8 +1,8 @@
 #include "assembly/AOCplxParallel.h"
 
 #include "assembly/AOTightening.h"
-#include "assembly/APRunner.h"
 #include "assembly/APSequencer.h"
+#include "pubsub/IAPRunner.h"
 
 #include <algorithm>
 #include <set>
@@ -39,7 +39,7 @@ AOCplxParallel& AOCplxParallel::operator=(const AOCplxParallel& other)
 
 bool AOCplxParallel::start()
 {
-    APRunner* runner = getItsAPRunner();
+    IAPRunner* runner = getItsAPRunner();
     if (runner == nullptr)
         return failStart(kUnit, "APRunner relation not set");
     iCompletionStatus = AO_RUNNING;

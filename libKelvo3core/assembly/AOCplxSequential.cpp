@@ -1,7 +1,7 @@
 #include "assembly/AOCplxSequential.h"
 
-#include "assembly/APRunner.h"
 #include "assembly/APSequencer.h"
+#include "pubsub/IAPRunner.h"
 
 #include <algorithm>
 
@@ -167,7 +167,7 @@ void AOCplxSequential::regroupTightenings()
 
 bool AOCplxSequential::start()
 {
-    APRunner* runner = getItsAPRunner();
+    IAPRunner* runner = getItsAPRunner();
     if (runner == nullptr)
         return failStart(kUnit, "APRunner relation not set");
     iCompletionStatus = AO_RUNNING;

@@ -1,7 +1,7 @@
 #include "assembly/AOTightening.h"
 
-#include "assembly/APRunner.h"
 #include "assembly/APSequencer.h"
+#include "pubsub/IAPRunner.h"
 
 #include <algorithm>
 #include <new>
@@ -330,7 +330,7 @@ std::vector<int32_t> AOTightening::getGeoLocPositionIds() const
 
 bool AOTightening::start()
 {
-    APRunner* runner = getItsAPRunner();
+    IAPRunner* runner = getItsAPRunner();
     if (runner == nullptr) {
         KLOG(Loggable::ERROR, kUnit, "start", "APRunner relation not set");
         bStartFailed = true;

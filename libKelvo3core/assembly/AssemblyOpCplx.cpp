@@ -1,9 +1,9 @@
 #include "assembly/AssemblyOpCplx.h"
 
 #include "assembly/AOTightening.h"
-#include "assembly/APRunner.h"
 #include "assembly/APSequencer.h"
 #include "assembly/AssemblyOperationFactory.h"
+#include "pubsub/IAPRunner.h"
 
 #include <algorithm>
 

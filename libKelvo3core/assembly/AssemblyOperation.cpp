@@ -1,9 +1,9 @@
 #include "assembly/AssemblyOperation.h"
 
 #include "assembly/AOTightening.h"
-#include "assembly/APRunner.h"
 #include "assembly/APSequencer.h"
 #include "assembly/AssemblyOpCplx.h"
+#include "pubsub/IAPRunner.h"
 #include "results/Result.h"
 
 namespace {

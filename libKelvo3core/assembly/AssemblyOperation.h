@@ -21,7 +21,7 @@
 #include <map>
 #include <vector>
 
-class APRunner;
+class IAPRunner;
 class APSequencer;
 class AssemblyOpCplx;
 class Result;
@@ -168,8 +168,8 @@ public:
     UniqueIdentifier* getItsUniqueIdentifier() { return &itsUniqueIdentifier; }
     const UniqueIdentifier* getItsUniqueIdentifier() const { return &itsUniqueIdentifier; }
 
-    APRunner* getItsAPRunner() const { return itsAPRunner; }
-    void setItsAPRunner(APRunner* runner) { itsAPRunner = runner; }
+    IAPRunner* getItsAPRunner() const { return itsAPRunner; }
+    void setItsAPRunner(IAPRunner* runner) { itsAPRunner = runner; }
     AssemblyOperation* getItsFirstChild() const { return itsFirstChild; }
     void setItsFirstChild(AssemblyOperation* child) { itsFirstChild = child; }
     APSequencer* getItsBatchDelegate() const { return itsBatchDelegate; }
@@ -242,7 +242,7 @@ private:
     OMProtected m_tightCodeMutex;
     State m_state;
 
-    APRunner* itsAPRunner;
+    IAPRunner* itsAPRunner;
     AssemblyOperation* itsFirstChild;
     APSequencer* itsBatchDelegate;
     AssemblyOperation* itsLastChild;

@@ -45,7 +45,8 @@ void ExtendedIdentifier::serializeAttributes(SerializerForAttributes& s) const
 
 void ExtendedIdentifier::unserializeAttributes(UnserializerForAttributes& u)
 {
-    int16_t type = 1;
+    // Read at the full width of the member: a narrower reading would cut an out-of-range value into range.
+    int32_t type = 1;
     u.unserializeAttribute(108, "tType", &type);
     if (type < 1 || type > 3) {
         type = 1;
@@ -55,7 +56,7 @@ void ExtendedIdentifier::unserializeAttributes(UnserializerForAttributes& u)
     tType = type;
     const Ids ids = idsFor(tType);
     u.unserializeAttribute(ids.acceptAny, "bAcceptAny", &bAcceptAny);
-    int16_t source = 0;
+    int32_t source = 0;
     u.unserializeAttribute(ids.source, "eSource", &source);
     if (source < 0 || source > 10) {
         source = 0;

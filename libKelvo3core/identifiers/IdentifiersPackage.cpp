@@ -7,6 +7,7 @@
 #include "identifiers/SocketUsed.h"
 #include "identifiers/SocketsByAddr.h"
 #include "identifiers/SocketsCollection.h"
+#include "identifiers/SocketsCollectionsByPset.h"
 #include "serialization/UniqueIdentifier.h"
 
 void registerIdentifiersPackage()
@@ -19,6 +20,7 @@ void registerIdentifiersPackage()
         SocketUsed,
         SocketsByAddr,
         SocketsCollection,
+        SocketsCollectionsByPset,
         UniqueIdentifier>();
     (void)registered;
 }

@@ -20,6 +20,11 @@ public:
             .compositionByValue("itsSocketsCollection", &SocketUsed::itsSocketsCollection);
     }
 
+    // The mono-socket form of the selection: the device and position become the first tray address of the
+    // collection and the first socket of that tray (a tray without sockets leaves the position as it is); a
+    // collection of more than one tray is logged, as only its first tray is kept in that form.
+    void convertMulti2MonoSockets();
+
     SocketsCollection& getItsSocketsCollection() { return itsSocketsCollection; }
     const SocketsCollection& getItsSocketsCollection() const { return itsSocketsCollection; }
 

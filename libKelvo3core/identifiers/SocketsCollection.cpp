@@ -24,3 +24,17 @@ OMString SocketsCollection::toTextWithoutKey() const
     }
     return text;
 }
+
+bool SocketsCollection::isEqual(const SocketsCollection& other, bool compareKey) const
+{
+    if (compareKey && iKeyForMap != other.iKeyForMap)
+        return false;
+    if (itsSocketsByAddr.getCount() != other.itsSocketsByAddr.getCount())
+        return false;
+    for (const auto& entry : itsSocketsByAddr) {
+        const SocketsByAddr* theirs = other.getItsSocketsByAddr(entry.first);
+        if (theirs == nullptr || !(*theirs == *entry.second))
+            return false;
+    }
+    return true;
+}

@@ -25,6 +25,9 @@ public:
     // Replaces what the address held by a copy of sockets (stored under sockets' own address); sockets may be
     // the entry held for that address.
     void addItsSocketsByAddr(const SocketsByAddr& sockets);
+    // Equal trays under equal addresses; the keys too unless compareKey is false (the unit configuration looks
+    // for the PSet that holds a given selection, whatever unit key it was filed under).
+    bool isEqual(const SocketsCollection& other, bool compareKey) const;
     // For each address in ascending order, "[", the text of its sockets and "]"; the key is not shown.
     OMString toTextWithoutKey() const;
     const OMMap<uint8_t, SocketsByAddr*>& getItsSocketsByAddr() const { return itsSocketsByAddr; }

@@ -35,9 +35,11 @@ public:
     int32_t getITightUnitId() const { return iTightUnitId; }
     int32_t getIEventCode() const { return iEventCode; }
 
-private:
+protected:
     // Points the copy's root operation's last operation at the copy's own operation of the same identifier.
     static void relinkLastOperation(AssemblyProcess& copy, const AssemblyProcess& source);
+
+private:
 
     AssemblyProcess itsAPStatus;
     int32_t iTightUnitId = -1;

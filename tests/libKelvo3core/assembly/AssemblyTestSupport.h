@@ -2,7 +2,6 @@
 // recording runner and sequencer, and a real owner thread for the operations' statecharts.
 #pragma once
 
-#include "assembly/APRunner.h"
 #include "assembly/APSequencer.h"
 #include "assembly/AssemblyOperation.h"
 #include "assembly/AssemblyPackage.h"
@@ -11,6 +10,7 @@
 #include "framework/OMReactive.h"
 #include "framework/OMThread.h"
 #include "framework/OXF.h"
+#include "pubsub/IAPRunner.h"
 #include "serialization/factory/SerializerFactory.h"
 #include "serialization/markup/MarkupSerializer.h"
 
@@ -148,7 +148,7 @@ private:
 };
 
 // A runner that records the statuses and the three notifications of the root operation.
-class FakeRunner : public APRunner {
+class FakeRunner : public IAPRunner {
 public:
     FakeRunner(Recorder& recorder, APSequencer* sequencer) : m_recorder(recorder), m_sequencer(sequencer) {}
     APSequencer* getSequencer() override { return m_sequencer; }
@@ -159,6 +159,7 @@ public:
     void apAborted() override { m_recorder.record("apAborted"); }
     void apCompleted() override { m_recorder.record("apCompleted"); }
     void apFailed() override { m_recorder.record("apFailed"); }
+    int32_t getTightUnit() const override { return 1; }
 
 private:
     Recorder& m_recorder;

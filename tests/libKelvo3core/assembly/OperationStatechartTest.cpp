@@ -76,7 +76,7 @@ TEST_F(OperationStatechart, AStartThatCannotBeMadeEndsFailed)
 {
     struct Case {
         const char* name;
-        APRunner* runner;
+        IAPRunner* runner;
         const char* message;
     };
     const Case cases[] = {

@@ -38,6 +38,8 @@
 #include "pset/SpindleAction.h"
 #include "pset/SpindleActionWithMotorCtrl.h"
 #include "pset/SpindleCheckParameters.h"
+#include "pset/SpindlePrg.h"
+#include "pset/SpindlePrgForBT.h"
 #include "pset/Strategy.h"
 #include "pset/TighteningMotorCtrl.h"
 #include "pset/TighteningStep.h"
@@ -87,6 +89,8 @@ void registerPsetPackage()
         SpindleAction,
         SpindleActionWithMotorCtrl,
         SpindleCheckParameters,
+        SpindlePrg,
+        SpindlePrgForBT,
         Strategy,
         TighteningMotorCtrl,
         TighteningStep,

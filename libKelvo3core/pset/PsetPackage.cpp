@@ -26,6 +26,8 @@
 #include "pset/PrevailingForwardStrategy.h"
 #include "pset/PrevailingStep.h"
 #include "pset/PrevailingStrategy.h"
+#include "pset/PsetInfo.h"
+#include "pset/PsetList.h"
 #include "pset/RehitMonitoringParameters.h"
 #include "pset/ResidualTorqueAngleStep.h"
 #include "pset/ResidualTorqueAngleStrategy.h"
@@ -77,6 +79,8 @@ void registerPsetPackage()
         PrevailingForwardStrategy,
         PrevailingStep,
         PrevailingStrategy,
+        PsetInfo,
+        PsetList,
         RehitMonitoringParameters,
         ResidualTorqueAngleStep,
         ResidualTorqueAngleStrategy,

@@ -1,8 +1,44 @@
 #include "pset/LooseningOnNOKStep.h"
 
+namespace {
+constexpr const char* kMotorCtrl = "itsMotorCtrl";
+} // namespace
+
 void LooseningOnNOKStep::declareTable(SerializableClassTable<LooseningOnNOKStep>& table)
 {
-    table.name("LooseningOnNOKStep").compositionByValue("itsMotorCtrl", &LooseningOnNOKStep::itsMotorCtrl);
+    table.name("LooseningOnNOKStep").compositionByValue(kMotorCtrl, &LooseningOnNOKStep::itsMotorCtrl);
+}
+
+Serializable* LooseningOnNOKStep::unserializeGetCompositionPointer(const OMString& sCompName,
+                                                                   const OMString& className, unsigned index,
+                                                                   bool& toBeFilled)
+{
+    if (index == 0 && sCompName == OMString(kMotorCtrl) && className == OMString("MotorCtrl")) {
+        // Starts from the values held, so that what the stored object lacks keeps them.
+        auto* read = new MotorCtrl();
+        read->copyAttributesFrom(itsMotorCtrl);
+        toBeFilled = true;
+        return read;
+    }
+    return SerializableTable<LooseningOnNOKStep, SpindleActionWithMotorCtrl>::unserializeGetCompositionPointer(
+        sCompName, className, index, toBeFilled);
+}
+
+bool LooseningOnNOKStep::unserializeFillMap(const OMString& sCompName, Serializable* object)
+{
+    auto* read = dynamic_cast<MotorCtrl*>(object);
+    if (sCompName != OMString(kMotorCtrl) || read == nullptr)
+        return SerializableTable<LooseningOnNOKStep, SpindleActionWithMotorCtrl>::unserializeFillMap(sCompName,
+                                                                                                     object);
+    itsMotorCtrl.SerializableTable<MotorCtrl, SerializableCompatiblePersistentItem>::copyAttributesFrom(*read);
+    itsMotorCtrlRead.reset(read);
+    return true;
+}
+
+void LooseningOnNOKStep::unserializeIsDone()
+{
+    SerializableTable<LooseningOnNOKStep, SpindleActionWithMotorCtrl>::unserializeIsDone();
+    itsMotorCtrlRead.reset();
 }
 
 void LooseningOnNOKStep::resetToDefault()

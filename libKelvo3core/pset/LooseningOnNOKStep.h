@@ -5,6 +5,8 @@
 #include "pset/JogMotorCtrl.h"
 #include "pset/SpindleActionWithMotorCtrl.h"
 
+#include <memory>
+
 class LooseningOnNOKStep : public SerializableTable<LooseningOnNOKStep, SpindleActionWithMotorCtrl> {
 public:
     LooseningOnNOKStep() { resetToDefault(); }
@@ -15,6 +17,14 @@ public:
 
     // Defaults, the motor control of step kind 5.
     void resetToDefault() override;
+    // The motor control is written under its own class name, "JogMotorCtrl"; stored steps that name it
+    // "MotorCtrl" are read into it as well. The readers fill an object of the stored class only, so such a
+    // one is read into a MotorCtrl of its own, handed back through unserializeFillMap, whose values go to
+    // the step's motor control; the step keeps it until the read is done (the reader refers to it till then).
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
+                                                   unsigned index, bool& toBeFilled) override;
+    bool unserializeFillMap(const OMString& sCompName, Serializable* object) override;
+    void unserializeIsDone() override;
 
     SpindleAction* clone() const override { return new LooseningOnNOKStep(*this); }
     bool getSynchronisation() const override { return false; }
@@ -31,4 +41,5 @@ public:
 
 private:
     JogMotorCtrl itsMotorCtrl;
+    std::unique_ptr<MotorCtrl> itsMotorCtrlRead;
 };

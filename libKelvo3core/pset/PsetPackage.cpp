@@ -26,6 +26,8 @@
 #include "pset/PrevailingForwardStrategy.h"
 #include "pset/PrevailingStep.h"
 #include "pset/PrevailingStrategy.h"
+#include "pset/PsetInfo.h"
+#include "pset/PsetList.h"
 #include "pset/RehitMonitoringParameters.h"
 #include "pset/ResidualTorqueAngleStep.h"
 #include "pset/ResidualTorqueAngleStrategy.h"
@@ -38,6 +40,8 @@
 #include "pset/SpindleAction.h"
 #include "pset/SpindleActionWithMotorCtrl.h"
 #include "pset/SpindleCheckParameters.h"
+#include "pset/SpindlePrg.h"
+#include "pset/SpindlePrgForBT.h"
 #include "pset/Strategy.h"
 #include "pset/TighteningMotorCtrl.h"
 #include "pset/TighteningStep.h"
@@ -75,6 +79,8 @@ void registerPsetPackage()
         PrevailingForwardStrategy,
         PrevailingStep,
         PrevailingStrategy,
+        PsetInfo,
+        PsetList,
         RehitMonitoringParameters,
         ResidualTorqueAngleStep,
         ResidualTorqueAngleStrategy,
@@ -87,6 +93,8 @@ void registerPsetPackage()
         SpindleAction,
         SpindleActionWithMotorCtrl,
         SpindleCheckParameters,
+        SpindlePrg,
+        SpindlePrgForBT,
         Strategy,
         TighteningMotorCtrl,
         TighteningStep,

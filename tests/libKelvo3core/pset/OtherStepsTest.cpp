@@ -310,3 +310,47 @@ TEST(OtherSteps, DefaultsFromATool)
     EXPECT_EQ(copy.getItsTighteningMotorCtrl()->getTEnumSpindleAction(), 9);
     EXPECT_NE(copy.getItsBrakeStrategy()->getItsStopCondition(), brake.getItsBrakeStrategy()->getItsStopCondition());
 }
+
+TEST(OtherSteps, LooseningOnNOKStepReadsItsMotorControlUnderEitherClassName)
+{
+    registerPackages();
+    LooseningOnNOKStep stored;
+    stored.setRMaximumTime(6.5);
+    stored.getItsMotorCtrl()->setRRotationAngle(45);
+    stored.getItsMotorCtrl()->setRSpeed(120);
+    stored.getItsMotorCtrl()->setUiRepetitions(2);
+    const std::string text = markupOf(stored);
+    ASSERT_NE(text.find("<itsMotorCtrl>\n__Ident : 1\n<JogMotorCtrl>\n"), std::string::npos) << text;
+
+    // The text with the motor control's class name replaced.
+    auto named = [&text](const std::string& className) {
+        std::string renamed = text;
+        for (const std::string tag : {"<JogMotorCtrl>", "</JogMotorCtrl>"}) {
+            const std::size_t at = renamed.find(tag);
+            renamed.replace(at, tag.size(), tag.substr(0, tag.size() - 13) + className + ">");
+        }
+        return renamed;
+    };
+    struct Case {
+        std::string className;
+        double speed;         // a value of every motor control
+        double rotationAngle; // a jog motor control's own value
+    };
+    const Case cases[] = {
+        {"JogMotorCtrl", 120, 45},
+        {"MotorCtrl", 120, 30}, // what a MotorCtrl holds is read; the jog values keep theirs
+        {"TighteningMotorCtrl", 50, 30}, // refused: the motor control keeps its defaults
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        LooseningOnNOKStep read;
+        LogLevelScope level(1);
+        ASSERT_TRUE(readMarkup(named(c.className), read));
+        EXPECT_EQ(read.getRMaximumTime(), 6.5);
+        EXPECT_EQ(read.getItsMotorCtrl()->getRSpeed(), c.speed);
+        EXPECT_EQ(read.getItsMotorCtrl()->getRRotationAngle(), c.rotationAngle);
+        EXPECT_EQ(read.getItsMotorCtrl()->getTEnumSpindleAction(), 5);
+        EXPECT_EQ(read.isIdentical(&stored), c.rotationAngle == 45);
+        EXPECT_EQ(markupOf(read).find("<MotorCtrl>"), std::string::npos); // written under its own name
+    }
+}

@@ -9,6 +9,7 @@
 #include "pset/EndPSetTime.h"
 #include "pset/ErgoStopParameters.h"
 #include "pset/ExternalToolStep.h"
+#include "pset/GroupOfTools.h"
 #include "pset/GyroMonitoringParameters.h"
 #include "pset/JogMotorCtrl.h"
 #include "pset/JogParameters.h"
@@ -58,6 +59,7 @@ void registerPsetPackage()
         EndPSetTime,
         ErgoStopParameters,
         ExternalToolStep,
+        GroupOfTools,
         GyroMonitoringParameters,
         JogMotorCtrl,
         JogParameters,

@@ -1,5 +1,8 @@
 #include "pset/PsetPackage.h"
 
+#include "pset/ANOKGroup.h"
+#include "pset/ANOKGroupList.h"
+#include "pset/ActOnNOKParametersPerSpin.h"
 #include "pset/BrakeStep.h"
 #include "pset/BrakeStrategy.h"
 #include "pset/CalibrationFactorsParameters.h"
@@ -50,6 +53,9 @@
 void registerPsetPackage()
 {
     static const bool registered = registerTableClasses<
+        ANOKGroup,
+        ANOKGroupList,
+        ActOnNOKParametersPerSpin,
         BrakeStep,
         BrakeStrategy,
         CalibrationFactorsParameters,

@@ -3,6 +3,7 @@
 #include "pset/ANOKGroup.h"
 #include "pset/ANOKGroupList.h"
 #include "pset/ActOnNOKParametersPerSpin.h"
+#include "pset/ActionOnNOKMacStep.h"
 #include "pset/BrakeStep.h"
 #include "pset/BrakeStrategy.h"
 #include "pset/CalibrationFactorsParameters.h"
@@ -56,6 +57,7 @@ void registerPsetPackage()
         ANOKGroup,
         ANOKGroupList,
         ActOnNOKParametersPerSpin,
+        ActionOnNOKMacStep,
         BrakeStep,
         BrakeStrategy,
         CalibrationFactorsParameters,

@@ -1,5 +1,9 @@
 #include "pset/PsetPackage.h"
 
+#include "pset/ANOKGroup.h"
+#include "pset/ANOKGroupList.h"
+#include "pset/ActOnNOKParametersPerSpin.h"
+#include "pset/ActionOnNOKMacStep.h"
 #include "pset/BrakeStep.h"
 #include "pset/BrakeStrategy.h"
 #include "pset/CalibrationFactorsParameters.h"
@@ -9,6 +13,7 @@
 #include "pset/EndPSetTime.h"
 #include "pset/ErgoStopParameters.h"
 #include "pset/ExternalToolStep.h"
+#include "pset/GroupOfTools.h"
 #include "pset/GyroMonitoringParameters.h"
 #include "pset/JogMotorCtrl.h"
 #include "pset/JogParameters.h"
@@ -53,6 +58,10 @@
 void registerPsetPackage()
 {
     static const bool registered = registerTableClasses<
+        ANOKGroup,
+        ANOKGroupList,
+        ActOnNOKParametersPerSpin,
+        ActionOnNOKMacStep,
         BrakeStep,
         BrakeStrategy,
         CalibrationFactorsParameters,
@@ -62,6 +71,7 @@ void registerPsetPackage()
         EndPSetTime,
         ErgoStopParameters,
         ExternalToolStep,
+        GroupOfTools,
         GyroMonitoringParameters,
         JogMotorCtrl,
         JogParameters,

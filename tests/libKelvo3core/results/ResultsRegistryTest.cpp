@@ -112,6 +112,10 @@ const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId", "Remov
 const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfigurableIOs", "ToolServicesLocksStatus",
                                              "ServiceStatus"};
 
+// Classes made only of links to objects composed elsewhere in a tree: generated alone they hold nothing (the
+// group of tools of an action on NOK; the PSet tests read and copy its links).
+const char* const kLinksOnly[] = {"ANOKGroup"};
+
 bool listed(const char* const* first, const char* const* last, const OMString& name)
 {
     return std::find_if(first, last, [&name](const char* listedName) { return name == listedName; }) != last;
@@ -262,8 +266,9 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
         }
         SerializableTreeOperations::fillTree(*filled, 23);
-        const bool hasData = dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
-                             static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT;
+        const bool hasData = !listed(std::begin(kLinksOnly), std::end(kLinksOnly), name) &&
+                             (dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
+                              static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT);
         EXPECT_EQ(SerializableTreeOperations::treesEqual(*filled, *fresh), !hasData) << "generated values";
         for (Enum_SerializationType type : storedForms()) {
             std::unique_ptr<Serializable> read = create(name);

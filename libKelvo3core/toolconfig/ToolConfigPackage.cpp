@@ -5,6 +5,10 @@
 #include "toolconfig/Point.h"
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolconfig/RunReverseParam.h"
+#include "toolconfig/ToolGeoLocParam.h"
+#include "toolconfig/ToolGeoLocPositioning3Speakers.h"
+#include "toolconfig/ToolGeoLocPositioning4Speakers.h"
+#include "toolconfig/ToolGeoLocTracking.h"
 #include "toolconfig/UWBTrackerConfiguration.h"
 
 void registerToolConfigPackage()
@@ -15,6 +19,10 @@ void registerToolConfigPackage()
         Point,
         ReindexTubenutParam,
         RunReverseParam,
+        ToolGeoLocParam,
+        ToolGeoLocPositioning3Speakers,
+        ToolGeoLocPositioning4Speakers,
+        ToolGeoLocTracking,
         UWBTrackerConfiguration>();
     (void)registered;
 }

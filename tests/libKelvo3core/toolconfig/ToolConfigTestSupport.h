@@ -3,13 +3,17 @@
 #pragma once
 
 #include "serialization/markup/MarkUpPSBuffer.h"
+#include "conditions/CheckReport.h"
 #include "toolconfig/MachineParam.h"
+#include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace toolconfigtest {
 
@@ -95,6 +99,39 @@ inline int loadText(MachineParam& record, const std::string& text, int mode = 0)
     MarkUpPSBuffer buffer("ConfigFile");
     buffer.setBuffer(text);
     return record.Load(&buffer, mode);
+}
+
+// A tool of that family at gear 1 with round limits: maximum torque 50 (raw 16383 through a calibration
+// of 50), continuous torque 20, maximum speed 1000 rpm.
+inline ToolParameters makeCheckTool(int32_t family, bool pulse = false)
+{
+    ToolParameters tool;
+    ToolCharacteristics& characteristics = tool.getItsToolCharacteristics();
+    characteristics.setTToolFamily(family);
+    characteristics.setRGearRatio(1.0);
+    characteristics.setRToolMaximumTorque(50.0);
+    characteristics.setRToolContinuousTorque(20.0);
+    characteristics.setRToolMaximumSpeed(1000.0);
+    characteristics.setIsPulseSupported(pulse);
+    tool.getItsEmbeddedTorqueTransducer(0)->setRCalibrationValue(50.0);
+    return tool;
+}
+
+// A check finding as (code, parameter id, minimum, maximum).
+typedef std::tuple<int32_t, int32_t, double, double> Finding;
+
+// The findings of a report, each checked for the fixed fields of the configuration checks.
+inline std::vector<Finding> findingsOf(const CheckReport& report)
+{
+    std::vector<Finding> found;
+    for (const CheckMsg* msg : report.getItsCheckMsg()) {
+        EXPECT_EQ(msg->getUiSpindleId(), 0u);
+        EXPECT_EQ(msg->getIStepType(), -1);
+        EXPECT_EQ(msg->getIStepId(), -1);
+        EXPECT_EQ(msg->getECheckInfo(), 18);
+        found.emplace_back(msg->getICheckCode(), msg->getIParameterId(), msg->getRMinValue(), msg->getRMaxValue());
+    }
+    return found;
 }
 
 } // namespace toolconfigtest

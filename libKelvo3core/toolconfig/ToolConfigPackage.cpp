@@ -5,6 +5,13 @@
 #include "toolconfig/Point.h"
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolconfig/RunReverseParam.h"
+#include "toolconfig/TUConfigSpecific.h"
+#include "toolconfig/ToolConfigBT.h"
+#include "toolconfig/ToolConfigBrannic.h"
+#include "toolconfig/ToolConfigCabledTool.h"
+#include "toolconfig/ToolConfigKorrinWifi.h"
+#include "toolconfig/ToolConfigSpecific.h"
+#include "toolconfig/ToolConfigVORTELMC.h"
 #include "toolconfig/UWBTrackerConfiguration.h"
 
 void registerToolConfigPackage()
@@ -15,6 +22,13 @@ void registerToolConfigPackage()
         Point,
         ReindexTubenutParam,
         RunReverseParam,
-        UWBTrackerConfiguration>();
+        UWBTrackerConfiguration,
+        TUConfigSpecific,
+        ToolConfigSpecific,
+        ToolConfigCabledTool,
+        ToolConfigBT,
+        ToolConfigKorrinWifi,
+        ToolConfigBrannic,
+        ToolConfigVORTELMC>();
     (void)registered;
 }

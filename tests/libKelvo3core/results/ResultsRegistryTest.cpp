@@ -57,7 +57,9 @@ const char* const kModelClasses[] = {
     "TighteningStrategy",
     "GeneralEthParam", "Kelvo3EthernetConfig", "SpecificEthParam", "SpecificEthParamIPoverUSB", "SpecificEthParamWifi",
     "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
-    "AllLedsStatus", "LedConfig", "LedStatus"};
+    "AllLedsStatus", "LedConfig", "LedStatus",
+    "TUConfigSpecific", "ToolConfigSpecific", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
+    "ToolConfigBrannic", "ToolConfigVORTELMC"};
 
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
@@ -109,6 +111,10 @@ const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId", "Remov
 // so does a tool's lock status (its tool number stays) and a service status (its service stays).
 const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfigurableIOs", "ToolServicesLocksStatus",
                                              "ServiceStatus"};
+
+// The tool-kind parts hold nothing but their class: a generated one equals a new one.
+const char* const kWithoutData[] = {"ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
+                                    "ToolConfigBrannic", "ToolConfigVORTELMC"};
 
 bool listed(const char* const* first, const char* const* last, const OMString& name)
 {
@@ -262,7 +268,8 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         SerializableTreeOperations::fillTree(*filled, 23);
         const bool hasData = dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
                              static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT;
-        EXPECT_EQ(SerializableTreeOperations::treesEqual(*filled, *fresh), !hasData) << "generated values";
+        const bool generated = hasData && !listed(std::begin(kWithoutData), std::end(kWithoutData), name);
+        EXPECT_EQ(SerializableTreeOperations::treesEqual(*filled, *fresh), !generated) << "generated values";
         for (Enum_SerializationType type : storedForms()) {
             std::unique_ptr<Serializable> read = create(name);
             LogCapture log;

@@ -1,10 +1,17 @@
 #include "toolconfig/ToolConfigPackage.h"
 
+#include "toolconfig/BTBuzzerConfig.h"
+#include "toolconfig/BatteryMonitoringSettings.h"
+#include "toolconfig/BuzzerConfig.h"
+#include "toolconfig/CableToolBuzzerConfig.h"
 #include "toolconfig/GeoLocShape.h"
 #include "toolconfig/ModificationTrace.h"
 #include "toolconfig/Point.h"
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolconfig/RunReverseParam.h"
+#include "toolconfig/ScannerConfig.h"
+#include "toolconfig/TUConfigBT.h"
+#include "toolconfig/TUConfigCabledTool.h"
 #include "toolconfig/TUConfigSpecific.h"
 #include "toolconfig/ToolConfigBT.h"
 #include "toolconfig/ToolConfigBrannic.h"
@@ -13,6 +20,7 @@
 #include "toolconfig/ToolConfigSpecific.h"
 #include "toolconfig/ToolConfigVORTELMC.h"
 #include "toolconfig/UWBTrackerConfiguration.h"
+#include "toolconfig/VibratorConfig.h"
 
 void registerToolConfigPackage()
 {
@@ -29,6 +37,14 @@ void registerToolConfigPackage()
         ToolConfigBT,
         ToolConfigKorrinWifi,
         ToolConfigBrannic,
-        ToolConfigVORTELMC>();
+        ToolConfigVORTELMC,
+        BuzzerConfig,
+        BTBuzzerConfig,
+        CableToolBuzzerConfig,
+        VibratorConfig,
+        ScannerConfig,
+        BatteryMonitoringSettings,
+        TUConfigBT,
+        TUConfigCabledTool>();
     (void)registered;
 }

@@ -59,7 +59,8 @@ const char* const kModelClasses[] = {
     "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
     "AllLedsStatus", "LedConfig", "LedStatus",
     "TUConfigSpecific", "ToolConfigSpecific", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
-    "ToolConfigBrannic", "ToolConfigVORTELMC"};
+    "ToolConfigBrannic", "ToolConfigVORTELMC", "BuzzerConfig", "BTBuzzerConfig", "CableToolBuzzerConfig",
+    "VibratorConfig", "ScannerConfig", "BatteryMonitoringSettings", "TUConfigBT", "TUConfigCabledTool"};
 
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
@@ -85,7 +86,9 @@ const char* const kSelfIdentified[] = {"AssemblyProcess"};
 // time of 0 where a new logical output has 5, no tool for the primary where a new workgroup entry has 3, no
 // channel where a new Wi-Fi entry has the default ones): everything but that first comparison applies to them.
 const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput", "SynchronousWorkgroupConfigByTU",
-                                            "SpecificEthParamWifi"};
+                                            "SpecificEthParamWifi",
+                                            // a new cabled-tool unit part has its curves enabled, a reset one not
+                                            "TUConfigCabledTool"};
 
 // The tool records whose reading merges into what they hold: their reset before reading does nothing.
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
@@ -99,7 +102,9 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        // shared settings, the IP-over-USB entry everything, a LED status its
                                        // blinking configuration
                                        "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
-                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB", "LedStatus"};
+                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB", "LedStatus",
+                                       // the cabled-tool unit part clears its curve switch and keeps the rest
+                                       "TUConfigCabledTool"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
 // (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new

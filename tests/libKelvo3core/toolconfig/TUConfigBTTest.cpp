@@ -31,7 +31,7 @@ void linkWifiTo(Kelvo3EthernetConfig& network, const char* address)
 
 } // namespace
 
-TEST(TUConfigBT, DefaultsAndTheWriteOrderOfTheAttributes)
+TEST(TUConfigBT, DefaultsAndTheWriteOrderOfTheCompositions)
 {
     const TUConfigBT unit;
     EXPECT_FALSE(unit.getBCurveEnabled());
@@ -60,15 +60,9 @@ TEST(TUConfigBT, DefaultsAndTheWriteOrderOfTheAttributes)
     EXPECT_EQ(unit.getItsBatteryMonitoringSettingsForSOH().getTType(), 1);
     EXPECT_EQ(unit.getItsBatteryMonitoringSettingsForSOH().getUiInfoThreshold(), 60u);
 
-    const char* const kWriteOrder[] = {
-        "bCurveEnabled", "bBlockIfResultFifoFull", "bBlockIfCurveFifoFull", "bPulsePrevailingControlModeAllowed",
-        "bSoundEnabled", "bTighteningOfflineProhibited", "sBatteryToolName", "tLanguage", "tSpeedUnit",
-        "tToolNetworkSenderPower", "tTorqueUnit", "tWorkingMode", "uiDisplayMode", "uiRadioLinkTimeout",
-        "uiTCPListenerPort", "iToolPowerSavingMode", "iToolPowerOffTime", "iToolDisplayStandbyTime",
-        "uiTriggerTimeout", "rDisconnectionTimeout", "uiUDPListenerPort", "bAutoAdaptivePSet", "tBatteryAllowedMode",
-        "tPairingIPAddressMode", "sPairingIPAddress", "sPairingMask", "sPairingGateway", "sHostname",
-        "uiToolHealthCareCriticalLevel", "uiToolHealthCareWarningLevel", "bDisplayModuleEnable", "itsBTBuzzerConfig",
-        "itsBatteryMonitoringSettingsForSOC", "itsBatteryMonitoringSettingsForSOH"};
+    // The compositions follow the attributes (their ids and order: UnitPartAttributesTest).
+    const char* const kWriteOrder[] = {"bDisplayModuleEnable", "itsBTBuzzerConfig", "itsBatteryMonitoringSettingsForSOC",
+                                       "itsBatteryMonitoringSettingsForSOH"};
     const std::string text = markupText(unit);
     std::size_t at = 0;
     for (const char* name : kWriteOrder) {

@@ -48,8 +48,7 @@ TEST(TUConfigCabledTool, DefaultsWriteOrderAndReadingIntoANewPart)
 
     const std::string text = markupText(unit);
     std::size_t at = 0;
-    for (const char* name : {"bCurveEnabled", "bQuickStopRedundancy", "eStepMarkersOrder", "bSoundEnabled",
-                             "bVibratorEnabled", "itsCableToolBuzzerConfig", "itsVibratorConfig"}) {
+    for (const char* name : {"bVibratorEnabled", "itsCableToolBuzzerConfig", "itsVibratorConfig"}) {
         const std::size_t found = text.find(name, at);
         ASSERT_NE(found, std::string::npos) << name << "\n" << text;
         at = found + 1;

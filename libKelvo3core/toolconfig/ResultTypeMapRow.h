@@ -1,7 +1,8 @@
 // ResultTypeMapRow<Owner, T>: the table row of a unit part's per-result-type signalling entries (buzzer or
 // vibrator entries) held in an owned map keyed by each entry's result type: written as one collection in
-// ascending result type (also when empty); a read entry of the map's class replaces and deletes the entry
-// filed under its result type (any other class is refused without a message); a copy empties the target and
+// ascending result type (also when empty); a read entry of the map's class replaces the entry filed under its
+// result type, which is deleted (or kept out of the map until the next reset when it was read itself, see
+// MapEntriesRead); any other class is refused without a message; a copy empties the target and
 // copies every entry of the source, filed under its result type; two maps are equal when they hold the same
 // number of entries and each entry has an equal one filed under its result type in the other. The owner's
 // reset puts its default entries back; generated values fill one entry for each of those result types.
@@ -10,6 +11,7 @@
 
 #include "serialization/SerializableCompositionRow.h"
 #include "serialization/SerializableOwnedMap.h"
+#include "toolconfig/MapEntriesRead.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,10 +22,10 @@ public:
     typedef int32_t (T::*KeyGetter)() const;
     typedef void (T::*KeySetter)(const int32_t&);
 
-    ResultTypeMapRow(const char* name, Map Owner::*member, KeyGetter getKey, KeySetter setKey,
-                     std::vector<int32_t> defaultKeys)
-        : SerializableCompositionRow<Owner>(name), m_member(member), m_getKey(getKey), m_setKey(setKey),
-          m_defaultKeys(std::move(defaultKeys))
+    ResultTypeMapRow(const char* name, Map Owner::*member, MapEntriesRead Owner::*read, KeyGetter getKey,
+                     KeySetter setKey, std::vector<int32_t> defaultKeys)
+        : SerializableCompositionRow<Owner>(name), m_member(member), m_read(read), m_getKey(getKey),
+          m_setKey(setKey), m_defaultKeys(std::move(defaultKeys))
     {
     }
 
@@ -47,11 +49,22 @@ public:
         T* entry = dynamic_cast<T*>(object);
         if (entry == nullptr)
             return false;
-        file(owner.*m_member, entry);
+        MapEntriesRead& read = owner.*m_read;
+        Map& map = owner.*m_member;
+        const int32_t key = (entry->*m_getKey)();
+        T* former = nullptr;
+        if (map.lookUp(key, former) && former != entry)
+            read.displace(former);
+        map.add(key, entry);
+        read.noteFilled(entry);
         return true;
     }
 
-    void reset(Owner& owner) const override { (owner.*m_member).deleteAll(); }
+    void reset(Owner& owner) const override
+    {
+        (owner.*m_member).deleteAll();
+        (owner.*m_read).clear();
+    }
 
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
     {
@@ -102,6 +115,7 @@ public:
 
 private:
     Map Owner::*m_member;
+    MapEntriesRead Owner::*m_read;
     KeyGetter m_getKey;
     KeySetter m_setKey;
     std::vector<int32_t> m_defaultKeys;

@@ -68,7 +68,7 @@ void TUConfigBT::declareTable(SerializableClassTable<TUConfigBT>& table)
         .attribute(45, "uiToolHealthCareWarningLevel", &C::uiToolHealthCareWarningLevel, 50u)
         .attribute(46, "bDisplayModuleEnable", &C::bDisplayModuleEnable, false)
         .compositionRow(new ResultTypeMapRow<C, BTBuzzerConfig>(
-            "itsBTBuzzerConfig", &C::itsBTBuzzerConfig, &BuzzerConfig::getTBuzzerResultType,
+            "itsBTBuzzerConfig", &C::itsBTBuzzerConfig, &C::entriesRead, &BuzzerConfig::getTBuzzerResultType,
             &BuzzerConfig::setTBuzzerResultType, {std::begin(kBuzzerResultTypes), std::end(kBuzzerResultTypes)}))
         .compositionByValue("itsBatteryMonitoringSettingsForSOC", &C::itsBatteryMonitoringSettingsForSOC)
         .compositionByValue("itsBatteryMonitoringSettingsForSOH", &C::itsBatteryMonitoringSettingsForSOH);

@@ -9,6 +9,7 @@
 #include "framework/OMString.h"
 #include "toolconfig/BTBuzzerConfig.h"
 #include "toolconfig/BatteryMonitoringSettings.h"
+#include "toolconfig/MapEntriesRead.h"
 #include "toolconfig/TUConfigSpecific.h"
 #include "utilities/ModelEnumerations.h"
 #include "utilities/TORK_UNIT.h"
@@ -106,8 +107,12 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiTriggerTimeout, UiTriggerTimeout)
     MODEL_ATTRIBUTE(uint32_t, uiUDPListenerPort, UiUDPListenerPort)
 
+    // The entries displaced while reading and kept until the next reset.
+    std::size_t getDisplacedEntryCount() const { return entriesRead.getDisplacedCount(); }
+
 private:
     BuzzerMap itsBTBuzzerConfig;
+    MapEntriesRead entriesRead;
     BatteryMonitoringSettings itsBatteryMonitoringSettingsForSOC{0};
     BatteryMonitoringSettings itsBatteryMonitoringSettingsForSOH{1};
 };

@@ -30,10 +30,10 @@ void TUConfigCabledTool::declareTable(SerializableClassTable<TUConfigCabledTool>
         .attribute(3, "bSoundEnabled", &C::bSoundEnabled, false)
         .attribute(47, "bVibratorEnabled", &C::bVibratorEnabled, false)
         .compositionRow(new ResultTypeMapRow<C, CableToolBuzzerConfig>(
-            "itsCableToolBuzzerConfig", &C::itsCableToolBuzzerConfig, &BuzzerConfig::getTBuzzerResultType,
+            "itsCableToolBuzzerConfig", &C::itsCableToolBuzzerConfig, &C::entriesRead, &BuzzerConfig::getTBuzzerResultType,
             &BuzzerConfig::setTBuzzerResultType, {std::begin(kBuzzerResultTypes), std::end(kBuzzerResultTypes)}))
         .compositionRow(new ResultTypeMapRow<C, VibratorConfig>(
-            "itsVibratorConfig", &C::itsVibratorConfig, &VibratorConfig::getTVibratorResultType,
+            "itsVibratorConfig", &C::itsVibratorConfig, &C::entriesRead, &VibratorConfig::getTVibratorResultType,
             &VibratorConfig::setTVibratorResultType,
             {std::begin(kVibratorResultTypes), std::end(kVibratorResultTypes)}));
 }

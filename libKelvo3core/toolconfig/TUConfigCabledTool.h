@@ -7,6 +7,7 @@
 
 #include "base/ModelAttribute.h"
 #include "toolconfig/CableToolBuzzerConfig.h"
+#include "toolconfig/MapEntriesRead.h"
 #include "toolconfig/TUConfigSpecific.h"
 #include "toolconfig/VibratorConfig.h"
 
@@ -24,7 +25,11 @@ public:
     static void declareTable(SerializableClassTable<TUConfigCabledTool>& table);
 
     // The reset before reading: curves disabled, everything else kept.
-    void resetToDefault() override { setBCurveEnabled(false); }
+    void resetToDefault() override
+    {
+        setBCurveEnabled(false);
+        entriesRead.clear();
+    }
     // Every attribute to its default (curves enabled) and exactly the default entries: buzzer result types 1 to
     // 3 and vibrator result types 1 and 2 with their per-type defaults.
     void restoreDefaults();
@@ -54,7 +59,11 @@ public:
     MODEL_ATTRIBUTE(bool, bVibratorEnabled, BVibratorEnabled)
     MODEL_ATTRIBUTE(int32_t, eStepMarkersOrder, EStepMarkersOrder)
 
+    // The entries displaced while reading and kept until the next reset.
+    std::size_t getDisplacedEntryCount() const { return entriesRead.getDisplacedCount(); }
+
 private:
     BuzzerMap itsCableToolBuzzerConfig;
     VibratorMap itsVibratorConfig;
+    MapEntriesRead entriesRead;
 };

@@ -163,3 +163,28 @@ TEST(TUConfigCabledTool, EqualityIsSymmetricAndSeesCountsAndEveryAttribute)
     EXPECT_FALSE(asPart == TUConfigBT());
     EXPECT_TRUE(asPart == TUConfigCabledTool());
 }
+
+TEST(TUConfigCabledTool, TwoStoredEntriesOfOneResultTypeLeaveTheOneReadLast)
+{
+    // The second stored buzzer entry says result type 1 as the first does.
+    TUConfigCabledTool stored;
+    stored.getItsCableToolBuzzerConfig(2)->setUiBuzzerBeepCount(7);
+    std::string text = markupText(stored);
+    const std::string second = "tBuzzerResultType : 2\n";
+    ASSERT_NE(text.find(second), std::string::npos) << text;
+    text.replace(text.find(second), second.size(), "tBuzzerResultType : 1\n");
+    TUConfigCabledTool read;
+    {
+        SerializerFactoryScope factory;
+        LogCapture log;
+        ASSERT_TRUE(readMarkupText(text, read)) << text;
+        EXPECT_EQ(log.text(), "");
+    }
+    EXPECT_EQ(buzzerKeys(read), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(read.getItsCableToolBuzzerConfig(1)->getUiBuzzerBeepCount(), 7u);
+    EXPECT_EQ(read.getItsCableToolBuzzerConfig(2)->getUiBuzzerBeepCount(), 1u); // the default entry 2
+    // The first entry read was registered by the reader: it stays alive, out of the map, until the next reset.
+    EXPECT_EQ(read.getDisplacedEntryCount(), 1u);
+    read.resetToDefault();
+    EXPECT_EQ(read.getDisplacedEntryCount(), 0u);
+}

@@ -1,15 +1,30 @@
 #include "toolconfig/ToolConfigPackage.h"
 
+#include "toolconfig/BTBuzzerConfig.h"
+#include "toolconfig/BatteryMonitoringSettings.h"
+#include "toolconfig/BuzzerConfig.h"
+#include "toolconfig/CableToolBuzzerConfig.h"
 #include "toolconfig/GeoLocShape.h"
 #include "toolconfig/ModificationTrace.h"
 #include "toolconfig/Point.h"
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolconfig/RunReverseParam.h"
+#include "toolconfig/ScannerConfig.h"
+#include "toolconfig/TUConfigBT.h"
+#include "toolconfig/TUConfigCabledTool.h"
+#include "toolconfig/TUConfigSpecific.h"
+#include "toolconfig/ToolConfigBT.h"
+#include "toolconfig/ToolConfigBrannic.h"
+#include "toolconfig/ToolConfigCabledTool.h"
+#include "toolconfig/ToolConfigKorrinWifi.h"
+#include "toolconfig/ToolConfigSpecific.h"
+#include "toolconfig/ToolConfigVORTELMC.h"
 #include "toolconfig/ToolGeoLocParam.h"
 #include "toolconfig/ToolGeoLocPositioning3Speakers.h"
 #include "toolconfig/ToolGeoLocPositioning4Speakers.h"
 #include "toolconfig/ToolGeoLocTracking.h"
 #include "toolconfig/UWBTrackerConfiguration.h"
+#include "toolconfig/VibratorConfig.h"
 
 void registerToolConfigPackage()
 {
@@ -23,6 +38,21 @@ void registerToolConfigPackage()
         ToolGeoLocPositioning3Speakers,
         ToolGeoLocPositioning4Speakers,
         ToolGeoLocTracking,
-        UWBTrackerConfiguration>();
+        UWBTrackerConfiguration,
+        TUConfigSpecific,
+        ToolConfigSpecific,
+        ToolConfigCabledTool,
+        ToolConfigBT,
+        ToolConfigKorrinWifi,
+        ToolConfigBrannic,
+        ToolConfigVORTELMC,
+        BuzzerConfig,
+        BTBuzzerConfig,
+        CableToolBuzzerConfig,
+        VibratorConfig,
+        ScannerConfig,
+        BatteryMonitoringSettings,
+        TUConfigBT,
+        TUConfigCabledTool>();
     (void)registered;
 }

@@ -59,7 +59,10 @@ const char* const kModelClasses[] = {
     "TighteningStrategy",
     "GeneralEthParam", "Kelvo3EthernetConfig", "SpecificEthParam", "SpecificEthParamIPoverUSB", "SpecificEthParamWifi",
     "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
-    "AllLedsStatus", "LedConfig", "LedStatus"};
+    "AllLedsStatus", "LedConfig", "LedStatus",
+    "TUConfigSpecific", "ToolConfigSpecific", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
+    "ToolConfigBrannic", "ToolConfigVORTELMC", "BuzzerConfig", "BTBuzzerConfig", "CableToolBuzzerConfig",
+    "VibratorConfig", "ScannerConfig", "BatteryMonitoringSettings", "TUConfigBT", "TUConfigCabledTool"};
 
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
@@ -85,7 +88,9 @@ const char* const kSelfIdentified[] = {"AssemblyProcess"};
 // time of 0 where a new logical output has 5, no tool for the primary where a new workgroup entry has 3, no
 // channel where a new Wi-Fi entry has the default ones): everything but that first comparison applies to them.
 const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput", "SynchronousWorkgroupConfigByTU",
-                                            "SpecificEthParamWifi"};
+                                            "SpecificEthParamWifi",
+                                            // a new cabled-tool unit part has its curves enabled, a reset one not
+                                            "TUConfigCabledTool"};
 
 // The tool records whose reading merges into what they hold: their reset before reading does nothing.
 const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
@@ -99,7 +104,9 @@ const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTra
                                        // shared settings, the IP-over-USB entry everything, a LED status its
                                        // blinking configuration
                                        "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
-                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB", "LedStatus"};
+                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB", "LedStatus",
+                                       // the cabled-tool unit part clears its curve switch and keeps the rest
+                                       "TUConfigCabledTool"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
 // (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new
@@ -112,9 +119,11 @@ const char* const kConstructedApartFromReset[] = {"UsrInfo", "UsrInfoId", "Remov
 const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfigurableIOs", "ToolServicesLocksStatus",
                                              "ServiceStatus"};
 
-// Classes made only of links to objects composed elsewhere in a tree: generated alone they hold nothing (the
-// group of tools of an action on NOK; the PSet tests read and copy its links).
-const char* const kLinksOnly[] = {"ANOKGroup"};
+// Classes that generated alone hold nothing: the group of tools of an action on NOK is made only of links to
+// objects composed elsewhere in a tree (the PSet tests read and copy its links); the tool-kind parts hold nothing but
+// their class.
+const char* const kWithoutData[] = {"ANOKGroup", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
+                                    "ToolConfigBrannic", "ToolConfigVORTELMC"};
 
 bool listed(const char* const* first, const char* const* last, const OMString& name)
 {
@@ -266,7 +275,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
         }
         SerializableTreeOperations::fillTree(*filled, 23);
-        const bool hasData = !listed(std::begin(kLinksOnly), std::end(kLinksOnly), name) &&
+        const bool hasData = !listed(std::begin(kWithoutData), std::end(kWithoutData), name) &&
                              (dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
                               static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT);
         EXPECT_EQ(SerializableTreeOperations::treesEqual(*filled, *fresh), !hasData) << "generated values";

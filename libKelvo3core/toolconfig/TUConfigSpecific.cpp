@@ -1,0 +1,6 @@
+#include "toolconfig/TUConfigSpecific.h"
+
+bool TUConfigSpecific::operator==(const TUConfigSpecific& other) const
+{
+    return SerializableTreeOperations::treesEqual(*this, other);
+}

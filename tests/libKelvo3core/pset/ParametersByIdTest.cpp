@@ -353,3 +353,66 @@ TEST(ParametersById, RotationStepAdditionalSensorPerSpindle)
     sensor->setEMode(0);
     EXPECT_FALSE(step.isUsingAdditionalSensor(0));
 }
+
+TEST(ParametersById, EachMotorControlIdNamesItsOwnAttribute)
+{
+    registerPackages();
+    // Every id written with a value of its own (the id itself, or a distinct value within an enumeration's
+    // read bound), then every attribute looked at: an id reaching another attribute, or two ids sharing one,
+    // shows as a wrong value.
+    typedef double (*Get)(const TighteningMotorCtrl&, const JogMotorCtrl&);
+    struct Id {
+        int32_t id;
+        double value;
+        Get get;
+    };
+    const Id ids[] = {
+        {200, 200, [](const TighteningMotorCtrl&, const JogMotorCtrl& j) { return j.getRRepetitionDelay(); }},
+        {201, 201, [](const TighteningMotorCtrl&, const JogMotorCtrl& j) { return j.getRRotationAngle(); }},
+        {202, 202, [](const TighteningMotorCtrl&, const JogMotorCtrl& j) { return j.getRPostJogDelay(); }},
+        {203, 203, [](const TighteningMotorCtrl&, const JogMotorCtrl& j) { return double(j.getUiRepetitions()); }},
+        {218, 218, [](const TighteningMotorCtrl&, const JogMotorCtrl& j) { return j.getRStopTorque(); }},
+        {220, 220, [](const TighteningMotorCtrl&, const JogMotorCtrl& j) { return j.getRReleaseThreshold(); }},
+        {204, 204, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRSpeed(); }},
+        {205, 205, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRTransitionTime(); }},
+        {206, 5, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumExternalStop()); }},
+        {207, 4, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumRotationDirection()); }},
+        {212, 1, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getBHoldDownshiftTorque()); }},
+        {213, 213, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRDownshiftSpeed(); }},
+        {214, 214, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRDownshiftTorque(); }},
+        {215, 215, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRFinalSpeed(); }},
+        {216, 216, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRRundownSpeed(); }},
+        {217, 3, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumSpeedControl()); }},
+        {219, 2, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumExternalStopResult()); }},
+        {221, 221, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getUiNbTurns()); }},
+        {222, 222, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRStartUpSpeed(); }},
+        {223, 223, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getUiRundownNbTurns()); }},
+        {224, 224, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getUiStartUpNbTurns()); }},
+        {225, 1, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getBAccelerationRampUpEnabled()); }},
+    };
+    TighteningMotorCtrl tightening;
+    JogMotorCtrl jog;
+    tightening.setBAccelerationRampUpEnabled(false);
+    jog.setUiRepetitions(0);
+    for (const Id& id : ids) {
+        MotorCtrl& control = id.id <= 203 || id.id == 218 || id.id == 220 ? static_cast<MotorCtrl&>(jog) : tightening;
+        EXPECT_TRUE(control.findAndSet(id.id, id.value)) << id.id;
+    }
+    for (const Id& id : ids) {
+        SCOPED_TRACE(id.id);
+        EXPECT_EQ(id.get(tightening, jog), id.value);
+        const MotorCtrl& control =
+            id.id <= 203 || id.id == 218 || id.id == 220 ? static_cast<const MotorCtrl&>(jog) : tightening;
+        double read = 0;
+        EXPECT_TRUE(control.find(id.id, read));
+        EXPECT_EQ(read, id.value);
+    }
+    // A jog motor control knows no tightening id and the reverse, and ids outside both are nobody's.
+    double read = kUntouched;
+    LogLevelScope level(0);
+    for (int32_t id : {212, 213, 217, 221, 225, 199, 208, 226})
+        EXPECT_FALSE(jog.find(id, read)) << id;
+    for (int32_t id : {200, 203, 218, 220, 211, 226})
+        EXPECT_FALSE(tightening.find(id, read)) << id;
+    EXPECT_EQ(read, kUntouched);
+}

@@ -22,6 +22,11 @@ int32_t truncatedToInt(double v)
 }
 } // namespace
 
+uint32_t ConditionParameter::truncatedLowBits(double value)
+{
+    return lowBitsOfTruncated(value);
+}
+
 bool ConditionParameter::readable() const
 {
     return m_value != nullptr && (m_type != Int || *static_cast<const int32_t*>(m_value) <= m_readMax);

@@ -39,6 +39,9 @@ public:
     bool read(int32_t& out) const;
     // Stores the value with the conversion of its type; false when empty.
     bool write(double value) const;
+    // A value read as a real, as an unsigned integer reads it: truncated toward zero, the low 32 bits of the
+    // result kept (so -1 gives 4294967295); a NaN or a value beyond 64 bits gives 0.
+    static uint32_t truncatedLowBits(double value);
 
 private:
     enum Type { Real, WholeReal, Bool, Int, Unsigned };

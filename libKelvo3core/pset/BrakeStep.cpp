@@ -47,3 +47,14 @@ void BrakeStep::addItsAdditionalMonitoringCondition(MonitoringCondition* m)
     if (m != nullptr)
         itsBrakeStrategy.addItsAdditionalMonitoringCondition(m);
 }
+
+bool BrakeStep::findInParts(const int32_t& id, double& value) const
+{
+    return id <= kLastMotorCtrlId ? itsTighteningMotorCtrl.find(id, value) : itsBrakeStrategy.find(id, value);
+}
+
+bool BrakeStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    return id <= kLastMotorCtrlId ? itsTighteningMotorCtrl.findAndSet(id, value)
+                                  : itsBrakeStrategy.findAndSet(id, value);
+}

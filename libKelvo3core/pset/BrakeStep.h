@@ -40,6 +40,11 @@ public:
     // Handed to the strategy's stop condition; nothing for null.
     void addItsAdditionalMonitoringCondition(MonitoringCondition* m);
 
+protected:
+    // Ids up to 225 to the tightening motor control, higher ones to the brake controls of the strategy.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
+
 private:
     BrakeStrategy itsBrakeStrategy;
     TighteningMotorCtrl itsTighteningMotorCtrl;

@@ -1,5 +1,7 @@
 #include "pset/ExternalToolStep.h"
 
+#include "conditions/ConditionParameter.h"
+
 #include "conditions/ControlAngle.h"
 #include "conditions/ControlTorque.h"
 #include "conditions/ControlTorqueANDAngle.h"
@@ -112,4 +114,30 @@ void ExternalToolStep::addItsAdditionalMonitoringCondition(MonitoringCondition* 
 {
     if (m != nullptr)
         itsTighteningStrategy.addItsAdditionalMonitoringCondition(m);
+}
+
+bool ExternalToolStep::findInParts(const int32_t& id, double& value) const
+{
+    switch (id) {
+    case 150: value = tTighteningOKInputSource; return true;
+    case 151: value = tTighteningOKSignalType; return true;
+    case 152: value = tTighteningNOKInputSource; return true;
+    case 153: value = tTighteningNOKSignalType; return true;
+    default: return itsTighteningStrategy.find(id, value);
+    }
+}
+
+bool ExternalToolStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    if (id < 150 || id > 153)
+        return itsTighteningStrategy.findAndSet(id, value);
+    int32_t whole = 0;
+    ConditionParameter::integer(whole).write(value);
+    switch (id) {
+    case 150: setTTighteningOKInputSource(whole); break;
+    case 151: setTTighteningOKSignalType(whole); break;
+    case 152: setTTighteningNOKInputSource(whole); break;
+    default: setTTighteningNOKSignalType(whole); break;
+    }
+    return true;
 }

@@ -45,6 +45,12 @@ public:
     int32_t getTTighteningOKInputSource() const { return tTighteningOKInputSource; }
     int32_t getTTighteningOKSignalType() const { return tTighteningOKSignalType; }
 
+protected:
+    // 150 to 153 the input sources and signal types (written through their setters), every other id to the
+    // strategy.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
+
 private:
     int32_t validSource(int32_t value, const char* text, const char* method) const;
     int32_t validSignal(int32_t value, const char* text, const char* method) const;

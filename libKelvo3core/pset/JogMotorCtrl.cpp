@@ -118,3 +118,17 @@ bool JogMotorCtrl::isIdentical(const MotorCtrl* other) const
     const auto* jog = dynamic_cast<const JogMotorCtrl*>(other);
     return jog != nullptr && commonValuesEqual(*jog) && attributesEqual(*jog);
 }
+
+ConditionParameter JogMotorCtrl::parameterById(int32_t id) const
+{
+    auto& self = const_cast<JogMotorCtrl&>(*this);
+    switch (id) {
+    case 200: return ConditionParameter::real(self.rRepetitionDelay);
+    case 201: return ConditionParameter::real(self.rRotationAngle);
+    case 202: return ConditionParameter::real(self.rPostJogDelay);
+    case 203: return ConditionParameter::unsignedInteger(self.uiRepetitions);
+    case 218: return ConditionParameter::real(self.rStopTorque);
+    case 220: return ConditionParameter::real(self.rReleaseThreshold);
+    default: return MotorCtrl::parameterById(id);
+    }
+}

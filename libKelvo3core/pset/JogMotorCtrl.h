@@ -29,6 +29,12 @@ public:
     bool operator==(const JogMotorCtrl& other) const { return isIdentical(&other); }
     bool operator!=(const JogMotorCtrl& other) const { return !isIdentical(&other); }
 
+protected:
+    // 200 repetition delay, 201 rotation angle, 202 post-jog delay, 203 repetitions, 218 stop torque, 220
+    // release threshold, then the common ids.
+    ConditionParameter parameterById(int32_t id) const override;
+
+public:
     MODEL_ATTRIBUTE(double, rPostJogDelay, RPostJogDelay)
     MODEL_ATTRIBUTE(double, rReleaseThreshold, RReleaseThreshold)
     MODEL_ATTRIBUTE(double, rRepetitionDelay, RRepetitionDelay)

@@ -1,5 +1,6 @@
 #include "pset/JogStep.h"
 
+#include "conditions/ConditionParameter.h"
 #include "serialization/SerializerForLinks.h"
 
 namespace {
@@ -49,4 +50,21 @@ void JogStep::checkAdditionalParameters(const ToolParameters& tool, const CycleP
     if (!refusedWithTubeNut(tool, codes, report, "JogStep.cpp", "checkAdditionalParameters",
                             "jog step is disabled with tubenut tool !"))
         itsJogMotorCtrl.check(tool, spindle, codes, report, reportOk);
+}
+
+bool JogStep::findInParts(const int32_t& id, double& value) const
+{
+    if (id <= kLastMotorCtrlId)
+        return itsJogMotorCtrl.find(id, value);
+    if (id != 563 || eSource == -1)
+        return false;
+    value = eSource;
+    return true;
+}
+
+bool JogStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    if (id <= kLastMotorCtrlId)
+        return itsJogMotorCtrl.findAndSet(id, value);
+    return id == 563 && ConditionParameter::integer(eSource).write(value);
 }

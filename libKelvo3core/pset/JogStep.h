@@ -38,8 +38,19 @@ public:
     // The step owns the monitoring from now on; the one held before is deleted.
     void setItsMonitoringRehit(MonitoringRehit* m) { itsMonitoringRehit.reset(m); }
 
+    // The base ids, then ids up to 225 to the motor control and 563 to the sensor source (a value truncated
+    // toward zero); false for any other id. Ints and unsigned values are written as the double they make.
+    bool findAndSet(const int32_t& id, const double& value) { return findAndSetRouted(id, value); }
+    bool findAndSet(const int32_t& id, const int32_t& value) { return findAndSetRouted(id, value); }
+    bool findAndSet(const int32_t& id, const uint32_t& value) { return findAndSetRouted(id, value); }
+
     // The sensor source of the second-sensor monitoring (-1: not set); never stored.
     MODEL_ATTRIBUTE(int32_t, eSource, ESource)
+
+protected:
+    // Ids up to 225 to the jog motor control; 563 the sensor source, read only once it is set (not -1).
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
 
 private:
     JogMotorCtrl itsJogMotorCtrl;

@@ -60,3 +60,13 @@ void LooseningOnNOKStep::checkAdditionalParameters(const ToolParameters& tool, c
     if (!refusedWithTubeNut(tool, codes, report, "LooseningOnNOKStep.cpp", "checkAdditionalParameters", "loosening on NOK step is disabled with tubenut tool !"))
         itsMotorCtrl.check(tool, spindle, codes, report, reportOk);
 }
+
+bool LooseningOnNOKStep::findInParts(const int32_t& id, double& value) const
+{
+    return id <= kLastMotorCtrlId && itsMotorCtrl.find(id, value);
+}
+
+bool LooseningOnNOKStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    return id <= kLastMotorCtrlId && itsMotorCtrl.findAndSet(id, value);
+}

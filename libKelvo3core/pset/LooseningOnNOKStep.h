@@ -39,6 +39,11 @@ public:
 
     JogMotorCtrl* getItsMotorCtrl() { return &itsMotorCtrl; }
 
+protected:
+    // Ids up to 225 to the jog motor control; nothing above.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
+
 private:
     JogMotorCtrl itsMotorCtrl;
     std::unique_ptr<MotorCtrl> itsMotorCtrlRead;

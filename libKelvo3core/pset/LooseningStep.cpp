@@ -47,3 +47,21 @@ void LooseningStep::addItsAdditionalMonitoringCondition(MonitoringCondition* m)
     if (m != nullptr)
         itsLooseningStrategy.addItsAdditionalMonitoringCondition(m);
 }
+
+bool LooseningStep::findInParts(const int32_t& id, double& value) const
+{
+    if (id == 160) {
+        value = rReleaseAngleAfterClutching;
+        return true;
+    }
+    return id <= kLastMotorCtrlId ? itsMotorCtrl.find(id, value) : itsLooseningStrategy.find(id, value);
+}
+
+bool LooseningStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    if (id == 160) {
+        rReleaseAngleAfterClutching = value;
+        return true;
+    }
+    return id <= kLastMotorCtrlId ? itsMotorCtrl.findAndSet(id, value) : itsLooseningStrategy.findAndSet(id, value);
+}

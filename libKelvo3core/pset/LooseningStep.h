@@ -35,6 +35,11 @@ public:
 
     MODEL_ATTRIBUTE(double, rReleaseAngleAfterClutching, RReleaseAngleAfterClutching)
 
+protected:
+    // 160 the release angle; ids up to 225 to the motor control, higher ones to the torque or angle control.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
+
 private:
     LooseningStrategy itsLooseningStrategy;
     MotorCtrl itsMotorCtrl;

@@ -102,3 +102,49 @@ bool MotorCtrl::isIdentical(const MotorCtrl* other) const
     return other != nullptr && commonValuesEqual(*other) && getTypeMotorCtrl() == other->getTypeMotorCtrl() &&
            tEnumSpindleAction == other->tEnumSpindleAction;
 }
+
+ConditionParameter MotorCtrl::parameterById(int32_t id) const
+{
+    auto& self = const_cast<MotorCtrl&>(*this);
+    switch (id) {
+    case 204: return ConditionParameter::real(self.rSpeed);
+    case 205: return ConditionParameter::real(self.rTransitionTime);
+    case 206: return ConditionParameter::integer(self.tEnumExternalStop, 5);
+    case 207: return ConditionParameter::integer(self.tEnumRotationDirection, 4);
+    case 219: return ConditionParameter::integer(self.tEnumExternalStopResult, 2);
+    default: return ConditionParameter::none();
+    }
+}
+
+bool MotorCtrl::find(const int32_t& id, double& value) const
+{
+    return parameterById(id).read(value);
+}
+
+bool MotorCtrl::find(const int32_t& id, uint32_t& value) const
+{
+    double read = 0.0;
+    if (!find(id, read))
+        return false;
+    value = ConditionParameter::truncatedLowBits(read);
+    return true;
+}
+
+bool MotorCtrl::findAndSet(const int32_t& id, const double& value)
+{
+    if (parameterById(id).write(value))
+        return true;
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        log(Loggable::ERROR, "MotorCtrl.cpp", __LINE__, true, "findAndSet", OMString::format("unable to find %i", id));
+    return false;
+}
+
+bool MotorCtrl::findAndSet(const int32_t& id, const int32_t& value)
+{
+    return findAndSet(id, static_cast<double>(value));
+}
+
+bool MotorCtrl::findAndSet(const int32_t& id, const uint32_t& value)
+{
+    return findAndSet(id, static_cast<double>(value));
+}

@@ -6,6 +6,7 @@
 
 #include "base/ModelAttribute.h"
 #include "conditions/CheckTest.h"
+#include "conditions/ConditionParameter.h"
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
 
@@ -53,7 +54,21 @@ public:
     };
     static std::vector<CheckTest> boundTests(const Bounds& b);
 
+    // ---- Values by parameter id -------------------------------------------------------------------------------
+    // Reads the value of that id (204 speed, 205 transition time, 206 external stop up to 5, 207 direction up
+    // to 4, 219 external stop result up to 2, and the ids of the derived classes); false, value untouched, for
+    // another id or an enumeration beyond its bound. The unsigned form truncates and keeps the low 32 bits.
+    bool find(const int32_t& id, double& value) const;
+    bool find(const int32_t& id, uint32_t& value) const;
+    // Writes it, without bounds; another id is logged ("unable to find <id>") and answers false.
+    bool findAndSet(const int32_t& id, const double& value);
+    bool findAndSet(const int32_t& id, const int32_t& value);
+    bool findAndSet(const int32_t& id, const uint32_t& value);
+
 protected:
+    // The value of that id, none for an id the class does not serve; a derived class answers its own ids
+    // and hands the others to its base.
+    virtual ConditionParameter parameterById(int32_t id) const;
     // The five stored values equal.
     bool commonValuesEqual(const MotorCtrl& other) const;
 

@@ -1,5 +1,6 @@
 #include "pset/PrevailingStep.h"
 
+#include "conditions/ConditionParameter.h"
 #include "conditions/ControlPrevailing.h"
 #include "pset/PrevailingBackwardStrategy.h"
 #include "pset/PrevailingControlTorqueStrategy.h"
@@ -94,4 +95,27 @@ void PrevailingStep::addItsAdditionalMonitoringCondition(MonitoringCondition* m)
 {
     if (m != nullptr && itsPrevailingStrategy.get() != nullptr)
         itsPrevailingStrategy->addItsAdditionalMonitoringCondition(m);
+}
+
+bool PrevailingStep::findInParts(const int32_t& id, double& value) const
+{
+    if (id <= kLastMotorCtrlId)
+        return itsMotorCtrl.find(id, value);
+    return itsPrevailingStrategy.get() != nullptr && itsPrevailingStrategy->find(id, value);
+}
+
+bool PrevailingStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    if (id <= kLastMotorCtrlId)
+        return itsMotorCtrl.findAndSet(id, value);
+    return itsPrevailingStrategy.get() != nullptr && itsPrevailingStrategy->findAndSet(id, value);
+}
+
+bool PrevailingStep::find(const int32_t& id, uint32_t& value) const
+{
+    double read = 0.0;
+    if (!findRouted(id, read))
+        return false;
+    value = ConditionParameter::truncatedLowBits(read);
+    return true;
 }

@@ -42,6 +42,16 @@ public:
     // The step owns the strategy from now on; the one held before is deleted.
     void setItsPrevailingStrategy(PrevailingStrategy* s) { itsPrevailingStrategy.reset(s); }
     void addItsAdditionalMonitoringCondition(MonitoringCondition* m);
+    // The base ids, then the motor control (ids up to 225) and the prevailing control (from 226); the
+    // unsigned form truncates and keeps the low 32 bits.
+    using SpindleAction::find;
+    bool find(const int32_t& id, double& value) const { return findRouted(id, value); }
+    bool find(const int32_t& id, uint32_t& value) const;
+
+protected:
+    // Ids up to 225 to the motor control, higher ones to the prevailing control of the strategy.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
 
 private:
     MotorCtrl itsMotorCtrl;

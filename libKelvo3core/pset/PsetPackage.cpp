@@ -10,18 +10,22 @@
 #include "pset/CrossThreadPreventionParameters.h"
 #include "pset/CurveParameters.h"
 #include "pset/CycleParameterPerSpindle.h"
+#include "pset/EndMacStep.h"
 #include "pset/EndPSetTime.h"
 #include "pset/ErgoStopParameters.h"
 #include "pset/ExternalToolStep.h"
 #include "pset/GroupOfTools.h"
 #include "pset/GyroMonitoringParameters.h"
+#include "pset/IdBroche.h"
 #include "pset/JogMotorCtrl.h"
 #include "pset/JogParameters.h"
 #include "pset/JogParametersPerSpindle.h"
 #include "pset/JogStep.h"
+#include "pset/JumpMacStep.h"
 #include "pset/LooseningOnNOKStep.h"
 #include "pset/LooseningStep.h"
 #include "pset/LooseningStrategy.h"
+#include "pset/MacStep.h"
 #include "pset/MeasurementControl.h"
 #include "pset/MotorCtrl.h"
 #include "pset/OverallAngleControl.h"
@@ -36,6 +40,7 @@
 #include "pset/RehitMonitoringParameters.h"
 #include "pset/ResidualTorqueAngleStep.h"
 #include "pset/ResidualTorqueAngleStrategy.h"
+#include "pset/RotationMacStep.h"
 #include "pset/SelfTapAdvancedStrategy.h"
 #include "pset/SelfTapStandardStrategy.h"
 #include "pset/SelfTapStep.h"
@@ -48,6 +53,7 @@
 #include "pset/SpindlePrg.h"
 #include "pset/SpindlePrgForBT.h"
 #include "pset/Strategy.h"
+#include "pset/SynchroMacStep.h"
 #include "pset/TighteningMotorCtrl.h"
 #include "pset/TighteningStep.h"
 #include "pset/TighteningStrategy.h"
@@ -68,18 +74,22 @@ void registerPsetPackage()
         CrossThreadPreventionParameters,
         CurveParameters,
         CycleParameterPerSpindle,
+        EndMacStep,
         EndPSetTime,
         ErgoStopParameters,
         ExternalToolStep,
         GroupOfTools,
         GyroMonitoringParameters,
+        IdBroche,
         JogMotorCtrl,
         JogParameters,
         JogParametersPerSpindle,
         JogStep,
+        JumpMacStep,
         LooseningOnNOKStep,
         LooseningStep,
         LooseningStrategy,
+        MacStep,
         MeasurementControl,
         MotorCtrl,
         OverallAngleControl,
@@ -94,6 +104,7 @@ void registerPsetPackage()
         RehitMonitoringParameters,
         ResidualTorqueAngleStep,
         ResidualTorqueAngleStrategy,
+        RotationMacStep,
         SelfTapAdvancedStrategy,
         SelfTapStandardStrategy,
         SelfTapStep,
@@ -106,6 +117,7 @@ void registerPsetPackage()
         SpindlePrg,
         SpindlePrgForBT,
         Strategy,
+        SynchroMacStep,
         TighteningMotorCtrl,
         TighteningStep,
         TighteningStrategy,

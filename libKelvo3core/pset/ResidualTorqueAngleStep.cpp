@@ -42,3 +42,13 @@ void ResidualTorqueAngleStep::addItsAdditionalMonitoringCondition(MonitoringCond
     }
     itsResidualTorqueAngleStrategy.addItsAdditionalMonitoringCondition(m);
 }
+
+bool ResidualTorqueAngleStep::findInParts(const int32_t& id, double& value) const
+{
+    return itsResidualTorqueAngleStrategy.find(id, value);
+}
+
+bool ResidualTorqueAngleStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    return itsResidualTorqueAngleStrategy.findAndSet(id, value);
+}

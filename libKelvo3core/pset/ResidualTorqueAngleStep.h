@@ -33,6 +33,11 @@ public:
     // Handed to the strategy's stop condition; null is logged and ignored.
     void addItsAdditionalMonitoringCondition(MonitoringCondition* m);
 
+protected:
+    // Every id to the residual torque/angle control of the strategy.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
+
 private:
     ResidualTorqueAngleStrategy itsResidualTorqueAngleStrategy;
 };

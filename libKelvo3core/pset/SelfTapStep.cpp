@@ -64,3 +64,17 @@ void SelfTapStep::addItsAdditionalMonitoringCondition(MonitoringCondition* m)
     if (m != nullptr && itsSelfTapStrategy.get() != nullptr)
         itsSelfTapStrategy->addItsAdditionalMonitoringCondition(m);
 }
+
+bool SelfTapStep::findInParts(const int32_t& id, double& value) const
+{
+    if (id <= kLastMotorCtrlId)
+        return itsMotorCtrl.find(id, value);
+    return itsSelfTapStrategy.get() != nullptr && itsSelfTapStrategy->find(id, value);
+}
+
+bool SelfTapStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    if (id <= kLastMotorCtrlId)
+        return itsMotorCtrl.findAndSet(id, value);
+    return itsSelfTapStrategy.get() != nullptr && itsSelfTapStrategy->findAndSet(id, value);
+}

@@ -39,6 +39,14 @@ public:
     // The step owns the strategy from now on; the one held before is deleted.
     void setItsSelfTapStrategy(SelfTapStrategy* s) { itsSelfTapStrategy.reset(s); }
     void addItsAdditionalMonitoringCondition(MonitoringCondition* m);
+    // The base ids, then the motor control (ids up to 225) and the self-tap control (from 226).
+    using SpindleAction::find;
+    bool find(const int32_t& id, double& value) const { return findRouted(id, value); }
+
+protected:
+    // Ids up to 225 to the motor control, higher ones to the self-tap control of the strategy.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
 
 private:
     MotorCtrl itsMotorCtrl;

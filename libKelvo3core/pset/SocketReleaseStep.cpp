@@ -24,3 +24,13 @@ void SocketReleaseStep::checkAdditionalParameters(const ToolParameters& tool, co
     if (!refusedWithTubeNut(tool, codes, report, "SocketReleaseStep.cpp", "checkAdditionalParameters", "Socket release step is disabled with tubenut tool !"))
         itsJogMotorCtrl.check(tool, spindle, codes, report, reportOk);
 }
+
+bool SocketReleaseStep::findInParts(const int32_t& id, double& value) const
+{
+    return itsJogMotorCtrl.find(id, value);
+}
+
+bool SocketReleaseStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    return itsJogMotorCtrl.findAndSet(id, value);
+}

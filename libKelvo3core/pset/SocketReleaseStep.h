@@ -30,6 +30,11 @@ public:
 
     JogMotorCtrl* getItsJogMotorCtrl() { return &itsJogMotorCtrl; }
 
+protected:
+    // Every id to the jog motor control.
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
+
 private:
     JogMotorCtrl itsJogMotorCtrl;
 };

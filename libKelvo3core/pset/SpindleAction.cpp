@@ -2,6 +2,7 @@
 
 #include "conditions/CheckReport.h"
 #include "conditions/ConditionCheck.h"
+#include "conditions/ConditionParameter.h"
 #include "pset/CycleParameterPerSpindle.h"
 #include "toolparams/ToolParameters.h"
 
@@ -63,6 +64,7 @@ void SpindleAction::check(const ToolParameters& tool, const CycleParameterPerSpi
         }
     }
     checkAdditionalParameters(tool, spindle, codes, report, reportOk);
+    checkToolAdaptedToSpindleActionRegardingAdditionalSensor(tool, codes, report, reportOk);
 }
 
 bool SpindleAction::setDefault(const ToolParameters& tool, bool keepPulseValues)
@@ -175,4 +177,39 @@ bool SpindleAction::refusedWithTubeNut(const ToolParameters& tool, int32_t& code
     report.addCheckMsg(0, getStepKind(), 0x2000, getStepParameterId(), ConditionCheck::kCheckInfo, -1.0, -1.0, -1);
     codes |= 0x2000;
     return true;
+}
+
+bool SpindleAction::getParameterValue(const int32_t& id, double& value) const
+{
+    const int32_t kind = getStepKind();
+    return kind != 8 && kind != 10 && findRouted(id, value);
+}
+
+bool SpindleAction::getParameterValue(const int32_t& id, uint32_t& value) const
+{
+    double read = 0.0;
+    if (!getParameterValue(id, read))
+        return false;
+    value = ConditionParameter::truncatedLowBits(read);
+    return true;
+}
+
+bool SpindleAction::isUsingAdditionalSensor() const
+{
+    double mode = 0.0;
+    return getParameterValue(500, mode) && std::trunc(mode) != 0.0;
+}
+
+void SpindleAction::checkToolAdaptedToSpindleActionRegardingAdditionalSensor(const ToolParameters& tool,
+                                                                             int32_t& codes, CheckReport& report,
+                                                                             bool)
+{
+    if (!isUsingAdditionalSensor() || (!tool.isBatteryTool() && tool.hasAdditionalSensorParameters()))
+        return;
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        log(Loggable::ERROR, "SpindleAction.cpp", __LINE__, true,
+            "checkToolAdaptedToSpindleActionRegardingAdditionalSensor",
+            "Sensor mode error (BT or no available additional sensor on tool)");
+    report.addCheckMsg(0, getStepKind(), 0x20000, 500, ConditionCheck::kCheckInfo, -1.0, -1.0, -1);
+    codes |= 0x20000;
 }

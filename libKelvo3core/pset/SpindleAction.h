@@ -56,7 +56,42 @@ public:
     bool findAndSet(const int32_t& id, const int32_t& value);
     bool findAndSet(const int32_t& id, const uint32_t& value);
 
+    // ---- Parameters by id through the step's parts ------------------------------------------------------------
+    // The last parameter id of the motor controls: the parts hand lower ids to the motor control and higher
+    // ones to the strategy's stop condition.
+    static constexpr int32_t kLastMotorCtrlId = 225;
+    // The base ids, then the kind's own ids and parts: what a rotation step reads and writes for a spindle.
+    bool findRouted(const int32_t& id, double& value) const { return find(id, value) || findInParts(id, value); }
+    bool findAndSetRouted(const int32_t& id, const double& value)
+    {
+        return findAndSet(id, value) || findAndSetInParts(id, value);
+    }
+    // Reading without a macro step: as findRouted, but nothing for the external-tool and residual steps (kinds
+    // 8 and 10). The unsigned form truncates and keeps the low 32 bits (-1 gives 4294967295).
+    bool getParameterValue(const int32_t& id, double& value) const;
+    bool getParameterValue(const int32_t& id, uint32_t& value) const;
+    // The step's second-sensor monitoring watches the additional sensor: parameter 500 read and not 0.
+    bool isUsingAdditionalSensor() const;
+    // The last rule of the common check: a step using the additional sensor on a battery tool or on a tool
+    // without one is an error finding (0x20000, parameter 500); otherwise nothing is reported.
+    void checkToolAdaptedToSpindleActionRegardingAdditionalSensor(const ToolParameters& tool, int32_t& codes,
+                                                                  CheckReport& report, bool reportOk);
+
 protected:
+    // The kind's own ids and parts, after the base ids: false (value untouched) for an id none of them serves.
+    virtual bool findInParts(const int32_t& id, double& value) const
+    {
+        (void)id;
+        (void)value;
+        return false;
+    }
+    virtual bool findAndSetInParts(const int32_t& id, const double& value)
+    {
+        (void)id;
+        (void)value;
+        return false;
+    }
+
     SpindleAction() = default;
     // On a tool with a tube nut: logs message (when given) at ERROR, adds the refusal entry of the step kind
     // and ORs 0x2000 into codes; true when refused.

@@ -41,6 +41,13 @@ public:
     BrakeStrategy* getItsBrakeStrategy() const { return itsBrakeStrategy; }
     void setItsBrakeStrategy(BrakeStrategy* s) { itsBrakeStrategy = s; }
 
+protected:
+    // 212 hold downshift torque, 213 downshift speed, 214 downshift torque, 215 final speed, 216 rundown
+    // speed, 217 speed control up to 3, 221 turns, 222 start-up speed, 223 rundown turns, 224 start-up turns,
+    // 225 acceleration ramp-up, then the common ids (the target torque has no id).
+    ConditionParameter parameterById(int32_t id) const override;
+
+public:
     MODEL_ATTRIBUTE(bool, bAccelerationRampUpEnabled, BAccelerationRampUpEnabled)
     MODEL_ATTRIBUTE(bool, bHoldDownshiftTorque, BHoldDownshiftTorque)
     MODEL_ATTRIBUTE(double, rDownshiftSpeed, RDownshiftSpeed)

@@ -80,3 +80,14 @@ void TighteningStep::addItsAdditionalMonitoringCondition(MonitoringCondition* m)
     if (m != nullptr)
         itsTighteningStrategy.addItsAdditionalMonitoringCondition(m);
 }
+
+bool TighteningStep::findInParts(const int32_t& id, double& value) const
+{
+    return id <= kLastMotorCtrlId ? itsTighteningMotorCtrl.find(id, value) : itsTighteningStrategy.find(id, value);
+}
+
+bool TighteningStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    return id <= kLastMotorCtrlId ? itsTighteningMotorCtrl.findAndSet(id, value)
+                                  : itsTighteningStrategy.findAndSet(id, value);
+}

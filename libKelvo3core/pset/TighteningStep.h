@@ -43,6 +43,11 @@ public:
     // Handed to the strategy's stop condition; nothing for null.
     void addItsAdditionalMonitoringCondition(MonitoringCondition* m);
 
+protected:
+    // Ids up to 225 to the tightening motor control, higher ones to the strategy (428: the stop-condition kind).
+    bool findInParts(const int32_t& id, double& value) const override;
+    bool findAndSetInParts(const int32_t& id, const double& value) override;
+
 private:
     TighteningMotorCtrl itsTighteningMotorCtrl;
     TighteningStrategy itsTighteningStrategy{0};

@@ -24,3 +24,13 @@ void VibrationOnNOKStep::check(const ToolParameters& tool, const CycleParameterP
     if (!refusedWithTubeNut(tool, codes, report, "VibrationOnNOKStep.cpp", "check", "vibration on NOK step is disabled with tubenut tool !"))
         itsVibrationOnNOKMotorCtrl.check(tool, spindle, codes, report, reportOk);
 }
+
+bool VibrationOnNOKStep::findInParts(const int32_t& id, double& value) const
+{
+    return id <= kLastMotorCtrlId && itsVibrationOnNOKMotorCtrl.find(id, value);
+}
+
+bool VibrationOnNOKStep::findAndSetInParts(const int32_t& id, const double& value)
+{
+    return id <= kLastMotorCtrlId && itsVibrationOnNOKMotorCtrl.findAndSet(id, value);
+}

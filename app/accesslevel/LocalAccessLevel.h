@@ -7,6 +7,9 @@
 // Loop thread only.
 #pragma once
 
+// The logger first, shielded from Qt's emit keyword, so this header may follow Qt headers.
+#include "utils/AppLog.h"
+
 #include "access/IRemovableDrives.h"
 #include "access/Level.h"
 #include "access/ScanDrives.h"

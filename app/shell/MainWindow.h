@@ -4,8 +4,12 @@
 // Loop thread only.
 #pragma once
 
+#include "controllerstree/sSelectionItem.h"
+
 #include <QActionGroup>
+#include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 
 class AboutDialog;
@@ -13,6 +17,7 @@ class LanguageMenu;
 class MainWindowForm;
 class QAction;
 class QMenu;
+class ResultsWindow;
 namespace Ui {
 using MainWindow = MainWindowForm;
 }
@@ -33,6 +38,12 @@ public:
     QMenu* helpMenu() const { return m_pMenuHelp; }
     QActionGroup* torqueUnitGroup() { return &m_torqueUnitGroup; }
 
+    // The open result windows in tab order, and the index of the current one (-1 before the first opens).
+    const QList<ResultsWindow*>& resultWindows() const { return m_qlResultWindows; }
+    int currentWindowIndex() const { return m_iCurrentWindow; }
+    // The tab title of a window of that type and number; empty for an unknown type.
+    static QString resultTabTitle(int windowType, quint16 number);
+
 signals:
     void changeConf(int, QStringList);
     void loadKelvo3DB(QStringList);
@@ -46,6 +57,22 @@ public slots:
     void onEditDateTime();
     void onAbout();
 
+    // Result window tabs.
+    void onNewResultWindow(int windowType);
+    void onTighteningResultsTriggered();
+    void onApResultsTriggered();
+    void onShowCurve();
+    void onShowReport();
+    void onDeleteCurrentResultWindow(int index);
+    void onSelectResultWindow(int index);
+    void enableCSVExport(bool bEnabled);
+    void onCSVExport();
+    void onItemSelected(QString sItem);
+    void onAlphabeticalSortFromOtherTree();
+    void onUpdateControllerIP(sSelectionItem item, QString ipAddress);
+    void onModelChangeFromDelete();
+    void onKillLoadingThread();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -54,6 +81,8 @@ private:
     void buildHelpMenu();
     void buildLanguageMenu();
     void restoreLayout();
+    QAction* resultAction(int windowType) const;
+    void retitleResultTabs();
 
     Ui::MainWindow* ui = nullptr;
     LanguageMenu* m_pLanguageMenu = nullptr;
@@ -63,4 +92,12 @@ private:
     QAction* m_pSubMenuAboutQt = nullptr;
     QActionGroup m_torqueUnitGroup;
     AboutDialog* m_pAboutDialog = nullptr;
+
+    QList<ResultsWindow*> m_qlResultWindows;
+    int m_iCurrentWindow = -1;
+    QMap<int, QList<int>> m_qmWindowNumbers;
+    quint16 m_nbTighteningWindows = 0;
+    quint16 m_nbAPWindows = 0;
+    quint16 m_nbCurveWindows = 0;
+    quint16 m_nbReportWindows = 0;
 };

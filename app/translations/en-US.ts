@@ -32,6 +32,10 @@
 <context>
     <name>MainWindow</name>
     <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_RESULTS</source><translation>Tightening results</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_RESULTS</source><translation>Assembly process results</translation></message>
+    <message><source>DCT_MOT_STATISTICS</source><translation>Statistics</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS_UPDATED</source><translation>IP address updated</translation></message>
 </context>
 <context>
     <name>Utils</name>

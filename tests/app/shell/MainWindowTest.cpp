@@ -91,7 +91,8 @@ TEST_F(MainWindowTest, MenusAndToolbarsHoldTheirEntriesInOrder)
     EXPECT_FALSE(ui->veltraneLogoBar->isMovable());
     EXPECT_EQ(ui->veltraneLogoBar->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(w->contextMenuPolicy(), Qt::NoContextMenu);
-    EXPECT_EQ(ui->TabResults->currentIndex(), -1);
+    // The window opens its first tightening-results tab itself.
+    EXPECT_EQ(ui->TabResults->currentIndex(), 0);
 }
 
 TEST_F(MainWindowTest, ActionsCarryTheirTextsTipsAndShortcuts)

@@ -1,0 +1,3 @@
+#include "resultwindows/ResultCurveWindow.h"
+
+ResultCurveWindow::ResultCurveWindow(ControllersTree* tree, QWidget* parent) : ResultsWindow(2, tree, parent) {}

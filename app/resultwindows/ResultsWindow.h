@@ -1,0 +1,81 @@
+// ResultsWindow: the base of the result windows that the main window shows as tabs (tightening results,
+// assembly-process results, curves, report). It owns the window's controllers tree panel over a controllers tree
+// model that is either its own or shared with the other windows, its profile and filter pages and its result
+// page, and it keeps the type and number the main window gives it.
+// GUI thread only, except killLoadingThread (any thread).
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "controllerstree/sSelectionItem.h"
+
+#include <QAtomicInt>
+#include <QMainWindow>
+#include <QStringList>
+
+class ControllersTree;
+class ControllerTreePanel;
+class QWidget;
+
+class ResultsWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // With a null tree the window makes its own controllers tree model; otherwise it shows the given one.
+    ResultsWindow(int windowType, ControllersTree* tree, QWidget* parent);
+    ~ResultsWindow() override;
+
+    int getWindowType() const { return m_iWindowType; }
+    quint16 getWindowNumber() const { return m_uiWindowNumber; }
+    void setWindowNumber(quint16 number) { m_uiWindowNumber = number; }
+    bool isCSVEnabled() const { return m_bCSVEnabled; }
+
+    virtual ControllersTree* getControllersTree() const { return m_pTree; }
+    virtual ControllerTreePanel* getControllerTreePanel() const { return m_pTreePanel; }
+    virtual void updateTreeModel();
+    virtual void applyPendingProfile();
+    virtual void setProfilePanelEnabled(const bool& bEnabled);
+    virtual void setFilterPanelEnabled(const bool& bEnabled);
+    virtual void exportCSV();
+    // Stops the loading thread of the result page; called from a worker thread.
+    virtual void killLoadingThread();
+    virtual void resetResultPage();
+    virtual bool isCSVExportPossible() const;
+    virtual void updateControllerIP(sSelectionItem item, QString ipAddress);
+    virtual void sortTreeAlphabetically();
+
+    QWidget* profilePage() const { return m_pProfilePage; }
+    QWidget* filterPage() const { return m_pFilterPage; }
+    // How many stop requests and result-page resets the window has had.
+    int stopRequestCount() const { return m_iStopRequests.loadAcquire(); }
+    int resetCount() const { return m_iResets; }
+
+signals:
+    void changeConf(int, QStringList);
+    void addKelvo3DB(QStringList);
+    void changeCSVState(bool);
+    void itemSelected(QString);
+    void alphabeticalSorted();
+    void sg_modelChangeFromDelete();
+
+public slots:
+    void onDisplayOK(QString strInfo);
+    void onModelChangeFromDeletion();
+    void setCSVEnable(bool bEnabled);
+
+protected:
+    QWidget* resultPage() const { return m_pResultPage; }
+
+private:
+    int m_iWindowType;
+    quint16 m_uiWindowNumber = 0;
+    bool m_bCSVEnabled = false;
+    ControllersTree* m_pTree = nullptr;
+    bool m_bOwnsTree = false;
+    ControllerTreePanel* m_pTreePanel = nullptr;
+    QWidget* m_pProfilePage = nullptr;
+    QWidget* m_pFilterPage = nullptr;
+    QWidget* m_pResultPage = nullptr;
+    QAtomicInt m_iStopRequests{0};
+    int m_iResets = 0;
+};

@@ -46,9 +46,6 @@
 #include "toolstatus/ServiceStatus.h"
 #include "toolstatus/ToolServicesLocksStatus.h"
 
-#include "LogCapture.h"
-#include "LogLevelScope.h"
-
 #include <QBuffer>
 
 #include <set>
@@ -139,6 +136,16 @@ SentFrame lockEvent(const RhpBinary& status)
 {
     return frame(63, with<ToolServiceLockStatusEventDataV4>(
                          [status](ToolServiceLockStatusEventDataV4& d) { d.setABinarySerializedConfig(status); }));
+}
+
+// A lock event of controllers before protocol version 4: one service of one tool, locked.
+SentFrame olderLockEvent(int tool, Enum_Tool_Lock_Services service)
+{
+    return frame(63, with<ToolServiceLockStatusEventDataV3>([=](ToolServiceLockStatusEventDataV3& d) {
+                     d.setIToolId(tool);
+                     d.setBToolLock(true);
+                     d.setTService(service);
+                 }));
 }
 
 SentFrame runningMode(int unit, int mode)
@@ -479,13 +486,8 @@ TEST_F(CommClientDispatch, AcknowledgementRules)
     listenTls(controller);
     startProbe(controller);
     run(controller, rows);
-    LogLevelScope everything(Loggable::DEBUG1);
-    std::string log;
-    {
-        LogCapture capture;
-        run(controller, {row("decoding error", {acknowledgement(0, 4, 102)}, {{"deconnection", {3, 4, 102}}})});
-        log = capture.text();
-    }
+    const std::string log =
+        runLogged(controller, {row("decoding error", {acknowledgement(0, 4, 102)}, {{"deconnection", {3, 4, 102}}})});
     EXPECT_NE(log.find(" decoding error !"), std::string::npos);
 }
 
@@ -513,22 +515,10 @@ TEST_F(CommClientDispatch, ToolLocksFollowTheRunningModeOfTheirUnit)
             {{"toolLocked", {6, false}}, {"sgToolLockState", {6, ints({}), false}}}),
         row("no status of the service", {lockEvent(lockStatus(7, {}, {1}, false))},
             {{"toolLocked", {7, false}}, {"sgToolLockState", {7, ints({}), false}}}),
-        row("older controller, tightening service",
-            {frame(63, with<ToolServiceLockStatusEventDataV3>([](ToolServiceLockStatusEventDataV3& d) {
-                 d.setIToolId(4);
-                 d.setBToolLock(true);
-                 d.setTService(Enum_TOOL_LOCK_SERVICE_TIGHTENING);
-             }))},
+        row("older controller, tightening service", {olderLockEvent(4, Enum_TOOL_LOCK_SERVICE_TIGHTENING)},
             {{"toolLocked", {4, true}}})
             .atVersion(3),
-        row("older controller, another service",
-            {frame(63, with<ToolServiceLockStatusEventDataV3>([](ToolServiceLockStatusEventDataV3& d) {
-                 d.setIToolId(4);
-                 d.setBToolLock(true);
-                 d.setTService(Enum_TOOL_LOCK_SERVICE_LOOSENING);
-             }))},
-            {})
-            .atVersion(3),
+        row("older controller, another service", {olderLockEvent(4, Enum_TOOL_LOCK_SERVICE_LOOSENING)}, {}).atVersion(3),
     };
     SimulatedController controller;
     listenTls(controller);
@@ -536,14 +526,8 @@ TEST_F(CommClientDispatch, ToolLocksFollowTheRunningModeOfTheirUnit)
     run(controller, rows);
     // A tool of a unit whose running mode changes is evaluated even without a kept status; a status that does
     // not read is dropped.
-    LogLevelScope everything(Loggable::DEBUG1);
-    std::string log;
-    {
-        LogCapture capture;
-        run(controller, {row("a tool without kept status", {runningMode(2, 2)}, {}),
-                         row("a status that does not read", {lockEvent(RhpBinary("junk"))}, {})});
-        log = capture.text();
-    }
+    const std::string log = runLogged(controller, {row("a tool without kept status", {runningMode(2, 2)}, {}),
+                                                   row("a status that does not read", {lockEvent(RhpBinary("junk"))}, {})});
     EXPECT_NE(log.find(" error : pToolServicesLocksStatus is NULL !"), std::string::npos);
     EXPECT_NE(log.find(" error : unserialize error !"), std::string::npos);
 }

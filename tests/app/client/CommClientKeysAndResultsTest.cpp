@@ -15,9 +15,6 @@
 #include "results/Result.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
-#include "LogCapture.h"
-#include "LogLevelScope.h"
-
 namespace {
 
 std::string keyMarkup(uint32_t expiration)
@@ -55,23 +52,26 @@ SeenUser seen(const User* user)
     return s;
 }
 
+// A result of that kind for that unit: serialised in the binary form, or as markup text.
+std::unique_ptr<Result> resultOf(unsigned short kind, uint32_t unit)
+{
+    auto result = std::make_unique<Result>();
+    EXPECT_NE(result->newItsActionResult(kind), nullptr);
+    result->setUiIdTightStation(unit);
+    return result;
+}
+
 RhpBinary serialisedResult(unsigned short kind, uint32_t unit)
 {
-    Result result;
-    EXPECT_NE(result.newItsActionResult(kind), nullptr);
-    result.setUiIdTightStation(unit);
     RhpBinary bytes;
-    EXPECT_TRUE(result.serialize(bytes, SERIALIZATION_BINARY));
+    EXPECT_TRUE(resultOf(kind, unit)->serialize(bytes, SERIALIZATION_BINARY));
     return bytes;
 }
 
 RhpString resultMarkup(unsigned short kind, uint32_t unit)
 {
-    Result result;
-    EXPECT_NE(result.newItsActionResult(kind), nullptr);
-    result.setUiIdTightStation(unit);
     MarkUpPSBuffer buffer;
-    EXPECT_EQ(result.Store(&buffer), 0);
+    EXPECT_EQ(resultOf(kind, unit)->Store(&buffer), 0);
     return buffer.getBuffer();
 }
 

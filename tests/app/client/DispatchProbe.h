@@ -4,6 +4,8 @@
 #pragma once
 
 #include "ClientLoopback.h"
+#include "LogCapture.h"
+#include "LogLevelScope.h"
 
 #include "protocol/FrameFromKelvo3.h"
 #include "protocol/Kelvo3FrameData.h"
@@ -267,6 +269,15 @@ protected:
             if (row.after)
                 row.after();
         }
+    }
+
+    // run with every log line on; the lines written meanwhile.
+    std::string runLogged(SimulatedController& controller, const std::vector<DispatchRow>& rows)
+    {
+        LogLevelScope everything(Loggable::DEBUG1);
+        LogCapture capture;
+        run(controller, rows);
+        return capture.text();
     }
 
     static void expectEmissions(const QList<Emission>& actual, const std::vector<Emission>& expected)

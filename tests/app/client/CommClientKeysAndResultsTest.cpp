@@ -142,6 +142,7 @@ TEST_F(CommClientKeysAndResults, AccessKeyTextGivesTheUserWithItsRightsUntilItEx
     EXPECT_EQ(levels, (QList<QList<int>>{{0, 8}, {}}));
 
     // A key read on the PC says so.
+    qRegisterMetaType<User*>("User*");
     QSignalSpy local(probe.get(), &CommClient::newAccessLevel);
     probe->usbAccessLevelInsertedFromWindowsLocal(QString::fromStdString(keyMarkup(4000000000u)));
     ASSERT_EQ(local.count(), 1);

@@ -111,7 +111,7 @@ private:
             QVariantList pairs;
             const auto& map = *static_cast<QMap<uint, Enum_TypeTU>*>(arg);
             for (auto it = map.cbegin(); it != map.cend(); ++it)
-                pairs << QVariantList{static_cast<int>(it.key()), static_cast<int>(it.value())};
+                pairs.append(QVariant(QVariantList{static_cast<int>(it.key()), static_cast<int>(it.value())}));
             return pairs;
         }
         if (type == "QSharedPointer<RhpBinary>") {

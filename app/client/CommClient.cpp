@@ -58,6 +58,7 @@ CommClient::~CommClient()
     m_pFrameFromKelvo3 = nullptr;
     if (m_pSocket)
         disconnectCommClient(false);
+    releaseInboundState();
 }
 
 void CommClient::deleteClientLater()

@@ -16,6 +16,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -25,6 +26,7 @@
 #include <QString>
 
 #include <ctime>
+#include <functional>
 
 class QIODevice;
 class QSslSocket;
@@ -127,6 +129,19 @@ class VortelHeadListReadingReplyData;
 class WorkGroupConfigReadingReplyData;
 class WriteTokenEventData;
 class WuiParametersReadingReplyData;
+
+// Inbound handling: payloads and models that the dispatch reads.
+class AcknowledgeData;
+class AssemblyProcessStatusEventData;
+class IOEventStateReadingReplyData;
+class IOStateReadingReplyData;
+class Kelvo3FrameData;
+class Result;
+class ResultReadingReplyData;
+class RunningModeEventData;
+class SubscriptionEventData;
+class ToolServicesLocksStatus;
+class UserInfoEventData;
 
 class CommClient : public QObject {
     Q_OBJECT
@@ -425,8 +440,8 @@ public slots:
 protected:
     // The frames that the session handles itself; false for any other frame id.
     bool decodeSessionFrame(int iFrameId);
-    // Handling of a frame outside the session's: the dispatch of replies and events plugs in here. The base
-    // logs the frame id and emits nothing.
+    // Handling of a frame outside the session's: the dispatch of replies and events by frame id; a frame id
+    // without handling is reported as deconnection(client id, -1, -1).
     virtual void decodeOtherFrame(int iFrameId);
     FrameFromKelvo3* receiveFrame() const { return m_pFrameFromKelvo3; }
 
@@ -475,6 +490,71 @@ private:
     QTimer* m_pReconnectionTimer = nullptr;
     // The device of the running receive loop; cleared when the connection ends, which stops the loop.
     QIODevice* m_pReceiving = nullptr;
+
+    // ---- Inbound handling: dispatch of replies and events, tool locks, IO states, access keys, results ----
+public:
+    // The stopwatch of the dispatch, in milliseconds (a monotonic clock unless set).
+    void setDispatchClock(std::function<qint64()> clock) { m_dispatchClock = std::move(clock); }
+
+    // Tool locks, IO states and synchronisation events.
+    void readLockEvent(RhpBinary* pBinary);
+    void parseToolServicesLocksStatus(ToolServicesLocksStatus* pToolServicesLocksStatus);
+    void refreshToolLockState(int iToolId);
+    void IOStateReply(IOStateReadingReplyData* pData);
+    void IOEventStateReply(IOEventStateReadingReplyData* pData);
+    void IOphysicalStateReadingReplyData();
+    void IOeventStateReadingReplyData();
+    void InEventStateReadingReplyData(EventStateMemory* pMemory);
+    void OutEventStateReadingReplyData(EventStateMemory* pMemory);
+    void synchronizationStatusEvent();
+    void synchronizationProgressEvent();
+
+    // Subscription events and pushed results.
+    void analyseSubscriptionEvent(SubscriptionEventData* pData);
+    void subsriptionEventAck(Enum_SubscribeEventType tSubscribeEventType, int iTuId);
+    void updateLastAPResult(AssemblyProcessStatusEventData* pData);
+    void resultReadingReply(ResultReadingReplyData* pData);
+    void updateLastBinaryResult(const RhpBinary& binary);
+    // Takes pResult over.
+    void addNewResult(Result* pResult);
+
+public slots:
+    // Access keys.
+    void usbFrontConnectionDetected(Enum_UsbPorts tUsbPort, QString sBuffer);
+    void usbAccessLevelInserted(QString sBuffer);
+    void usbAccessLevelInsertedFromWindowsLocal(QString sBuffer);
+    void usbAccessLevelInsertedManagement(QString sBuffer, bool bFromWindowsLocal);
+
+protected:
+    // The handling of one received frame id: the payload (possibly null) goes to it.
+    using FrameHandler = void (*)(CommClient&, Kelvo3FrameData*);
+    // Null for a frame id that the dispatch does not know.
+    static FrameHandler frameHandler(int iFrameId);
+
+    void acknowledgementReceived(AcknowledgeData* pData);
+    void toolServiceLockStatusEvent(Kelvo3FrameData* pData);
+    void userInfoEvent(UserInfoEventData* pData);
+    void runningModeEvent(RunningModeEventData* pData);
+    void convertOlderDeviceParameter(DeviceSingleParameterReadingReplyData* pData) const;
+    // Deletes the kept user and lock statuses (destructor).
+    void releaseInboundState();
+
+    // While false, the next general-parameter event is not emitted (the general-parameter write clears it).
+    bool m_bEmitGeneralParamEvent = true;
+    // Set by a clear-user-info event; read and cleared by the acknowledgement of a user information.
+    bool m_bUserInfoCleared = false;
+    // Tightening unit -> its tools; a unit's running mode other than 1 makes its tools report loosening locks.
+    QMultiMap<int, int> m_multiMapTuTool;
+    QHash<int, bool> m_hashTuLooseningMode;
+    // Tool -> its latest lock status, owned.
+    QHash<int, ToolServicesLocksStatus*> m_hashToolLocksStatus;
+    // The key detected on the front USB port.
+    QString m_sUsbFrontBuffer;
+    int m_iUsbFrontPort = 0;
+    QMap<int, QString> m_mapUsbFrontBuffer;
+    // The user read from the last access-key text, owned.
+    User* m_pUser = nullptr;
+    std::function<qint64()> m_dispatchClock;
 };
 
 Q_DECLARE_METATYPE(CommClient::Enum_ConnectionState)

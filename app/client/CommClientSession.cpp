@@ -2,7 +2,6 @@
 // (start, echo, end, write token, ping) and the receive loop that cuts the byte stream into frames.
 #include "client/CommClient.h"
 
-#include "protocol/AcknowledgeData.h"
 #include "protocol/FrameFromKelvo3.h"
 #include "protocol/Kelvo3FrameHeader.h"
 #include "protocol/PingReadingReplyData.h"
@@ -29,11 +28,8 @@ constexpr int kEcho = 5;
 constexpr int kEchoAnswer = 6;
 constexpr int kTakeWriteToken = 7;
 constexpr int kReleaseWriteToken = 8;
-constexpr int kAcknowledge = 101;
 constexpr int kPingRequest = 341;
 constexpr int kPingReply = 342;
-// Refusal of the write token: another client holds it.
-constexpr int kTokenTakenError = 12;
 
 QByteArray toBytes(const RhpBinary& binary)
 {
@@ -215,15 +211,6 @@ void CommClient::receiveFrames(QIODevice& device)
     }
 }
 
-void CommClient::decode()
-{
-    if (!m_pFrameFromKelvo3)
-        return;
-    const int iFrameId = m_pFrameFromKelvo3->getFrameHeader().getFrameId();
-    if (!decodeSessionFrame(iFrameId))
-        decodeOtherFrame(iFrameId);
-}
-
 bool CommClient::decodeSessionFrame(int iFrameId)
 {
     Kelvo3FrameData* payload = m_pFrameFromKelvo3->getPayload();
@@ -246,33 +233,7 @@ bool CommClient::decodeSessionFrame(int iFrameId)
     case kPingReply:
         emit sg_pingReplyData(dynamic_cast<PingReadingReplyData*>(payload));
         return true;
-    case kAcknowledge: {
-        auto* data = dynamic_cast<AcknowledgeData*>(payload);
-        if (!data)
-            return true;
-        const int acknowledged = data->getIAcknowledgedFrameId();
-        const bool accepted = data->getIStatus() == 1;
-        if (acknowledged == kTakeWriteToken && accepted) {
-            m_bWriteTokenTaken = true;
-            emit takeTokenOk(m_iClientId);
-        } else if (acknowledged == kReleaseWriteToken && accepted) {
-            m_bWriteTokenTaken = false;
-            emit releaseTokenOk(m_iClientId);
-        } else if (acknowledged == kTakeWriteToken && data->getIErrorId() == kTokenTakenError) {
-            emit sg_tokenAlreadyTaken();
-        } else if (accepted) {
-            emit ack(m_iClientId, acknowledged);
-        } else {
-            emit deconnection(m_iClientId, data->getIErrorId(), acknowledged);
-        }
-        return true;
-    }
     default:
         return false;
     }
-}
-
-void CommClient::decodeOtherFrame(int iFrameId)
-{
-    APP_DEBUG(kUnit, QStringLiteral(": iFrameId = %1 : no handling").arg(iFrameId));
 }

@@ -27,6 +27,8 @@ set(rank_settings 6)
 set(rank_accesslevel 6)
 set(rank_maintenance 7)
 set(rank_transfer 7)
+# The latest-result caches, below the controller client that fills them.
+set(rank_resultitems 7)
 # The controller client sits beside the transfers that hold it.
 set(rank_client 7)
 set(form_ 0)

@@ -5,6 +5,8 @@
 // Not thread-safe: one object is used by one thread.
 #pragma once
 
+#include "utils/AppLog.h"
+
 #include <QObject>
 #include <QtGlobal>
 

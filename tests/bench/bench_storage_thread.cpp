@@ -1,6 +1,8 @@
 // N tightening results, each with one curve, stored through the storage thread into a fresh results database,
 // against raw inserts of the same rows (prepared statements, one transaction) into another fresh copy in the
 // same run. "ratio" is raw time / storage-thread time: the share of the raw speed the storage thread keeps.
+#include "utils/AppLog.h"
+
 #include "database/Datas.h"
 #include "paths/AppFolders.h"
 #include "results/Curve.h"

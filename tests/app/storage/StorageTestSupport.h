@@ -2,6 +2,8 @@
 // storage objects of each kind, and a results database in a temporary data folder with the Datas singleton on it.
 #pragma once
 
+#include "utils/AppLog.h"
+
 #include "DatasFixture.h"
 
 #include "assembly/AssemblyOperation.h"

@@ -173,7 +173,7 @@ TEST_F(StorageRun, DispatchSignals)
     EXPECT_EQ(types.at(2).at(0).toInt(), 7);
     ASSERT_EQ(targets.count(), 2);
     EXPECT_EQ(targets.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(targets.at(1).at(0).toInt(), 2 + 3);
+    EXPECT_EQ(targets.at(1).at(0).toInt(), 2 + 2 + 3); // two missing curves count as handled and missing
     ASSERT_EQ(tuCount.count(), 1);
     EXPECT_EQ(tuCount.at(0).at(0).toInt(), 258);
     ASSERT_EQ(retrieved.count(), 3);

@@ -287,7 +287,7 @@ TEST_F(StorageWriters, AssemblyProcessRowsWithDateMarkupAndNoDuplicates)
     EXPECT_FALSE(m_thread.storeAPResult(object(19, payload))); // waiting in the batch already
     m_thread.submitAssemblyProcessResults(true);
     EXPECT_FALSE(m_thread.storeAPResult(object(19, payload))); // stored already
-    EXPECT_FALSE(m_thread.storeAPResult(object(19, QByteArrayLiteral("<Result>\nnot binary"))));
+    EXPECT_FALSE(m_thread.storeAPResult(object(19, QByteArray("\x07\x00\x01junk", 7))));
     m_thread.submitAssemblyProcessResults(true);
     EXPECT_EQ(m_thread.loadInfo().iApStored, 1);
     EXPECT_EQ(m_thread.loadInfo().iApErrors, 3);

@@ -1,5 +1,7 @@
 #include "transfer/ContextError.h"
 
+ContextError::ContextError() : m_iCode(0) {}
+
 ContextError::ContextError(const int& code, const int& tighteningUnit, const QString& name, const QString& address)
     : m_iCode(code), m_iTighteningUnit(tighteningUnit), m_sControllerName(name), m_sControllerAddress(address)
 {

@@ -4,11 +4,15 @@
 // Not thread-safe: a value; the lists that hold copies lock themselves.
 #pragma once
 
+#include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
 class ContextError {
 public:
+    // Code 0, for queued signals that carry the lists.
+    ContextError();
     ContextError(const int& code, const int& tighteningUnit, const QString& name, const QString& address);
     ContextError(const int& code, const int& tighteningUnit, const QString& name, const QString& address,
                  const QVariant& value);
@@ -34,3 +38,5 @@ private:
     QString m_sControllerName;
     QString m_sControllerAddress;
 };
+
+Q_DECLARE_METATYPE(ContextError)

@@ -1,5 +1,6 @@
 #include "transfer/TransferMetaTypes.h"
 
+#include "transfer/ContextError.h"
 #include "transfer/ControllerInfo.h"
 #include "transfer/ETransferAction.h"
 #include "transfer/RetrieveConfiguration.h"
@@ -14,4 +15,6 @@ void registerTransferMetaTypes()
     qRegisterMetaType<RetrieveConfiguration>("RetrieveConfiguration");
     qRegisterMetaType<ControllerInfo>("ControllerInfo");
     qRegisterMetaType<QSqlDatabase>("QSqlDatabase");
+    qRegisterMetaType<ContextError>("ContextError");
+    qRegisterMetaType<QList<ContextError>>("QList<ContextError>");
 }

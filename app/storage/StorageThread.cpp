@@ -5,6 +5,7 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "storage/StorageStack.h"
 #include "transfer/TransferContext.h"
+#include "transfer/TransferMetaTypes.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -80,8 +81,7 @@ const QStringList kApColumns = {
 StorageThread::StorageThread(QObject* parent) : QThread(parent)
 {
     qRegisterMetaType<sLoadInfo>("sLoadInfo");
-    qRegisterMetaType<ContextError>("ContextError");
-    qRegisterMetaType<QList<ContextError>>("QList<ContextError>");
+    registerTransferMetaTypes();
     // Results, curves and assembly processes arrive in their serialised forms, which need the process's
     // serialisers: made here, once, when nothing made them before.
     if (ISerializerFactory::GetInstance() == nullptr) {

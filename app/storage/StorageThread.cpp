@@ -130,6 +130,10 @@ void StorageThread::run()
         }
         if (!canceled && !m_pStorageStack->isEmpty()) {
             handleObject(m_pStorageStack->pop());
+            if (m_bDirty && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
+                commitTransaction();
+                beginTransaction();
+            }
             continue;
         }
         if (canceled || finished)
@@ -188,6 +192,7 @@ void StorageThread::beginTransaction()
 {
     QSqlDatabase* db = database();
     m_bInTransaction = db && db->transaction();
+    m_transactionAge.start();
     if (!m_bInTransaction && db)
         APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + db->lastError().text());
     m_bDirty = false;

@@ -4,8 +4,9 @@
 // drives the progress display through its signals, and reports each unit's summary and the run's error lists.
 // Rows are written on the thread's own connection to the results database, through prepared statements with
 // named parameters, inside a transaction that is committed at the end of each tightening unit and of the run.
-// The thread never waits for work while holding the database's write lock: when its queue runs dry it commits
-// after a short delay, so the transfer can write its controller and unit rows on its own connection.
+// The thread never keeps the database's write lock for long: when its queue runs dry it commits after a short
+// delay, and a busy thread commits every few seconds, so the transfer can write its controller and unit rows on
+// its own connection without running into its busy time-out.
 // Widgets and the application object are reached only through queued signals and queued calls.
 // Thread rule: the setters before start(); run() and the writers run on the storage thread (the writers may
 // also be driven directly by one thread between initModels() and releaseModels()); canceled() and
@@ -19,6 +20,7 @@
 #include "storage/sLoadInfo.h"
 #include "transfer/ContextError.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -44,6 +46,8 @@ public:
     static constexpr int kApBatchRows = 200;
     // How long the thread may sit without work on an open transaction before it commits it.
     static constexpr int kIdleCommitDelayMs = 200;
+    // How long a busy thread may keep a transaction with writes open before it commits it.
+    static constexpr int kBusyCommitIntervalMs = 2000;
 
     explicit StorageThread(QObject* parent = nullptr);
     ~StorageThread() override;
@@ -166,8 +170,9 @@ private:
     std::atomic<bool> m_bImportFromZip{false};
     bool m_bCurveWarning = false;
     bool m_bInTransaction = false;
-    // Something was written since the last commit.
+    // Something was written (or read, which also holds a lock) since the last commit.
     bool m_bDirty = false;
+    QElapsedTimer m_transactionAge;
     int m_iLastSource = 3;
     int m_iLastControllerType = -1;
     int m_iControllersSeen = 0;

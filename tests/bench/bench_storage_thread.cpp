@@ -92,19 +92,18 @@ const QVector<Item>& items()
     return all;
 }
 
-QString freshCopy(const QTemporaryDir& dir, const QString& name)
+QString freshCopy(const QString& path)
 {
-    const QString path = dir.path() + QLatin1Char('/') + name;
     QFile::remove(path);
     QFile::copy(AppFolders::templatePath(QStringLiteral("datas.db")), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
 }
 
-double throughStorageThread(const QTemporaryDir& dir)
+double throughStorageThread()
 {
     QDir().mkpath(AppFolders::dataBasesFolder());
-    freshCopy(dir, QStringLiteral("DataBases/datas.db"));
+    freshCopy(Datas::defaultDataBasePath());
     Datas::deleteInstance();
     Datas* datas = Datas::getInstance();
     datas->loadDataBase();
@@ -139,7 +138,7 @@ double throughStorageThread(const QTemporaryDir& dir)
 
 double rawInserts(const QTemporaryDir& dir)
 {
-    const QString path = freshCopy(dir, QStringLiteral("raw.db"));
+    const QString path = freshCopy(dir.path() + QStringLiteral("/raw.db"));
     const QString name = QUuid::createUuid().toString();
     double seconds = 0;
     {
@@ -210,7 +209,7 @@ void BM_StorageThreadVersusRawInserts(benchmark::State& state)
     double threadSeconds = 0;
     double rawSeconds = 0;
     for (auto _ : state) {
-        const double t = throughStorageThread(dir);
+        const double t = throughStorageThread();
         const double r = rawInserts(dir);
         threadSeconds += t;
         rawSeconds += r;

@@ -1,6 +1,7 @@
 // N tightening results, each with one curve, stored through the storage thread into a fresh results database,
 // against raw inserts of the same rows (prepared statements, one transaction) into another fresh copy in the
-// same run. "ratio" is raw time / storage-thread time: the share of the raw speed the storage thread keeps.
+// same run. Both sides compress the payloads (level 9, the stored form); the raw side knows every other value
+// beforehand. "ratio" is raw time / storage-thread time: the share of the raw speed the storage thread keeps.
 #include "utils/AppLog.h"
 
 #include "database/Datas.h"
@@ -142,21 +143,20 @@ double rawInserts(const QTemporaryDir& dir)
     const QString name = QUuid::createUuid().toString();
     double seconds = 0;
     {
-        // The same rows, made ready before the clock starts.
         struct Row {
             quint64 guid1;
             QByteArray resultBlob;
             QByteArray curveBlob;
             quint32 number;
         };
-        QVector<Row> rows;
-        for (const Item& item : items())
-            rows.push_back({(quint64(item.number) << 32) | 1u, qCompress(item.result, 9), qCompress(item.curve, 9),
-                            item.number});
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.open();
         const auto start = std::chrono::steady_clock::now();
+        QVector<Row> rows;
+        for (const Item& item : items())
+            rows.push_back({(quint64(item.number) << 32) | 1u, qCompress(item.result, 9), qCompress(item.curve, 9),
+                            item.number});
         db.transaction();
         QSqlQuery result(db);
         result.prepare(QStringLiteral(

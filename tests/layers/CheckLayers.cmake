@@ -31,6 +31,8 @@ set(rank_transfer 7)
 set(rank_resultitems 7)
 # The controller client sits beside the transfers that hold it.
 set(rank_client 7)
+# The storage of transferred items and the transfers talk to each other through their queues: one rank.
+set(rank_storage 7)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)

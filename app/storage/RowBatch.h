@@ -1,0 +1,51 @@
+// RowBatch: rows of one table of the results database waiting to be written, and their writing through one
+// prepared INSERT with a named placeholder per column (":" followed by the column name). A row starts with
+// every column null; a column name the batch does not know is ignored when a value is set. Each row is written
+// by its own execution of the statement, so a row the database refuses (a duplicate key, a constraint) is
+// reported by its index and the other rows of the batch are kept.
+// Not thread-safe: a batch is filled and written by the thread of its connection.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QSqlDatabase;
+
+class RowBatch {
+public:
+    using Row = QVector<QVariant>;
+
+    RowBatch(const QString& table, const QStringList& columns);
+
+    const QString& table() const { return m_sTable; }
+    // "INSERT INTO table (c1, c2, ...) VALUES (:c1, :c2, ...)".
+    const QString& statement() const { return m_sStatement; }
+
+    // A row with every column null.
+    Row emptyRow() const { return Row(m_columns.size()); }
+    // The index of a column; -1 for a name the batch does not know.
+    int column(const QString& name) const { return m_columns.indexOf(name); }
+    // Sets the named column of row; nothing for an unknown name.
+    void setValue(Row& row, const QString& name, const QVariant& value) const;
+    QVariant value(const Row& row, const QString& name) const;
+
+    void append(const Row& row) { m_rows.append(row); }
+    int size() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    const Row& row(int index) const { return m_rows.at(index); }
+    void clear() { m_rows.clear(); }
+
+    // Writes every pending row on db, in the order they were appended, and empties the batch. Returns the
+    // indexes of the rows the database refused; lastError receives the text of the last refusal. When the
+    // statement cannot even be prepared every row is refused.
+    QList<int> write(QSqlDatabase& db, QString& lastError);
+
+private:
+    QString m_sTable;
+    QStringList m_columns;
+    QString m_sStatement;
+    QVector<Row> m_rows;
+};

@@ -1,0 +1,462 @@
+#include "storage/StorageThread.h"
+
+#include "database/Datas.h"
+#include "serialization/ISerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "storage/StorageStack.h"
+#include "transfer/TransferContext.h"
+#include "transfer/TransferMetaTypes.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QEventLoop>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+const char* const kUnit = "StorageThread";
+
+// The first four bytes of a count payload, least significant first; 0 for a shorter payload.
+int countPayload(const QByteArray& data)
+{
+    if (data.size() < 4)
+        return 0;
+    return static_cast<int>(quint32(uchar(data.at(0))) | (quint32(uchar(data.at(1))) << 8)
+                            | (quint32(uchar(data.at(2))) << 16) | (quint32(uchar(data.at(3))) << 24));
+}
+
+// A text payload: UTF-8 up to the first NUL byte.
+QString textPayload(const QByteArray& data)
+{
+    const int zero = data.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? data : data.left(zero));
+}
+
+QStringList pathPayload(const QByteArray& data)
+{
+    QStringList list;
+    QDataStream stream(data);
+    stream >> list;
+    return list;
+}
+
+QString phase(const char* key)
+{
+    return QObject::tr(key);
+}
+
+const QStringList kResultColumns = {
+    QStringLiteral("res_cUniqueIdentifier"), QStringLiteral("res_tuID"), QStringLiteral("res_date"),
+    QStringLiteral("res_type"), QStringLiteral("res_stopReason"), QStringLiteral("res_apNum"),
+    QStringLiteral("res_resNum"), QStringLiteral("res_tightCode1"), QStringLiteral("res_tightCode2"),
+    QStringLiteral("res_tightCode3"), QStringLiteral("res_tightCode4"), QStringLiteral("res_tightCode5"),
+    QStringLiteral("res_tightCode6"), QStringLiteral("res_tightCode7"), QStringLiteral("res_tightCode8"),
+    QStringLiteral("res_tightCode9"), QStringLiteral("res_tightCode10"), QStringLiteral("res_apGUIDFirstPart"),
+    QStringLiteral("res_apGUIDSecondPart"), QStringLiteral("res_GUIDFirstPart"), QStringLiteral("res_GUIDSecondPart"),
+    QStringLiteral("res_GUIDCreatedByAnalyzer"), QStringLiteral("res_markup"), QStringLiteral("res_status"),
+    QStringLiteral("res_psetNum"), QStringLiteral("res_psetGUIDFirstPart"), QStringLiteral("res_psetGUIDSecondPart"),
+    QStringLiteral("res_spindleCount"), QStringLiteral("res_lastStepNo")};
+
+const QStringList kToolColumns = {
+    QStringLiteral("tools_resGUIDFirstPart"), QStringLiteral("tools_resGUIDSecondPart"),
+    QStringLiteral("tools_psetGUIDFirstPart"), QStringLiteral("tools_psetGUIDSecondPart"),
+    QStringLiteral("tools_apGUIDFirstPart"), QStringLiteral("tools_apGUIDSecondPart"), QStringLiteral("tools_psetNum"),
+    QStringLiteral("tools_spindleID"), QStringLiteral("tools_cUniqueIdentifier"), QStringLiteral("tools_tuID"),
+    QStringLiteral("tools_spindleSerial"), QStringLiteral("tools_lastStepNo"), QStringLiteral("tools_lastTorqueValue"),
+    QStringLiteral("tools_lastTorqueOffset"), QStringLiteral("tools_lastAngleValue"),
+    QStringLiteral("tools_lastTorqueTrend"), QStringLiteral("tools_lastAngleTrend"), QStringLiteral("tools_resNum"),
+    QStringLiteral("tools_stopReason")};
+
+const QStringList kApColumns = {
+    QStringLiteral("ap_cUniqueIdentifier"), QStringLiteral("ap_num"), QStringLiteral("ap_name"),
+    QStringLiteral("ap_date"), QStringLiteral("ap_tightCode1"), QStringLiteral("ap_tightCode2"),
+    QStringLiteral("ap_tightCode3"), QStringLiteral("ap_tightCode4"), QStringLiteral("ap_tightCode5"),
+    QStringLiteral("ap_tightCode6"), QStringLiteral("ap_tightCode7"), QStringLiteral("ap_tightCode8"),
+    QStringLiteral("ap_tightCode9"), QStringLiteral("ap_tightCode10"), QStringLiteral("ap_status"),
+    QStringLiteral("ap_GUIDFirstPart"), QStringLiteral("ap_GUIDSecondPart"), QStringLiteral("ap_markup")};
+} // namespace
+
+StorageThread::StorageThread(QObject* parent) : QThread(parent)
+{
+    qRegisterMetaType<sLoadInfo>("sLoadInfo");
+    registerTransferMetaTypes();
+    // Results, curves and assembly processes arrive in their serialised forms, which need the process's
+    // serialisers: made here, once, when nothing made them before.
+    if (ISerializerFactory::GetInstance() == nullptr) {
+        static SerializerFactory serializers;
+    }
+}
+
+StorageThread::~StorageThread()
+{
+    m_bCanceled = true;
+    wait();
+}
+
+QSqlDatabase* StorageThread::database() const
+{
+    return Datas::getInstance()->getDataBase();
+}
+
+void StorageThread::run()
+{
+    APP_DEBUG(kUnit, QString());
+    if (!m_pStorageStack) {
+        APP_CRITICAL(kUnit, QStringLiteral("Storage stack is empty"));
+        return;
+    }
+    initModels();
+    emit sg_clearLoadInfo();
+    resetLoadInfo();
+    m_controllerTools.clear();
+    m_bCanceled = false;
+    m_bTransferEnded = false;
+    beginTransaction();
+
+    emit sg_controllerType(-1);
+    publishControllerType(-1);
+    m_iLastSource = 3;
+    m_iLastControllerType = -1;
+    m_iControllersSeen = 0;
+
+    for (;;) {
+        const bool canceled = m_pContext && m_pContext->isCanceled();
+        const bool finished = !m_pContext || m_pContext->isTransferFinished();
+        if (!canceled && m_pStorageStack->isEmpty() && !finished) {
+            waitForWork();
+            continue;
+        }
+        if (!canceled && !m_pStorageStack->isEmpty()) {
+            handleObject(m_pStorageStack->pop());
+            if (m_bDirty && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
+                commitTransaction();
+                beginTransaction();
+            }
+            continue;
+        }
+        if (canceled || finished)
+            break;
+    }
+
+    storeControllerTools();
+    submitToolResult(true);
+    submitTighteningResults(true);
+    submitAssemblyProcessResults(true);
+    flushUnit(true);
+    if (m_pContext)
+        emit sg_setErrors(m_pContext->getTransferErrors(), m_pContext->getStorageErrors());
+    if (m_bCurveWarning)
+        emit sg_warningCurveAndResultCountAreNotTheSame(
+            QCoreApplication::translate("StorageThread", "DCT_MOT_WARNING_ALL_CURVES_CANNOT_BE_IMPORTED"));
+    commitTransaction();
+    releaseModels();
+    m_pStorageStack->clear();
+    if (m_pContext)
+        m_pContext->setRetrievedFinished(true);
+}
+
+void StorageThread::waitForWork()
+{
+    QEventLoop loop;
+    connect(m_pStorageStack, &StorageStack::sg_notEmpty, &loop, &QEventLoop::quit);
+    if (m_pContext) {
+        connect(m_pContext, &TransferContext::sg_transferFinished, &loop, &QEventLoop::quit);
+        connect(m_pContext, &TransferContext::sg_canceled, &loop, &QEventLoop::quit);
+    }
+    bool idle = false;
+    QTimer idleTimer;
+    if (m_bDirty) {
+        idleTimer.setSingleShot(true);
+        connect(&idleTimer, &QTimer::timeout, &loop, [&loop, &idle] {
+            idle = true;
+            loop.quit();
+        });
+        idleTimer.start(kIdleCommitDelayMs);
+    }
+    // A wake-up posted between the emptiness test and here is delivered as soon as the loop runs.
+    if (m_pStorageStack->isEmpty() && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()))) {
+        APP_DEBUG(kUnit, QStringLiteral("Wait"));
+        loop.exec();
+    }
+    if (idle && m_pStorageStack->isEmpty()) {
+        // Nothing came for a while: the rows written so far are committed, so that the transfer never waits on
+        // this thread's write lock to store its controller and unit rows.
+        commitTransaction();
+        beginTransaction();
+    }
+}
+
+void StorageThread::beginTransaction()
+{
+    QSqlDatabase* db = database();
+    m_bInTransaction = db && db->transaction();
+    m_transactionAge.start();
+    if (!m_bInTransaction && db)
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + db->lastError().text());
+    m_bDirty = false;
+}
+
+void StorageThread::commitTransaction()
+{
+    if (!m_bInTransaction)
+        return;
+    QSqlDatabase* db = database();
+    if (db && !db->commit())
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + db->lastError().text());
+    m_bInTransaction = false;
+    m_bDirty = false;
+}
+
+void StorageThread::publishControllerType(int type)
+{
+    // The application object belongs to the GUI thread: its property is set there, in the order of the calls.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app, [app, type] { app->setProperty("eControllerType", type); }, Qt::QueuedConnection);
+}
+
+void StorageThread::resetLoadInfo()
+{
+    m_loadInfo = sLoadInfo();
+}
+
+void StorageThread::flushUnit(bool force)
+{
+    if (m_loadInfo.iTuId == -1 && !force)
+        return;
+    submitToolResult(true);
+    submitTighteningResults(true);
+    submitAssemblyProcessResults(true);
+    storeControllerTools();
+    emit sg_addUnitInfo(m_loadInfo);
+}
+
+void StorageThread::endOfUnit()
+{
+    // The end of a tightening unit: what it stored becomes permanent; a crash later loses nothing of it.
+    commitTransaction();
+    beginTransaction();
+}
+
+void StorageThread::handleObject(const StorageObject& object)
+{
+    if (object.eSource != m_iLastSource) {
+        if (object.eSource == 0)
+            emit sg_DownloadFromNetWork();
+        else if (object.eSource == 1)
+            emit sg_DownloadFromBerth();
+    }
+    m_iLastSource = object.eSource;
+
+    switch (object.eType) {
+    case 0:
+    case 2:
+    case 4:
+    case 11:
+        break;
+    case 1:
+        m_loadInfo.resetCounters();
+        m_loadInfo.iControllerId = object.iId;
+        m_loadInfo.iTuId = -1;
+        m_loadInfo.sControllerName = textPayload(object.baData);
+        emit sg_setControllerName(m_loadInfo.sControllerName);
+        break;
+    case 3:
+        emit sg_setTighteningUnitCount(countPayload(object.baData));
+        break;
+    case 5:
+        m_loadInfo.slStoredPath = pathPayload(object.baData);
+        break;
+    case 6:
+        m_loadInfo.slGivenPath = pathPayload(object.baData);
+        break;
+    case 7: {
+        const int type = countPayload(object.baData);
+        m_loadInfo.iControllerType = type;
+        if (type != m_iLastControllerType) {
+            publishControllerType(type);
+            emit sg_controllerType(type);
+            APP_DEBUG(kUnit, QStringLiteral("Storage test save controller type = %1").arg(type));
+            if ((type >= 0 && type <= 4) || type == 6 || type == 9)
+                emit sg_DownloadFromNetWork();
+            else if (type == 50 || type == 51)
+                emit sg_DownloadFromBerth();
+            m_iLastControllerType = type;
+        }
+        break;
+    }
+    case 8:
+        m_loadInfo.bWorkgroup = true;
+        emit sg_controllerWorkgroup();
+        break;
+    case 9:
+    case 10:
+        submitToolResult(true);
+        submitTighteningResults(true);
+        submitAssemblyProcessResults(true);
+        if (object.eType == 10)
+            storeControllerTools();
+        flushUnit(false);
+        endOfUnit();
+        emit sg_setNextTighteningUnit(object.eType == 10);
+        m_loadInfo.resetCounters();
+        m_loadInfo.iTuId = object.iTuId;
+        break;
+    case 12:
+        storeControllerTools();
+        emit sg_displayCurrentRetrieve(phase("DCT_MOT_TIGHT_RESULTS"));
+        emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_TIGHT_RESULTS_RETRIEVED"));
+        emit sg_retrieveTarget(countPayload(object.baData));
+        break;
+    case 13:
+        storeResult(object);
+        break;
+    case 15:
+        emit sg_displayCurrentRetrieve(phase("DCT_MOT_PSETS"));
+        emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_PSETS_RETRIEVED"));
+        emit sg_retrieveTarget(countPayload(object.baData));
+        break;
+    case 16:
+    case 17:
+        storePset(object);
+        emit sg_setResultRetrievedCount(m_loadInfo.iPsetErrors + m_loadInfo.iPsetsHandled + m_loadInfo.iPsetsMissing);
+        break;
+    case 18:
+        emit sg_displayCurrentRetrieve(phase("DCT_MOT_ASSEMBLY_PROCESS_RESULTS"));
+        emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_ASSEMBLY_PROCESS_RESULTS_RETRIEVED"));
+        emit sg_retrieveTarget(countPayload(object.baData));
+        break;
+    case 19:
+        storeAPResult(object);
+        emit sg_setResultRetrievedCount(m_loadInfo.iApErrors + m_loadInfo.iApStored);
+        break;
+    case 20:
+        emit sg_displayCurrentRetrieve(phase("DCT_MOT_CURVES"));
+        emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_CURVES_RETRIEVED"));
+        emit sg_retrieveTarget(m_loadInfo.iCurvesHandled + m_loadInfo.iCurveErrors + m_loadInfo.iCurvesMissing
+                               + countPayload(object.baData));
+        break;
+    case 21:
+    case 22:
+        storeCurve(object);
+        emit sg_setResultRetrievedCount(m_loadInfo.iCurvesHandled + m_loadInfo.iCurveErrors
+                                        + m_loadInfo.iCurvesMissing);
+        break;
+    case 23:
+        submitToolResult(true);
+        submitTighteningResults(true);
+        submitAssemblyProcessResults(true);
+        if (m_iControllersSeen > 0)
+            flushUnit(true);
+        endOfUnit();
+        ++m_iControllersSeen;
+        emit sg_setNextController();
+        m_loadInfo.iTuId = -1;
+        m_loadInfo.sAddress = textPayload(object.baData);
+        m_loadInfo.slStoredPath.clear();
+        m_loadInfo.slGivenPath.clear();
+        emit sg_waitForConnection(m_loadInfo.sAddress);
+        break;
+    case 24:
+        emit sg_connectionError();
+        break;
+    case 25:
+        m_loadInfo.sAddress = textPayload(object.baData);
+        break;
+    case 28:
+        emit sg_setResultRetrievedCount(countPayload(object.baData));
+        break;
+    default:
+        APP_CRITICAL(kUnit, QStringLiteral("Storage object type not managed"));
+        break;
+    }
+}
+
+bool StorageThread::initModels()
+{
+    APP_DEBUG(kUnit, QString());
+    m_uiPendingResultBytes = 0;
+    m_pQuery = Datas::getInstance()->createQuery(true);
+    m_pResults.reset(new RowBatch(QStringLiteral("Result_table"), kResultColumns));
+    m_pTools.reset(new RowBatch(QStringLiteral("Tools_table"), kToolColumns));
+    m_pApResults.reset(new RowBatch(QStringLiteral("AssemblyProcessResults_table"), kApColumns));
+    if (!m_pQuery)
+        APP_CRITICAL(kUnit, QStringLiteral("No results database open"));
+    return m_pQuery != nullptr;
+}
+
+void StorageThread::releaseModels()
+{
+    m_pResults.reset();
+    m_pTools.reset();
+    m_pApResults.reset();
+    m_pQuery = nullptr;
+    m_bCurveWarning = false;
+    m_bImportFromZip = false;
+}
+
+void StorageThread::resetResultTable()
+{
+    APP_DEBUG(kUnit, QString());
+    if (m_pResults)
+        m_pResults->clear();
+    APP_DEBUG(kUnit, QStringLiteral("------------------------------------------"));
+}
+
+void StorageThread::resetToolResultTable()
+{
+    APP_DEBUG(kUnit, QString());
+    if (m_pTools)
+        m_pTools->clear();
+    APP_DEBUG(kUnit, QStringLiteral("size %1").arg(m_pTools ? m_pTools->size() : 0));
+    APP_DEBUG(kUnit, QStringLiteral("------------------------------------------"));
+}
+
+void StorageThread::resetApResultTable()
+{
+    APP_DEBUG(kUnit, QString());
+    if (m_pApResults)
+        m_pApResults->clear();
+    APP_DEBUG(kUnit, QStringLiteral("------------------------------------------"));
+}
+
+void StorageThread::reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error,
+                                      const char* what)
+{
+    if (!numbers.isEmpty() && m_pContext) {
+        m_pContext->addStorageError(ContextError(code, m_loadInfo.iTuId, m_loadInfo.sControllerName,
+                                                 m_loadInfo.sAddress,
+                                                 QVariant(QVariantList{numbers.first(), numbers.last()})));
+    }
+    APP_CRITICAL(kUnit, QStringLiteral("Error nothing stored in ") + QLatin1String(what));
+    APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + error);
+}
+
+void StorageThread::submitAssemblyProcessResults(bool force)
+{
+    if (!m_pApResults || (m_pApResults->size() < kApBatchRows && !force))
+        return;
+    const int n = m_pApResults->size();
+    APP_DEBUG(kUnit, QStringLiteral("%1").arg(n));
+    QList<QVariant> numbers;
+    for (int i = 0; i < n; ++i)
+        numbers << m_pApResults->value(m_pApResults->row(i), QStringLiteral("ap_num"));
+    QString error;
+    QSqlDatabase* db = database();
+    const QList<int> refused = db ? m_pApResults->write(*db, error) : QList<int>();
+    if (n > 0)
+        m_bDirty = true;
+    if (!refused.isEmpty()) {
+        m_loadInfo.iApErrors += refused.size();
+        m_loadInfo.iApStored -= refused.size();
+        QList<QVariant> refusedNumbers;
+        for (int index : refused)
+            refusedNumbers << numbers.at(index);
+        reportRefusedRows(refusedNumbers, 19, error, "assembly process result");
+    }
+    resetApResultTable();
+}

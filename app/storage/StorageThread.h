@@ -1,0 +1,179 @@
+// StorageThread: the single writer of a transfer. Its run() takes the storage objects of its StorageStack out
+// in push order, hands each to the writer of its kind (results with their tool rows, controller tools, PSets,
+// curves, assembly-process results), keeps the load summary of the current controller and tightening unit,
+// drives the progress display through its signals, and reports each unit's summary and the run's error lists.
+// Rows are written on the thread's own connection to the results database, through prepared statements with
+// named parameters, inside a transaction that is committed at the end of each tightening unit and of the run.
+// The thread never keeps the database's write lock for long: when its queue runs dry it commits after a short
+// delay, and a busy thread commits every few seconds, so the transfer can write its controller and unit rows on
+// its own connection without running into its busy time-out.
+// Widgets and the application object are reached only through queued signals and queued calls.
+// Thread rule: the setters before start(); run() and the writers run on the storage thread (the writers may
+// also be driven directly by one thread between initModels() and releaseModels()); canceled() and
+// onTransferEnded() from any thread.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "storage/RowBatch.h"
+#include "storage/StorageObject.h"
+#include "storage/sLoadInfo.h"
+#include "transfer/ContextError.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class QSqlDatabase;
+class QSqlQuery;
+class Result;
+class StorageStack;
+class TransferContext;
+
+class StorageThread : public QThread {
+    Q_OBJECT
+
+public:
+    // Result rows are written once their compressed payloads pass this many bytes.
+    static constexpr quint64 kResultBatchBytes = 512000;
+    // Tool rows are written from this many pending rows on.
+    static constexpr int kToolBatchRows = 100;
+    // Assembly-process rows are written from this many pending rows on.
+    static constexpr int kApBatchRows = 200;
+    // How long the thread may sit without work on an open transaction before it commits it.
+    static constexpr int kIdleCommitDelayMs = 200;
+    // How long a busy thread may keep a transaction with writes open before it commits it.
+    static constexpr int kBusyCommitIntervalMs = 2000;
+
+    explicit StorageThread(QObject* parent = nullptr);
+    ~StorageThread() override;
+
+    void setStorageStack(StorageStack* stack) { m_pStorageStack = stack; }
+    void setTransferContext(TransferContext* context) { m_pContext = context; }
+    bool isReady() const { return m_pStorageStack && m_pContext; }
+    // The next run imports a controller database export from a zip file; cleared when the run ends.
+    void setImportFromZip() { m_bImportFromZip = true; }
+
+    // Bookkeeping of the current controller and unit, for the information dialog and for tests.
+    const sLoadInfo& loadInfo() const { return m_loadInfo; }
+    bool curveWarning() const { return m_bCurveWarning; }
+
+    // ---- Batches and writers (the storage thread's own, see the thread rule) ------------------------------
+    // The batches, the shared query and the statements on the calling thread's connection.
+    bool initModels();
+    void releaseModels();
+    void resetResultTable();
+    void resetToolResultTable();
+    void resetApResultTable();
+    // Write the pending rows when their threshold is reached or when forced. Result rows and tool rows are
+    // written together, results first: a tool row never reaches the database before its result, and the tool
+    // rows of a result the database refuses are dropped with it.
+    void submitTighteningResults(bool force);
+    void submitToolResult(bool force);
+    void submitAssemblyProcessResults(bool force);
+
+    void storeResult(const StorageObject& object);
+    void storeControllerTools();
+    void storePset(const StorageObject& object);
+    void storeCurve(const StorageObject& object);
+    bool storeAPResult(const StorageObject& object);
+
+    // Handles one storage object as the run loop does (the source, then the kind).
+    void handleObject(const StorageObject& object);
+
+    // The GUID halves a PSet without GUID of its own is stored under: first half 0, second half built from
+    // its controller, unit, number and date, so that such PSets are told apart and each is stored once.
+    static quint64 psetKeyWithoutGuid(int controllerId, int tuId, int number, quint32 date);
+
+public slots:
+    void canceled() { m_bCanceled = true; }
+    void onTransferEnded() { m_bTransferEnded = true; }
+
+signals:
+    void sg_resultRetrieveCount(int iCount);
+    void sg_waitForConnection(QString sAddress);
+    void sg_setControllerName(QString sName);
+    void sg_connectionError();
+    void sg_displayCurrentRetrieve(QString sRetrieveType);
+    void sg_displayCurrentRetrieve_Aux(QString sRetrieveType);
+    void sg_retrieveTarget(int iCount);
+    void sg_setNextTighteningUnit(bool bIsUpdate);
+    void sg_setTighteningUnitCount(int iCount);
+    void sg_setResultRetrievedCount(int iCount);
+    void sg_setNextController();
+    void sg_clearLoadInfo();
+    void sg_DownloadFromNetWork();
+    void sg_DownloadFromBerth();
+    void sg_controllerType(int eType);
+    void sg_controllerWorkgroup();
+    void sg_warningCurveAndResultCountAreNotTheSame(QString sMessageToDisplay);
+    // The summary of a finished unit, and the run's error lists at its end, for the information dialog.
+    void sg_addUnitInfo(const sLoadInfo& info);
+    void sg_setErrors(const QList<ContextError>& transferErrors, const QList<ContextError>& storageErrors);
+
+protected:
+    void run() override;
+
+private:
+    struct ControllerTool {
+        int iTuId;
+        int iSpindleId;
+        QString sSerial;
+        bool operator==(const ControllerTool& other) const
+        {
+            return iTuId == other.iTuId && iSpindleId == other.iSpindleId && sSerial == other.sSerial;
+        }
+    };
+
+    // Run loop.
+    void resetLoadInfo();
+    void flushUnit(bool force);
+    void endOfUnit();
+    // Waits for the next object; commits an open transaction once the wait passes kIdleCommitDelayMs.
+    void waitForWork();
+    void beginTransaction();
+    void commitTransaction();
+    void publishControllerType(int type);
+    void writeResultsAndTools();
+
+    // Result rows.
+    void storeResultCommonValues(Result& result, const StorageObject& object, RowBatch::Row& row);
+    void storeTighteningResult(const StorageObject& object, Result& result, const quint64& resultGuidFirst,
+                               const quint64& resultGuidSecond, const quint64& apGuidFirst,
+                               const quint64& apGuidSecond, RowBatch::Row& row);
+    void storeLooseningResult(const StorageObject& object, Result& result, const quint64& resultGuidFirst,
+                              const quint64& resultGuidSecond, RowBatch::Row& row);
+    void storeBatchIncrResult(Result& result, RowBatch::Row& row);
+    void storeBatchDecrResult(RowBatch::Row& row);
+    void addControllerTool(int tuId, int spindleId, const QString& serial);
+    QString spindleSerial(Result& result, int spindleId) const;
+
+    QSqlDatabase* database() const;
+    // Counts nothing: records one storage error listing the first and last refused number, and logs.
+    void reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error, const char* what);
+
+    std::atomic<bool> m_bCanceled{false};
+    std::atomic<bool> m_bTransferEnded{false};
+    QSqlQuery* m_pQuery = nullptr;
+    sLoadInfo m_loadInfo;
+    std::unique_ptr<RowBatch> m_pResults;
+    std::unique_ptr<RowBatch> m_pTools;
+    std::unique_ptr<RowBatch> m_pApResults;
+    QList<ControllerTool> m_controllerTools;
+    quint64 m_uiPendingResultBytes = 0;
+    StorageStack* m_pStorageStack = nullptr;
+    TransferContext* m_pContext = nullptr;
+    std::atomic<bool> m_bImportFromZip{false};
+    bool m_bCurveWarning = false;
+    bool m_bInTransaction = false;
+    // Something was written (or read, which also holds a lock) since the last commit.
+    bool m_bDirty = false;
+    QElapsedTimer m_transactionAge;
+    int m_iLastSource = 3;
+    int m_iLastControllerType = -1;
+    int m_iControllersSeen = 0;
+};

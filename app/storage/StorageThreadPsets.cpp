@@ -1,0 +1,129 @@
+// StorageThread: PSets, each stored once.
+#include "storage/StorageThread.h"
+
+#include "database/SqlQueryHelpers.h"
+#include "database/SqlStatements.h"
+#include "database/StoredForms.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+
+#if __has_include("pset/Cycle.h")
+#include "pset/Cycle.h"
+#define KELVO_STORAGE_HAS_PSET_MODEL 1
+#endif
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kUnit = "StorageThread";
+
+// The values of one PSet that its row holds.
+struct PsetRow {
+    int number = 0;
+    QString guid;
+    QString storageVersion;
+    quint32 stepCount = 0;
+    QString description;
+    quint32 lastChange = 0;
+};
+
+// Loads the PSet's markup; false when it is not a PSet the model can read.
+bool loadPset(const QString& markup, PsetRow& row)
+{
+#ifdef KELVO_STORAGE_HAS_PSET_MODEL
+    const QByteArray bytes = markup.toUtf8();
+    MarkUpPSBuffer buffer;
+    buffer.setBuffer(OMString(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    Cycle cycle;
+    if (cycle.Load(&buffer, 0) != 0)
+        return false;
+    row.number = cycle.getIId();
+    row.guid = QString::fromLatin1(cycle.getItsUniqueId().getUUIVString().c_str());
+    row.storageVersion = QString::fromUtf8(cycle.getSStorageVersion().c_str());
+    row.stepCount = cycle.updateNbMacStep();
+    row.description = QString::fromUtf8(cycle.getSDescription().c_str());
+    row.lastChange = static_cast<quint32>(cycle.getTLastChangeDate().getTime());
+    return true;
+#else
+    Q_UNUSED(markup)
+    Q_UNUSED(row)
+    return false;
+#endif
+}
+
+quint64 fnv1a(const QByteArray& bytes)
+{
+    quint64 hash = 14695981039346656037ull;
+    for (char c : bytes) {
+        hash ^= static_cast<quint8>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+} // namespace
+
+quint64 StorageThread::psetKeyWithoutGuid(int controllerId, int tuId, int number, quint32 date)
+{
+    // Never 0, so the row cannot be mistaken for a PSet stored under an empty GUID.
+    const quint64 key = fnv1a(QByteArray::number(controllerId) + '/' + QByteArray::number(tuId) + '/'
+                              + QByteArray::number(number) + '/' + QByteArray::number(date));
+    return key ? key : 1;
+}
+
+void StorageThread::storePset(const StorageObject& object)
+{
+    if (object.eType == 17) {
+        APP_DEBUG(kUnit, QStringLiteral("Pset not found"));
+        ++m_loadInfo.iPsetsMissing;
+    } else {
+        const int zero = object.baData.indexOf('\0');
+        const QString markup = QString::fromUtf8(zero < 0 ? object.baData : object.baData.left(zero));
+        PsetRow pset;
+        if (!loadPset(markup, pset)) {
+            APP_CRITICAL(kUnit, QStringLiteral("No pset info"));
+            ++m_loadInfo.iPsetErrors;
+        } else if (!m_pQuery) {
+            ++m_loadInfo.iPsetErrors;
+        } else {
+            m_bDirty = true;
+            quint64 first = 0;
+            quint64 second = 0;
+            splitGUID(pset.guid, first, second);
+            if (first == 0 && second == 0)
+                second = psetKeyWithoutGuid(object.iId, object.iTuId, pset.number, pset.lastChange);
+            QSqlQuery& query = *m_pQuery;
+            query.prepare(SQL_SELECT_PSET_EXISTS);
+            query.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(first));
+            query.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(second));
+            if (!query.exec()) {
+                APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
+                                        + query.lastError().text());
+                ++m_loadInfo.iPsetErrors;
+            } else if (query.next() && query.value(0).toInt() == 1) {
+                ++m_loadInfo.iPsetErrors;
+            } else {
+                query.finish();
+                query.prepare(SQL_INSERT_PSET);
+                query.bindValue(QStringLiteral(":cId"), object.iId);
+                query.bindValue(QStringLiteral(":tuId"), object.iTuId);
+                query.bindValue(QStringLiteral(":num"), pset.number);
+                query.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(first));
+                query.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(second));
+                query.bindValue(QStringLiteral(":psetVers"), pset.storageVersion);
+                query.bindValue(QStringLiteral(":stepNum"), pset.stepCount);
+                query.bindValue(QStringLiteral(":psetName"), pset.description);
+                query.bindValue(QStringLiteral(":pDate"), QDateTime::fromSecsSinceEpoch(pset.lastChange).toUTC());
+                query.bindValue(QStringLiteral(":markup"), compressMarkup(markup));
+                if (!query.exec()) {
+                    APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
+                                            + query.lastError().text());
+                    ++m_loadInfo.iPsetErrors;
+                }
+            }
+            query.finish();
+        }
+    }
+    ++m_loadInfo.iPsetsHandled;
+    emit sg_resultRetrieveCount(m_loadInfo.iPsetsHandled);
+}

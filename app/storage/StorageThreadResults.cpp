@@ -1,0 +1,378 @@
+// StorageThread: tightening results, their tool rows and the tools they name.
+#include "storage/StorageThread.h"
+
+#include "database/StoredForms.h"
+#include "results/BatchIncrementResult.h"
+#include "results/LooseningResult.h"
+#include "results/LooseningResultBySpindle.h"
+#include "results/Result.h"
+#include "results/RunReverseReport.h"
+#include "results/SpindleActionResult.h"
+#include "results/SpindleActionTrend.h"
+#include "results/SpindleParams.h"
+#include "results/TightCode.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningResultBySpindle.h"
+#include "results/TighteningStepResultBySpindle.h"
+#include "storage/ResultCRC.h"
+#include "base/RhpBinary.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QSqlDatabase>
+
+#include <tuple>
+
+namespace {
+const char* const kUnit = "StorageThread";
+
+QString guidText(const UniqueIdentifier& uid)
+{
+    return QString::fromLatin1(uid.getUUIVString().c_str());
+}
+
+void halves(const UniqueIdentifier& uid, quint64& first, quint64& second)
+{
+    splitGUID(guidText(uid), first, second);
+}
+
+QVariant u64(quint64 value)
+{
+    return QVariant(static_cast<qulonglong>(value));
+}
+} // namespace
+
+void StorageThread::storeResult(const StorageObject& object)
+{
+    Result result;
+    RhpBinary payload(reinterpret_cast<const uint8_t*>(object.baData.constData()),
+                      static_cast<uint32_t>(object.baData.size()));
+    Enum_SerializationType type = SERIALIZATION_BINARY;
+    if (!m_pResults || object.baData.isEmpty() || !result.unserialize(payload, type)) {
+        ++m_loadInfo.iResultErrors;
+        APP_CRITICAL(kUnit, QStringLiteral("Can't unserialize result"));
+    } else {
+        RowBatch::Row row = m_pResults->emptyRow();
+        quint64 apFirst = 0;
+        quint64 apSecond = 0;
+        halves(*result.getItsUid_APRes(), apFirst, apSecond);
+        bool created = false;
+        if (guidText(*result.getItsUid()).isEmpty()) {
+            APP_DEBUG(kUnit, QStringLiteral("GUID within result is empty"));
+            const quint64 crc = ResultCRC(&result).calculateCRC();
+            result.getItsUid()->setPart1(static_cast<quint32>(crc & 0xFFFFFFFFu));
+            result.getItsUid()->setPart2(static_cast<quint32>(crc >> 32));
+            APP_DEBUG(kUnit, QStringLiteral("ResultID: %1 TUID: %2 New GUID is: %3")
+                                 .arg(result.getUiIdRes())
+                                 .arg(object.iTuId)
+                                 .arg(guidText(*result.getItsUid())));
+            created = true;
+        }
+        quint64 first = 0;
+        quint64 second = 0;
+        halves(*result.getItsUid(), first, second);
+        m_pResults->setValue(row, QStringLiteral("res_apGUIDFirstPart"), u64(apFirst));
+        m_pResults->setValue(row, QStringLiteral("res_apGUIDSecondPart"), u64(apSecond));
+        m_pResults->setValue(row, QStringLiteral("res_GUIDFirstPart"), u64(first));
+        m_pResults->setValue(row, QStringLiteral("res_GUIDSecondPart"), u64(second));
+        // The column's default, written as such when the GUID came with the result.
+        m_pResults->setValue(row, QStringLiteral("res_GUIDCreatedByAnalyzer"), created);
+        storeResultCommonValues(result, object, row);
+        switch (result.getTypeResult()) {
+        case 1:
+            m_pResults->setValue(row, QStringLiteral("res_status"), result.getTenumGeneralStatus());
+            storeTighteningResult(object, result, first, second, apFirst, apSecond, row);
+            break;
+        case 2:
+            m_pResults->setValue(row, QStringLiteral("res_psetNum"), -1);
+            m_pResults->setValue(row, QStringLiteral("res_status"), result.getTenumGeneralStatus());
+            storeLooseningResult(object, result, first, second, row);
+            break;
+        case 3:
+            m_pResults->setValue(row, QStringLiteral("res_status"), -2);
+            m_pResults->setValue(row, QStringLiteral("res_spindleCount"), 0);
+            storeBatchIncrResult(result, row);
+            break;
+        case 4:
+            m_pResults->setValue(row, QStringLiteral("res_status"), -2);
+            m_pResults->setValue(row, QStringLiteral("res_spindleCount"), 0);
+            storeBatchDecrResult(row);
+            break;
+        default:
+            m_pResults->setValue(row, QStringLiteral("res_status"), -2);
+            m_pResults->setValue(row, QStringLiteral("res_spindleCount"), 0);
+            m_pResults->setValue(row, QStringLiteral("res_psetNum"), QVariant());
+            m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), 0);
+            break;
+        }
+        const QByteArray markup = qCompress(object.baData, 9);
+        m_pResults->setValue(row, QStringLiteral("res_markup"), markup);
+        m_uiPendingResultBytes += static_cast<quint64>(markup.size());
+        m_pResults->append(row);
+        ++m_loadInfo.iResultsStored;
+        emit sg_resultRetrieveCount(m_loadInfo.iResultsStored);
+    }
+    submitToolResult(false);
+    submitTighteningResults(false);
+}
+
+void StorageThread::storeResultCommonValues(Result& result, const StorageObject& object, RowBatch::Row& row)
+{
+    m_pResults->setValue(row, QStringLiteral("res_cUniqueIdentifier"), object.iId);
+    m_pResults->setValue(row, QStringLiteral("res_tuID"), object.iTuId);
+    const QDateTime date = object.eSource == 1
+                               ? QDateTime::currentDateTime()
+                               : QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime()))
+                                     .toUTC();
+    m_pResults->setValue(row, QStringLiteral("res_date"), date);
+    m_pResults->setValue(row, QStringLiteral("res_type"), result.getTypeResult());
+    m_pResults->setValue(row, QStringLiteral("res_stopReason"), -1);
+    m_pResults->setValue(row, QStringLiteral("res_apNum"), result.getUiIdAP());
+    m_pResults->setValue(row, QStringLiteral("res_resNum"), result.getUiIdRes());
+    for (int i = 1; i <= 10; ++i)
+        m_pResults->setValue(row, QStringLiteral("res_tightCode%1").arg(i), QVariant());
+    for (auto it = result.getItsTightCode().begin(); it != result.getItsTightCode().end(); ++it) {
+        const TightCode* code = it->second;
+        if (code)
+            m_pResults->setValue(row, QStringLiteral("res_tightCode%1").arg(code->getUiTightCodeNbr()),
+                                 QString::fromUtf8(code->getSCode().c_str()));
+    }
+}
+
+void StorageThread::addControllerTool(int tuId, int spindleId, const QString& serial)
+{
+    const ControllerTool tool{tuId, spindleId, serial};
+    if (!m_controllerTools.contains(tool))
+        m_controllerTools.append(tool);
+}
+
+QString StorageThread::spindleSerial(Result& result, int spindleId) const
+{
+    const SpindleParams* params = result.findItsSpindleParams(spindleId);
+    return params ? QString::fromUtf8(params->getSSerialNumber().c_str()) : QStringLiteral("N/A");
+}
+
+void StorageThread::storeTighteningResult(const StorageObject& object, Result& result, const quint64& resultGuidFirst,
+                                          const quint64& resultGuidSecond, const quint64& apGuidFirst,
+                                          const quint64& apGuidSecond, RowBatch::Row& row)
+{
+    TighteningResult* tightening = result.getTighteningResult();
+    if (!tightening)
+        return;
+    quint64 psetFirst = 0;
+    quint64 psetSecond = 0;
+    halves(*tightening->getItsUid_PsetPar(), psetFirst, psetSecond);
+    m_pResults->setValue(row, QStringLiteral("res_psetNum"), tightening->getUiCycleId());
+    m_pResults->setValue(row, QStringLiteral("res_psetGUIDFirstPart"), u64(psetFirst));
+    m_pResults->setValue(row, QStringLiteral("res_psetGUIDSecondPart"), u64(psetSecond));
+
+    QList<int> walked;
+    quint32 lastStep = 0;
+    auto addToolRow = [&](const TighteningStepResultBySpindle& step, int spindleId) {
+        RowBatch::Row tool = m_pTools->emptyRow();
+        const SpindleActionResult& action = step.getItsSpindleActionResult();
+        const SpindleActionTrend& trend = action.getItsSpindleActionTrend();
+        m_pTools->setValue(tool, QStringLiteral("tools_resGUIDFirstPart"), u64(resultGuidFirst));
+        m_pTools->setValue(tool, QStringLiteral("tools_resGUIDSecondPart"), u64(resultGuidSecond));
+        m_pTools->setValue(tool, QStringLiteral("tools_psetGUIDFirstPart"), u64(psetFirst));
+        m_pTools->setValue(tool, QStringLiteral("tools_psetGUIDSecondPart"), u64(psetSecond));
+        m_pTools->setValue(tool, QStringLiteral("tools_apGUIDFirstPart"), u64(apGuidFirst));
+        m_pTools->setValue(tool, QStringLiteral("tools_apGUIDSecondPart"), u64(apGuidSecond));
+        m_pTools->setValue(tool, QStringLiteral("tools_psetNum"), tightening->getUiCycleId());
+        m_pTools->setValue(tool, QStringLiteral("tools_spindleID"), spindleId);
+        m_pTools->setValue(tool, QStringLiteral("tools_cUniqueIdentifier"), object.iId);
+        m_pTools->setValue(tool, QStringLiteral("tools_tuID"), object.iTuId);
+        m_pTools->setValue(tool, QStringLiteral("tools_spindleSerial"), spindleSerial(result, spindleId));
+        m_pTools->setValue(tool, QStringLiteral("tools_lastStepNo"), static_cast<quint32>(step.getIIdStep()));
+        m_pTools->setValue(tool, QStringLiteral("tools_lastTorqueValue"), static_cast<double>(action.getRTorque()));
+        m_pTools->setValue(tool, QStringLiteral("tools_lastTorqueOffset"),
+                           static_cast<double>(action.getRTorqueOffset()));
+        m_pTools->setValue(tool, QStringLiteral("tools_lastAngleValue"), static_cast<double>(action.getRAngle()));
+        m_pTools->setValue(tool, QStringLiteral("tools_lastTorqueTrend"), trend.getTEnumTorqueTrend());
+        m_pTools->setValue(tool, QStringLiteral("tools_lastAngleTrend"), trend.getTEnumAngleTrend());
+        m_pTools->setValue(tool, QStringLiteral("tools_resNum"), result.getUiIdRes());
+        m_pTools->setValue(tool, QStringLiteral("tools_stopReason"), action.getTEnumStopSource());
+        m_pTools->append(tool);
+    };
+
+    if (result.getUiVersion() == 1) {
+        const auto& steps = tightening->getItsLastExecutedStepResultBySpindle();
+        for (auto it = steps.begin(); it != steps.end(); ++it) {
+            const TighteningStepResultBySpindle* step = it->second;
+            if (!step)
+                continue;
+            const quint32 stepId = static_cast<quint32>(step->getIIdStep());
+            if (stepId > lastStep)
+                lastStep = stepId;
+            const int spindleId = step->getISpindleID();
+            if (walked.contains(spindleId))
+                continue;
+            walked << spindleId;
+            addControllerTool(object.iTuId, spindleId, spindleSerial(result, spindleId));
+            if (object.eSource != 1)
+                addToolRow(*step, spindleId);
+        }
+    } else if (object.eSource != 1) {
+        const auto& spindles = tightening->getItsTighteningResultBySpindle();
+        for (auto it = spindles.begin(); it != spindles.end(); ++it) {
+            const TighteningResultBySpindle* spindle = *it;
+            if (!spindle)
+                continue;
+            const int spindleId = static_cast<int>(spindle->getUiSpindleID());
+            if (walked.contains(spindleId))
+                continue;
+            walked << spindleId;
+            const TighteningStepResultBySpindle* step =
+                tightening->findItsLastExecutedStepResultBySpindle(spindle->getUiSpindleID());
+            if (!step)
+                continue;
+            addControllerTool(object.iTuId, spindleId, spindleSerial(result, spindleId));
+            addToolRow(*step, spindleId);
+        }
+    }
+    m_pResults->setValue(row, QStringLiteral("res_spindleCount"), walked.size());
+    m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), lastStep);
+}
+
+void StorageThread::storeLooseningResult(const StorageObject& object, Result& result, const quint64& resultGuidFirst,
+                                         const quint64& resultGuidSecond, RowBatch::Row& row)
+{
+    QList<int> walked;
+    LooseningResult* loosening = result.getLooseningResult();
+    if (loosening) {
+        const auto& spindles = loosening->getItsLooseningResultBySpindle();
+        for (auto it = spindles.begin(); it != spindles.end(); ++it) {
+            const LooseningResultBySpindle* spindle = *it;
+            if (!spindle)
+                continue;
+            const int spindleId = spindle->getISpindleID();
+            if (walked.contains(spindleId))
+                continue;
+            walked << spindleId;
+            const QString serial = spindleSerial(result, spindleId);
+            addControllerTool(object.iTuId, spindleId, serial);
+            const RunReverseReport& report = spindle->getItsRunReverseReport();
+            RowBatch::Row tool = m_pTools->emptyRow();
+            m_pTools->setValue(tool, QStringLiteral("tools_tuID"), object.iTuId);
+            m_pTools->setValue(tool, QStringLiteral("tools_resGUIDFirstPart"), u64(resultGuidFirst));
+            m_pTools->setValue(tool, QStringLiteral("tools_resGUIDSecondPart"), u64(resultGuidSecond));
+            m_pTools->setValue(tool, QStringLiteral("tools_spindleID"), spindleId);
+            m_pTools->setValue(tool, QStringLiteral("tools_cUniqueIdentifier"), object.iId);
+            m_pTools->setValue(tool, QStringLiteral("tools_spindleSerial"), serial);
+            m_pTools->setValue(tool, QStringLiteral("tools_lastStepNo"), 0);
+            m_pTools->setValue(tool, QStringLiteral("tools_lastTorqueOffset"), 0);
+            m_pTools->setValue(tool, QStringLiteral("tools_lastTorqueValue"), report.getRTorque());
+            m_pTools->setValue(tool, QStringLiteral("tools_lastAngleValue"), report.getRAngle());
+            m_pTools->setValue(tool, QStringLiteral("tools_lastTorqueTrend"), -1);
+            m_pTools->setValue(tool, QStringLiteral("tools_lastAngleTrend"), -1);
+            m_pTools->setValue(tool, QStringLiteral("tools_resNum"), result.getUiIdRes());
+            m_pTools->setValue(tool, QStringLiteral("tools_stopReason"), report.getTEnumStopSource());
+            m_pTools->append(tool);
+        }
+    }
+    m_pResults->setValue(row, QStringLiteral("res_spindleCount"), walked.size());
+    m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), -1);
+}
+
+void StorageThread::storeBatchIncrResult(Result& result, RowBatch::Row& row)
+{
+    m_pResults->setValue(row, QStringLiteral("res_apGUIDFirstPart"), QVariant());
+    m_pResults->setValue(row, QStringLiteral("res_apGUIDSecondPart"), QVariant());
+    m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), 0);
+    BatchIncrementResult* increment = result.getBatchIncrementResult();
+    if (!increment)
+        return;
+    quint64 first = 0;
+    quint64 second = 0;
+    halves(*increment->getItsUid_PsetPar(), first, second);
+    m_pResults->setValue(row, QStringLiteral("res_psetNum"), increment->getUiCycleId());
+    m_pResults->setValue(row, QStringLiteral("res_psetGUIDFirstPart"), u64(first));
+    m_pResults->setValue(row, QStringLiteral("res_psetGUIDSecondPart"), u64(second));
+}
+
+void StorageThread::storeBatchDecrResult(RowBatch::Row& row)
+{
+    for (const char* column : {"res_psetNum", "res_psetGUIDFirstPart", "res_psetGUIDSecondPart",
+                               "res_apGUIDFirstPart", "res_apGUIDSecondPart"})
+        m_pResults->setValue(row, QLatin1String(column), QVariant());
+    m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), 0);
+}
+
+void StorageThread::submitToolResult(bool force)
+{
+    if (!m_pTools || (m_pTools->size() < kToolBatchRows && !force))
+        return;
+    writeResultsAndTools();
+}
+
+void StorageThread::submitTighteningResults(bool force)
+{
+    if (!m_pResults || (m_uiPendingResultBytes <= kResultBatchBytes && !force))
+        return;
+    writeResultsAndTools();
+}
+
+void StorageThread::writeResultsAndTools()
+{
+    QSqlDatabase* db = database();
+    const int n = m_pResults->size();
+    APP_DEBUG(kUnit, QStringLiteral("%1").arg(n));
+    m_uiPendingResultBytes = 0;
+    // The keys of the pending results, to drop the tool rows of a refused one.
+    QList<QVariant> numbers;
+    QList<std::tuple<QString, QString, QString>> keys;
+    for (int i = 0; i < n; ++i) {
+        const RowBatch::Row& row = m_pResults->row(i);
+        numbers << m_pResults->value(row, QStringLiteral("res_resNum"));
+        keys << std::make_tuple(m_pResults->value(row, QStringLiteral("res_GUIDFirstPart")).toString(),
+                                m_pResults->value(row, QStringLiteral("res_GUIDSecondPart")).toString(),
+                                m_pResults->value(row, QStringLiteral("res_resNum")).toString());
+    }
+    QString error;
+    const QList<int> refused = db ? m_pResults->write(*db, error) : QList<int>();
+    if (n > 0)
+        m_bDirty = true;
+    QSet<QString> refusedKeys;
+    if (!refused.isEmpty()) {
+        m_loadInfo.iResultErrors += refused.size();
+        m_loadInfo.iResultsStored -= refused.size();
+        QList<QVariant> refusedNumbers;
+        for (int index : refused) {
+            refusedNumbers << numbers.at(index);
+            const auto& key = keys.at(index);
+            refusedKeys << std::get<0>(key) + QLatin1Char('/') + std::get<1>(key) + QLatin1Char('/') + std::get<2>(key);
+        }
+        reportRefusedRows(refusedNumbers, 17, error, "result");
+    }
+    resetResultTable();
+
+    const int toolCount = m_pTools->size();
+    APP_DEBUG(kUnit, QStringLiteral("%1").arg(toolCount));
+    if (!refusedKeys.isEmpty()) {
+        QVector<RowBatch::Row> rows;
+        for (int i = 0; i < toolCount; ++i) {
+            const RowBatch::Row& row = m_pTools->row(i);
+            const QString key = m_pTools->value(row, QStringLiteral("tools_resGUIDFirstPart")).toString()
+                                + QLatin1Char('/')
+                                + m_pTools->value(row, QStringLiteral("tools_resGUIDSecondPart")).toString()
+                                + QLatin1Char('/') + m_pTools->value(row, QStringLiteral("tools_resNum")).toString();
+            if (!refusedKeys.contains(key))
+                rows << row;
+        }
+        m_pTools->clear();
+        for (const RowBatch::Row& row : rows)
+            m_pTools->append(row);
+    }
+    QList<QVariant> toolNumbers;
+    for (int i = 0; i < m_pTools->size(); ++i)
+        toolNumbers << m_pTools->value(m_pTools->row(i), QStringLiteral("tools_resNum"));
+    error.clear();
+    const QList<int> refusedTools = db ? m_pTools->write(*db, error) : QList<int>();
+    if (!refusedTools.isEmpty()) {
+        QList<QVariant> refusedNumbers;
+        for (int index : refusedTools)
+            refusedNumbers << toolNumbers.at(index);
+        reportRefusedRows(refusedNumbers, 18, error, "tool");
+    }
+    resetToolResultTable();
+}

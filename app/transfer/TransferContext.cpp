@@ -1,0 +1,90 @@
+#include "transfer/TransferContext.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+TransferContext::TransferContext(QObject* parent) : QObject(parent) {}
+
+TransferContext::~TransferContext() = default;
+
+void TransferContext::setCurrentController(const QString& name, const QString& address)
+{
+    QMutexLocker lock(&m_controllerMutex);
+    m_sCurrentControllerName = name;
+    m_sCurrentControllerAddress = address;
+}
+
+QString TransferContext::getCurrentControllerName() const
+{
+    QMutexLocker lock(&m_controllerMutex);
+    return m_sCurrentControllerName;
+}
+
+QString TransferContext::getCurrentControllerAddress() const
+{
+    QMutexLocker lock(&m_controllerMutex);
+    return m_sCurrentControllerAddress;
+}
+
+void TransferContext::addTransferError(const ContextError& error)
+{
+    QMutexLocker lock(&m_transferErrorsMutex);
+    m_transferErrors.append(error);
+}
+
+void TransferContext::addStorageError(const ContextError& error)
+{
+    QMutexLocker lock(&m_storageErrorsMutex);
+    m_storageErrors.append(error);
+}
+
+QList<ContextError> TransferContext::getTransferErrors() const
+{
+    QMutexLocker lock(&m_transferErrorsMutex);
+    return m_transferErrors;
+}
+
+QList<ContextError> TransferContext::getStorageErrors() const
+{
+    QMutexLocker lock(&m_storageErrorsMutex);
+    return m_storageErrors;
+}
+
+void TransferContext::clearErrors()
+{
+    {
+        QMutexLocker lock(&m_transferErrorsMutex);
+        m_transferErrors.clear();
+    }
+    QMutexLocker lock(&m_storageErrorsMutex);
+    m_storageErrors.clear();
+}
+
+void TransferContext::setCanceled(bool canceled)
+{
+    m_bCanceled = canceled;
+    if (canceled)
+        emit sg_canceled();
+}
+
+void TransferContext::setTransferFinished(bool finished)
+{
+    m_bTransferFinished = finished;
+    if (finished)
+        emit sg_transferFinished();
+}
+
+void TransferContext::setRetrievedFinished(bool finished)
+{
+    m_bRetrieveFinished = finished;
+    if (finished)
+        emit sg_retrieveFinished();
+}
+
+void TransferContext::setUpdateAccepted(bool accepted)
+{
+    m_bUpdateAccepted = accepted;
+    m_bUpdateAnswered = true;
+    if (sender() && sender() == QCoreApplication::instance())
+        emit sg_updateControllerAnswer();
+}

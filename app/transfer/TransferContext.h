@@ -1,0 +1,74 @@
+// TransferContext: the shared state of one transfer run: the cancel and finish flags, the user's answer to the
+// question whether a stored controller is to be updated, the controller being transferred, and the two lists of
+// error records shown at the end (problems with the devices or sources, problems with the results database).
+// Thread-safe: the flags are atomic, each error list and the controller texts have their own mutex. The object
+// lives in the GUI thread; its signals reach other threads queued.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "transfer/ContextError.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class TransferContext : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TransferContext(QObject* parent = nullptr);
+    ~TransferContext() override;
+
+    bool isCanceled() const { return m_bCanceled; }
+    bool isTransferFinished() const { return m_bTransferFinished; }
+    bool isRetrieveFinished() const { return m_bRetrieveFinished; }
+    bool isUpdateAnswered() const { return m_bUpdateAnswered; }
+    bool isUpdateAccepted() const { return m_bUpdateAccepted; }
+    // Before the update question is asked.
+    void clearUpdateAnswered() { m_bUpdateAnswered = false; }
+
+    void setCurrentController(const QString& name, const QString& address);
+    QString getCurrentControllerName() const;
+    QString getCurrentControllerAddress() const;
+
+    void addTransferError(const ContextError& error);
+    void addStorageError(const ContextError& error);
+    QList<ContextError> getTransferErrors() const;
+    QList<ContextError> getStorageErrors() const;
+    void clearErrors();
+
+public slots:
+    // Each stores its flag and emits its signal only when the flag is true.
+    void setCanceled(bool canceled);
+    void setTransferFinished(bool finished);
+    void setRetrievedFinished(bool finished);
+    // Records the user's answer; sg_updateControllerAnswer() only when the answer comes from a signal of the
+    // application object, so that a direct reset of the flags wakes nobody.
+    void setUpdateAccepted(bool accepted);
+
+signals:
+    void sg_transferFinished();
+    void sg_retrieveFinished();
+    void sg_canceled();
+    void sg_updateControllerAnswer();
+
+private:
+    std::atomic<bool> m_bUpdateAnswered{false};
+    std::atomic<bool> m_bUpdateAccepted{false};
+    std::atomic<bool> m_bRetrieveFinished{false};
+    std::atomic<bool> m_bTransferFinished{false};
+    std::atomic<bool> m_bCanceled{false};
+
+    mutable QMutex m_controllerMutex;
+    QString m_sCurrentControllerName;
+    QString m_sCurrentControllerAddress;
+
+    mutable QMutex m_transferErrorsMutex;
+    QList<ContextError> m_transferErrors;
+    mutable QMutex m_storageErrorsMutex;
+    QList<ContextError> m_storageErrors;
+};

@@ -1,0 +1,224 @@
+// The storage thread run on its own thread, fed through its queue, writing into a results database made from
+// the template in a temporary data folder.
+#include "StorageTestSupport.h"
+
+#include "storage/StorageStack.h"
+#include "storage/StorageThread.h"
+#include "transfer/TransferContext.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QUuid>
+
+using namespace storagetest;
+
+namespace {
+
+class StorageRun : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        loaded();
+        m_thread.setStorageStack(&m_stack);
+        m_thread.setTransferContext(&m_context);
+    }
+    void TearDown() override
+    {
+        m_thread.wait();
+        DatasFixture::TearDown();
+    }
+    // Pushes the objects, marks the transfer finished, runs the thread to its end and delivers its queued calls.
+    void runWith(const QList<StorageObject>& objects)
+    {
+        m_context.setTransferFinished(false);
+        m_context.setRetrievedFinished(false);
+        for (const StorageObject& o : objects)
+            m_stack.push(o);
+        m_context.setTransferFinished(true);
+        m_thread.start();
+        ASSERT_TRUE(m_thread.wait(30000));
+        QCoreApplication::processEvents();
+    }
+    int rows(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    static QList<sLoadInfo> summaries(const QSignalSpy& spy)
+    {
+        QList<sLoadInfo> list;
+        for (const QList<QVariant>& args : spy)
+            list << qvariant_cast<sLoadInfo>(args.at(0));
+        return list;
+    }
+
+    StorageStack m_stack;
+    TransferContext m_context;
+    StorageThread m_thread;
+};
+
+// One controller with two units: results, curves (one missing), a missing PSet and an assembly-process result
+// land in the database; the dialog gets one summary per unit; a second run of the same objects stores nothing
+// new and duplicates no tool row.
+TEST_F(StorageRun, ControllerWithTwoUnitsAndASecondRun)
+{
+    const QString r1 = guidHex(1, 0, 0, 1);
+    const QString r2 = guidHex(2, 0, 0, 1);
+    AssemblyProcess process;
+    process.setUiId(4);
+    const QList<StorageObject> objects = {
+        object(23, QByteArrayLiteral("10.0.0.1"), -1, -1),
+        object(7, count(2), 1, -1),
+        object(6, paths({"F", "L", "W", "ctrl"}), 1, -1),
+        object(1, QByteArrayLiteral("ctrl"), 1, -1),
+        object(3, count(2), 1, -1),
+        object(9, QByteArrayLiteral("unit 1"), 1, 1),
+        object(12, count(2), 1, 1),
+        object(13, tighteningResult(1, r1, {1, 2}), 1, 1),
+        object(13, tighteningResult(2, r2), 1, 1),
+        object(15, count(1), 1, 1),
+        object(17, QByteArray(), 1, 1),
+        object(20, count(3), 1, 1),
+        object(21, curve(guidHex(0xC1, 0, 0, 1), r1, 1), 1, 1),
+        object(21, curve(guidHex(0xC2, 0, 0, 1), r1, 2), 1, 1),
+        object(22, QByteArray(), 1, 1),
+        object(10, QByteArrayLiteral("unit 2"), 1, 2),
+        object(12, count(1), 1, 2),
+        object(13, tighteningResult(3, guidHex(3, 0, 0, 1), {1}, 2), 1, 2),
+        object(18, count(1), 1, 2),
+        object(19, binaryOf(process), 1, 2),
+    };
+    QSignalSpy units(&m_thread, &StorageThread::sg_addUnitInfo);
+    QSignalSpy errors(&m_thread, &StorageThread::sg_setErrors);
+    QSignalSpy types(&m_thread, &StorageThread::sg_controllerType);
+    runWith(objects);
+
+    EXPECT_TRUE(m_context.isRetrieveFinished());
+    EXPECT_TRUE(m_stack.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 3);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 4);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 2);
+    EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("ControllerTool_table")), 3);
+    EXPECT_EQ(errors.count(), 1);
+    ASSERT_EQ(types.count(), 2);
+    EXPECT_EQ(types.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(QCoreApplication::instance()->property("eControllerType").toInt(), 2);
+
+    QList<sLoadInfo> first = summaries(units);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first.at(0).iTuId, 1);
+    EXPECT_EQ(first.at(0).sAddress, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(first.at(0).sControllerName, QStringLiteral("ctrl"));
+    EXPECT_EQ(first.at(0).slGivenPath, (QStringList{"F", "L", "W", "ctrl"}));
+    EXPECT_EQ(first.at(0).iControllerType, 2);
+    EXPECT_EQ(first.at(0).iResultsStored, 2);
+    EXPECT_EQ(first.at(0).iCurvesHandled, 3);
+    EXPECT_EQ(first.at(0).iCurvesMissing, 1);
+    EXPECT_EQ(first.at(0).iPsetsMissing, 1);
+    EXPECT_EQ(first.at(1).iTuId, 2);
+    EXPECT_EQ(first.at(1).iResultsStored, 1);
+    EXPECT_EQ(first.at(1).iApStored, 1);
+
+    units.clear();
+    runWith(objects);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 3);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 4);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 2);
+    EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("ControllerTool_table")), 3);
+    const QList<sLoadInfo> second = summaries(units);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second.at(0).iResultsStored, 0);
+    EXPECT_EQ(second.at(0).iResultErrors, 2);
+    EXPECT_EQ(second.at(0).iCurveErrors, 2);
+    EXPECT_EQ(second.at(1).iApStored, 0);
+    EXPECT_EQ(second.at(1).iApErrors, 1);
+}
+
+// A run finished before anything was pushed, and a run canceled with objects queued: both end, commit what
+// was handled, drop the rest and set the retrieve-finished flag.
+TEST_F(StorageRun, EmptyAndCanceledRunsEnd)
+{
+    QSignalSpy units(&m_thread, &StorageThread::sg_addUnitInfo);
+    runWith({});
+    EXPECT_TRUE(m_context.isRetrieveFinished());
+    ASSERT_EQ(units.count(), 1);
+    EXPECT_EQ(qvariant_cast<sLoadInfo>(units.at(0).at(0)).iControllerId, -1);
+
+    m_context.setCanceled(true);
+    runWith({object(9, QByteArray(), 1, 1), object(13, tighteningResult(1, guidHex(1, 0, 0, 1)))});
+    EXPECT_TRUE(m_context.isRetrieveFinished());
+    EXPECT_TRUE(m_stack.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+}
+
+// Download signals follow changes of source (source 2 gives none) and network or docking-station types; the
+// same type twice changes nothing; a second curve target adds the curves handled since; an unknown kind
+// changes nothing.
+TEST_F(StorageRun, DispatchSignals)
+{
+    QSignalSpy network(&m_thread, &StorageThread::sg_DownloadFromNetWork);
+    QSignalSpy berth(&m_thread, &StorageThread::sg_DownloadFromBerth);
+    QSignalSpy types(&m_thread, &StorageThread::sg_controllerType);
+    QSignalSpy targets(&m_thread, &StorageThread::sg_retrieveTarget);
+    QSignalSpy tuCount(&m_thread, &StorageThread::sg_setTighteningUnitCount);
+    QSignalSpy retrieved(&m_thread, &StorageThread::sg_setResultRetrievedCount);
+    runWith({object(0, {}, 1, 1, 0), object(0, {}, 1, 1, 0), object(0, {}, 1, 1, 1), object(0, {}, 1, 1, 2),
+             object(0, {}, 1, 1, 2), object(7, count(51), 1, 1, 2), object(7, count(51), 1, 1, 2),
+             object(7, count(7), 1, 1, 2), object(3, count(258), 1, 1, 2), object(20, count(2), 1, 1, 2),
+             object(22, {}, 1, 1, 2), object(22, {}, 1, 1, 2), object(20, count(3), 1, 1, 2),
+             object(14, {}, 1, 1, 2), object(28, count(9), 1, 1, 2)});
+    EXPECT_EQ(network.count(), 1);
+    EXPECT_EQ(berth.count(), 2); // source 1, then type 51
+    ASSERT_EQ(types.count(), 3); // -1 at the start, 51, 7
+    EXPECT_EQ(types.at(2).at(0).toInt(), 7);
+    ASSERT_EQ(targets.count(), 2);
+    EXPECT_EQ(targets.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(targets.at(1).at(0).toInt(), 2 + 2 + 3); // two missing curves count as handled and missing
+    ASSERT_EQ(tuCount.count(), 1);
+    EXPECT_EQ(tuCount.at(0).at(0).toInt(), 258);
+    ASSERT_EQ(retrieved.count(), 3);
+    EXPECT_EQ(retrieved.at(2).at(0).toInt(), 9);
+}
+
+// While the thread waits for work it holds no write lock for long: another connection, as the transfer's,
+// can write its unit row while the storage thread's unit is still open.
+TEST_F(StorageRun, AnotherConnectionWritesWhileTheThreadWaits)
+{
+    m_context.setTransferFinished(false);
+    m_thread.start();
+    m_stack.push(object(9, QByteArray(), 1, 1));
+    m_stack.push(object(21, curve(guidHex(0xC1, 0, 0, 1), guidHex(1, 0, 0, 1)), 1, 1));
+
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        ASSERT_TRUE(db.open());
+        // Wait until the curve is there (committed), then write as the transfer does.
+        QElapsedTimer timer;
+        timer.start();
+        QSqlQuery query(db);
+        while (timer.elapsed() < 10000) {
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")) && query.next()
+                && query.value(0).toInt() == 1)
+                break;
+            query.finish();
+            QThread::msleep(20);
+        }
+        query.finish();
+        timer.restart();
+        EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 2, 'unit 2')")))
+            << query.lastError().text().toStdString();
+        EXPECT_LT(timer.elapsed(), 3000);
+    }
+    QSqlDatabase::removeDatabase(name);
+    m_stack.push(object(10, QByteArray(), 1, 2));
+    m_stack.push(object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 2));
+    m_context.setTransferFinished(true);
+    ASSERT_TRUE(m_thread.wait(30000));
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 1);
+}
+
+} // namespace

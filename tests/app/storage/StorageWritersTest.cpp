@@ -1,0 +1,359 @@
+// The writers of the storage thread driven directly on the test thread, on a results database made from the
+// template in a temporary data folder: without a transaction every written row is visible at once.
+#include "StorageTestSupport.h"
+
+#include "database/StoredForms.h"
+#include "storage/ResultCRC.h"
+#include "storage/StorageThread.h"
+#include "transfer/TransferContext.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+using namespace storagetest;
+
+namespace {
+
+class StorageWriters : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        loaded();
+        m_thread.setTransferContext(&m_context);
+        ASSERT_TRUE(m_thread.initModels());
+    }
+    void TearDown() override
+    {
+        m_thread.releaseModels();
+        DatasFixture::TearDown();
+    }
+    int rows(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    void store(const QByteArray& result, int source = 0, int tu = 1)
+    {
+        m_thread.storeResult(object(13, result, 1, tu, source));
+    }
+
+    TransferContext m_context;
+    StorageThread m_thread;
+};
+
+TEST_F(StorageWriters, TighteningResultRowToolRowsAndControllerTools)
+{
+    const QString guid = guidHex(0x11111111, 0x22222222, 0x33333333, 0x44444444);
+    const QByteArray payload = tighteningResult(7, guid, {1, 2, 3});
+    store(payload);
+    m_thread.submitTighteningResults(true);
+
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_type, res_status, res_psetNum, "
+        "res_psetGUIDFirstPart, res_spindleCount, res_lastStepNo, res_GUIDCreatedByAnalyzer, res_date, res_markup, "
+        "res_apGUIDFirstPart, res_stopReason, res_cUniqueIdentifier, res_tuID FROM Result_table")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toULongLong(), 0x1111111122222222ull);
+    EXPECT_EQ(query.value(1).toULongLong(), 0x3333333344444444ull);
+    EXPECT_EQ(query.value(2).toInt(), 7);
+    EXPECT_EQ(query.value(3).toInt(), 1);
+    EXPECT_EQ(query.value(4).toInt(), 1);
+    EXPECT_EQ(query.value(5).toInt(), 5);
+    EXPECT_EQ(query.value(6).toULongLong(), 0x0000000A0000000Bull);
+    EXPECT_EQ(query.value(7).toInt(), 3);
+    EXPECT_EQ(query.value(8).toInt(), 30); // the greatest step id of the three spindles
+    EXPECT_EQ(query.value(9).toInt(), 0);
+    EXPECT_EQ(query.value(10).toDateTime(), QDateTime::fromSecsSinceEpoch(1700000007))
+        << query.value(10).toString().toStdString();
+    // The stored form is the payload as received, compressed: zlib and the binary reader give the result back.
+    EXPECT_EQ(qUncompress(query.value(11).toByteArray()), payload);
+    Result back;
+    ASSERT_TRUE(readBinary(qUncompress(query.value(11).toByteArray()), back));
+    EXPECT_EQ(back.getUiIdRes(), 7u);
+    EXPECT_EQ(query.value(12).toULongLong(), 0u); // outside any assembly process
+    EXPECT_EQ(query.value(13).toInt(), -1);
+    EXPECT_EQ(query.value(14).toInt(), 1);
+    EXPECT_EQ(query.value(15).toInt(), 1);
+
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT tools_spindleID, tools_spindleSerial, tools_lastStepNo, tools_lastTorqueValue, tools_resNum, "
+        "tools_psetNum, tools_lastTorqueTrend, tools_stopReason, tools_resGUIDSecondPart FROM Tools_table "
+        "ORDER BY tools_spindleID")));
+    for (int spindle = 1; spindle <= 3; ++spindle) {
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), spindle);
+        EXPECT_EQ(query.value(1).toString(), QStringLiteral("S%1").arg(spindle));
+        EXPECT_EQ(query.value(2).toInt(), spindle * 10);
+        EXPECT_DOUBLE_EQ(query.value(3).toDouble(), 10.5 + spindle);
+        EXPECT_EQ(query.value(4).toInt(), 7);
+        EXPECT_EQ(query.value(5).toInt(), 5);
+        EXPECT_EQ(query.value(6).toInt(), 2);
+        EXPECT_EQ(query.value(7).toInt(), 3);
+        EXPECT_EQ(query.value(8).toULongLong(), 0x3333333344444444ull);
+    }
+    EXPECT_FALSE(query.next());
+
+    // The same kind of result from a docking station: dated when stored, no tool rows, its tools still noted.
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    store(tighteningResult(8, guidHex(9, 9, 9, 9), {4}), 1);
+    m_thread.submitTighteningResults(true);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 3);
+    EXPECT_GE(scalar(QStringLiteral("SELECT res_date FROM Result_table WHERE res_resNum=8")).toDateTime(), before);
+    m_thread.storeControllerTools();
+    EXPECT_EQ(rows(QStringLiteral("ControllerTool_table")), 4);
+    EXPECT_EQ(m_thread.loadInfo().iResultsStored, 2);
+}
+
+TEST_F(StorageWriters, ResultWithoutGuidGetsTheChecksumGuid)
+{
+    Result result;
+    result.setTimeEnd(TimeValue(1700000000));
+    result.setUiIdTightStation(1);
+    result.setUiIdRes(42);
+    result.newItsTightCode(2)->setSCode("two");
+    result.newItsTightCode(7)->setSCode("seven");
+    const QByteArray payload = binaryOf(result);
+    store(payload);
+    store(tighteningResult(43, guidHex(1, 2, 3, 4)));
+    m_thread.submitTighteningResults(true);
+
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_GUIDCreatedByAnalyzer, res_markup, res_status, "
+        "res_spindleCount, res_psetNum, res_lastStepNo, res_tightCode1, res_tightCode2, res_tightCode7 "
+        "FROM Result_table ORDER BY res_resNum")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toULongLong(), 0xD072B5490000CC14ull);
+    EXPECT_EQ(query.value(1).toULongLong(), 0u);
+    EXPECT_EQ(query.value(2).toInt(), 1);
+    EXPECT_EQ(qUncompress(query.value(3).toByteArray()), payload); // still the result with its empty GUID
+    EXPECT_EQ(query.value(4).toInt(), -2);                          // no action part
+    EXPECT_EQ(query.value(5).toInt(), 0);
+    EXPECT_TRUE(query.value(6).isNull());
+    EXPECT_EQ(query.value(7).toInt(), 0);
+    EXPECT_TRUE(query.value(8).isNull());
+    EXPECT_EQ(query.value(9).toString(), QStringLiteral("two"));
+    EXPECT_EQ(query.value(10).toString(), QStringLiteral("seven"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(2).toInt(), 0); // the next result brought its own GUID
+}
+
+TEST_F(StorageWriters, BatchAndLooseningRows)
+{
+    Result increment;
+    increment.setUiIdRes(1);
+    increment.getItsUid()->setFromHexString(guidHex(1, 1, 1, 1).toLatin1().constData());
+    increment.getItsUid_APRes()->setFromHexString(guidHex(5, 5, 5, 5).toLatin1().constData());
+    increment.newItsBatchIncrementResult()->setUiCycleId(9);
+    increment.getBatchIncrementResult()->getItsUid_PsetPar()->setFromHexString(
+        guidHex(0, 6, 0, 7).toLatin1().constData());
+    store(binaryOf(increment));
+
+    Result loosening;
+    loosening.setUiIdRes(2);
+    loosening.setTenumGeneralStatus(0);
+    loosening.getItsUid()->setFromHexString(guidHex(2, 2, 2, 2).toLatin1().constData());
+    LooseningResultBySpindle* spindle = loosening.newItsLooseningResult()->newItsLooseningResultBySpindle();
+    spindle->setISpindleID(3);
+    spindle->getItsRunReverseReport().setRTorque(4.25);
+    spindle->getItsRunReverseReport().setTEnumStopSource(8);
+    store(binaryOf(loosening), 1); // loosening tool rows are written whatever the source
+    m_thread.submitTighteningResults(true);
+
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT res_status, res_psetNum, res_psetGUIDSecondPart, res_apGUIDFirstPart, res_apGUIDSecondPart, "
+        "res_lastStepNo, res_spindleCount FROM Result_table ORDER BY res_resNum")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), -2);
+    EXPECT_EQ(query.value(1).toInt(), 9);
+    EXPECT_EQ(query.value(2).toULongLong(), 7u);
+    EXPECT_TRUE(query.value(3).isNull());
+    EXPECT_TRUE(query.value(4).isNull());
+    EXPECT_EQ(query.value(5).toInt(), 0);
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+    EXPECT_EQ(query.value(1).toInt(), -1);
+    EXPECT_EQ(query.value(5).toInt(), -1);
+    EXPECT_EQ(query.value(6).toInt(), 1);
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT tools_spindleID, tools_spindleSerial, tools_lastTorqueValue, tools_lastTorqueTrend, "
+        "tools_stopReason, tools_psetNum FROM Tools_table")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 3);
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("N/A"));
+    EXPECT_DOUBLE_EQ(query.value(2).toDouble(), 4.25);
+    EXPECT_EQ(query.value(3).toInt(), -1);
+    EXPECT_EQ(query.value(4).toInt(), 8);
+    EXPECT_TRUE(query.value(5).isNull());
+}
+
+// Pending rows reach the database at their thresholds: 100 tool rows (with their results, which go first),
+// 200 assembly-process rows, result payloads past 512000 compressed bytes.
+TEST_F(StorageWriters, BatchThresholds)
+{
+    for (quint32 n = 1; n <= 99; ++n)
+        store(tighteningResult(n, guidHex(n, 0, 0, 1)));
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 0);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    store(tighteningResult(100, guidHex(100, 0, 0, 1)));
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 100);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 100);
+
+    for (quint32 n = 1; n <= 199; ++n) {
+        AssemblyProcess process;
+        process.setUiId(n);
+        m_thread.storeAPResult(object(19, binaryOf(process)));
+    }
+    EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 0);
+    AssemblyProcess last;
+    last.setUiId(200);
+    m_thread.storeAPResult(object(19, binaryOf(last)));
+    EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 200);
+
+    // Results whose payloads do not compress: a few of them pass the byte threshold (no tool rows: version 2).
+    int stored = 0;
+    for (quint32 n = 1000; rows(QStringLiteral("Result_table")) == 100; ++n) {
+        Result big;
+        big.setUiIdRes(n);
+        big.getItsUid()->setFromHexString(guidHex(n, 7, 7, 7).toLatin1().constData());
+        QByteArray noise(200000, '\0');
+        for (char& c : noise)
+            c = static_cast<char>('a' + QRandomGenerator::global()->bounded(26));
+        big.setSOperationName(OMString(noise.constData(), static_cast<std::size_t>(noise.size())));
+        store(binaryOf(big));
+        ASSERT_LT(++stored, 10);
+    }
+    EXPECT_GE(stored, 4); // about 120000 compressed bytes each
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 100 + stored);
+}
+
+// A row the database refuses is counted alone; the rest of its batch is stored, and the tool rows of the
+// refused result are dropped with it.
+TEST_F(StorageWriters, RefusedResultRowKeepsTheRestOfItsBatch)
+{
+    store(tighteningResult(3, guidHex(3, 0, 0, 1)));
+    m_thread.submitTighteningResults(true);
+    ASSERT_EQ(rows(QStringLiteral("Tools_table")), 1);
+    for (quint32 n = 1; n <= 5; ++n)
+        store(tighteningResult(n, guidHex(n, 0, 0, 1), {1, 2}));
+    m_thread.submitTighteningResults(true);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 5);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 1 + 4 * 2);
+    EXPECT_EQ(m_thread.loadInfo().iResultErrors, 1);
+    EXPECT_EQ(m_thread.loadInfo().iResultsStored, 1 + 4);
+    const QList<ContextError> errors = m_context.getStorageErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first().getCode(), 17);
+    EXPECT_EQ(errors.first().getValue().toList(), (QVariantList{3u, 3u}));
+}
+
+TEST_F(StorageWriters, ControllerToolsStoredOnce)
+{
+    sql({QStringLiteral("INSERT INTO ControllerTool_table VALUES (1, 1, 1, 'S1')"),
+         QStringLiteral("INSERT INTO ControllerTool_table VALUES (1, 1, 2, 's2')"),
+         QStringLiteral("INSERT INTO ControllerTool_table VALUES (2, 1, 3, 'S3')")});
+    m_thread.handleObject(object(1, QByteArrayLiteral("ctrl"), 1, -1)); // the current controller is 1
+    m_thread.storeControllerTools();                                      // an empty list: nothing happens
+    store(tighteningResult(1, guidHex(1, 0, 0, 1), {1, 2, 3}), 1);
+    store(tighteningResult(2, guidHex(2, 0, 0, 1), {1}), 1, 2);
+    m_thread.storeControllerTools();
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT ctools_tuID, ctools_spindleID, ctools_spindleSerial FROM "
+                                          "ControllerTool_table WHERE ctools_cUniqueIdentifier=1 ORDER BY 1, 2, 3")));
+    QStringList found;
+    while (query.next())
+        found << QStringLiteral("%1/%2/%3").arg(query.value(0).toInt()).arg(query.value(1).toInt()).arg(
+            query.value(2).toString());
+    // S1 on unit 1 spindle 1 is known; S2 differs from s2 by case; S3 is known for another controller only;
+    // S1 on unit 2 is another place.
+    EXPECT_EQ(found, (QStringList{"1/1/S1", "1/2/S2", "1/2/s2", "1/3/S3", "2/1/S1"}));
+}
+
+TEST_F(StorageWriters, AssemblyProcessRowsWithDateMarkupAndNoDuplicates)
+{
+    AssemblyProcess process;
+    process.setUiId(12);
+    process.setSName("Door");
+    process.setUiDateTime(1700000100);
+    TightCode code;
+    code.setUiTightCodeNbr(3);
+    code.setSCode("C3");
+    process.setItsTightCode(0, code);
+    code.setUiTightCodeNbr(11); // names no column
+    code.setSCode("C11");
+    process.setItsTightCode(1, code);
+    const QByteArray payload = binaryOf(process);
+    EXPECT_TRUE(m_thread.storeAPResult(object(19, payload)));
+    EXPECT_FALSE(m_thread.storeAPResult(object(19, payload))); // waiting in the batch already
+    m_thread.submitAssemblyProcessResults(true);
+    EXPECT_FALSE(m_thread.storeAPResult(object(19, payload))); // stored already
+    EXPECT_FALSE(m_thread.storeAPResult(object(19, QByteArray("\x07\x00\x01junk", 7))));
+    m_thread.submitAssemblyProcessResults(true);
+    EXPECT_EQ(m_thread.loadInfo().iApStored, 1);
+    EXPECT_EQ(m_thread.loadInfo().iApErrors, 3);
+
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT ap_num, ap_name, ap_date, ap_status, ap_tightCode3, ap_markup, ap_tightCode1, ap_GUIDFirstPart "
+        "FROM AssemblyProcessResults_table")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 12);
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("Door"));
+    EXPECT_EQ(query.value(2).toDateTime(), QDateTime::fromSecsSinceEpoch(1700000100));
+    EXPECT_TRUE(query.value(3).isNull()); // no root operation
+    EXPECT_EQ(query.value(4).toString(), QStringLiteral("C3"));
+    EXPECT_TRUE(query.value(6).isNull());
+    // The stored form is the process's markup text: it reads back into the same process.
+    const QString markup = uncompressMarkup(query.value(5).toByteArray());
+    AssemblyProcess back;
+    Enum_SerializationType type = SERIALIZATION_MARKUP;
+    ASSERT_TRUE(back.unserialize(RhpString(markup.toUtf8().constData()), type)) << markup.toStdString();
+    EXPECT_EQ(back.getUiId(), 12u);
+    EXPECT_EQ(QString::fromLatin1(back.getItsUniqueIdentifier()->getUUIVString().c_str()),
+              QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()));
+    quint64 first = 0;
+    quint64 second = 0;
+    splitGUID(QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
+    EXPECT_EQ(query.value(7).toULongLong(), first);
+}
+
+TEST_F(StorageWriters, CurvesStoredAsReceivedAndCheckedDuringZipImport)
+{
+    const QString resultGuid = guidHex(0xAA, 0, 0, 1);
+    const QByteArray payload = curve(guidHex(0xC1, 0, 0, 1), resultGuid, 2);
+    m_thread.storeCurve(object(21, payload, 1, 4));
+    m_thread.storeCurve(object(21, payload, 1, 4)); // refused by the table: counted, not stored twice
+    m_thread.storeCurve(object(22));
+    m_thread.storeCurve(object(21, QByteArrayLiteral("garbage")));
+    EXPECT_EQ(m_thread.loadInfo().iCurvesHandled, 4);
+    EXPECT_EQ(m_thread.loadInfo().iCurveErrors, 2);
+    EXPECT_EQ(m_thread.loadInfo().iCurvesMissing, 1);
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT curve_GUIDFirstPart, curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_tuID, curve_spindleID, "
+        "curve_markup FROM CurvesResults_table")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toULongLong(), 0xC1ull << 32);
+    EXPECT_EQ(query.value(1).toULongLong(), 0xAAull << 32);
+    EXPECT_EQ(query.value(2).toULongLong(), 1u);
+    EXPECT_EQ(query.value(3).toInt(), 4);
+    EXPECT_EQ(query.value(4).toInt(), 2);
+    EXPECT_EQ(qUncompress(query.value(5).toByteArray()), payload);
+    Curve back;
+    ASSERT_TRUE(readBinary(qUncompress(query.value(5).toByteArray()), back));
+    EXPECT_EQ(back.getUiCurveSpindleId(), 2u);
+    EXPECT_FALSE(query.next());
+    EXPECT_FALSE(m_thread.curveWarning()); // outside a zip import nothing is checked
+
+    // During a zip import a curve whose result waits in the result batch passes; one whose result does not
+    // raises the warning.
+    m_thread.setImportFromZip();
+    store(tighteningResult(1, resultGuid));
+    m_thread.storeCurve(object(21, curve(guidHex(0xC2, 0, 0, 1), resultGuid)));
+    EXPECT_FALSE(m_thread.curveWarning());
+    m_thread.submitTighteningResults(true); // the batch is gone: the same result no longer counts
+    m_thread.storeCurve(object(21, curve(guidHex(0xC3, 0, 0, 1), resultGuid)));
+    EXPECT_TRUE(m_thread.curveWarning());
+}
+
+} // namespace

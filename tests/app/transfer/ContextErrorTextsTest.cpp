@@ -1,0 +1,154 @@
+// The texts of the error records, the dialog's sections and column tests.
+#include "AppTestSupport.h"
+
+#include "transfer/ContextErrorTexts.h"
+
+#include <QTranslator>
+
+namespace {
+
+// Translates every key to "<key>!" and the two keys that carry an argument to texts with "%1".
+class KeyTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString key = QString::fromLatin1(source);
+        if (key == QLatin1String("DCT_MOT_DOES_NOT_CORRESPOND_TO_PERCENT1"))
+            return QStringLiteral("Stored as %1");
+        if (key == QLatin1String("DCT_MOT_TAMSEL_INCORRECT_VERSION"))
+            return QStringLiteral("Version %1 refused");
+        return key + QLatin1Char('!');
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class ContextErrorTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override { QCoreApplication::installTranslator(&m_translator); }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
+
+    static QString t(const char* key) { return QString::fromLatin1(key) + QLatin1Char('!'); }
+    static TransferErrorMap codes(std::initializer_list<int> list)
+    {
+        TransferErrorMap map;
+        for (int code : list)
+            map[code];
+        return map;
+    }
+
+    KeyTranslator m_translator;
+};
+
+TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
+{
+    struct Case {
+        int code;
+        const char* key; // null: no text
+    };
+    const Case transfer[] = {{0, nullptr},
+                             {1, "DCT_MOT_CONNECTION_TIMEOUT"},
+                             {2, "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"},
+                             {6, "DCT_MOT_KELVO3_CONTROLLER_CONNECTION_CLOSED"},
+                             {15, "DCT_MOT_CANCEL_BY_USER"},
+                             {19, "DCT_MOT_AP_RESULTS_ALREADY_EXIST"},
+                             {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
+                             {23, nullptr},
+                             {-4, nullptr}};
+    for (const Case& c : transfer)
+        EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
+    const Case storage[] = {{0, nullptr},
+                            {1, "DCT_MOT_NO_RESULT"},
+                            {17, "DCT_MOT_CANT_STORE_TIGHTENING_RESULT_PACKAGE"},
+                            {23, "DCT_MOT_CANT_TEST_TIGHTENING_UNIT_EXISTANCE"},
+                            {24, "DCT_MOT_CANT_TEST_SYSTEM_EXISTANCE"},
+                            {30, "DCT_MOT_CANT_CREATE_FACTORY"},
+                            {31, nullptr}};
+    for (const Case& c : storage)
+        EXPECT_EQ(storageErrorText(c.code), c.key ? t(c.key) : QString()) << c.code;
+}
+
+TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
+{
+    const QVariantList path{QStringLiteral("F>A>W>Ctrl"), QStringLiteral("ignored")};
+    EXPECT_EQ(transferErrorText(20, path), QStringLiteral("Stored as F>A>W>Ctrl"));
+    EXPECT_EQ(transferErrorText(20, {}), QStringLiteral("Stored as %1"));
+    EXPECT_EQ(transferErrorText(21, {QStringLiteral("2.1")}), QStringLiteral("Version 2.1 refused"));
+    EXPECT_EQ(transferErrorText(21, {}), QString());
+    // A value that looks like a further marker is put in as it is.
+    EXPECT_EQ(transferErrorText(20, {QStringLiteral("%2 x")}), QStringLiteral("Stored as %2 x"));
+}
+
+TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
+{
+    TransferErrorMap transfer = codes({22, 3, 1, 17, 18, 10, 15, 16, 19});
+    transfer[21] = {};
+    const StorageErrorMap storage = codes({26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
+
+    EXPECT_EQ(systemErrorsText(transfer, storage),
+              QStringList({t("DCT_MOT_CONNECTION_TIMEOUT"), t("DCT_MOT_LOW_BATTERY"),
+                           t("DCT_MOT_TLS_ERROR_CHECK_VERSION"), t("DCT_MOT_CANT_TEST_SYSTEM_EXISTANCE"),
+                           t("DCT_MOT_CANT_UPDATE_SYSTEM")})
+                  .join(QLatin1Char('\n')));
+    EXPECT_EQ(tighteningUnitErrorsText(transfer, storage), t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
+    EXPECT_EQ(resultErrorsText(transfer, storage),
+              t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
+    EXPECT_EQ(curveErrorsText(transfer, storage), t("DCT_MOT_CURVE_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_STORE_CURVE"));
+
+    // Code 21 without a value gives an empty line that keeps its newline.
+    EXPECT_EQ(systemErrorsText(codes({21}), {}), QString());
+    // No matching code: empty sections, no column marked.
+    const TransferErrorMap silent = codes({10, 15, 16, 19});
+    const StorageErrorMap quiet = codes({1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
+    EXPECT_TRUE(systemErrorsText(silent, quiet).isEmpty());
+    EXPECT_TRUE(tighteningUnitErrorsText(silent, quiet).isEmpty());
+    EXPECT_TRUE(resultErrorsText(silent, quiet).isEmpty());
+    EXPECT_TRUE(curveErrorsText(silent, quiet).isEmpty());
+    EXPECT_FALSE(hasSystemErrors(silent, quiet) || hasTighteningUnitStorageErrors(silent, quiet)
+                 || hasConnectionFailure(silent, quiet) || hasResultErrors(silent, quiet)
+                 || hasCurveErrors(silent, quiet));
+}
+
+TEST_F(ContextErrorTextsTest, ColumnTestsTakeTheirOwnSets)
+{
+    using Test = bool (*)(const TransferErrorMap&, const StorageErrorMap&);
+    struct Case {
+        const char* name;
+        Test test;
+        QList<int> transferCodes;
+        QList<int> storageCodes;
+    };
+    const Case cases[] = {
+        {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}, {22, 24, 25, 26}},
+        {"unit storage", hasTighteningUnitStorageErrors, {}, {22, 23, 27}},
+        {"connection", hasConnectionFailure, {1, 2, 3, 20, 21}, {}},
+        {"results", hasResultErrors, {17}, {5, 9, 10, 17}},
+        {"curves", hasCurveErrors, {18}, {3, 8, 15, 16, 21}},
+    };
+    for (const Case& c : cases) {
+        for (int code = 0; code <= 31; ++code) {
+            EXPECT_EQ(c.test(codes({code}), {}), c.transferCodes.contains(code)) << c.name << " transfer " << code;
+            EXPECT_EQ(c.test({}, codes({code})), c.storageCodes.contains(code)) << c.name << " storage " << code;
+        }
+    }
+}
+
+TEST_F(ContextErrorTextsTest, ConnectionSummary)
+{
+    TransferErrorMap versionAndTimeout = codes({1});
+    versionAndTimeout[21] = {QStringLiteral("0.3")};
+    struct Case {
+        TransferErrorMap errors;
+        QString text;
+    };
+    const Case cases[] = {
+        {codes({3, 22}), t("DCT_MOT_LOW_BATTERY") + " / " + t("DCT_MOT_TLS_ERROR_CHECK_VERSION")},
+        {codes({22}), " / " + t("DCT_MOT_TLS_ERROR_CHECK_VERSION")},
+        {versionAndTimeout, t("DCT_MOT_CONNECTION_TIMEOUT")},
+        {codes({3, 20}), QStringLiteral("Stored as %1")},
+        {codes({4, 5, 17}), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(connectionSummaryText(c.errors), c.text);
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// N tightening results, each with one curve, stored through the storage thread into a fresh results database,
+// against raw inserts of the same rows (prepared statements, one transaction) into another fresh copy in the
+// same run. Both sides compress the payloads (level 9, the stored form); the raw side knows every other value
+// beforehand. "ratio" is raw time / storage-thread time: the share of the raw speed the storage thread keeps.
+#include "utils/AppLog.h"
+
+#include "database/Datas.h"
+#include "paths/AppFolders.h"
+#include "results/Curve.h"
+#include "results/Result.h"
+#include "results/SpindleParams.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningResultBySpindle.h"
+#include "results/TighteningResultByStep.h"
+#include "results/TighteningStepResultBySpindle.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "base/Loggable.h"
+#include "base/RhpBinary.h"
+#include "storage/StorageStack.h"
+#include "storage/StorageThread.h"
+#include "transfer/TransferContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr int kResults = 2000;
+
+template <typename T>
+QByteArray binaryOf(const T& object)
+{
+    RhpBinary bytes;
+    object.serialize(bytes, SERIALIZATION_BINARY);
+    return QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength()));
+}
+
+QString guid(quint32 n, quint32 kind)
+{
+    return QStringLiteral("%1%2%3%4").arg(n, 8, 16, QLatin1Char('0')).arg(kind, 8, 16, QLatin1Char('0'))
+        .arg(0, 8, 16, QLatin1Char('0')).arg(1, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+struct Item {
+    QByteArray result;
+    QByteArray curve;
+    quint32 number;
+};
+
+const QVector<Item>& items()
+{
+    static QVector<Item> all = [] {
+        QVector<Item> list;
+        for (quint32 n = 1; n <= kResults; ++n) {
+            Result result;
+            result.setUiIdRes(n);
+            result.setUiVersion(1);
+            result.setUiIdTightStation(1);
+            result.setTimeEnd(TimeValue(static_cast<int32_t>(1700000000 + n)));
+            result.getItsUid()->setFromHexString(guid(n, 1).toLatin1().constData());
+            TighteningResult* tightening = result.newItsTighteningResult();
+            tightening->setUiCycleId(5);
+            for (int spindle : {1, 2}) {
+                tightening->newItsTighteningResultBySpindle()->setUiSpindleID(static_cast<uint32_t>(spindle));
+                TighteningStepResultBySpindle* step =
+                    tightening->newItsTighteningResultByStep(spindle, 0)->newItsTighteningStepResultBySpindle(spindle);
+                step->getItsSpindleActionResult().setRTorque(12.5f);
+                tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), step);
+                SpindleParams* params = result.newItsSpindleParams();
+                params->setISpindleID(spindle);
+                params->setSSerialNumber("S1234");
+            }
+            Curve curve;
+            curve.getSCurveGUID().setFromHexString(guid(n, 2).toLatin1().constData());
+            curve.getSResultGUID().setFromHexString(guid(n, 1).toLatin1().constData());
+            curve.setUiCurveSpindleId(1);
+            for (uint32_t i = 0; i < 400; ++i)
+                curve.addCurvePoint(i * 0.5, 1.0, i * 0.5, 10.0, i * 0.1, 0.2, 0, 0, 0.0, 0.0);
+            list.push_back({binaryOf(result), binaryOf(curve), n});
+        }
+        return list;
+    }();
+    return all;
+}
+
+QString freshCopy(const QString& path)
+{
+    QFile::remove(path);
+    QFile::copy(AppFolders::templatePath(QStringLiteral("datas.db")), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+double throughStorageThread()
+{
+    QDir().mkpath(AppFolders::dataBasesFolder());
+    freshCopy(Datas::defaultDataBasePath());
+    Datas::deleteInstance();
+    Datas* datas = Datas::getInstance();
+    datas->loadDataBase();
+    datas->connectDataBase();
+    StorageStack stack;
+    TransferContext context;
+    StorageThread thread;
+    thread.setStorageStack(&stack);
+    thread.setTransferContext(&context);
+    auto push = [&stack](int type, const QByteArray& data) {
+        StorageObject o;
+        o.iId = 1;
+        o.iTuId = 1;
+        o.eType = type;
+        o.eSource = 0;
+        o.baData = data;
+        stack.push(o);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    push(9, QByteArray());
+    for (const Item& item : items())
+        push(13, item.result);
+    for (const Item& item : items())
+        push(21, item.curve);
+    context.setTransferFinished(true);
+    thread.start();
+    thread.wait();
+    const auto end = std::chrono::steady_clock::now();
+    Datas::deleteInstance();
+    return std::chrono::duration<double>(end - start).count();
+}
+
+double rawInserts(const QTemporaryDir& dir)
+{
+    const QString path = freshCopy(dir.path() + QStringLiteral("/raw.db"));
+    const QString name = QUuid::createUuid().toString();
+    double seconds = 0;
+    {
+        struct Row {
+            quint64 guid1;
+            QByteArray resultBlob;
+            QByteArray curveBlob;
+            quint32 number;
+        };
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+        const auto start = std::chrono::steady_clock::now();
+        QVector<Row> rows;
+        for (const Item& item : items())
+            rows.push_back({(quint64(item.number) << 32) | 1u, qCompress(item.result, 9), qCompress(item.curve, 9),
+                            item.number});
+        db.transaction();
+        QSqlQuery result(db);
+        result.prepare(QStringLiteral(
+            "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+            "res_tuID, res_type, res_status, res_psetNum, res_spindleCount, res_lastStepNo, res_markup) VALUES "
+            "(:g1, :g2, :num, 1, 1, 1, 1, 5, 2, 2, :markup)"));
+        QSqlQuery tool(db);
+        tool.prepare(QStringLiteral(
+            "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+            "tools_spindleID, tools_spindleSerial, tools_lastTorqueValue) VALUES (:g1, :g2, :num, :sp, 'S1234', "
+            "12.5)"));
+        QSqlQuery curve(db);
+        curve.prepare(QStringLiteral(
+            "INSERT INTO CurvesResults_table VALUES(:guid1, :guid2, :resGUID1, :resGUID2, 1, 1, 1, :markup)"));
+        for (const Row& row : rows) {
+            result.bindValue(QStringLiteral(":g1"), static_cast<qulonglong>(row.guid1));
+            result.bindValue(QStringLiteral(":g2"), static_cast<qulonglong>(1));
+            result.bindValue(QStringLiteral(":num"), row.number);
+            result.bindValue(QStringLiteral(":markup"), row.resultBlob);
+            result.exec();
+            for (int spindle : {1, 2}) {
+                tool.bindValue(QStringLiteral(":g1"), static_cast<qulonglong>(row.guid1));
+                tool.bindValue(QStringLiteral(":g2"), static_cast<qulonglong>(1));
+                tool.bindValue(QStringLiteral(":num"), row.number);
+                tool.bindValue(QStringLiteral(":sp"), spindle);
+                tool.exec();
+            }
+        }
+        for (const Row& row : rows) {
+            curve.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(row.guid1 + 1));
+            curve.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(1));
+            curve.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(row.guid1));
+            curve.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(1));
+            curve.bindValue(QStringLiteral(":markup"), row.curveBlob);
+            curve.exec();
+        }
+        db.commit();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return seconds;
+}
+
+void BM_StorageThreadVersusRawInserts(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("KELVO_DATA_DIR", dir.path().toUtf8());
+    items();
+    double threadSeconds = 0;
+    double rawSeconds = 0;
+    for (auto _ : state) {
+        const double t = throughStorageThread();
+        const double r = rawInserts(dir);
+        threadSeconds += t;
+        rawSeconds += r;
+        state.SetIterationTime(t);
+    }
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["results"] = kResults;
+    state.counters["thread_ms"] = threadSeconds / passes * 1e3;
+    state.counters["raw_ms"] = rawSeconds / passes * 1e3;
+    state.counters["ratio"] = threadSeconds > 0 ? rawSeconds / threadSeconds : 0;
+    std::printf("storage thread keeps %.0f %% of the raw insert speed (goal: at least 50 %%)\n",
+                threadSeconds > 0 ? 100.0 * rawSeconds / threadSeconds : 0.0);
+    qunsetenv("KELVO_DATA_DIR");
+}
+BENCHMARK(BM_StorageThreadVersusRawInserts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    static SerializerFactory serializers;
+    Loggable::setLogLevel(Loggable::CRITICAL);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

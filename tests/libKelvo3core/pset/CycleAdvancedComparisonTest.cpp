@@ -192,14 +192,13 @@ TEST(CycleAdvancedComparison, FirstDifferenceEndsItWithItsText)
     populate(reference);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Cycle mine(reference);
-        Cycle other(reference);
-        c.change(mine, other);
         for (int32_t level : {Loggable::WARNING, Loggable::CRITICAL}) {
-            Cycle a(mine), b(other);
+            Cycle mine(reference);
+            Cycle other(reference);
+            c.change(mine, other);
             LogLevelScope scope(level);
             LogCapture log;
-            const bool equal = a.compareLUNETAdvancedParameters(b);
+            const bool equal = mine.compareLUNETAdvancedParameters(other);
             const std::string logged = log.text();
             EXPECT_EQ(equal, c.equal);
             if (*c.text == '\0' || level == Loggable::CRITICAL) {

@@ -112,6 +112,7 @@ TEST(Cycle, StoredFormKeepsItsOrderAndEveryFormReadsThePsetBackWithItsLinks)
     for (Enum_SerializationType type : serializationForms()) {
         SCOPED_TRACE(type);
         Cycle read;
+        SerializerFactoryScope factory; // made before the capture: making it logs
         LogCapture log;
         const bool ok = roundTrip(type, pset, read);
         const std::string logged = log.text();
@@ -124,7 +125,56 @@ TEST(Cycle, StoredFormKeepsItsOrderAndEveryFormReadsThePsetBackWithItsLinks)
     }
 }
 
-TEST(Cycle, ReadingRenumbersStepsMatchesStepClassesByContentAndSkipsWhatItDoesNotKnow)
+TEST(Cycle, CompositionsAreMadeByNameAndStepClassesByWhatTheirNameContains)
+{
+    registerPackages();
+    struct Case {
+        const char* composition;
+        const char* className;
+        const char* made; // the class of the object handed out, "" for none
+        bool addedLater;
+    };
+    const Case cases[] = {
+        {"itsCycleParameterPerSpindle", "CycleParameterPerSpindle", "CycleParameterPerSpindle", false},
+        {"itsGroupOfTools", "GroupOfTools", "GroupOfTools", false},
+        {"itsJogParameters", "JogParameters", "JogParameters", false},
+        {"itsSpindleCheckParameters", "SpindleCheckParameters", "SpindleCheckParameters", false},
+        {"itsUniqueId", "UniqueIdentifier", "UniqueIdentifier", false},
+        {"itsMacStep", "XRotationMacStepV2", "RotationMacStep", true},
+        {"itsMacStep", "MyJumpMacStep", "JumpMacStep", true},
+        {"itsMacStep", "EndMacStep", "EndMacStep", true},
+        {"itsMacStep", "SynchroMacStepX", "SynchroMacStep", true},
+        // The first name of the fixed order that the class name contains decides.
+        {"itsMacStep", "ActionOnNOKMacStepRotationMacStep", "ActionOnNOKMacStep", true},
+        {"itsMacStep", "JumpMacStepEndMacStep", "JumpMacStep", true},
+        {"itsMacStep", "MacStep", "", true},
+        {"itsJogParameters", "JogParametersV2", "", false},
+        {"itsGroupOfTools", "CycleParameterPerSpindle", "", false},
+        {"itsOther", "GroupOfTools", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.composition) + " " + c.className);
+        Cycle pset;
+        bool later = false;
+        Serializable* made = pset.unserializeGetCompositionPointer(c.composition, c.className, 0, later);
+        ASSERT_EQ(made != nullptr, *c.made != '\0');
+        if (made == nullptr)
+            continue;
+        EXPECT_EQ(made->getClassName(), OMString(c.made));
+        EXPECT_EQ(later, c.addedLater);
+        if (!later)
+            continue;
+        // Handed out free, added once read, under the next number.
+        EXPECT_EQ(pset.updateNbMacStep(), 0u);
+        static_cast<MacStep*>(made)->setNumOfTheStep(9);
+        EXPECT_FALSE(pset.unserializeFillMap("itsGroupOfTools", made));
+        ASSERT_TRUE(pset.unserializeFillMap("itsMacStep", made));
+        EXPECT_EQ(pset.getMacStep(0), made);
+        EXPECT_EQ(static_cast<MacStep*>(made)->getNumOfTheStep(), 0u);
+    }
+}
+
+TEST(Cycle, ReadingRenumbersStepsAndSkipsWhatItDoesNotKnow)
 {
     registerPackages();
     Cycle pset;
@@ -152,12 +202,6 @@ TEST(Cycle, ReadingRenumbersStepsMatchesStepClassesByContentAndSkipsWhatItDoesNo
         {"a composition of another name is skipped",
          [&extra](std::string& t) { t.insert(t.find("<itsMacStep>"), extra); },
          {"a", "b", "c"}, {0, 0, 3}, "Refused object of type Cycle while unserialize into class Cycle"},
-        {"a rotation step's class name with a prefix and a suffix",
-         [](std::string& t) {
-             replaceAll(t, "<RotationMacStep>", "<XRotationMacStepV2>");
-             replaceAll(t, "</RotationMacStep>", "</XRotationMacStepV2>");
-         },
-         {"a", "b", "c"}, {0, 0, 3}, ""},
         {"a step of an unknown class is skipped and the next takes its place",
          [](std::string& t) {
              const std::size_t first = t.find("<RotationMacStep>");
@@ -172,6 +216,7 @@ TEST(Cycle, ReadingRenumbersStepsMatchesStepClassesByContentAndSkipsWhatItDoesNo
         c.edit(text);
         Cycle read;
         read.setIId(77); // the reset before reading puts the default back
+        SerializerFactoryScope factory;
         LogCapture log;
         const bool ok = readMarkup(text, read);
         const std::string logged = log.text();

@@ -6,10 +6,7 @@
 #include "database/StoredForms.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
-#if __has_include("pset/Cycle.h")
 #include "pset/Cycle.h"
-#define KELVO_STORAGE_HAS_PSET_MODEL 1
-#endif
 
 #include <QDateTime>
 #include <QSqlError>
@@ -31,7 +28,6 @@ struct PsetRow {
 // Loads the PSet's markup; false when it is not a PSet the model can read.
 bool loadPset(const QString& markup, PsetRow& row)
 {
-#ifdef KELVO_STORAGE_HAS_PSET_MODEL
     const QByteArray bytes = markup.toUtf8();
     MarkUpPSBuffer buffer;
     buffer.setBuffer(OMString(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -45,11 +41,6 @@ bool loadPset(const QString& markup, PsetRow& row)
     row.description = QString::fromUtf8(cycle.getSDescription().c_str());
     row.lastChange = static_cast<quint32>(cycle.getTLastChangeDate().getTime());
     return true;
-#else
-    Q_UNUSED(markup)
-    Q_UNUSED(row)
-    return false;
-#endif
 }
 
 quint64 fnv1a(const QByteArray& bytes)

@@ -6,10 +6,7 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "storage/StorageThread.h"
 
-#if __has_include("pset/Cycle.h")
 #include "pset/Cycle.h"
-#define KELVO_TEST_HAS_PSET_MODEL 1
-#endif
 
 using namespace storagetest;
 
@@ -31,7 +28,6 @@ protected:
     StorageThread m_thread;
 };
 
-#ifdef KELVO_TEST_HAS_PSET_MODEL
 // The markup text of a PSet, as a retriever pushes it.
 QByteArray psetMarkup(int number, const QString& guid, int date)
 {
@@ -49,13 +45,9 @@ QByteArray psetMarkup(int number, const QString& guid, int date)
     buffer.getData(text);
     return QByteArray(text.GetBuffer(), static_cast<int>(text.size()));
 }
-#endif
 
 TEST_F(StoragePsets, EachPsetStoredOnce)
 {
-#ifndef KELVO_TEST_HAS_PSET_MODEL
-    GTEST_SKIP() << "the PSet model is not part of this build";
-#else
     const QString guid = guidHex(0xA, 0xB, 0xC, 0xD);
     const QByteArray withGuid = psetMarkup(3, guid, 1700000000);
     const struct {
@@ -103,7 +95,6 @@ TEST_F(StoragePsets, EachPsetStoredOnce)
     EXPECT_EQ(uncompressMarkup(query.value(7).toByteArray()), QString::fromUtf8(other));
     // PSets without GUID keep a first half of 0.
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM PsetInfo_table WHERE Pset_GUIDFirstPart='0'")).toInt(), 5);
-#endif
 }
 
 } // namespace

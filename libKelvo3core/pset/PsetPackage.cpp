@@ -9,6 +9,7 @@
 #include "pset/CalibrationFactorsParameters.h"
 #include "pset/CrossThreadPreventionParameters.h"
 #include "pset/CurveParameters.h"
+#include "pset/Cycle.h"
 #include "pset/CycleParameterPerSpindle.h"
 #include "pset/EndMacStep.h"
 #include "pset/EndPSetTime.h"
@@ -73,6 +74,7 @@ void registerPsetPackage()
         CalibrationFactorsParameters,
         CrossThreadPreventionParameters,
         CurveParameters,
+        Cycle,
         CycleParameterPerSpindle,
         EndMacStep,
         EndPSetTime,

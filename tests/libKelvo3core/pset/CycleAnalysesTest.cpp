@@ -391,6 +391,7 @@ TEST(CycleAnalyses, WholePsetCheckedAgainstAToolInOrder)
 TEST(CycleAnalyses, StoredTextComparisonAgainstEquality)
 {
     registerPackages();
+    SerializerFactoryScope factory;
     const std::unique_ptr<Cycle> pset = psetsample::populatedPset();
     std::unique_ptr<Cycle> other = psetsample::populatedPset();
     other->getItsUniqueId().setFromHexString("FFEEDDCCBBAA99887766554433221100");

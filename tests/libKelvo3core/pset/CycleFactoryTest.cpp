@@ -76,7 +76,8 @@ TEST(CycleFactory, TargetTorqueCheck)
         SCOPED_TRACE(testing::Message() << c.torque << " index " << c.index);
         EXPECT_EQ(SimpleCycleFactory::checkTargetTorque(c.torque, tool, c.index), c.code);
         std::unique_ptr<Cycle> pset(SimpleCycleFactory().createCycle(c.torque, tool, c.index, 1, "P"));
-        const bool accepted = c.code == SimpleCycleFactory::kTorqueAccepted || c.code == SimpleCycleFactory::kTorqueLow;
+        const bool accepted =
+            (c.code == SimpleCycleFactory::kTorqueAccepted || c.code == SimpleCycleFactory::kTorqueLow) && c.index < 10;
         EXPECT_EQ(pset != nullptr, accepted);
     }
 }

@@ -25,7 +25,7 @@ inline CycleParameterPerSpindle* spindleBlocks(uint32_t spindleNumber, bool with
     spindle->setUiSpindleNumber(spindleNumber);
     spindle->setTExternalStopPset(2);
     spindle->setBEnableEndFitting(true);
-    spindle->getItsCalibrationFactorsParameters().setRTorqueCoefficient(1.0 + n / 100.0);
+    spindle->getItsCalibrationFactorsParameters().setRTorqueCoefficient(1.0 - n / 100.0);
     spindle->getItsCrossThreadPreventionParameters().setUiMinNbTurns(spindleNumber + 2);
     spindle->getItsCurveParameters().setSComment("line 4");
     spindle->getItsEndFittingGuid().setFromHexString("0123456789ABCDEF0123456789ABCDEF");
@@ -52,7 +52,8 @@ inline CycleParameterPerSpindle* spindleBlocks(uint32_t spindleNumber, bool with
 // A rotation step running the spindles of the text on one new step object of that kind (shared when the text
 // names several spindles) and, when secondKind is not negative, the spindles of secondSpindles on another.
 inline RotationMacStep* rotation(const char* comment, const char* spindles, uint32_t kind, int32_t kindArgument,
-                                 const char* secondSpindles = nullptr, int32_t secondKind = -1)
+                                 const char* secondSpindles = nullptr, int32_t secondKind = -1,
+                                 int32_t secondArgument = 0)
 {
     auto* step = new RotationMacStep();
     step->setSComment(comment);
@@ -61,7 +62,7 @@ inline RotationMacStep* rotation(const char* comment, const char* spindles, uint
     step->setSEnabledSpindle(secondSpindles == nullptr ? spindles : OMString(spindles) + "," + secondSpindles);
     step->createSpindleAction(spindles, kind, kindArgument);
     if (secondSpindles != nullptr && secondKind >= 0)
-        step->createSpindleAction(secondSpindles, static_cast<uint32_t>(secondKind), 0);
+        step->createSpindleAction(secondSpindles, static_cast<uint32_t>(secondKind), secondArgument);
     return step;
 }
 
@@ -116,7 +117,7 @@ inline std::unique_ptr<Cycle> populatedPset()
     pset->addItsMacStep(rotation("Loosening and jog", "1", 2, 0, "2", 3));
     pset->addItsMacStep(rotation("NOK loosening and release", "1", 5, 0, "2", 6));
     pset->addItsMacStep(rotation("Vibration and brake", "1", 7, 0, "2", 9));
-    pset->addItsMacStep(rotation("External tool and residual", "1", 8, 0, "2", 10));
+    pset->addItsMacStep(rotation("External tool and residual", "1", 8, 0, "2", 10, 14));
 
     auto* synchro = new SynchroMacStep();
     synchro->setSComment("Wait for both");

@@ -42,6 +42,14 @@ ControlTorque& controlOf(const Cycle& pset)
     return *control;
 }
 
+template <typename T> OMList<T> listOf(const std::vector<T>& values)
+{
+    OMList<T> list;
+    for (const T& v : values)
+        list.add(v);
+    return list;
+}
+
 std::vector<uint32_t> toolsOfGroup(const Cycle& pset)
 {
     EXPECT_EQ(pset.getItsGroupOfTools().getCount(), 1u);
@@ -156,12 +164,8 @@ TEST(CycleFactory, SeveralSpindlesShareOneTighteningStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OMList<int32_t> spindles;
-        OMList<ToolParameters*> tools;
-        for (int32_t s : c.spindles)
-            spindles.add(s);
-        for (ToolParameters* t : c.tools)
-            tools.add(t);
+        const OMList<int32_t> spindles = listOf(c.spindles);
+        const OMList<ToolParameters*> tools = listOf(c.tools);
         std::unique_ptr<Cycle> pset(SimpleCycleFactory().createCycleForTools(c.torque, tools, 8, spindles, "P"));
         ASSERT_NE(pset, nullptr);
         EXPECT_EQ(toolsOfGroup(*pset), c.group);
@@ -202,12 +206,8 @@ TEST(CycleFactory, RefusedRequestsBuildNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OMList<int32_t> spindles;
-        OMList<ToolParameters*> tools;
-        for (int32_t s : c.spindles)
-            spindles.add(s);
-        for (ToolParameters* t : c.tools)
-            tools.add(t);
+        const OMList<int32_t> spindles = listOf(c.spindles);
+        const OMList<ToolParameters*> tools = listOf(c.tools);
         LogCapture log;
         const Cycle* pset = SimpleCycleFactory().createCycleForTools(c.torque, tools, c.index, spindles, "P");
         EXPECT_EQ(pset, nullptr);

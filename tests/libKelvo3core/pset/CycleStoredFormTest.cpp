@@ -43,6 +43,18 @@ bool loadStored(const std::string& text, Cycle& pset)
     return pset.Load(&buffer, 0) == 0;
 }
 
+// The same, with what it logged.
+bool loadStored(const std::string& text, Cycle& pset, std::string& log)
+{
+    bool loaded = false;
+    {
+        LogCapture capture;
+        loaded = loadStored(text, pset);
+        log = capture.text();
+    }
+    return loaded;
+}
+
 std::string metadataOf(const Cycle& pset)
 {
     OMString text;
@@ -95,13 +107,7 @@ TEST(CycleStoredForm, PopulatedPsetMatchesTheGoldenAndReadsBackWhole)
 
     Cycle read;
     std::string log;
-    bool loaded = false;
-    {
-        LogCapture capture;
-        loaded = loadStored(text, read);
-        log = capture.text();
-    }
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loadStored(text, read, log));
     EXPECT_EQ(log, "");
     EXPECT_TRUE(read == *pset);
     EXPECT_TRUE(read.isIdentical(*pset));
@@ -168,13 +174,7 @@ TEST(CycleStoredForm, UnknownCompositionsAreSkipped)
     const std::string changed = replaced(text, "<itsMacStep>\n", future + "<itsMacStep>\n" + unknownStep);
     Cycle read;
     std::string log;
-    bool loaded = false;
-    {
-        LogCapture capture;
-        loaded = loadStored(changed, read);
-        log = capture.text();
-    }
-    ASSERT_TRUE(loaded) << log;
+    ASSERT_TRUE(loadStored(changed, read, log)) << log;
     EXPECT_TRUE(read == *pset) << "nothing read before or after the skipped objects is lost";
     EXPECT_NE(log.find("Refused object of type FutureBlock while unserialize into class Cycle"), std::string::npos)
         << log;

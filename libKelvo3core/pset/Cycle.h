@@ -24,10 +24,12 @@
 #include <cstdint>
 #include <vector>
 
+class CheckReport;
 class ExternalToolStep;
 class PsetInfo;
 class SpindleAction;
 class StopCondition;
+class ToolParameters;
 
 class Cycle : public SerializableTable<Cycle, SerializableCompatiblePersistentItem> {
 public:
@@ -202,4 +204,43 @@ private:
     uint32_t uiNbMacStep = 0;
 
     friend class CycleMacStepsRow;
+
+    // ---- Analyses of the program and check against a tool (CycleAnalyses.cpp) ---------------------------------
+public:
+    // One pulse amplitude gathered by checkToolCharacteristics.
+    struct structAmplitudeStepInfo {
+        double rPulseAmplitude;
+        // NumOfTheStep of the rotation step it comes from.
+        int32_t iStepId;
+        // 0 tightening or 2 loosening.
+        int32_t iStepKind;
+    };
+
+    // The key of the rotation step that runs last when the program is followed from its first step, -1 when
+    // it cannot be told; a jump backwards or to itself loops (logged, -1). An end step ends the walk and a
+    // synchronisation step is passed over.
+    int32_t getLastExecutedMacStepId() const;
+    // No jump and no rotation step running the spindle after the step, up to an end step; false (logged)
+    // when no step follows it.
+    bool isStepLastStepForTool(uint32_t stepNumber, uint32_t spindleNumber) const;
+    // The same after an action on NOK; true when the step is missing, is no action on NOK or is the last one.
+    bool isNokStepLastStepForTool(uint32_t stepNumber, uint32_t spindleNumber) const;
+    // isStepLastStepForTool for every spindle of the PSet (true without per-spindle sets).
+    bool isStepLastStep(uint32_t stepNumber) const;
+    // True when a tool of a group runs an external tool step; valid only in a PSet of one macro step and one
+    // tool group, on the group's first tool (each other case logged).
+    bool hasExternalToolStep(bool& valid) const;
+    // Every spindle group of every rotation step lies in one of the PSet's tool groups (a mismatch logged).
+    bool isGroupOfToolsCoherent() const;
+    // The spindle's blocks, the actions on NOK and the spindle's steps checked against the tool into the
+    // report, pulse amplitudes that must not decrease from step to step, and the external tool step's use;
+    // the OR of the codes. jogEnabled tells whether the spindle's jog is on.
+    int32_t checkToolCharacteristics(uint32_t spindleNumber, const ToolParameters& tool, CheckReport& report,
+                                     bool& jogEnabled, bool reportOk);
+    // The same stored text once GUIDs and last change dates are set aside; both PSets stay as they are.
+    bool isIdentical(const Cycle& other) const;
+
+private:
+    // No jump and no rotation step running the spindle from that key on, up to an end step.
+    bool isRemainingProgramFreeOfTool(uint32_t fromKey, uint32_t spindleNumber) const;
 };

@@ -2,6 +2,7 @@
 // and read back 200 times in the binary and in the markup form; in the same run, a memcpy + CRC-32 pass over
 // the same bytes is the baseline, and "ratio" is the form's time / baseline time.
 #include "../libKelvo3core/assembly/AssemblyProcessSample.h"
+#include "FormAgainstBaseline.h"
 
 #include "base/Loggable.h"
 #include "base/RhpBinary.h"
@@ -11,10 +12,7 @@
 #include "serialization/markup/MarkupUnserializer.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
-#include <chrono>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -56,43 +54,11 @@ void markupPass(std::vector<RhpBinary>& bytes)
     }
 }
 
-// The baseline over the same bytes: each buffer copied, then its CRC-32.
-uLong copyAndCrc(const std::vector<RhpBinary>& bytes, std::vector<uint8_t>& copy)
-{
-    uLong crc = 0;
-    for (const RhpBinary& buffer : bytes) {
-        std::memcpy(copy.data(), buffer.getData(), buffer.getLength());
-        benchmark::ClobberMemory();
-        crc = crc32(crc, copy.data(), static_cast<uInt>(buffer.getLength()));
-    }
-    return crc;
-}
-
 void runAgainstBaseline(benchmark::State& state, void (*pass)(std::vector<RhpBinary>&))
 {
-    using Clock = std::chrono::steady_clock;
-    std::vector<RhpBinary> bytes(kRepeats);
-    pass(bytes);
-    const std::size_t length = bytes.front().getLength();
-    std::vector<uint8_t> copy(length);
-    double formSeconds = 0;
-    double baselineSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        pass(bytes);
-        const auto middle = Clock::now();
-        benchmark::DoNotOptimize(copyAndCrc(bytes, copy));
-        const auto end = Clock::now();
-        formSeconds += std::chrono::duration<double>(middle - start).count();
-        baselineSeconds += std::chrono::duration<double>(end - middle).count();
-    }
-    const double passes = static_cast<double>(state.iterations());
+    const formbaseline::Written written = formbaseline::run(state, kRepeats, pass);
     state.counters["operations"] = kOperations;
-    state.counters["bytes"] = static_cast<double>(length);
-    state.counters["form_ms"] = formSeconds / passes * 1e3;
-    state.counters["baseline_ms"] = baselineSeconds / passes * 1e3;
-    state.counters["ratio"] = baselineSeconds > 0 ? formSeconds / baselineSeconds : 0;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(length) * kRepeats);
+    state.counters["bytes"] = static_cast<double>(written.largest);
 }
 
 void BM_AssemblyProcessBinaryAgainstBaseline(benchmark::State& state)

@@ -1,5 +1,6 @@
 // 10,000 tightening results written and read back in the binary and in the markup form; in the same run, a
 // memcpy + CRC-32 pass over the same bytes is the baseline, and "ratio" is the form's time / baseline time.
+#include "FormAgainstBaseline.h"
 #include "base/Loggable.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
@@ -10,10 +11,7 @@
 #include "base/RhpBinary.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
-#include <chrono>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -100,48 +98,11 @@ void markupPass(std::vector<RhpBinary>& bytes)
     }
 }
 
-// The baseline over the same bytes: each buffer copied, then its CRC-32.
-uLong copyAndCrc(const std::vector<RhpBinary>& bytes, std::vector<uint8_t>& copy)
-{
-    uLong crc = 0;
-    for (const RhpBinary& buffer : bytes) {
-        std::memcpy(copy.data(), buffer.getData(), buffer.getLength());
-        benchmark::ClobberMemory();
-        crc = crc32(crc, copy.data(), static_cast<uInt>(buffer.getLength()));
-    }
-    return crc;
-}
-
 void runAgainstBaseline(benchmark::State& state, void (*pass)(std::vector<RhpBinary>&))
 {
-    using Clock = std::chrono::steady_clock;
-    std::vector<RhpBinary> bytes(results().size());
-    pass(bytes);
-    std::size_t total = 0;
-    std::size_t largest = 0;
-    for (const RhpBinary& buffer : bytes) {
-        total += buffer.getLength();
-        largest = std::max<std::size_t>(largest, buffer.getLength());
-    }
-    std::vector<uint8_t> copy(largest);
-    double formSeconds = 0;
-    double baselineSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        pass(bytes);
-        const auto middle = Clock::now();
-        benchmark::DoNotOptimize(copyAndCrc(bytes, copy));
-        const auto end = Clock::now();
-        formSeconds += std::chrono::duration<double>(middle - start).count();
-        baselineSeconds += std::chrono::duration<double>(end - middle).count();
-    }
-    const double passes = static_cast<double>(state.iterations());
+    const formbaseline::Written written = formbaseline::run(state, results().size(), pass);
     state.counters["results"] = static_cast<double>(results().size());
-    state.counters["bytes"] = static_cast<double>(total);
-    state.counters["form_ms"] = formSeconds / passes * 1e3;
-    state.counters["baseline_ms"] = baselineSeconds / passes * 1e3;
-    state.counters["ratio"] = baselineSeconds > 0 ? formSeconds / baselineSeconds : 0;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(total));
+    state.counters["bytes"] = static_cast<double>(written.total);
 }
 
 void BM_ResultsBinaryAgainstBaseline(benchmark::State& state)

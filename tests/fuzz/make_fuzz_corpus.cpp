@@ -3,6 +3,7 @@
 // and persistence-buffer texts. Run by hand after a change of the forms or of the test classes, from the
 // build tree: make_fuzz_corpus <source>/tests/fuzz; the files it writes are kept in the repository.
 #include "../libKelvo3core/assembly/AssemblyProcessSample.h"
+#include "../libKelvo3core/pset/PsetSample.h"
 #include "../libKelvo3core/results/ResultsTestSupport.h"
 #include "../libKelvo3core/serialization/MarkupTestTree.h"
 #include "../libKelvo3core/serialization/PersistTestItems.h"
@@ -221,6 +222,19 @@ void strategyReaderCorpus()
     writeForms("strategy_reader", "loosening", loosening, forms);
 }
 
+// A new PSet and a populated one (every step kind, shared step objects, NOK groups, every spindle block).
+void psetReaderCorpus()
+{
+    registerConditionsPackage();
+    registerPsetPackage();
+    const Form forms[] = {{SERIALIZATION_BINARY_BIGENDIAN, "be.bin"},
+                          {SERIALIZATION_BINARY_LITTLEENDIAN, "le.bin"},
+                          {SERIALIZATION_MARKUP, "markup"}};
+    const Cycle fresh;
+    writeForms("pset_reader", "default", fresh, forms);
+    writeForms("pset_reader", "populated", *psetsample::populatedPset(), forms);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -239,5 +253,6 @@ int main(int argc, char** argv)
     dataOverXmlReaderCorpus();
     assemblyProcessCorpus();
     strategyReaderCorpus();
+    psetReaderCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

@@ -25,6 +25,9 @@
 #include "toolconfig/ToolGeoLocTracking.h"
 #include "toolconfig/UWBTrackerConfiguration.h"
 #include "toolconfig/VibratorConfig.h"
+#include "toolconfig/ToolConfig.h"
+#include "toolconfig/TUConfig.h"
+#include "toolconfig/TUMgrConfig.h"
 
 void registerToolConfigPackage()
 {
@@ -52,6 +55,9 @@ void registerToolConfigPackage()
         VibratorConfig,
         ScannerConfig,
         BatteryMonitoringSettings,
+        ToolConfig,
+        TUConfig,
+        TUMgrConfig,
         TUConfigBT,
         TUConfigCabledTool>();
     (void)registered;

@@ -6,6 +6,7 @@
 #include "../libKelvo3core/results/ResultsTestSupport.h"
 #include "../libKelvo3core/serialization/MarkupTestTree.h"
 #include "../libKelvo3core/serialization/PersistTestItems.h"
+#include "../libKelvo3core/toolconfig/TUMgrConfigSample.h"
 #include "CorpusWriter.h"
 #include "SerializationTestClasses.h"
 
@@ -23,6 +24,7 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "serialization/xml/XMLMarkUpPSBuffer.h"
+#include "toolconfig/ToolConfigPackage.h"
 
 #include <cstdio>
 #include <functional>
@@ -221,6 +223,17 @@ void strategyReaderCorpus()
     writeForms("strategy_reader", "loosening", loosening, forms);
 }
 
+// A tightening-unit configuration with a unit of each kind, and an empty one.
+void tuMgrConfigCorpus()
+{
+    registerToolConfigPackage();
+    const Form forms[] = {{SERIALIZATION_BINARY_BIGENDIAN, "be.bin"},
+                          {SERIALIZATION_BINARY_LITTLEENDIAN, "le.bin"},
+                          {SERIALIZATION_MARKUP, "markup"}};
+    writeForms("tumgr_config_reader", "three_units", *tumgrsample::threeUnits(), forms);
+    writeForms("tumgr_config_reader", "empty", TUMgrConfig(), forms);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -239,5 +252,6 @@ int main(int argc, char** argv)
     dataOverXmlReaderCorpus();
     assemblyProcessCorpus();
     strategyReaderCorpus();
+    tuMgrConfigCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

@@ -35,6 +35,7 @@ namespace {
 // The model classes of every package list, by name only: the walk must find them without constructing one.
 const char* const kModelClasses[] = {
     "SocketsCollectionsByPset",
+    "ToolConfig", "TUConfig", "TUMgrConfig",
     "ANOKInfoBySpindle", "AccessManager", "BatchAbortResult", "BatchDecrementResult", "BatchIncrementResult",
     "BatchIncrementResultBySpindle", "BatchResetNokCounter", "BatchResetResult", "Curve", "DriveDefault", "LedState",
     "LooseningResult", "LooseningResultBySpindle", "Result", "RunReverseParam", "RunReverseReport", "SocketUsed",

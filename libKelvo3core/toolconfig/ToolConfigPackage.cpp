@@ -12,6 +12,11 @@
 #include "toolconfig/ScannerConfig.h"
 #include "toolconfig/TUConfigBT.h"
 #include "toolconfig/TUConfigCabledTool.h"
+#include "toolconfig/TUConfigOpenProtocol.h"
+#include "toolconfig/TUConfigOpenProtocolForBrannic.h"
+#include "toolconfig/TUConfigOpenProtocolForKorrin.h"
+#include "toolconfig/TUConfigOpenProtocolForVORTELMC.h"
+#include "toolconfig/TUConfigOpenProtocolForWifi.h"
 #include "toolconfig/TUConfigSpecific.h"
 #include "toolconfig/ToolConfigBT.h"
 #include "toolconfig/ToolConfigBrannic.h"
@@ -54,6 +59,11 @@ void registerToolConfigPackage()
         CableToolBuzzerConfig,
         VibratorConfig,
         ScannerConfig,
+        TUConfigOpenProtocol,
+        TUConfigOpenProtocolForWifi,
+        TUConfigOpenProtocolForKorrin,
+        TUConfigOpenProtocolForBrannic,
+        TUConfigOpenProtocolForVORTELMC,
         BatteryMonitoringSettings,
         ToolConfig,
         TUConfig,

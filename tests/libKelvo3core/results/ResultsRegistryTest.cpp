@@ -62,6 +62,8 @@ const char* const kModelClasses[] = {
     "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
     "AllLedsStatus", "LedConfig", "LedStatus",
     "TUConfigSpecific", "ToolConfigSpecific", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
+    "TUConfigOpenProtocol", "TUConfigOpenProtocolForKorrin", "TUConfigOpenProtocolForBrannic",
+    "TUConfigOpenProtocolForVORTELMC",
     "ToolConfigBrannic", "ToolConfigVORTELMC", "BuzzerConfig", "BTBuzzerConfig", "CableToolBuzzerConfig",
     "VibratorConfig", "ScannerConfig", "BatteryMonitoringSettings", "TUConfigBT", "TUConfigCabledTool"};
 
@@ -90,6 +92,9 @@ const char* const kSelfIdentified[] = {"AssemblyProcess"};
 // channel where a new Wi-Fi entry has the default ones): everything but that first comparison applies to them.
 const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput", "SynchronousWorkgroupConfigByTU",
                                             "SpecificEthParamWifi",
+                                            // a new Brannic unit part blocks on a full result FIFO and
+                                            // says hardware 2, a reset one neither
+                                            "TUConfigOpenProtocolForBrannic",
                                             // a new cabled-tool unit part has its curves enabled, a reset one not
                                             "TUConfigCabledTool"};
 

@@ -5,6 +5,9 @@
 #include "toolconfig/ConfigPartKindRow.h"
 #include "toolconfig/TUConfigBT.h"
 #include "toolconfig/TUConfigCabledTool.h"
+#include "toolconfig/TUConfigOpenProtocolForBrannic.h"
+#include "toolconfig/TUConfigOpenProtocolForKorrin.h"
+#include "toolconfig/TUConfigOpenProtocolForVORTELMC.h"
 #include "toolconfig/UnitKindParts.h"
 #include "utilities/CountryCodesAndFlags.h"
 
@@ -204,6 +207,26 @@ TUConfigCabledTool* TUConfig::getItsTUConfigCabledTool() const
     return getKind() == TU_KIND_CABLED_TOOL ? partAs<TUConfigCabledTool>(itsTUConfigSpecific) : nullptr;
 }
 
+TUConfigOpenProtocol* TUConfig::getItsTUConfigOpenProtocol() const
+{
+    return partAs<TUConfigOpenProtocol>(itsTUConfigSpecific);
+}
+
+TUConfigOpenProtocolForKorrin* TUConfig::getItsTUConfigOpenProtocolForKorrin() const
+{
+    return partAs<TUConfigOpenProtocolForKorrin>(itsTUConfigSpecific);
+}
+
+TUConfigOpenProtocolForBrannic* TUConfig::getItsTUConfigOpenProtocolForBrannic() const
+{
+    return partAs<TUConfigOpenProtocolForBrannic>(itsTUConfigSpecific);
+}
+
+TUConfigOpenProtocolForVORTELMC* TUConfig::getItsTUConfigOpenProtocolForVORTELMC() const
+{
+    return partAs<TUConfigOpenProtocolForVORTELMC>(itsTUConfigSpecific);
+}
+
 TUConfigBT* TUConfig::newItsTUConfigBT()
 {
     return replacePart<TUConfigBT>(itsTUConfigSpecific);
@@ -212,6 +235,26 @@ TUConfigBT* TUConfig::newItsTUConfigBT()
 TUConfigCabledTool* TUConfig::newItsTUConfigCabledTool()
 {
     return replacePart<TUConfigCabledTool>(itsTUConfigSpecific);
+}
+
+TUConfigOpenProtocol* TUConfig::newItsTUConfigOpenProtocol()
+{
+    return replacePart<TUConfigOpenProtocol>(itsTUConfigSpecific);
+}
+
+TUConfigOpenProtocolForKorrin* TUConfig::newItsTUConfigOpenProtocolForKorrin()
+{
+    return replacePart<TUConfigOpenProtocolForKorrin>(itsTUConfigSpecific);
+}
+
+TUConfigOpenProtocolForBrannic* TUConfig::newItsTUConfigOpenProtocolForBrannic()
+{
+    return replacePart<TUConfigOpenProtocolForBrannic>(itsTUConfigSpecific);
+}
+
+TUConfigOpenProtocolForVORTELMC* TUConfig::newItsTUConfigOpenProtocolForVORTELMC()
+{
+    return replacePart<TUConfigOpenProtocolForVORTELMC>(itsTUConfigSpecific);
 }
 
 bool TUConfig::isCurveEnabled() const

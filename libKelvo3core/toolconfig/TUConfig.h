@@ -23,6 +23,10 @@
 
 class TUConfigBT;
 class TUConfigCabledTool;
+class TUConfigOpenProtocol;
+class TUConfigOpenProtocolForBrannic;
+class TUConfigOpenProtocolForKorrin;
+class TUConfigOpenProtocolForVORTELMC;
 
 class TUConfig : public SerializableTable<TUConfig, SerializableCompatiblePersistentItem> {
 public:
@@ -68,9 +72,18 @@ public:
     // The part when the unit's type is of that kind (battery tool, cabled tool) and the part is of its class.
     TUConfigBT* getItsTUConfigBT() const;
     TUConfigCabledTool* getItsTUConfigCabledTool() const;
+    // The part as that class (or one derived from it), or null.
+    TUConfigOpenProtocol* getItsTUConfigOpenProtocol() const;
+    TUConfigOpenProtocolForKorrin* getItsTUConfigOpenProtocolForKorrin() const;
+    TUConfigOpenProtocolForBrannic* getItsTUConfigOpenProtocolForBrannic() const;
+    TUConfigOpenProtocolForVORTELMC* getItsTUConfigOpenProtocolForVORTELMC() const;
     // A default part of the named class in place of the one held (deleted).
     TUConfigBT* newItsTUConfigBT();
     TUConfigCabledTool* newItsTUConfigCabledTool();
+    TUConfigOpenProtocol* newItsTUConfigOpenProtocol();
+    TUConfigOpenProtocolForKorrin* newItsTUConfigOpenProtocolForKorrin();
+    TUConfigOpenProtocolForBrannic* newItsTUConfigOpenProtocolForBrannic();
+    TUConfigOpenProtocolForVORTELMC* newItsTUConfigOpenProtocolForVORTELMC();
 
     // The part's curve switch; true without a part (the setter then does nothing).
     bool isCurveEnabled() const;

@@ -2,6 +2,9 @@
 
 #include "toolconfig/MachineParam.h"
 #include "toolconfig/TUConfigBT.h"
+#include "toolconfig/TUConfigOpenProtocolForBrannic.h"
+#include "toolconfig/TUConfigOpenProtocolForKorrin.h"
+#include "toolconfig/TUConfigOpenProtocolForVORTELMC.h"
 #include "utilities/CountryCodesAndFlags.h"
 
 namespace {
@@ -67,19 +70,31 @@ TUConfig* TUMgrConfig::newItsTUConfig(uint32_t uiTUId, TYPE_TU tTypeTU)
 
 void TUMgrConfig::getPortsFromConfig(const TUConfig& unit, std::vector<uint32_t>& ports) const
 {
-    bool matched = true;
+    const TUConfigSpecific* part = unit.getItsTUConfigSpecific();
+    const TUConfigOpenProtocol* pairing = nullptr;
     switch (static_cast<int32_t>(unit.getTTypeTU())) {
     case 2:
     case 6:
-        if (const auto* part = dynamic_cast<const TUConfigBT*>(unit.getItsTUConfigSpecific()))
-            ports.push_back(part->getUiTCPListenerPort());
-        else
-            matched = false;
+        if (const auto* battery = dynamic_cast<const TUConfigBT*>(part)) {
+            ports.push_back(battery->getUiTCPListenerPort());
+            return;
+        }
+        break;
+    case 4:
+        pairing = dynamic_cast<const TUConfigOpenProtocolForKorrin*>(part);
+        break;
+    case 8:
+        pairing = dynamic_cast<const TUConfigOpenProtocolForBrannic*>(part);
+        break;
+    case 11:
+        pairing = dynamic_cast<const TUConfigOpenProtocolForVORTELMC*>(part);
         break;
     default:
         return;
     }
-    if (!matched)
+    if (pairing != nullptr)
+        ports.push_back(pairing->getUiPairingPort());
+    else
         KLOG(Loggable::ERROR, kUnit, "getPortsFromConfig", "TU type mismatched the specific configuration");
 }
 

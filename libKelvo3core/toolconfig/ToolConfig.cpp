@@ -66,6 +66,13 @@ void ToolConfig::declareTable(SerializableClassTable<ToolConfig>& table)
         .compositionByValue("itsIOToolAccessoryConfig", &C::itsIOToolAccessoryConfig);
 }
 
+void ToolConfig::resetToDefault()
+{
+    SerializableTable<ToolConfig, SerializableCompatiblePersistentItem>::resetToDefault();
+    itsIOToolConfig = IODeviceConfig();
+    itsIOToolAccessoryConfig = IODeviceConfigConfigurableIOs();
+}
+
 void ToolConfig::setItsToolConfigSpecific(ToolConfigSpecific* part)
 {
     itsToolConfigSpecific.release();

@@ -38,6 +38,10 @@ public:
 
     static void declareTable(SerializableClassTable<ToolConfig>& table);
 
+    // Also the reset before reading: the defaults, no tool-kind, scanner or geolocation part, and new IO
+    // configurations (their own reset would keep their device attributes).
+    void resetToDefault() override;
+
     RunReverseParam& getItsRunReverseParam() { return itsRunReverseParam; }
     const RunReverseParam& getItsRunReverseParam() const { return itsRunReverseParam; }
     ReindexTubenutParam& getItsReindexTubenutParam() { return itsReindexTubenutParam; }

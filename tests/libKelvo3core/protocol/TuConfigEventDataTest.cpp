@@ -2,9 +2,9 @@
 // back equal, whichever form it was written in; a text that is no configuration does not read.
 #include "LogCapture.h"
 #include "ReplyTestSupport.h"
+#include "SerializationForms.h"
 
 #include "protocol/TuConfigEventData.h"
-#include "serialization/factory/SerializerFactory.h"
 #include "toolconfig/TUConfigBT.h"
 #include "toolconfig/TUMgrConfig.h"
 #include "toolconfig/ToolConfigPackage.h"
@@ -16,7 +16,7 @@
 TEST(TuConfigEventData, TheConfigurationTravelsInTheTextInEveryTextForm)
 {
     registerToolConfigPackage();
-    SerializerFactory factory;
+    SerializerFactoryScope factory;
     TUMgrConfig config;
     TUConfig* unit = config.newItsTUConfig(51, static_cast<TYPE_TU>(2));
     unit->getItsTUConfigBT()->setSHostname("dock-2");

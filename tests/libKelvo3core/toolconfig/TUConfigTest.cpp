@@ -162,6 +162,11 @@ TEST(TUConfig, TheUnitBuiltFromIdAndTypeGetsItsNameAndThePartOfItsKind)
                           {0, 6, "Tightening unit - 1", "TUConfigBT"},
                           {51, 2, "Tightening unit - 52", "TUConfigBT"},
                           {2, 1, "Tightening unit - 3", "TUConfigCabledTool"},
+                          {6, 4, "Tightening unit - 7", "TUConfigOpenProtocolForKorrin"},
+                          {6, 5, "Tightening unit - 7", "TUConfigOpenProtocol"},
+                          {6, 8, "Tightening unit - 7", "TUConfigOpenProtocolForBrannic"},
+                          {6, 11, "Tightening unit - 7", "TUConfigOpenProtocolForVORTELMC"},
+                          {6, 13, "Tightening unit - 7", nullptr},
                           {9, 12, "Tightening unit - 10", "TUConfigCabledTool"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -254,26 +259,33 @@ TEST(TUConfig, StoredEnumerationsOutsideTheirRangeReadAsTheirDefault)
 TEST(TUConfig, AStoredUnitPartIsKnownByTheFirstNameItsClassNameContains)
 {
     struct Case {
+        int32_t type;
         const char* storedClass;
         const char* readClass; // null: refused
     };
-    const Case cases[] = {{"TUConfigBT", "TUConfigBT"},
-                          {"TUConfigCabledTool", "TUConfigCabledTool"},
-                          {"OldTUConfigBTPart", "TUConfigBT"},
-                          {"TUConfigSpecific", nullptr},
-                          {"Unknown", nullptr}};
-    TUConfig stored(0, static_cast<TYPE_TU>(2));
+    const Case cases[] = {{2, "TUConfigBT", "TUConfigBT"},
+                          {1, "TUConfigCabledTool", "TUConfigCabledTool"},
+                          {8, "TUConfigOpenProtocolForBrannic", "TUConfigOpenProtocolForBrannic"},
+                          {5, "TUConfigOpenProtocolForWifi", "TUConfigOpenProtocol"},
+                          {2, "OldTUConfigBTPart", "TUConfigBT"},
+                          {2, "TUConfigSpecific", nullptr},
+                          {2, "Unknown", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedClass);
-        const std::string text = edited(stored, "<TUConfigBT>", std::string("<") + c.storedClass + ">");
-        std::string withEnd = text;
-        withEnd.replace(withEnd.find("</TUConfigBT>"), 13, std::string("</") + c.storedClass + ">");
+        const TUConfig stored(0, static_cast<TYPE_TU>(c.type));
+        const std::string partClass = stored.getItsTUConfigSpecific()->getClassName().str();
+        std::string text = markupText(stored);
+        for (const std::string tag : {"<" + partClass + ">", "</" + partClass + ">"}) {
+            const std::size_t at = text.find(tag);
+            ASSERT_NE(at, std::string::npos) << text;
+            text.replace(at, tag.size(), tag.substr(0, tag.find(partClass)) + c.storedClass + ">");
+        }
         SerializerFactoryScope factory;
         TUConfig read;
         std::string logged;
         {
             LogCapture log;
-            readMarkupText(withEnd, read);
+            readMarkupText(text, read);
             logged = log.text();
         }
         if (c.readClass == nullptr) {

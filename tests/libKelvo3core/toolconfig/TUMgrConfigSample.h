@@ -7,6 +7,7 @@
 #include "io/LogicalOutput.h"
 #include "toolconfig/TUConfigBT.h"
 #include "toolconfig/TUConfigCabledTool.h"
+#include "toolconfig/TUConfigOpenProtocolForBrannic.h"
 #include "toolconfig/TUMgrConfig.h"
 #include "toolconfig/ToolGeoLocPositioning3Speakers.h"
 #include "toolconfig/ToolGeoLocTracking.h"
@@ -100,6 +101,8 @@ inline std::unique_ptr<TUMgrConfig> threeUnits()
 
     TUConfig* openProtocol = config->newItsTUConfig(7, static_cast<TYPE_TU>(8));
     openProtocol->setTPSetSelectionSource(static_cast<SOURCE_AP>(11));
+    openProtocol->getItsTUConfigOpenProtocolForBrannic()->setUiPairingPort(4550);
+    openProtocol->getItsTUConfigOpenProtocolForBrannic()->setSHostname("brannic-7");
     addTool(*openProtocol, 0, TYPE_TOOL_BRANNIC, true);
     addSocketSelections(*openProtocol, 9);
     return config;

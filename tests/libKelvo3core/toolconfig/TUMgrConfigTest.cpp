@@ -3,6 +3,9 @@
 #include "UnitPartTestSupport.h"
 
 #include "toolconfig/MachineParam.h"
+#include "toolconfig/TUConfigOpenProtocolForBrannic.h"
+#include "toolconfig/TUConfigOpenProtocolForKorrin.h"
+#include "toolconfig/TUConfigOpenProtocolForVORTELMC.h"
 #include "toolconfig/ToolConfigPackage.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +144,6 @@ TEST(TUMgrConfig, UnitQueriesByKind)
     TUMgrConfig two;
     cabledUnit(two, 3, {0, 1});
     two.newItsTUConfig(4, static_cast<TYPE_TU>(2))->newItsToolConfig();
-    EXPECT_FALSE(two.hasBatteryToolTU() && two.getNbCableTools(3) != 2u);
     EXPECT_EQ(two.getNbCableTools(3), 2u);
     EXPECT_EQ(two.getNbCableTools(4), 0u);
     EXPECT_EQ(two.getNbCableTools(99), 0u); // no such unit
@@ -154,9 +156,15 @@ TEST(TUMgrConfig, PortsOfTheUnitsInListOrder)
     TUMgrConfig config;
     config.newItsTUConfig(50, static_cast<TYPE_TU>(2))->getItsTUConfigBT()->setUiTCPListenerPort(7490);
     config.newItsTUConfig(0, static_cast<TYPE_TU>(1));
+    config.newItsTUConfig(60, static_cast<TYPE_TU>(4))->getItsTUConfigOpenProtocolForKorrin()->setUiPairingPort(4545);
+    config.newItsTUConfig(61, static_cast<TYPE_TU>(5))->getItsTUConfigOpenProtocol()->setUiPairingPort(4546);
+    config.newItsTUConfig(62, static_cast<TYPE_TU>(8))->getItsTUConfigOpenProtocolForBrannic()->setUiPairingPort(4547);
+    config.newItsTUConfig(63, static_cast<TYPE_TU>(11))->getItsTUConfigOpenProtocolForVORTELMC()->setUiPairingPort(4548);
     config.newItsTUConfig(51, static_cast<TYPE_TU>(6))->getItsTUConfigBT()->setUiTCPListenerPort(7491);
     TUConfig* bare = config.newItsTUConfig();
     bare->setTTypeTU(static_cast<TYPE_TU>(2));
+    TUConfig* mismatched = config.newItsTUConfig(64, static_cast<TYPE_TU>(8));
+    mismatched->setTTypeTU(static_cast<TYPE_TU>(4)); // a Brannic part in a Korrin unit
     std::vector<uint32_t> ports{1};
     std::string logged;
     {
@@ -164,11 +172,12 @@ TEST(TUMgrConfig, PortsOfTheUnitsInListOrder)
         config.getAllPorts(ports);
         logged = log.text();
     }
-    EXPECT_EQ(ports, (std::vector<uint32_t>{1, 7490, 7491}));
+    EXPECT_EQ(ports, (std::vector<uint32_t>{1, 7490, 4545, 4547, 4548, 7491}));
     const std::string message = "TU type mismatched the specific configuration";
-    const std::size_t first = logged.find(message);
-    EXPECT_NE(first, std::string::npos) << logged;
-    EXPECT_EQ(logged.find(message, first + 1), std::string::npos) << logged;
+    std::size_t count = 0;
+    for (std::size_t at = logged.find(message); at != std::string::npos; at = logged.find(message, at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << logged;
 }
 
 TEST(TUMgrConfig, ConversionToTheUnitParameterRecord)

@@ -275,7 +275,7 @@ TEST(TUConfig, AStoredUnitPartIsKnownByTheFirstNameItsClassNameContains)
         const TUConfig stored(0, static_cast<TYPE_TU>(c.type));
         const std::string partClass = stored.getItsTUConfigSpecific()->getClassName().str();
         std::string text = markupText(stored);
-        for (const std::string tag : {"<" + partClass + ">", "</" + partClass + ">"}) {
+        for (const std::string& tag : {"<" + partClass + ">", "</" + partClass + ">"}) {
             const std::size_t at = text.find(tag);
             ASSERT_NE(at, std::string::npos) << text;
             text.replace(at, tag.size(), tag.substr(0, tag.find(partClass)) + c.storedClass + ">");

@@ -32,5 +32,8 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiPsetNb, UiPsetNb)
 
 private:
+    // The unit configuration files its elements under their PSet number.
+    friend class TUConfig;
+
     SerializableOwnedList<SocketsCollection> itsSocketsCollection;
 };

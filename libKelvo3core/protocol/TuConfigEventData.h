@@ -1,14 +1,17 @@
-// TuConfigEventData: event of frame 70: the tightening-unit configuration: the unit as the unit id, the serialised
-// configuration of the tightening-unit manager as the payload text (kept as text: its model class does not exist
-// yet).
+// TuConfigEventData: event of frame 70: the tightening-unit configuration: the unit as the unit id, and the
+// configuration of the tightening-unit manager (a TUMgrConfig) as the payload text, written in any form of the
+// serialisers and read back with the form detected.
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 
 #include "base/ModelAttribute.h"
 #include "protocol/EventFrameData.h"
 #include "protocol/FieldTableReply.h"
+#include "serialization/Enum_SerializationType.h"
 
 #include <cstdint>
+
+class TUMgrConfig;
 
 class TuConfigEventData : public FieldTableReply<TuConfigEventData, EventFrameData> {
 public:
@@ -17,4 +20,8 @@ public:
 
     static void declareFields(ReplyFieldTable<TuConfigEventData>& table);
 
+    // Reads the configuration of the payload text into config (the form detected); false when it does not read.
+    bool readTUMgrConfig(TUMgrConfig& config) const;
+    // Makes the payload text the configuration written in that form; false when it cannot be written.
+    bool setTUMgrConfig(const TUMgrConfig& config, Enum_SerializationType type = SERIALIZATION_MARKUP);
 };

@@ -4,7 +4,8 @@
 // copies the source's part into it (a code outside the table is logged and leaves the part absent); two parts
 // are equal when both are absent, or both present with the same kind code and equal content (a code outside
 // the table is logged and compares unequal). The kind code comes from the owner or from the part (codeOf);
-// generated values take a row of the table, and adopt lets the owner (or the part) take its code.
+// generated values take a row of the table, and adopt lets the owner (or the part) take its code. An owner
+// whose stored class names are matched otherwise than exactly gives its own finder.
 // Thread rule: immutable once the table is built.
 #pragma once
 
@@ -19,13 +20,20 @@ class ConfigPartKindRow : public SerializableCompositionRow<Owner> {
 public:
     typedef int32_t (*CodeOf)(const Owner&, const Part&);
     typedef void (*Adopt)(Owner&, Part&, int32_t code);
+    // The row of a stored class name, or null.
+    typedef const typename ConfigPartKinds<Part>::Kind* (*FindClass)(const ConfigPartKinds<Part>&,
+                                                                    const OMString& className);
 
     // unknownClass: the message of a refused class name, followed by the name; unknownType: the message of a
-    // code outside the table, followed by the code in decimal and ")".
+    // code outside the table, followed by the code in decimal and ")", for a copy and, unless
+    // unknownTypeCompared gives another, for a comparison.
     ConfigPartKindRow(const char* name, M Owner::*member, const ConfigPartKinds<Part>& kinds, CodeOf codeOf,
-                      Adopt adopt, const char* unknownClass, const char* unknownType)
+                      Adopt adopt, const char* unknownClass, const char* unknownType,
+                      const char* unknownTypeCompared = nullptr, FindClass findClass = nullptr)
         : SerializableCompositionRow<Owner>(name), m_member(member), m_kinds(kinds), m_codeOf(codeOf),
-          m_adopt(adopt), m_unknownClass(unknownClass), m_unknownType(unknownType)
+          m_adopt(adopt), m_unknownClass(unknownClass), m_unknownType(unknownType),
+          m_unknownTypeCompared(unknownTypeCompared != nullptr ? unknownTypeCompared : unknownType),
+          m_findClass(findClass)
     {
     }
 
@@ -42,7 +50,8 @@ public:
         toBeFilled = false;
         if (index != 0)
             return nullptr;
-        const typename ConfigPartKinds<Part>::Kind* kind = m_kinds.byClassName(className);
+        const typename ConfigPartKinds<Part>::Kind* kind =
+            m_findClass != nullptr ? m_findClass(m_kinds, className) : m_kinds.byClassName(className);
         if (kind == nullptr) {
             logError(owner, "unserializeGetCompositionPointer", m_unknownClass + className);
             return nullptr;
@@ -71,7 +80,7 @@ public:
         if (code != m_codeOf(b, *right))
             return false;
         if (m_kinds.byCode(code) == nullptr) {
-            logError(a, "operator==", unknownTypeText(code));
+            logError(a, "operator==", m_unknownTypeCompared + OMString::format("%d", code) + ")");
             return false;
         }
         return SerializableTreeOperations::objectsEqual(left, right, cmp);
@@ -127,4 +136,6 @@ private:
     Adopt m_adopt;
     OMString m_unknownClass;
     OMString m_unknownType;
+    OMString m_unknownTypeCompared;
+    FindClass m_findClass;
 };

@@ -1,18 +1,11 @@
 #include "toolconfig/TUConfigBT.h"
 
-#include "conditions/CheckReport.h"
-#include "sysconfig/Kelvo3EthernetConfig.h"
-#include "sysconfig/SpecificEthParamWifi.h"
 #include "toolconfig/ConfigEnumerationChecks.h"
+#include "toolconfig/PairingSettings.h"
 #include "toolconfig/ResultTypeMapRow.h"
-
-#include <algorithm>
 
 namespace {
 const char* const kUnit = "TUConfigBT.cpp";
-const char* const kFallbackAddress = "192.168.7.212";
-constexpr uint32_t kFirstPairingPort = 7477;
-constexpr int32_t kWifiNetwork = 5;
 constexpr int32_t kBuzzerResultTypes[] = {1, 2, 3};
 
 constexpr SerializableEnumCheck kBatteryType{-1, 3, "Enum_BATTERY_TYPE", "Enum_BATTERY_TYPE_36AND18VOLTS"};
@@ -47,7 +40,7 @@ void TUConfigBT::declareTable(SerializableClassTable<TUConfigBT>& table)
         .checked<int32_t>(12, "tWorkingMode", &C::tWorkingMode, 1, kWorkingMode)
         .attribute(13, "uiDisplayMode", &C::uiDisplayMode, 3u)
         .attribute(14, "uiRadioLinkTimeout", &C::uiRadioLinkTimeout, 0u)
-        .attribute(15, "uiTCPListenerPort", &C::uiTCPListenerPort, kFirstPairingPort)
+        .attribute(15, "uiTCPListenerPort", &C::uiTCPListenerPort, PairingSettings::kFirstPort)
         .attribute(16, "iToolPowerSavingMode", &C::iToolPowerSavingMode, -1)
         .attribute(17, "iToolPowerOffTime", &C::iToolPowerOffTime, -1)
         .attribute(18, "iToolDisplayStandbyTime", &C::iToolDisplayStandbyTime, -1)
@@ -112,50 +105,21 @@ void TUConfigBT::removeItsBTBuzzerConfig(const BTBuzzerConfig* entry)
 
 int32_t TUConfigBT::check(const void*, CheckReport& report) const
 {
-    const char* bound = nullptr;
-    if (uiTCPListenerPort > 65535)
-        bound = " should be < 65535";
-    else if (uiTCPListenerPort < 1024)
-        bound = " should be > 1024";
-    if (bound == nullptr)
-        return 0;
-    KLOG(Loggable::ERROR, kUnit, "check",
-         OMString::format("TCPListenerPort: %d", static_cast<int32_t>(uiTCPListenerPort)) + bound);
-    report.addMsg(CheckMsg(0, -1, kPortCheckCode, kPortParameterId, 18, 1024.0, 65535.0, -1));
-    return kPortCheckCode;
+    OMString message;
+    const int32_t code = PairingSettings::checkPort(uiTCPListenerPort, "TCPListenerPort", report, message);
+    if (code != 0)
+        KLOG(Loggable::ERROR, kUnit, "check", message);
+    return code;
 }
 
 bool TUConfigBT::calculateDefaultPairingValue(const std::vector<OMString>& usedAddresses,
                                               const std::vector<uint32_t>& usedPorts,
                                               const Kelvo3EthernetConfig& networkConfig)
 {
-    OMString candidate = kFallbackAddress;
-    const SpecificEthParamWifi* wifi = networkConfig.getItsSpecificEthParamWifi(kWifiNetwork);
-    const SpecificEthParam* linked = nullptr;
-    if (wifi == nullptr)
-        KLOG(Loggable::ERROR, kUnit, "calculateDefaultPairingValue", "pSpecificEthParamWifi is NULL");
-    else if ((linked = networkConfig.getItsSpecificEthParam(wifi->getTLinkedNetwork())) == nullptr)
-        KLOG(Loggable::ERROR, kUnit, "calculateDefaultPairingValue", "aLinkedNetworkEthParam is NULL");
-    if (linked != nullptr) {
-        const std::string own = linked->getSIp().str();
-        const std::size_t dot = own.rfind('.');
-        const std::string prefix = dot == std::string::npos ? std::string() : own.substr(0, dot + 1);
-        bool found = false;
-        for (int32_t n = 221; n <= 254 && !found; ++n) {
-            const OMString address(prefix + std::to_string(n));
-            found = address.str() != own &&
-                    std::find(usedAddresses.begin(), usedAddresses.end(), address) == usedAddresses.end();
-            if (found)
-                candidate = address;
-        }
-        if (!found)
-            KLOG(Loggable::ERROR, kUnit, "calculateDefaultPairingValue",
-                 "Exceeding planned number of BT for ip assignation");
-    }
-    uint32_t port = kFirstPairingPort;
-    while (std::find(usedPorts.begin(), usedPorts.end(), port) != usedPorts.end())
-        ++port;
-    sPairingIPAddress = candidate;
-    uiTCPListenerPort = port;
+    const char* problem = nullptr;
+    sPairingIPAddress = PairingSettings::defaultAddress(usedAddresses, networkConfig, problem);
+    if (problem != nullptr)
+        KLOG(Loggable::ERROR, kUnit, "calculateDefaultPairingValue", problem);
+    uiTCPListenerPort = PairingSettings::firstFreePort(usedPorts);
     return true;
 }

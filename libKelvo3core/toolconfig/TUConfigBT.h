@@ -10,6 +10,7 @@
 #include "toolconfig/BTBuzzerConfig.h"
 #include "toolconfig/BatteryMonitoringSettings.h"
 #include "toolconfig/MapEntriesRead.h"
+#include "toolconfig/PairingSettings.h"
 #include "toolconfig/TUConfigSpecific.h"
 #include "utilities/ModelEnumerations.h"
 #include "utilities/TORK_UNIT.h"
@@ -25,8 +26,8 @@ public:
     typedef SerializableOwnedMap<int32_t, BTBuzzerConfig> BuzzerMap;
 
     // The check code of a listener port outside 1024..65535, and the finding's parameter id.
-    static constexpr int32_t kPortCheckCode = 32;
-    static constexpr int32_t kPortParameterId = 20001;
+    static constexpr int32_t kPortCheckCode = PairingSettings::kPortCheckCode;
+    static constexpr int32_t kPortParameterId = PairingSettings::kPortParameterId;
 
     TUConfigBT();
     SERIALIZABLE_TABLE_COPY(TUConfigBT)

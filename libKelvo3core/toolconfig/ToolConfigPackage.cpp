@@ -12,6 +12,11 @@
 #include "toolconfig/ScannerConfig.h"
 #include "toolconfig/TUConfigBT.h"
 #include "toolconfig/TUConfigCabledTool.h"
+#include "toolconfig/TUConfigOpenProtocol.h"
+#include "toolconfig/TUConfigOpenProtocolForBrannic.h"
+#include "toolconfig/TUConfigOpenProtocolForKorrin.h"
+#include "toolconfig/TUConfigOpenProtocolForVORTELMC.h"
+#include "toolconfig/TUConfigOpenProtocolForWifi.h"
 #include "toolconfig/TUConfigSpecific.h"
 #include "toolconfig/ToolConfigBT.h"
 #include "toolconfig/ToolConfigBrannic.h"
@@ -25,6 +30,9 @@
 #include "toolconfig/ToolGeoLocTracking.h"
 #include "toolconfig/UWBTrackerConfiguration.h"
 #include "toolconfig/VibratorConfig.h"
+#include "toolconfig/ToolConfig.h"
+#include "toolconfig/TUConfig.h"
+#include "toolconfig/TUMgrConfig.h"
 
 void registerToolConfigPackage()
 {
@@ -51,7 +59,15 @@ void registerToolConfigPackage()
         CableToolBuzzerConfig,
         VibratorConfig,
         ScannerConfig,
+        TUConfigOpenProtocol,
+        TUConfigOpenProtocolForWifi,
+        TUConfigOpenProtocolForKorrin,
+        TUConfigOpenProtocolForBrannic,
+        TUConfigOpenProtocolForVORTELMC,
         BatteryMonitoringSettings,
+        ToolConfig,
+        TUConfig,
+        TUMgrConfig,
         TUConfigBT,
         TUConfigCabledTool>();
     (void)registered;

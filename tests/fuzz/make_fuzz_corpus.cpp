@@ -7,6 +7,7 @@
 #include "../libKelvo3core/results/ResultsTestSupport.h"
 #include "../libKelvo3core/serialization/MarkupTestTree.h"
 #include "../libKelvo3core/serialization/PersistTestItems.h"
+#include "../libKelvo3core/toolconfig/TUMgrConfigSample.h"
 #include "CorpusWriter.h"
 #include "SerializationTestClasses.h"
 
@@ -24,6 +25,7 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "serialization/xml/XMLMarkUpPSBuffer.h"
+#include "toolconfig/ToolConfigPackage.h"
 
 #include <cstdio>
 #include <functional>
@@ -235,6 +237,17 @@ void psetReaderCorpus()
     writeForms("pset_reader", "populated", *psetsample::populatedPset(), forms);
 }
 
+// A tightening-unit configuration with a unit of each kind, and an empty one.
+void tuMgrConfigCorpus()
+{
+    registerToolConfigPackage();
+    const Form forms[] = {{SERIALIZATION_BINARY_BIGENDIAN, "be.bin"},
+                          {SERIALIZATION_BINARY_LITTLEENDIAN, "le.bin"},
+                          {SERIALIZATION_MARKUP, "markup"}};
+    writeForms("tumgr_config_reader", "three_units", *tumgrsample::threeUnits(), forms);
+    writeForms("tumgr_config_reader", "empty", TUMgrConfig(), forms);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -254,5 +267,6 @@ int main(int argc, char** argv)
     assemblyProcessCorpus();
     strategyReaderCorpus();
     psetReaderCorpus();
+    tuMgrConfigCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

@@ -35,6 +35,7 @@ namespace {
 // The model classes of every package list, by name only: the walk must find them without constructing one.
 const char* const kModelClasses[] = {
     "SocketsCollectionsByPset",
+    "ToolConfig", "TUConfig", "TUMgrConfig",
     "ANOKInfoBySpindle", "AccessManager", "BatchAbortResult", "BatchDecrementResult", "BatchIncrementResult",
     "BatchIncrementResultBySpindle", "BatchResetNokCounter", "BatchResetResult", "Curve", "DriveDefault", "LedState",
     "LooseningResult", "LooseningResultBySpindle", "Result", "RunReverseParam", "RunReverseReport", "SocketUsed",
@@ -62,6 +63,8 @@ const char* const kModelClasses[] = {
     "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
     "AllLedsStatus", "LedConfig", "LedStatus",
     "TUConfigSpecific", "ToolConfigSpecific", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
+    "TUConfigOpenProtocol", "TUConfigOpenProtocolForKorrin", "TUConfigOpenProtocolForBrannic",
+    "TUConfigOpenProtocolForVORTELMC",
     "ToolConfigBrannic", "ToolConfigVORTELMC", "BuzzerConfig", "BTBuzzerConfig", "CableToolBuzzerConfig",
     "VibratorConfig", "ScannerConfig", "BatteryMonitoringSettings", "TUConfigBT", "TUConfigCabledTool"};
 
@@ -90,6 +93,9 @@ const char* const kSelfIdentified[] = {"AssemblyProcess"};
 // channel where a new Wi-Fi entry has the default ones): everything but that first comparison applies to them.
 const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput", "SynchronousWorkgroupConfigByTU",
                                             "SpecificEthParamWifi",
+                                            // a new Brannic unit part blocks on a full result FIFO and
+                                            // says hardware 2, a reset one neither
+                                            "TUConfigOpenProtocolForBrannic",
                                             // a new cabled-tool unit part has its curves enabled, a reset one not
                                             "TUConfigCabledTool"};
 

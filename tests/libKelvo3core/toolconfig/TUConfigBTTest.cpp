@@ -1,7 +1,6 @@
+#include "PairingTestSupport.h"
 #include "UnitPartTestSupport.h"
 
-#include "conditions/CheckReport.h"
-#include "sysconfig/Kelvo3EthernetConfig.h"
 #include "toolconfig/TUConfigBT.h"
 #include "toolconfig/TUConfigCabledTool.h"
 
@@ -19,14 +18,6 @@ std::vector<int32_t> buzzerKeys(const TUConfigBT& unit)
     for (const auto& entry : unit.getItsBTBuzzerConfigIterator())
         keys.push_back(entry.first);
     return keys;
-}
-
-// A network configuration whose Wi-Fi network (5) is linked to network 1 at address.
-void linkWifiTo(Kelvo3EthernetConfig& network, const char* address)
-{
-    network.clearItsSpecificEthParam();
-    network.newItsSpecificEthParam(1)->setSIp(address);
-    network.newItsSpecificEthParamWifi(5)->setTLinkedNetwork(1);
 }
 
 } // namespace
@@ -198,89 +189,10 @@ TEST(TUConfigBT, ReadEntriesReplaceTheEntriesOfTheirResultTypeAndTheResetDropsOt
 
 TEST(TUConfigBT, PortCheckFillsTheReport)
 {
-    const struct {
-        uint32_t port;
-        int32_t code;
-        const char* message;
-    } kCases[] = {{1024, 0, nullptr},
-                  {65535, 0, nullptr},
-                  {7477, 0, nullptr},
-                  {1023, 32, "|check|TCPListenerPort: 1023 should be > 1024\n"},
-                  {0, 32, "|check|TCPListenerPort: 0 should be > 1024\n"},
-                  {65536, 32, "|check|TCPListenerPort: 65536 should be < 65535\n"},
-                  {4294967295u, 32, "|check|TCPListenerPort: -1 should be < 65535\n"}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.port);
-        TUConfigBT unit;
-        unit.setUiTCPListenerPort(c.port);
-        CheckReport report;
-        LogCapture log;
-        EXPECT_EQ(unit.check(nullptr, report), c.code);
-        if (c.message == nullptr) {
-            EXPECT_EQ(report.getItsCheckMsg().getCount(), 0u);
-            EXPECT_EQ(log.text(), "");
-            continue;
-        }
-        EXPECT_TRUE(log.contains("TUConfigBT.cpp|L")) << log.text();
-        EXPECT_TRUE(log.contains(c.message)) << log.text();
-        ASSERT_EQ(report.getItsCheckMsg().getCount(), 1u);
-        const CheckMsg& msg = *report.getItsCheckMsg().getFirst();
-        EXPECT_EQ(msg.getUiSpindleId(), 0u);
-        EXPECT_EQ(msg.getIStepType(), -1);
-        EXPECT_EQ(msg.getICheckCode(), 32);
-        EXPECT_EQ(msg.getIParameterId(), 20001);
-        EXPECT_EQ(msg.getRMinValue(), 1024.0);
-        EXPECT_EQ(msg.getRMaxValue(), 65535.0);
-        EXPECT_EQ(msg.getIStepId(), -1);
-    }
+    pairingtest::expectPortCheck<TUConfigBT>(&TUConfigBT::setUiTCPListenerPort, "TCPListenerPort", "TUConfigBT.cpp");
 }
 
 TEST(TUConfigBT, DefaultPairingAddressAndPort)
 {
-    std::vector<OMString> allTaken;
-    for (int n = 221; n <= 254; ++n)
-        allTaken.push_back(OMString::format("10.0.3.%d", n));
-    const struct {
-        const char* label;
-        const char* linkedAddress; // null: no Wi-Fi network
-        std::vector<OMString> usedAddresses;
-        std::vector<uint32_t> usedPorts;
-        const char* address;
-        uint32_t port;
-        const char* message;
-    } kCases[] = {
-        {"own address skipped", "10.0.3.221", {}, {}, "10.0.3.222", 7477, nullptr},
-        {"used addresses skipped", "10.0.3.5", {"10.0.3.221", "10.0.3.222"}, {7478}, "10.0.3.223", 7477, nullptr},
-        {"ports in order", "10.0.3.5", {}, {7477, 7478}, "10.0.3.221", 7479, nullptr},
-        {"ports out of order", "10.0.3.5", {}, {7478, 7477}, "10.0.3.221", 7479, nullptr},
-        {"every address taken", "10.0.3.5", allTaken, {}, "192.168.7.212", 7477,
-         "|calculateDefaultPairingValue|Exceeding planned number of BT for ip assignation\n"},
-        {"no dot", "host", {}, {}, "221", 7477, nullptr},
-        {"no Wi-Fi network", nullptr, {}, {}, "192.168.7.212", 7477,
-         "|calculateDefaultPairingValue|pSpecificEthParamWifi is NULL\n"}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.label);
-        Kelvo3EthernetConfig network;
-        if (c.linkedAddress != nullptr)
-            linkWifiTo(network, c.linkedAddress);
-        else
-            network.clearItsSpecificEthParam();
-        TUConfigBT unit;
-        LogCapture log;
-        EXPECT_TRUE(unit.calculateDefaultPairingValue(c.usedAddresses, c.usedPorts, network));
-        EXPECT_EQ(unit.getSPairingIPAddress(), c.address);
-        EXPECT_EQ(unit.getUiTCPListenerPort(), c.port);
-        if (c.message != nullptr) {
-            EXPECT_TRUE(log.contains(c.message)) << log.text();
-        }
-    }
-    // A Wi-Fi network linked to a network the configuration lacks.
-    Kelvo3EthernetConfig network;
-    network.clearItsSpecificEthParam();
-    network.newItsSpecificEthParamWifi(5)->setTLinkedNetwork(2);
-    TUConfigBT unit;
-    LogCapture log;
-    unit.calculateDefaultPairingValue({}, {}, network);
-    EXPECT_EQ(unit.getSPairingIPAddress(), "192.168.7.212");
-    EXPECT_TRUE(log.contains("|calculateDefaultPairingValue|aLinkedNetworkEthParam is NULL\n")) << log.text();
+    pairingtest::expectDefaultPairingValues<TUConfigBT>(&TUConfigBT::getUiTCPListenerPort, "TUConfigBT.cpp");
 }

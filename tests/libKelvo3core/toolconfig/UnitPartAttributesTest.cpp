@@ -6,6 +6,10 @@
 #include "toolconfig/ScannerConfig.h"
 #include "toolconfig/TUConfigBT.h"
 #include "toolconfig/TUConfigCabledTool.h"
+#include "toolconfig/TUConfigOpenProtocol.h"
+#include "toolconfig/TUConfigOpenProtocolForBrannic.h"
+#include "toolconfig/TUConfigOpenProtocolForKorrin.h"
+#include "toolconfig/TUConfigOpenProtocolForVORTELMC.h"
 #include "toolconfig/VibratorConfig.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +81,28 @@ TEST(UnitPartAttributes, IdsNamesAndWritingOrderOfEveryClass)
          []() -> Serializable* { return new TUConfigCabledTool(); },
          {"2 bCurveEnabled", "42 bQuickStopRedundancy", "43 eStepMarkersOrder", "3 bSoundEnabled",
           "47 bVibratorEnabled"}},
+        {"TUConfigOpenProtocol",
+         []() -> Serializable* { return new TUConfigOpenProtocol(); },
+         {"2 bCurveEnabled", "24 sPairingIPAddress", "29 uiPairingPort", "25 sPairingMask", "26 sPairingGateway",
+          "23 tPairingIPAddressMode", "30 uiDisconnectionTimeout", "41 sHostname"}},
+        {"TUConfigOpenProtocolForKorrin",
+         []() -> Serializable* { return new TUConfigOpenProtocolForKorrin(); },
+         {"2 bCurveEnabled", "24 sPairingIPAddress", "29 uiPairingPort", "25 sPairingMask", "26 sPairingGateway",
+          "23 tPairingIPAddressMode", "30 uiDisconnectionTimeout", "41 sHostname", "1 bBlockIfResultFifoFull",
+          "31 bConfigurationUsingTrigger", "32 bResultOnlyAfterClutch", "3 bSoundEnabled",
+          "5 bTighteningOfflineProhibited", "33 uiToolPowerSavingTime"}},
+        {"TUConfigOpenProtocolForBrannic",
+         []() -> Serializable* { return new TUConfigOpenProtocolForBrannic(); },
+         {"2 bCurveEnabled", "24 sPairingIPAddress", "29 uiPairingPort", "25 sPairingMask", "26 sPairingGateway",
+          "23 tPairingIPAddressMode", "30 uiDisconnectionTimeout", "41 sHostname", "1 bBlockIfResultFifoFull",
+          "34 bEnableEndFittingForAllPSet", "35 bEnableGyroscopeOverspeedDetection",
+          "36 bEnableRemoveFastenerTorqueLimit", "5 bTighteningOfflineProhibited", "40 tToolHardwareIdentification",
+          "37 uiNumberOfflineResults", "38 uiToolDisplaySwitchOff", "39 uiToolPowerOffTime", "3 bEnableSound"}},
+        {"TUConfigOpenProtocolForVORTELMC",
+         []() -> Serializable* { return new TUConfigOpenProtocolForVORTELMC(); },
+         {"2 bCurveEnabled", "24 sPairingIPAddress", "29 uiPairingPort", "25 sPairingMask", "26 sPairingGateway",
+          "23 tPairingIPAddressMode", "30 uiDisconnectionTimeout", "41 sHostname", "1 bBlockIfResultFifoFull",
+          "5 bTighteningOfflineProhibited"}},
         {"TUConfigSpecific", []() -> Serializable* { return new TUConfigSpecific(); }, {"2 bCurveEnabled"}},
         {"BTBuzzerConfig", []() -> Serializable* { return new BTBuzzerConfig(); }, kBuzzer},
         {"CableToolBuzzerConfig", []() -> Serializable* { return new CableToolBuzzerConfig(); }, kBuzzer},

@@ -39,6 +39,8 @@ set(form_xml 2)
 set(form_factory 3)
 # The helpers of the analyzer's widgets rank above its data layer.
 set(rank_widgets 8)
+# The dialogs of the transfers rank with the widgets helpers, above the transfer layer.
+set(rank_discovery 8)
 # The shell ranks above the widgets helpers.
 set(rank_shell 9)
 # The program entry (app/main.cpp) sits on top of everything.

@@ -13,6 +13,7 @@
 #include <QDataStream>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -386,6 +387,68 @@ TEST_F(TransferRecords, CancellingTheQuestionStopsTheWait)
     EXPECT_TRUE(context.isCanceled());
     EXPECT_TRUE(context.isTransferFinished());
     EXPECT_EQ(rows(QStringLiteral("SELECT ctrl_name FROM Controllers_table")), QStringList{"Old"});
+}
+
+} // namespace
+
+namespace {
+
+// As a manager runs it: the transfer, its queue and retriever on a worker thread, the context, the storage queue
+// and the application in the GUI thread; the user's answer crosses back to the waiting walk.
+TEST_F(TransferRecords, WalkOnAWorkerThreadAsksTheUserAndStoresWhatItWalks)
+{
+    StandInApplication* app = StandInApplication::instance();
+    sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine,"
+                        " ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type) VALUES"
+                        " (9, 'F0', 'L0', 'W0', '00:1B:C5:00:00:05', 'SN5', 'Old', '10.0.0.5', 1)")});
+    TransferContext context;
+    StorageStack storage;
+    QStringList log;
+    auto* communication = new CommunicationStack;
+    ItemRetriever* retrievers[TRANSFER_ACTION_SLOTS] = {};
+    auto* results = new FakeRetriever(TRANSFER_ACTION_TIGHTENING_RESULTS, log, communication, &context, &storage);
+    retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = results;
+    auto* transfer = new FakeTransfer(log, communication, &context, &storage, retrievers);
+    transfer->useRecords = true;
+    transfer->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+    ControllerInfo info = controller(QStringLiteral("00:1B:C5:00:00:05"), QStringLiteral("SN5"), {1, 2});
+    info.m_iId = 9;
+    info.m_retrieveConfiguration.bUpdate = true;
+    transfer->addController(info);
+
+    QThread worker;
+    for (QObject* object : std::initializer_list<QObject*>{transfer, communication, results})
+        object->moveToThread(&worker);
+    QObject::connect(&worker, &QThread::started, transfer, &Transfer::doTransfer);
+    QObject::connect(transfer, &Transfer::sg_transferFinished, &worker, &QThread::quit);
+    QObject::connect(transfer, &Transfer::sg_controllerUpdateRequest, app, &StandInApplication::onControllerUpdateRequest);
+    app->clearQuestions();
+    app->setAnswer(true, true);
+    context.setUpdateAccepted(false);
+    QSignalSpy finished(&context, &TransferContext::sg_transferFinished);
+    worker.start();
+    const bool ended = finished.count() > 0 || finished.wait(10000);
+    if (!ended)
+        context.setCanceled(true);
+    worker.wait();
+    ASSERT_TRUE(ended);
+
+    EXPECT_EQ(app->questions(), QStringList{"F0>L0>W0>Old"});
+    EXPECT_EQ(log, QStringList({"C:10.0.0.5", "U:1", "4:1", "U:2", "4:2"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ctrl_name || '@' || ctrl_factory FROM Controllers_table")),
+              QStringList{"Press 5@F0"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier = 9"
+                                  " ORDER BY 1")),
+              (QStringList{"1", "2"}));
+    QList<int> kinds;
+    while (!storage.isEmpty())
+        kinds << storage.pop().eType;
+    EXPECT_EQ(kinds, (QList<int>{STORAGE_CONTROLLER_PATH_STORED, STORAGE_CONTROLLER_TYPE, STORAGE_CONTROLLER_PATH_GIVEN,
+                                 STORAGE_CONTROLLER_BEGIN, STORAGE_NEW_TU, STORAGE_NEW_TU}));
+    EXPECT_EQ(results->lastController(), 9);
+    delete transfer;
+    delete results;
+    delete communication;
 }
 
 } // namespace

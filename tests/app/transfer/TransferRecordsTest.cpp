@@ -420,7 +420,8 @@ TEST_F(TransferRecords, WalkOnAWorkerThreadAsksTheUserAndStoresWhatItWalks)
     for (QObject* object : std::initializer_list<QObject*>{transfer, communication, results})
         object->moveToThread(&worker);
     QObject::connect(&worker, &QThread::started, transfer, &Transfer::doTransfer);
-    QObject::connect(transfer, &Transfer::sg_transferFinished, &worker, &QThread::quit);
+    // Directly: the GUI thread below blocks in wait() and would never see a queued quit.
+    QObject::connect(transfer, &Transfer::sg_transferFinished, &worker, &QThread::quit, Qt::DirectConnection);
     QObject::connect(transfer, &Transfer::sg_controllerUpdateRequest, app, &StandInApplication::onControllerUpdateRequest);
     app->clearQuestions();
     app->setAnswer(true, true);

@@ -1,5 +1,6 @@
 #include "transfer/TransferMetaTypes.h"
 
+#include "storage/sLoadInfo.h"
 #include "transfer/ContextError.h"
 #include "transfer/ControllerInfo.h"
 #include "transfer/ETransferAction.h"
@@ -15,6 +16,7 @@ void registerTransferMetaTypes()
     qRegisterMetaType<RetrieveConfiguration>("RetrieveConfiguration");
     qRegisterMetaType<ControllerInfo>("ControllerInfo");
     qRegisterMetaType<QSqlDatabase>("QSqlDatabase");
+    qRegisterMetaType<sLoadInfo>("sLoadInfo");
     qRegisterMetaType<ContextError>("ContextError");
     qRegisterMetaType<QList<ContextError>>("QList<ContextError>");
 }

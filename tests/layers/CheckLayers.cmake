@@ -3,7 +3,8 @@
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
 # the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object;
 # then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance, transfer (7);
-# widgets (8); the views controllerstree, resultwindows (9); shell (10); the program entry main.cpp (11).
+# widgets and the transfer dialogs in discovery (8); the views controllerstree, resultwindows (9); shell (10); the
+# program entry main.cpp (11).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -41,6 +42,8 @@ set(form_xml 2)
 set(form_factory 3)
 # The helpers of the analyzer's widgets rank above its data layer.
 set(rank_widgets 8)
+# The dialogs of the transfers rank with the widgets helpers, above the transfer layer.
+set(rank_discovery 8)
 # The views (controllers tree panel, result windows) rank above the widgets helpers.
 set(rank_controllerstree 9)
 set(rank_resultwindows 9)

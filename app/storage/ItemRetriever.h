@@ -1,0 +1,63 @@
+// ItemRetriever: the base of the readers of one kind of item (tightening results, PSets, assembly-process results
+// or curves) from one source, one tightening unit at a time. A reader wraps each item in its working storage
+// object and pushes it onto the storage queue, and drives the transfer through the communication queue: requests
+// for the next item, error notices, and one retrieve-finished notice when its kind is done for the unit.
+// Loop thread only: created without parent and moved to its manager's worker thread; the queues and the context
+// it points to lock themselves.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "storage/StorageObject.h"
+#include "transfer/ETransferAction.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class CommunicationStack;
+class StorageStack;
+class TransferContext;
+struct ControllerRetrieveParameterData;
+struct RetrieveConfiguration;
+
+class ItemRetriever : public QObject {
+    Q_OBJECT
+
+public:
+    ItemRetriever(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
+                  QObject* parent = nullptr);
+    ~ItemRetriever() override;
+
+    // Begins the action for the tightening unit of the last init.
+    virtual void start() = 0;
+    // Prepares one tightening unit: progress 0, the configuration kept, the working object's controller, unit and
+    // source set. Readers that need more call this first.
+    virtual void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
+                      const ControllerRetrieveParameterData* parameters);
+
+    float getPercentage() const { return m_fPercentage; }
+
+signals:
+    void sg_Percentage(ETransferAction eType, float fPercentage);
+    void sg_Finished(ETransferAction eType);
+    void sg_Error(QString sAddress, QString sControllerName, int iTUId, ETransferAction errorType);
+
+public slots:
+    // Sets the working object's controller and unit, and its source from the configuration (none before init).
+    void initControllerInfo(int iControllerId, int iTU);
+
+protected:
+    void pushRequest(int kind, int value, const QVariant& first = QVariant(), const QVariant& second = QVariant());
+    void pushError(int errorType);
+    void pushRetrieveFinished(ETransferAction action);
+    // Pushes the working object with the given kind and payload.
+    void pushStorage(int type, const QByteArray& data);
+
+    float m_fPercentage = 0.0f;
+    StorageObject m_storageObject;
+    const RetrieveConfiguration* m_pConfiguration = nullptr;
+    StorageStack* m_pStorageStack;
+    TransferContext* m_pSharedContext;
+    CommunicationStack* m_pCommunicationStack;
+};

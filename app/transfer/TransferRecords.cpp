@@ -1,0 +1,338 @@
+// The rows of the current controller and tightening unit in the results database.
+#include "transfer/Transfer.h"
+
+#include "storage/StorageStack.h"
+#include "transfer/ContextError.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/TransferContext.h"
+#include "transfer/TransferPayload.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kUnit = "Transfer";
+
+// Texts are bound as empty texts rather than NULL, so that the row just inserted is found again by equality.
+QVariant text(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+} // namespace
+
+bool Transfer::runStatement(const QString& statement, std::initializer_list<Binding> bindings)
+{
+    if (!m_query)
+        return false;
+    if (!m_query->prepare(statement))
+        return false;
+    for (const Binding& binding : bindings)
+        m_query->bindValue(QLatin1String(binding.name), binding.value);
+    return m_query->exec();
+}
+
+QString Transfer::sqlErrorText() const
+{
+    if (!m_query)
+        return QStringLiteral("SQL Error : no results database");
+    return QStringLiteral("SQL Error ") + m_query->lastQuery() + QStringLiteral(" ") + m_query->lastError().text();
+}
+
+void Transfer::addStorageError(int code, int iTUId)
+{
+    const ControllerInfo& controller = m_controllerToRetrieve.first();
+    m_context->addStorageError(ContextError(code, iTUId, controller.m_controllerName, controller.m_address));
+}
+
+bool Transfer::hasCurrentTighteningUnit() const
+{
+    return !m_controllerToRetrieve.isEmpty() && !m_controllerToRetrieve.first().m_tighteningUnits.isEmpty();
+}
+
+void Transfer::pushControllerBegin()
+{
+    const ControllerInfo& controller = m_controllerToRetrieve.first();
+    QByteArray payload;
+    intToPayload(controller.m_iType, payload);
+    pushStorage(STORAGE_CONTROLLER_TYPE, payload);
+    payload.clear();
+    stringListToPayload(m_controllerLocation, &payload);
+    pushStorage(STORAGE_CONTROLLER_PATH_GIVEN, payload);
+    m_storageObject.iTuId = -1;
+    const QString& shown = controller.m_controllerName.isEmpty() ? controller.m_address : controller.m_controllerName;
+    pushStorage(STORAGE_CONTROLLER_BEGIN, shown.toUtf8());
+}
+
+bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, QString& sStoredAddress)
+{
+    APP_DEBUG(kUnit, QString());
+    bFound = false;
+    if (m_controllerToRetrieve.isEmpty()) {
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    ControllerInfo& controller = m_controllerToRetrieve.first();
+    if (!runStatement(QStringLiteral("SELECT ctrl_uniqueIdentifier,ctrl_name,ctrl_workingArea,ctrl_assemblyLine,"
+                                     "ctrl_factory,ctrl_ip  FROM Controllers_table WHERE ctrl_MAC=:mac AND "
+                                     "ctrl_serial=:sn"),
+                      {{":mac", controller.m_previousMacAddress}, {":sn", controller.m_previousSerialNumber}})) {
+        APP_CRITICAL(kUnit, sqlErrorText());
+        addStorageError(STORAGE_ERROR_CANT_TEST_SYSTEM, -1);
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    if (!m_query->next())
+        return true;
+
+    bFound = true;
+    const QString name = m_query->value(1).toString();
+    const QString area = m_query->value(2).toString();
+    const QString line = m_query->value(3).toString();
+    const QString factory = m_query->value(4).toString();
+    sStoredAddress = m_query->value(5).toString();
+    APP_DEBUG(kUnit, QStringLiteral("Controller ") + controller.m_address
+                         + QStringLiteral("already exist in database as ") + sStoredAddress);
+    sPath += factory + QLatin1Char('>') + line + QLatin1Char('>') + area + QLatin1Char('>') + name;
+    m_storageObject.iId = m_query->value(0).toInt();
+    controller.m_iId = m_storageObject.iId;
+    QByteArray payload;
+    stringListToPayload(QStringList{factory, line, area, name}, &payload);
+    pushStorage(STORAGE_CONTROLLER_PATH_STORED, payload);
+    return true;
+}
+
+bool Transfer::storeNewController()
+{
+    APP_DEBUG(kUnit, QString());
+    // A new controller needs its whole place: factory, assembly line and working area.
+    if (m_controllerLocation.size() < 3 || m_controllerToRetrieve.isEmpty()) {
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    const ControllerInfo& controller = m_controllerToRetrieve.first();
+    const QVariant factory = text(m_controllerLocation.at(0));
+    const QVariant line = text(m_controllerLocation.at(1));
+    const QVariant area = text(m_controllerLocation.at(2));
+
+    int order = 0;
+    if (runStatement(QStringLiteral("SELECT MAX(ctrl_displayOrder) FROM Controllers_table WHERE ctrl_factory=:fact "
+                                    "AND ctrl_assemblyLine=:asline AND ctrl_workingArea=:workingArea"),
+                     {{":fact", factory}, {":asline", line}, {":workingArea", area}})) {
+        if (m_query->next())
+            order = m_query->value(0).toInt() + 1;
+    } else {
+        APP_WARNING(kUnit, sqlErrorText());
+    }
+
+    const std::initializer_list<Binding> values = {{":fact", factory},
+                                                   {":asline", line},
+                                                   {":workingArea", area},
+                                                   {":mac", text(controller.m_macAddress)},
+                                                   {":sn", text(controller.m_serialNumber)},
+                                                   {":name", text(controller.m_controllerName)},
+                                                   {":ip", text(controller.m_address)},
+                                                   {":type", controller.m_iType},
+                                                   {":softVersion", text(controller.m_softwareVersion)},
+                                                   {":isWkgrp", controller.m_bWorkgroup},
+                                                   {":iorder", order}};
+    bool result = true;
+    if (!runStatement(QStringLiteral("INSERT INTO Controllers_table (ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+                                     "ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, "
+                                     "ctrl_isWorkgroup, ctrl_displayOrder) VALUES(:fact, :asline, :workingArea, :mac, "
+                                     ":sn, :name, :ip, :type, :softVersion, :isWkgrp, :iorder)"),
+                      values)) {
+        m_storageObject.iId = -1;
+        APP_CRITICAL(kUnit, sqlErrorText());
+        addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
+        pushError(ERROR_CONTROLLER);
+        result = false;
+    } else {
+        APP_DEBUG(kUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("inserted in database"));
+        if (!runStatement(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory = :fact "
+                                         "AND ctrl_assemblyLine = :asline AND ctrl_workingArea = :workingArea AND "
+                                         "ctrl_MAC = :mac AND ctrl_serial = :sn AND ctrl_name = :name AND ctrl_IP = :ip "
+                                         "AND ctrl_type = :type AND ctrl_softVers = :softVersion AND ctrl_isWorkgroup = "
+                                         ":isWkgrp AND ctrl_displayOrder = :iorder"),
+                          values)) {
+            m_storageObject.iId = -1;
+            APP_CRITICAL(kUnit, sqlErrorText());
+            addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
+            pushError(ERROR_CONTROLLER);
+            result = false;
+        } else if (m_query->next()) {
+            m_storageObject.iId = m_query->value(0).toInt();
+        } else {
+            APP_WARNING(kUnit, QStringLiteral("No valid result for the last inserted controler id query"));
+            m_storageObject.iId = -1;
+        }
+    }
+    m_controllerToRetrieve.first().m_iId = m_storageObject.iId;
+    pushControllerBegin();
+    return result;
+}
+
+bool Transfer::updateCurrentController(const QString& sStoredAddress)
+{
+    APP_DEBUG(kUnit, QString());
+    if (m_controllerToRetrieve.isEmpty()) {
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    const ControllerInfo& controller = m_controllerToRetrieve.first();
+    const bool shortUpdate = controller.m_retrieveConfiguration.bUpdate
+                             && (sStoredAddress.isEmpty() || sStoredAddress == controller.m_address);
+    if (!shortUpdate && m_controllerLocation.size() < 3) {
+        // Moving the row needs the whole place of this transfer.
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    bool ok;
+    if (shortUpdate) {
+        ok = runStatement(QStringLiteral("UPDATE Controllers_table SET ctrl_name=:name, ctrl_softVers=:softVersion, "
+                                         "ctrl_type=:type WHERE ctrl_uniqueIdentifier=:cid"),
+                          {{":name", text(controller.m_controllerName)},
+                           {":softVersion", text(controller.m_softwareVersion)},
+                           {":type", controller.m_iType},
+                           {":cid", controller.m_iId}});
+    } else if (controller.m_address.isEmpty()) {
+        ok = runStatement(QStringLiteral("UPDATE Controllers_table SET ctrl_factory=:fact, ctrl_assemblyLine=:asline, "
+                                         "ctrl_workingArea=:workingArea, ctrl_name=:name, ctrl_softVers=:softVersion, "
+                                         "ctrl_type=:type WHERE ctrl_MAC=:mac AND ctrl_serial=:sn"),
+                          {{":fact", text(m_controllerLocation.at(0))},
+                           {":asline", text(m_controllerLocation.at(1))},
+                           {":workingArea", text(m_controllerLocation.at(2))},
+                           {":name", text(controller.m_controllerName)},
+                           {":softVersion", text(controller.m_softwareVersion)},
+                           {":type", controller.m_iType},
+                           {":mac", controller.m_macAddress},
+                           {":sn", controller.m_serialNumber}});
+    } else {
+        ok = runStatement(QStringLiteral("UPDATE Controllers_table SET ctrl_factory=:fact, ctrl_assemblyLine=:asline, "
+                                         "ctrl_workingArea=:workingArea, ctrl_name=:name, ctrl_IP=:ip, "
+                                         "ctrl_softVers=:softVersion, ctrl_type=:type WHERE ctrl_MAC=:mac AND "
+                                         "ctrl_serial=:sn"),
+                          {{":fact", text(m_controllerLocation.at(0))},
+                           {":asline", text(m_controllerLocation.at(1))},
+                           {":workingArea", text(m_controllerLocation.at(2))},
+                           {":name", text(controller.m_controllerName)},
+                           {":ip", controller.m_address},
+                           {":softVersion", text(controller.m_softwareVersion)},
+                           {":type", controller.m_iType},
+                           {":mac", controller.m_macAddress},
+                           {":sn", controller.m_serialNumber}});
+    }
+    if (!ok) {
+        m_storageObject.iId = -1;
+        APP_CRITICAL(kUnit, sqlErrorText());
+        addStorageError(STORAGE_ERROR_CANT_UPDATE_SYSTEM, -1);
+        pushError(ERROR_CONTROLLER);
+    } else {
+        APP_DEBUG(kUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("updated in database"));
+        m_storageObject.iId = controller.m_iId;
+    }
+    pushControllerBegin();
+    return ok;
+}
+
+bool Transfer::doesCurrentTighteningUnitAlreadyExist(const int& iTUId, bool& bFound)
+{
+    APP_DEBUG(kUnit, QString());
+    bFound = false;
+    if (runStatement(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table WHERE "
+                                    "tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place"),
+                     {{":cIdentifier", m_storageObject.iId}, {":place", iTUId}})) {
+        if (m_query->next() && m_query->value(0).toInt() > 0) {
+            bFound = true;
+            APP_DEBUG(kUnit, QStringLiteral("Tightening unit ") + QString::number(iTUId)
+                                 + QStringLiteral("already exist in database"));
+        }
+        return true;
+    }
+    APP_CRITICAL(kUnit, sqlErrorText());
+    if (!m_controllerToRetrieve.isEmpty())
+        addStorageError(STORAGE_ERROR_CANT_TEST_TIGHTENING_UNIT, iTUId);
+    pushError(ERROR_TIGHTENING_UNIT);
+    return false;
+}
+
+bool Transfer::storeNewTighteningUnit(int iTUId, const QString& sTUName)
+{
+    APP_DEBUG(kUnit, QString());
+    if (!hasCurrentTighteningUnit()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't access controllers informations"));
+        pushError(ERROR_TIGHTENING_UNIT);
+        return false;
+    }
+    ControllerInfo& controller = m_controllerToRetrieve.first();
+    controller.m_tighteningUnits.first().second = sTUName;
+    bool ok = runStatement(QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"),
+                           {{":cIdentifier", m_storageObject.iId}, {":idInController", iTUId}, {":name", text(sTUName)}});
+    if (!ok) {
+        APP_CRITICAL(kUnit, sqlErrorText() + QStringLiteral(":cIdentifier") + QString::number(m_storageObject.iId)
+                                + QStringLiteral(" , iTUId:") + QString::number(iTUId) + QStringLiteral(" , sTUName:")
+                                + sTUName + QStringLiteral(" , m_controllerToRetrieve[0].m_controllerName:")
+                                + controller.m_controllerName + QStringLiteral(" , m_controllerToRetrieve[0].m_address")
+                                + controller.m_address);
+        addStorageError(STORAGE_ERROR_CANT_STORE_TIGHTENING_UNIT, -1);
+        pushError(ERROR_TIGHTENING_UNIT);
+    }
+    m_storageObject.iTuId = controller.m_tighteningUnits.first().first;
+    pushStorage(STORAGE_NEW_TU, controller.m_tighteningUnits.first().second.toUtf8());
+    return ok;
+}
+
+bool Transfer::updateCurrentTighteningUnit(int iTUId, const QString& sTUName)
+{
+    APP_DEBUG(kUnit, QString());
+    const bool ok = runStatement(QStringLiteral("UPDATE TighteningUnits_table SET tUnint_name=:name WHERE "
+                                                "tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place"),
+                                 {{":name", text(sTUName)}, {":cIdentifier", m_storageObject.iId}, {":place", iTUId}});
+    if (!ok) {
+        APP_CRITICAL(kUnit, sqlErrorText() + QStringLiteral(" - iTUId:") + QString::number(iTUId)
+                                + QStringLiteral(" - sTUName:") + sTUName);
+        if (!m_controllerToRetrieve.isEmpty())
+            addStorageError(STORAGE_ERROR_CANT_CREATE_TIGHTENING_UNIT, -1);
+        pushError(ERROR_TIGHTENING_UNIT);
+    }
+    QByteArray payload;
+    if (hasCurrentTighteningUnit()) {
+        const ControllerInfo::TighteningUnit& unit = m_controllerToRetrieve.first().m_tighteningUnits.first();
+        m_storageObject.iTuId = unit.first;
+        payload = unit.second.toUtf8();
+    } else {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't access controllers informations"));
+    }
+    pushStorage(STORAGE_UPDATED_TU, payload);
+    return ok;
+}
+
+void Transfer::storeCurrentTighteningUnit()
+{
+    APP_DEBUG(kUnit, QString());
+    if (!hasCurrentTighteningUnit())
+        return;
+    const ControllerInfo::TighteningUnit unit = m_controllerToRetrieve.first().m_tighteningUnits.first();
+    bool found = false;
+    if (!doesCurrentTighteningUnitAlreadyExist(unit.first, found))
+        return;
+    const bool stored = found ? updateCurrentTighteningUnit(unit.first, unit.second)
+                              : storeNewTighteningUnit(unit.first, unit.second);
+    if (stored)
+        pushRetrieveFinished(TRANSFER_ACTION_TU_DONE);
+}
+
+void Transfer::getControllerPath(const int& iControllerId, QString& sPath, int& iType)
+{
+    APP_DEBUG(kUnit, QString());
+    if (!runStatement(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_type "
+                                     "FROM Controllers_table WHERE ctrl_uniqueIdentifier =:cIdentifier"),
+                      {{":cIdentifier", iControllerId}})) {
+        APP_CRITICAL(kUnit, sqlErrorText());
+        return;
+    }
+    if (!m_query->next())
+        return;
+    sPath = m_query->value(0).toString() + QLatin1Char('>') + m_query->value(1).toString() + QLatin1Char('>')
+            + m_query->value(2).toString() + QLatin1Char('>') + m_query->value(3).toString();
+    iType = m_query->value(4).toInt();
+}

@@ -139,6 +139,7 @@ TEST_F(CommClientCatalogue, CommandIdentificationAndSelectionPayloads)
 {
     MarkUpPSBuffer traced;
     traced.setBuffer("trace text");
+    // The simulated controller answers an identification with a reply it cannot fill: not asked for here.
     check(10, {
         {"accessControlSettingWrittingRequest with a PIN",
             [](CommClient& c) { c.accessControlSettingWrittingRequest(Enum_AccessControlMode(1), "1234"); }, 389,
@@ -212,7 +213,7 @@ TEST_F(CommClientCatalogue, CommandIdentificationAndSelectionPayloads)
         {"sendRequest999", [](CommClient& c) { c.sendRequest999(); }, 999, QByteArray()},
         {"sendRequest1000", [](CommClient& c) { c.sendRequest1000(); }, 1000, QByteArray()},
         {"sendRequest1026", [](CommClient& c) { c.sendRequest1026(); }, 1026, QByteArray()},
-    });
+    }, {1005});
 }
 
 TEST_F(CommClientCatalogue, ToolCommandPayloads)
@@ -461,17 +462,19 @@ TEST_F(CommClientCatalogue, PinGoesOutOnTlsOnlyAndNeverIntoTheLog)
         ASSERT_TRUE(waitFor([&] { return started.count() > 0; }));
         EXPECT_EQ(client->isEncryptedConnection(), tls);
         std::string log;
+        bool reached = false;
         {
             LogLevelScope everything(Loggable::DEBUG1);
             LogCapture capture;
+            const int echoes = controller.countReceived(kEcho);
             client->accessControlAuthenticationCommandRequest(pin);
             client->accessControlSettingWrittingRequest(Enum_AccessControlMode(1), pin);
             client->accessControlSettingWrittingRequest(Enum_AccessControlMode(1));
             client->sendEcho();
-            waitFor([&] { return controller.countReceived(5) > 0; });
+            reached = waitFor([&] { return controller.countReceived(kEcho) > echoes; });
             log = capture.text();
         }
-        ASSERT_GT(controller.countReceived(5), 0);
+        ASSERT_TRUE(reached);
         EXPECT_EQ(controller.countReceived(390), tls ? 1 : 0);
         EXPECT_EQ(controller.countReceived(389), tls ? 2 : 1);
         for (const SimulatedController::ReceivedFrame& frame : controller.received()) {

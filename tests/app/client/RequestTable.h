@@ -40,12 +40,15 @@ class RequestTable : public ClientLoopback {
 protected:
     static constexpr int kEcho = 5;
 
-    // Runs the cases one after the other on one session with a controller of that protocol version.
-    void check(int version, const std::vector<RequestCase>& cases)
+    // Runs the cases one after the other on one session with a controller of that protocol version, which
+    // leaves the requests of the unanswered frame ids without reply.
+    void check(int version, const std::vector<RequestCase>& cases, std::initializer_list<int> unanswered = {})
     {
         SimulatedController controller;
         listenTls(controller);
         controller.setProtocolVersion(version);
+        for (int frameId : unanswered)
+            controller.ignore(frameId);
         client->setEchoIntervals(CommClient::kEchoIntervalMs, CommClient::kEchoIntervalMs);
         startSession(controller);
         QSignalSpy undecoded(client.get(), &CommClient::deserialisationError);

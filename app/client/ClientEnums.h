@@ -27,7 +27,30 @@ enum Enum_UsbPorts : int32_t {};
 enum Enum_TypeTU : int32_t {};
 // Result of the check of the virtual-cable learning mode.
 enum Enum_LocatingSystem_LearningModeCheckStatus : int32_t {};
+// Values of the configuration writes, commands and tool requests: each belongs to the controller and travels
+// as its number.
+enum Enum_WritingRequestAction : int32_t {};
+enum Enum_IOPhysicalDevice : int32_t {};
+enum Enum_AccessControlMode : int32_t {};
+enum Enum_FieldbusForcingType : int32_t {};
+enum Enum_APAction : int32_t {};
+enum Enum_CycleAPSource : int32_t {};
+enum EnumTighteningCounterId : int32_t {};
+enum Enum_LedMode : int32_t {};
+enum Enum_LedStatus : int32_t {};
+enum Enum_ToolCalibrationMode : int32_t {};
+enum Enum_RotationCommand : int32_t {};
+enum Enum_RotationCommandType : int32_t {};
+enum Enum_InputEvent : int32_t {};
+enum Enum_PairingSource : int32_t {};
+enum Enum_LocatingSystemVirtualCableAreaDefinition : int32_t {};
+enum Enum_LocatingSystem_LearningModeAccess : int32_t {};
+enum Enum_LocatingSystem_LearningModeRecStop : int32_t {};
+enum Enum_GeoLockLearningMode : int32_t {};
+enum Enum_NetworkTypeId : int32_t {};
+enum Enum_RuvexCommands : int32_t {};
 
 Q_DECLARE_METATYPE(Enum_UsbPorts)
 Q_DECLARE_METATYPE(Enum_TypeTU)
 Q_DECLARE_METATYPE(Enum_LocatingSystem_LearningModeCheckStatus)
+Q_DECLARE_METATYPE(Enum_AccessControlMode)

@@ -2,6 +2,7 @@
 // the state machine, socket errors, fall-back, reconnection and disconnection.
 #include "client/CommClient.h"
 
+#include "access/User.h"
 #include "protocol/FrameFromKelvo3.h"
 #include "serialization/ISerializerFactory.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -56,6 +57,8 @@ CommClient::~CommClient()
     m_pEchoTimer = nullptr;
     delete m_pFrameFromKelvo3;
     m_pFrameFromKelvo3 = nullptr;
+    delete m_pUser;
+    m_pUser = nullptr;
     if (m_pSocket)
         disconnectCommClient(false);
     releaseInboundState();

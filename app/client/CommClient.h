@@ -12,6 +12,10 @@
 #include "client/ClientEnums.h"
 #include "client/ClientTlsSettings.h"
 #include "framework/OMString.h"
+#include "framework/RhpTypes.h"
+#include "protocol/MaintenanceCommandRequestData.h"
+#include "protocol/PINCodeUserAccessLevelCommandData.h"
+#include "protocol/WritingRequestData.h"
 #include "utils/TorqueUnit.h"
 
 #include <QAbstractSocket>
@@ -119,6 +123,7 @@ class TuListReadingReplyData;
 class TuManagerConfigReadingReplyData;
 class UnitParamReadingReplyData;
 class User;
+class MarkUpPSBuffer;
 class UserInfoLogListByIDReadingReplyData;
 class UserInfoLogListByTUReadingReplyData;
 class UsrInfo;
@@ -247,6 +252,161 @@ public:
     void apResultsInfoRequest(uint uiUnitId);
     void apResultsByDateRequest(uint uiUnitId, time_t tStart, time_t tEnd, uint uiValue);
     void apResultsByIDRequest(uint uiUnitId, uint uiFirstId, uint uiLastId);
+
+    // Configuration writes: the texts and binaries are the caller's, passed on unread.
+    void fileWritingRequest(int iFirstNumber, int iSecondNumber, Enum_DeviceType eDeviceType,
+                            Enum_WritingRequestAction eAction, const RhpString& sFirstText,
+                            const RhpString& sSecondText);
+    void ctrlGenParamWritingRequest(EnumRequest eRequest, const RhpString& sFirstText, const RhpString& sSecondText);
+    void unitParamWritingRequest(EnumRequest eRequest, int iUnitId, const RhpString& sParameters);
+    void spindleParamWritingRequest(EnumRequest eRequest, int iSpindleId, const RhpString& sParameters);
+    void psetWritingRequest(EnumRequest eRequest, int iUnitId, int iPsetId, const RhpString& sPset);
+    void ioConfigWritingRequest(EnumRequest eRequest, const QString& sIOConfig);
+    void toolSingleParameterWritingRequest(EnumRequest eRequest, int iToolId, Enum_DeviceParameterId eParameterId,
+                                           const RhpString& sValue);
+    void deviceSingleParameterWritingRequest(EnumRequest eRequest, int iToolId, Enum_DeviceParameterId eParameterId,
+                                             const RhpString& sParamFile, Enum_DeviceType eDeviceType);
+    void assemblyProcessWritingRequest(EnumRequest eRequest, int iUnitId, int iAssemblyProcessId,
+                                       const RhpString& sAssemblyProcess);
+    void fieldbusParameterWritingRequest(EnumRequest eRequest, const RhpString& sText);
+    void accessManagerWritingRequest(EnumRequest eRequest, const RhpString& sText);
+    void networkConfigRequest(EnumRequest eRequest, const RhpString& sText);
+    void peripheralConfigWritingRequest(EnumRequest eRequest, const RhpString& sText);
+    void tuManagerConfigWritingRequest(EnumRequest eRequest, const RhpString& sText);
+    void tuConfigWritingRequest(EnumRequest eRequest, int iUnitId, const RhpString& sText);
+    void cableParamWritingRequest(int iToolId, const QString& sText);
+    void dateAndTimeWritingRequest(long unsigned int ulDateAndTime);
+    void identifierTablePsetModeWritingRequest(EnumRequest eRequest, int iUnitId, const QString& sIdentifierTable);
+    void customizedProtocolWritingRequest(Enum_CustomizedProtocol eProtocol, QString sText);
+    void ioDeviceConfigWritingRequest(EnumRequest eRequest, int iDeviceIndex, Enum_IOPhysicalDevice eDevice,
+                                      const QString& sText);
+    void ioDeviceConfigRemovingRequest(EnumRequest eRequest, int iDeviceIndex);
+    void workGroupInfoWritingRequest(const RhpBinary& aConfig);
+
+    // Commands, identification and access control. A PIN goes out on a TLS connection only.
+    void AccessLevelIdentificationRequest(const RhpString& sAccessLevel);
+    void IdentificationRequest(const RhpBinary& aIdentification);
+    void serverIdentificationRequest(const QString& sText);
+    void activationOutputRequest(int iFourthValue, int iFirstValue);
+    void fieldbusForceValueRequest(const QString& sValue, uint uiFirstNumber, Enum_FieldbusForcingType eType);
+    void fieldbusForceValueRequest(const QString& sValue, uint uiFirstNumber, uint uiSecondNumber,
+                                   Enum_FieldbusForcingType eType);
+    void fieldbusUnForceValueRequest(uint uiFirstNumber, uint uiSecondNumber, Enum_FieldbusForcingType eType);
+    void fieldbusUnForceValueRequest(uint uiFirstNumber, Enum_FieldbusForcingType eType);
+    void assemblyProcessExecuteAction(int iUnitId, Enum_APAction eAction);
+    // Whether the current connection is encrypted (what a request carrying a secret needs).
+    bool isEncryptedConnection() const;
+
+    // Selection, user information, traceability and small lists.
+    void selectPset(int iTuId, int iPsetId, Enum_CycleAPSource eSource);
+    void selectAP(int iTuId, int iAssemblyProcessId, Enum_CycleAPSource eSource);
+    void ackUserInfo(int iTuId, const QString& sGuid);
+    void ackManyUserInfo(int iTuId, const QList<QString>& guids);
+    void PINCodeUserAccessLevelCommand(PINCodeUserAccessLevelCommandData::Enum_PinCodeAccessLevelAction eAction,
+                                       int iValue);
+    void configChangeTraceabilityWritingRequestData(const MarkUpPSBuffer* pMarkupTraced);
+    void configChangeTraceabilityWritingRequestData(const QString& sDate, const QString& sKey);
+    void configChangeTraceabilityReadingRequestData(int iId);
+    void tuListReadingRequest();
+    void readPsetsInfoList(int iTuId);
+    void readAPInfoList(int iTuId);
+    void binaryInfoReadingRequest();
+    void resetCounters(EnumTighteningCounterId eCounterId, int iValue);
+    void tighteningCountersReadingRequest();
+    void sendRequest999();
+    void sendRequest1000();
+    void sendRequest1026();
+
+    // Tool, spindle and input commands.
+    void setToolLed(int iTuId, int iToolId, Enum_LedMode eMode, Enum_LedStatus eBlueLed, Enum_LedStatus eSecondLed,
+                    Enum_LedStatus eGreenLed, Enum_LedStatus eFourthLed, Enum_LedStatus eFifthLed);
+    void reconnectTool(int iToolId);
+    void toolEEPROMReadingRequest(int iSecondValue, int iToolId);
+    void toolLedTest(int iToolId, int iValue);
+    void toolAccessoryTest(int iToolId, int iValue);
+    void startToolMotorAlign(int iToolId, int iValue, double rValue);
+    void toolRunAtFixedSpeed(int iToolId, int iFirstValue, int iSecondValue);
+    void toolMotorTest(int iToolId, int iFirstValue, int iSecondValue, int iThirdValue, double rValue, bool bFlag);
+    void toolCalibration(int iToolId, int iOperation, Enum_ToolCalibrationMode eCalibMode, int iNbOfTight,
+                         int iPsetId, int iTransducerToCalibrate);
+    void sendManualCalibrationTorqueValues(int iToolId, const RhpString& sTorqueValues);
+    void toolTorqueCheckTest(int iToolId, int iOperation);
+    void toolDoTorqueCheckTest(int iToolId);
+    void startStopFan(int iValue, bool bStart);
+    void startGyroCalibration(int iToolId, bool bStart);
+    void spindleCommand(RhpInteger iTuId, Enum_RotationCommand eCommand, Enum_RotationCommandType eType);
+    void testPsetCommand(RhpInteger iTuId, Enum_RotationCommand eCommand, RhpPositive uiPsetId);
+    void forceInputEvent(int iTuId, int iToolId, Enum_InputEvent eInputEvent, bool bState);
+
+    // Accessories, pairing, end fittings, heads, report formats and the identifier table.
+    void removableAccessoryReadingRequest();
+    void removableAccessoryWritingRequest(EnumRequest eRequest, const RhpBinary& aConfig);
+    void pairingTuSelectedRequest(int iTuId, Enum_PairingSource eSource);
+    void pairingTuListAvailableRequest();
+    void endFittingWriting(EnumRequest eOrderId, int iTsId, RhpString sGuid, RhpBinary aConfig);
+    void endFittingListReading(int iTsId);
+    void endFittingInfoReading(int iTsId, RhpString sGuid);
+    void vortelmHeadWriting(EnumRequest eOrderId, int iTsId, RhpString sGuid, RhpBinary aConfig);
+    void vortelmHeadListReading(int iTsId);
+    void vortelmHeadInfoReading(int iTsId, RhpString sGuid);
+    void reportFormatReadingRequest(unsigned int uiFormatId);
+    void reportFormatWritingRequest(unsigned int uiFormatId, const QString& sFormat);
+    void reportFormatRemoveRequest(unsigned int uiFormatId);
+    void reportFormatListReadingRequest();
+    void identifierTableControllerWritingRequest(const QString& sIdentifierTable);
+    void identifierTableControllerReadingRequest();
+
+    // Network protocols, positioning and the operator display.
+    void writeKelvoNetConfiguration(EnumRequest eRequest, const RhpString& sData);
+    void readKelvoNetConfiguration();
+    void writeOpenProtocolConfiguration(EnumRequest eRequest, const RhpString& sData);
+    void readOpenProtocolConfiguration();
+    void writeQuorralConfiguration(EnumRequest eRequest, const RhpString& sData);
+    void readQuorralConfiguration();
+    void writeOmBrelConfiguration(EnumRequest eRequest, const RhpString& sData);
+    void readOmBrelConfiguration();
+    void writeWuiConfiguration(EnumRequest eRequest, const RhpString& sData);
+    void readWuiConfiguration();
+    void writeNetworkServiceConfigWritingRequest(const RhpString& sData);
+    void readNetworkServiceConfigReadingRequest();
+    void writeOpcUaConfigWritingRequest(const RhpString& sData);
+    void readOpcUaConfigReadingRequest();
+    void locatingSystemConfigWritingRequest(const RhpString& sData);
+    void virtualCableParametersWritingRequest(const RhpString& sData);
+    void locatingSystemConfigReadingRequest();
+    void locatingSystemAnchorCommStatusRequest();
+    void virtualCableToolAreaDefinition(Enum_LocatingSystemVirtualCableAreaDefinition eArea, int iValue,
+                                        const QString& sText);
+    void virtualCableLearningModeAccessRequest(int iValue, const QString& sText,
+                                               Enum_LocatingSystem_LearningModeAccess eAccess);
+    void virtualCableLearningModeRecStopRequest(Enum_LocatingSystem_LearningModeRecStop eRecStop);
+    void virtualCableSystemTagListReadingRequest();
+    void positioningSystemReadingRequest();
+    void positioningSystemWritingRequest(const RhpString& sData);
+    void positioningSystemLearningModeRequest(uint uiChannelId, int iToolId, int iTuId, Enum_GeoLockLearningMode eCommand);
+    void tagLastPositionReadingRequest(int iTuId, int iToolId, uint uiChannelId);
+    void geoLockPositionListReading();
+    void geoLockPositionInfoReading(int iPosId, const RhpString& sText);
+    void geoLockPositionWritingRequest(EnumRequest eRequest, int iPosId, const RhpString& sData);
+    void GeoLockLearningModeRequest(int iTuId, int iToolId, Enum_GeoLockLearningMode eMode);
+    void geoLockLastPositionInfoReading(int iFirstValue, int iSecondValue);
+    void tessenConfigInfoListReadingRequest();
+    void tessenConfigReadingRequest(const RhpString& sConfigInfo);
+    void tessenConfigWritingRequest(const RhpString& sConfig, const RhpString& sConfigInfo, bool bRemove);
+
+    // Maintenance, software, logic controller and diagnostics.
+    void upgradeSW(const QString& sUpgrade);
+    void saveParameterToKey(const QString& sFirstText, const QString& sSecondText);
+    void plexruleCommand(const QString& sFirstText, const QString& sData);
+    void dumpRequest(bool bStart, const QString& sIpAddr, const QString& sPort, Enum_NetworkTypeId tInterface,
+                     const QString& sUSB);
+    void dumpInfoReadingRequest();
+    void kelvoConfigTransferBegin();
+    void kelvoConfigTransferEnd();
+    void maintenanceCommand(MaintenanceCommandRequestData::Enum_MaintenanceCommands eCommand);
+    void ruvexCommand(Enum_RuvexCommands eCommand);
+    void advancedDiagnosticEnable(int iValue, const QString& sText);
+    void advancedDiagnosticReadingRequest();
 
     // State, for the owner and the tests.
     Enum_ConnectionState connectionState() const { return m_eConnectionState; }
@@ -437,6 +597,15 @@ public slots:
     void sendEcho();
     void sslErrors(QList<QSslError> errors);
 
+    // Access control and the USB access key: request operations that are also slots.
+    void accessControlSettingWrittingRequest(Enum_AccessControlMode eAccessControlMode, QString sPin);
+    void accessControlSettingWrittingRequest(Enum_AccessControlMode eAccessControlMode);
+    void accessControlAuthenticationCommandRequest(QString sPin);
+    void accessControlLogoutRequest();
+    void usbFrontDeconnectionDetected(Enum_UsbPorts tUsbPort);
+    void usbFrontDeconnectionDetected();
+    void getTuTypeList();
+
 protected:
     // The frames that the session handles itself; false for any other frame id.
     bool decodeSessionFrame(int iFrameId);
@@ -452,9 +621,10 @@ private:
     void setConnectionState(Enum_ConnectionState eState);
     // A reconnection after the wait of the growing delay (no loop at once on a broken stream).
     void scheduleReconnection();
-    // Fills the payload of a request and sends it; the frame is deleted in every case.
+    // Fills the payload of a request and sends it (true) or writes the critical line of a missing payload
+    // (false); the frame is deleted in every case.
     template <class Data, class Fill>
-    void sendRequest(int iFrameId, const char* errorText, Fill fill);
+    bool sendRequest(const char* function, int iFrameId, const char* errorText, Fill fill);
     void sendBareRequest(int iFrameId);
     // Writes the frame's bytes when connected; see sendData.
     void writeFrame(const QByteArray& bytes);
@@ -490,6 +660,16 @@ private:
     QTimer* m_pReconnectionTimer = nullptr;
     // The device of the running receive loop; cleared when the connection ends, which stops the loop.
     QIODevice* m_pReceiving = nullptr;
+
+    // Request operations: a write of a request code and a text, and the refusal of a secret on a plain
+    // connection (true when refused, logged without the secret).
+    template <class Data>
+    void sendCodeAndText(const char* function, int iFrameId, const char* errorText, EnumRequest eRequest,
+                         const RhpString& sText);
+    bool refuseSecretInClear(const char* function);
+    // The device type and parameter id as a controller of that protocol version numbers them.
+    static void deviceIdsForVersion(int iProtocolVersion, int32_t& deviceType, int32_t& parameterId);
+
 
     // ---- Inbound handling: dispatch of replies and events, tool locks, IO states, access keys, results ----
 public:

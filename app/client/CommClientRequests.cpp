@@ -1,6 +1,7 @@
 // The request operations of the controller client: event subscriptions and the reading requests. Each builds
 // one frame, fills its payload and hands it to sendData; the answer comes back later as a frame.
 #include "client/CommClient.h"
+#include "client/CommClientSend.h"
 
 #include "protocol/APResultInfoReadingRequestData.h"
 #include "protocol/APResultListByDateReadingRequestData.h"
@@ -42,48 +43,38 @@
 
 namespace {
 const char* const kUnit = "CommClientRequests.cpp";
-
-// Controllers below protocol version 7 number the device parameters and device types of their own.
-constexpr int kFirstVersionWithDeviceIds = 7;
-constexpr int kToolDevice = 4;
-
-int32_t oldParameterId(int32_t deviceType, int32_t parameterId)
-{
-    if (deviceType != kToolDevice)
-        return parameterId;
-    static const struct {
-        int32_t from;
-        int32_t to;
-    } kMap[] = {{0, 14}, {6, 0}, {7, 1}, {27, 3}, {28, 4}, {29, 5}, {37, 6}, {38, 7}};
-    for (const auto& row : kMap) {
-        if (row.from == parameterId)
-            return row.to;
-    }
-    return parameterId > 9999 ? parameterId - 10000 : parameterId;
-}
-
-int32_t oldDeviceType(int32_t deviceType)
-{
-    if (deviceType == 4)
-        return 2;
-    if (deviceType == 7)
-        return 1;
-    return deviceType > 99999 ? deviceType - 100000 : deviceType;
-}
 } // namespace
 
-template <class Data, class Fill>
-void CommClient::sendRequest(int iFrameId, const char* errorText, Fill fill)
+void CommClient::deviceIdsForVersion(int iProtocolVersion, int32_t& deviceType, int32_t& parameterId)
 {
-    RequestForKelvo3* request = createRequest(iFrameId);
-    auto* data = dynamic_cast<Data*>(request->getPayload());
-    if (data) {
-        fill(*data);
-        sendData(request);
-    } else {
-        APP_CRITICAL(kUnit, QString::fromLatin1(errorText));
+    // Controllers below protocol version 7 number the device parameters and device types of their own; the
+    // parameter is renumbered for the tool device type as it was before the type is renumbered.
+    constexpr int kFirstVersionWithDeviceIds = 7;
+    constexpr int32_t kToolDevice = 4;
+    if (iProtocolVersion >= kFirstVersionWithDeviceIds)
+        return;
+    if (deviceType == kToolDevice) {
+        static const struct {
+            int32_t from;
+            int32_t to;
+        } kMap[] = {{0, 14}, {6, 0}, {7, 1}, {27, 3}, {28, 4}, {29, 5}, {37, 6}, {38, 7}};
+        bool mapped = false;
+        for (const auto& row : kMap) {
+            if (row.from == parameterId) {
+                parameterId = row.to;
+                mapped = true;
+                break;
+            }
+        }
+        if (!mapped && parameterId > 9999)
+            parameterId -= 10000;
     }
-    delete request;
+    if (deviceType == 4)
+        deviceType = 2;
+    else if (deviceType == 7)
+        deviceType = 1;
+    else if (deviceType > 99999)
+        deviceType -= 100000;
 }
 
 void CommClient::sendBareRequest(int iFrameId)
@@ -98,46 +89,48 @@ void CommClient::sendBareRequest(int iFrameId)
 void CommClient::eventSubscribeRequest(EnumRequestId eEventId)
 {
     APP_DEBUG(kUnit, QStringLiteral(": iFrameId = %1").arg(static_cast<int>(eEventId)));
-    sendRequest<EventSubscribeRequestData>(9, ": pEventSubscribeRequestData error",
-                                           [&](EventSubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
+    sendRequest<EventSubscribeRequestData>(__PRETTY_FUNCTION__, 9, ": pEventSubscribeRequestData error",
+        [&](EventSubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
 }
 
 void CommClient::eventUnsubscribeRequest(EnumRequestId eEventId)
 {
-    sendRequest<EventUnsubscribeRequestData>(10, ": pEventUnsubscribeRequestData error",
-                                             [&](EventUnsubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
+    sendRequest<EventUnsubscribeRequestData>(__PRETTY_FUNCTION__, 10, ": pEventUnsubscribeRequestData error",
+        [&](EventUnsubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
 }
 
 void CommClient::newEventSubscribeRequest(Enum_SubscribeEventType eSubscriptionType)
 {
     APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
-    sendRequest<NewEventSubscribeRequestData>(
-        11, ": pData error", [&](NewEventSubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
+    sendRequest<NewEventSubscribeRequestData>(__PRETTY_FUNCTION__, 11, ": pData error",
+        [&](NewEventSubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
 }
 
 void CommClient::newEventUnsubscribeRequest(Enum_SubscribeEventType eSubscriptionType)
 {
     APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
-    sendRequest<NewEventUnsubscribeRequestData>(
-        12, ": pData error", [&](NewEventUnsubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
+    sendRequest<NewEventUnsubscribeRequestData>(__PRETTY_FUNCTION__, 12, ": pData error",
+        [&](NewEventUnsubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
 }
 
 void CommClient::newEventSubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId)
 {
     APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
-    sendRequest<NewEventSubscribeExtRequestData>(19, ": pData error", [&](NewEventSubscribeExtRequestData& d) {
-        d.setTSubscribeEventType(eSubscriptionType);
-        d.setITUId(iTuId);
-    });
+    sendRequest<NewEventSubscribeExtRequestData>(
+        __PRETTY_FUNCTION__, 19, ": pData error", [&](NewEventSubscribeExtRequestData& d) {
+            d.setTSubscribeEventType(eSubscriptionType);
+            d.setITUId(iTuId);
+        });
 }
 
 void CommClient::newEventUnsubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId)
 {
     APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
-    sendRequest<NewEventUnsubscribeExtRequestData>(20, ": pData error", [&](NewEventUnsubscribeExtRequestData& d) {
-        d.setTSubscribeEventType(eSubscriptionType);
-        d.setITUId(iTuId);
-    });
+    sendRequest<NewEventUnsubscribeExtRequestData>(
+        __PRETTY_FUNCTION__, 20, ": pData error", [&](NewEventUnsubscribeExtRequestData& d) {
+            d.setTSubscribeEventType(eSubscriptionType);
+            d.setITUId(iTuId);
+        });
 }
 
 // Parameter and configuration reads.
@@ -149,8 +142,8 @@ void CommClient::ctrlGenParamReading()
 
 void CommClient::unitParamReading(int iUnitId)
 {
-    sendRequest<UnitParamReadingRequestData>(205, ": pUnitParamReadingRequestData error",
-                                             [&](UnitParamReadingRequestData& d) { d.setUnitId(iUnitId); });
+    sendRequest<UnitParamReadingRequestData>(__PRETTY_FUNCTION__, 205, ": pUnitParamReadingRequestData error",
+        [&](UnitParamReadingRequestData& d) { d.setUnitId(iUnitId); });
 }
 
 void CommClient::spindleParamReading(int iSpindleId, bool bCache)
@@ -159,11 +152,11 @@ void CommClient::spindleParamReading(int iSpindleId, bool bCache)
                          .arg(iSpindleId)
                          .arg(bCache ? QStringLiteral("true") : QStringLiteral("false"))
                          .arg(m_iProtocolVersion));
-    sendRequest<SpindleParamReadingRequestData>(207, ": pSpindleParamReadingRequestData error",
-                                                [&](SpindleParamReadingRequestData& d) {
-                                                    d.setUnitId(iSpindleId);
-                                                    d.setBCache(bCache);
-                                                });
+    sendRequest<SpindleParamReadingRequestData>(
+        __PRETTY_FUNCTION__, 207, ": pSpindleParamReadingRequestData error", [&](SpindleParamReadingRequestData& d) {
+            d.setUnitId(iSpindleId);
+            d.setBCache(bCache);
+        });
 }
 
 void CommClient::networkConfigReading()
@@ -179,45 +172,46 @@ void CommClient::peripheralConfigReading()
 
 void CommClient::toolSingleParamReadingRequest(int iToolId, Enum_DeviceParameterId eParameterId)
 {
-    sendRequest<ToolSingleParameterReadingRequestData>(221, ": pToolSingleParameterReadingRequestData error",
-                                                       [&](ToolSingleParameterReadingRequestData& d) {
-                                                           d.setUnitId(iToolId);
-                                                           d.setIParameterId(eParameterId);
-                                                       });
+    sendRequest<ToolSingleParameterReadingRequestData>(__PRETTY_FUNCTION__, 221,
+        ": pToolSingleParameterReadingRequestData error", [&](ToolSingleParameterReadingRequestData& d) {
+            d.setUnitId(iToolId);
+            d.setIParameterId(eParameterId);
+        });
 }
 
 void CommClient::deviceSingleParamReadingRequest(int iToolId, Enum_DeviceParameterId eParameterId,
                                                  Enum_DeviceType eDeviceType)
 {
-    sendRequest<DeviceSingleParameterReadingRequestData>(
-        281, ": pDeviceSingleParameterReadingRequestData error", [&](DeviceSingleParameterReadingRequestData& d) {
+    sendRequest<DeviceSingleParameterReadingRequestData>(__PRETTY_FUNCTION__, 281,
+        ": pDeviceSingleParameterReadingRequestData error", [&](DeviceSingleParameterReadingRequestData& d) {
             d.setUnitId(iToolId);
             d.setIParameterId(eParameterId);
             d.setIDeviceType(eDeviceType);
-            if (m_iProtocolVersion < kFirstVersionWithDeviceIds) {
-                d.setIParameterId(oldParameterId(d.getIDeviceType(), d.getIParameterId()));
-                d.setIDeviceType(oldDeviceType(d.getIDeviceType()));
-            }
+            int32_t deviceType = d.getIDeviceType();
+            int32_t parameterId = d.getIParameterId();
+            deviceIdsForVersion(m_iProtocolVersion, deviceType, parameterId);
+            d.setIDeviceType(deviceType);
+            d.setIParameterId(parameterId);
         });
 }
 
 void CommClient::cableParamReadingRequest(int iToolId)
 {
-    sendRequest<CableParamReadingRequestData>(277, " : pCableParamReadingRequestData error",
-                                              [&](CableParamReadingRequestData& d) { d.setUnitId(iToolId); });
+    sendRequest<CableParamReadingRequestData>(__PRETTY_FUNCTION__, 277, " : pCableParamReadingRequestData error",
+        [&](CableParamReadingRequestData& d) { d.setUnitId(iToolId); });
 }
 
 void CommClient::driveParamReadingRequest(int iSpindleId)
 {
     APP_DEBUG(kUnit, QStringLiteral("iSpindleId %1").arg(iSpindleId));
-    sendRequest<DriveParamReadingRequestData>(366, " : pDriveParamReadingRequestData error",
-                                              [&](DriveParamReadingRequestData& d) { d.setUnitId(iSpindleId); });
+    sendRequest<DriveParamReadingRequestData>(__PRETTY_FUNCTION__, 366, " : pDriveParamReadingRequestData error",
+        [&](DriveParamReadingRequestData& d) { d.setUnitId(iSpindleId); });
 }
 
 void CommClient::toolStatusReadingRequest(int iToolId)
 {
-    sendRequest<ToolStatusReadingRequestData>(223, ": pToolStatusReadingRequestData error",
-                                              [&](ToolStatusReadingRequestData& d) { d.setUnitId(iToolId); });
+    sendRequest<ToolStatusReadingRequestData>(__PRETTY_FUNCTION__, 223, ": pToolStatusReadingRequestData error",
+        [&](ToolStatusReadingRequestData& d) { d.setUnitId(iToolId); });
 }
 
 void CommClient::dateAndTimeReading()
@@ -227,8 +221,8 @@ void CommClient::dateAndTimeReading()
 
 void CommClient::fieldbusParametersReading()
 {
-    sendRequest<FieldbusParametersReadingRequestData>(252, ": pFieldbusParametersReadingRequestData error",
-                                                      [](FieldbusParametersReadingRequestData&) {});
+    sendRequest<FieldbusParametersReadingRequestData>(__PRETTY_FUNCTION__, 252,
+        ": pFieldbusParametersReadingRequestData error", [](FieldbusParametersReadingRequestData&) {});
 }
 
 void CommClient::accessManagerReading()
@@ -250,8 +244,7 @@ void CommClient::controllerCharacteristicsReadingRequest()
 void CommClient::customizedProtocolReadingRequest(Enum_CustomizedProtocol eProtocol)
 {
     APP_CRITICAL(kUnit, QString());
-    sendRequest<CustomizedProtocolParametersReadingRequestData>(
-        268, ": pData error",
+    sendRequest<CustomizedProtocolParametersReadingRequestData>(__PRETTY_FUNCTION__, 268, ": pData error",
         [&](CustomizedProtocolParametersReadingRequestData& d) { d.setICustomizedProtocol(eProtocol); });
 }
 
@@ -267,8 +260,8 @@ void CommClient::ioDeviceConfigGettingListRequest()
 
 void CommClient::ioDeviceConfigReadingRequest(int iDeviceIndex)
 {
-    sendRequest<IODeviceConfigReadingRequestData>(
-        316, ": pData error", [&](IODeviceConfigReadingRequestData& d) { d.setIIODeviceNumber(iDeviceIndex); });
+    sendRequest<IODeviceConfigReadingRequestData>(__PRETTY_FUNCTION__, 316, ": pData error",
+        [&](IODeviceConfigReadingRequestData& d) { d.setIIODeviceNumber(iDeviceIndex); });
 }
 
 void CommClient::ioConfigReading()
@@ -288,48 +281,48 @@ void CommClient::tuManagerConfigReading()
 
 void CommClient::tuConfigReadingRequest(int iUnitId)
 {
-    sendRequest<TuConfigReadingRequestData>(322, ": pTuConfigReadingRequestData error",
-                                            [&](TuConfigReadingRequestData& d) { d.setUnitId(iUnitId); });
+    sendRequest<TuConfigReadingRequestData>(__PRETTY_FUNCTION__, 322, ": pTuConfigReadingRequestData error",
+        [&](TuConfigReadingRequestData& d) { d.setUnitId(iUnitId); });
 }
 
 void CommClient::workingGroupInfoRequest()
 {
-    sendRequest<WorkGroupConfigReadingRequestData>(201, ": pWorkGroupConfigReadingRequestData error",
-                                                   [](WorkGroupConfigReadingRequestData&) {});
+    sendRequest<WorkGroupConfigReadingRequestData>(__PRETTY_FUNCTION__, 201,
+        ": pWorkGroupConfigReadingRequestData error", [](WorkGroupConfigReadingRequestData&) {});
 }
 
 void CommClient::tuAvailableReadingRequest(int iUnitId, Enum_KelvoMonitor_Action eAction)
 {
-    sendRequest<TUAvailableReadingRequestData>(13, ": pTuAvailableReadingRequestData error",
-                                               [&](TUAvailableReadingRequestData& d) {
-                                                   if (static_cast<int>(eAction) != -1)
-                                                       d.setIMonitorAction(eAction);
-                                                   d.setUnitId(iUnitId);
-                                               });
+    sendRequest<TUAvailableReadingRequestData>(
+        __PRETTY_FUNCTION__, 13, ": pTuAvailableReadingRequestData error", [&](TUAvailableReadingRequestData& d) {
+            if (static_cast<int>(eAction) != -1)
+                d.setIMonitorAction(eAction);
+            d.setUnitId(iUnitId);
+        });
 }
 
 // Result, curve, PSet and log reads.
 
 void CommClient::resultInfoReading(int iUnitId)
 {
-    sendRequest<ResultInfoReadingRequestData>(240, ": pResultInfoReadingRequestData error",
-                                              [&](ResultInfoReadingRequestData& d) { d.setITUId(iUnitId); });
+    sendRequest<ResultInfoReadingRequestData>(__PRETTY_FUNCTION__, 240, ": pResultInfoReadingRequestData error",
+        [&](ResultInfoReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::resultListByIdRequest(int iUnitId, int iFirstId, int iLastId)
 {
-    sendRequest<ResultListByIDReadingRequestData>(243, ": pResultListByIDReadingRequestData error",
-                                                  [&](ResultListByIDReadingRequestData& d) {
-                                                      d.setITUId(iUnitId);
-                                                      d.setUiFirstResultId(static_cast<uint32_t>(iFirstId));
-                                                      d.setUiLastResultId(static_cast<uint32_t>(iLastId));
-                                                  });
+    sendRequest<ResultListByIDReadingRequestData>(__PRETTY_FUNCTION__, 243, ": pResultListByIDReadingRequestData error",
+        [&](ResultListByIDReadingRequestData& d) {
+            d.setITUId(iUnitId);
+            d.setUiFirstResultId(static_cast<uint32_t>(iFirstId));
+            d.setUiLastResultId(static_cast<uint32_t>(iLastId));
+        });
 }
 
 void CommClient::resultBinaryListByIdRequest(int iUnitId, int iFirstId, int iLastId)
 {
-    sendRequest<BinaryResultListByIDReadingRequestData>(
-        293, ": pBinaryResultListByIDReadingRequestData error", [&](BinaryResultListByIDReadingRequestData& d) {
+    sendRequest<BinaryResultListByIDReadingRequestData>(__PRETTY_FUNCTION__, 293,
+        ": pBinaryResultListByIDReadingRequestData error", [&](BinaryResultListByIDReadingRequestData& d) {
             d.setITUId(iUnitId);
             d.setUiFirstResultId(static_cast<uint32_t>(iFirstId));
             d.setUiLastResultId(static_cast<uint32_t>(iLastId));
@@ -339,104 +332,107 @@ void CommClient::resultBinaryListByIdRequest(int iUnitId, int iFirstId, int iLas
 
 void CommClient::curveListReadingRequest(int iUnitId, int iToolId)
 {
-    sendRequest<CurveListsReadingRequestData>(217, ": pCurveListReadingRequestData error",
-                                              [&](CurveListsReadingRequestData& d) {
-                                                  d.setITUId(iUnitId);
-                                                  d.setIToolId(iToolId);
-                                              });
+    sendRequest<CurveListsReadingRequestData>(
+        __PRETTY_FUNCTION__, 217, ": pCurveListReadingRequestData error", [&](CurveListsReadingRequestData& d) {
+            d.setITUId(iUnitId);
+            d.setIToolId(iToolId);
+        });
 }
 
 void CommClient::curveReadingRequest(int iUnitId, unsigned int uiToolId, const QString& sCurveGuid)
 {
-    sendRequest<CurveReadingRequestData>(219, ": pCurveReadingRequestData error", [&](CurveReadingRequestData& d) {
-        d.setITUId(iUnitId);
-        d.setIToolId(static_cast<int32_t>(uiToolId));
-        d.setSCurveGuid(qStringToRhpString(sCurveGuid));
-    });
+    sendRequest<CurveReadingRequestData>(
+        __PRETTY_FUNCTION__, 219, ": pCurveReadingRequestData error", [&](CurveReadingRequestData& d) {
+            d.setITUId(iUnitId);
+            d.setIToolId(static_cast<int32_t>(uiToolId));
+            d.setSCurveGuid(qStringToRhpString(sCurveGuid));
+        });
 }
 
 void CommClient::psetListReading(int iUnitId)
 {
-    sendRequest<PsetListReadingRequestData>(235, ": pPsetListReadingRequestData error",
-                                            [&](PsetListReadingRequestData& d) { d.setITUId(iUnitId); });
+    sendRequest<PsetListReadingRequestData>(__PRETTY_FUNCTION__, 235, ": pPsetListReadingRequestData error",
+        [&](PsetListReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::psetInfoReading(int iUnitId, int iPsetId, const RhpString& sText)
 {
     APP_DEBUG(kUnit, QStringLiteral(": iUnitId = %1  / iPsetId = %2").arg(iUnitId).arg(iPsetId));
-    sendRequest<PSetReadingRequestData>(213, ": pPSetReadingRequestData error", [&](PSetReadingRequestData& d) {
-        d.setITUId(iUnitId);
-        d.setUnitId(iPsetId);
-        if (!sText.empty())
-            d.setSPsetText(sText);
-    });
+    sendRequest<PSetReadingRequestData>(
+        __PRETTY_FUNCTION__, 213, ": pPSetReadingRequestData error", [&](PSetReadingRequestData& d) {
+            d.setITUId(iUnitId);
+            d.setUnitId(iPsetId);
+            if (!sText.empty())
+                d.setSPsetText(sText);
+        });
 }
 
 void CommClient::assemblyProcessListReading(int iUnitId)
 {
-    sendRequest<AssemblyProcessListReadingRequestData>(
-        237, ": pAssemblyProcessListReadingRequestData error",
+    sendRequest<AssemblyProcessListReadingRequestData>(__PRETTY_FUNCTION__, 237,
+        ": pAssemblyProcessListReadingRequestData error",
         [&](AssemblyProcessListReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::assemblyProcessReading(int iUnitId, int iAssemblyProcessId, const QString& sText)
 {
     APP_DEBUG(kUnit, QStringLiteral(": iUnitId = %1  / iAssemblyProcessId = %2").arg(iUnitId).arg(iAssemblyProcessId));
-    sendRequest<AssemblyProcessReadingRequestData>(245, ": pAssemblyProcessReadingRequestData error",
-                                                   [&](AssemblyProcessReadingRequestData& d) {
-                                                       d.setITUId(iUnitId);
-                                                       d.setUnitId(iAssemblyProcessId);
-                                                       d.setSAssemblyProcessText(qStringToRhpString(sText));
-                                                   });
+    sendRequest<AssemblyProcessReadingRequestData>(__PRETTY_FUNCTION__, 245,
+        ": pAssemblyProcessReadingRequestData error", [&](AssemblyProcessReadingRequestData& d) {
+            d.setITUId(iUnitId);
+            d.setUnitId(iAssemblyProcessId);
+            d.setSAssemblyProcessText(qStringToRhpString(sText));
+        });
 }
 
 void CommClient::identifierTablePsetModeReadingRequest(int iUnitId)
 {
-    sendRequest<IdentifierTablePsetModeReadingRequestData>(
-        250, ": pData error", [&](IdentifierTablePsetModeReadingRequestData& d) { d.setITUId(iUnitId); });
+    sendRequest<IdentifierTablePsetModeReadingRequestData>(__PRETTY_FUNCTION__, 250, ": pData error",
+        [&](IdentifierTablePsetModeReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::userInfoLogListByIdRequest(int iFirstId, int iLastId)
 {
-    sendRequest<UserInfoLogListByIDReadingRequestData>(260, ": pUserInfoLogListByIDReadingRequestData error",
-                                                       [&](UserInfoLogListByIDReadingRequestData& d) {
-                                                           d.setUiFirstLogId(static_cast<uint32_t>(iFirstId));
-                                                           d.setUiLastLogId(static_cast<uint32_t>(iLastId));
-                                                       });
+    sendRequest<UserInfoLogListByIDReadingRequestData>(__PRETTY_FUNCTION__, 260,
+        ": pUserInfoLogListByIDReadingRequestData error", [&](UserInfoLogListByIDReadingRequestData& d) {
+            d.setUiFirstLogId(static_cast<uint32_t>(iFirstId));
+            d.setUiLastLogId(static_cast<uint32_t>(iLastId));
+        });
 }
 
 void CommClient::userInfoLogListByTURequest(int iFirst, int iSecond, int iThird)
 {
-    sendRequest<UserInfoLogListByTUReadingRequestData>(368, ": pUserInfoLogListByTUReadingRequestData error",
-                                                       [&](UserInfoLogListByTUReadingRequestData& d) {
-                                                           d.setIFirstValue(iFirst);
-                                                           d.setISecondValue(iSecond);
-                                                           d.setIThirdValue(iThird);
-                                                       });
+    sendRequest<UserInfoLogListByTUReadingRequestData>(__PRETTY_FUNCTION__, 368,
+        ": pUserInfoLogListByTUReadingRequestData error", [&](UserInfoLogListByTUReadingRequestData& d) {
+            d.setIFirstValue(iFirst);
+            d.setISecondValue(iSecond);
+            d.setIThirdValue(iThird);
+        });
 }
 
 void CommClient::apResultsInfoRequest(uint uiUnitId)
 {
-    sendRequest<APResultInfoReadingRequestData>(
-        271, ": pData error", [&](APResultInfoReadingRequestData& d) { d.setUnitId(static_cast<int32_t>(uiUnitId)); });
+    sendRequest<APResultInfoReadingRequestData>(__PRETTY_FUNCTION__, 271, ": pData error",
+        [&](APResultInfoReadingRequestData& d) { d.setUnitId(static_cast<int32_t>(uiUnitId)); });
 }
 
 void CommClient::apResultsByDateRequest(uint uiUnitId, time_t tStart, time_t tEnd, uint uiValue)
 {
-    sendRequest<APResultListByDateReadingRequestData>(273, ": pData error",
-                                                      [&](APResultListByDateReadingRequestData& d) {
-                                                          d.setUnitId(static_cast<int32_t>(uiUnitId));
-                                                          d.setUiFirstDate(static_cast<uint32_t>(tStart));
-                                                          d.setUiSecondDate(static_cast<uint32_t>(tEnd));
-                                                          d.setUiFurtherValue(uiValue);
-                                                      });
+    sendRequest<APResultListByDateReadingRequestData>(
+        __PRETTY_FUNCTION__, 273, ": pData error", [&](APResultListByDateReadingRequestData& d) {
+            d.setUnitId(static_cast<int32_t>(uiUnitId));
+            d.setUiFirstDate(static_cast<uint32_t>(tStart));
+            d.setUiSecondDate(static_cast<uint32_t>(tEnd));
+            d.setUiFurtherValue(uiValue);
+        });
 }
 
 void CommClient::apResultsByIDRequest(uint uiUnitId, uint uiFirstId, uint uiLastId)
 {
-    sendRequest<APResultListByIDReadingRequestData>(275, ": pData error", [&](APResultListByIDReadingRequestData& d) {
-        d.setUnitId(static_cast<int32_t>(uiUnitId));
-        d.setUiFirstResultId(uiFirstId);
-        d.setUiLastResultId(uiLastId);
-    });
+    sendRequest<APResultListByIDReadingRequestData>(
+        __PRETTY_FUNCTION__, 275, ": pData error", [&](APResultListByIDReadingRequestData& d) {
+            d.setUnitId(static_cast<int32_t>(uiUnitId));
+            d.setUiFirstResultId(uiFirstId);
+            d.setUiLastResultId(uiLastId);
+        });
 }

@@ -10,6 +10,9 @@
 
 class MaintenanceCommandRequestData : public TabledRequest<MaintenanceCommandRequestData, CommandRequestData> {
 public:
+    // A maintenance command of the controller; the client passes the number on.
+    enum Enum_MaintenanceCommands : int32_t {};
+
     MaintenanceCommandRequestData();
 
     static void declareFields(PayloadFieldTable<MaintenanceCommandRequestData>& table);

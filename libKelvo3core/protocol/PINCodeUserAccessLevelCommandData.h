@@ -11,6 +11,9 @@
 
 class PINCodeUserAccessLevelCommandData : public TabledRequest<PINCodeUserAccessLevelCommandData, CommandRequestData> {
 public:
+    // An action on the PIN-code user access level; the client passes the number on.
+    enum Enum_PinCodeAccessLevelAction : int32_t {};
+
     PINCodeUserAccessLevelCommandData();
 
     static void declareFields(PayloadFieldTable<PINCodeUserAccessLevelCommandData>& table);

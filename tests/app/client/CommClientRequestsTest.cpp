@@ -1,80 +1,15 @@
 // Every request operation of the controller client against the exact payload bytes that reach the simulated
 // controller, at the controller's protocol version; the subscriptions that travel serialised are read back.
-#include "ClientLoopback.h"
+#include "RequestTable.h"
 
 #include "protocol/NewEventSubscribeExtRequestData.h"
 #include "protocol/NewEventUnsubscribeExtRequestData.h"
 #include "protocol/RequestForKelvo3.h"
 
-#include <functional>
-#include <string>
-#include <initializer_list>
-#include <vector>
-
-namespace {
-
-// Each field followed by the separator byte 0x10.
-QByteArray fields(std::initializer_list<const char*> values)
-{
-    QByteArray bytes;
-    for (const char* value : values)
-        bytes += QByteArray(value) + '\x10';
-    return bytes;
-}
-
-struct RequestCase {
-    const char* name;
-    std::function<void(CommClient&)> call;
-    int frameId;
-    QByteArray payload;
-};
+using CommClientRequests = RequestTable;
 
 using E = Enum_DeviceParameterId;
 using T = Enum_DeviceType;
-
-} // namespace
-
-class CommClientRequests : public ClientLoopback {
-protected:
-    // Runs the cases one after the other on one session with a controller of that protocol version.
-    void check(int version, const std::vector<RequestCase>& cases)
-    {
-        SimulatedController controller;
-        listenTls(controller);
-        controller.setProtocolVersion(version);
-        client->setEchoIntervals(CommClient::kEchoIntervalMs, CommClient::kEchoIntervalMs);
-        startSession(controller);
-        QSignalSpy undecoded(client.get(), &CommClient::deserialisationError);
-        for (const RequestCase& row : cases) {
-            SCOPED_TRACE(row.name);
-            const int before = controller.received().size();
-            row.call(*client);
-            client->sendEcho(); // a marker: the request's frame, if any, comes before it
-            ASSERT_TRUE(waitFor([&] {
-                const QList<SimulatedController::ReceivedFrame>& received = controller.received();
-                for (int i = before; i < received.size(); ++i) {
-                    if (received.at(i).frameId == 5)
-                        return true;
-                }
-                return false;
-            }));
-            const SimulatedController::ReceivedFrame& frame = controller.received().at(before);
-            EXPECT_EQ(frame.frameId, row.frameId);
-            EXPECT_EQ(frame.protocolVersion, version);
-            EXPECT_EQ(frame.payload, row.payload);
-            EXPECT_EQ(frame.header.mid(16, version <= 3 ? 6 : 8).toInt(), row.payload.size());
-        }
-        // The controller answered each read with its reply frame; every one of them decoded. The answer to the
-        // token request comes after them all.
-        QSignalSpy taken(client.get(), &CommClient::takeTokenOk);
-        client->takeWriteToken();
-        ASSERT_TRUE(waitFor([&] { return taken.count() > 0; }));
-        std::string frames;
-        for (const QList<QVariant>& arguments : undecoded)
-            frames += std::to_string(arguments.at(0).toInt()) + " ";
-        EXPECT_TRUE(frames.empty()) << frames;
-    }
-};
 
 TEST_F(CommClientRequests, ReadingAndSubscriptionPayloads)
 {

@@ -670,7 +670,6 @@ private:
     // The device type and parameter id as a controller of that protocol version numbers them.
     static void deviceIdsForVersion(int iProtocolVersion, int32_t& deviceType, int32_t& parameterId);
 
-
     // ---- Inbound handling: dispatch of replies and events, tool locks, IO states, access keys, results ----
 public:
     // The stopwatch of the dispatch, in milliseconds (a monotonic clock unless set).

@@ -37,6 +37,7 @@ CommClient::CommClient(QObject* parent) : QObject(parent), m_pParent(parent)
     qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
     qRegisterMetaType<CommClient::Enum_ConnectionState>("CommClient::Enum_ConnectionState");
+    qRegisterMetaType<TUMgrConfig>("TUMgrConfig");
     // Several payloads travel in their binary serialised form, which needs the process's serialisers: made here,
     // once, when nothing made them before.
     if (ISerializerFactory::GetInstance() == nullptr) {

@@ -16,6 +16,7 @@
 #include "protocol/MaintenanceCommandRequestData.h"
 #include "protocol/PINCodeUserAccessLevelCommandData.h"
 #include "protocol/WritingRequestData.h"
+#include "toolconfig/TUMgrConfig.h"
 #include "utils/TorqueUnit.h"
 
 #include <QAbstractSocket>
@@ -435,6 +436,7 @@ signals:
     void newAccessLevel(User* pUser, bool bFromWindowsLocal);
     void sg_synchronizationStatus(int iTuId, int iToolId, bool bSynchroOnGoing, int iNbResults, int iNbCurves);
     void sg_synchronizationProgress(int iTuId, int iToolId, int iMaximulValue, int iCurrentValue);
+    void tuConfigParamChange(TUMgrConfig tuMgrConfig);
     void sg_pingReplyData(PingReadingReplyData* pData);
     void startSessionAck(int iClientId, bool bWriteToken);
     void sgEndSessionAck(int iClientId);
@@ -586,6 +588,8 @@ signals:
 
 public slots:
     void tryReconnection();
+    // Rebuilds the units' tool lists from a unit configuration event and passes the configuration on.
+    void tuMgrConfigParamUpdate(TuConfigEventData* pData);
     void connectionSlot(QString sIpAddress, int iSenderId, int iPort);
     void connectionSlot(QString sIpAddress, int iSenderId);
     void deleteClient();
@@ -737,3 +741,4 @@ protected:
 };
 
 Q_DECLARE_METATYPE(CommClient::Enum_ConnectionState)
+Q_DECLARE_METATYPE(TUMgrConfig)

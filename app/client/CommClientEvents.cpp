@@ -17,11 +17,14 @@
 #include "protocol/ProgressionStatusEventData.h"
 #include "protocol/RunningModeEventData.h"
 #include "protocol/SynchronizationStatusEventData.h"
+#include "protocol/TuConfigEventData.h"
 #include "serialization/Enum_SerializationType.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "toolstatus/ServiceStatus.h"
 #include "toolstatus/ToolServicesLocksStatus.h"
 #include "utils/AppLog.h"
+
+#include <QDebug>
 
 #include <algorithm>
 
@@ -227,4 +230,24 @@ void CommClient::synchronizationProgressEvent()
     if (auto* data = currentPayload<ProgressionStatusEventData>(m_pFrameFromKelvo3))
         emit sg_synchronizationProgress(data->getUnitId(), data->getIToolId(), data->getIMaximumValue(),
                                         data->getICurrentValue());
+}
+
+void CommClient::tuMgrConfigParamUpdate(TuConfigEventData* pData)
+{
+    APP_DEBUG(kUnit, QString());
+    if (pData == nullptr)
+        return;
+    TUMgrConfig config;
+    if (!pData->readTUMgrConfig(config)) {
+        APP_CRITICAL(kUnit, QStringLiteral(": error : persistence error !"));
+        return;
+    }
+    m_multiMapTuTool.clear();
+    for (const TUConfig* unit : config.getItsTUConfig())
+        for (const ToolConfig* tool : unit->getItsToolConfig())
+            m_multiMapTuTool.insert(static_cast<int>(unit->getUiTUId()), static_cast<int>(tool->getUiToolId()));
+    QString map;
+    QDebug(&map) << m_multiMapTuTool;
+    APP_DEBUG(kUnit, QStringLiteral(": m_multiMapTuTool =") + map);
+    emit tuConfigParamChange(config);
 }

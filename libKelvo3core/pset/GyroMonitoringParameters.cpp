@@ -19,9 +19,8 @@ int32_t GyroMonitoringParameters::check(const ToolParameters& tool, CheckReport&
     const bool modelWithout = tool.isSpecialModel1() || tool.isSpecialModel2() || tool.isSpecialModel3();
     if (modelWithout || !tool.getItsToolAccessoryConfiguration().getIsToolEquippedOfAGyroscope()) {
         c.log(Loggable::ERROR, "Tool not equiped with a gyroscope (eCompass)");
-        // The entry names the tool's refusal; the result carries the missing gyroscope.
-        if (modelWithout)
-            report.addCheckMsg(0, -1, ConditionCheck::kToolCannotRun, 11300, ConditionCheck::kCheckInfo, -1.0, -1.0, -1);
+        // One entry for the finding, carrying the code the check returns, whichever way the gyroscope is missing.
+        report.addCheckMsg(0, -1, kNoGyroscope, 11300, ConditionCheck::kCheckInfo, -1.0, -1.0, -1);
         result |= kNoGyroscope;
     }
     c.run({"GyroAngleLimit: ", 11301, rGyroAngleLimit, 1, 0.0, 180.0},

@@ -26,7 +26,7 @@ public:
     // The defaults a user's reset gives back: those of a new block.
     void restoreDefaults() { resetToDefault(); }
     // Only when the monitoring is on: a tool without gyroscope (by its accessory configuration or its model)
-    // gives kNoGyroscope (an entry only for a model without one), then the angle limit within 0..180. The OR of
+    // gives kNoGyroscope with one entry of that code, then the angle limit within 0..180. The OR of
     // the codes of the findings.
     int32_t check(const ToolParameters& tool, CheckReport& report, bool reportOk) const;
 

@@ -23,7 +23,8 @@ int32_t VORTELMCParameters::check(const ToolParameters&, CheckReport& report, bo
     ConditionCheck c(*this, "VORTELMCParameters", "VORTELMCParameters::check", -1, reported, report, reportOk);
     ConditionCheck::Group head{"uiHeadPsetId: ", 11701, static_cast<double>(uiHeadPsetId), 0, 1.0, 6.0};
     head.raw = true;
-    c.run(head, {CheckTest::above(6.0, ConditionCheck::kToolCannotRun, 1.0, 6.0, " must be <= "),
-                 CheckTest::below(1.0, ConditionCheck::kToolCannotRun, 1.0, 6.0, " must be >= ")});
+    // The entry carries the code the check returns.
+    c.run(head, {CheckTest::above(6.0, ConditionCheck::kTorqueError, 1.0, 6.0, " must be <= "),
+                 CheckTest::below(1.0, ConditionCheck::kTorqueError, 1.0, 6.0, " must be >= ")});
     return reported != 0 ? ConditionCheck::kTorqueError : 0;
 }

@@ -10,6 +10,7 @@
 #include "protocol/AssemblyProcessStatusEventData.h"
 #include "protocol/ResultBinaryEventData.h"
 #include "protocol/SubscriptionEventData.h"
+#include "protocol/TuConfigEventData.h"
 #include "resultitems/ApResults.h"
 #include "resultitems/PsetResults.h"
 #include "results/Result.h"
@@ -224,4 +225,42 @@ TEST_F(CommClientKeysAndResults, AssemblyProcessStatusReachesTheCacheMadeOnFirst
                             .sendsBack({separated({"2", "5"})})
                             .then([] { EXPECT_EQ(ApResults::createApResults()->getApResult(5), nullptr); }),
                     });
+}
+
+// A unit configuration event gives each unit its tools (replacing what was known) and is passed on whole; text
+// that is no configuration changes nothing.
+TEST_F(CommClientKeysAndResults, UnitConfigurationGivesEachUnitItsToolsAndIsPassedOn)
+{
+    ProbeClient client;
+    client.setUnitTools({{9, 9}});
+    QSignalSpy changed(&client, &CommClient::tuConfigParamChange);
+
+    TUMgrConfig config;
+    TUConfig* first = config.newItsTUConfig(2, TYPE_TU(1));
+    first->newItsToolConfig()->setUiToolId(1);
+    first->newItsToolConfig()->setUiToolId(3);
+    config.newItsTUConfig(4, TYPE_TU(1))->newItsToolConfig()->setUiToolId(7);
+    TuConfigEventData event;
+    ASSERT_TRUE(event.setTUMgrConfig(config));
+
+    client.tuMgrConfigParamUpdate(&event);
+    QMultiMap<int, int> expected;
+    expected.insert(2, 1);
+    expected.insert(2, 3);
+    expected.insert(4, 7);
+    EXPECT_EQ(client.unitTools(), expected);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<TUMgrConfig>(), config);
+
+    TuConfigEventData garbage;
+    std::string log;
+    {
+        LogCapture capture;
+        client.tuMgrConfigParamUpdate(&garbage);
+        client.tuMgrConfigParamUpdate(nullptr);
+        log = capture.text();
+    }
+    EXPECT_EQ(client.unitTools(), expected);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_NE(log.find("persistence error"), std::string::npos);
 }

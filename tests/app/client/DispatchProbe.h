@@ -24,6 +24,7 @@ public:
     Kelvo3FrameData* payload() const { return receiveFrame() != nullptr ? receiveFrame()->getPayload() : nullptr; }
     void setUnitTools(const QMultiMap<int, int>& tools) { m_multiMapTuTool = tools; }
     void holdNextGeneralParamEvent() { m_bEmitGeneralParamEvent = false; }
+    QMultiMap<int, int> unitTools() const { return m_multiMapTuTool; }
 };
 
 // Tokens of the recorded pointer arguments.

@@ -103,4 +103,20 @@
     <message><source>DCT_MOT_TORQUE_UNITS</source><translation>Torque units</translation></message>
     <message><source>DCT_MOT_USER_MANUAL</source><translation>User manual</translation></message>
 </context>
+<context>
+    <name>LoadInfoDialog</name>
+    <message><source>DCT_MOT_CONTROLLER</source><translation>Controller</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+</context>
+<context>
+    <name>LoaderWindow</name>
+    <message><source>DCT_MOT_STOP</source><translation>Stop</translation></message>
+    <message><source>DCT_MOT_DOWNLOADING_THREE_DOTS</source><translation>Downloading...</translation></message>
+    <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
+    <message><source>DCT_MOT_CONNECTING</source><translation>Connecting</translation></message>
+    <message><source>DCT_MOT_UPDATE_THREE_DOTS</source><translation>Updating...</translation></message>
+</context>
 </TS>

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
+#include <mutex>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QThread>
@@ -29,9 +29,9 @@ QString translated(const char* key)
 Datas* Datas::s_instance = nullptr;
 
 namespace {
-QMutex& instanceMutex()
+std::mutex& instanceMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 } // namespace
@@ -43,7 +43,7 @@ Datas* Datas::getInstance()
 
 Datas* Datas::getInstance(const QString& path)
 {
-    QMutexLocker lock(&instanceMutex());
+    std::lock_guard<std::mutex> lock(instanceMutex());
     if (!s_instance)
         s_instance = new Datas(path);
     return s_instance;
@@ -53,13 +53,13 @@ void Datas::deleteInstance()
 {
     Datas* instance = nullptr;
     {
-        QMutexLocker lock(&instanceMutex());
+        std::lock_guard<std::mutex> lock(instanceMutex());
         instance = s_instance;
     }
     // The workers reach the instance while they run: they end before it goes.
     if (instance)
         instance->stopWorkers();
-    QMutexLocker lock(&instanceMutex());
+    std::lock_guard<std::mutex> lock(instanceMutex());
     delete s_instance;
     s_instance = nullptr;
 }
@@ -86,6 +86,7 @@ Datas::~Datas()
     stopWorkers();
     m_pLoadingThread.reset();
     m_pBackupThread.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_workerConnections.clear();
     m_pDataBase.reset();
 }
@@ -107,7 +108,7 @@ bool Datas::isGuiThread() const
 
 GenericDataBase* Datas::threadConnection()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (isGuiThread()) {
         if (m_guiGeneration != m_generation) {
             // The file was switched on another thread: the GUI thread opens its own connection to it.
@@ -141,13 +142,14 @@ GenericDataBase* Datas::threadConnection()
 
 void Datas::dropThreadConnection(QThread* thread)
 {
-    std::unique_ptr<GenericDataBase> dropped;
     {
-        QMutexLocker lock(&m_mutex);
+        // Closed under the lock: this is the ending thread's last touch of what it shares with the others, so
+        // whoever takes the lock next (a new load, the destructor) is ordered after it.
+        std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_workerConnections.find(thread);
         if (found == m_workerConnections.end())
             return;
-        dropped = std::move(found->second.connection);
+        found->second.connection.reset();
         m_workerConnections.erase(found);
     }
     disconnect(thread, &QThread::finished, this, nullptr);
@@ -157,7 +159,7 @@ void Datas::adoptConnection(GenericDataBase* connection, const QString& path)
 {
     std::unique_ptr<GenericDataBase> adopted(connection);
     std::unique_ptr<GenericDataBase> old;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     ++m_generation;
     m_sLoadedFile = path;
     if (isGuiThread()) {
@@ -310,7 +312,7 @@ void Datas::emitDataBaseChange()
 
 QString Datas::getDatabaseLocation() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_sLoadedFile;
 }
 
@@ -336,6 +338,6 @@ void Datas::releaseQueries()
 
 QMap<QString, QString> Datas::getAttributeTranslations() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_attributeTranslations;
 }

@@ -10,7 +10,7 @@
 #include "database/GenericDataBase.h"
 
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -166,7 +166,7 @@ private:
     bool insertRow(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
     bool commitConnection();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::unique_ptr<GenericDataBase> m_pDataBase; // the GUI thread's connection
     quint64 m_guiGeneration = 0;
     QString m_sLoadedFile;

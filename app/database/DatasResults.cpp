@@ -4,7 +4,7 @@
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
+#include <mutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -142,7 +142,7 @@ void Datas::CreateAttibuteTranslations()
         labels.insert(QStringLiteral("res_tightCode%1").arg(n), identifiers + suffix);
     }
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (auto it = labels.constBegin(); it != labels.constEnd(); ++it)
             m_attributeTranslations.insert(it.key(), it.value());
     }

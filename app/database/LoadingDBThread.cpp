@@ -3,11 +3,22 @@
 #include "database/Datas.h"
 #include "utils/AppLog.h"
 
+void LoadingDBThread::setDataBaseName(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(m_nameMutex);
+    m_sDataBaseName = path;
+}
+
 void LoadingDBThread::run()
 {
-    APP_DEBUG("LoadingDBThread", m_sDataBaseName);
-    const bool ok = Datas::getInstance()->loadUserDataBase(m_sDataBaseName);
+    QString path;
+    {
+        std::lock_guard<std::mutex> lock(m_nameMutex);
+        path = m_sDataBaseName;
+    }
+    APP_DEBUG("LoadingDBThread", path);
+    const bool ok = Datas::getInstance()->loadUserDataBase(path);
     if (ok)
         Datas::getInstance()->emitDataBaseChange();
-    emit dbLoaded(ok, m_sDataBaseName);
+    emit dbLoaded(ok, path);
 }

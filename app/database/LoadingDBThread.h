@@ -1,7 +1,9 @@
 // LoadingDBThread: loads a user's results database in the background through Datas and reports the result.
-// Thread rule: setDataBaseName before start(); run() is the thread's own.
+// Thread rule: setDataBaseName before start() (it takes the name under a lock, so a restart after wait() is
+// ordered after the previous run); run() is the thread's own.
 #pragma once
 
+#include <mutex>
 #include <QString>
 #include <QThread>
 
@@ -10,7 +12,7 @@ class LoadingDBThread : public QThread {
 
 public:
     LoadingDBThread() = default;
-    void setDataBaseName(const QString& path) { m_sDataBaseName = path; }
+    void setDataBaseName(const QString& path);
 
 signals:
     void dbLoaded(bool ok, QString path);
@@ -19,5 +21,6 @@ protected:
     void run() override;
 
 private:
+    std::mutex m_nameMutex;
     QString m_sDataBaseName;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/OMString.h"
 
+#include <atomic>
 #include <cstdint>
 
 class APIAdapterToOSForLoggable;
@@ -28,14 +29,15 @@ public:
     public:
         LoggableState() = default;
         virtual ~LoggableState() = default;
-        bool isOn() const { return m_isOn; }
-        void setOn(bool on) { m_isOn = on; }
-        int32_t getLevel() const { return m_level; }
-        void setLevel(int32_t level) { m_level = level; }
+        // Read by every thread that logs while the GUI may change them: atomics, no ordering needed.
+        bool isOn() const { return m_isOn.load(std::memory_order_relaxed); }
+        void setOn(bool on) { m_isOn.store(on, std::memory_order_relaxed); }
+        int32_t getLevel() const { return m_level.load(std::memory_order_relaxed); }
+        void setLevel(int32_t level) { m_level.store(level, std::memory_order_relaxed); }
 
     private:
-        bool m_isOn = true;
-        int32_t m_level = WARNING;
+        std::atomic<bool> m_isOn{true};
+        std::atomic<int32_t> m_level{WARNING};
     };
 
     Loggable();

@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -202,6 +203,9 @@ protected:
     void TearDown() override
     {
         m_thread->destroyThread();
+        for (auto& marker : m_markers)
+            marker->setThread(nullptr, false);
+        m_markers.clear();
         for (AssemblyOperation* operation : m_owned) {
             operation->setOwnerThread(nullptr);
             delete operation;
@@ -217,16 +221,16 @@ protected:
         return operation;
     }
 
-    // Waits until the thread has dispatched every event queued so far.
+    // Waits until the thread has dispatched every event queued so far. The marker lives until the thread has
+    // ended: the thread still touches it after the event that wakes this one.
     bool drain()
     {
-        QueueMarker marker(m_thread);
+        m_markers.push_back(std::make_unique<QueueMarker>(m_thread));
+        QueueMarker& marker = *m_markers.back();
         marker.startBehavior();
         if (!marker.send(new OMEvent(1)))
             return false;
-        const bool reached = marker.waitReached();
-        marker.setThread(nullptr, false);
-        return reached;
+        return marker.waitReached();
     }
 
     Recorder recorder;
@@ -237,6 +241,7 @@ protected:
 private:
     OMThread* m_thread = nullptr;
     std::vector<AssemblyOperation*> m_owned;
+    std::vector<std::unique_ptr<QueueMarker>> m_markers;
 };
 
 } // namespace assemblytest

@@ -22,6 +22,7 @@
 #include "widgets/LoadingWheel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -158,10 +159,16 @@ bool MainWindow::updateOlderDatabase(const QString& path)
     }
     if (version < 1005)
         return convertOldDatabase(path);
+    auto* wheel = new LoadingWheel(QApplication::activeWindow() ? QApplication::activeWindow() : this, false);
+    wheel->setText(tr("DCT_MOT_LOADING"));
+    wheel->show();
+    connect(Datas::getInstance(), &Datas::userDBLoaded, wheel, &LoadingWheel::ondestroy);
     OptnDbUpdate update(nullptr);
     const bool updated = update.processDb(path, true);
-    if (!updated)
+    if (!updated) {
+        wheel->ondestroy();
         qWarning().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("Error while updating ") + path;
+    }
     onUserDBLoaded(updated, path);
     return true;
 }

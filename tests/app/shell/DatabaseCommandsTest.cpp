@@ -19,6 +19,12 @@ namespace {
 
 class DatabaseCommandsTest : public DatabaseCommandsFixture {};
 
+// The text of a key of the main window as shown in the language of the settings.
+QString mw(const char* key)
+{
+    return QCoreApplication::translate("MainWindow", key);
+}
+
 TEST_F(DatabaseCommandsTest, ChoosingTheLoadedFileAgainDoesNothingVisible)
 {
     MainWindow& w = window();
@@ -73,9 +79,10 @@ TEST_F(DatabaseCommandsTest, SizeWarningFromOneGibibyteOnWithSizeAndLimitTexts)
         }
         ASSERT_EQ(m_script.acknowledged.size(), 1) << c.size;
         EXPECT_EQ(m_script.acknowledged.first(),
-                  QStringLiteral("DCT_MOT_DB_TOO_LARGE: DCT_MOT_DB_FILE_IS %1DCT_MOT_MEGA_BYTES\n (DCT_MOT_OVER "
-                                 "1024.0DCT_MOT_MEGA_BYTES)\n DCT_MOT_CONFIGURE_BACKUP")
-                      .arg(QLatin1String(c.sizeText)));
+                  mw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + mw("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ')
+                      + QLatin1String(c.sizeText) + mw("DCT_MOT_MEGA_BYTES") + QStringLiteral("\n (")
+                      + mw("DCT_MOT_OVER") + QStringLiteral(" 1024.0") + mw("DCT_MOT_MEGA_BYTES")
+                      + QStringLiteral(")\n ") + mw("DCT_MOT_CONFIGURE_BACKUP"));
     }
     w.onDatabaseSizeWarning(m_folder.file(QStringLiteral("missing.db")), MainWindow::kMaxDatabaseSize);
 
@@ -107,11 +114,13 @@ TEST_F(DatabaseCommandsTest, ImportIsRefusedFromOneGibibyteOnWithTheBackupAndPur
     EXPECT_EQ(imports.count(), 1);
     ASSERT_EQ(m_script.acknowledged.size(), 2);
     EXPECT_EQ(m_script.acknowledged.first(),
-              QStringLiteral("DCT_MOT_DB_TOO_LARGE: DCT_MOT_DB_FILE_IS 1024.0DCT_MOT_MEGA_BYTES\n"
-                             "DCT_MOT_AUTHORIZED_LIMIT_IS 1024.0DCT_MOT_MEGA_BYTES\nDCT_MOT_BACKUP_AND_PURGE_QUESTION"));
+              mw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + mw("DCT_MOT_DB_FILE_IS") + QStringLiteral(" 1024.0")
+                  + mw("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + mw("DCT_MOT_AUTHORIZED_LIMIT_IS")
+                  + QStringLiteral(" 1024.0") + mw("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n')
+                  + mw("DCT_MOT_BACKUP_AND_PURGE_QUESTION"));
     // Only the accepted offer asks where the backup goes (none chosen here: nothing is copied).
     ASSERT_EQ(m_script.fileDialogs.size(), 1);
-    EXPECT_TRUE(m_script.fileDialogs.first().startsWith(QStringLiteral("DCT_MOT_BACKUP Database (*.db) ")));
+    EXPECT_TRUE(m_script.fileDialogs.first().startsWith(mw("DCT_MOT_BACKUP") + QStringLiteral(" Database (*.db) ")));
 }
 
 TEST_F(DatabaseCommandsTest, BackupCopiesTheLoadedFileAndThePurgeEmptiesItAfterwards)
@@ -223,7 +232,8 @@ TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedInPlaceAndOlderOnesC
     EXPECT_TRUE(w.loadBackupDB(old));
     ASSERT_EQ(m_script.acknowledged.size(), 1);
     const QString fresh = m_script.acknowledged.first().section(QLatin1Char('\n'), 1);
-    EXPECT_EQ(m_script.acknowledged.first(), QStringLiteral("DCT_MOT_UPDATE: DCT_MOT_UPDATE_BACKUP\n") + fresh);
+    EXPECT_EQ(m_script.acknowledged.first(),
+              mw("DCT_MOT_UPDATE") + QStringLiteral(": ") + mw("DCT_MOT_UPDATE_BACKUP") + QLatin1Char('\n') + fresh);
     EXPECT_TRUE(fresh.endsWith(QStringLiteral("/Backup/user_1004_Updated.db"))) << fresh.toStdString();
     EXPECT_EQ(m_manager.opened, old);
     EXPECT_EQ(m_manager.started, 1);
@@ -267,9 +277,9 @@ TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptFor
     w.onUserDBLoaded(false, QStringLiteral("/x/failed.db"));
     QObject::connect(&m_manager, &TransferManagerOldDatabase::sg_userDBLoaded, &w, &MainWindow::onUserDBLoaded);
     emit m_manager.sg_userDBLoaded(false, QStringLiteral("/x/import.db"));
-    EXPECT_EQ(m_script.criticals,
-              (QStringList{"DCT_MOT_CANT_LOAD_DATABASE: DCT_MOT_CANT_LOAD_DATABASE\n" + broken,
-                           "DCT_MOT_CANT_LOAD_DATABASE: DCT_MOT_CANT_LOAD_DATABASE\n/x/failed.db"}));
+    const QString box =
+        mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ") + mw("DCT_MOT_CANT_LOAD_DATABASE") + QLatin1Char('\n');
+    EXPECT_EQ(m_script.criticals, (QStringList{box + broken, box + QStringLiteral("/x/failed.db")}));
     m_script.files.push_back(QString());
     w.onLoadDataBase();
     EXPECT_EQ(m_script.criticals.size(), 2);

@@ -1,5 +1,7 @@
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
+#include "widgets/LoadingWheel.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
@@ -11,20 +13,10 @@
 
 namespace {
 const char* const kEmphasis = "#D42B1E";
-const char* const kAbortStyle = "QPushButton\n{\nbackground-color: rgba(255, 255, 255, 255);\nborder:2px solid red;\n"
-                                "border-radius: 5px;\nfont-weight: bold\n}\n\nQPushButton::hover\n{\n"
-                                "background-color: rgba(255, 0, 0, 200);\n}";
 
 QString formText(const char* key)
 {
     return QCoreApplication::translate("ControllersDbLoadingWheelImportExport", key);
-}
-
-void setBusy(QProgressBar* bar)
-{
-    bar->setMaximum(0);
-    bar->setMinimum(0);
-    bar->setValue(-1);
 }
 } // namespace
 
@@ -67,13 +59,13 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
     m_pBtnAbort->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
     m_pBtnAbort->setIconSize(QSize(25, 25));
     m_pBtnAbort->setText(formText("DCT_MOT_ABORT"));
-    m_pBtnAbort->setStyleSheet(QString::fromLatin1(kAbortStyle));
+    m_pBtnAbort->setStyleSheet(LoadingWheel::abortButtonStyleSheet());
     m_pBtnAbort->hide();
     layout->addWidget(m_pBtnAbort);
 
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setObjectName(QStringLiteral("progressBar"));
-    setBusy(m_pProgressBar);
+    LoadingWheel::setBusy(m_pProgressBar);
     m_pProgressBar->setTextVisible(false);
     layout->addWidget(m_pProgressBar);
 
@@ -153,7 +145,7 @@ void ControllersDbLoadingWheelImportExport::ondestroy()
 void ControllersDbLoadingWheelImportExport::onAbort()
 {
     m_pLblMSG->setText(QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
-    setBusy(m_pProgressBar);
+    LoadingWheel::setBusy(m_pProgressBar);
 }
 
 void ControllersDbLoadingWheelImportExport::reject()

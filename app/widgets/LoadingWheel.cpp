@@ -14,17 +14,21 @@ QString formText(const char* key)
     return QCoreApplication::translate("LoadingWheel", key);
 }
 
-const char* const kAbortStyle = "QPushButton\n{\nbackground-color: rgba(255, 255, 255, 255);\nborder:2px solid red;\n"
-                                "border-radius: 5px;\nfont-weight: bold\n}\n\nQPushButton::hover\n{\n"
-                                "background-color: rgba(255, 0, 0, 200);\n}";
+} // namespace
 
-void setBusy(QProgressBar* bar)
+QString LoadingWheel::abortButtonStyleSheet()
+{
+    return QStringLiteral("QPushButton\n{\nbackground-color: rgba(255, 255, 255, 255);\nborder:2px solid red;\n"
+                          "border-radius: 5px;\nfont-weight: bold\n}\n\nQPushButton::hover\n{\n"
+                          "background-color: rgba(255, 0, 0, 200);\n}");
+}
+
+void LoadingWheel::setBusy(QProgressBar* bar)
 {
     bar->setMaximum(0);
     bar->setMinimum(0);
     bar->setValue(-1);
 }
-} // namespace
 
 LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m_pForm(new Form)
 {
@@ -69,7 +73,7 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
     button->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
     button->setIconSize(QSize(25, 25));
     button->setText(formText("DCT_MOT_ABORT"));
-    button->setStyleSheet(QString::fromLatin1(kAbortStyle));
+    button->setStyleSheet(abortButtonStyleSheet());
     m_pForm->verticalLayout->addWidget(button);
 
     QProgressBar* bar = m_pForm->progressBar = new QProgressBar(this);

@@ -22,6 +22,10 @@ public:
     QPushButton* abortButton() const;
     QProgressBar* progressBar() const;
 
+    // The look shared by the progress dialogs of long jobs: the abort button's style sheet, and the bar's busy mode.
+    static QString abortButtonStyleSheet();
+    static void setBusy(QProgressBar* bar);
+
 signals:
     void sg_abort();
 

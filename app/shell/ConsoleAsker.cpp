@@ -15,3 +15,25 @@ void ConsoleAsker::information(const QString& title, const QString& text)
     qInfo().noquote() << title << ":" << text;
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
 }
+
+bool ConsoleAsker::acknowledge(QWidget*, const QString& title, const QString& text)
+{
+    information(title, text);
+    return true;
+}
+
+bool ConsoleAsker::askYesNo(QWidget*, const QString& title, const QString& text, bool)
+{
+    information(title, text);
+    return false;
+}
+
+QString ConsoleAsker::openFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return QString();
+}
+
+QString ConsoleAsker::saveFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return QString();
+}

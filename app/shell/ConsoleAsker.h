@@ -1,5 +1,5 @@
-// ConsoleAsker: tells the start-up messages on the standard error output and in the log instead of boxes, for
-// runs without a user (the program's --quit-after-start option).
+// ConsoleAsker: tells the messages and questions on the standard error output and in the log instead of boxes, for
+// runs without a user (the program's --quit-after-start option): questions are answered No, no file is chosen.
 // Loop thread only.
 #pragma once
 
@@ -9,4 +9,12 @@ class ConsoleAsker : public UserAsker {
 public:
     void critical(const QString& title, const QString& text) override;
     void information(const QString& title, const QString& text) override;
+    // Told like the information; Ok.
+    bool acknowledge(QWidget* parent, const QString& title, const QString& text) override;
+    // Told like the information; the answer is No.
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault) override;
+    // No file is chosen.
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                         const QString& filter) override;
 };

@@ -119,4 +119,52 @@
     <message><source>DCT_MOT_CONNECTING</source><translation>Connecting</translation></message>
     <message><source>DCT_MOT_UPDATE_THREE_DOTS</source><translation>Updating...</translation></message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message><source>DCT_MOT_CANT_LOAD_DATABASE</source><translation>The database can't be loaded.</translation></message>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+    <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
+    <message><source>DCT_MOT_UPDATE_BACKUP</source><translation>The database is of an older version: its data will be imported into this new database:</translation></message>
+    <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load a database</translation></message>
+    <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
+    <message><source>DCT_MOT_DB_TOO_LARGE</source><translation>Database too large</translation></message>
+    <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
+    <message><source>DCT_MOT_MEGA_BYTES</source><translation> MB</translation></message>
+    <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>
+    <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
+    <message><source>DCT_MOT_OVER</source><translation>over</translation></message>
+    <message><source>DCT_MOT_CONFIGURE_BACKUP</source><translation>Please configure the archive of the database or make a backup and purge it.</translation></message>
+</context>
+<context>
+    <name>QObject</name>
+    <message><source>DCT_MOT_DATABASE_FILE_LOCATION</source><translation>Database file location</translation></message>
+    <message><source>DCT_MOT_SYSTEM_ALREADY_EXISTS</source><translation>This system already exists:</translation></message>
+    <message><source>DCT_MOT_DO_YOU_WANT_UPDATE</source><translation>Do you want to update it?</translation></message>
+    <message><source>DCT_MOT_INFORMATION</source><translation>Information</translation></message>
+    <message><source>DCT_MOT_BATTERY_LEVEL_IS_LOW</source><translation>The battery level of the tool is low.</translation></message>
+    <message><source>DCT_MOT_DO_YOU_WANT_CONTINUE</source><translation>Do you want to continue?</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Aborting...</translation></message>
+</context>
+<context>
+    <name>LoadingWheel</name>
+    <message><source>WAIT</source><translation>Wait</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+</context>
+<context>
+    <name>ControllersDbLoadingWheelImportExport</name>
+    <message><source>WAIT</source><translation>Wait</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+</context>
+<context>
+    <name>dbarchiveconfigurationdialog</name>
+    <message><source>DCT_MOT_DATABASE_BACKUP_CONFIGURATION</source><translation>Database archive configuration</translation></message>
+    <message><source>DCT_MOT_ACTIVATE_ARCHIVE_TRIGGER</source><translation>Offer the archive of old results</translation></message>
+    <message><source>DCT_MOT_MONTH</source><translation>month(s)</translation></message>
+    <message><source>DCT_MOT_ARCHIVE_DIRECTORY</source><translation>Archive folder</translation></message>
+    <message><source>DCT_MOT_PURGE_DATABASE</source><translation>Purge the database</translation></message>
+    <message><source>DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED</source><translation>All results and PSets will be deleted.</translation></message>
+    <message><source>DCT_MOT_ARCHIVE_INFO_1</source><translation>The archive will be offered when the database holds results older than %1 months; </translation></message>
+    <message><source>DCT_MOT_ARCHIVE_INFO_2</source><translation>only the results of the last %2 months will be kept in the current database. </translation></message>
+    <message><source>DCT_MOT_ARCHIVE_INFO_3</source><translation>The database is now %3; we recommend keeping it below 1Go.</translation></message>
+</context>
 </TS>

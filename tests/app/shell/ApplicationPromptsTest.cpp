@@ -1,0 +1,225 @@
+// The application's prompts over a real results database: the automatic archive (off, nothing due, refused for the
+// rest of the run, done, failing) and the questions of the transfers and the closing of the configuration window.
+#include "DatabaseCommandsFixture.h"
+
+#include "LogCapture.h"
+#include "LogLevelScope.h"
+
+#include "maintenance/ImportExportTypes.h"
+#include "maintenance/OptnDbArchive.h"
+#include "widgets/ControllersDbLoadingWheelImportExport.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class ApplicationPromptsTest : public DatabaseCommandsFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseCommandsFixture::SetUp();
+        registerMaintenanceMetaTypes();
+        m_mainWindow.show();
+        m_prompts->setMainWindow(&m_mainWindow);
+        m_archives = m_folder.file(QStringLiteral("archives"));
+        QDir().mkpath(m_archives);
+    }
+
+    // Results of two controllers, months old as given, each with a tool row; the old ones with a curve.
+    void results(const QList<int>& monthsOld)
+    {
+        QStringList sql;
+        int n = 0;
+        for (int months : monthsOld) {
+            const int controller = 1 + n % 2;
+            const QString date =
+                QDateTime::currentDateTime().addMonths(-months).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+            sql << QStringLiteral("INSERT OR IGNORE INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES "
+                                  "(%1, 'c%1')")
+                       .arg(controller)
+                << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                  "res_cUniqueIdentifier, res_date) VALUES ('g%1', 'h', %1, %2, '%3')")
+                       .arg(n)
+                       .arg(controller)
+                       .arg(date)
+                << QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                  "tools_resNum, tools_cUniqueIdentifier) VALUES ('g%1', 'h', %1, %2)")
+                       .arg(n)
+                       .arg(controller)
+                << QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
+                                  "curve_resGUIDFirstPart, curve_resGUIDecondPart) VALUES ('k%1', 'h', 'g%1', 'h')")
+                       .arg(n);
+            ++n;
+        }
+        apptest::runSql(loaded(), sql);
+    }
+    void archiveOn(const QString& folder)
+    {
+        ParamOptnDbArchive parameters;
+        parameters.m_bActivateEnableTrigger = true;
+        parameters.m_sArchiveDirectory = folder;
+        m_prompts->setArchiveParameters(&parameters);
+    }
+    int count(const QString& file, const char* table) const
+    {
+        return apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+            .value(0)
+            .toInt();
+    }
+    bool progressShown() const
+    {
+        return !m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>().isEmpty();
+    }
+
+    QWidget m_mainWindow;
+    QString m_archives;
+};
+
+TEST_F(ApplicationPromptsTest, ArchiveSwitchedOffOrNothingDueAsksNothing)
+{
+    results({13, 1});
+    m_prompts->onArchive();
+    EXPECT_FALSE(progressShown());
+
+    {
+        ParamOptnDbArchive parameters;
+        parameters.m_bActivateEnableTrigger = true;
+        parameters.m_uiResultArchive = 24;
+        parameters.m_sArchiveDirectory = m_archives;
+        m_prompts->setArchiveParameters(&parameters);
+    }
+    bool told = false;
+    bool closed = false;
+    {
+        LogLevelScope everything(Loggable::DEBUG1);
+        LogCapture log;
+        m_prompts->onArchive();
+        closed = eventually([&] { return !progressShown(); });
+        told = log.contains("Nothing to archive.");
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(m_script.questions.isEmpty());
+    EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
+}
+
+TEST_F(ApplicationPromptsTest, RefusedArchiveIsNotOfferedAgainDuringTheRun)
+{
+    results({13, 1});
+    archiveOn(m_archives);
+    m_prompts->onArchive();
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    ASSERT_EQ(m_script.questions.size(), 1);
+    EXPECT_EQ(m_script.questions.first(),
+              QStringLiteral(": Archiving of the database is needed, do you want to perform now?"));
+    EXPECT_TRUE(m_script.defaults.first());
+    EXPECT_TRUE(m_prompts->isArchiveRefused());
+
+    m_script.yesAnswers = {true};
+    m_prompts->onArchive();
+    EXPECT_FALSE(progressShown());
+    EXPECT_EQ(m_script.questions.size(), 1);
+    EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
+    EXPECT_EQ(count(loaded(), "Result_table"), 2);
+}
+
+TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMonths)
+{
+    results({13, 8, 1, 14});
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true};
+    m_prompts->onArchive();
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_FALSE(m_prompts->isArchiveRefused());
+
+    const QStringList files = filesIn(m_archives, QStringLiteral("*"));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().startsWith(QStringLiteral("Archive_datas_")));
+    EXPECT_TRUE(OptnDbArchive::archiveDateFromFileName(files.first()).isValid());
+    const QString archive = m_archives + QLatin1Char('/') + files.first();
+    EXPECT_EQ(Datas::getDbTypeFromFile(archive), TYPE_DATABASE_ARCHIVE);
+    struct Case {
+        const char* table;
+        int inArchive;
+        int left;
+    };
+    const Case cases[] = {{"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 3, 4},
+                          {"Controllers_table", 2, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(count(archive, c.table), c.inArchive) << c.table;
+        EXPECT_EQ(count(loaded(), c.table), c.left) << c.table;
+    }
+    EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT res_resNum FROM Result_table")),
+              QVariantList{2});
+}
+
+TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
+{
+    results({13, 1});
+    archiveOn(m_folder.file(QStringLiteral("no/such/folder")));
+    m_script.yesAnswers = {true};
+    m_prompts->onArchive();
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_EQ(count(loaded(), "Result_table"), 2);
+    EXPECT_EQ(count(loaded(), "Tools_table"), 2);
+}
+
+TEST_F(ApplicationPromptsTest, AnArchiveDatabaseIsNeverArchived)
+{
+    results({13, 1});
+    ASSERT_TRUE(Datas::setDbType(loaded(), TYPE_DATABASE_ARCHIVE));
+    archiveOn(m_archives);
+    m_prompts->onArchive();
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_TRUE(m_script.questions.isEmpty());
+    EXPECT_EQ(count(loaded(), "Result_table"), 2);
+}
+
+TEST_F(ApplicationPromptsTest, TransferQuestionsCarryTheirTextsAndTheAnswers)
+{
+    QSignalSpy updates(m_prompts.get(), &ApplicationPrompts::sg_ControllerUpdateAnswer);
+    QSignalSpy battery(m_prompts.get(), &ApplicationPrompts::sg_lowBatteryAnswer);
+    m_script.yesAnswers = {true, false, true};
+    m_prompts->onControllerUpdateRequest(QStringLiteral("Plant/Line 1/Station/C1"));
+    m_prompts->onControllerUpdateRequest(QStringLiteral("Plant/Line 2"));
+    m_prompts->onLowBatteryRequest(berthInfo());
+    auto shown = [](const char* key) { return QCoreApplication::translate("QObject", key); };
+    const QString title = shown("DCT_MOT_INFORMATION") + QStringLiteral(": ");
+    auto update = [&](const char* path) {
+        return title + shown("DCT_MOT_SYSTEM_ALREADY_EXISTS") + QLatin1Char('\n') + QLatin1String(path)
+            + QLatin1Char('\n') + shown("DCT_MOT_DO_YOU_WANT_UPDATE");
+    };
+    EXPECT_EQ(m_script.questions,
+              (QStringList{update("Plant/Line 1/Station/C1"), update("Plant/Line 2"),
+                           title + shown("DCT_MOT_BATTERY_LEVEL_IS_LOW") + QLatin1Char('\n')
+                               + shown("DCT_MOT_DO_YOU_WANT_CONTINUE")}));
+    ASSERT_EQ(updates.count(), 2);
+    EXPECT_TRUE(updates.at(0).first().toBool());
+    EXPECT_FALSE(updates.at(1).first().toBool());
+    ASSERT_EQ(battery.count(), 1);
+    EXPECT_TRUE(battery.first().first().toBool());
+    EXPECT_TRUE(m_script.defaults.first());
+}
+
+TEST_F(ApplicationPromptsTest, ClosingTheConfigurationWindowEndsTheProgramOnlyWithoutAShownMainWindow)
+{
+    for (bool mainShown : {true, false}) {
+        QWidget confWindow;
+        confWindow.show();
+        m_mainWindow.setVisible(mainShown);
+        m_prompts->setConfigurationWindow(&confWindow);
+        QTimer::singleShot(0, m_prompts.get(), &ApplicationPrompts::onConfExit);
+        // Ends a loop that the slot left running; stopped before it could end a later one.
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        fallback.start(200);
+        const int code = QCoreApplication::exec();
+        fallback.stop();
+        EXPECT_EQ(code, mainShown ? 7 : 0) << mainShown;
+        EXPECT_TRUE(confWindow.isHidden());
+    }
+}
+
+} // namespace

@@ -34,6 +34,8 @@ set(rank_resultitems 7)
 set(rank_client 7)
 # The storage of transferred items and the transfers talk to each other through their queues: one rank.
 set(rank_storage 7)
+# The docking-station link sits beside the controller client, under the transfers that hold it.
+set(rank_berth 7)
 set(form_ 0)
 set(form_binary 1)
 set(form_markup 1)

@@ -30,7 +30,7 @@ public:
     QStringList serialPorts() const;
 
     // A copy of the port's berthInfo; false when the port is unknown.
-    Q_INVOKABLE bool getBerthInfo(const QString& port, berthInfo& info) const;
+    Q_INVOKABLE virtual bool getBerthInfo(const QString& port, berthInfo& info) const;
     // The port where the tool with this serial number sits; empty when none.
     Q_INVOKABLE QString findPortOfSerial(const QString& serial) const;
     // Opens the link to the station on the port; true when its tool can be talked to.

@@ -32,9 +32,10 @@ void TransferBerth::setBerthDiscovery(berthDiscovery* discovery)
 {
     m_pBerthClient->setBerthDiscovery(discovery);
     if (discovery) {
-        connect(discovery, &berthDiscovery::sg_berthStatusChanged, this, &TransferBerth::onAddBerth,
-                Qt::UniqueConnection);
-        connect(discovery, &berthDiscovery::sg_addBerth, this, &TransferBerth::onAddBerth, Qt::UniqueConnection);
+        // Queued even in one thread: a connection made from onAddBerth changes the station's state again.
+        const auto queued = static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::QueuedConnection);
+        connect(discovery, &berthDiscovery::sg_berthStatusChanged, this, &TransferBerth::onAddBerth, queued);
+        connect(discovery, &berthDiscovery::sg_addBerth, this, &TransferBerth::onAddBerth, queued);
     }
     connectSourceSignals();
 }

@@ -14,6 +14,7 @@
 #include <QMap>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace berthtest {
@@ -41,6 +42,8 @@ public:
         if (iOffset == failReadAt || iOffset < 0 || iOffset >= m_iCount)
             return static_cast<Enum_DeviceRwResult>(9);
         ++reads;
+        if (onRead)
+            onRead(reads);
         const quint32 number = m_uiOldest + static_cast<quint32>(iOffset);
         storagetest::readBinary(storagetest::tighteningResult(number, guidOf(number), {1}, 0), result);
         return DEVICE_RW_SUCCESS;
@@ -59,6 +62,8 @@ public:
     bool batteryFails = false;
     RhpPositive batteryLevel = 80;
     std::atomic<int> reads{0};
+    // Called on the reading thread after each successful read with the number of reads so far.
+    std::function<void(int)> onRead;
     std::atomic<int> batteryReads{0};
 
 private:

@@ -4,7 +4,9 @@
 // Options: --data-dir <folder> moves the per-user data folder (as KELVO_DATA_DIR does); -nolog writes no log
 // file; --quit-after-start quits once the main window is shown and tells messages on the standard error
 // output instead of boxes (for scripted checks).
+#include "berth/berthInfo.h"
 #include "framework/OXF.h"
+#include "maintenance/ImportExportTypes.h"
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/LogFiles.h"
 #include "shell/StartupStatus.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
         }
     }
     qRegisterMetaType<QSqlDatabase>("QSqlDatabase");
+    qRegisterMetaType<berthInfo>("berthInfo");
+    registerMaintenanceMetaTypes();
 
     auto* app = new KelvoAnalyzerApp(argc, argv);
     // A run that ended by a fatal signal left its logs: they go into a crash archive now.

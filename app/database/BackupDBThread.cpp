@@ -61,4 +61,9 @@ void BackupDBThread::run()
     }
     emit sendPercentage(100, 100);
     m_bSucceeded = true;
+    if (m_bPurge) {
+        if (!datas->deleteAllResults(true))
+            APP_CRITICAL(kUnit, QStringLiteral("purge failed : ") + source);
+        emit databasePurged();
+    }
 }

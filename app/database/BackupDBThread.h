@@ -1,4 +1,5 @@
-// BackupDBThread: copies the loaded results database to a backup file and reports its progress in percent.
+// BackupDBThread: copies the loaded results database to a backup file and reports its progress in percent; asked
+// to, it then purges the results from the loaded database (databasePurged()).
 // The copy reads the file while the thread's own connection holds a read transaction, so that no other
 // connection commits into it half-way; writers wait for the end of the copy.
 // Thread rule: setBackupParameters before start(); run() is the thread's own.
@@ -12,7 +13,12 @@ class BackupDBThread : public QThread {
 
 public:
     BackupDBThread() = default;
-    void setBackupParameters(const QString& backupPath) { m_sBackupPath = backupPath; }
+    // With purge, a completed copy is followed by the deletion of every result of the loaded database.
+    void setBackupParameters(const QString& backupPath, bool purge = false)
+    {
+        m_sBackupPath = backupPath;
+        m_bPurge = purge;
+    }
     const QString& backupPath() const { return m_sBackupPath; }
     // Result of the last run.
     bool succeeded() const { return m_bSucceeded; }
@@ -27,4 +33,5 @@ protected:
 private:
     QString m_sBackupPath;
     bool m_bSucceeded = false;
+    bool m_bPurge = false;
 };

@@ -182,3 +182,15 @@ void LoaderWindow::setControllerNumber(int iCount)
     m_pControllers->setRange(0, qMax(iCount, 0));
     m_pControllers->setValue(0);
 }
+
+void LoaderWindow::setStopButtonVisible(bool bVisible)
+{
+    m_pStop->setVisible(bVisible);
+}
+
+void LoaderWindow::reset()
+{
+    for (QProgressBar* bar : {m_pControllers, m_pTightUnits, m_pItems})
+        bar->setValue(0);
+    m_pRetrievedCount->setText(QStringLiteral("0"));
+}

@@ -30,6 +30,7 @@ public:
     // The controller type whose picture is shown; -1 for the workgroup picture or none.
     int getControllerType() const { return m_iControllerType; }
     bool isWorkgroupShown() const { return m_bWorkgroup; }
+    void setStopButtonVisible(bool bVisible);
 
 public slots:
     void onShow();
@@ -50,6 +51,8 @@ public slots:
     void setTUProgress(bool bIsUpdate);
     void displayLoadInfo(QString sText);
     void setControllerNumber(int iCount);
+    // Clears the counters and the progress bars.
+    void reset();
 
 signals:
     void sg_stopLoading();

@@ -130,6 +130,7 @@ bool OptnDbUpdate::processDb(const QString& path, bool load)
             database.disconnection();
         } else {
             APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
+            result = false;
         }
     }
     if (result && load)

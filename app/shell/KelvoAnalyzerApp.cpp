@@ -4,11 +4,14 @@
 #include "database/Datas.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
+#include "shell/ApplicationPrompts.h"
 #include "shell/ConfDateTime.h"
 #include "shell/ConsoleAsker.h"
 #include "shell/LogFiles.h"
 #include "shell/MainWindow.h"
 #include "shell/StartupDatabases.h"
+#include "transfer/TransferManagerOldDatabase.h"
+#include "utils/FunctionName.h"
 
 #include <QFile>
 #include <QIcon>
@@ -27,6 +30,11 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         m_pOwnAsker.reset(quitsAfterStart(args) ? static_cast<UserAsker*>(new ConsoleAsker) : new UserAsker);
         m_pAsker = m_pOwnAsker.get();
     }
+    m_pPrompts.reset(new ApplicationPrompts(m_pAsker));
+    connect(m_pPrompts.get(), &ApplicationPrompts::sg_ControllerUpdateAnswer, this,
+            &KelvoAnalyzerApp::sg_ControllerUpdateAnswer);
+    connect(m_pPrompts.get(), &ApplicationPrompts::sg_lowBatteryAnswer, this, &KelvoAnalyzerApp::sg_lowBatteryAnswer);
+    connect(m_pPrompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, this, &KelvoAnalyzerApp::sg_doArchiveAnswer);
 
     if (!args.contains(QStringLiteral("-nolog")))
         qInstallMessageHandler(logMessageHandler);
@@ -52,6 +60,9 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     m_pMainWindow->showMaximized();
 
     if (m_pStartup->isOldFormatUpdatePending()) {
+        if (TransferManagerOldDatabase* manager = m_pStartup->oldDatabaseManager())
+            connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, m_pMainWindow, &MainWindow::onUserDBLoaded,
+                    Qt::UniqueConnection);
         m_pStartup->startOldFormatUpdate();
     } else if (!m_status.loadedDatabasePath.isEmpty()) {
         if (Settings* settings = Settings::existingInstance()) {
@@ -63,7 +74,9 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         }
     }
 
+    m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
+    onArchive();
 
     if (quitsAfterStart(args))
         QTimer::singleShot(0, this, &QCoreApplication::quit);
@@ -87,16 +100,47 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
 
 bool KelvoAnalyzerApp::loadArchiveParameters()
 {
-    return ParamOptnDbArchive::loadFromSettings(Settings::existingInstance(), m_archiveParameters);
+    return m_pPrompts->loadArchiveParameters();
 }
 
 void KelvoAnalyzerApp::setArchiveParameters(const ParamOptnDbArchive* parameters)
 {
-    Settings* settings = Settings::existingInstance();
-    if (settings == nullptr || parameters == nullptr)
-        return;
-    m_archiveParameters = *parameters;
-    ParamOptnDbArchive::saveToSettings(settings, m_archiveParameters);
+    m_pPrompts->setArchiveParameters(parameters);
+}
+
+const ParamOptnDbArchive& KelvoAnalyzerApp::archiveParameters() const
+{
+    return m_pPrompts->archiveParameters();
+}
+
+void KelvoAnalyzerApp::onConfExit()
+{
+    m_pPrompts->onConfExit();
+}
+
+void KelvoAnalyzerApp::onDoArchiveRequest()
+{
+    m_pPrompts->onDoArchiveRequest();
+}
+
+void KelvoAnalyzerApp::onRecieveError(int, QString strErrMsg)
+{
+    qCritical().noquote() << QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) + strErrMsg;
+}
+
+void KelvoAnalyzerApp::onControllerUpdateRequest(QString sOldControllerPath)
+{
+    m_pPrompts->onControllerUpdateRequest(sOldControllerPath);
+}
+
+void KelvoAnalyzerApp::onLowBatteryRequest(berthInfo p_berthInfo)
+{
+    m_pPrompts->onLowBatteryRequest(p_berthInfo);
+}
+
+void KelvoAnalyzerApp::onArchive()
+{
+    m_pPrompts->onArchive();
 }
 
 QString KelvoAnalyzerApp::lockFilePath()
@@ -131,6 +175,10 @@ bool KelvoAnalyzerApp::createSingletons()
 void KelvoAnalyzerApp::createMainWindow()
 {
     m_pMainWindow = new MainWindow(nullptr);
+    m_pMainWindow->setAsker(m_pAsker);
+    m_pMainWindow->setPrompts(m_pPrompts.get());
+    m_pMainWindow->setOldDatabaseManager(m_pStartup->oldDatabaseManager());
+    m_pPrompts->setMainWindow(m_pMainWindow);
 }
 
 bool KelvoAnalyzerApp::readStyleSheet(const QString& path, QString& text)

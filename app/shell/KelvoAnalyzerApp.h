@@ -4,6 +4,9 @@
 // Loop thread only.
 #pragma once
 
+#include "utils/AppLog.h"
+
+#include "berth/berthInfo.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "shell/StartupStatus.h"
 
@@ -11,6 +14,7 @@
 
 #include <memory>
 
+class ApplicationPrompts;
 class LocalAccessLevel;
 class MainWindow;
 class QLockFile;
@@ -37,7 +41,8 @@ public:
     // accepted (nothing happens without settings).
     bool loadArchiveParameters();
     void setArchiveParameters(const ParamOptnDbArchive* parameters);
-    const ParamOptnDbArchive& archiveParameters() const { return m_archiveParameters; }
+    const ParamOptnDbArchive& archiveParameters() const;
+    ApplicationPrompts* prompts() const { return m_pPrompts.get(); }
     QString oldDatabasePath() const;
     static bool isTestMode() { return false; }
     // The lock file that keeps a second analyzer from starting on the same data folder.
@@ -49,7 +54,19 @@ public:
     static bool readStyleSheet(const QString& path, QString& text);
 
 signals:
+    void sg_ControllerUpdateAnswer(bool bAccept);
+    void sg_lowBatteryAnswer(bool bAccept);
     void stopThread();
+    void sg_doArchiveAnswer(bool bDoArchive);
+
+public slots:
+    // The questions and the archive run, answered by the prompts (their answers come out as this object's signals).
+    void onConfExit();
+    void onDoArchiveRequest();
+    void onRecieveError(int iErrorType, QString strErrMsg);
+    void onControllerUpdateRequest(QString sOldControllerPath);
+    void onLowBatteryRequest(berthInfo p_berthInfo);
+    void onArchive();
 
 private:
     bool createSingletons();
@@ -63,5 +80,5 @@ private:
     std::unique_ptr<StartupDatabases> m_pStartup;
     MainWindow* m_pMainWindow = nullptr;
     LocalAccessLevel* m_pLocalAccessLevel = nullptr;
-    ParamOptnDbArchive m_archiveParameters;
+    std::unique_ptr<ApplicationPrompts> m_pPrompts;
 };

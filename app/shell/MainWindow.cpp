@@ -5,6 +5,7 @@
 #include "resultwindows/ResultTighteningWindow.h"
 #include "settings/Settings.h"
 #include "shell/AboutDialog.h"
+#include "shell/UserAsker.h"
 #include "shell/ConfDateTime.h"
 #include "shell/LanguageMenu.h"
 #include "shell/MainWindowForm.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->TabResults, &QTabWidget::tabCloseRequested, this, &MainWindow::onDeleteCurrentResultWindow);
     connect(ui->TabResults, &QTabWidget::currentChanged, this, &MainWindow::onSelectResultWindow);
 
+    initDatabaseCommands();
     restoreLayout();
     onNewResultWindow(0);
 }
@@ -332,7 +334,7 @@ void MainWindow::onNewResultWindow(int windowType)
     connect(window, &ResultsWindow::alphabeticalSorted, this, &MainWindow::onAlphabeticalSortFromOtherTree);
     connect(window, &ResultsWindow::changeCSVState, this, &MainWindow::enableCSVExport);
     connect(window, &ResultsWindow::changeConf, this, &MainWindow::changeConf);
-    connect(window, &ResultsWindow::addKelvo3DB, this, &MainWindow::loadKelvo3DB);
+    connect(window, &ResultsWindow::addKelvo3DB, this, &MainWindow::onLoadKelvo3DB);
     connect(window, &ResultsWindow::itemSelected, this, &MainWindow::onItemSelected);
     connect(window, &ResultsWindow::sg_modelChangeFromDelete, this, &MainWindow::onModelChangeFromDelete);
     connect(this, &MainWindow::sg_modelChangeFromDelete, window, &ResultsWindow::onModelChangeFromDeletion);

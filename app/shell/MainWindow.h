@@ -12,7 +12,13 @@
 #include <QMap>
 #include <QStringList>
 
+#include <memory>
+
 class AboutDialog;
+class DbArchiveConfigurationDialog;
+class ApplicationPrompts;
+class TransferManagerOldDatabase;
+class UserAsker;
 class LanguageMenu;
 class MainWindowForm;
 class QAction;
@@ -72,6 +78,56 @@ public slots:
     void onUpdateControllerIP(sSelectionItem item, QString ipAddress);
     void onModelChangeFromDelete();
     void onKillLoadingThread();
+
+    // ---- Database commands (MainWindowDatabase.cpp) -------------------------------------------------------------
+public:
+    // The database size at which the user is warned, and at which an import of controller databases is refused.
+    static constexpr qulonglong kMaxDatabaseSize = 1073741824;
+
+    // Who shows the boxes and file dialogs (message boxes and file dialogs when none is set), who keeps the
+    // archive parameters, and the manager that imports databases of an old format.
+    void setAsker(UserAsker* asker);
+    void setPrompts(ApplicationPrompts* prompts) { m_pPrompts = prompts; }
+    void setOldDatabaseManager(TransferManagerOldDatabase* manager) { m_pOldDatabaseManager = manager; }
+    const QList<QAction*>& recentFileActions() const { return m_qlRecentFileActions; }
+    // Checks the file and loads it in the background, updates it in place or converts it into a fresh database;
+    // false when it cannot be used or converted.
+    bool loadBackupDB(const QString& sFileName);
+    // The backup file proposed by the backup command.
+    static QString backupFileName();
+
+public slots:
+    void onDisplayDBLoaction();
+    void onUserDBLoaded(bool bResult, QString sFileName);
+    void onLoadKelvo3DB(QStringList sPath);
+    void onLoadDefaultDatabase();
+    void onRecentFile();
+    void onLoadDataBase();
+    void onDatabaseArchiveConfiguration();
+    void createDatasBackup();
+    void onMenuArchiveAboutToShow();
+    void onOpenArchive();
+    void onDatabaseSizeWarning(QString strFile, qulonglong iMaxDatabaseSize);
+
+private:
+    void initDatabaseCommands();
+    void buildRecentFileActions();
+    void loadInBackground(const QString& path);
+    // Makes a fresh database and starts the import of the old file into it, when the import can read the file.
+    bool convertOldDatabase(QString path);
+    bool updateOlderDatabase(const QString& path);
+    // Runs the archive configuration dialog modally (a test replaces it); 1 when it was accepted.
+    virtual int runArchiveDialog(DbArchiveConfigurationDialog* dialog);
+    void showLoadError(const QString& path);
+    void startBackup(bool purge);
+    QString archiveDirectory() const;
+
+    std::unique_ptr<UserAsker> m_pOwnAsker;
+    UserAsker* m_pAsker = nullptr;
+    ApplicationPrompts* m_pPrompts = nullptr;
+    TransferManagerOldDatabase* m_pOldDatabaseManager = nullptr;
+    QList<QAction*> m_qlRecentFileActions;
+    // -------------------------------------------------------------------------------------------------------------
 
 protected:
     void closeEvent(QCloseEvent* event) override;

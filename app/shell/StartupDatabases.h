@@ -50,7 +50,10 @@ public:
     int updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
                            QSqlDatabase& templateDb, QString& path);
     bool copyDBToUpdate(QString& path);
-    bool createAutoDatabaseBackup(QString& path, QString& newPath);
+    // A fresh database from the template for the import of path: beside it in Backup/ for another file; for the
+    // default database, the file is moved aside first (path then names it) and the fresh copy takes its place.
+    // False when the move or the copy fails; a failed move copies nothing.
+    static bool createAutoDatabaseBackup(QString& path, QString& newPath);
     bool installVirginResultDB();
     void updateDBIndex();
 

@@ -37,6 +37,11 @@ public:
         return m_opens;
     }
     void start() override { ++started; }
+    void setAnswers(bool updatable, bool opens)
+    {
+        m_updatable = updatable;
+        m_opens = opens;
+    }
     QString opened;
     int started = 0;
 

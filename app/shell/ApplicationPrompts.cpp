@@ -1,0 +1,99 @@
+#include "shell/ApplicationPrompts.h"
+
+#include "maintenance/OptnDbArchive.h"
+#include "settings/Settings.h"
+#include "shell/UserAsker.h"
+#include "widgets/ControllersDbLoadingWheelImportExport.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+QString objectText(const char* key)
+{
+    return QCoreApplication::translate("QObject", key);
+}
+} // namespace
+
+ApplicationPrompts::ApplicationPrompts(UserAsker* asker, QObject* parent) : QObject(parent), m_pAsker(asker) {}
+
+bool ApplicationPrompts::loadArchiveParameters()
+{
+    return ParamOptnDbArchive::loadFromSettings(Settings::existingInstance(), m_archiveParameters);
+}
+
+void ApplicationPrompts::setArchiveParameters(const ParamOptnDbArchive* parameters)
+{
+    Settings* settings = Settings::existingInstance();
+    if (settings == nullptr || parameters == nullptr)
+        return;
+    m_archiveParameters = *parameters;
+    ParamOptnDbArchive::saveToSettings(settings, m_archiveParameters);
+}
+
+void ApplicationPrompts::activateMainWindow()
+{
+    if (m_pMainWindow)
+        m_pMainWindow->activateWindow();
+}
+
+void ApplicationPrompts::onArchive()
+{
+    activateMainWindow();
+    if (!m_archiveParameters.m_bActivateEnableTrigger || m_bArchiveRefused)
+        return;
+
+    auto* run = new OptnDbArchive(nullptr);
+    run->m_param = m_archiveParameters;
+    auto* progress = new ControllersDbLoadingWheelImportExport(m_pMainWindow);
+    progress->setTransfertMode(TRANSFER_ARCHIVE);
+    progress->show();
+
+    connect(progress, &ControllersDbLoadingWheelImportExport::sg_closeRequest, run, &OptnDbArchive::onStopRequest,
+            Qt::DirectConnection);
+    connect(run, &OptnDbArchive::sg_nbDataCountChange, progress,
+            &ControllersDbLoadingWheelImportExport::onNbDataCountChange);
+    connect(run, &OptnDbArchive::sg_nbDataChange, progress, &ControllersDbLoadingWheelImportExport::onNbDataChange);
+    // Queued: the question is asked from inside the run's waiting loop, so the answer reaches a waiting run.
+    connect(run, &OptnDbArchive::sg_doArchiveRequest, this, &ApplicationPrompts::onDoArchiveRequest,
+            Qt::QueuedConnection);
+    connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
+    connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);
+    connect(run, &OptnDbArchive::sg_archiveTerminated, run, &QObject::deleteLater);
+
+    run->processArchive();
+    activateMainWindow();
+}
+
+void ApplicationPrompts::onDoArchiveRequest()
+{
+    const bool yes = m_pAsker->askYesNo(
+        m_pMainWindow, QString(), QStringLiteral("Archiving of the database is needed, do you want to perform now?"),
+        true);
+    if (!yes)
+        m_bArchiveRefused = true;
+    emit sg_doArchiveAnswer(yes);
+}
+
+void ApplicationPrompts::onControllerUpdateRequest(QString sOldControllerPath)
+{
+    const QString text = objectText("DCT_MOT_SYSTEM_ALREADY_EXISTS") + QLatin1Char('\n') + sOldControllerPath
+        + QLatin1Char('\n') + objectText("DCT_MOT_DO_YOU_WANT_UPDATE");
+    emit sg_ControllerUpdateAnswer(
+        m_pAsker->askYesNo(m_pMainWindow, objectText("DCT_MOT_INFORMATION"), text, true));
+}
+
+void ApplicationPrompts::onLowBatteryRequest(berthInfo)
+{
+    const QString text =
+        objectText("DCT_MOT_BATTERY_LEVEL_IS_LOW") + QLatin1Char('\n') + objectText("DCT_MOT_DO_YOU_WANT_CONTINUE");
+    emit sg_lowBatteryAnswer(m_pAsker->askYesNo(nullptr, objectText("DCT_MOT_INFORMATION"), text, false));
+}
+
+void ApplicationPrompts::onConfExit()
+{
+    if (m_pConfWindow)
+        m_pConfWindow->hide();
+    if (!m_pMainWindow || m_pMainWindow->isHidden())
+        QCoreApplication::quit();
+}

@@ -1,0 +1,58 @@
+// ApplicationPrompts: what the application object answers while the program runs: the automatic archive (its
+// parameters, kept in the settings database, and the run offered at the end of start-up and after every transfer,
+// with the question whether to archive now; a refusal holds until the program ends), the questions that transfers
+// ask from their worker threads (update a known system, go on with a low battery), and the closing of the
+// configuration window. The answers go out as signals to the objects waiting for them.
+// Loop thread only: the questions arrive as queued signals on the GUI thread.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "berth/berthInfo.h"
+#include "maintenance/ParamOptnDbArchive.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class UserAsker;
+class QWidget;
+
+class ApplicationPrompts : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ApplicationPrompts(UserAsker* asker, QObject* parent = nullptr);
+
+    void setMainWindow(QWidget* mainWindow) { m_pMainWindow = mainWindow; }
+    void setConfigurationWindow(QWidget* confWindow) { m_pConfWindow = confWindow; }
+
+    // The archive parameters: read from the settings database (false, and the current values kept, when they
+    // cannot be read); replaced and stored when the archive configuration is accepted (nothing happens without
+    // settings).
+    bool loadArchiveParameters();
+    void setArchiveParameters(const ParamOptnDbArchive* parameters);
+    const ParamOptnDbArchive& archiveParameters() const { return m_archiveParameters; }
+    bool isArchiveRefused() const { return m_bArchiveRefused; }
+
+signals:
+    void sg_ControllerUpdateAnswer(bool bAccept);
+    void sg_lowBatteryAnswer(bool bAccept);
+    void sg_doArchiveAnswer(bool bDoArchive);
+
+public slots:
+    void onArchive();
+    void onDoArchiveRequest();
+    void onControllerUpdateRequest(QString sOldControllerPath);
+    void onLowBatteryRequest(berthInfo p_berthInfo);
+    void onConfExit();
+
+private:
+    void activateMainWindow();
+
+    UserAsker* m_pAsker = nullptr;
+    QPointer<QWidget> m_pMainWindow;
+    QPointer<QWidget> m_pConfWindow;
+    ParamOptnDbArchive m_archiveParameters;
+    bool m_bArchiveRefused = false;
+};

@@ -1,0 +1,372 @@
+// MainWindow: the commands of the Database menu: the default, a recent, a chosen or an archived database; the
+// backup; the location; the archive configuration; the size warning; and the end of every load.
+#include "shell/MainWindow.h"
+
+#include "controllerstree/ControllerTreePanel.h"
+#include "database/BackupDBThread.h"
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "discovery/LoaderWindow.h"
+#include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbUpdate.h"
+#include "maintenance/ParamOptnDbArchive.h"
+#include "resultwindows/ResultsWindow.h"
+#include "settings/Settings.h"
+#include "shell/ApplicationPrompts.h"
+#include "shell/MainWindowForm.h"
+#include "shell/StartupDatabases.h"
+#include "shell/UserAsker.h"
+#include "transfer/TransferManagerOldDatabase.h"
+#include "utils/FunctionName.h"
+#include "widgets/DbArchiveConfigurationDialog.h"
+#include "widgets/LoadingWheel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QtDebug>
+
+namespace {
+const QString kDatabaseFilter = QStringLiteral("Database (*.db)");
+
+QString prefix(const char* signature)
+{
+    return QString::fromLatin1(getShortFunctionName(signature));
+}
+
+// Whether the path names the loaded results database (the same file once both are made canonical).
+bool isCurrentDatabase(const QString& path)
+{
+    return StartupDatabases::samePath(path, Datas::getInstance()->getDatabaseLocation());
+}
+} // namespace
+
+void MainWindow::initDatabaseCommands()
+{
+    m_pOwnAsker.reset(new UserAsker);
+    m_pAsker = m_pOwnAsker.get();
+    buildRecentFileActions();
+    connect(ui->actionDefaultFile, &QAction::triggered, this, &MainWindow::onLoadDefaultDatabase);
+    connect(ui->actionDBLocation, &QAction::triggered, this, &MainWindow::onDisplayDBLoaction);
+    connect(Datas::getInstance(), &Datas::userDBLoaded, this, &MainWindow::onUserDBLoaded);
+    connect(ui->menuLoadArchive, &QMenu::aboutToShow, this, &MainWindow::onMenuArchiveAboutToShow);
+    connect(ui->actionBackup, &QAction::triggered, this, &MainWindow::createDatasBackup);
+    connect(ui->actionLoadBackup, &QAction::triggered, this, &MainWindow::onLoadDataBase);
+    connect(ui->actionDatabaseArchiveConfiguration, &QAction::triggered, this,
+            &MainWindow::onDatabaseArchiveConfiguration);
+}
+
+void MainWindow::setAsker(UserAsker* asker)
+{
+    m_pAsker = asker ? asker : m_pOwnAsker.get();
+}
+
+QString MainWindow::backupFileName()
+{
+    return QStringLiteral("datas_") + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
+        + QStringLiteral(".db");
+}
+
+QString MainWindow::archiveDirectory() const
+{
+    return m_pPrompts ? m_pPrompts->archiveParameters().m_sArchiveDirectory
+                      : ParamOptnDbArchive::defaultArchiveDirectory();
+}
+
+void MainWindow::buildRecentFileActions()
+{
+    for (QAction* action : m_qlRecentFileActions) {
+        ui->menuRecentFile->removeAction(action);
+        delete action;
+    }
+    m_qlRecentFileActions.clear();
+    Settings* settings = Settings::existingInstance();
+    if (!settings)
+        return;
+    for (const QString& file : settings->getRecentFiles()) {
+        if (file.isEmpty())
+            continue;
+        auto* action = new QAction(file, this);
+        ui->menuRecentFile->addAction(action);
+        connect(action, &QAction::triggered, this, &MainWindow::onRecentFile);
+        m_qlRecentFileActions.append(action);
+    }
+}
+
+void MainWindow::showLoadError(const QString& path)
+{
+    m_pAsker->critical(tr("DCT_MOT_CANT_LOAD_DATABASE"), tr("DCT_MOT_CANT_LOAD_DATABASE") + QLatin1Char('\n') + path);
+}
+
+void MainWindow::loadInBackground(const QString& path)
+{
+    auto* wheel = new LoadingWheel(this, false);
+    wheel->setText(tr("DCT_MOT_LOADING"));
+    wheel->show();
+    Datas* datas = Datas::getInstance();
+    connect(datas, &Datas::userDBLoaded, wheel, &LoadingWheel::ondestroy);
+    datas->loadUserDataBaseInBackground(path);
+}
+
+// Nothing is made or moved unless the import can take the old file over.
+bool MainWindow::convertOldDatabase(QString path)
+{
+    TransferManagerOldDatabase* manager = m_pOldDatabaseManager;
+    if (!manager || !manager->isUpdatable(path)) {
+        showLoadError(path);
+        return false;
+    }
+    QString fresh;
+    if (!StartupDatabases::createAutoDatabaseBackup(path, fresh)) {
+        showLoadError(path);
+        return false;
+    }
+    if (!m_pAsker->acknowledge(nullptr, tr("DCT_MOT_UPDATE"), tr("DCT_MOT_UPDATE_BACKUP") + QLatin1Char('\n') + fresh))
+        return true;
+    if (!manager->openDataBase(path)) {
+        showLoadError(path);
+        return true;
+    }
+    LoaderWindow* loader = LoaderWindow::getInstance();
+    loader->setControllerNumber(-1);
+    loader->setStopButtonVisible(true);
+    loader->reset();
+    loader->setLoadType(1);
+    Datas::getInstance()->openDataBase(fresh);
+    disconnect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, this, &MainWindow::onUserDBLoaded);
+    connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, this, &MainWindow::onUserDBLoaded,
+            Qt::UniqueConnection);
+    manager->start();
+    return true;
+}
+
+// A usable file of an older version: from 1.0.0.5 on it takes the schema steps in place and is loaded; an older
+// one (or one whose version cannot be read) is converted into a fresh database.
+bool MainWindow::updateOlderDatabase(const QString& path)
+{
+    int version = 0;
+    {
+        GenericDataBase candidate(path, QStringLiteral("QSQLITE"));
+        if (candidate.loadDataBase() && candidate.connection()) {
+            version = candidate.getVersion();
+            candidate.disconnection();
+        }
+    }
+    if (version < 1005)
+        return convertOldDatabase(path);
+    auto* wheel = new LoadingWheel(QApplication::activeWindow() ? QApplication::activeWindow() : this, false);
+    wheel->setText(tr("DCT_MOT_LOADING"));
+    wheel->show();
+    connect(Datas::getInstance(), &Datas::userDBLoaded, wheel, &LoadingWheel::ondestroy);
+    OptnDbUpdate update(nullptr);
+    const bool updated = update.processDb(path, true);
+    if (!updated) {
+        wheel->ondestroy();
+        qWarning().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("Error while updating ") + path;
+    }
+    onUserDBLoaded(updated, path);
+    return true;
+}
+
+void MainWindow::onLoadDefaultDatabase()
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    const QString path = Datas::defaultDataBasePath();
+    if (isCurrentDatabase(path)) {
+        qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("DB already loaded");
+        return;
+    }
+    bool older = false;
+    if (!Datas::getInstance()->checkDataBaseFile(path, older)) {
+        showLoadError(path);
+        return;
+    }
+    if (older)
+        updateOlderDatabase(path);
+    else
+        loadInBackground(path);
+}
+
+void MainWindow::onRecentFile()
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QString path = action->text();
+    if (path.isEmpty())
+        return;
+    if (isCurrentDatabase(path)) {
+        qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("DB already loaded");
+        return;
+    }
+    loadInBackground(path);
+}
+
+void MainWindow::onLoadDataBase()
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    const QString path = m_pAsker->openFileName(this, tr("DCT_MOT_LOAD_DATABASE"),
+                                                QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                                                kDatabaseFilter);
+    if (path.isEmpty())
+        return;
+    if (isCurrentDatabase(path)) {
+        qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("DB already loaded");
+        return;
+    }
+    onDatabaseSizeWarning(path, kMaxDatabaseSize);
+    loadBackupDB(path);
+}
+
+bool MainWindow::loadBackupDB(const QString& sFileName)
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    bool older = false;
+    if (!Datas::getInstance()->checkDataBaseFile(sFileName, older)) {
+        showLoadError(sFileName);
+        return false;
+    }
+    if (!older) {
+        loadInBackground(sFileName);
+        return true;
+    }
+    return updateOlderDatabase(sFileName);
+}
+
+void MainWindow::onMenuArchiveAboutToShow()
+{
+    ui->menuLoadArchive->clear();
+    QDir folder(archiveDirectory());
+    QStringList names = folder.entryList(QStringList{QStringLiteral("*.db")},
+                                         QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
+    OptnDbArchive::sortArchiveFilesByDate(names);
+    for (const QString& name : names) {
+        auto* action = new QAction(this);
+        ui->menuLoadArchive->addAction(action);
+        action->setText(QFileInfo(name).baseName());
+        connect(action, &QAction::triggered, this, &MainWindow::onOpenArchive);
+    }
+}
+
+void MainWindow::onOpenArchive()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        loadBackupDB(archiveDirectory() + QLatin1Char('/') + action->text() + QStringLiteral(".db"));
+}
+
+void MainWindow::onUserDBLoaded(bool bResult, QString sFileName)
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    if (!bResult) {
+        // A failed import has told the user itself.
+        if (!m_pOldDatabaseManager || sender() != m_pOldDatabaseManager)
+            showLoadError(sFileName);
+        return;
+    }
+    Settings* settings = Settings::existingInstance();
+    if (!settings)
+        return;
+    if (sFileName.isEmpty()) {
+        settings->setLastLoadedIsDefaultDB();
+        return;
+    }
+    if (StartupDatabases::samePath(sFileName, Datas::defaultDataBasePath())) {
+        settings->setLastLoadedIsDefaultDB();
+        return;
+    }
+    Datas* datas = Datas::getInstance();
+    const int type = sFileName == datas->getDatabaseLocation() ? datas->getCurrentDbType()
+                                                                : Datas::getDbTypeFromFile(sFileName);
+    if (type == TYPE_DATABASE_CURRENT && settings->addRecentFile(sFileName))
+        buildRecentFileActions();
+}
+
+void MainWindow::startBackup(bool purge)
+{
+    const QString destination = m_pAsker->saveFileName(
+        this, tr("DCT_MOT_BACKUP"), QCoreApplication::applicationDirPath() + QLatin1Char('/') + backupFileName(),
+        kDatabaseFilter);
+    if (destination.isEmpty())
+        return;
+    auto* wheel = new LoadingWheel(this, false);
+    wheel->setText(tr("DCT_MOT_BACKUP"));
+    wheel->show();
+    BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
+    if (!thread) {
+        wheel->ondestroy();
+        return;
+    }
+    thread->wait();
+    thread->setBackupParameters(destination, purge);
+    connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
+    connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
+    thread->start(QThread::InheritPriority);
+}
+
+void MainWindow::createDatasBackup()
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    startBackup(false);
+}
+
+void MainWindow::onLoadKelvo3DB(QStringList sPath)
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    const QString current = Datas::getInstance()->getDatabaseLocation();
+    const qint64 size = current.isEmpty() ? 0 : QFileInfo(current).size();
+    if (size >= static_cast<qint64>(kMaxDatabaseSize)) {
+        const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(size)
+            + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
+            + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
+            + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
+        if (m_pAsker->acknowledge(this, tr("DCT_MOT_DB_TOO_LARGE"), text))
+            startBackup(true);
+        return;
+    }
+    emit loadKelvo3DB(sPath);
+}
+
+void MainWindow::onDatabaseSizeWarning(QString strFile, qulonglong iMaxDatabaseSize)
+{
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    const qint64 size = QFile(strFile).size();
+    if (size < 0 || static_cast<qulonglong>(size) < iMaxDatabaseSize)
+        return;
+    const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(size)
+        + tr("DCT_MOT_MEGA_BYTES") + QStringLiteral("\n (") + tr("DCT_MOT_OVER") + QLatin1Char(' ')
+        + Datas::sizeToMegaBytesText(static_cast<qint64>(iMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
+        + QStringLiteral(")\n ") + tr("DCT_MOT_CONFIGURE_BACKUP");
+    m_pAsker->acknowledge(this, tr("DCT_MOT_DB_TOO_LARGE"), text);
+}
+
+void MainWindow::onDisplayDBLoaction()
+{
+    m_pAsker->acknowledge(this, QCoreApplication::translate("QObject", "DCT_MOT_DATABASE_FILE_LOCATION"),
+                          Datas::getInstance()->getDatabaseLocation());
+}
+
+void MainWindow::onDatabaseArchiveConfiguration()
+{
+    ParamOptnDbArchive parameters;
+    if (m_pPrompts)
+        parameters = m_pPrompts->archiveParameters();
+    std::unique_ptr<DbArchiveConfigurationDialog> dialog(new DbArchiveConfigurationDialog(&parameters, nullptr));
+    if (!m_qlResultWindows.isEmpty()) {
+        if (ControllerTreePanel* panel = m_qlResultWindows.first()->getControllerTreePanel())
+            connect(dialog.get(), &DbArchiveConfigurationDialog::sg_purgeDbFinished, panel,
+                    &ControllerTreePanel::onModelChangeFromDeletion);
+    }
+    if (runArchiveDialog(dialog.get()) == 1 && m_pPrompts)
+        m_pPrompts->setArchiveParameters(&parameters);
+}
+
+int MainWindow::runArchiveDialog(DbArchiveConfigurationDialog* dialog)
+{
+    return dialog->exec();
+}

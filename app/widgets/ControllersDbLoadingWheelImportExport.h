@@ -1,0 +1,50 @@
+// ControllersDbLoadingWheelImportExport: the progress dialog of a database copy job (import, export, archive):
+// frameless and application-modal like the wait dialog, with the rows handled and to handle of the controllers,
+// curves, results and tool rows. Closing it (Escape, the window's close request) asks the job to stop
+// (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy().
+// Loop thread only.
+#pragma once
+
+#include "maintenance/ImportExportTypes.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class ControllersDbLoadingWheelImportExport : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ControllersDbLoadingWheelImportExport(QWidget* parent = nullptr);
+
+    QLabel* messageLabel() const { return m_pLblMSG; }
+    QProgressBar* progressBar() const { return m_pProgressBar; }
+    int transferMode() const { return m_eMode; }
+
+signals:
+    void sg_closeRequest();
+    void sg_abort();
+
+public slots:
+    void setText(QString text);
+    void setTransfertMode(enum_transferMode p_eMode);
+    void onNbDataCountChange(TypeImportExportTable table, int count);
+    void onNbDataChange(TypeImportExportTable table, int count);
+    void launch();
+    void percentage(int iValue, int iMaxValue);
+    void ondestroy();
+    void onAbort();
+    void reject() override;
+
+private:
+    void updateText();
+
+    QLabel* m_pLblMSG = nullptr;
+    QPushButton* m_pBtnAbort = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    int m_nbDataCount[TABLE_COUNT] = {};
+    int m_nbData[TABLE_COUNT] = {};
+    int m_eMode = -1;
+};

@@ -1,0 +1,249 @@
+#include "widgets/DbArchiveConfigurationDialog.h"
+
+#include "database/Datas.h"
+#include "maintenance/ParamOptnDbArchive.h"
+#include "utils/AppLog.h"
+#include "widgets/LoadingWheel.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+QString formText(const char* key)
+{
+    return QCoreApplication::translate("dbarchiveconfigurationdialog", key);
+}
+} // namespace
+
+DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* param, QWidget* parent)
+    : QDialog(parent), m_pParam(param)
+{
+    setObjectName(QStringLiteral("dbarchiveconfigurationdialog"));
+    resize(714, 293);
+    setWindowTitle(formText("DCT_MOT_DATABASE_BACKUP_CONFIGURATION"));
+    auto* layout = new QVBoxLayout(this);
+
+    m_pCbActivate = new QCheckBox(formText("DCT_MOT_ACTIVATE_ARCHIVE_TRIGGER"), this);
+    m_pCbActivate->setObjectName(QStringLiteral("cbActivateArchiveTrigger"));
+    layout->addWidget(m_pCbActivate);
+
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("grpBoxActivateArchiveTrigger"));
+    auto* groupLayout = new QVBoxLayout(group);
+    m_pWdgActivate = new QWidget(group);
+    m_pWdgActivate->setObjectName(QStringLiteral("wdgActivateArchiveTrigger"));
+    groupLayout->addWidget(m_pWdgActivate);
+    auto* monthsLayout = new QVBoxLayout(m_pWdgActivate);
+    m_pLblArchive = new QLabel(m_pWdgActivate);
+    m_pLblArchive->setObjectName(QStringLiteral("lblArchive"));
+    m_pLblArchive->setWordWrap(true);
+    monthsLayout->addWidget(m_pLblArchive);
+    auto* row = new QHBoxLayout();
+    auto* zero = new QLabel(QStringLiteral("0"), m_pWdgActivate);
+    zero->setObjectName(QStringLiteral("label"));
+    row->addWidget(zero);
+    m_pEdMonthKeep = new QLineEdit(m_pWdgActivate);
+    m_pEdMonthKeep->setObjectName(QStringLiteral("edMonthKeep"));
+    m_pEdMonthKeep->setMinimumWidth(40);
+    row->addWidget(m_pEdMonthKeep);
+    auto* keepUnit = new QLabel(formText("DCT_MOT_MONTH"), m_pWdgActivate);
+    keepUnit->setObjectName(QStringLiteral("label_2"));
+    row->addWidget(keepUnit);
+    row->addStretch();
+    m_pEdMonthArchive = new QLineEdit(m_pWdgActivate);
+    m_pEdMonthArchive->setObjectName(QStringLiteral("edMonthArchive"));
+    m_pEdMonthArchive->setMinimumWidth(40);
+    row->addWidget(m_pEdMonthArchive);
+    auto* archiveUnit = new QLabel(formText("DCT_MOT_MONTH"), m_pWdgActivate);
+    archiveUnit->setObjectName(QStringLiteral("label_3"));
+    row->addWidget(archiveUnit);
+    monthsLayout->addLayout(row);
+    m_pSlider = new QSlider(Qt::Horizontal, m_pWdgActivate);
+    m_pSlider->setObjectName(QStringLiteral("sliderBdArchive"));
+    m_pSlider->setProperty("sliderType", QStringLiteral("dbArchive"));
+    monthsLayout->addWidget(m_pSlider);
+    layout->addWidget(group);
+
+    auto* folderGroup = new QGroupBox(formText("DCT_MOT_ARCHIVE_DIRECTORY"), this);
+    folderGroup->setObjectName(QStringLiteral("groupBox"));
+    auto* folderRow = new QHBoxLayout(folderGroup);
+    m_pEdArchiveDirectory = new QLineEdit(folderGroup);
+    m_pEdArchiveDirectory->setObjectName(QStringLiteral("lineEditArchiveDirectory"));
+    folderRow->addWidget(m_pEdArchiveDirectory);
+    m_pBtnOpenArchiveDir = new QPushButton(folderGroup);
+    m_pBtnOpenArchiveDir->setObjectName(QStringLiteral("btnOpenArchiveDir"));
+    m_pBtnOpenArchiveDir->setIcon(QIcon(QStringLiteral(":/img/icones/folder.png")));
+    folderRow->addWidget(m_pBtnOpenArchiveDir);
+    layout->addWidget(folderGroup);
+
+    auto* bottom = new QHBoxLayout();
+    m_pBtnPurge = new QPushButton(QIcon(QStringLiteral(":/img/icones/repair.png")), formText("DCT_MOT_PURGE_DATABASE"),
+                                  this);
+    m_pBtnPurge->setObjectName(QStringLiteral("btnPurgeCurrentDb"));
+    bottom->addWidget(m_pBtnPurge);
+    bottom->addStretch();
+    m_pButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    m_pButtonBox->setObjectName(QStringLiteral("buttonBox"));
+    bottom->addWidget(m_pButtonBox);
+    layout->addLayout(bottom);
+    connect(m_pButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_pButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    m_pCbActivate->setChecked(m_pParam->m_bActivateEnableTrigger);
+    connect(m_pCbActivate, &QCheckBox::clicked, this, &DbArchiveConfigurationDialog::onActivateArchiveTriggerClicked);
+    connect(m_pSlider, &QSlider::valueChanged, this, &DbArchiveConfigurationDialog::onSliderBdArchiveValueChanged);
+    m_pEdMonthKeep->setValidator(new QIntValidator(0, 65535, this));
+    m_pEdMonthArchive->setValidator(new QIntValidator(0, 65535, this));
+    connect(m_pEdMonthKeep, &QLineEdit::editingFinished, this,
+            &DbArchiveConfigurationDialog::onMonthKeepEditingFinished);
+    connect(m_pEdMonthArchive, &QLineEdit::editingFinished, this,
+            &DbArchiveConfigurationDialog::onMonthArchiveEditingFinished);
+    updateSlider();
+    updateMonthEdits();
+    updateArchiveDirectory();
+    updateArchiveInfo();
+    connect(m_pBtnOpenArchiveDir, &QPushButton::clicked, this, &DbArchiveConfigurationDialog::onArchiveDirClicked);
+    connect(m_pEdArchiveDirectory, &QLineEdit::editingFinished, this,
+            &DbArchiveConfigurationDialog::onArchiveDirectoryEditingFinished);
+    connect(m_pBtnPurge, &QPushButton::clicked, this, &DbArchiveConfigurationDialog::onPurgeCurrentDbClicked);
+    m_pWdgActivate->setEnabled(m_pParam->m_bActivateEnableTrigger);
+}
+
+DbArchiveConfigurationDialog::~DbArchiveConfigurationDialog() = default;
+
+QString DbArchiveConfigurationDialog::sizeText(qint64 bytes)
+{
+    if (bytes >= (qint64(1) << 30))
+        return QString::number(bytes >> 30) + QStringLiteral("Go");
+    if (bytes >= (qint64(1) << 20))
+        return QString::number(bytes >> 20) + QStringLiteral("Mo");
+    if (bytes >= 1024)
+        return QString::number(bytes >> 10) + QStringLiteral("Ko");
+    return bytes > 0 ? QString::number(bytes) : QString();
+}
+
+void DbArchiveConfigurationDialog::updateSlider()
+{
+    m_pSlider->setRange(0, static_cast<int>(m_pParam->m_uiResultArchive));
+    m_pSlider->setValue(static_cast<int>(m_pParam->m_uiResultKeep));
+}
+
+void DbArchiveConfigurationDialog::updateMonthEdits()
+{
+    m_pEdMonthKeep->setText(QString::number(m_pParam->m_uiResultKeep));
+    m_pEdMonthArchive->setText(QString::number(m_pParam->m_uiResultArchive));
+}
+
+void DbArchiveConfigurationDialog::updateArchiveDirectory()
+{
+    m_pEdArchiveDirectory->setText(m_pParam->m_sArchiveDirectory);
+}
+
+void DbArchiveConfigurationDialog::updateArchiveInfo()
+{
+    qint64 size = 0;
+    if (Datas* datas = Datas::getInstance())
+        size = QFileInfo(datas->getDatabaseLocation()).size();
+    const QString text = formText("DCT_MOT_ARCHIVE_INFO_1") + formText("DCT_MOT_ARCHIVE_INFO_2")
+        + formText("DCT_MOT_ARCHIVE_INFO_3");
+    m_pLblArchive->setText(
+        text.arg(m_pParam->m_uiResultArchive).arg(m_pParam->m_uiResultKeep).arg(sizeText(size)));
+}
+
+void DbArchiveConfigurationDialog::onActivateArchiveTriggerClicked(bool p_bChecked)
+{
+    m_pParam->m_bActivateEnableTrigger = p_bChecked;
+    m_pWdgActivate->setEnabled(p_bChecked);
+}
+
+void DbArchiveConfigurationDialog::onSliderBdArchiveValueChanged(int p_nResultKeep)
+{
+    m_pParam->m_uiResultKeep = static_cast<quint32>(p_nResultKeep);
+    updateMonthEdits();
+    updateArchiveInfo();
+}
+
+void DbArchiveConfigurationDialog::onMonthKeepEditingFinished()
+{
+    const quint32 keep = m_pEdMonthKeep->text().toUInt();
+    if (keep <= m_pParam->m_uiResultArchive) {
+        m_pParam->m_uiResultKeep = keep;
+        updateSlider();
+        updateArchiveInfo();
+        return;
+    }
+    warnIncorrectInput(QStringLiteral("The input value is incorrect, the number of months to keep must be less than "
+                                      "the number of months that triggers archiving."));
+    m_pEdMonthKeep->setText(QString::number(m_pParam->m_uiResultKeep));
+}
+
+void DbArchiveConfigurationDialog::onMonthArchiveEditingFinished()
+{
+    const quint32 archive = m_pEdMonthArchive->text().toUInt();
+    if (archive >= m_pParam->m_uiResultKeep) {
+        m_pParam->m_uiResultArchive = archive;
+        updateSlider();
+        updateArchiveInfo();
+        return;
+    }
+    warnIncorrectInput(QStringLiteral(
+        "The input value is incorrect, the triggers archiving must exceed the number of months to keep."));
+    m_pEdMonthArchive->setText(QString::number(m_pParam->m_uiResultArchive));
+}
+
+void DbArchiveConfigurationDialog::warnIncorrectInput(const QString& text)
+{
+    QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Ok);
+}
+
+void DbArchiveConfigurationDialog::onArchiveDirClicked()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Open Directory"), m_pParam->m_sArchiveDirectory,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    m_pParam->m_sArchiveDirectory = folder;
+    updateArchiveDirectory();
+}
+
+void DbArchiveConfigurationDialog::onArchiveDirectoryEditingFinished()
+{
+    m_pParam->m_sArchiveDirectory = m_pEdArchiveDirectory->text();
+}
+
+void DbArchiveConfigurationDialog::onPurgeCurrentDbClicked()
+{
+    APP_DEBUG("DbArchiveConfigurationDialog", QString());
+    if (QMessageBox::information(nullptr, formText("DCT_MOT_PURGE_DATABASE"),
+                                 formText("DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED"),
+                                 QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    purgeCurrentDb();
+}
+
+void DbArchiveConfigurationDialog::purgeCurrentDb()
+{
+    auto* wheel = new LoadingWheel(this, false);
+    wheel->setText(formText("DCT_MOT_PURGE_DATABASE"));
+    wheel->show();
+    QThread* worker = QThread::create([] { Datas::getInstance()->deleteAllResults(true); });
+    connect(worker, &QThread::finished, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+    connect(worker, &QThread::finished, wheel, &LoadingWheel::ondestroy);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start(QThread::InheritPriority);
+}

@@ -1,0 +1,66 @@
+// DbArchiveConfigurationDialog: edits the automatic archive parameters in place: the switch, the months kept
+// (never more than the months that make an archive due, a slider between 0 and those), the archive folder (typed
+// or chosen), with an explanation that shows the size of the loaded results database; and purges the loaded
+// database on request (sg_purgeDbFinished() when the purge has ended, whatever its outcome).
+// Loop thread only; the purge runs on a thread of its own behind a wait dialog.
+#pragma once
+
+#include <QDialog>
+
+class ParamOptnDbArchive;
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+class DbArchiveConfigurationDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    DbArchiveConfigurationDialog(ParamOptnDbArchive* param, QWidget* parent = nullptr);
+    ~DbArchiveConfigurationDialog() override;
+
+    // The size text of the explanation: whole Go, Mo or Ko, or the bytes without unit; empty for 0.
+    static QString sizeText(qint64 bytes);
+    QLabel* infoLabel() const { return m_pLblArchive; }
+    QWidget* monthsWidget() const { return m_pWdgActivate; }
+
+    // Runs the purge of the loaded database without asking first.
+    void purgeCurrentDb();
+
+signals:
+    void sg_purgeDbFinished();
+
+public slots:
+    void onMonthKeepEditingFinished();
+    void onMonthArchiveEditingFinished();
+    void onSliderBdArchiveValueChanged(int p_nResultKeep);
+    void onArchiveDirClicked();
+    void onPurgeCurrentDbClicked();
+    void onArchiveDirectoryEditingFinished();
+    void onActivateArchiveTriggerClicked(bool p_bChecked);
+
+protected:
+    // The refusal of an out-of-order month count (a warning box).
+    virtual void warnIncorrectInput(const QString& text);
+
+private:
+    void updateSlider();
+    void updateMonthEdits();
+    void updateArchiveDirectory();
+    void updateArchiveInfo();
+
+    ParamOptnDbArchive* m_pParam = nullptr;
+    QCheckBox* m_pCbActivate = nullptr;
+    QWidget* m_pWdgActivate = nullptr;
+    QLabel* m_pLblArchive = nullptr;
+    QLineEdit* m_pEdMonthKeep = nullptr;
+    QLineEdit* m_pEdMonthArchive = nullptr;
+    QSlider* m_pSlider = nullptr;
+    QLineEdit* m_pEdArchiveDirectory = nullptr;
+    QPushButton* m_pBtnOpenArchiveDir = nullptr;
+    QPushButton* m_pBtnPurge = nullptr;
+    QDialogButtonBox* m_pButtonBox = nullptr;
+};

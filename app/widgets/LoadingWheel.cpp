@@ -1,0 +1,132 @@
+#include "widgets/LoadingWheel.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace {
+QString formText(const char* key)
+{
+    return QCoreApplication::translate("LoadingWheel", key);
+}
+
+const char* const kAbortStyle = "QPushButton\n{\nbackground-color: rgba(255, 255, 255, 255);\nborder:2px solid red;\n"
+                                "border-radius: 5px;\nfont-weight: bold\n}\n\nQPushButton::hover\n{\n"
+                                "background-color: rgba(255, 0, 0, 200);\n}";
+
+void setBusy(QProgressBar* bar)
+{
+    bar->setMaximum(0);
+    bar->setMinimum(0);
+    bar->setValue(-1);
+}
+} // namespace
+
+LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m_pForm(new Form)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("LoadingWheel"));
+    setWindowFlags(Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(200, 126);
+    setMinimumSize(60, 48);
+    setMaximumSize(200, 254);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setWindowTitle(formText("WAIT"));
+
+    m_pForm->verticalLayout = new QVBoxLayout(this);
+    m_pForm->verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    m_pForm->verticalLayout->setSpacing(0);
+    m_pForm->verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    QLabel* label = m_pForm->lblMSG = new QLabel(this);
+    label->setObjectName(QStringLiteral("lblMSG"));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    label->setMinimumHeight(80);
+    QFont labelFont = label->font();
+    labelFont.setPointSize(20);
+    labelFont.setBold(true);
+    labelFont.setWeight(75);
+    label->setFont(labelFont);
+    label->setAlignment(Qt::AlignCenter);
+    label->setProperty("lblType", formText("wheelInfo"));
+    m_pForm->verticalLayout->addWidget(label);
+
+    QPushButton* button = m_pForm->pBtnAbort = new QPushButton(this);
+    button->setObjectName(QStringLiteral("pBtnAbort"));
+    button->setMinimumHeight(30);
+    button->setMaximumHeight(30);
+    QFont buttonFont = button->font();
+    buttonFont.setBold(true);
+    buttonFont.setWeight(75);
+    button->setFont(buttonFont);
+    button->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
+    button->setIconSize(QSize(25, 25));
+    button->setText(formText("DCT_MOT_ABORT"));
+    button->setStyleSheet(QString::fromLatin1(kAbortStyle));
+    m_pForm->verticalLayout->addWidget(button);
+
+    QProgressBar* bar = m_pForm->progressBar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("progressBar"));
+    setBusy(bar);
+    bar->setTextVisible(false);
+    m_pForm->verticalLayout->addWidget(bar);
+
+    label->setText(QString());
+    button->setVisible(showAbort);
+    connect(button, &QPushButton::clicked, this, &LoadingWheel::onAbort);
+    connect(button, &QPushButton::clicked, this, &LoadingWheel::sg_abort);
+}
+
+LoadingWheel::~LoadingWheel()
+{
+    delete m_pForm;
+}
+
+QLabel* LoadingWheel::messageLabel() const
+{
+    return m_pForm->lblMSG;
+}
+
+QPushButton* LoadingWheel::abortButton() const
+{
+    return m_pForm->pBtnAbort;
+}
+
+QProgressBar* LoadingWheel::progressBar() const
+{
+    return m_pForm->progressBar;
+}
+
+void LoadingWheel::setText(QString text)
+{
+    QFont font;
+    font.setPixelSize(20);
+    setMinimumWidth(qMax(200, QFontMetrics(font).horizontalAdvance(text)));
+    m_pForm->lblMSG->setText(text);
+}
+
+void LoadingWheel::percentage(int iValue, int iMaxValue)
+{
+    m_pForm->progressBar->setMaximum(iMaxValue);
+    m_pForm->progressBar->setMinimum(0);
+    m_pForm->progressBar->setValue(iValue);
+}
+
+void LoadingWheel::onAbort()
+{
+    m_pForm->lblMSG->setText(QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
+    setBusy(m_pForm->progressBar);
+}
+
+void LoadingWheel::ondestroy()
+{
+    hide();
+    delete this;
+}

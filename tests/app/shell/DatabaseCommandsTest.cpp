@@ -1,0 +1,311 @@
+// The Database menu of the main window over a real start-up in a temporary data folder: choosing the loaded file
+// again, the size warning and the refused import, the archive menu, the recent files after a load, databases of
+// older versions updated in place or converted, the backup, and the archive configuration.
+#include "DatabaseCommandsFixture.h"
+
+#include "database/BackupDBThread.h"
+#include "discovery/LoaderWindow.h"
+#include "maintenance/OptnDbArchive.h"
+#include "shell/MainWindowForm.h"
+#include "widgets/DbArchiveConfigurationDialog.h"
+#include "widgets/LoadingWheel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+class DatabaseCommandsTest : public DatabaseCommandsFixture {};
+
+TEST_F(DatabaseCommandsTest, ChoosingTheLoadedFileAgainDoesNothingVisible)
+{
+    MainWindow& w = window();
+    const QString current = loaded();
+    ASSERT_TRUE(StartupDatabases::samePath(current, defaultPath()));
+    const QString viaParent = dataBases() + QStringLiteral("/../DataBases/datas.db");
+    QFile::link(dataBases(), m_folder.file(QStringLiteral("linked")));
+    const QString viaLink = m_folder.file(QStringLiteral("linked/datas.db"));
+
+    QSignalSpy loads(Datas::getInstance(), &Datas::userDBLoaded);
+    w.onLoadDefaultDatabase();
+    for (const QString& path : {current, viaParent, viaLink}) {
+        m_script.files.push_back(path);
+        w.onLoadDataBase();
+        QAction recent(path, nullptr);
+        QObject::connect(&recent, &QAction::triggered, &w, &MainWindow::onRecentFile);
+        recent.trigger();
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(loads.count(), 0);
+    EXPECT_EQ(m_script.boxCount(), 0) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
+    EXPECT_EQ(loaded(), current);
+
+    // Paths compare exactly: another letter case names another file (none here), which cannot be loaded.
+    const QString otherCase = dataBases() + QStringLiteral("/DATAS.db");
+    m_script.files.push_back(otherCase);
+    w.onLoadDataBase();
+    ASSERT_EQ(m_script.criticals.size(), 1);
+    EXPECT_TRUE(m_script.criticals.first().endsWith(otherCase)) << m_script.criticals.first().toStdString();
+}
+
+TEST_F(DatabaseCommandsTest, SizeWarningFromOneGibibyteOnWithSizeAndLimitTexts)
+{
+    MainWindow& w = window();
+    struct Case {
+        qint64 size;
+        const char* sizeText; // null: no warning
+    };
+    const Case cases[] = {{1073741823, nullptr}, {1073741824, "1024.0"}, {1610612736, "1536.0"}, {1074266112, "1024.512"}};
+    for (const Case& c : cases) {
+        const QString file = m_folder.file(QStringLiteral("big_%1.db").arg(c.size));
+        {
+            QFile sparse(file);
+            ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(c.size));
+        }
+        m_script.acknowledged.clear();
+        w.onDatabaseSizeWarning(file, MainWindow::kMaxDatabaseSize);
+        if (!c.sizeText) {
+            EXPECT_TRUE(m_script.acknowledged.isEmpty()) << c.size;
+            continue;
+        }
+        ASSERT_EQ(m_script.acknowledged.size(), 1) << c.size;
+        EXPECT_EQ(m_script.acknowledged.first(),
+                  QStringLiteral("DCT_MOT_DB_TOO_LARGE: DCT_MOT_DB_FILE_IS %1DCT_MOT_MEGA_BYTES\n (DCT_MOT_OVER "
+                                 "1024.0DCT_MOT_MEGA_BYTES)\n DCT_MOT_CONFIGURE_BACKUP")
+                      .arg(QLatin1String(c.sizeText)));
+    }
+    w.onDatabaseSizeWarning(m_folder.file(QStringLiteral("missing.db")), MainWindow::kMaxDatabaseSize);
+
+    // Chosen through the load command, the warning comes first; this file then cannot be used.
+    m_script.acknowledged.clear();
+    m_script.files.push_back(m_folder.file(QStringLiteral("big_1610612736.db")));
+    w.onLoadDataBase();
+    EXPECT_EQ(m_script.acknowledged.size(), 1);
+    EXPECT_EQ(m_script.criticals.size(), 1);
+}
+
+TEST_F(DatabaseCommandsTest, ImportIsRefusedFromOneGibibyteOnWithTheBackupAndPurgeOffer)
+{
+    MainWindow& w = window();
+    QSignalSpy imports(&w, &MainWindow::loadKelvo3DB);
+    const QStringList files{QStringLiteral("/tmp/controller.db")};
+    w.onLoadKelvo3DB(files);
+    ASSERT_EQ(imports.count(), 1);
+    EXPECT_EQ(imports.first().first().toStringList(), files);
+
+    // The loaded file grows to the limit (the extra bytes lie past the database's pages).
+    {
+        QFile file(loaded());
+        ASSERT_TRUE(file.resize(1073741824));
+    }
+    m_script.okAnswers = {false, true};
+    w.onLoadKelvo3DB(files);
+    w.onLoadKelvo3DB(files);
+    EXPECT_EQ(imports.count(), 1);
+    ASSERT_EQ(m_script.acknowledged.size(), 2);
+    EXPECT_EQ(m_script.acknowledged.first(),
+              QStringLiteral("DCT_MOT_DB_TOO_LARGE: DCT_MOT_DB_FILE_IS 1024.0DCT_MOT_MEGA_BYTES\n"
+                             "DCT_MOT_AUTHORIZED_LIMIT_IS 1024.0DCT_MOT_MEGA_BYTES\nDCT_MOT_BACKUP_AND_PURGE_QUESTION"));
+    // Only the accepted offer asks where the backup goes (none chosen here: nothing is copied).
+    ASSERT_EQ(m_script.fileDialogs.size(), 1);
+    EXPECT_TRUE(m_script.fileDialogs.first().startsWith(QStringLiteral("DCT_MOT_BACKUP Database (*.db) ")));
+}
+
+TEST_F(DatabaseCommandsTest, BackupCopiesTheLoadedFileAndThePurgeEmptiesItAfterwards)
+{
+    MainWindow& w = window();
+    apptest::runSql(loaded(), {QStringLiteral("INSERT INTO Factory_table VALUES ('f', '')"),
+                               QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum, res_cUniqueIdentifier, res_date) VALUES ('a', 'b', 1, 7, "
+                                              "'2024-01-01T00:00:00')"),
+                               QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resNum) VALUES "
+                                              "('a', 1)")});
+    const QString backup = m_folder.file(QStringLiteral("backup.db"));
+    m_script.files.push_back(backup);
+    BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
+    QSignalSpy finished(thread, &QThread::finished);
+    w.createDatasBackup();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Result_table");
+    EXPECT_EQ(apptest::selectColumn(backup, count).value(0).toInt(), 1);
+    EXPECT_EQ(apptest::selectColumn(loaded(), count).value(0).toInt(), 1);
+    EXPECT_TRUE(eventually([&] { return w.findChildren<LoadingWheel*>().isEmpty(); }));
+
+    const QString purged = m_folder.file(QStringLiteral("purged.db"));
+    thread->setBackupParameters(purged, true);
+    QSignalSpy purges(thread, &BackupDBThread::databasePurged);
+    thread->start();
+    ASSERT_TRUE(thread->wait(20000));
+    EXPECT_EQ(purges.count(), 1);
+    EXPECT_EQ(apptest::selectColumn(purged, count).value(0).toInt(), 1);
+    for (const char* table : {"Result_table", "Tools_table"})
+        EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+                      .value(0)
+                      .toInt(),
+                  0)
+            << table;
+    EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM Factory_table")).value(0).toInt(), 1);
+}
+
+TEST_F(DatabaseCommandsTest, ArchiveMenuListsNewestFirstWithoutTheExtension)
+{
+    const QString folder = m_folder.file(QStringLiteral("archives"));
+    QDir().mkpath(folder);
+    for (const char* name : {"Archive_datas_01_02_2024_10_00_00.db", "plain.db", "Archive_datas_15_03_2024_09_30_00.db",
+                             "Archive_line2_31_12_2023_23_59_59.db", "notes.txt"})
+        shelltest::writeFile(folder + QLatin1Char('/') + QLatin1String(name), QByteArray("x"));
+    ParamOptnDbArchive parameters;
+    parameters.m_sArchiveDirectory = folder;
+    m_prompts->setArchiveParameters(&parameters);
+
+    MainWindow& w = window();
+    w.onMenuArchiveAboutToShow();
+    w.onMenuArchiveAboutToShow();
+    QStringList texts;
+    for (QAction* action : w.form()->menuLoadArchive->actions())
+        texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"Archive_datas_15_03_2024_09_30_00", "Archive_datas_01_02_2024_10_00_00",
+                                  "Archive_line2_31_12_2023_23_59_59", "plain"}));
+
+    // An entry opens its file from the archive folder (here one that is no database).
+    w.form()->menuLoadArchive->actions().last()->trigger();
+    ASSERT_EQ(m_script.criticals.size(), 1);
+    EXPECT_TRUE(m_script.criticals.first().endsWith(folder + QStringLiteral("/plain.db")));
+}
+
+TEST_F(DatabaseCommandsTest, ALoadedCurrentDatabaseJoinsTheRecentFilesAndAnArchiveDoesNot)
+{
+    MainWindow& w = window();
+    const QString other = currentFile(QStringLiteral("other.db"));
+    const QString archive = currentFile(QStringLiteral("archive.db"));
+    ASSERT_TRUE(Datas::setDbType(archive, TYPE_DATABASE_ARCHIVE));
+
+    ASSERT_TRUE(loadsAfter([&] { EXPECT_TRUE(w.loadBackupDB(other)); }));
+    EXPECT_EQ(loaded(), other);
+    EXPECT_EQ(Settings::getInstance()->getRecentFiles(), QStringList{other});
+    ASSERT_EQ(w.recentFileActions().size(), 1);
+    EXPECT_EQ(w.recentFileActions().first()->text(), other);
+    EXPECT_TRUE(w.form()->menuRecentFile->actions().contains(w.recentFileActions().first()));
+
+    ASSERT_TRUE(loadsAfter([&] { EXPECT_TRUE(w.loadBackupDB(archive)); }));
+    EXPECT_EQ(loaded(), archive);
+    EXPECT_EQ(Settings::getInstance()->getRecentFiles(), QStringList{other});
+    EXPECT_EQ(w.recentFileActions().size(), 1);
+
+    // The default database is remembered as the last one, not as a recent file.
+    ASSERT_TRUE(loadsAfter([&] { w.onLoadDefaultDatabase(); }));
+    EXPECT_EQ(loaded(), defaultPath());
+    EXPECT_EQ(Settings::getInstance()->getRecentFiles(), QStringList{other});
+    EXPECT_TRUE(eventually([&] { return w.findChildren<LoadingWheel*>().isEmpty(); }));
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedInPlaceAndOlderOnesConverted)
+{
+    MainWindow& w = window();
+    const int current = versionOf(defaultPath());
+    for (int version : {1005, 1006, 1007, 1008}) {
+        const QString file = m_folder.file(QStringLiteral("user_%1.db").arg(version));
+        resultsFile(file, version);
+        ASSERT_TRUE(loadsAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); })) << version;
+        EXPECT_EQ(versionOf(file), current) << version;
+        EXPECT_EQ(loaded(), file) << version;
+        EXPECT_EQ(controllerNames(file), QStringList{"line 7"}) << version;
+    }
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+
+    // Too old for the steps: a fresh database, shown before the import of the old one starts.
+    const QString old = m_folder.file(QStringLiteral("user_1004.db"));
+    resultsFile(old, 1004);
+    EXPECT_TRUE(w.loadBackupDB(old));
+    ASSERT_EQ(m_script.acknowledged.size(), 1);
+    const QString fresh = m_script.acknowledged.first().section(QLatin1Char('\n'), 1);
+    EXPECT_EQ(m_script.acknowledged.first(), QStringLiteral("DCT_MOT_UPDATE: DCT_MOT_UPDATE_BACKUP\n") + fresh);
+    EXPECT_TRUE(fresh.endsWith(QStringLiteral("/Backup/user_1004_Updated.db"))) << fresh.toStdString();
+    EXPECT_EQ(m_manager.opened, old);
+    EXPECT_EQ(m_manager.started, 1);
+    EXPECT_EQ(loaded(), fresh);
+    EXPECT_EQ(versionOf(old), 1004);
+    LoaderWindow::deleteInstance();
+}
+
+TEST_F(DatabaseCommandsTest, AnOldDefaultDatabaseIsCheckedBeforeAnythingIsMoved)
+{
+    MainWindow& w = window();
+    const QString other = currentFile(QStringLiteral("other.db"));
+    ASSERT_TRUE(loadsAfter([&] { w.loadBackupDB(other); }));
+    resultsFile(defaultPath(), 1004);
+
+    m_manager.setAnswers(false, true);
+    w.onLoadDefaultDatabase();
+    ASSERT_EQ(m_script.criticals.size(), 1);
+    EXPECT_EQ(versionOf(defaultPath()), 1004);
+    EXPECT_EQ(controllerNames(defaultPath()), QStringList{"line 7"});
+    EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
+    EXPECT_EQ(loaded(), other);
+
+    m_manager.setAnswers(true, true);
+    w.onLoadDefaultDatabase();
+    const QStringList aside = filesIn(dataBases(), QStringLiteral("datasOld_*"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(m_manager.opened, dataBases(aside.first()));
+    EXPECT_EQ(controllerNames(dataBases(aside.first())), QStringList{"line 7"});
+    EXPECT_EQ(loaded(), defaultPath());
+    EXPECT_EQ(versionOf(defaultPath()), versionOf(Datas::templateDataBasePath()));
+    LoaderWindow::deleteInstance();
+}
+
+TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptForAFailedImport)
+{
+    MainWindow& w = window();
+    const QString broken = m_folder.file(QStringLiteral("broken.db"));
+    shelltest::writeFile(broken, QByteArray("not a database"));
+    EXPECT_FALSE(w.loadBackupDB(broken));
+    w.onUserDBLoaded(false, QStringLiteral("/x/failed.db"));
+    QObject::connect(&m_manager, &TransferManagerOldDatabase::sg_userDBLoaded, &w, &MainWindow::onUserDBLoaded);
+    emit m_manager.sg_userDBLoaded(false, QStringLiteral("/x/import.db"));
+    EXPECT_EQ(m_script.criticals,
+              (QStringList{"DCT_MOT_CANT_LOAD_DATABASE: DCT_MOT_CANT_LOAD_DATABASE\n" + broken,
+                           "DCT_MOT_CANT_LOAD_DATABASE: DCT_MOT_CANT_LOAD_DATABASE\n/x/failed.db"}));
+    m_script.files.push_back(QString());
+    w.onLoadDataBase();
+    EXPECT_EQ(m_script.criticals.size(), 2);
+}
+
+// The configuration dialog as the user leaves it: accepted with new values, or cancelled.
+class ArchiveDialogWindow : public MainWindow {
+public:
+    int answer = 0;
+    int runArchiveDialog(DbArchiveConfigurationDialog* dialog) override
+    {
+        dialog->findChild<QCheckBox*>(QStringLiteral("cbActivateArchiveTrigger"))->click();
+        auto* keep = dialog->findChild<QLineEdit*>(QStringLiteral("edMonthKeep"));
+        keep->setText(QStringLiteral("3"));
+        emit keep->editingFinished();
+        return answer;
+    }
+};
+
+TEST_F(DatabaseCommandsTest, ArchiveConfigurationIsStoredOnlyWhenAccepted)
+{
+    ArchiveDialogWindow w;
+    w.setPrompts(m_prompts.get());
+    w.onDatabaseArchiveConfiguration();
+    EXPECT_FALSE(m_prompts->archiveParameters().m_bActivateEnableTrigger);
+    EXPECT_EQ(m_prompts->archiveParameters().m_uiResultKeep, 6u);
+
+    w.answer = 1;
+    w.onDatabaseArchiveConfiguration();
+    EXPECT_TRUE(m_prompts->archiveParameters().m_bActivateEnableTrigger);
+    EXPECT_EQ(m_prompts->archiveParameters().m_uiResultKeep, 3u);
+    ParamOptnDbArchive stored;
+    ASSERT_TRUE(ParamOptnDbArchive::loadFromSettings(Settings::getInstance(), stored));
+    EXPECT_TRUE(stored.m_bActivateEnableTrigger);
+    EXPECT_EQ(stored.m_uiResultKeep, 3u);
+    EXPECT_EQ(stored.m_uiResultArchive, 12u);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "widgets/LoadingWheel.h"
+#include "widgets/TimerButton.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void ensureApplication()
+{
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "loading_wheel";
+        static char* argv[] = {name, nullptr};
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+    }
+}
+
+bool isBusy(const QProgressBar* bar)
+{
+    return bar->minimum() == 0 && bar->maximum() == 0;
+}
+
+// Runs the event loop until the condition holds or a generous limit passes.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 10000)
+        QTest::qWait(5);
+    return condition();
+}
+
+TEST(LoadingWheel, FormIsAFramelessModalWaitWithABusyBar)
+{
+    ensureApplication();
+    LoadingWheel wheel(nullptr, false);
+    EXPECT_EQ(wheel.objectName(), QStringLiteral("LoadingWheel"));
+    EXPECT_TRUE(wheel.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(wheel.windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(wheel.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(wheel.minimumSize(), QSize(60, 48));
+    EXPECT_EQ(wheel.maximumSize(), QSize(200, 254));
+    EXPECT_TRUE(wheel.messageLabel()->text().isEmpty());
+    EXPECT_EQ(wheel.messageLabel()->property("lblType").toString(), QStringLiteral("wheelInfo"));
+    EXPECT_TRUE(isBusy(wheel.progressBar()));
+    EXPECT_FALSE(wheel.progressBar()->isTextVisible());
+    EXPECT_TRUE(wheel.abortButton()->isHidden());
+    wheel.show();
+    EXPECT_FALSE(wheel.abortButton()->isVisible());
+    LoadingWheel withAbort(nullptr, true);
+    EXPECT_FALSE(withAbort.abortButton()->isHidden());
+}
+
+TEST(LoadingWheel, TextWidensTheDialogBeyondItsFormOnlyForLongTexts)
+{
+    ensureApplication();
+    LoadingWheel wheel(nullptr, false);
+    wheel.setText(QStringLiteral("Wait"));
+    EXPECT_EQ(wheel.minimumWidth(), 200);
+    EXPECT_EQ(wheel.messageLabel()->text(), QStringLiteral("Wait"));
+
+    const QString longText(60, QLatin1Char('W'));
+    QFont font;
+    font.setPixelSize(20);
+    const int expected = QFontMetrics(font).horizontalAdvance(longText);
+    ASSERT_GT(expected, 200);
+    wheel.setText(longText);
+    EXPECT_EQ(wheel.minimumWidth(), expected);
+}
+
+TEST(LoadingWheel, PercentageMakesADeterminateBarAndZeroOfZeroIsBusyAgain)
+{
+    ensureApplication();
+    LoadingWheel wheel(nullptr, false);
+    wheel.percentage(30, 120);
+    EXPECT_EQ(wheel.progressBar()->maximum(), 120);
+    EXPECT_EQ(wheel.progressBar()->value(), 30);
+    wheel.percentage(0, 0);
+    EXPECT_TRUE(isBusy(wheel.progressBar()));
+}
+
+TEST(LoadingWheel, AbortShowsTheAbortTextAndStaysUntilTheWorkerEnds)
+{
+    ensureApplication();
+    QPointer<LoadingWheel> wheel = new LoadingWheel(nullptr, true);
+    QSignalSpy aborts(wheel.data(), &LoadingWheel::sg_abort);
+    wheel->show();
+    wheel->percentage(5, 10);
+    QTest::mouseClick(wheel->abortButton(), Qt::LeftButton);
+    EXPECT_EQ(aborts.count(), 1);
+    EXPECT_EQ(wheel->messageLabel()->text(), QStringLiteral("DCT_MOT_ABORT"));
+    EXPECT_TRUE(isBusy(wheel->progressBar()));
+    EXPECT_TRUE(wheel->isVisible());
+
+    // The completion signal of the worker deletes it at once.
+    QObject worker;
+    QObject::connect(&worker, &QObject::objectNameChanged, wheel.data(), &LoadingWheel::ondestroy);
+    worker.setObjectName(QStringLiteral("done"));
+    EXPECT_TRUE(wheel.isNull());
+}
+
+TEST(TimerButton, TicksRepeatWhileHeldAndStopOnRelease)
+{
+    ensureApplication();
+    TimerButton button;
+    button.show();
+    QSignalSpy ticks(&button, &TimerButton::tick);
+
+    // Without a frame range no frame ever changes.
+    QTest::mousePress(&button, Qt::LeftButton);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_EQ(button.timeLine().state(), QTimeLine::NotRunning);
+
+    button.setFrameRange(4);
+    button.setDuration(40);
+    QTest::mousePress(&button, Qt::LeftButton);
+    // More ticks than one pass of the time line has frames: it started over.
+    EXPECT_TRUE(eventually([&] { return ticks.count() > 6; }));
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(button.timeLine().state(), QTimeLine::NotRunning);
+
+    button.desactive();
+    EXPECT_FALSE(button.isEnabled());
+    button.active();
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(button.timeLine().state(), QTimeLine::NotRunning);
+}
+
+} // namespace

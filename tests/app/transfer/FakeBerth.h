@@ -91,6 +91,12 @@ public:
         setBerth(info);
         return m_tools[port].get();
     }
+    // The station on port is unplugged: announced gone, then its link is closed.
+    void removeTool(const QString& port)
+    {
+        removeBerth(port);
+        m_tools.erase(port);
+    }
     // Changes what the station on port tells of its tool.
     template <typename Change>
     void changeTool(const QString& port, Change change)

@@ -147,6 +147,19 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result)
     return query.next() ? 1 : 0;
 }
 
+int RetrieverBerthTighteningResult::testLookUp(Result& result)
+{
+    std::unique_ptr<QSqlQuery> query(newQuery());
+    const int stored = query && query->prepare(kExistStatement) ? lookUp(*query, result) : -1;
+    if (stored < 0) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + (query ? query->lastQuery() + QLatin1Char(' ')
+                                                                        + query->lastError().text()
+                                                            : QString()));
+        pushError(kErrorTest);
+    }
+    return stored;
+}
+
 void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
 {
     APP_DEBUG(kUnit, QStringLiteral("testFirstResultInTamsel"));
@@ -157,15 +170,9 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
     const unsigned int oldest = static_cast<unsigned int>(m_iOldestResultNumber);
     const unsigned int offset = oldest < lastStored ? lastStored - oldest : 0u;
 
-    std::unique_ptr<QSqlQuery> query(newQuery());
-    const int stored = query && query->prepare(kExistStatement) ? lookUp(*query, result) : -1;
-    if (stored < 0) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + (query ? query->lastQuery() + QLatin1Char(' ')
-                                                                        + query->lastError().text()
-                                                            : QString()));
-        pushError(kErrorTest);
+    const int stored = testLookUp(result);
+    if (stored < 0)
         return;
-    }
     if (stored == 0) {
         m_iMode = MODE_TEST_STORED_NEWEST;
         if (offset < m_uiResultsToRead) {
@@ -203,16 +210,10 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
 void RetrieverBerthTighteningResult::testLastResultInBDD(Result& result)
 {
     APP_DEBUG(kUnit, QStringLiteral("testLastResultInBDD"));
-    std::unique_ptr<QSqlQuery> query(newQuery());
-    const int stored = query && query->prepare(kExistStatement) ? lookUp(*query, result) : -1;
     m_iMode = MODE_READ;
-    if (stored < 0) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + (query ? query->lastQuery() + QLatin1Char(' ')
-                                                                        + query->lastError().text()
-                                                            : QString()));
-        pushError(kErrorTest);
+    const int stored = testLookUp(result);
+    if (stored < 0)
         return;
-    }
     const int count = m_uiResultsToRead;
     if (stored == 0) {
         APP_DEBUG(kUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));

@@ -58,6 +58,8 @@ public slots:
 private:
     // Whether the result is in the results database: 1 stored, 0 not stored, -1 when the query failed.
     int lookUp(QSqlQuery& query, Result& result);
+    // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
+    int testLookUp(Result& result);
     // Kind 12 with the number, then a read request (27) for the offsets; first -1 reads the newest.
     void askRead(quint16 uiCount, int first, const QVariant& last);
     void pushCount(int type, int value);

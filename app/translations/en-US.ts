@@ -119,4 +119,8 @@
     <message><source>DCT_MOT_CONNECTING</source><translation>Connecting</translation></message>
     <message><source>DCT_MOT_UPDATE_THREE_DOTS</source><translation>Updating...</translation></message>
 </context>
+<context>
+    <name>MetaTransferManager</name>
+    <message><source>DCT_MOT_CONNECTION</source><translation>Connection...</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "transfer/ContextErrorTexts.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -256,6 +257,17 @@ TEST_F(TransferBerthTest, ConnectionFollowsAMovedToolOrTimesOutAfterOneRescan)
     EXPECT_EQ(timeouts, 1);
     // One scan by the client for each failed port, one more by the transfer for S9.
     EXPECT_EQ(m_pDiscovery->scans, 3);
+}
+
+TEST_F(TransferBerthTest, WithoutDiscoveryEachToolIsRefusedOnceAndNothingFollowsTheEnd)
+{
+    m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 3);
+    m_transfer->setBerthDiscovery(nullptr);
+    ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2"))}));
+    // Well past the connection time-out: no late time-out is recorded for the last tool.
+    QTest::qWait(600);
+    EXPECT_EQ(transferCodes(), (QList<int>{TRANSFER_ERROR_CONNECTION_REFUSED, TRANSFER_ERROR_CONNECTION_REFUSED}));
+    EXPECT_TRUE(pushed().results.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "transfer/TransferMetaTypes.h"
 
+#include "berth/BerthEnums.h"
+#include "berth/berthInfo.h"
 #include "storage/sLoadInfo.h"
 #include "transfer/ContextError.h"
 #include "transfer/ControllerInfo.h"
@@ -19,4 +21,7 @@ void registerTransferMetaTypes()
     qRegisterMetaType<sLoadInfo>("sLoadInfo");
     qRegisterMetaType<ContextError>("ContextError");
     qRegisterMetaType<QList<ContextError>>("QList<ContextError>");
+    qRegisterMetaType<berthInfo>("berthInfo");
+    qRegisterMetaType<Enum_BerthClientErrorType>("Enum_BerthClientErrorType");
+    qRegisterMetaType<Enum_DeviceRwResult>("Enum_DeviceRwResult");
 }

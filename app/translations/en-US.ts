@@ -167,4 +167,8 @@
     <message><source>DCT_MOT_ARCHIVE_INFO_2</source><translation>only the results of the last %2 months will be kept in the current database. </translation></message>
     <message><source>DCT_MOT_ARCHIVE_INFO_3</source><translation>The database is now %3; we recommend keeping it below 1Go.</translation></message>
 </context>
+<context>
+    <name>MetaTransferManager</name>
+    <message><source>DCT_MOT_CONNECTION</source><translation>Connection...</translation></message>
+</context>
 </TS>

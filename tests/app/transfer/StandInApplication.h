@@ -1,17 +1,20 @@
 // The application object of the transfer tests: it answers the question whether a stored controller is to be
 // updated with a preset answer, as the real application does after asking the user, and counts the questions.
-// Made before the first test (offscreen); GUI thread only.
+// A widgets application, so that the runs end in the real transfer dialogs. Made before the first test
+// (offscreen); GUI thread only.
 #pragma once
 
-#include <QCoreApplication>
+#include "berth/berthInfo.h"
+
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
-class StandInApplication : public QCoreApplication {
+class StandInApplication : public QApplication {
     Q_OBJECT
 
 public:
-    StandInApplication(int& argc, char** argv) : QCoreApplication(argc, argv) {}
+    StandInApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
     static StandInApplication* instance() { return qobject_cast<StandInApplication*>(QCoreApplication::instance()); }
 
@@ -24,8 +27,19 @@ public:
     QStringList questions() const { return m_questions; }
     void clearQuestions() { m_questions.clear(); }
 
+    // The answer to the low-battery questions; with bAnswer false they stay unanswered.
+    void setLowBatteryAnswer(bool bAnswer, bool bContinue)
+    {
+        m_bLowBatteryAnswer = bAnswer;
+        m_bLowBatteryContinue = bContinue;
+    }
+    // The ports of the tools the low-battery question was asked for.
+    QStringList lowBatteryQuestions() const { return m_lowBatteryQuestions; }
+    void clearLowBatteryQuestions() { m_lowBatteryQuestions.clear(); }
+
 signals:
     void sg_ControllerUpdateAnswer(bool bAccept);
+    void sg_lowBatteryAnswer(bool bAccept);
 
 public slots:
     void onControllerUpdateRequest(QString sOldControllerPath)
@@ -35,7 +49,17 @@ public slots:
             emit sg_ControllerUpdateAnswer(m_bAccept);
     }
 
+    void onLowBatteryRequest(berthInfo berth)
+    {
+        m_lowBatteryQuestions << berth.sPortName;
+        if (m_bLowBatteryAnswer)
+            emit sg_lowBatteryAnswer(m_bLowBatteryContinue);
+    }
+
 private:
+    bool m_bLowBatteryAnswer = true;
+    bool m_bLowBatteryContinue = true;
+    QStringList m_lowBatteryQuestions;
     bool m_bAnswer = true;
     bool m_bAccept = true;
     QStringList m_questions;

@@ -1,0 +1,76 @@
+// BerthClient: the transfer's side of one docking station: connects the station on a port through the discovery
+// (with one rescan of the serial ports when the tool has moved to another port), and reads the tool's battery
+// level, result count and results by offset (0 the oldest), each result handed to sg_resultRead before the next
+// one is read. A running read stops after the current result once onStopReading was called.
+// Lives in the thread of the transfer that owns it; the discovery's operations run in the discovery's thread, and
+// onBerthStatusChanged and onDeleteBerth are called directly from there.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "berth/BerthEnums.h"
+#include "berth/berthInfo.h"
+
+#include "framework/RhpTypes.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+
+class BerthConnection;
+class Result;
+class berthDiscovery;
+
+class BerthClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit BerthClient(QObject* parent = nullptr);
+    ~BerthClient() override;
+
+    void setBerthDiscovery(berthDiscovery* discovery);
+    berthDiscovery* getBerthDiscovery() const;
+
+    // Connects the station on port; when that fails and a serial number is given, rescans the serial ports and
+    // tries the port where that tool is now, which is written into port. Success is told by sg_connected().
+    void connection(QString& port, const QString& serial);
+    bool getBerthInfo(berthInfo& info);
+    Enum_DeviceRwResult getBatteryLevel(RhpPositive& uiLevel);
+    bool getResultCount(RhpPositive& uiCount);
+    bool readResult(const int& offset);
+    // Offsets first to last, both included.
+    bool readResultPackage(const int& first, const int& last);
+    // The newest n results.
+    bool readAllResult(const int& n);
+
+public slots:
+    void onBerthStatusChanged(const berthInfo& berth);
+    void onDeleteBerth(QString sPortName);
+    void onStopReading();
+
+signals:
+    void sg_error(Enum_BerthClientErrorType eType, Enum_DeviceRwResult p_result);
+    void sg_connected();
+    void sg_disconnected();
+    void sg_resultRead(Result& p_resultTightening, bool p_bLast);
+
+private:
+    // Calls the discovery in its own thread and waits for the answer.
+    bool discoveryConnect(const QString& port);
+    bool discoveryBerthInfo(const QString& port, berthInfo& info);
+    QString discoveryRescan(const QString& serial);
+
+    bool enterMaintenance();
+    void leaveMaintenance();
+    // Reads the count while in maintenance mode; logs and signals a failure.
+    bool readCount(RhpPositive& uiCount);
+    // Reads and hands over one result; false after sg_error.
+    bool readAndEmit(int offset, bool bLast);
+
+    QPointer<berthDiscovery> m_pBerthDiscovery;
+    BerthConnection* m_pBerthConnection = nullptr;
+    QString m_sPort;
+    std::atomic<bool> m_bStop{false};
+};

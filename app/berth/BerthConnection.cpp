@@ -1,0 +1,3 @@
+#include "berth/BerthConnection.h"
+
+BerthConnection::~BerthConnection() = default;

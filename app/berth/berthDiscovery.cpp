@@ -1,0 +1,91 @@
+#include "berth/berthDiscovery.h"
+
+#include <QDir>
+
+namespace {
+const char* const kUnit = "berthDiscovery";
+}
+
+berthDiscovery::berthDiscovery(QObject* parent) : QObject(parent), m_deviceFolder(QStringLiteral("/dev")) {}
+
+berthDiscovery::~berthDiscovery() = default;
+
+QStringList berthDiscovery::serialPorts() const
+{
+    QStringList ports;
+    const QDir folder(m_deviceFolder);
+    const QStringList names = folder.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")},
+                                               QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names)
+        ports << folder.filePath(name);
+    return ports;
+}
+
+bool berthDiscovery::getBerthInfo(const QString& port, berthInfo& info) const
+{
+    const auto it = m_berths.constFind(port);
+    if (it == m_berths.constEnd())
+        return false;
+    info = it.value();
+    return true;
+}
+
+QString berthDiscovery::findPortOfSerial(const QString& serial) const
+{
+    for (const berthInfo& info : m_berths)
+        if (!serial.isEmpty() && info.sSerialNumber == serial)
+            return info.sPortName;
+    return QString();
+}
+
+bool berthDiscovery::connectBerth(const QString& port)
+{
+    APP_WARNING(kUnit, QStringLiteral("No docking-station link for port : ") + port);
+    return false;
+}
+
+BerthConnection* berthDiscovery::getConnection(const QString&)
+{
+    return nullptr;
+}
+
+bool berthDiscovery::probePort(const QString&, berthInfo&)
+{
+    return false;
+}
+
+void berthDiscovery::scanComPort()
+{
+    const QStringList ports = serialPorts();
+    for (const QString& known : m_berths.keys())
+        if (!ports.contains(known))
+            removeBerth(known);
+    for (const QString& port : ports) {
+        berthInfo info;
+        info.sPortName = port;
+        if (probePort(port, info)) {
+            info.sPortName = port;
+            setBerth(info);
+        } else if (m_berths.contains(port)) {
+            removeBerth(port);
+        }
+    }
+}
+
+void berthDiscovery::setBerth(const berthInfo& info)
+{
+    const bool known = m_berths.contains(info.sPortName);
+    m_berths.insert(info.sPortName, info);
+    if (known)
+        emit sg_berthStatusChanged(info);
+    else
+        emit sg_addBerth(info);
+}
+
+void berthDiscovery::removeBerth(const QString& port)
+{
+    if (m_berths.remove(port) > 0) {
+        APP_DEBUG(kUnit, QStringLiteral("Removed docking station on port : ") + port);
+        emit sg_deleteBerth(port);
+    }
+}

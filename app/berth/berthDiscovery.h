@@ -1,0 +1,61 @@
+// berthDiscovery: finds the docking stations on the serial ports (/dev/ttyUSB*, /dev/ttyACM*), keeps one berthInfo
+// per port and hands out the open link to a port's tool. It announces a new station with sg_addBerth, a change of
+// its state with sg_berthStatusChanged and a station that is gone with sg_deleteBerth. Talking to a station is the
+// work of the device link: probePort, connectBerth and getConnection are where it plugs in; without one no
+// station is found and no port can be connected.
+// GUI thread (or the discovery's own thread): a client on another thread calls it in that thread.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "berth/berthInfo.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class BerthConnection;
+
+class berthDiscovery : public QObject {
+    Q_OBJECT
+
+public:
+    explicit berthDiscovery(QObject* parent = nullptr);
+    ~berthDiscovery() override;
+
+    // The folder whose serial devices are scanned; "/dev" unless a test points it elsewhere.
+    void setDeviceFolder(const QString& folder) { m_deviceFolder = folder; }
+    // The serial ports present now, sorted by name.
+    QStringList serialPorts() const;
+
+    // A copy of the port's berthInfo; false when the port is unknown.
+    Q_INVOKABLE virtual bool getBerthInfo(const QString& port, berthInfo& info) const;
+    // The port where the tool with this serial number sits; empty when none.
+    Q_INVOKABLE QString findPortOfSerial(const QString& serial) const;
+    // Opens the link to the station on the port; true when its tool can be talked to.
+    Q_INVOKABLE virtual bool connectBerth(const QString& port);
+    // The open link of the port, or null.
+    virtual BerthConnection* getConnection(const QString& port);
+
+public slots:
+    // Scans the serial ports again: new ports are probed and announced, ports that are gone or whose tool state
+    // is invalid are removed.
+    virtual void scanComPort();
+
+signals:
+    void sg_addBerth(const berthInfo& berth);
+    void sg_berthStatusChanged(const berthInfo& berth);
+    void sg_deleteBerth(QString sPortName);
+
+protected:
+    // Reads the station on the port into info; false when no valid station answers there.
+    virtual bool probePort(const QString& port, berthInfo& info);
+    // Records the port's berthInfo: sg_addBerth for a new port, sg_berthStatusChanged for a known one.
+    void setBerth(const berthInfo& info);
+    void removeBerth(const QString& port);
+
+private:
+    QString m_deviceFolder;
+    QMap<QString, berthInfo> m_berths;
+};

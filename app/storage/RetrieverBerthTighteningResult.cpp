@@ -1,0 +1,295 @@
+#include "storage/RetrieverBerthTighteningResult.h"
+
+#include "berth/BerthClient.h"
+#include "database/Datas.h"
+#include "database/StoredForms.h"
+#include "settings/Settings.h"
+#include "transfer/ContextError.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/RetrieveConfiguration.h"
+#include "transfer/TransferContext.h"
+#include "transfer/TransferPayload.h"
+
+#include "base/RhpBinary.h"
+#include "results/Result.h"
+
+#include <QSqlError>
+
+namespace {
+const char* const kUnit = "RetrieverBerthTighteningResult";
+const QString kExistStatement = QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
+                                               "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID");
+// The transfer's requests this retriever posts.
+enum ERequest : int { REQUEST_COUNT = 12, REQUEST_TEST_READ = 14, REQUEST_CHECK_AND_READ = 27 };
+// The error notice of a failed test step: the base skips the tool.
+const int kErrorTest = 12;
+
+int numberToRetrieve()
+{
+    return static_cast<int>(Settings::getInstance()->getNumberToRetrieve());
+}
+
+QSqlQuery* newQuery()
+{
+    return Datas::getInstance()->createQuery(false);
+}
+} // namespace
+
+RetrieverBerthTighteningResult::RetrieverBerthTighteningResult(CommunicationStack* communicationStack,
+                                                               TransferContext* context, StorageStack* storageStack,
+                                                               QObject* parent)
+    : ItemRetriever(communicationStack, context, storageStack, parent), m_iNumberToRetrieve(numberToRetrieve())
+{
+}
+
+RetrieverBerthTighteningResult::~RetrieverBerthTighteningResult() = default;
+
+void RetrieverBerthTighteningResult::init(const int& iControllerId, const int& iTU,
+                                          const RetrieveConfiguration* configuration,
+                                          const ControllerRetrieveParameterData* parameters)
+{
+    ItemRetriever::init(iControllerId, iTU, configuration, parameters);
+    m_pParameters = parameters;
+    m_iResultsProcessed = 0;
+    m_storageObject.baData.clear();
+    m_iMode = MODE_READ;
+    m_uiResultsToRead = 0;
+    m_iNumberToRetrieve = numberToRetrieve();
+}
+
+void RetrieverBerthTighteningResult::start()
+{
+    m_iMode = MODE_READ;
+    m_iNumberToRetrieve = numberToRetrieve();
+    if (!m_pStorageStack || (m_pSharedContext && m_pSharedContext->isCanceled())) {
+        APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return;
+    }
+    pushRequest(REQUEST_COUNT, m_storageObject.iTuId);
+}
+
+void RetrieverBerthTighteningResult::pushCount(int type, int value)
+{
+    QByteArray payload;
+    intToPayload(value, payload);
+    pushStorage(type, payload);
+}
+
+void RetrieverBerthTighteningResult::askRead(quint16 uiCount, int first, const QVariant& last)
+{
+    pushCount(STORAGE_RESULT_TARGET, uiCount);
+    pushRequest(REQUEST_CHECK_AND_READ, m_storageObject.iTuId, first, last);
+}
+
+bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
+{
+    if (!client) {
+        APP_CRITICAL(kUnit, QStringLiteral("p_pBerthClient is null."));
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return false;
+    }
+    m_iOldestResultNumber = -1;
+    m_iResultsProcessed = 0;
+    m_iResultsAlreadyStored = 0;
+    m_uiResultsToRead = 0;
+    // The results database of this thread, for this tool.
+    m_pExistQuery.reset(newQuery());
+    if (m_pExistQuery && !m_pExistQuery->prepare(kExistStatement))
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + m_pExistQuery->lastError().text());
+
+    RhpPositive count = 0;
+    if (!client->getResultCount(count) || (m_pSharedContext && m_pSharedContext->isCanceled())
+        || static_cast<quint16>(count) == 0) {
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return true;
+    }
+    m_uiResultsToRead = static_cast<quint16>(count);
+    if (m_pConfiguration && m_pConfiguration->bUpdate) {
+        m_iMode = MODE_TEST_OLDEST;
+        pushRequest(REQUEST_TEST_READ, m_storageObject.iTuId, 0, 0);
+        return true;
+    }
+    m_uiResultsToRead = qMin(m_uiResultsToRead, static_cast<quint16>(m_iNumberToRetrieve));
+    askRead(m_uiResultsToRead, -1, QVariant());
+    return true;
+}
+
+void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, bool p_bLast)
+{
+    if (m_pSharedContext && m_pSharedContext->isCanceled()) {
+        emit sg_stopReadingResult();
+        return;
+    }
+    switch (m_iMode) {
+    case MODE_TEST_OLDEST:
+        testFirstResultInTamsel(result);
+        break;
+    case MODE_TEST_STORED_NEWEST:
+        testLastResultInBDD(result);
+        break;
+    default:
+        processResult(result, p_bLast);
+        break;
+    }
+}
+
+int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result)
+{
+    quint64 first = 0;
+    quint64 second = 0;
+    splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
+    query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
+    query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+    query.bindValue(QStringLiteral(":resID"), result.getUiIdRes());
+    if (!query.exec())
+        return -1;
+    return query.next() ? 1 : 0;
+}
+
+int RetrieverBerthTighteningResult::testLookUp(Result& result)
+{
+    std::unique_ptr<QSqlQuery> query(newQuery());
+    const int stored = query && query->prepare(kExistStatement) ? lookUp(*query, result) : -1;
+    if (stored < 0) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + (query ? query->lastQuery() + QLatin1Char(' ')
+                                                                        + query->lastError().text()
+                                                            : QString()));
+        pushError(kErrorTest);
+    }
+    return stored;
+}
+
+void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
+{
+    APP_DEBUG(kUnit, QStringLiteral("testFirstResultInTamsel"));
+    m_iOldestResultNumber = static_cast<int>(result.getUiIdRes());
+    // The map belongs to the transfer's controller entry; an absent entry reads as 0.
+    auto* configuration = const_cast<RetrieveConfiguration*>(m_pConfiguration);
+    const unsigned int lastStored = configuration ? configuration->lastResults[kToolUnit] : 0u;
+    const unsigned int oldest = static_cast<unsigned int>(m_iOldestResultNumber);
+    const unsigned int offset = oldest < lastStored ? lastStored - oldest : 0u;
+
+    const int stored = testLookUp(result);
+    if (stored < 0)
+        return;
+    if (stored == 0) {
+        m_iMode = MODE_TEST_STORED_NEWEST;
+        if (offset < m_uiResultsToRead) {
+            pushRequest(REQUEST_TEST_READ, m_storageObject.iTuId, static_cast<int>(offset), static_cast<int>(offset));
+            return;
+        }
+        // The newest stored result cannot be in the tool (the offset is past its newest result): the tool is
+        // read as a new one.
+        m_iMode = MODE_READ;
+        askRead(m_uiResultsToRead, -1, QVariant());
+        return;
+    }
+    if (!configuration || !configuration->lastResults.contains(kToolUnit)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Tightening unit not found"));
+        pushError(kErrorTest);
+        return;
+    }
+    m_iMode = MODE_READ;
+    const unsigned int count = m_uiResultsToRead;
+    if (offset + 1 < count) {
+        const int newer = static_cast<int>(count - offset - 1);
+        if (configuration->iMaxCount < 1) {
+            m_uiResultsToRead = static_cast<quint16>(newer);
+            askRead(m_uiResultsToRead, static_cast<int>(offset + 1), static_cast<int>(count - 1));
+        } else {
+            const int n = qMin(newer, configuration->iMaxCount);
+            m_uiResultsToRead = static_cast<quint16>(n);
+            askRead(m_uiResultsToRead, static_cast<int>(count) - n, static_cast<int>(count - 1));
+        }
+        return;
+    }
+    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+}
+
+void RetrieverBerthTighteningResult::testLastResultInBDD(Result& result)
+{
+    APP_DEBUG(kUnit, QStringLiteral("testLastResultInBDD"));
+    m_iMode = MODE_READ;
+    const int stored = testLookUp(result);
+    if (stored < 0)
+        return;
+    const int count = m_uiResultsToRead;
+    if (stored == 0) {
+        APP_DEBUG(kUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));
+        askRead(m_uiResultsToRead, -1, QVariant());
+        return;
+    }
+    int d = static_cast<int>(result.getUiIdRes()) - m_iOldestResultNumber;
+    int n = count - d - 1;
+    const int maxCount = m_pConfiguration ? m_pConfiguration->iMaxCount : -1;
+    if (maxCount > 0 && maxCount < n) {
+        n = maxCount;
+        d = count - n - 1;
+    }
+    if (n < 1) {
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return;
+    }
+    m_uiResultsToRead = static_cast<quint16>(n);
+    askRead(m_uiResultsToRead, d + 1, count - 1);
+}
+
+void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
+{
+    ++m_iResultsProcessed;
+    pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
+    bool store = true;
+    if (m_pConfiguration && m_pConfiguration->bUpdate) {
+        APP_DEBUG(kUnit, QStringLiteral("Result Id ") + QString::number(result.getUiIdRes()));
+        const int stored = m_pExistQuery ? lookUp(*m_pExistQuery, result) : -1;
+        if (stored < 0) {
+            emit sg_Error(getCurrentControllerAddress(), getCurrentControllerName(), m_storageObject.iTuId,
+                          TRANSFER_ACTION_TIGHTENING_RESULTS);
+            APP_CRITICAL(kUnit, QStringLiteral("SQL Error ")
+                                    + (m_pExistQuery ? m_pExistQuery->lastError().text() : QString()));
+            store = false;
+        } else if (stored > 0) {
+            ++m_iResultsAlreadyStored;
+            store = false;
+        }
+    }
+    if (store) {
+        RhpBinary bytes;
+        if (result.serialize(bytes, SERIALIZATION_BINARY)) {
+            pushStorage(STORAGE_RESULT, QByteArray(reinterpret_cast<const char*>(bytes.getData()),
+                                                   static_cast<int>(bytes.getLength())));
+        } else {
+            APP_CRITICAL(kUnit, QStringLiteral("Result serialization error."));
+        }
+    }
+    if (bLast && m_iResultsAlreadyStored > 0 && m_pSharedContext)
+        m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId,
+                                                        getCurrentControllerName(), getCurrentControllerAddress(),
+                                                        m_iResultsAlreadyStored));
+}
+
+void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
+{
+    APP_DEBUG(kUnit, QStringLiteral("onBerthClientError ") + QString::number(eType) + QLatin1Char(' ')
+                         + QString::number(eResult));
+    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+}
+
+QString RetrieverBerthTighteningResult::getCurrentControllerName() const
+{
+    if (!m_pSharedContext) {
+        APP_CRITICAL(kUnit, QStringLiteral("m_pSharedContext is null."));
+        return QStringLiteral("N/A");
+    }
+    return m_pSharedContext->getCurrentControllerName();
+}
+
+QString RetrieverBerthTighteningResult::getCurrentControllerAddress() const
+{
+    if (!m_pSharedContext) {
+        APP_CRITICAL(kUnit, QStringLiteral("m_pSharedContext is null."));
+        return QStringLiteral("N/A");
+    }
+    return m_pSharedContext->getCurrentControllerAddress();
+}

@@ -1,0 +1,75 @@
+// RetrieverBerthTighteningResult: reads the tightening results of a battery tool on a docking station. For a tool
+// new to the results database it reads the newest results (at most the settings' number to retrieve) and stores
+// them all; for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
+// oldest result and then the result at that offset, and reads only the newer ones, looking each one up before it
+// is stored. The tool holds its results at offsets 0 (oldest) to count - 1 (newest), consecutive numbers at
+// consecutive offsets. The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
+// the docking-station client hands each result to onBerthClientResultRead before it reads the next one.
+// Loop thread only: created without parent and moved to its manager's worker thread.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "berth/BerthEnums.h"
+#include "storage/ItemRetriever.h"
+
+#include <QSqlQuery>
+
+#include <memory>
+
+class BerthClient;
+class Result;
+
+class RetrieverBerthTighteningResult : public ItemRetriever {
+    Q_OBJECT
+
+public:
+    // What the next result received is for.
+    enum EMode : int { MODE_READ = 0, MODE_TEST_OLDEST = 1, MODE_TEST_STORED_NEWEST = 2 };
+    // The tightening-unit entry of a battery tool in the last stored results.
+    static constexpr int kToolUnit = -1;
+
+    RetrieverBerthTighteningResult(CommunicationStack* communicationStack, TransferContext* context,
+                                   StorageStack* storageStack, QObject* parent = nullptr);
+    ~RetrieverBerthTighteningResult() override;
+
+    void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
+              const ControllerRetrieveParameterData* parameters) override;
+    // For the transfer's count request: reads the tool's count and asks for the first read or test.
+    bool initResultCount(BerthClient* client);
+    void processResult(Result& result, bool bLast);
+    void testFirstResultInTamsel(Result& result);
+    void testLastResultInBDD(Result& result);
+
+    QString getCurrentControllerName() const;
+    QString getCurrentControllerAddress() const;
+    // The number of results the current read is for (the tool's count before it is chosen).
+    quint16 getNumberOfResultsToRead() const { return m_uiResultsToRead; }
+    int getMode() const { return m_iMode; }
+
+signals:
+    void sg_stopReadingResult();
+
+public slots:
+    void start() override;
+    void onBerthClientResultRead(Result& result, bool p_bLast);
+    void onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult);
+
+private:
+    // Whether the result is in the results database: 1 stored, 0 not stored, -1 when the query failed.
+    int lookUp(QSqlQuery& query, Result& result);
+    // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
+    int testLookUp(Result& result);
+    // Kind 12 with the number, then a read request (27) for the offsets; first -1 reads the newest.
+    void askRead(quint16 uiCount, int first, const QVariant& last);
+    void pushCount(int type, int value);
+
+    int m_iResultsProcessed = 0;
+    const ControllerRetrieveParameterData* m_pParameters = nullptr;
+    int m_iNumberToRetrieve = 0;
+    int m_iResultsAlreadyStored = 0;
+    std::unique_ptr<QSqlQuery> m_pExistQuery;
+    quint16 m_uiResultsToRead = 0;
+    int m_iMode = MODE_READ;
+    int m_iOldestResultNumber = -1;
+};

@@ -1,0 +1,132 @@
+// A battery tool becomes a controller of the results database, with its single tightening unit -1.
+#include "transfer/TransferBerth.h"
+
+#include "berth/BerthClient.h"
+#include "database/Datas.h"
+#include "transfer/ContextError.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/TransferContext.h"
+
+#include <QEventLoop>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kUnit = "TransferBerth";
+}
+
+void TransferBerth::readControllerParameter()
+{
+    if (m_controllerToRetrieve.isEmpty())
+        return;
+    berthInfo berth;
+    if (!m_pBerthClient->getBerthInfo(berth)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Persistence error"));
+        pushError(ERROR_CONTROLLER);
+        return;
+    }
+    ControllerInfo& controller = m_controllerToRetrieve.first();
+    if (!berth.bVersionAccepted) {
+        m_context->addTransferError(ContextError(TRANSFER_ERROR_INCORRECT_VERSION, controller.m_controllerName,
+                                                 controller.m_address, berth.sSoftwareVersion));
+        pushError(ERROR_CONTROLLER);
+        return;
+    }
+    if (controller.m_retrieveConfiguration.bUpdate && controller.m_iId >= 1
+        && controller.m_serialNumber != berth.sSerialNumber) {
+        // The entry was made for another tool than the one on this station.
+        QString path;
+        int type = -1;
+        getControllerPath(controller.m_iId, path, type);
+        APP_DEBUG(kUnit, QStringLiteral("Address does not correspond to controller"));
+        APP_DEBUG(kUnit, QStringLiteral("Address:") + controller.m_address);
+        APP_DEBUG(kUnit, QStringLiteral("Controller:") + path);
+        m_context->addTransferError(ContextError(TRANSFER_ERROR_DOES_NOT_CORRESPOND, controller.m_controllerName,
+                                                 controller.m_address, path));
+        pushError(ERROR_CONTROLLER);
+        return;
+    }
+
+    controller.m_previousMacAddress = QStringLiteral("");
+    controller.m_previousSerialNumber = controller.m_serialNumber;
+    controller.m_serialNumber = berth.sSerialNumber;
+    controller.m_softwareVersion = berth.sSoftwareVersion;
+    controller.m_controllerName = berth.sSystemName;
+    controller.m_iType = berth.bWirelessMode ? kWirelessToolType : kToolType;
+    controller.m_bWorkgroup = false;
+    m_context->setCurrentController(controller.m_controllerName, controller.m_address);
+    controller.m_tighteningUnits.clear();
+    APP_DEBUG(kUnit, QStringLiteral("Controller Name :") + controller.m_controllerName);
+    APP_DEBUG(kUnit, QStringLiteral("Controller IP :") + controller.m_address);
+    APP_DEBUG(kUnit, QStringLiteral("Controller Serial :") + controller.m_serialNumber);
+    APP_DEBUG(kUnit, QStringLiteral("Controller MAC :") + controller.m_macAddress);
+
+    bool exists = false;
+    QString place;
+    QString storedAddress;
+    if (!doesCurrentControllerAlreadyExist(exists, place, storedAddress))
+        return;
+    if (!exists) {
+        if (!storeNewController())
+            return;
+        if (storeNewTighteningUnit())
+            pushRetrieveFinished(TRANSFER_ACTION_TU_DONE);
+        else
+            pushError(ERROR_CONTROLLER);
+        return;
+    }
+    if (!controller.m_retrieveConfiguration.bUpdate) {
+        APP_WARNING(kUnit, QStringLiteral("Current controller path is ") + place);
+        APP_WARNING(kUnit, QStringLiteral("Controller :") + controller.m_controllerName + QLatin1Char(' ')
+                               + controller.m_address
+                               + QStringLiteral(" Controller already exist but not considered as an update !"));
+        if (!askUpdate(place)) {
+            APP_WARNING(kUnit, QStringLiteral("Controller ignored"));
+            pushError(ERROR_CONTROLLER);
+            return;
+        }
+        ControllerInfo& asked = m_controllerToRetrieve.first();
+        asked.m_retrieveConfiguration.bUpdate = true;
+        APP_DEBUG(kUnit, QStringLiteral("Update controller last results for preparing update"));
+        asked.m_retrieveConfiguration.lastResults.clear();
+        Datas::getInstance()->getLastControllerResults(m_storageObject.iId, asked.m_retrieveConfiguration.lastResults);
+    }
+    if (!updateCurrentController(m_controllerToRetrieve.first().m_address))
+        return;
+    bool unitExists = false;
+    if (!doesCurrentTighteningUnitAlreadyExist(-1, unitExists))
+        return;
+    if (!unitExists && !storeNewTighteningUnit()) {
+        pushError(ERROR_CONTROLLER);
+        return;
+    }
+    pushRetrieveFinished(TRANSFER_ACTION_TU_DONE);
+}
+
+bool TransferBerth::askUpdate(const QString& sPath)
+{
+    m_context->clearUpdateAnswered();
+    QEventLoop loop;
+    connect(m_context, &TransferContext::sg_updateControllerAnswer, &loop, &QEventLoop::quit);
+    emit sg_controllerUpdateRequest(sPath);
+    if (!m_context->isUpdateAnswered())
+        loop.exec();
+    m_context->clearUpdateAnswered();
+    return m_context->isUpdateAccepted();
+}
+
+bool TransferBerth::storeNewTighteningUnit()
+{
+    APP_DEBUG(kUnit, QStringLiteral("storeNewTighteningUnit"));
+    if (!m_query)
+        return false;
+    m_query->prepare(QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"));
+    m_query->bindValue(QStringLiteral(":cIdentifier"), m_storageObject.iId);
+    m_query->bindValue(QStringLiteral(":idInController"), -1);
+    m_query->bindValue(QStringLiteral(":name"), QStringLiteral(""));
+    if (m_query->exec())
+        return true;
+    APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
+                            + m_query->lastError().text());
+    return false;
+}

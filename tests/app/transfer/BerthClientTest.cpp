@@ -1,0 +1,171 @@
+// The docking-station client over a fake station and the discovery's scan of a device folder: which offsets each
+// read delivers and in which order, failures that end a read, a stop asked for during one read that does not
+// carry over to the next, and the ports the scan finds, announces and removes.
+#include "FakeBerth.h"
+
+#include "berth/BerthClient.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace berthtest {
+namespace {
+
+const QString kPort = QStringLiteral("/dev/ttyUSB0");
+
+class BerthClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_tool = m_discovery.addTool(kPort, QStringLiteral("S1"), 1001, 10);
+        m_client.setBerthDiscovery(&m_discovery);
+        QString port = kPort;
+        m_client.connection(port, QStringLiteral("S1"));
+        QObject::connect(&m_client, &BerthClient::sg_resultRead, [this](Result& result, bool last) {
+            m_read << QStringLiteral("%1%2").arg(result.getUiIdRes()).arg(last ? QStringLiteral("!") : QString());
+        });
+    }
+
+    FakeDiscovery m_discovery;
+    FakeTool* m_tool = nullptr;
+    BerthClient m_client;
+    QStringList m_read;
+};
+
+TEST_F(BerthClientTest, ReadsDeliverTheirOffsetsInOrderAndMarkTheLast)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(BerthClient&)> read;
+        bool ok;
+        QStringList delivered;
+    };
+    const Case cases[] = {
+        {"the newest three", [](BerthClient& c) { return c.readAllResult(3); }, true, {QStringLiteral("1008"), QStringLiteral("1009"), QStringLiteral("1010!")}},
+        {"more than the tool holds", [](BerthClient& c) { return c.readAllResult(50); }, true,
+         {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010!"}},
+        {"one offset", [](BerthClient& c) { return c.readResult(4); }, true, {"1005!"}},
+        {"an offset past the newest", [](BerthClient& c) { return c.readResult(10); }, false, {}},
+        {"a range", [](BerthClient& c) { return c.readResultPackage(7, 9); }, true, {QStringLiteral("1008"), QStringLiteral("1009"), QStringLiteral("1010!")}},
+        {"a range past the newest", [](BerthClient& c) { return c.readResultPackage(8, 10); }, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_read.clear();
+        EXPECT_EQ(c.read(m_client), c.ok);
+        EXPECT_EQ(m_read, c.delivered);
+    }
+}
+
+TEST_F(BerthClientTest, AFailedReadEndsTheReadWithItsStatus)
+{
+    m_tool->failReadAt = 8;
+    QSignalSpy errors(&m_client, &BerthClient::sg_error);
+    EXPECT_FALSE(m_client.readAllResult(5));
+    EXPECT_EQ(m_read, (QStringList{"1006", "1007", "1008"}));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
+    EXPECT_EQ(errors.first().at(1).value<Enum_DeviceRwResult>(), 9);
+
+    m_tool->countFails = true;
+    EXPECT_FALSE(m_client.readResultPackage(0, 1));
+    RhpPositive count = 0;
+    EXPECT_FALSE(m_client.getResultCount(count));
+    EXPECT_EQ(errors.count(), 3);
+}
+
+TEST_F(BerthClientTest, AStopEndsTheRunningReadOnlyAndNotTheNextOne)
+{
+    QObject::connect(&m_client, &BerthClient::sg_resultRead, [this](Result&, bool) {
+        if (m_read.size() == 2)
+            m_client.onStopReading();
+    });
+    EXPECT_TRUE(m_client.readAllResult(10));
+    EXPECT_EQ(m_read.size(), 2);
+    // A stop left over from a canceled run does not empty the next read.
+    m_client.onStopReading();
+    m_read.clear();
+    EXPECT_TRUE(m_client.readResultPackage(0, 1));
+    EXPECT_EQ(m_read, (QStringList{"1001", "1002!"}));
+}
+
+TEST_F(BerthClientTest, WithoutDiscoveryOrLinkNothingIsRead)
+{
+    BerthClient alone;
+    QSignalSpy errors(&alone, &BerthClient::sg_error);
+    QString port = kPort;
+    alone.connection(port, QStringLiteral("S1"));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().first().value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_NO_DISCOVERY);
+    RhpPositive level = 0;
+    EXPECT_EQ(alone.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
+    berthInfo info;
+    EXPECT_FALSE(alone.getBerthInfo(info));
+    EXPECT_FALSE(alone.readAllResult(3));
+
+    // A station that disappears takes its link with it.
+    m_discovery.removeTool(kPort);
+    EXPECT_FALSE(m_client.readResult(0));
+    EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
+}
+
+// A discovery whose stations answer on the ports named in probed.
+class ProbingDiscovery : public berthDiscovery {
+public:
+    QMap<QString, QString> probed;
+
+protected:
+    bool probePort(const QString& port, berthInfo& info) override
+    {
+        if (!probed.contains(port))
+            return false;
+        info.sSerialNumber = probed.value(port);
+        info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED;
+        return true;
+    }
+};
+
+TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
+{
+    QTemporaryDir dev;
+    for (const char* name : {"ttyUSB0", "ttyACM1", "ttyS0", "ttyUSB2"})
+        QFile(dev.path() + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
+    ProbingDiscovery discovery;
+    discovery.setDeviceFolder(dev.path());
+    const QString usb0 = dev.path() + QStringLiteral("/ttyUSB0");
+    const QString acm1 = dev.path() + QStringLiteral("/ttyACM1");
+    EXPECT_EQ(discovery.serialPorts(), (QStringList{acm1, usb0, dev.path() + QStringLiteral("/ttyUSB2")}));
+
+    discovery.probed = {{usb0, QStringLiteral("S1")}, {acm1, QStringLiteral("S2")}};
+    QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
+    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
+    QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
+    discovery.scanComPort();
+    EXPECT_EQ(added.count(), 2);
+    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("S2")), acm1);
+    berthInfo info;
+    ASSERT_TRUE(discovery.getBerthInfo(usb0, info));
+    EXPECT_EQ(info.sPortName, usb0);
+
+    // ttyACM1 is unplugged, the tool on ttyUSB0 no longer answers, the one on ttyUSB2 does now.
+    QFile::remove(acm1);
+    discovery.probed = {{dev.path() + QStringLiteral("/ttyUSB2"), QStringLiteral("S1")}};
+    discovery.scanComPort();
+    EXPECT_EQ(deleted.count(), 2);
+    EXPECT_EQ(added.count(), 3);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("S1")), dev.path() + QStringLiteral("/ttyUSB2"));
+    EXPECT_FALSE(discovery.getBerthInfo(usb0, info));
+    // Without a device link nothing answers.
+    berthDiscovery plain;
+    plain.setDeviceFolder(dev.path());
+    plain.scanComPort();
+    EXPECT_FALSE(plain.connectBerth(usb0));
+    EXPECT_EQ(plain.getConnection(usb0), nullptr);
+}
+
+} // namespace
+} // namespace berthtest

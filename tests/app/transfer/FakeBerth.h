@@ -1,0 +1,142 @@
+// Docking stations for the tests: a tool that holds consecutive results (GUID from the number) and can fail its
+// count, a read at one offset or its battery level, and a discovery that knows such tools by port name, announces
+// a station as connected when asked to connect it, and can forget a port's station after some look-ups.
+// GUI thread (the discovery) and the reading thread (the tool), one at a time.
+#pragma once
+
+#include "berth/BerthConnection.h"
+#include "berth/berthDiscovery.h"
+
+#include "../storage/StorageTestSupport.h"
+
+#include "results/Result.h"
+
+#include <QMap>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace berthtest {
+
+inline QString guidOf(quint32 number)
+{
+    return storagetest::guidHex(number, 0xB0, 0xC0, 0xD0);
+}
+
+class FakeTool : public BerthConnection {
+public:
+    FakeTool(quint32 oldest, int count) : m_uiOldest(oldest), m_iCount(count) {}
+
+    Enum_DeviceRwResult enterMaintenanceMode() override { return DEVICE_RW_SUCCESS; }
+    Enum_DeviceRwResult exitMaintenanceMode(int) override { return DEVICE_RW_SUCCESS; }
+    Enum_DeviceRwResult getResultCount(RhpPositive& uiCount) override
+    {
+        if (countFails)
+            return static_cast<Enum_DeviceRwResult>(7);
+        uiCount = static_cast<RhpPositive>(m_iCount);
+        return DEVICE_RW_SUCCESS;
+    }
+    Enum_DeviceRwResult readResult(int iOffset, Result& result) override
+    {
+        if (iOffset == failReadAt || iOffset < 0 || iOffset >= m_iCount)
+            return static_cast<Enum_DeviceRwResult>(9);
+        ++reads;
+        if (onRead)
+            onRead(reads);
+        const quint32 number = m_uiOldest + static_cast<quint32>(iOffset);
+        storagetest::readBinary(storagetest::tighteningResult(number, guidOf(number), {1}, 0), result);
+        return DEVICE_RW_SUCCESS;
+    }
+    Enum_DeviceRwResult getBatteryLevel(RhpPositive& uiLevel) override
+    {
+        ++batteryReads;
+        if (batteryFails)
+            return static_cast<Enum_DeviceRwResult>(5);
+        uiLevel = batteryLevel;
+        return DEVICE_RW_SUCCESS;
+    }
+
+    bool countFails = false;
+    int failReadAt = -1;
+    bool batteryFails = false;
+    RhpPositive batteryLevel = 80;
+    std::atomic<int> reads{0};
+    // Called on the reading thread after each successful read with the number of reads so far.
+    std::function<void(int)> onRead;
+    std::atomic<int> batteryReads{0};
+
+private:
+    quint32 m_uiOldest;
+    int m_iCount;
+};
+
+class FakeDiscovery : public berthDiscovery {
+    Q_OBJECT
+
+public:
+    // A station on port with a tool; the tool's berthInfo is made from the serial number.
+    FakeTool* addTool(const QString& port, const QString& serial, quint32 oldest, int count, bool wireless = false)
+    {
+        berthInfo info;
+        info.sPortName = port;
+        info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_DISCONNECTED;
+        info.sSystemName = QStringLiteral("Tool ") + serial;
+        info.sSerialNumber = serial;
+        info.sSoftwareVersion = QStringLiteral("3.1.0");
+        info.bVersionAccepted = true;
+        info.bWirelessMode = wireless;
+        m_infos.insert(port, info);
+        m_tools[port].reset(new FakeTool(oldest, count));
+        setBerth(info);
+        return m_tools[port].get();
+    }
+    // The station on port is unplugged: announced gone, then its link is closed.
+    void removeTool(const QString& port)
+    {
+        removeBerth(port);
+        m_tools.erase(port);
+    }
+    // Changes what the station on port tells of its tool.
+    template <typename Change>
+    void changeTool(const QString& port, Change change)
+    {
+        change(m_infos[port]);
+        setBerth(m_infos[port]);
+    }
+    // Per port, how many more look-ups of its berthInfo succeed; ports not listed have no limit.
+    mutable QMap<QString, int> infoLookUps;
+
+    bool getBerthInfo(const QString& port, berthInfo& info) const override
+    {
+        if (infoLookUps.contains(port) && infoLookUps[port]-- <= 0)
+            return false;
+        return berthDiscovery::getBerthInfo(port, info);
+    }
+
+    bool connectBerth(const QString& port) override
+    {
+        ++connects;
+        if (!m_tools.count(port))
+            return false;
+        berthInfo connected = m_infos.value(port);
+        connected.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED;
+        setBerth(connected);
+        return true;
+    }
+    BerthConnection* getConnection(const QString& port) override
+    {
+        auto it = m_tools.find(port);
+        return it == m_tools.end() ? nullptr : it->second.get();
+    }
+    void scanComPort() override { ++scans; }
+
+    int connects = 0;
+    int scans = 0;
+
+private:
+    QMap<QString, berthInfo> m_infos;
+    std::map<QString, std::unique_ptr<FakeTool>> m_tools;
+};
+
+} // namespace berthtest

@@ -1,0 +1,224 @@
+// The meta manager over the real docking-station manager and a scripted Ethernet manager, with the real dialogs:
+// the docking run comes first, the Ethernet run after it, and the run ends once; controllers are sorted by their
+// connection kind; a cancel during the docking run leaves the Ethernet controllers alone.
+#include "DatasFixture.h"
+#include "FakeBerth.h"
+#include "FakeWalk.h"
+#include "StandInApplication.h"
+
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/MetaTransferManager.h"
+#include "discovery/TransferDialogLink.h"
+#include "settings/Settings.h"
+#include "widgets/LoadingWheel.h"
+
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace berthtest {
+namespace {
+
+const QString kPort = QStringLiteral("/dev/ttyUSB0");
+
+// Steps of both runs in the order they happened, from any thread.
+class EventLog {
+public:
+    void add(const QString& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_events.isEmpty() || m_events.last() != event)
+            m_events << event;
+    }
+    void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_events.clear();
+    }
+    QStringList events()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_events;
+    }
+
+private:
+    QMutex m_mutex;
+    QStringList m_events;
+};
+
+class FakeEthernetManager : public AnalyzerTransferManager {
+public:
+    FakeEthernetManager(QStringList& log, EventLog& events) : m_log(log), m_events(events)
+    {
+        createRetrievers();
+        auto* transfer = new FakeTransfer(log, &m_communicationStack, &m_context, &m_storageStack, m_retrievers);
+        transfer->useRecords = true;
+        installTransfer(transfer);
+    }
+    bool isReady() override { return m_pTransfer && m_pTransfer->isReady(); }
+
+protected:
+    void createRetrievers() override
+    {
+        auto* results = new FakeRetriever(TRANSFER_ACTION_TIGHTENING_RESULTS, m_log, &m_communicationStack, &m_context,
+                                          &m_storageStack);
+        results->onStart = [this] { m_events.add(QStringLiteral("ethernet")); };
+        m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = results;
+    }
+    void connectRetrievers() override {}
+
+private:
+    QStringList& m_log;
+    EventLog& m_events;
+};
+
+ControllerInfo tool(const QString& serial)
+{
+    ControllerInfo info;
+    info.m_address = kPort;
+    info.m_serialNumber = info.m_previousSerialNumber = serial;
+    info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
+    return info;
+}
+
+ControllerInfo press(int n, int source = STORAGE_SOURCE_ETHERNET)
+{
+    ControllerInfo info;
+    info.m_address = QStringLiteral("10.0.0.%1").arg(n);
+    info.m_controllerName = QStringLiteral("Press %1").arg(n);
+    info.m_serialNumber = info.m_previousSerialNumber = QStringLiteral("SN%1").arg(n);
+    info.m_retrieveConfiguration.iSource = source;
+    info.m_tighteningUnits << ControllerInfo::TighteningUnit(1, QStringLiteral("Unit 1"));
+    return info;
+}
+
+class MetaTransferManagerTest : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        loaded();
+        Settings::getInstance()->load();
+        Settings::getInstance()->changeTimeOut(2000);
+        TransferDialogLink::install();
+        StandInApplication::instance()->setAnswer(true, true);
+        m_events.clear();
+        m_ethernetLog.clear();
+        m_pDiscovery.reset(new FakeDiscovery);
+        m_meta.reset(new MetaTransferManager);
+        m_meta->setEthernetManager(new FakeEthernetManager(m_ethernetLog, m_events));
+        m_meta->initConnections();
+        m_meta->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        m_meta->setBerthDiscovery(m_pDiscovery.get());
+        m_tool = m_pDiscovery->addTool(kPort, QStringLiteral("S1"), 1, 3);
+        m_tool->onRead = [this](int) { m_events.add(QStringLiteral("docking")); };
+    }
+    void TearDown() override
+    {
+        m_meta.reset();
+        m_pDiscovery.reset();
+        TransferDialogLink::uninstall();
+        LoaderWindow::deleteInstance();
+        LoadInfoDialog::deleteInstance();
+        Settings::deleteInstance();
+        DatasFixture::TearDown();
+    }
+
+    // Starts the run and waits for its end and a while after it; the number of end signals.
+    int runToEnd()
+    {
+        QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
+        m_meta->start();
+        finished.wait(30000);
+        QTest::qWait(300);
+        return finished.count();
+    }
+
+    QStringList m_ethernetLog;
+    EventLog m_events;
+    std::unique_ptr<FakeDiscovery> m_pDiscovery;
+    FakeTool* m_tool = nullptr;
+    std::unique_ptr<MetaTransferManager> m_meta;
+};
+
+TEST_F(MetaTransferManagerTest, ControllersAreSortedByConnectionKind)
+{
+    EXPECT_TRUE(m_meta->addController(tool(QStringLiteral("S1"))));
+    EXPECT_TRUE(m_meta->addController(press(1)));
+    // Listed already (same serial number and MAC address), or of a kind without a device manager.
+    EXPECT_FALSE(m_meta->addController(press(1)));
+    EXPECT_FALSE(m_meta->addController(press(2, STORAGE_SOURCE_CONTROLLER_DATABASE)));
+    EXPECT_FALSE(m_meta->removeController(press(2, 7)));
+    EXPECT_EQ(m_meta->berthManager()->controllerCount(), 1);
+    EXPECT_EQ(m_meta->ethernetManager()->transfer()->controllerCount(), 1);
+    EXPECT_TRUE(m_meta->containsController(tool(QStringLiteral("S1"))));
+    EXPECT_TRUE(m_meta->containsController(press(1)));
+    EXPECT_TRUE(m_meta->removeController(press(1)));
+    EXPECT_FALSE(m_meta->containsController(press(1)));
+    m_meta->addController(press(3));
+    m_meta->clearAllController();
+    EXPECT_EQ(m_meta->berthManager()->controllerCount() + m_meta->ethernetManager()->transfer()->controllerCount(), 0);
+}
+
+TEST_F(MetaTransferManagerTest, TheDockingRunComesFirstAndTheRunEndsOnce)
+{
+    m_meta->addController(press(1));
+    m_meta->addController(tool(QStringLiteral("S1")));
+    QSignalSpy count(m_meta.get(), &MetaTransferManager::sg_controllerCount);
+    EXPECT_EQ(runToEnd(), 1);
+    EXPECT_EQ(count.takeFirst(), QVariantList{2});
+    EXPECT_EQ(m_events.events(), (QStringList{QStringLiteral("docking"), QStringLiteral("ethernet")}));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_tuID = -1")), QVariantList{3});
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), QVariantList{2});
+    // The wait dialog went with the first answer, and the progress dialog with the end.
+    EXPECT_EQ(m_meta->loadingWheel(), nullptr);
+    EXPECT_FALSE(LoaderWindow::getInstance()->isVisible());
+}
+
+TEST_F(MetaTransferManagerTest, OneSourceAloneRunsAlone)
+{
+    struct Case {
+        const char* name;
+        bool docking;
+        bool ethernet;
+        QStringList events;
+    };
+    const Case cases[] = {
+        {"docking stations only", true, false, {QStringLiteral("docking")}},
+        {"Ethernet controllers only", false, true, {QStringLiteral("ethernet")}},
+        {"nothing chosen", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.docking)
+            m_meta->addController(tool(QStringLiteral("S1")));
+        if (c.ethernet)
+            m_meta->addController(press(1));
+        EXPECT_EQ(runToEnd(), 1);
+        EXPECT_EQ(m_events.events(), c.events);
+        EXPECT_EQ(m_meta->loadingWheel(), nullptr);
+    }
+}
+
+TEST_F(MetaTransferManagerTest, CancelDuringTheDockingRunLeavesTheEthernetControllersAlone)
+{
+    m_meta->addController(tool(QStringLiteral("S1")));
+    m_meta->addController(press(1));
+    MetaTransferManager* meta = m_meta.get();
+    m_tool->onRead = [meta](int reads) {
+        if (reads == 1)
+            QMetaObject::invokeMethod(meta, "onCancel", Qt::BlockingQueuedConnection);
+    };
+    EXPECT_EQ(runToEnd(), 1);
+    EXPECT_TRUE(m_ethernetLog.isEmpty());
+    EXPECT_EQ(m_tool->reads, 1);
+    EXPECT_FALSE(m_meta->ethernetManager()->isRunning());
+}
+
+} // namespace
+} // namespace berthtest

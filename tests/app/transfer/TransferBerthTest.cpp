@@ -1,0 +1,274 @@
+// The docking-station transfer with its result retriever, over fake stations and a real results database: a new
+// tool, the update of a stored tool (both ways of finding the newest stored result), the battery check, failed
+// device reads, the refusals of the tool registration, and the connection with its rescan and time-out.
+#include "BerthFixture.h"
+
+#include "transfer/ContextErrorTexts.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace berthtest {
+namespace {
+
+const QString kPort0 = QStringLiteral("/dev/ttyUSB0");
+const QString kPort1 = QStringLiteral("/dev/ttyACM1");
+
+class TransferBerthTest : public BerthFixture {};
+
+TEST_F(TransferBerthTest, NewToolsAreRegisteredAndTheirNewestResultsRead)
+{
+    m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 30);
+    m_pDiscovery->addTool(kPort1, QStringLiteral("S2"), 501, 5, true);
+    QSignalSpy acks(m_transfer.get(), &TransferBerth::sg_connectionAck);
+    ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2"))}));
+
+    const Pushed p = pushed();
+    EXPECT_EQ(p.targets, (QList<int>{10, 5}));
+    EXPECT_EQ(p.results, numbers(21, 30) + numbers(501, 505));
+    EXPECT_EQ(p.ports, (QStringList{kPort0, kPort1}));
+    EXPECT_EQ(acks.count(), 2);
+    EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+    for (const StorageObject& o : p.objects) {
+        if (o.eType == STORAGE_RESULT || o.eType == STORAGE_RETRIEVED_COUNT) {
+            EXPECT_EQ(o.eSource, STORAGE_SOURCE_BERTH);
+        }
+    }
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT ctrl_serial || '|' || ctrl_name || '|' || ctrl_IP || '|' || ctrl_type || '|'"
+                                    " || ctrl_MAC || '|' || ctrl_isWorkgroup || '|' || tUnint_ID || '|' || tUnint_name"
+                                    " FROM Controllers_table JOIN TighteningUnits_table ON"
+                                    " tUnint_cUniqueIdentifier = ctrl_uniqueIdentifier ORDER BY ctrl_serial")),
+              (QStringList{QStringLiteral("S1|Tool S1|/dev/ttyUSB0|50||0|-1|"),
+                           QStringLiteral("S2|Tool S2|/dev/ttyACM1|51||0|-1|")}));
+}
+
+// A tool holding results 1001 to 1500 whose results are partly stored already.
+struct UpdateCase {
+    const char* name;
+    QList<quint32> stored;
+    unsigned int lastStored;
+    int maxCount;
+    QList<int> targets;
+    QList<quint32> read;
+    int alreadyStored;
+};
+
+TEST_F(TransferBerthTest, UpdateReadsOnlyWhatIsNewerThanTheNewestStoredResult)
+{
+    const UpdateCase cases[] = {
+        {"oldest stored: the offset of 1200 follows", {1001, 1200}, 1200, -1, {300}, numbers(1201, 1500), 0},
+        {"the tool's newest is stored", {1001, 1500}, 1500, -1, {}, {}, 0},
+        {"oldest unknown, 1200 found at its offset", {1200}, 1200, -1, {300}, numbers(1201, 1500), 0},
+        {"oldest unknown, 1200 not at its offset: read as new", {}, 1200, -1, {500}, numbers(1491, 1500), 0},
+        {"oldest unknown, offset equal to the count: read as new", {}, 1501, -1, {500}, numbers(1491, 1500), 0},
+        {"a maximum count keeps the newest", {1001, 1200}, 1200, 50, {50}, numbers(1451, 1500), 0},
+        {"a maximum count after the test of 1200", {1200}, 1200, 50, {50}, numbers(1451, 1500), 0},
+        {"results found stored are counted, not stored again", QList<quint32>{1001, 1200} + numbers(1201, 1210), 1200,
+         -1, {300}, numbers(1211, 1500), 10},
+    };
+    for (const UpdateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 500);
+        const ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), c.lastStored, c.maxCount);
+        storedResults(info.m_iId, c.stored);
+        ASSERT_TRUE(run({info}));
+
+        const Pushed p = pushed();
+        EXPECT_EQ(p.targets, c.targets);
+        EXPECT_EQ(p.results, c.read);
+        int counted = 0;
+        for (const StorageObject& o : p.objects)
+            counted += o.eType == STORAGE_RETRIEVED_COUNT;
+        EXPECT_EQ(counted, c.read.size() + c.alreadyStored);
+        const QList<ContextError> errors = m_context.getTransferErrors();
+        if (c.alreadyStored == 0) {
+            EXPECT_TRUE(errors.isEmpty());
+        } else {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors.first().getCode(), TRANSFER_ERROR_RESULTS_ALREADY_EXIST);
+            EXPECT_EQ(errors.first().getValue().toInt(), c.alreadyStored);
+        }
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table")).value(0).toInt(), 1);
+        EXPECT_TRUE(StandInApplication::instance()->questions().isEmpty());
+    }
+}
+
+// The first tool reads count results (a new tool with a large number to retrieve); a small second tool follows.
+struct BatteryCase {
+    const char* name;
+    int count;
+    RhpPositive level;
+    bool batteryFails;
+    bool stationFails;
+    bool answerContinue;
+    int batteryReads;
+    bool asked;
+    int read;
+};
+
+TEST_F(TransferBerthTest, LongReadsCheckTheBatteryAndAskWhenItIsLow)
+{
+    const BatteryCase cases[] = {
+        {"1000 results: no check", 1000, 10, false, false, true, 0, false, 1000},
+        {"1001 results at 25 percent", 1001, 25, false, false, true, 1, false, 1001},
+        {"24 percent, the user goes on", 1001, 24, false, false, true, 1, true, 1001},
+        {"24 percent, the user stops", 1001, 24, false, false, false, 1, true, 0},
+        {"the level cannot be read: the tool is skipped", 1001, 80, true, false, true, 1, false, 0},
+        {"the station cannot be read: the tool is skipped", 1001, 10, false, true, true, 1, false, 0},
+    };
+    for (const BatteryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Settings::getInstance()->changeNumberToRetrieve(5000);
+        FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, c.count);
+        tool->batteryLevel = c.level;
+        tool->batteryFails = c.batteryFails;
+        if (c.stationFails)
+            m_pDiscovery->infoLookUps[kPort0] = 1;
+        FakeTool* next = m_pDiscovery->addTool(kPort1, QStringLiteral("S2"), 1, 3);
+        StandInApplication::instance()->setLowBatteryAnswer(true, c.answerContinue);
+        ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2"))}));
+
+        EXPECT_EQ(tool->batteryReads, c.batteryReads);
+        EXPECT_EQ(StandInApplication::instance()->lowBatteryQuestions(), c.asked ? QStringList{kPort0} : QStringList());
+        EXPECT_EQ(tool->reads, c.read);
+        EXPECT_EQ(next->reads, 3);
+        // The tool stays registered whatever was read.
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table")).value(0).toInt(), 2);
+    }
+}
+
+TEST_F(TransferBerthTest, AFailedDeviceReadSkipsOnlyThatTool)
+{
+    struct Case {
+        const char* name;
+        bool countFails;
+        int failReadAt;
+        QList<quint32> read;
+    };
+    const Case cases[] = {
+        {"result count", true, -1, numbers(501, 503)},
+        {"result read", false, 25, numbers(21, 25) + numbers(501, 503)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 30);
+        tool->countFails = c.countFails;
+        tool->failReadAt = c.failReadAt;
+        m_pDiscovery->addTool(kPort1, QStringLiteral("S2"), 501, 3);
+        m_pDiscovery->addTool(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("S3"), 701, 2);
+        ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2")),
+                         entry(QStringLiteral("/dev/ttyUSB7"), QStringLiteral("S3"))}));
+
+        EXPECT_EQ(pushed().results, c.read + numbers(701, 702));
+        ASSERT_EQ(transferCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_REFUSED});
+        EXPECT_EQ(m_context.getTransferErrors().first().getControllerAddress(), kPort0);
+    }
+}
+
+TEST_F(TransferBerthTest, RefusedToolsAreNotStoredAndTheNextToolIsRead)
+{
+    struct Case {
+        const char* name;
+        std::function<ControllerInfo()> entryOf;
+        QList<int> codes;
+        QString value;
+        int updateQuestions;
+    };
+    const Case cases[] = {
+        {"version not accepted",
+         [] { return entry(kPort0, QStringLiteral("S1")); },
+         {TRANSFER_ERROR_INCORRECT_VERSION}, QStringLiteral("0.9"), 0},
+        {"entry made for another tool",
+         [this] { return updateEntry(kPort0, QStringLiteral("S-OLD"), 0); },
+         {TRANSFER_ERROR_DOES_NOT_CORRESPOND}, QStringLiteral("F>L>W>Old"), 0},
+        {"stored tool, the user refuses the update",
+         [this] {
+             storedTool(QStringLiteral("S1"), kPort0);
+             return entry(kPort0, QStringLiteral("S1"));
+         },
+         {}, QString(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 30);
+        if (c.codes == QList<int>{TRANSFER_ERROR_INCORRECT_VERSION})
+            m_pDiscovery->changeTool(kPort0, [](berthInfo& b) {
+                b.bVersionAccepted = false;
+                b.sSoftwareVersion = QStringLiteral("0.9");
+            });
+        FakeTool* next = m_pDiscovery->addTool(kPort1, QStringLiteral("S2"), 1, 3);
+        StandInApplication::instance()->setAnswer(true, false);
+        const ControllerInfo refused = c.entryOf();
+        const int rowsBefore = column(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt();
+        ASSERT_TRUE(run({refused, entry(kPort1, QStringLiteral("S2"))}));
+
+        EXPECT_EQ(tool->reads, 0);
+        EXPECT_EQ(next->reads, 3);
+        EXPECT_EQ(transferCodes(), c.codes);
+        if (!c.codes.isEmpty()) {
+            EXPECT_EQ(m_context.getTransferErrors().first().getValue().toString(), c.value);
+        }
+        EXPECT_EQ(StandInApplication::instance()->questions().size(), c.updateQuestions);
+        // Only the second tool was added.
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), rowsBefore + 1);
+    }
+}
+
+TEST_F(TransferBerthTest, AcceptedUpdateOfAStoredToolReadsOnlyNewerResults)
+{
+    m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 30);
+    const int id = storedTool(QStringLiteral("S1"), kPort0);
+    storedResults(id, numbers(1, 22));
+    StandInApplication::instance()->setAnswer(true, true);
+    ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1"))}));
+
+    EXPECT_EQ(StandInApplication::instance()->questions(), QStringList{QStringLiteral("F>L>W>Old")});
+    EXPECT_EQ(pushed().results, numbers(23, 30));
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT ctrl_name || '|' || COUNT(*) FROM Controllers_table JOIN"
+                                    " TighteningUnits_table ON tUnint_cUniqueIdentifier = ctrl_uniqueIdentifier")),
+              QStringList{QStringLiteral("Tool S1|1")});
+}
+
+TEST_F(TransferBerthTest, ConnectionFollowsAMovedToolOrTimesOutAfterOneRescan)
+{
+    // The tool with serial S1 now sits on another port: the client finds it there.
+    m_pDiscovery->addTool(QStringLiteral("/dev/ttyUSB3"), QStringLiteral("S1"), 1, 4);
+    // Nothing answers on the port of S9.
+    ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S9"))}));
+
+    const Pushed p = pushed();
+    EXPECT_EQ(p.results, numbers(1, 4));
+    EXPECT_EQ(p.ports, (QStringList{QStringLiteral("/dev/ttyUSB3"), kPort1}));
+    EXPECT_EQ(transferCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT});
+    EXPECT_EQ(m_context.getTransferErrors().first().getControllerAddress(), kPort1);
+    int timeouts = 0;
+    for (const StorageObject& o : p.objects)
+        timeouts += o.eType == STORAGE_CONNECTION_ERROR && o.baData == kPort1.toUtf8();
+    EXPECT_EQ(timeouts, 1);
+    // One scan by the client for each failed port, one more by the transfer for S9.
+    EXPECT_EQ(m_pDiscovery->scans, 3);
+}
+
+TEST_F(TransferBerthTest, WithoutDiscoveryEachToolIsRefusedOnceAndNothingFollowsTheEnd)
+{
+    m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 3);
+    m_transfer->setBerthDiscovery(nullptr);
+    ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2"))}));
+    // Well past the connection time-out: no late time-out is recorded for the last tool.
+    QTest::qWait(600);
+    EXPECT_EQ(transferCodes(), (QList<int>{TRANSFER_ERROR_CONNECTION_REFUSED, TRANSFER_ERROR_CONNECTION_REFUSED}));
+    EXPECT_TRUE(pushed().results.isEmpty());
+}
+
+} // namespace
+} // namespace berthtest

@@ -113,7 +113,6 @@ void StorageThread::run()
     m_controllerTools.clear();
     m_bCanceled = false;
     m_bTransferEnded = false;
-    beginTransaction();
 
     emit sg_controllerType(-1);
     publishControllerType(-1);
@@ -129,17 +128,19 @@ void StorageThread::run()
             continue;
         }
         if (!canceled && !m_pStorageStack->isEmpty()) {
-            handleObject(m_pStorageStack->pop());
-            if (m_bDirty && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
-                commitTransaction();
+            if (!m_bInTransaction)
                 beginTransaction();
-            }
+            handleObject(m_pStorageStack->pop());
+            if (m_bInTransaction && m_transactionAge.elapsed() > kBusyCommitIntervalMs)
+                commitTransaction();
             continue;
         }
         if (canceled || finished)
             break;
     }
 
+    if (!m_bInTransaction)
+        beginTransaction();
     storeControllerTools();
     submitToolResult(true);
     submitTighteningResults(true);
@@ -167,7 +168,7 @@ void StorageThread::waitForWork()
     }
     bool idle = false;
     QTimer idleTimer;
-    if (m_bDirty) {
+    if (m_bInTransaction) {
         idleTimer.setSingleShot(true);
         connect(&idleTimer, &QTimer::timeout, &loop, [&loop, &idle] {
             idle = true;
@@ -184,17 +185,24 @@ void StorageThread::waitForWork()
         // Nothing came for a while: the rows written so far are committed, so that the transfer never waits on
         // this thread's write lock to store its controller and unit rows.
         commitTransaction();
-        beginTransaction();
     }
 }
 
 void StorageThread::beginTransaction()
 {
+    // The write lock is taken at the start (waiting for the transfer's own short writes to end), never by a
+    // read already inside the transaction: SQLite refuses such an upgrade at once, without waiting, while
+    // another connection writes. The next transaction begins with the next object, so that the transfer's
+    // writes find the lock free between transactions.
     QSqlDatabase* db = database();
-    m_bInTransaction = db && db->transaction();
+    m_bInTransaction = false;
+    if (db) {
+        QSqlQuery begin(*db);
+        m_bInTransaction = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!m_bInTransaction)
+            APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
+    }
     m_transactionAge.start();
-    if (!m_bInTransaction && db)
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + db->lastError().text());
     m_bDirty = false;
 }
 
@@ -239,7 +247,6 @@ void StorageThread::endOfUnit()
 {
     // The end of a tightening unit: what it stored becomes permanent; a crash later loses nothing of it.
     commitTransaction();
-    beginTransaction();
 }
 
 void StorageThread::handleObject(const StorageObject& object)

@@ -5,11 +5,7 @@
 
 #include "DatasFixture.h"
 
-#include "assembly/AssemblyProcess.h"
 #include "database/StoredForms.h"
-#include "pset/Cycle.h"
-#include "results/Curve.h"
-#include "results/Result.h"
 #include "storage/RetrieverKelvo3DBAPResult.h"
 #include "storage/RetrieverKelvo3DBCurve.h"
 #include "storage/RetrieverKelvo3DBPset.h"
@@ -27,52 +23,6 @@
 using namespace exporttest;
 
 namespace {
-
-QString guid(quint32 first, quint32 last)
-{
-    return (QStringLiteral("%1").arg(first, 8, 16, QLatin1Char('0')) + QString(16, QLatin1Char('0'))
-            + QStringLiteral("%1").arg(last, 8, 16, QLatin1Char('0')))
-        .toUpper();
-}
-
-QByteArray result(quint32 number, quint32 tu)
-{
-    Result r;
-    r.setUiIdRes(number);
-    r.setUiIdTightStation(tu);
-    r.setUiVersion(1);
-    r.setTimeEnd(TimeValue(1700000000 + static_cast<int32_t>(number)));
-    r.getItsUid()->setFromHexString(guid(number, tu).toLatin1().constData());
-    return serialized(r, SERIALIZATION_BINARY);
-}
-
-QByteArray resultMarkup(quint32 number, quint32 tu)
-{
-    Result r;
-    RhpBinary bytes;
-    const QByteArray binary = result(number, tu);
-    Enum_SerializationType type = SERIALIZATION_BINARY;
-    EXPECT_TRUE(r.unserialize(binary.constData(), binary.size(), type));
-    return serialized(r, SERIALIZATION_MARKUP);
-}
-
-QByteArray psetMarkup(int number)
-{
-    Cycle cycle;
-    cycle.setIId(number);
-    cycle.getItsUniqueId().setFromHexString(guid(0x500 + static_cast<quint32>(number), 1).toLatin1().constData());
-    cycle.setTLastChangeDate(TimeValue(1700000000));
-    return persisted(cycle);
-}
-
-QByteArray curve(quint32 number, quint32 resultNumber)
-{
-    Curve c;
-    c.getSCurveGUID().setFromHexString(guid(0xC00 + number, 1).toLatin1().constData());
-    c.getSResultGUID().setFromHexString(guid(resultNumber, 1).toLatin1().constData());
-    c.setUiCurveSpindleId(1);
-    return serialized(c, SERIALIZATION_BINARY);
-}
 
 class ExportImport : public DatasFixture {
 protected:
@@ -105,18 +55,10 @@ protected:
     }
 
     QString staged(const QString& name) const { return m_staging.path() + QLatin1Char('/') + name; }
-    // Packs the two files written by the statements.
     QString exportOf(const QList<QPair<QString, QList<QByteArray>>>& params,
                      const QList<QPair<QString, QList<QByteArray>>>& results)
     {
-        const auto id = identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"),
-                                 QStringLiteral("AA:BB:CC:DD:EE:07"), QStringLiteral("SN-7"));
-        writeDatabase(staged(QStringLiteral("Kelvo3params.db")), id + params);
-        writeDatabase(staged(QStringLiteral("Kelvo3results.db")), id + results);
-        const QString zip = staged(QStringLiteral("export.zip"));
-        EXPECT_TRUE(writeZip(zip, {{QStringLiteral("Kelvo3params.db"), fileBytes(staged(QStringLiteral("Kelvo3params.db")))},
-                                   {QStringLiteral("Kelvo3results.db"), fileBytes(staged(QStringLiteral("Kelvo3results.db")))}}));
-        return zip;
+        return packExport(m_staging.path(), params, results);
     }
     // Loads the export and runs the import to the end of the storage thread, as the configuration window and the
     // manager do.

@@ -7,7 +7,11 @@
 
 #include "AppTestSupport.h"
 
+#include "assembly/AssemblyProcess.h"
 #include "base/RhpBinary.h"
+#include "pset/Cycle.h"
+#include "results/Curve.h"
+#include "results/Result.h"
 #include "serialization/Serializable.h"
 #include "serialization/factory/SerializerFactory.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
@@ -153,6 +157,71 @@ inline bool writeZip(const QString& path, const QList<ZipEntry>& entries)
     }
     zip.close();
     return zip.getZipError() == ZIP_OK;
+}
+
+// Items of a test export: GUIDs of 32 digits, results, PSets and curves.
+inline QString guid(quint32 first, quint32 last)
+{
+    return (QStringLiteral("%1").arg(first, 8, 16, QLatin1Char('0')) + QString(16, QLatin1Char('0'))
+            + QStringLiteral("%1").arg(last, 8, 16, QLatin1Char('0')))
+        .toUpper();
+}
+
+inline QByteArray result(quint32 number, quint32 tu)
+{
+    Result r;
+    r.setUiIdRes(number);
+    r.setUiIdTightStation(tu);
+    r.setUiVersion(1);
+    r.setTimeEnd(TimeValue(1700000000 + static_cast<int32_t>(number)));
+    r.getItsUid()->setFromHexString(guid(number, tu).toLatin1().constData());
+    return serialized(r, SERIALIZATION_BINARY);
+}
+
+inline QByteArray resultMarkup(quint32 number, quint32 tu)
+{
+    Result r;
+    const QByteArray binary = result(number, tu);
+    Enum_SerializationType type = SERIALIZATION_BINARY;
+    EXPECT_TRUE(r.unserialize(binary.constData(), binary.size(), type));
+    return serialized(r, SERIALIZATION_MARKUP);
+}
+
+inline QByteArray psetMarkup(int number)
+{
+    Cycle cycle;
+    cycle.setIId(number);
+    cycle.getItsUniqueId().setFromHexString(guid(0x500 + static_cast<quint32>(number), 1).toLatin1().constData());
+    cycle.setTLastChangeDate(TimeValue(1700000000));
+    return persisted(cycle);
+}
+
+inline QByteArray curve(quint32 number, quint32 resultNumber)
+{
+    Curve c;
+    c.getSCurveGUID().setFromHexString(guid(0xC00 + number, 1).toLatin1().constData());
+    c.getSResultGUID().setFromHexString(guid(resultNumber, 1).toLatin1().constData());
+    c.setUiCurveSpindleId(1);
+    return serialized(c, SERIALIZATION_BINARY);
+}
+
+// Writes both files of an export of controller "Press 7" (with the given tables) in folder and packs them.
+inline QString packExport(const QString& folder, const QList<QPair<QString, QList<QByteArray>>>& params,
+                          const QList<QPair<QString, QList<QByteArray>>>& results)
+{
+    const auto id = identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), QStringLiteral("AA:BB:CC:DD:EE:07"),
+                             QStringLiteral("SN-7"));
+    const QString paramsFile = folder + QStringLiteral("/Kelvo3params.db");
+    const QString resultsFile = folder + QStringLiteral("/Kelvo3results.db");
+    QFile::remove(paramsFile);
+    QFile::remove(resultsFile);
+    writeDatabase(paramsFile, id + params);
+    writeDatabase(resultsFile, id + results);
+    const QString zip = folder + QStringLiteral("/export.zip");
+    QFile::remove(zip);
+    EXPECT_TRUE(writeZip(zip, {{QStringLiteral("Kelvo3params.db"), fileBytes(paramsFile)},
+                               {QStringLiteral("Kelvo3results.db"), fileBytes(resultsFile)}}));
+    return zip;
 }
 
 } // namespace exporttest

@@ -1,7 +1,10 @@
 #include "storage/RetrieverKelvo3DB.h"
 
+#include "base/RhpBinary.h"
+#include "database/Datas.h"
 #include "database/SqlQueryHelpers.h"
 #include "database/StoredForms.h"
+#include "transfer/ContextError.h"
 #include "transfer/TransferContext.h"
 #include "transfer/TransferPayload.h"
 
@@ -100,4 +103,40 @@ int RetrieverKelvo3DB::runStoredCheck(QSqlQuery* check, const QString& guid, con
     const bool found = check->next();
     check->finish();
     return found ? 1 : 0;
+}
+
+std::unique_ptr<QSqlQuery> RetrieverKelvo3DB::prepareStoredCheck(const QString& statement)
+{
+    std::unique_ptr<QSqlQuery> check(Datas::getInstance()->createQuery(false));
+    if (check)
+        check->prepare(statement);
+    return check;
+}
+
+bool RetrieverKelvo3DB::isNewItem(QSqlQuery* check, const QString& guid, const QString& firstName,
+                                  const QString& secondName, const QString& numberName, uint number)
+{
+    const int stored = runStoredCheck(check, guid, firstName, secondName, numberName, number);
+    if (stored < 0) {
+        if (check)
+            reportSqlError(*check, QStringLiteral(" : "));
+        else
+            emitError();
+        return false;
+    }
+    if (stored > 0)
+        ++m_iAlreadyStored;
+    return stored == 0;
+}
+
+void RetrieverKelvo3DB::reportAlreadyStored(int code)
+{
+    if (m_iAlreadyStored > 0 && m_pSharedContext)
+        m_pSharedContext->addTransferError(ContextError(code, m_storageObject.iTuId, m_info.m_controllerName,
+                                                        m_info.m_address, m_iAlreadyStored));
+}
+
+QByteArray RetrieverKelvo3DB::bytesOf(const RhpBinary& binary)
+{
+    return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
 }

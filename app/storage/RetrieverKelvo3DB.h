@@ -13,7 +13,10 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <memory>
+
 class QSqlQuery;
+class RhpBinary;
 
 class RetrieverKelvo3DB : public ItemRetriever {
     Q_OBJECT
@@ -44,9 +47,20 @@ protected:
     // no check.
     static int runStoredCheck(QSqlQuery* check, const QString& guid, const QString& firstName,
                               const QString& secondName, const QString& numberName = QString(), uint number = 0);
+    // A query on the results database of this thread with the statement prepared; null without a database.
+    static std::unique_ptr<QSqlQuery> prepareStoredCheck(const QString& statement);
+    // With the stored check: true when the item is not stored yet. A stored one is counted; a failed check is
+    // reported (sg_Error and the log line) and the item is not pushed either.
+    bool isNewItem(QSqlQuery* check, const QString& guid, const QString& firstName, const QString& secondName,
+                   const QString& numberName, uint number);
+    // Adds the warning with this code and the count of stored items skipped, when there were any.
+    void reportAlreadyStored(int code);
+    static QByteArray bytesOf(const RhpBinary& binary);
 
     ETransferAction m_action;
     int m_iRequestKind;
     // The controller of the last answer.
     ControllerInfo m_info;
+    // Items of the current unit skipped because they are stored already.
+    qint32 m_iAlreadyStored = 0;
 };

@@ -2,14 +2,11 @@
 
 #include "assembly/AssemblyProcess.h"
 #include "base/RhpBinary.h"
-#include "database/Datas.h"
 #include "database/SqlQueryHelpers.h"
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
-#include "transfer/ContextError.h"
 #include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,10 +35,7 @@ void RetrieverKelvo3DBAPResult::onGetFromKelvo3DB(QStringList qlResultTables, co
     QStringList kept;
     pushCount(STORAGE_AP_RESULT_TARGET, countRows(qlResultTables, database, true, kept));
     processResultFromKelvo3DB(kept, info, database);
-    if (m_iAlreadyStored > 0 && m_pSharedContext)
-        m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST,
-                                                        m_storageObject.iTuId, info.m_controllerName, info.m_address,
-                                                        m_iAlreadyStored));
+    reportAlreadyStored(TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST);
     pushRetrieveFinished(m_action);
 }
 
@@ -58,9 +52,7 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
 {
     m_storageObject.eType = STORAGE_AP_RESULT;
     const bool update = info.m_retrieveConfiguration.bUpdate;
-    std::unique_ptr<QSqlQuery> check(Datas::getInstance()->createQuery(false));
-    if (check)
-        check->prepare(SQL_SELECT_AP_RESULT_EXISTS);
+    const std::unique_ptr<QSqlQuery> check = prepareStoredCheck(SQL_SELECT_AP_RESULT_EXISTS);
     for (const QString& table : tables) {
         QSqlQuery rows(database);
         rows.setForwardOnly(true);
@@ -87,26 +79,14 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
                 logFailure(QStringLiteral("Can't serialize result - info adress:"));
                 continue;
             }
-            if (update) {
-                // An export read again brings the processes already stored; they are counted, not stored twice.
-                const int stored = runStoredCheck(check.get(),
-                                                  QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()),
-                                                  QStringLiteral(":APGUID1"), QStringLiteral(":APGUID2"),
-                                                  QStringLiteral(":resID"), process.getUiId());
-                if (stored < 0) {
-                    if (check)
-                        reportSqlError(*check);
-                    else
-                        emitError();
-                    continue;
-                }
-                if (stored > 0) {
-                    ++m_iAlreadyStored;
-                    continue;
-                }
-            }
-            pushStorage(STORAGE_AP_RESULT,
-                        QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength())));
+            // An export read again brings the processes already stored; they are counted, not stored twice.
+            if (update
+                && !isNewItem(check.get(),
+                              QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()),
+                              QStringLiteral(":APGUID1"), QStringLiteral(":APGUID2"), QStringLiteral(":resID"),
+                              process.getUiId()))
+                continue;
+            pushStorage(STORAGE_AP_RESULT, bytesOf(binary));
         }
     }
 }

@@ -23,6 +23,4 @@ public slots:
 private:
     // The critical line of a failed row or table.
     void logFailure(const QString& head) const;
-
-    qint32 m_iAlreadyStored = 0;
 };

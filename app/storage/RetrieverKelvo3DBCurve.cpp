@@ -1,7 +1,6 @@
 #include "storage/RetrieverKelvo3DBCurve.h"
 
 #include "base/RhpBinary.h"
-#include "database/Datas.h"
 #include "database/SqlStatements.h"
 #include "results/Curve.h"
 #include "storage/ExportMarkup.h"
@@ -40,9 +39,7 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
 {
     m_storageObject.eType = STORAGE_CURVE;
     const bool update = info.m_retrieveConfiguration.bUpdate;
-    std::unique_ptr<QSqlQuery> check(Datas::getInstance()->createQuery(false));
-    if (check)
-        check->prepare(SQL_SELECT_CURVE_EXISTS);
+    const std::unique_ptr<QSqlQuery> check = prepareStoredCheck(SQL_SELECT_CURVE_EXISTS);
     for (const QString& table : tables) {
         QSqlQuery rows(database);
         if (!selectMarkups(rows, table))
@@ -85,8 +82,7 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
                     continue;
                 }
             }
-            pushStorage(STORAGE_CURVE,
-                        QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength())));
+            pushStorage(STORAGE_CURVE, bytesOf(binary));
         }
     }
 }

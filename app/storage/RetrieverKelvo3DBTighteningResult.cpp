@@ -1,13 +1,10 @@
 #include "storage/RetrieverKelvo3DBTighteningResult.h"
 
 #include "base/RhpBinary.h"
-#include "database/Datas.h"
 #include "database/SqlStatements.h"
 #include "results/Result.h"
 #include "storage/ExportMarkup.h"
-#include "transfer/ContextError.h"
 #include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -39,9 +36,7 @@ void RetrieverKelvo3DBTighteningResult::onGetFromKelvo3DB(QStringList qlResultTa
     QStringList kept;
     pushCount(STORAGE_RESULT_TARGET, countRows(qlResultTables, database, false, kept));
     processResultFromKelvo3DB(kept, info, database);
-    if (m_iAlreadyStored > 0 && m_pSharedContext)
-        m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId,
-                                                        info.m_controllerName, info.m_address, m_iAlreadyStored));
+    reportAlreadyStored(TRANSFER_ERROR_RESULTS_ALREADY_EXIST);
     pushRetrieveFinished(m_action);
 }
 
@@ -50,9 +45,7 @@ void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringL
 {
     m_storageObject.eType = STORAGE_RESULT;
     const bool update = info.m_retrieveConfiguration.bUpdate;
-    std::unique_ptr<QSqlQuery> check(Datas::getInstance()->createQuery(false));
-    if (check)
-        check->prepare(SQL_SELECT_RESULT_EXISTS);
+    const std::unique_ptr<QSqlQuery> check = prepareStoredCheck(SQL_SELECT_RESULT_EXISTS);
     for (const QString& table : tables) {
         if (isCanceled())
             break;
@@ -77,25 +70,12 @@ void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringL
                 emitError();
                 continue;
             }
-            const QByteArray payload(reinterpret_cast<const char*>(binary.getData()),
-                                     static_cast<int>(binary.getLength()));
-            if (update) {
-                const int stored = runStoredCheck(check.get(), QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()),
-                                                  QStringLiteral(":resGUID1"), QStringLiteral(":resGUID2"),
-                                                  QStringLiteral(":resID"), result.getUiIdRes());
-                if (stored < 0) {
-                    if (check)
-                        reportSqlError(*check, QStringLiteral(" : "));
-                    else
-                        emitError();
-                    continue;
-                }
-                if (stored > 0) {
-                    ++m_iAlreadyStored;
-                    continue;
-                }
-            }
-            pushStorage(STORAGE_RESULT, payload);
+            if (update
+                && !isNewItem(check.get(), QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()),
+                              QStringLiteral(":resGUID1"), QStringLiteral(":resGUID2"), QStringLiteral(":resID"),
+                              result.getUiIdRes()))
+                continue;
+            pushStorage(STORAGE_RESULT, bytesOf(binary));
         }
     }
 }

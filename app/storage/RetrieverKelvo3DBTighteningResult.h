@@ -24,6 +24,5 @@ public slots:
     void onGetFromKelvo3DB(QStringList qlResultTables, const ControllerInfo& info, QSqlDatabase database);
 
 private:
-    qint32 m_iAlreadyStored = 0;
     qint32 m_iRead = 0;
 };

@@ -113,6 +113,7 @@ void StorageThread::run()
     m_controllerTools.clear();
     m_bCanceled = false;
     m_bTransferEnded = false;
+    beginTransaction();
 
     emit sg_controllerType(-1);
     publishControllerType(-1);
@@ -128,19 +129,19 @@ void StorageThread::run()
             continue;
         }
         if (!canceled && !m_pStorageStack->isEmpty()) {
-            if (!m_bInTransaction)
-                beginTransaction();
+            openTransaction();
             handleObject(m_pStorageStack->pop());
-            if (m_bInTransaction && m_transactionAge.elapsed() > kBusyCommitIntervalMs)
+            if (m_bInTransaction && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
                 commitTransaction();
+                beginTransaction();
+            }
             continue;
         }
         if (canceled || finished)
             break;
     }
 
-    if (!m_bInTransaction)
-        beginTransaction();
+    openTransaction();
     storeControllerTools();
     submitToolResult(true);
     submitTighteningResults(true);
@@ -168,7 +169,7 @@ void StorageThread::waitForWork()
     }
     bool idle = false;
     QTimer idleTimer;
-    if (m_bInTransaction) {
+    if (m_bDirty || m_bInTransaction) {
         idleTimer.setSingleShot(true);
         connect(&idleTimer, &QTimer::timeout, &loop, [&loop, &idle] {
             idle = true;
@@ -185,25 +186,30 @@ void StorageThread::waitForWork()
         // Nothing came for a while: the rows written so far are committed, so that the transfer never waits on
         // this thread's write lock to store its controller and unit rows.
         commitTransaction();
+        beginTransaction();
     }
 }
 
 void StorageThread::beginTransaction()
 {
-    // The write lock is taken at the start (waiting for the transfer's own short writes to end), never by a
-    // read already inside the transaction: SQLite refuses such an upgrade at once, without waiting, while
-    // another connection writes. The next transaction begins with the next object, so that the transfer's
-    // writes find the lock free between transactions.
-    QSqlDatabase* db = database();
-    m_bInTransaction = false;
-    if (db) {
-        QSqlQuery begin(*db);
-        m_bInTransaction = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!m_bInTransaction)
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
-    }
-    m_transactionAge.start();
+    // The transaction itself opens with the next object to store (openTransaction): a thread waiting for work
+    // holds no lock.
     m_bDirty = false;
+}
+
+void StorageThread::openTransaction()
+{
+    if (m_bInTransaction)
+        return;
+    QSqlDatabase* db = database();
+    // The write lock is taken at the start: a transaction that has only read cannot wait for the transfer's
+    // writes on another connection (SQLite refuses it at once to avoid a deadlock), so its next insert would
+    // fail as "database is locked". Begun this way, each side waits out the other's short writes.
+    QSqlQuery begin(db ? *db : QSqlDatabase());
+    m_bInTransaction = db && begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_transactionAge.start();
+    if (!m_bInTransaction && db)
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
 }
 
 void StorageThread::commitTransaction()
@@ -247,6 +253,7 @@ void StorageThread::endOfUnit()
 {
     // The end of a tightening unit: what it stored becomes permanent; a crash later loses nothing of it.
     commitTransaction();
+    beginTransaction();
 }
 
 void StorageThread::handleObject(const StorageObject& object)

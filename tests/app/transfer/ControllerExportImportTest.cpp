@@ -1,9 +1,7 @@
 // Importing a controller's database export from end to end: the import transfer and its four retrievers run
 // on this thread as the manager wires them, the storage thread writes into a results database made from the
 // template. Exports are SQLite files written with SQL and packed with QuaZip.
-#include "ExportTestSupport.h"
-
-#include "DatasFixture.h"
+#include "ExportFixture.h"
 
 #include "database/StoredForms.h"
 #include "storage/RetrieverKelvo3DBAPResult.h"
@@ -24,14 +22,11 @@ using namespace exporttest;
 
 namespace {
 
-class ExportImport : public DatasFixture {
+class ExportImport : public ExportFixture {
 protected:
     void SetUp() override
     {
-        DatasFixture::SetUp();
-        loaded();
-        ensureSerializers();
-        ASSERT_TRUE(m_staging.isValid());
+        ExportFixture::SetUp();
         m_slots[TRANSFER_ACTION_TIGHTENING_RESULTS] = &m_results;
         m_slots[TRANSFER_ACTION_PSETS] = &m_psets;
         m_slots[TRANSFER_ACTION_AP_RESULTS] = &m_processes;
@@ -51,7 +46,7 @@ protected:
     void TearDown() override
     {
         m_thread.wait();
-        DatasFixture::TearDown();
+        ExportFixture::TearDown();
     }
 
     QString staged(const QString& name) const { return m_staging.path() + QLatin1Char('/') + name; }
@@ -94,7 +89,6 @@ protected:
         return found;
     }
 
-    QTemporaryDir m_staging;
     TransferContext m_context;
     CommunicationStack m_communication;
     StorageStack m_storage;

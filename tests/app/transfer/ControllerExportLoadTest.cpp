@@ -1,9 +1,7 @@
 // Loading a controller's database export: the zip file taken apart into a private folder under the data
 // folder, the status of both databases, and the exporting controller matched with a stored one. Hostile
 // archives write nothing outside that folder and end the load with its error.
-#include "ExportTestSupport.h"
-
-#include "DatasFixture.h"
+#include "ExportFixture.h"
 
 #include "storage/StorageStack.h"
 #include "transfer/CommunicationStack.h"
@@ -17,15 +15,8 @@ using namespace exporttest;
 
 namespace {
 
-class ExportLoad : public DatasFixture {
+class ExportLoad : public ExportFixture {
 protected:
-    void SetUp() override
-    {
-        DatasFixture::SetUp();
-        loaded();
-        ASSERT_TRUE(m_staging.isValid());
-    }
-
     // Both files of a small export in the staging folder, with the given identity in the parameters file.
     void writeExportFiles(const QString& type = QStringLiteral("kelvo3 twin"),
                           const QString& mac = QStringLiteral("AA:BB:CC:DD:EE:FF"))
@@ -63,7 +54,6 @@ protected:
         return files;
     }
 
-    QTemporaryDir m_staging;
     int m_zips = 0;
     TransferContext m_context;
     CommunicationStack m_communication;

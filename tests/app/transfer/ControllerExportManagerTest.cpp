@@ -1,8 +1,6 @@
 // The import manager of controller exports: a loaded export imported on the manager's worker thread and the
 // storage thread, ending in the dialogs; a second import warns; an idle manager ignores a cancel.
-#include "ExportTestSupport.h"
-
-#include "DatasFixture.h"
+#include "ExportFixture.h"
 #include "StandInApplication.h"
 
 #include "discovery/LoadInfoDialog.h"
@@ -17,14 +15,11 @@ using namespace exporttest;
 
 namespace {
 
-class ExportManager : public DatasFixture {
+class ExportManager : public ExportFixture {
 protected:
     void SetUp() override
     {
-        DatasFixture::SetUp();
-        loaded();
-        ensureSerializers();
-        ASSERT_TRUE(m_staging.isValid());
+        ExportFixture::SetUp();
         TransferDialogLink::install();
     }
     void TearDown() override
@@ -33,7 +28,7 @@ protected:
         TransferDialogLink::uninstall();
         LoaderWindow::deleteInstance();
         LoadInfoDialog::deleteInstance();
-        DatasFixture::TearDown();
+        ExportFixture::TearDown();
     }
     // As the configuration window does: load, read the identity, describe the controller, place it and start.
     bool importOnce(const QString& zip)
@@ -52,7 +47,6 @@ protected:
         return finished.wait(30000) && !manager->isRunning();
     }
 
-    QTemporaryDir m_staging;
 };
 
 TEST_F(ExportManager, ImportRunsOnTheThreadsAndASecondOneWarns)

@@ -1,8 +1,6 @@
 // The four readers of a controller export on their own: what they push, in which order, for tables that are
 // missing, rows that cannot be read, and a cancelled run.
-#include "ExportTestSupport.h"
-
-#include "DatasFixture.h"
+#include "ExportFixture.h"
 
 #include "storage/RetrieverKelvo3DBAPResult.h"
 #include "storage/RetrieverKelvo3DBCurve.h"
@@ -22,14 +20,11 @@ using namespace exporttest;
 
 namespace {
 
-class ExportReaders : public DatasFixture {
+class ExportReaders : public ExportFixture {
 protected:
     void SetUp() override
     {
-        DatasFixture::SetUp();
-        loaded();
-        ensureSerializers();
-        ASSERT_TRUE(m_staging.isValid());
+        ExportFixture::SetUp();
         const QString file = m_staging.path() + QStringLiteral("/export.db");
         writeDatabase(file, markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1)), resultMarkup(2, 1)})
                                 + markupTable(QStringLiteral("TightResults_TU1b"), {QByteArray("\x00\x10\x00", 3)})
@@ -48,7 +43,7 @@ protected:
         m_database.close();
         m_database = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("readers"));
-        DatasFixture::TearDown();
+        ExportFixture::TearDown();
     }
     // "kind:payload" of what was pushed, counts read as numbers, items as their size class.
     QStringList pushed()
@@ -89,7 +84,6 @@ protected:
         reader.init(5, 1, &m_info.m_retrieveConfiguration, nullptr);
     }
 
-    QTemporaryDir m_staging;
     QSqlDatabase m_database;
     ControllerInfo m_info;
     TransferContext m_context;

@@ -45,15 +45,22 @@ QString decodeHexText(const QByteArray& hex)
     return textUpToZero(QByteArray::fromHex(hex));
 }
 
-QString uncompressMarkup(const QByteArray& blob)
+QByteArray uncompressBounded(const QByteArray& blob)
 {
     if (blob.size() < 4)
-        return QString();
+        return QByteArray();
     // The blob starts with the big-endian length of the uncompressed data. zlib cannot expand data more than
     // about 1032 times, so a larger claim marks a damaged blob; it is refused before any memory is taken.
     const quint64 claimed = (quint64(uchar(blob.at(0))) << 24) | (quint64(uchar(blob.at(1))) << 16)
                             | (quint64(uchar(blob.at(2))) << 8) | quint64(uchar(blob.at(3)));
     if (claimed > quint64(blob.size()) * 1032u + 64u)
+        return QByteArray();
+    return qUncompress(blob);
+}
+
+QString uncompressMarkup(const QByteArray& blob)
+{
+    if (blob.size() < 4)
         return QString();
-    return decodeHexText(qUncompress(blob));
+    return decodeHexText(uncompressBounded(blob));
 }

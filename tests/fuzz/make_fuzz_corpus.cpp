@@ -248,6 +248,9 @@ void tuMgrConfigCorpus()
     writeForms("tumgr_config_reader", "empty", TUMgrConfig(), forms);
 }
 
+// Seeds of the controller export targets (make_fuzz_corpus_exports.cpp).
+void exportCorpus();
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -268,5 +271,6 @@ int main(int argc, char** argv)
     strategyReaderCorpus();
     psetReaderCorpus();
     tuMgrConfigCorpus();
+    exportCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,195 @@
+#include "transfer/ExportArchive.h"
+
+#include "paths/AppFolders.h"
+#include "utils/AppLog.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+namespace {
+const char* const kUnit = "ExportArchive";
+
+// The Unix file type bits that zip tools keep in the high half of the external attributes.
+constexpr quint32 kUnixTypeMask = 0170000;
+constexpr quint32 kUnixLink = 0120000;
+
+bool isLink(const QuaZipFileInfo64& info)
+{
+    return ((info.externalAttr >> 16) & kUnixTypeMask) == kUnixLink;
+}
+
+// Inflates a raw deflate stream chunk by chunk; the stream's own end is recorded.
+class Inflater {
+public:
+    Inflater() { m_ok = inflateInit2(&m_stream, -MAX_WBITS) == Z_OK; }
+    ~Inflater() { inflateEnd(&m_stream); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // Hands every piece of output to sink (false from sink stops); false on damaged data or a stopped sink.
+    template <typename Sink>
+    bool feed(const QByteArray& input, const Sink& sink)
+    {
+        if (!m_ok)
+            return false;
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        m_stream.avail_in = static_cast<uInt>(input.size());
+        char buffer[65536];
+        while (m_stream.avail_in > 0 && !m_ended) {
+            m_stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            m_stream.avail_out = sizeof(buffer);
+            const int result = inflate(&m_stream, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END)
+                return false;
+            m_ended = result == Z_STREAM_END;
+            const int produced = static_cast<int>(sizeof(buffer) - m_stream.avail_out);
+            if (produced > 0 && !sink(buffer, produced))
+                return false;
+            if (result == Z_OK && produced == 0 && m_stream.avail_in > 0 && m_stream.avail_out > 0)
+                return false;
+        }
+        return true;
+    }
+    bool ended() const { return m_ended; }
+
+private:
+    z_stream m_stream{};
+    bool m_ok = false;
+    bool m_ended = false;
+};
+} // namespace
+
+ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out)
+{
+    // The entry is read raw and inflated here, so that its output is counted against the declared size
+    // whatever the compressed data holds.
+    QuaZipFile in(&zip);
+    int method = 0;
+    int level = 0;
+    if (!in.open(QIODevice::ReadOnly, &method, &level, true) || (method != 0 && method != Z_DEFLATED)) {
+        APP_WARNING(kUnit, QStringLiteral("Entry refused: ") + info.name);
+        return ARCHIVE_ENTRY_REFUSED;
+    }
+    const quint64 declared = info.uncompressedSize;
+    quint64 written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    EStatus status = ARCHIVE_EXTRACTED;
+    const auto sink = [&](const char* data, int size) {
+        written += static_cast<quint64>(size);
+        if (written > declared) {
+            APP_WARNING(kUnit, QStringLiteral("Entry longer than declared: ") + info.name);
+            status = ARCHIVE_ENTRY_REFUSED;
+            return false;
+        }
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size));
+        if (out.write(data, size) != size) {
+            APP_CRITICAL(kUnit, QStringLiteral("Can't write ") + out.fileName());
+            status = ARCHIVE_WRITE_FAILED;
+            return false;
+        }
+        return true;
+    };
+    Inflater inflater;
+    for (;;) {
+        const QByteArray chunk = in.read(65536);
+        if (chunk.isEmpty())
+            break;
+        const bool fed = method == 0 ? sink(chunk.constData(), chunk.size()) : inflater.feed(chunk, sink);
+        if (!fed) {
+            if (status == ARCHIVE_EXTRACTED) {
+                APP_WARNING(kUnit, QStringLiteral("Entry damaged: ") + info.name);
+                status = ARCHIVE_ENTRY_REFUSED;
+            }
+            return status;
+        }
+    }
+    if ((method != 0 && !inflater.ended()) || written != declared || crc != info.crc || !out.flush()) {
+        APP_WARNING(kUnit, QStringLiteral("Entry damaged: ") + info.name);
+        return ARCHIVE_ENTRY_REFUSED;
+    }
+    return ARCHIVE_EXTRACTED;
+}
+
+const QString ExportArchive::PARAMS_ENTRY = QStringLiteral("Kelvo3params.db");
+const QString ExportArchive::RESULTS_ENTRY = QStringLiteral("Kelvo3results.db");
+
+ExportArchive::ExportArchive() = default;
+
+ExportArchive::~ExportArchive() = default;
+
+QString ExportArchive::folder() const
+{
+    return m_folder ? m_folder->path() + QLatin1Char('/') : QString();
+}
+
+void ExportArchive::removeFolder()
+{
+    m_folder.reset();
+}
+
+ExportArchive::EStatus ExportArchive::extract(const QString& zipFile)
+{
+    removeFolder();
+    const EStatus status = extractEntries(zipFile);
+    if (status != ARCHIVE_EXTRACTED && m_folder) {
+        QFile::remove(folder() + PARAMS_ENTRY);
+        QFile::remove(folder() + RESULTS_ENTRY);
+    }
+    return status;
+}
+
+ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
+{
+    QuaZip zip(zipFile);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        APP_WARNING(kUnit, QStringLiteral("Can't open zip file ") + zipFile);
+        return ARCHIVE_NOT_OPENED;
+    }
+    m_folder = std::make_unique<QTemporaryDir>(AppFolders::dataFolder() + QStringLiteral("/temp-XXXXXX"));
+    if (!m_folder->isValid()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't make the extraction folder ") + m_folder->errorString());
+        m_folder.reset();
+        return ARCHIVE_NO_FOLDER;
+    }
+
+    const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
+    if (zip.getZipError() != UNZ_OK) {
+        APP_WARNING(kUnit, QStringLiteral("Can't list zip file ") + zipFile);
+        return ARCHIVE_NOT_OPENED;
+    }
+    for (const QString& name : {PARAMS_ENTRY, RESULTS_ENTRY}) {
+        int listed = 0;
+        QuaZipFileInfo64 info;
+        for (const QuaZipFileInfo64& entry : entries) {
+            if (entry.name == name) {
+                ++listed;
+                info = entry;
+            }
+        }
+        if (listed == 0) {
+            APP_WARNING(kUnit, QStringLiteral("Entry missing: ") + name);
+            return ARCHIVE_ENTRY_MISSING;
+        }
+        if (listed > 1 || isLink(info)) {
+            APP_WARNING(kUnit, QStringLiteral("Entry refused: ") + name);
+            return ARCHIVE_ENTRY_REFUSED;
+        }
+        if (!zip.setCurrentFile(name, QuaZip::csSensitive))
+            return ARCHIVE_ENTRY_REFUSED;
+        QFile out(folder() + name);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            APP_CRITICAL(kUnit, QStringLiteral("Can't write ") + out.fileName());
+            return ARCHIVE_WRITE_FAILED;
+        }
+        const EStatus status = copyEntry(zip, info, out);
+        if (status != ARCHIVE_EXTRACTED)
+            return status;
+    }
+    return ARCHIVE_EXTRACTED;
+}

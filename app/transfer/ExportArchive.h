@@ -1,0 +1,58 @@
+// ExportArchive: takes the two database files of a controller's export zip file out into a fresh private
+// folder under the per-user data folder. Only the entry list is trusted to find them: an entry is taken only
+// when its name is exactly one of the two file names, it is listed once and it is not a link; it is written
+// under that fixed name, and its extraction stops when it yields more bytes than the archive declares for it or
+// fails its checksum. No other entry is ever written. The folder and what it holds go away with
+// removeFolder(), the next extract() or the object.
+// Not thread-safe: used on one thread at a time.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QFile;
+class QTemporaryDir;
+class QuaZip;
+struct QuaZipFileInfo64;
+
+class ExportArchive {
+public:
+    enum EStatus : int {
+        ARCHIVE_EXTRACTED = 0,
+        // The file is not a zip file that can be read; no folder is made.
+        ARCHIVE_NOT_OPENED = 1,
+        // The private folder cannot be made; nothing is extracted.
+        ARCHIVE_NO_FOLDER = 2,
+        // One of the two entries is not listed.
+        ARCHIVE_ENTRY_MISSING = 3,
+        // One of the two entries is listed twice, is a link, is longer or shorter than declared, or is damaged.
+        ARCHIVE_ENTRY_REFUSED = 4,
+        // An extracted file cannot be written.
+        ARCHIVE_WRITE_FAILED = 5
+    };
+
+    static const QString PARAMS_ENTRY;  // "Kelvo3params.db"
+    static const QString RESULTS_ENTRY; // "Kelvo3results.db"
+
+    ExportArchive();
+    ~ExportArchive();
+    ExportArchive(const ExportArchive&) = delete;
+    ExportArchive& operator=(const ExportArchive&) = delete;
+
+    // Removes the previous folder, opens the zip file, makes a fresh folder and extracts both entries into it.
+    // Unless the result is ARCHIVE_EXTRACTED the folder (when made) holds neither file.
+    EStatus extract(const QString& zipFile);
+    // The folder ending with "/", empty when none is made.
+    QString folder() const;
+    // Removes the folder with everything in it.
+    void removeFolder();
+
+private:
+    EStatus extractEntries(const QString& zipFile);
+    // Writes the inflated entry (the current file of zip) to out, checking its size and checksum.
+    static EStatus copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};

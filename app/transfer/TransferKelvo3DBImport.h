@@ -1,0 +1,99 @@
+// TransferKelvo3DBImport: the transfer that imports a controller's database export (a zip file holding its
+// parameters and results databases) into the results database. Before the run, on the GUI thread, it takes the
+// two files out of the zip file into a private folder, checks them and describes the exporting controller,
+// matched with a stored one by MAC address and serial number (TransferKelvo3DBImportLoading.cpp). During the
+// run it stores that controller and its tightening units and, for each unit, hands the names of its tables and
+// the open export database to the four import retrievers through one signal per kind of item. Table names are
+// handed on only when they have the form of their kind and belong to the unit; the units are those of both
+// files.
+// Loop thread only: loaded on the GUI thread while no run is going, then used by the manager's worker thread.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "transfer/ExportArchive.h"
+#include "transfer/Transfer.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <memory>
+
+class Kelvo3ParamsDataBase;
+class Kelvo3ResultsDataBase;
+
+class TransferKelvo3DBImport : public Transfer {
+    Q_OBJECT
+
+public:
+    // The requests this transfer answers beside the base's.
+    enum EImportRequest : int {
+        REQUEST_RESULT_TABLES = 12,
+        REQUEST_PSET_TABLES = 15,
+        REQUEST_AP_RESULT_TABLES = 18,
+        REQUEST_CURVE_TABLES = 20
+    };
+
+    TransferKelvo3DBImport(CommunicationStack* communicationStack, TransferContext* context,
+                           StorageStack* storageStack, ItemRetriever** retrievers, QObject* parent = nullptr);
+    ~TransferKelvo3DBImport() override;
+
+    bool isReady() override;
+    void processRequest(RequestObject* request) override;
+    // Ends the run once, then closes both export databases and removes the extraction folder.
+    void transferFinished() override;
+
+    // Loading, on the GUI thread before a run. True only when both databases are valid.
+    bool loadDatabase(const QString& sZipFile);
+    // folder ends with "/". The database object stays, valid or not, so that its status can be read.
+    bool loadParamDatabase(const QString& folder);
+    bool loadResultDatabase(const QString& folder);
+    // 0 valid, 1 file missing or nothing loaded, 2 unusable, 3 damaged.
+    int getParamDatabaseStatus() const;
+    int getResultDatabaseStatus() const;
+    bool loadParamControllerInfos();
+    bool loadResultControllerInfos();
+    // Both databases come from the same controller (MAC address and serial number).
+    bool isSameController() const;
+    // Closes both databases and removes the extraction folder.
+    void releaseDatabases();
+    // The exported controller, described once per load; a default one when nothing is loaded.
+    ControllerInfo getControllerInfo();
+    void createControllerInfo();
+    // Looks for a stored controller with this MAC address and serial number; false when the query failed.
+    using Transfer::doesCurrentControllerAlreadyExist;
+    bool doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial, QString& ip, bool& exists,
+                                           int& id);
+    // Appends the factory, assembly line and working area of the current controller's row.
+    void getOldControllerPath(QStringList& path);
+
+    // The controller type of an exported type name; -1 when unknown.
+    static int controllerTypeFromName(const QString& name);
+    // The tables of the list whose names have the form of the request's kind for unit tu.
+    static QStringList tablesOfUnit(int requestKind, int tu, const QStringList& tables);
+
+signals:
+    void sg_TighteningResultAnswer(QStringList qlResultTables, ControllerInfo info, QSqlDatabase database);
+    void sg_psetAnswer(QStringList qlResultTables, ControllerInfo info, QSqlDatabase database);
+    void sg_APResultAnswer(QStringList qlResultTables, ControllerInfo info, QSqlDatabase database);
+    void sg_CurveAnswer(QStringList qlResultTables, ControllerInfo info, QSqlDatabase database);
+
+public slots:
+    void doTransfer() override;
+
+protected:
+    void connectSourceSignals() override {}
+
+private:
+    void connectController();
+    void retrieveTighteningUnits();
+    void processTableRequest(int kind, int tu);
+    // The units of both files that own at least one table of their kind: those of the PSet tables first, in
+    // their order, then the others in ascending order.
+    QList<int> exportUnits() const;
+
+    std::unique_ptr<Kelvo3ParamsDataBase> m_paramDatabase;
+    std::unique_ptr<Kelvo3ResultsDataBase> m_resultDatabase;
+    ExportArchive m_archive;
+};

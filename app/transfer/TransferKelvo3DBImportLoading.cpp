@@ -1,0 +1,170 @@
+// TransferKelvo3DBImport: loading an export and describing the controller that made it.
+#include "transfer/TransferKelvo3DBImport.h"
+
+#include "database/Datas.h"
+#include "database/Kelvo3ParamsDataBase.h"
+#include "database/Kelvo3ResultsDataBase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kUnit = "TransferKelvo3DBImport";
+
+int statusOf(const ControllerExportDataBase* database)
+{
+    return database ? database->getErrorCode() : 1;
+}
+} // namespace
+
+int TransferKelvo3DBImport::controllerTypeFromName(const QString& name)
+{
+    // Two names give 4; no name gives 3, 5 or 7.
+    static const struct {
+        const char* name;
+        int type;
+    } kTypes[] = {{"kelvo3 function", 0}, {"kelvo3 vision", 1}, {"kelvo3 twin", 2},   {"kelvo3 station", 4},
+                  {"sarnet-w", 4},        {"sarnet-x", 6},      {"sarnet-D", 9},      {"kelvo3 multi", -1},
+                  {"orvik", 8}};
+    for (const auto& entry : kTypes)
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return entry.type;
+    return -1;
+}
+
+bool TransferKelvo3DBImport::loadDatabase(const QString& sZipFile)
+{
+    APP_DEBUG(kUnit, QStringLiteral(": sZipFile =") + sZipFile);
+    m_controllerToRetrieve.clear();
+    releaseDatabases();
+    const ExportArchive::EStatus status = m_archive.extract(sZipFile);
+    if (status == ExportArchive::ARCHIVE_NOT_OPENED || status == ExportArchive::ARCHIVE_NO_FOLDER)
+        return false;
+    // Both are loaded even when the archive was refused: the missing files then read as status 1.
+    const QString folder = m_archive.folder();
+    const bool params = loadParamDatabase(folder);
+    const bool results = loadResultDatabase(folder);
+    return params && results;
+}
+
+bool TransferKelvo3DBImport::loadParamDatabase(const QString& folder)
+{
+    m_paramDatabase.reset();
+    m_paramDatabase = std::make_unique<Kelvo3ParamsDataBase>(folder);
+    return m_paramDatabase->isValid();
+}
+
+bool TransferKelvo3DBImport::loadResultDatabase(const QString& folder)
+{
+    m_resultDatabase.reset();
+    m_resultDatabase = std::make_unique<Kelvo3ResultsDataBase>(folder);
+    return m_resultDatabase->isValid();
+}
+
+int TransferKelvo3DBImport::getParamDatabaseStatus() const
+{
+    return statusOf(m_paramDatabase.get());
+}
+
+int TransferKelvo3DBImport::getResultDatabaseStatus() const
+{
+    return statusOf(m_resultDatabase.get());
+}
+
+bool TransferKelvo3DBImport::loadParamControllerInfos()
+{
+    return m_paramDatabase && m_paramDatabase->loadControllerInfos();
+}
+
+bool TransferKelvo3DBImport::loadResultControllerInfos()
+{
+    return m_resultDatabase && m_resultDatabase->loadControllerInfos();
+}
+
+bool TransferKelvo3DBImport::isSameController() const
+{
+    if (!m_paramDatabase || !m_resultDatabase)
+        return false;
+    return m_paramDatabase->getMacAddress() == m_resultDatabase->getMacAddress()
+           && m_paramDatabase->getSerialNumber() == m_resultDatabase->getSerialNumber();
+}
+
+void TransferKelvo3DBImport::releaseDatabases()
+{
+    m_paramDatabase.reset();
+    m_resultDatabase.reset();
+    m_archive.removeFolder();
+}
+
+ControllerInfo TransferKelvo3DBImport::getControllerInfo()
+{
+    if (m_controllerToRetrieve.isEmpty())
+        createControllerInfo();
+    return m_controllerToRetrieve.isEmpty() ? ControllerInfo() : m_controllerToRetrieve.first();
+}
+
+void TransferKelvo3DBImport::createControllerInfo()
+{
+    if (!m_paramDatabase || !m_resultDatabase) {
+        APP_CRITICAL(kUnit, QStringLiteral("Kelvo3 dabase NULL"));
+        return;
+    }
+    ControllerInfo info;
+    info.m_address = QStringLiteral("0.0.0.0");
+    info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_CONTROLLER_DATABASE;
+    info.m_controllerName = m_paramDatabase->getControllerName();
+    info.m_iType = controllerTypeFromName(m_paramDatabase->getControllerType());
+    info.setMacAddress(m_paramDatabase->getMacAddress());
+    info.m_serialNumber = m_paramDatabase->getSerialNumber();
+    info.m_softwareVersion = m_paramDatabase->getControllerVersion();
+    doesCurrentControllerAlreadyExist(info.m_macAddress, info.m_serialNumber, info.m_address,
+                                      info.m_retrieveConfiguration.bUpdate, info.m_iId);
+    m_controllerToRetrieve.append(info);
+}
+
+bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial,
+                                                               QString& ip, bool& exists, int& id)
+{
+    APP_DEBUG(kUnit, QString());
+    exists = false;
+    id = -1;
+    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+    if (!query) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : no results database"));
+        return false;
+    }
+    query->prepare(QStringLiteral("SELECT ctrl_uniqueIdentifier, ctrl_IP  FROM Controllers_table WHERE ctrl_MAC=:mac "
+                                  "AND ctrl_serial=:sn"));
+    query->bindValue(QStringLiteral(":mac"), mac);
+    query->bindValue(QStringLiteral(":sn"), serial);
+    if (!query->exec()) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ')
+                                + query->lastError().text());
+        return false;
+    }
+    if (query->next()) {
+        exists = true;
+        APP_DEBUG(kUnit, QStringLiteral("Controller ") + mac + QLatin1Char(' ') + serial
+                             + QStringLiteral("] already exist in database"));
+        id = query->value(0).toInt();
+        ip = query->value(1).toString();
+    }
+    return true;
+}
+
+void TransferKelvo3DBImport::getOldControllerPath(QStringList& path)
+{
+    APP_DEBUG(kUnit, QString());
+    if (!m_query || m_controllerToRetrieve.isEmpty())
+        return;
+    m_query->prepare(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea FROM Controllers_table "
+                                    "WHERE ctrl_uniqueIdentifier=:id"));
+    m_query->bindValue(QStringLiteral(":id"), m_controllerToRetrieve.first().m_iId);
+    if (!m_query->exec()) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
+                                + m_query->lastError().text());
+        return;
+    }
+    if (m_query->next())
+        path << m_query->value(0).toString() << m_query->value(1).toString() << m_query->value(2).toString();
+}

@@ -1,0 +1,166 @@
+// Importing a controller's database export from end to end: the import transfer and its four retrievers run
+// on this thread as the manager wires them, the storage thread writes into a results database made from the
+// template. Exports are SQLite files written with SQL and packed with QuaZip.
+#include "ExportFixture.h"
+
+#include "database/StoredForms.h"
+#include "storage/RetrieverKelvo3DBAPResult.h"
+#include "storage/RetrieverKelvo3DBCurve.h"
+#include "storage/RetrieverKelvo3DBPset.h"
+#include "storage/RetrieverKelvo3DBTighteningResult.h"
+#include "storage/StorageStack.h"
+#include "storage/StorageThread.h"
+#include "transfer/CommunicationStack.h"
+#include "transfer/ContextError.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/TransferContext.h"
+#include "transfer/TransferKelvo3DBImport.h"
+
+#include <QSignalSpy>
+
+using namespace exporttest;
+
+namespace {
+
+class ExportImport : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        m_slots[TRANSFER_ACTION_TIGHTENING_RESULTS] = &m_results;
+        m_slots[TRANSFER_ACTION_PSETS] = &m_psets;
+        m_slots[TRANSFER_ACTION_AP_RESULTS] = &m_processes;
+        m_slots[TRANSFER_ACTION_CURVES] = &m_curves;
+        // As the import manager connects them.
+        QObject::connect(&m_transfer, &TransferKelvo3DBImport::sg_TighteningResultAnswer, &m_results,
+                         &RetrieverKelvo3DBTighteningResult::onGetFromKelvo3DB);
+        QObject::connect(&m_transfer, &TransferKelvo3DBImport::sg_psetAnswer, &m_psets,
+                         &RetrieverKelvo3DBPset::onGetFromKelvo3DB);
+        QObject::connect(&m_transfer, &TransferKelvo3DBImport::sg_APResultAnswer, &m_processes,
+                         &RetrieverKelvo3DBAPResult::onGetFromKelvo3DB);
+        QObject::connect(&m_transfer, &TransferKelvo3DBImport::sg_CurveAnswer, &m_curves,
+                         &RetrieverKelvo3DBCurve::onGetFromKelvo3DB);
+        m_thread.setStorageStack(&m_storage);
+        m_thread.setTransferContext(&m_context);
+    }
+    void TearDown() override
+    {
+        m_thread.wait();
+        ExportFixture::TearDown();
+    }
+
+    QString staged(const QString& name) const { return m_staging.path() + QLatin1Char('/') + name; }
+    QString exportOf(const QList<QPair<QString, QList<QByteArray>>>& params,
+                     const QList<QPair<QString, QList<QByteArray>>>& results)
+    {
+        return packExport(m_staging.path(), params, results);
+    }
+    // Loads the export and runs the import to the end of the storage thread, as the configuration window and the
+    // manager do.
+    void runImport(const QString& zip, const QStringList& location)
+    {
+        ASSERT_TRUE(m_transfer.loadDatabase(zip));
+        ASSERT_TRUE(m_transfer.loadParamControllerInfos());
+        m_transfer.getControllerInfo();
+        m_transfer.setControllerLocation(location);
+        m_context.setCanceled(false);
+        m_context.setRetrievedFinished(false);
+        m_context.setTransferFinished(false);
+        m_context.clearErrors();
+        m_communication.clear();
+        m_storage.clear();
+        m_thread.setImportFromZip();
+        m_thread.start();
+        m_transfer.doTransfer();
+        ASSERT_TRUE(m_thread.wait(30000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_context.isRetrieveFinished());
+    }
+    int rows(const QString& table) const
+    {
+        return column(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0).toInt();
+    }
+    // code -> "unit:value" of the run's transfer warnings.
+    QMultiMap<int, QString> warnings() const
+    {
+        QMultiMap<int, QString> found;
+        for (const ContextError& error : m_context.getTransferErrors())
+            found.insert(error.getCode(), QStringLiteral("%1:%2").arg(error.getTighteningUnit()).arg(error.getValue().toInt()));
+        return found;
+    }
+
+    TransferContext m_context;
+    CommunicationStack m_communication;
+    StorageStack m_storage;
+    StorageThread m_thread;
+    RetrieverKelvo3DBTighteningResult m_results{&m_communication, &m_context, &m_storage};
+    RetrieverKelvo3DBPset m_psets{&m_communication, &m_context, &m_storage};
+    RetrieverKelvo3DBAPResult m_processes{&m_communication, &m_context, &m_storage};
+    RetrieverKelvo3DBCurve m_curves{&m_communication, &m_context, &m_storage};
+    ItemRetriever* m_slots[TRANSFER_ACTION_SLOTS] = {};
+    TransferKelvo3DBImport m_transfer{&m_communication, &m_context, &m_storage, m_slots};
+};
+
+// A whole export lands in the results database: the controller and the units of both files, results and
+// curves in each stored form, PSets compressed and plain, and an assembly-process result. Read again under
+// another place, it stores nothing new, keeps the stored place and address, and warns per unit.
+TEST_F(ExportImport, ExportStoredOnceAndReimportWarns)
+{
+    AssemblyProcess process;
+    process.setUiId(7);
+    process.getItsUniqueIdentifier()->setFromHexString(guid(0xA7, 1).toLatin1().constData());
+    const QString zip = exportOf(
+        markupTable(QStringLiteral("PSet_TU1"), {qCompress(psetMarkup(1), 9), psetMarkup(2)})
+            + markupTable(QStringLiteral("PSet_TU2"), {qCompress(psetMarkup(3), 9)}),
+        markupTable(QStringLiteral("TightResults_TU1"),
+                    {marked(result(1, 1)), qCompress(resultMarkup(2, 1), 9), resultMarkup(3, 1),
+                     QByteArray("\x00\x10\x00", 3)})
+            + markupTable(QStringLiteral("TightResults_TU3"), {marked(result(4, 3))})
+            // A name of no expected form, filed under unit 0 by the export's table list: never read.
+            + markupTable(QStringLiteral("TightResults_TU1_extra"), {marked(result(9, 1))})
+            + markupTable(QStringLiteral("APResults_TU1"), {compressMarkup(QString::fromUtf8(persisted(process)))})
+            + markupTable(QStringLiteral("CurvesOK_TU1_TOOL1"), {marked(curve(1, 1)), QByteArray(4, 'x')})
+            + markupTable(QStringLiteral("CurvesNOK_TU1_TOOL2"), {qCompress(curve(2, 2), 9)}));
+
+    QSignalSpy resultErrors(&m_results, &ItemRetriever::sg_Error);
+    QSignalSpy curveErrors(&m_curves, &ItemRetriever::sg_Error);
+    runImport(zip, {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+
+    EXPECT_EQ(column(QStringLiteral("SELECT ctrl_name || '|' || ctrl_type || '|' || ctrl_IP || '|' || ctrl_factory "
+                                    "|| '|' || ctrl_MAC || '|' || ctrl_serial FROM Controllers_table")),
+              QVariantList{QStringLiteral("Press 7|6|0.0.0.0|F|AA:BB:CC:DD:EE:07|SN-7")});
+    EXPECT_EQ(column(QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table ORDER BY tUnint_ID")),
+              (QVariantList{1, 2, 3}));
+    EXPECT_EQ(column(QStringLiteral("SELECT res_resNum FROM Result_table ORDER BY res_resNum")),
+              (QVariantList{1, 2, 3, 4}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Pset_num FROM PsetInfo_table ORDER BY Pset_num")), (QVariantList{1, 2, 3}));
+    EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 2);
+    EXPECT_EQ(resultErrors.count(), 1); // the damaged markup
+    EXPECT_EQ(curveErrors.count(), 1);  // the markup too short
+    EXPECT_TRUE(warnings().isEmpty());
+    EXPECT_FALSE(m_transfer.isReady()); // the run's end released the export
+
+    runImport(zip, {QStringLiteral("F2"), QStringLiteral("L2"), QStringLiteral("W2")});
+    EXPECT_EQ(column(QStringLiteral("SELECT ctrl_factory || '|' || ctrl_IP FROM Controllers_table")),
+              QVariantList{QStringLiteral("F|0.0.0.0")});
+    EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 3);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 4);
+    EXPECT_EQ(rows(QStringLiteral("PsetInfo_table")), 3);
+    EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 2);
+    const QMultiMap<int, QString> found = warnings();
+    EXPECT_EQ(found.values(TRANSFER_ERROR_RESULTS_ALREADY_EXIST), (QStringList{QStringLiteral("3:1"), QStringLiteral("1:3")}));
+    EXPECT_EQ(found.values(TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST), QStringList{QStringLiteral("1:1")});
+}
+
+// An export without any table of a unit stores the controller alone and still ends.
+TEST_F(ExportImport, ExportWithoutUnitsStoresTheControllerOnly)
+{
+    runImport(exportOf({}, {}), {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+    EXPECT_EQ(rows(QStringLiteral("Controllers_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 0);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+}
+
+} // namespace

@@ -129,8 +129,9 @@ void StorageThread::run()
             continue;
         }
         if (!canceled && !m_pStorageStack->isEmpty()) {
+            openTransaction();
             handleObject(m_pStorageStack->pop());
-            if (m_bDirty && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
+            if (m_bInTransaction && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
                 commitTransaction();
                 beginTransaction();
             }
@@ -140,6 +141,7 @@ void StorageThread::run()
             break;
     }
 
+    openTransaction();
     storeControllerTools();
     submitToolResult(true);
     submitTighteningResults(true);
@@ -167,7 +169,7 @@ void StorageThread::waitForWork()
     }
     bool idle = false;
     QTimer idleTimer;
-    if (m_bDirty) {
+    if (m_bDirty || m_bInTransaction) {
         idleTimer.setSingleShot(true);
         connect(&idleTimer, &QTimer::timeout, &loop, [&loop, &idle] {
             idle = true;
@@ -190,12 +192,24 @@ void StorageThread::waitForWork()
 
 void StorageThread::beginTransaction()
 {
+    // The transaction itself opens with the next object to store (openTransaction): a thread waiting for work
+    // holds no lock.
+    m_bDirty = false;
+}
+
+void StorageThread::openTransaction()
+{
+    if (m_bInTransaction)
+        return;
     QSqlDatabase* db = database();
-    m_bInTransaction = db && db->transaction();
+    // The write lock is taken at the start: a transaction that has only read cannot wait for the transfer's
+    // writes on another connection (SQLite refuses it at once to avoid a deadlock), so its next insert would
+    // fail as "database is locked". Begun this way, each side waits out the other's short writes.
+    QSqlQuery begin(db ? *db : QSqlDatabase());
+    m_bInTransaction = db && begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_transactionAge.start();
     if (!m_bInTransaction && db)
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + db->lastError().text());
-    m_bDirty = false;
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
 }
 
 void StorageThread::commitTransaction()

@@ -136,6 +136,7 @@ private:
     // Waits for the next object; commits an open transaction once the wait passes kIdleCommitDelayMs.
     void waitForWork();
     void beginTransaction();
+    void openTransaction();
     void commitTransaction();
     void publishControllerType(int type);
     void writeResultsAndTools();

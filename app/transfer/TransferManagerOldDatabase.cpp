@@ -1,25 +1,29 @@
 #include "transfer/TransferManagerOldDatabase.h"
 
 #include "transfer/TransferOldDB.h"
-#include "utils/AppLog.h"
 
 namespace {
 const char* const kUnit = "TransferManagerOldDatabase";
 }
 
-TransferManagerOldDatabase::TransferManagerOldDatabase(QObject* parent) : QObject(parent) {}
+TransferManagerOldDatabase::TransferManagerOldDatabase(QObject* parent)
+    : QObject(parent), m_pTransfer(new TransferOldDB(nullptr, nullptr, nullptr, nullptr))
+{
+}
+
+TransferManagerOldDatabase::~TransferManagerOldDatabase() = default;
 
 bool TransferManagerOldDatabase::isUpdatable(const QString& path) const
 {
-    return TransferOldDB::isUpdatable(path);
+    return m_pTransfer ? m_pTransfer->isUpdatable(path) : false;
 }
 
 bool TransferManagerOldDatabase::openDataBase(const QString& path)
 {
-    if (!TransferOldDB::isUpdatable(path))
+    if (!m_pTransfer)
         return false;
     m_sSource = path;
-    return true;
+    return m_pTransfer->openDataBase(path);
 }
 
 void TransferManagerOldDatabase::start()

@@ -24,7 +24,7 @@ public:
     ~LoaderWindow() override;
 
     // 1: a database update; 0, 2 and 3: a download. Shown by onShow().
-    void setLoadType(int iLoadType);
+    Q_INVOKABLE void setLoadType(int iLoadType);
     int getLoadType() const { return m_iLoadType; }
     ESource getSource() const { return m_eSource; }
     // The controller type whose picture is shown; -1 for the workgroup picture or none.

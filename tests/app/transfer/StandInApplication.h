@@ -1,17 +1,18 @@
 // The application object of the transfer tests: it answers the question whether a stored controller is to be
 // updated with a preset answer, as the real application does after asking the user, and counts the questions.
-// Made before the first test (offscreen); GUI thread only.
+// A widgets application, so that the runs end in the real transfer dialogs. Made before the first test
+// (offscreen); GUI thread only.
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
-class StandInApplication : public QCoreApplication {
+class StandInApplication : public QApplication {
     Q_OBJECT
 
 public:
-    StandInApplication(int& argc, char** argv) : QCoreApplication(argc, argv) {}
+    StandInApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
     static StandInApplication* instance() { return qobject_cast<StandInApplication*>(QCoreApplication::instance()); }
 

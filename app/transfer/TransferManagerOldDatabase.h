@@ -1,37 +1,48 @@
-// TransferManagerOldDatabase: takes over a results database of an older program version through its transfer
-// (TransferOldDB): whether a file can be taken, which file, and the run.
-// GUI thread only.
+// TransferManagerOldDatabase: the manager of the take-over of a results database written by an older program
+// version: its transfer (TransferOldDB) with the four old-database retrievers (tightening results, PSets,
+// assembly-process results, curves). The start-up asks it whether a file can be taken, gives it the file and
+// starts it; at the end of the run it reports the results database now loaded.
+// GUI thread only, like its base; isUpdatable and openDataBase are called while it is idle.
 #pragma once
 
 #include "utils/AppLog.h"
 
-#include <QObject>
-#include <QString>
+#include "transfer/AnalyzerTransferManager.h"
 
-#include <memory>
+#include <QString>
 
 class TransferOldDB;
 
-class TransferManagerOldDatabase : public QObject {
+class TransferManagerOldDatabase : public AnalyzerTransferManager {
     Q_OBJECT
 
 public:
     explicit TransferManagerOldDatabase(QObject* parent = nullptr);
-    ~TransferManagerOldDatabase() override;
 
-    // Whether the transfer can take the file over.
+    // The transfer is complete and the storage thread has its queue and context.
+    bool isReady() override;
+    // The base's connections, the progress dialog's stop button, the controller count and the information
+    // dialog's clearing and showing.
+    void initConnections() override;
+
+    // Whether the transfer can take the file over; false without a transfer.
     virtual bool isUpdatable(const QString& path) const;
-    // Makes the file the database to take over.
+    // Makes the file the database to take over; false without a transfer.
     virtual bool openDataBase(const QString& path);
-    const QString& sourceDatabase() const { return m_sSource; }
 
 signals:
-    void sg_userDBLoaded(bool ok, QString path);
+    // At the end of a run: true and the file of the results database (empty when none is loaded).
+    void sg_userDBLoaded(bool bLoaded, QString sFileName);
 
 public slots:
+    // Starts the take-over of the opened file, with the progress dialog in its database form.
     virtual void start();
+    void onRetrieveFinished() override;
+
+protected:
+    void createRetrievers() override;
+    void connectRetrievers() override;
 
 private:
-    std::unique_ptr<TransferOldDB> m_pTransfer;
-    QString m_sSource;
+    TransferOldDB* oldDatabaseTransfer() const;
 };

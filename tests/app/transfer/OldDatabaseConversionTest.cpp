@@ -13,6 +13,7 @@
 #include "storage/StorageThread.h"
 #include "transfer/CommunicationStack.h"
 #include "transfer/TransferContext.h"
+#include "transfer/TransferManagerOldDatabase.h"
 #include "transfer/TransferOldDB.h"
 
 #include <QSignalSpy>
@@ -280,6 +281,46 @@ TEST_F(OldDatabaseConversion, CancelStopsTheWalk)
     EXPECT_EQ(rows("Controllers_table"), 1);
     EXPECT_EQ(rows("Result_table"), 0);
     EXPECT_EQ(rows("CurvesResults_table"), 0);
+}
+
+// The manager runs the same conversion on its worker thread and its storage thread, and reports the results
+// database at the end, also after a cancellation; idle, a cancel does nothing.
+TEST_F(OldDatabaseConversion, ManagerRunsAndReports)
+{
+    const OldDatabaseFile old = populatedFile();
+    for (bool cancel : {false, true}) {
+        if (cancel) {
+            sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM TighteningUnits_table"),
+                 QStringLiteral("DELETE FROM Controllers_table")});
+        }
+        TransferManagerOldDatabase manager;
+        manager.initConnections();
+        EXPECT_TRUE(manager.isReady());
+        manager.onCancel();
+        EXPECT_FALSE(manager.context()->isCanceled());
+        bool updatable = false;
+        {
+            LogCapture capture;
+            updatable = manager.isUpdatable(old.path());
+        }
+        ASSERT_TRUE(updatable);
+        ASSERT_TRUE(manager.openDataBase(old.path()));
+        if (cancel)
+            QObject::connect(manager.transfer(), &Transfer::sg_connectionAck, &manager,
+                             &TransferManagerOldDatabase::onCancel, Qt::BlockingQueuedConnection);
+        QSignalSpy loaded(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+        {
+            LogCapture capture;
+            manager.start();
+            EXPECT_TRUE(loaded.wait(30000));
+        }
+        ASSERT_EQ(loaded.count(), 1) << cancel;
+        EXPECT_TRUE(loaded.at(0).at(0).toBool());
+        EXPECT_EQ(loaded.at(0).at(1).toString(), Datas::getInstance()->getDatabaseLocation());
+        EXPECT_FALSE(manager.isRunning());
+        EXPECT_EQ(rows("Controllers_table"), cancel ? 1 : 2) << cancel;
+        EXPECT_EQ(rows("Result_table"), cancel ? 0 : 4) << cancel;
+    }
 }
 
 } // namespace

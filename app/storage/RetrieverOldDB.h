@@ -12,9 +12,14 @@
 #include "storage/ItemRetriever.h"
 #include "transfer/ControllerInfo.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+
+class SerializableCompatiblePersistentItem;
 class QSqlQuery;
 class RhpBinary;
 class Serializable;
@@ -31,20 +36,32 @@ public:
     void start() override;
 
 protected:
-    // Binds ":cMAC" and ":cSerial" to the controller and, when the name is given, the unit to it.
-    void bindController(QSqlQuery& query, const ControllerInfo& info, const QString& unitParameter = QString()) const;
+    // Counts the unit's items with the statement and pushes the count as the target, then runs process; the
+    // retrieve-finished notice follows in every case. The statement binds ":cMAC", ":cSerial" and ":tuId".
+    void countThenProcess(QSqlDatabase database, const ControllerInfo& info, const QString& countStatement,
+                          int targetKind, const std::function<void()>& process);
+    // For each row of keysStatement (bound like the count) while the run is not canceled: binds its columns to
+    // the markup statement's keyParameters in order and hands the first column of the markup row found to
+    // handle. With bindControllerToMarkup the markup statement binds the controller and the unit too.
+    void forEachStoredMarkup(QSqlDatabase& database, const ControllerInfo& info, const QString& keysStatement,
+                             const QString& markupStatement, const QStringList& keyParameters,
+                             bool bindControllerToMarkup, const std::function<void(const QByteArray&)>& handle);
     // Emits sg_Error for this reader and logs the text critically.
     void reportError(const ControllerInfo& info, const QString& text);
-    // "SQL Error", the statement and the error text.
-    static QString sqlErrorText(const QSqlQuery& query);
-    // Runs the prepared count statement and pushes its value as the target; false (reported) when it fails.
-    bool pushCount(QSqlQuery& query, const ControllerInfo& info, int targetKind);
     // Pushes the object in its binary form with the kind; false (reported with failureText) when it cannot.
     bool pushBinary(const Serializable& object, int kind, const ControllerInfo& info, const QString& failureText);
+    // Loads the object from the markup text of a stored blob; false (reported as a persistence error) when not.
+    bool loadStoredMarkup(const QByteArray& blob, SerializableCompatiblePersistentItem& object,
+                          const ControllerInfo& info);
     static void ensureSerializers();
 
     ETransferAction m_eAction;
 
 private:
+    // Binds ":cMAC", ":cSerial" and ":tuId" to the controller and the unit.
+    void bindController(QSqlQuery& query, const ControllerInfo& info) const;
+    // "SQL Error", the statement and the error text.
+    static QString sqlErrorText(const QSqlQuery& query);
+
     int m_iRequestKind;
 };

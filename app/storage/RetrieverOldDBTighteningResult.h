@@ -12,8 +12,8 @@ class RetrieverOldDBTighteningResult : public RetrieverOldDB {
     Q_OBJECT
 
 public:
-    RetrieverOldDBTighteningResult(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
-                                   QObject* parent = nullptr);
+    RetrieverOldDBTighteningResult(CommunicationStack* communicationStack, TransferContext* context,
+                                   StorageStack* storageStack, QObject* parent = nullptr);
 
     void processResultFromUnder1006(const ControllerInfo& info, QSqlDatabase& database);
 

@@ -317,7 +317,8 @@ void TransferOldDB::processRequest(RequestObject* request)
         APP_DEBUG(kUnit, QStringLiteral("Request connection to controller"));
         m_storageObject.iId = -1;
         m_storageObject.iTuId = -1;
-        pushStorage(STORAGE_NEXT_CONTROLLER, QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_SYSTEM").toUtf8());
+        pushStorage(STORAGE_NEXT_CONTROLLER,
+                    QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_SYSTEM").toUtf8());
         if (!storeCurrentController())
             return;
         if (m_controllerToRetrieve.isEmpty()) {

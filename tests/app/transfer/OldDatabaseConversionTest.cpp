@@ -138,16 +138,27 @@ protected:
         const QString p1 = guidHex(0xB1, 0, 0, 1), p2 = guidHex(0xB2, 0, 0, 1), ap = guidHex(0xA1, 0, 0, 1);
         const QVariant none(QVariant::String);
         m_guids = QStringList({guidHex(1, 0, 0, 1), guidHex(2, 0, 0, 1), guidHex(5, 0, 0, 1), guidHex(6, 0, 0, 1)});
-        old.insert("Result_table", kResultColumns, {m_guids[0], storedResult(1, m_guids[0], 1), kStoredMacA, "SA", 1, p1, ap, 7});
-        old.insert("Result_table", kResultColumns, {m_guids[1], storedResult(2, m_guids[1], 1), kStoredMacA, "SA", 1, p1, ap, 7});
-        old.insert("Result_table", kResultColumns, {none, storedResult(3, QString(), 1), kStoredMacA, "SA", 1, p1, ap, 7});
-        old.insert("Result_table", kResultColumns,
-                   {guidHex(4, 0, 0, 1), compressMarkup("no markup"), kStoredMacA, "SA", 1, p1, none, 0});
-        old.insert("Result_table", kResultColumns, {m_guids[2], storedResult(5, m_guids[2], 2), kStoredMacA, "SA", 2, p2, ap, 7});
-        old.insert("Result_table", kResultColumns, {m_guids[3], storedResult(6, m_guids[3], 2), kStoredMacA, "SA", 2, p1, none, 0});
+        // GUID, number, unit, PSet and assembly process of each result of A; number 0 stores an unreadable markup.
+        struct Row {
+            QVariant guid;
+            quint32 number;
+            int unit;
+            QString pset;
+            QVariant process;
+        };
+        const QList<Row> results = {{m_guids[0], 1, 1, p1, ap},         {m_guids[1], 2, 1, p1, ap},
+                                    {none, 3, 1, p1, ap},               {guidHex(4, 0, 0, 1), 0, 1, p1, none},
+                                    {m_guids[2], 5, 2, p2, ap},         {m_guids[3], 6, 2, p1, none}};
+        for (const Row& r : results) {
+            const QByteArray markup = r.number ? storedResult(r.number, r.guid.toString(), static_cast<quint32>(r.unit))
+                                               : compressMarkup(QStringLiteral("no markup"));
+            old.insert("Result_table", kResultColumns,
+                       {r.guid, markup, kStoredMacA, "SA", r.unit, r.pset, r.process, r.process.isNull() ? 0 : 7});
+        }
+        const QString p3 = guidHex(0xB3, 0, 0, 1);
         old.insert("PsetInfo_table", {"Pset_GUID", "Pset_markup"}, {p1, storedPset(1, p1)});
         old.insert("PsetInfo_table", {"Pset_GUID", "Pset_markup"}, {p2, storedPset(2, p2)});
-        old.insert("PsetInfo_table", {"Pset_GUID", "Pset_markup"}, {guidHex(0xB3, 0, 0, 1), storedPset(3, guidHex(0xB3, 0, 0, 1))});
+        old.insert("PsetInfo_table", {"Pset_GUID", "Pset_markup"}, {p3, storedPset(3, p3)});
         const QStringList curveColumns = {"curve_GUID", "curve_markup", "curve_cMAC", "curve_cSerial", "curve_tuID"};
         old.insert("CurvesResults_table", curveColumns,
                    {guidHex(0xC1, 0, 0, 1), storedCurve(guidHex(0xC1, 0, 0, 1), m_guids[0]), kStoredMacA, "SA", 1});

@@ -74,7 +74,8 @@ public:
                               .arg(version[2])
                               .arg(version[3]);
         for (const auto& table : schema)
-            statements << QStringLiteral("CREATE TABLE %1 (%2)").arg(table.first, table.second.join(QStringLiteral(", ")));
+            statements << QStringLiteral("CREATE TABLE %1 (%2)")
+                              .arg(table.first, table.second.join(QStringLiteral(", ")));
         apptest::runSql(path, statements);
     }
 

@@ -2,9 +2,9 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/OldResultsDatabase.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
-#include "transfer/TransferOldDB.h"
 #include "utils/AppLog.h"
 
 #include <QDir>
@@ -89,7 +89,7 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
         switch (version) {
         case 1005:
             APP_DEBUG(kUnit, QStringLiteral("() try update 1.0.0.5 to 1.0.0.6"));
-            ok = TransferOldDB::update1005To1006(database);
+            ok = OldResultsDatabase::update1005To1006(database);
             break;
         case 1006:
             APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.7"));

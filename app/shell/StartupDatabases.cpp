@@ -68,6 +68,7 @@ StartupDatabases::~StartupDatabases() = default;
 void StartupDatabases::setOldDatabaseManager(TransferManagerOldDatabase* manager)
 {
     m_pOldDatabaseManager.reset(manager);
+    m_bOldDatabaseManagerWired = false;
 }
 
 QString StartupDatabases::settingsComparisonPath()
@@ -611,6 +612,14 @@ bool StartupDatabases::startOldFormatUpdate()
     m_bOldFormatUpdate = false;
     m_pAsker->information(appText("DCT_MOT_UPDATE"),
                           StartupMessage(m_status) + QLatin1Char('\n') + appText("DCT_MOT_UPDATE_OLD_DATABASE"));
+    if (!m_bOldDatabaseManagerWired) {
+        // Once, at its first run, when the dialogs exist: the manager's dialogs, and the views learn of the
+        // converted database when its run ends.
+        m_bOldDatabaseManagerWired = true;
+        m_pOldDatabaseManager->initConnections();
+        connect(m_pOldDatabaseManager.get(), &AnalyzerTransferManager::sg_retrieveFinished, Datas::getInstance(),
+                &Datas::dataBaseChange);
+    }
     m_pOldDatabaseManager->start();
     return true;
 }

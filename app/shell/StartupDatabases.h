@@ -85,6 +85,7 @@ private:
     std::unique_ptr<UserAsker> m_pOwnAsker;
     UserAsker* m_pAsker = nullptr;
     std::unique_ptr<TransferManagerOldDatabase> m_pOldDatabaseManager;
+    bool m_bOldDatabaseManagerWired = false;
     bool m_bOldFormatUpdate = false;
     bool m_bSettingsLoaded = false; // the settings object was created and loaded by these steps
 };

@@ -1,29 +1,86 @@
 #include "transfer/TransferManagerOldDatabase.h"
 
+#include "database/Datas.h"
+#include "storage/RetrieverOldDBAPResult.h"
+#include "storage/RetrieverOldDBCurve.h"
+#include "storage/RetrieverOldDBPset.h"
+#include "storage/RetrieverOldDBTighteningResult.h"
 #include "transfer/TransferOldDB.h"
-#include "utils/AppLog.h"
 
-namespace {
-const char* const kUnit = "TransferManagerOldDatabase";
+TransferManagerOldDatabase::TransferManagerOldDatabase(QObject* parent) : AnalyzerTransferManager(parent)
+{
+    createRetrievers();
+    installTransfer(new TransferOldDB(&m_communicationStack, &m_context, &m_storageStack, m_retrievers));
 }
 
-TransferManagerOldDatabase::TransferManagerOldDatabase(QObject* parent) : QObject(parent) {}
+TransferOldDB* TransferManagerOldDatabase::oldDatabaseTransfer() const
+{
+    return static_cast<TransferOldDB*>(m_pTransfer);
+}
+
+void TransferManagerOldDatabase::createRetrievers()
+{
+    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] =
+        new RetrieverOldDBTighteningResult(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_PSETS] = new RetrieverOldDBPset(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_AP_RESULTS] =
+        new RetrieverOldDBAPResult(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_CURVES] = new RetrieverOldDBCurve(&m_communicationStack, &m_context, &m_storageStack);
+}
+
+void TransferManagerOldDatabase::connectRetrievers()
+{
+    TransferOldDB* transfer = oldDatabaseTransfer();
+    connect(transfer, &TransferOldDB::sg_resultRetrieve,
+            static_cast<RetrieverOldDBTighteningResult*>(m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS]),
+            &RetrieverOldDBTighteningResult::onUpdateFromUnder1006);
+    connect(transfer, &TransferOldDB::sg_psetRetrieve,
+            static_cast<RetrieverOldDBPset*>(m_retrievers[TRANSFER_ACTION_PSETS]),
+            &RetrieverOldDBPset::onUpdateFromUnder1006);
+    connect(transfer, &TransferOldDB::sg_APRetrieve,
+            static_cast<RetrieverOldDBAPResult*>(m_retrievers[TRANSFER_ACTION_AP_RESULTS]),
+            &RetrieverOldDBAPResult::onUpdateFromUnder1006);
+    connect(transfer, &TransferOldDB::sg_curveRetrieve,
+            static_cast<RetrieverOldDBCurve*>(m_retrievers[TRANSFER_ACTION_CURVES]),
+            &RetrieverOldDBCurve::onUpdateFromUnder1006);
+}
+
+bool TransferManagerOldDatabase::isReady()
+{
+    return m_pTransfer && m_pTransfer->isReady() && m_storageThread.isReady();
+}
+
+void TransferManagerOldDatabase::initConnections()
+{
+    AnalyzerTransferManager::initConnections();
+    link(loaderWindow(), SIGNAL(sg_stopLoading()), this, SLOT(onCancel()));
+    if (m_pTransfer)
+        link(m_pTransfer, SIGNAL(sg_controllerCount(int)), loaderWindow(), SLOT(setControllerNumber(int)));
+    // The dialog is cleared on its own thread.
+    link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::QueuedConnection);
+    link(&m_storageThread, SIGNAL(finished()), loadInfoDialog(), SLOT(showInfo()));
+}
 
 bool TransferManagerOldDatabase::isUpdatable(const QString& path) const
 {
-    return TransferOldDB::isUpdatable(path);
+    return m_pTransfer ? oldDatabaseTransfer()->isUpdatable(path) : false;
 }
 
 bool TransferManagerOldDatabase::openDataBase(const QString& path)
 {
-    if (!TransferOldDB::isUpdatable(path))
-        return false;
-    m_sSource = path;
-    return true;
+    return m_pTransfer ? oldDatabaseTransfer()->openDataBase(path) : false;
 }
 
 void TransferManagerOldDatabase::start()
 {
-    APP_WARNING(kUnit, QStringLiteral("no import of ") + m_sSource);
-    emit sg_userDBLoaded(false, m_sSource);
+    callDialog(loaderWindow(), "setUpdateFromDB");
+    callDialog(loaderWindow(), "setLoadType", 1);
+    AnalyzerTransferManager::start(false);
+}
+
+void TransferManagerOldDatabase::onRetrieveFinished()
+{
+    AnalyzerTransferManager::onRetrieveFinished();
+    callDialog(loaderWindow(), "hide");
+    emit sg_userDBLoaded(true, Datas::getInstance()->getDatabaseLocation());
 }

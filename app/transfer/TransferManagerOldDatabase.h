@@ -1,30 +1,48 @@
-// TransferManagerOldDatabase: imports a results database of an old version into the open one. Until the
-// import is available it takes no file: every file is reported as not updatable and a started import ends
-// at once, unsuccessful.
-// Loop thread only.
+// TransferManagerOldDatabase: the manager of the take-over of a results database written by an older program
+// version: its transfer (TransferOldDB) with the four old-database retrievers (tightening results, PSets,
+// assembly-process results, curves). The start-up asks it whether a file can be taken, gives it the file and
+// starts it; at the end of the run it reports the results database now loaded.
+// GUI thread only, like its base; isUpdatable and openDataBase are called while it is idle.
 #pragma once
 
-#include <QObject>
+#include "utils/AppLog.h"
+
+#include "transfer/AnalyzerTransferManager.h"
+
 #include <QString>
 
-class TransferManagerOldDatabase : public QObject {
+class TransferOldDB;
+
+class TransferManagerOldDatabase : public AnalyzerTransferManager {
     Q_OBJECT
 
 public:
     explicit TransferManagerOldDatabase(QObject* parent = nullptr);
 
-    // Whether the import can read the file.
+    // The transfer is complete and the storage thread has its queue and context.
+    bool isReady() override;
+    // The base's connections, the progress dialog's stop button, the controller count and the information
+    // dialog's clearing and showing.
+    void initConnections() override;
+
+    // Whether the transfer can take the file over; false without a transfer.
     virtual bool isUpdatable(const QString& path) const;
-    // Makes the file the database to import from; true when the manager can import.
+    // Makes the file the database to take over; false without a transfer.
     virtual bool openDataBase(const QString& path);
-    const QString& sourceDatabase() const { return m_sSource; }
 
 signals:
-    void sg_userDBLoaded(bool ok, QString path);
+    // At the end of a run: true and the file of the results database (empty when none is loaded).
+    void sg_userDBLoaded(bool bLoaded, QString sFileName);
 
 public slots:
+    // Starts the take-over of the opened file, with the progress dialog in its database form.
     virtual void start();
+    void onRetrieveFinished() override;
+
+protected:
+    void createRetrievers() override;
+    void connectRetrievers() override;
 
 private:
-    QString m_sSource;
+    TransferOldDB* oldDatabaseTransfer() const;
 };

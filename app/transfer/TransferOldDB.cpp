@@ -1,29 +1,463 @@
 #include "transfer/TransferOldDB.h"
 
-#include "database/GenericDataBase.h"
-#include "settings/Settings.h"
-#include "utils/AppLog.h"
+#include "database/Datas.h"
+#include "database/SqlQueryHelpers.h"
+#include "storage/ItemRetriever.h"
+#include "storage/StorageStack.h"
+#include "transfer/ErrorObject.h"
+#include "transfer/RequestObject.h"
+#include "transfer/RetrieveFinishedObject.h"
+#include "transfer/TransferContext.h"
+#include "transfer/TransferPayload.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
+
 const char* const kUnit = "TransferOldDB";
+const QString kDriver = QStringLiteral("QSQLITE");
+
+// The request kinds this transfer answers.
+enum EOldDBRequest : int {
+    REQUEST_RESULTS = 12,
+    REQUEST_PSETS = 15,
+    REQUEST_AP_RESULTS = 18,
+    REQUEST_CURVES = 20
+};
+
+bool isTighteningUnitError(int type)
+{
+    return type == Transfer::ERROR_TIGHTENING_UNIT || type == 12 || type == 13 || (type >= 15 && type <= 22);
 }
 
-bool TransferOldDB::isUpdatable(const QString& path)
+} // namespace
+
+TransferOldDB::TransferOldDB(CommunicationStack* communicationStack, TransferContext* context,
+                             StorageStack* storageStack, ItemRetriever** retrievers, QObject* parent)
+    : Transfer(communicationStack, context, storageStack, retrievers, parent),
+      m_oldDataBase(new GenericDataBase(QString(), kDriver))
 {
-    APP_DEBUG(kUnit, path + QStringLiteral(" : no import of older databases"));
-    return false;
+    m_storageObject.eSource = STORAGE_SOURCE_CONTROLLER_DATABASE;
+}
+
+TransferOldDB::~TransferOldDB()
+{
+    m_controllersQuery.reset();
+    m_tighteningUnitsQuery.reset();
 }
 
 bool TransferOldDB::update1005To1006(GenericDataBase& database)
 {
-    QSqlQuery query(*database.getDataBase());
-    if (!query.prepare(QStringLiteral("ALTER TABLE Controllers_table ADD COLUMN ctrl_displayOrder INTEGER DEFAULT 0"))
-        || !query.exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+    return OldResultsDatabase::update1005To1006(database);
+}
+
+void TransferOldDB::closeOldDataBase()
+{
+    m_controllersQuery.reset();
+    m_tighteningUnitsQuery.reset();
+    m_oldDataBase->disconnection();
+}
+
+bool TransferOldDB::openDataBase(const QString& fileName)
+{
+    APP_DEBUG(kUnit, fileName);
+    closeOldDataBase();
+    if (m_oldDataBase->loadDataBase(fileName) && !m_oldDataBase->connection())
+        m_oldDataBase->closeConnection();
+    return true;
+}
+
+bool TransferOldDB::getDBVersion()
+{
+    return OldResultsDatabase::readVersion(*m_oldDataBase->getDataBase(), m_version);
+}
+
+bool TransferOldDB::isUpdatable(const QString& fileName)
+{
+    APP_DEBUG(kUnit, QStringLiteral("File name :") + fileName);
+    closeOldDataBase();
+    if (!m_oldDataBase->loadDataBase(fileName)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't load database"));
         return false;
     }
-    return Settings::updateVersion(&database, 1, 0, 0, 6);
+    bool result = false;
+    if (!m_oldDataBase->connection()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't connect to database"));
+    } else {
+        bool listed = false;
+        const QStringList tables = OldResultsDatabase::tableNames(*m_oldDataBase->getDataBase(), listed);
+        if (listed && tables.contains(QStringLiteral("BDDVersion_table"))) {
+            if (!getDBVersion()) {
+                APP_CRITICAL(kUnit, QStringLiteral("can't get database version"));
+            } else {
+                // Every check runs, so that the log names each missing part.
+                const bool controllers = checkControllersTable(tables);
+                const bool units = checkTighteningUnitsTable(tables);
+                const bool curves = checkCurvesTable(tables);
+                const bool results = checkResultsTable(tables);
+                const bool psets = checkPsetsTable(tables);
+                result = controllers && units && curves && results && psets;
+                // The conversion reads the columns of the versions below 1.0.0.5, and 1.0.0.5 only needs its
+                // schema step; a newer file is the start-up's own business, not an import.
+                if (result && m_version.number() > OldResultsDatabase::kUniqueIdentifierVersion) {
+                    APP_CRITICAL(kUnit, QStringLiteral("Database version too recent for an import : ")
+                                            + QString::number(m_version.number()));
+                    result = false;
+                }
+            }
+        }
+    }
+    m_oldDataBase->closeConnection();
+    return result;
+}
+
+bool TransferOldDB::checkControllersTable(const QStringList& tables)
+{
+    return OldResultsDatabase::hasRequiredColumns(*m_oldDataBase->getDataBase(), tables,
+                                                  QStringLiteral("Controllers_table"), m_version.number());
+}
+
+bool TransferOldDB::checkTighteningUnitsTable(const QStringList& tables)
+{
+    return OldResultsDatabase::hasRequiredColumns(*m_oldDataBase->getDataBase(), tables,
+                                                  QStringLiteral("TighteningUnits_table"), m_version.number());
+}
+
+bool TransferOldDB::checkCurvesTable(const QStringList& tables)
+{
+    return OldResultsDatabase::hasRequiredColumns(*m_oldDataBase->getDataBase(), tables,
+                                                  QStringLiteral("CurvesResults_table"), m_version.number());
+}
+
+bool TransferOldDB::checkResultsTable(const QStringList& tables)
+{
+    return OldResultsDatabase::hasRequiredColumns(*m_oldDataBase->getDataBase(), tables,
+                                                  QStringLiteral("Result_table"), m_version.number());
+}
+
+bool TransferOldDB::checkPsetsTable(const QStringList& tables)
+{
+    return OldResultsDatabase::hasRequiredColumns(*m_oldDataBase->getDataBase(), tables,
+                                                  QStringLiteral("PsetInfo_table"), m_version.number());
+}
+
+QString TransferOldDB::sqlErrorText(const QSqlQuery& query) const
+{
+    return QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ') + query.lastError().text();
+}
+
+void TransferOldDB::doTransfer()
+{
+    m_query = Datas::getInstance()->createQuery(true);
+    QSqlDatabase& old = *m_oldDataBase->getDataBase();
+    m_controllersQuery.reset(new QSqlQuery(old));
+    m_tighteningUnitsQuery.reset(new QSqlQuery(old));
+
+    if (!old.isOpen() || !getDBVersion()) {
+        APP_CRITICAL(kUnit, QStringLiteral("can't get database version"));
+        transferFinished();
+        return;
+    }
+    const int version = m_version.number();
+    if (version == OldResultsDatabase::kUniqueIdentifierVersion) {
+        update1005To1006(*m_oldDataBase);
+        transferFinished();
+        return;
+    }
+    if (version > OldResultsDatabase::kUniqueIdentifierVersion) {
+        // Its tables name controllers and PSets in a way the conversion does not read.
+        APP_CRITICAL(kUnit, QStringLiteral("Database version too recent for an import : ") + QString::number(version));
+        transferFinished();
+        return;
+    }
+    Datas::getInstance()->deleteAllFactory();
+    updateFactoriesUnderVers1006();
+    updateAssemblyLinesUnderVers1006();
+    updateWorkingAreasUnderVers1006();
+    const bool hasController = getControllersCount();
+    emit sg_controllerCount(m_iControllerCount);
+    if (!hasController) {
+        // Nothing to walk: the run ends here instead of reading a controller from no row.
+        APP_WARNING(kUnit, QStringLiteral("no controller to convert"));
+        transferFinished();
+        return;
+    }
+    Transfer::doTransfer();
+}
+
+void TransferOldDB::copyPlaceTable(const QString& select, const QString& insert, const QStringList& parameters,
+                                   const QStringList& columns)
+{
+    QSqlQuery rows(*m_oldDataBase->getDataBase());
+    if (!rows.exec(select)) {
+        APP_CRITICAL(kUnit, sqlErrorText(rows));
+        return;
+    }
+    if (!m_query->prepare(insert)) {
+        APP_CRITICAL(kUnit, sqlErrorText(*m_query));
+        return;
+    }
+    while (rows.next()) {
+        for (int i = 0; i < parameters.size(); ++i)
+            m_query->bindValue(parameters.at(i), rows.value(columns.at(i)));
+        if (!m_query->exec())
+            APP_CRITICAL(kUnit, sqlErrorText(*m_query));
+    }
+    m_query->finish();
+}
+
+void TransferOldDB::updateFactoriesUnderVers1006()
+{
+    APP_DEBUG(kUnit, QStringLiteral("updateFactoriesUnderVers1006"));
+    copyPlaceTable(QStringLiteral("SELECT * FROM Factory_table"),
+                   QStringLiteral("INSERT INTO Factory_table values(:fact, :comment)"),
+                   {QStringLiteral(":fact"), QStringLiteral(":comment")},
+                   {QStringLiteral("fact_name"), QStringLiteral("fact_description")});
+}
+
+void TransferOldDB::updateAssemblyLinesUnderVers1006()
+{
+    APP_DEBUG(kUnit, QStringLiteral("updateAssemblyLinesUnderVers1006"));
+    copyPlaceTable(QStringLiteral("SELECT * FROM AssemblyLine_table"),
+                   QStringLiteral("INSERT INTO AssemblyLine_table values(:fact, :assLine, :comment)"),
+                   {QStringLiteral(":fact"), QStringLiteral(":assLine"), QStringLiteral(":comment")},
+                   {QStringLiteral("as_factory"), QStringLiteral("as_name"), QStringLiteral("as_description")});
+}
+
+void TransferOldDB::updateWorkingAreasUnderVers1006()
+{
+    APP_DEBUG(kUnit, QStringLiteral("updateWorkingAreasUnderVers1006"));
+    copyPlaceTable(QStringLiteral("SELECT * FROM WorkingArea_table"),
+                   QStringLiteral("INSERT INTO WorkingArea_table values(:fact, :assLine, :workingArea, :comment)"),
+                   {QStringLiteral(":fact"), QStringLiteral(":assLine"), QStringLiteral(":workingArea"),
+                    QStringLiteral(":comment")},
+                   {QStringLiteral("wka_factory"), QStringLiteral("wka_assemblyLine"), QStringLiteral("wka_name"),
+                    QStringLiteral("wka_description")});
+}
+
+bool TransferOldDB::getControllersCount()
+{
+    m_iControllerCount = 0;
+    QSqlQuery& query = *m_controllersQuery;
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM Controllers_table"))) {
+        APP_CRITICAL(kUnit, sqlErrorText(query));
+        return false;
+    }
+    if (!query.next()) {
+        APP_CRITICAL(kUnit, QStringLiteral("no record found"));
+        return false;
+    }
+    m_iControllerCount = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("SELECT * FROM Controllers_table"))) {
+        APP_CRITICAL(kUnit, sqlErrorText(query));
+        return false;
+    }
+    return query.next();
+}
+
+bool TransferOldDB::storeCurrentController()
+{
+    const QSqlQuery& row = *m_controllersQuery;
+    ControllerInfo controller;
+    controller.m_controllerName = row.value(QStringLiteral("ctrl_name")).toString();
+    controller.m_address = row.value(QStringLiteral("ctrl_IP")).toString();
+    controller.m_iType = row.value(QStringLiteral("ctrl_type")).toInt();
+    controller.m_bWorkgroup = row.record().indexOf(QStringLiteral("ctrl_isWorkgroup")) >= 0
+                              && row.value(QStringLiteral("ctrl_isWorkgroup")).toBool();
+    // The old rows name the controller by the MAC text as it was stored; the record keeps the six pairs only.
+    controller.m_previousMacAddress = row.value(QStringLiteral("ctrl_MAC")).toString();
+    controller.setMacAddress(controller.m_previousMacAddress);
+    controller.m_serialNumber = row.value(QStringLiteral("ctrl_serial")).toString();
+    controller.m_previousSerialNumber = controller.m_serialNumber;
+    controller.m_softwareVersion = row.value(QStringLiteral("ctrl_softVers")).toString();
+    controller.m_retrieveConfiguration.iSource = STORAGE_SOURCE_CONTROLLER_DATABASE;
+    setControllerLocation({row.value(QStringLiteral("ctrl_factory")).toString(),
+                           row.value(QStringLiteral("ctrl_assemblyLine")).toString(),
+                           row.value(QStringLiteral("ctrl_workingArea")).toString()});
+    m_controllerToRetrieve.append(controller);
+    const bool stored = storeNewController();
+    // A read left open on the results database would keep the storage thread from committing.
+    m_query->finish();
+    if (stored && controller.m_bWorkgroup)
+        pushStorage(STORAGE_CONTROLLER_WORKGROUP, QByteArray());
+    return stored;
+}
+
+bool TransferOldDB::getTighteningUnits()
+{
+    if (m_controllerToRetrieve.isEmpty()) {
+        APP_DEBUG(kUnit, QStringLiteral("controller list is empty"));
+        return false;
+    }
+    QSqlQuery& query = *m_tighteningUnitsQuery;
+    query.prepare(QStringLiteral("SELECT DISTINCT tUnint_ID, tUnint_name  FROM TighteningUnits_table WHERE "
+                                 "tUnint_cMAC=:cMAC AND tUnint_cSerial=:cSerial"));
+    query.bindValue(QStringLiteral(":cMAC"), m_controllersQuery->value(QStringLiteral("ctrl_MAC")));
+    query.bindValue(QStringLiteral(":cSerial"), m_controllersQuery->value(QStringLiteral("ctrl_serial")));
+    if (!query.exec()) {
+        APP_CRITICAL(kUnit, sqlErrorText(query));
+        return false;
+    }
+    QList<ControllerInfo::TighteningUnit>& units = m_controllerToRetrieve.first().m_tighteningUnits;
+    while (query.next())
+        units << ControllerInfo::TighteningUnit(query.value(0).toInt(), query.value(1).toString());
+    query.finish();
+    return true;
+}
+
+void TransferOldDB::processRequest(RequestObject* request)
+{
+    const int kind = request->getKind();
+    APP_DEBUG(kUnit, QStringLiteral("processRequest ") + QString::number(kind));
+    switch (kind) {
+    case REQUEST_NEXT_CONTROLLER: {
+        APP_DEBUG(kUnit, QStringLiteral("Request connection to controller"));
+        m_storageObject.iId = -1;
+        m_storageObject.iTuId = -1;
+        pushStorage(STORAGE_NEXT_CONTROLLER,
+                    QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_SYSTEM").toUtf8());
+        if (!storeCurrentController())
+            return;
+        if (m_controllerToRetrieve.isEmpty()) {
+            pushError(ERROR_CONTROLLER);
+            return;
+        }
+        ControllerInfo& controller = m_controllerToRetrieve.first();
+        pushStorage(STORAGE_CONTROLLER_BEGIN, controller.m_controllerName.toUtf8());
+        pushStorage(STORAGE_CONTROLLER_ADDRESS, controller.m_address.toUtf8());
+        emit sg_connectionAck();
+        if (!getTighteningUnits()) {
+            pushError(ERROR_CONTROLLER);
+            return;
+        }
+        QByteArray count;
+        intToPayload(controller.m_tighteningUnits.size(), count);
+        pushStorage(STORAGE_TU_COUNT, count);
+        if (controller.m_tighteningUnits.isEmpty()) {
+            controller.m_tighteningUnits << ControllerInfo::TighteningUnit(-1, QString());
+            pushRetrieveFinished(TRANSFER_ACTION_TU_DONE);
+        } else {
+            const ControllerInfo::TighteningUnit& first = controller.m_tighteningUnits.first();
+            pushRequest(REQUEST_TIGHTENING_UNIT, first.first, first.second);
+        }
+        break;
+    }
+    case REQUEST_TIGHTENING_UNIT: {
+        const bool stored = storeNewTighteningUnit(request->getValue(), request->getFirstParameter().toString());
+        m_query->finish();
+        if (stored)
+            pushRetrieveFinished(TRANSFER_ACTION_TU_DONE);
+        break;
+    }
+    case REQUEST_RESULTS:
+    case REQUEST_PSETS:
+    case REQUEST_AP_RESULTS:
+    case REQUEST_CURVES: {
+        static const QMap<int, QString> texts = {
+            {REQUEST_RESULTS, QStringLiteral("Resquest tightening result information for TU : ")},
+            {REQUEST_PSETS, QStringLiteral("Resquest pset information for TU : ")},
+            {REQUEST_AP_RESULTS, QStringLiteral("Resquest AP result information for TU : ")},
+            {REQUEST_CURVES, QStringLiteral("Resquest Curve information for TU : ")}};
+        QString line = texts.value(kind) + QString::number(request->getValue());
+        if (kind == REQUEST_CURVES)
+            line += QStringLiteral(" for tool :") + request->getFirstParameter().toString();
+        APP_DEBUG(kUnit, line);
+        if (m_controllerToRetrieve.isEmpty())
+            break;
+        const ControllerInfo controller = m_controllerToRetrieve.first();
+        const QSqlDatabase database = *m_oldDataBase->getDataBase();
+        if (kind == REQUEST_RESULTS)
+            emit sg_resultRetrieve(controller, database);
+        else if (kind == REQUEST_PSETS)
+            emit sg_psetRetrieve(controller, database);
+        else if (kind == REQUEST_AP_RESULTS)
+            emit sg_APRetrieve(controller, database);
+        else
+            emit sg_curveRetrieve(controller, database);
+        break;
+    }
+    case 1:
+    case 2:
+    case 3:
+    case 11:
+    case 13:
+    case 16:
+    case 19:
+    case 21:
+        break;
+    default:
+        APP_CRITICAL(kUnit, QStringLiteral("Case not managed"));
+        break;
+    }
+}
+
+void TransferOldDB::nextController(bool dueToError)
+{
+    if (m_controllersQuery->next() && !m_context->isCanceled()) {
+        if (!m_controllerToRetrieve.isEmpty())
+            m_controllerToRetrieve.removeFirst();
+        if (dueToError)
+            APP_WARNING(kUnit, QStringLiteral("Go to next Controller due to error"));
+        else
+            APP_DEBUG(kUnit, QStringLiteral("Go to next Controller"));
+        pushRequest(REQUEST_NEXT_CONTROLLER);
+        return;
+    }
+    transferFinished();
+}
+
+void TransferOldDB::processRetrieveFinished(RetrieveFinishedObject* notice)
+{
+    const int action = notice->getAction();
+    ItemRetriever* next = nexTransferActionFrom(static_cast<ETransferAction>(action));
+    if (m_controllerToRetrieve.isEmpty()) {
+        APP_DEBUG(kUnit, QStringLiteral("controller list is empty"));
+        return;
+    }
+    ControllerInfo& controller = m_controllerToRetrieve.first();
+    if (next && !m_context->isCanceled()) {
+        const int tu = controller.m_tighteningUnits.isEmpty() ? -1 : controller.m_tighteningUnits.first().first;
+        next->init(m_storageObject.iId, tu, &controller.m_retrieveConfiguration, &m_retrieveParameters);
+        next->start();
+        return;
+    }
+    if (controller.m_tighteningUnits.size() >= 2 && !m_context->isCanceled()) {
+        controller.m_tighteningUnits.removeFirst();
+        APP_DEBUG(kUnit, QStringLiteral("Go to next Tightening Unit"));
+        const ControllerInfo::TighteningUnit& unit = controller.m_tighteningUnits.first();
+        pushRequest(REQUEST_TIGHTENING_UNIT, unit.first, unit.second);
+        return;
+    }
+    nextController(false);
+}
+
+void TransferOldDB::processError(ErrorObject* notice)
+{
+    const int type = notice->getErrorType();
+    APP_WARNING(kUnit, QStringLiteral("Error type : ") + QString::number(type));
+    if (isTighteningUnitError(type)) {
+        if (m_controllerToRetrieve.isEmpty()) {
+            APP_DEBUG(kUnit, QStringLiteral("controller list is empty"));
+            return;
+        }
+        QList<ControllerInfo::TighteningUnit>& units = m_controllerToRetrieve.first().m_tighteningUnits;
+        if (units.size() > 1 && !m_context->isCanceled()) {
+            units.removeFirst();
+            APP_WARNING(kUnit, QStringLiteral("Go to next Tightening Unit due to error"));
+            pushRequest(REQUEST_TIGHTENING_UNIT, units.first().first, units.first().second);
+            return;
+        }
+        nextController(true);
+    } else if (type >= ERROR_CONTROLLER && type <= ERROR_TIGHTENING_UNIT_LIST) {
+        nextController(true);
+    }
+}
+
+void TransferOldDB::transferFinished()
+{
+    closeOldDataBase();
+    Transfer::transferFinished();
 }

@@ -1,18 +1,93 @@
-// TransferOldDB: the import of results databases of older program versions into the current one. The import
-// itself is not available yet: no file is reported as importable. It keeps the one schema step that belongs
-// to it, from 1.0.0.5 to 1.0.0.6.
-// Not thread-safe: used on the thread that owns the connection.
+// TransferOldDB: takes over a results database written by an older version of the program. A file of version
+// 1.0.0.5 only gets the schema step to 1.0.0.6, in place. An older file is converted: its factories, assembly
+// lines and working areas are copied into the results database, then its controllers are walked one by one, each
+// controller and tightening unit stored through the base's records, and for every tightening unit the four
+// old-database retrievers are handed the controller and the open old database (tightening results, PSets,
+// assembly-process results, curves). Newer files are not taken (isUpdatable refuses them).
+// Loop thread only: created without parent and moved to its manager's worker thread; isUpdatable and
+// openDataBase are called while the manager is idle.
 #pragma once
 
+#include "utils/AppLog.h"
+
+#include "database/GenericDataBase.h"
+#include "database/OldResultsDatabase.h"
+#include "transfer/Transfer.h"
+
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
-class GenericDataBase;
+#include <memory>
 
-class TransferOldDB {
+class TransferOldDB : public Transfer {
+    Q_OBJECT
+
 public:
-    // Whether the import can read the file; false while the import is not available.
-    static bool isUpdatable(const QString& path);
-    // Brings an open results database from 1.0.0.5 to 1.0.0.6: the display order of the controllers and the
-    // version. True when both were written.
+    TransferOldDB(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
+                  ItemRetriever** retrievers, QObject* parent = nullptr);
+    ~TransferOldDB() override;
+
+    // Replaces the old database by the file; true in every case (a file that cannot be opened leaves no
+    // connection, and the run then ends at its version read).
+    bool openDataBase(const QString& fileName);
+    // Opens the file, checks its version record and its tables and columns, and closes it again; the file is not
+    // changed. Only versions up to 1.0.0.5 are taken: below it the conversion reads the columns checked here, at
+    // it the schema step applies.
+    bool isUpdatable(const QString& fileName);
+    // The version of the old database into the digits; false (logged) without one.
+    bool getDBVersion();
+    const OldResultsDatabase::Version& version() const { return m_version; }
+
+    // One check per old table: false when the table is not listed or lacks a column its version needs.
+    bool checkControllersTable(const QStringList& tables);
+    bool checkTighteningUnitsTable(const QStringList& tables);
+    bool checkCurvesTable(const QStringList& tables);
+    bool checkResultsTable(const QStringList& tables);
+    bool checkPsetsTable(const QStringList& tables);
+
+    // Brings an open results database from 1.0.0.5 to 1.0.0.6 (OldResultsDatabase::update1005To1006).
     static bool update1005To1006(GenericDataBase& database);
+
+    void processRetrieveFinished(RetrieveFinishedObject* notice) override;
+    void processRequest(RequestObject* request) override;
+    void processError(ErrorObject* notice) override;
+    // Closes the old database, then ends the run once.
+    void transferFinished() override;
+
+signals:
+    void sg_userDBLoaded(bool bLoaded, QString sFileName);
+    void sg_resultRetrieve(ControllerInfo info, QSqlDatabase database);
+    void sg_APRetrieve(ControllerInfo info, QSqlDatabase database);
+    void sg_curveRetrieve(ControllerInfo info, QSqlDatabase database);
+    void sg_psetRetrieve(ControllerInfo info, QSqlDatabase database);
+
+public slots:
+    void doTransfer() override;
+
+protected:
+    void connectSourceSignals() override {}
+
+private:
+    void updateFactoriesUnderVers1006();
+    void updateAssemblyLinesUnderVers1006();
+    void updateWorkingAreasUnderVers1006();
+    // Copies the rows of one place table: reads every row of the old table and inserts the listed columns.
+    void copyPlaceTable(const QString& select, const QString& insert, const QStringList& parameters,
+                        const QStringList& columns);
+    // True when the controllers query stands on a first controller row.
+    bool getControllersCount();
+    bool getTighteningUnits();
+    // Reads the controllers query's current row into the list and stores it.
+    bool storeCurrentController();
+    // Moves on after the current controller: the next row, or the end of the run.
+    void nextController(bool dueToError);
+    void closeOldDataBase();
+    QString sqlErrorText(const QSqlQuery& query) const;
+
+    std::unique_ptr<GenericDataBase> m_oldDataBase;
+    int m_iControllerCount = 0;
+    std::unique_ptr<QSqlQuery> m_controllersQuery;
+    std::unique_ptr<QSqlQuery> m_tighteningUnitsQuery;
+    OldResultsDatabase::Version m_version;
 };

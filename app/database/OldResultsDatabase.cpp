@@ -1,0 +1,129 @@
+#include "database/OldResultsDatabase.h"
+
+#include "database/GenericDataBase.h"
+#include "database/SqlQueryHelpers.h"
+#include "utils/AppLog.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
+
+namespace {
+
+const char* const kUnit = "TransferOldDB";
+
+// The checked tables and their columns, below 1.0.0.5 and from 1.0.0.5 on.
+struct CheckedTable {
+    const char* name;
+    QStringList before;
+    QStringList from;
+};
+
+const QList<CheckedTable>& checkedTables()
+{
+    static const QStringList controllers = {
+        QStringLiteral("ctrl_factory"), QStringLiteral("ctrl_assemblyLine"), QStringLiteral("ctrl_workingArea"),
+        QStringLiteral("ctrl_MAC"),     QStringLiteral("ctrl_serial"),       QStringLiteral("ctrl_name"),
+        QStringLiteral("ctrl_IP"),      QStringLiteral("ctrl_type"),         QStringLiteral("ctrl_softVers")};
+    static const QList<CheckedTable> tables = {
+        {"Controllers_table", controllers, controllers},
+        {"TighteningUnits_table",
+         {QStringLiteral("tUnint_ID"), QStringLiteral("tUnint_name"), QStringLiteral("tUnint_cSerial"),
+          QStringLiteral("tUnint_cMAC")},
+         {QStringLiteral("tUnint_ID"), QStringLiteral("tUnint_cUniqueIdentifier"), QStringLiteral("tUnint_name")}},
+        {"CurvesResults_table",
+         {QStringLiteral("curve_markup"), QStringLiteral("curve_cMAC"), QStringLiteral("curve_cSerial"),
+          QStringLiteral("curve_tuID")},
+         {QStringLiteral("curve_markup"), QStringLiteral("curve_cUniqueIdentifier"), QStringLiteral("curve_tuID")}},
+        {"Result_table",
+         {QStringLiteral("res_markup"), QStringLiteral("res_cMAC"), QStringLiteral("res_cSerial"),
+          QStringLiteral("res_tuID")},
+         {QStringLiteral("res_markup"), QStringLiteral("res_tuID"), QStringLiteral("res_cUniqueIdentifier")}},
+        {"PsetInfo_table", {QStringLiteral("Pset_markup"), QStringLiteral("Pset_GUID")},
+         {QStringLiteral("Pset_markup"), QStringLiteral("Pset_GUIDFirstPart"), QStringLiteral("Pset_GUIDSecondPart")}},
+    };
+    return tables;
+}
+
+QString sqlError(const QSqlQuery& query)
+{
+    return QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ') + query.lastError().text();
+}
+
+} // namespace
+
+bool OldResultsDatabase::readVersion(const QSqlDatabase& database, Version& version)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT vers_firstDigit, vers_secondDigit, vers_thirdDigit, vers_fourthDigit FROM "
+                                   "BDDVersion_table"))) {
+        APP_CRITICAL(kUnit, sqlError(query));
+        return false;
+    }
+    if (!query.next()) {
+        APP_CRITICAL(kUnit, QStringLiteral("No version found for this database"));
+        return false;
+    }
+    for (int i = 0; i < 4; ++i)
+        version.digits[i] = query.value(i).toUInt();
+    return true;
+}
+
+QStringList OldResultsDatabase::tableNames(const QSqlDatabase& database, bool& ok)
+{
+    QStringList names;
+    QSqlQuery query(database);
+    ok = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    if (!ok) {
+        APP_CRITICAL(kUnit, sqlError(query));
+        return names;
+    }
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+QStringList OldResultsDatabase::requiredColumns(const QString& table, int version)
+{
+    for (const CheckedTable& checked : checkedTables())
+        if (table == QLatin1String(checked.name))
+            return version < kUniqueIdentifierVersion ? checked.before : checked.from;
+    return QStringList();
+}
+
+bool OldResultsDatabase::hasRequiredColumns(const QSqlDatabase& database, const QStringList& tables,
+                                            const QString& table, int version)
+{
+    if (!tables.contains(table))
+        return false;
+    const QSqlRecord record = database.record(table);
+    for (const QString& column : requiredColumns(table, version))
+        if (record.indexOf(column) < 0)
+            return false;
+    return true;
+}
+
+bool OldResultsDatabase::update1005To1006(GenericDataBase& database)
+{
+    std::unique_ptr<QSqlQuery> query(database.createQuery(false));
+    if (!query) {
+        APP_CRITICAL(kUnit, QStringLiteral("database not open"));
+        return false;
+    }
+    if (!query->prepare(QStringLiteral("ALTER TABLE Controllers_table ADD ctrl_displayOrder INTEGER DEFAULT 0"))
+        || !query->exec()) {
+        APP_CRITICAL(kUnit, sqlError(*query));
+        return false;
+    }
+    query->prepare(QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=:newDigit  WHERE "
+                                  "vers_fourthDigit=:oldDigit"));
+    query->bindValue(QStringLiteral(":newDigit"), 6);
+    query->bindValue(QStringLiteral(":oldDigit"), 5);
+    if (!query->exec()) {
+        APP_CRITICAL(kUnit, sqlError(*query));
+        return false;
+    }
+    return true;
+}

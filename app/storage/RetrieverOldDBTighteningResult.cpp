@@ -1,0 +1,35 @@
+#include "storage/RetrieverOldDBTighteningResult.h"
+
+#include "results/Result.h"
+#include "storage/StorageObject.h"
+
+RetrieverOldDBTighteningResult::RetrieverOldDBTighteningResult(CommunicationStack* communicationStack,
+                                                               TransferContext* context, StorageStack* storageStack,
+                                                               QObject* parent)
+    : RetrieverOldDB(STORAGE_RESULT_TARGET, TRANSFER_ACTION_TIGHTENING_RESULTS, communicationStack, context,
+                     storageStack, parent)
+{
+}
+
+void RetrieverOldDBTighteningResult::onUpdateFromUnder1006(const ControllerInfo& info, QSqlDatabase database)
+{
+    // Rows without GUID are not counted, and not read either.
+    countThenProcess(database, info,
+                     QStringLiteral("SELECT COUNT(res_GUID) FROM Result_table WHERE res_cMAC=:cMAC AND "
+                                    "res_cSerial=:cSerial AND res_tuID=:tuId"),
+                     STORAGE_RESULT_TARGET, [&] { processResultFromUnder1006(info, database); });
+}
+
+void RetrieverOldDBTighteningResult::processResultFromUnder1006(const ControllerInfo& info, QSqlDatabase& database)
+{
+    forEachStoredMarkup(database, info,
+                        QStringLiteral("SELECT res_GUID FROM Result_table WHERE res_cMAC=:cMAC AND "
+                                       "res_cSerial=:cSerial AND res_tuID=:tuId"),
+                        QStringLiteral("SELECT res_markup FROM Result_table WHERE res_cMAC=:cMAC AND "
+                                       "res_cSerial=:cSerial AND res_tuID=:tuId AND res_GUID=:GUID"),
+                        {QStringLiteral(":GUID")}, true, [&](const QByteArray& blob) {
+                            Result result;
+                            if (loadStoredMarkup(blob, result, info))
+                                pushBinary(result, STORAGE_RESULT, info, QStringLiteral("Can't serialize result"));
+                        });
+}

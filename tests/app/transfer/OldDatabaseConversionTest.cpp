@@ -1,0 +1,337 @@
+// The conversion of a results database of an older program version: the old-database transfer and its four
+// retrievers read an old file made by the test, the storage thread writes what they push into a results
+// database made from the built template, and each item arrives exactly once.
+#include "LogCapture.h"
+#include "OldDatabaseFile.h"
+
+#include "pset/Cycle.h"
+#include "storage/RetrieverOldDBAPResult.h"
+#include "storage/RetrieverOldDBCurve.h"
+#include "storage/RetrieverOldDBPset.h"
+#include "storage/RetrieverOldDBTighteningResult.h"
+#include "storage/StorageStack.h"
+#include "storage/StorageThread.h"
+#include "transfer/CommunicationStack.h"
+#include "transfer/TransferContext.h"
+#include "transfer/TransferManagerOldDatabase.h"
+#include "transfer/TransferOldDB.h"
+
+#include <QSignalSpy>
+#include <QSqlRecord>
+
+using namespace oldtest;
+using namespace storagetest;
+
+namespace {
+
+const QStringList kResultColumns = {"res_GUID", "res_markup", "res_cMAC", "res_cSerial", "res_tuID", "res_psetGUID",
+                                    "res_apGUID", "res_apNum"};
+const QString kMacA = QStringLiteral("00:0A:0B:0C:0D:0E");
+// The old program stored some MAC texts with a suffix; its rows name the controller by the whole text.
+const QString kStoredMacA = kMacA + QStringLiteral("-eth0");
+const QString kMacB = QStringLiteral("aa:bb:cc:dd:ee:ff");
+
+QByteArray storedResult(quint32 number, const QString& guid, quint32 tu)
+{
+    Result result;
+    EXPECT_TRUE(readBinary(tighteningResult(number, guid, {1}, tu), result));
+    return storedMarkup(result);
+}
+
+QByteArray storedPset(int number, const QString& guid)
+{
+    Cycle cycle;
+    cycle.setIId(number);
+    cycle.getItsUniqueId().setFromHexString(guid.toLatin1().constData());
+    cycle.setTLastChangeDate(TimeValue(1700000000 + number));
+    return storedMarkup(cycle);
+}
+
+QByteArray storedProcess(quint32 number, const QString& guid)
+{
+    AssemblyProcess process;
+    process.setUiId(number);
+    process.getItsUniqueIdentifier()->setFromHexString(guid.toLatin1().constData());
+    return storedMarkup(process);
+}
+
+class OldDatabaseConversion : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        loaded();
+        ensureSerializers();
+        m_results = new RetrieverOldDBTighteningResult(&m_communication, &m_context, &m_storage);
+        m_psets = new RetrieverOldDBPset(&m_communication, &m_context, &m_storage);
+        m_processes = new RetrieverOldDBAPResult(&m_communication, &m_context, &m_storage);
+        m_curves = new RetrieverOldDBCurve(&m_communication, &m_context, &m_storage);
+        m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = m_results;
+        m_retrievers[TRANSFER_ACTION_PSETS] = m_psets;
+        m_retrievers[TRANSFER_ACTION_AP_RESULTS] = m_processes;
+        m_retrievers[TRANSFER_ACTION_CURVES] = m_curves;
+        m_transfer.reset(new TransferOldDB(&m_communication, &m_context, &m_storage, m_retrievers));
+        QObject::connect(m_transfer.get(), &TransferOldDB::sg_resultRetrieve, m_results,
+                         &RetrieverOldDBTighteningResult::onUpdateFromUnder1006);
+        QObject::connect(m_transfer.get(), &TransferOldDB::sg_psetRetrieve, m_psets,
+                         &RetrieverOldDBPset::onUpdateFromUnder1006);
+        QObject::connect(m_transfer.get(), &TransferOldDB::sg_APRetrieve, m_processes,
+                         &RetrieverOldDBAPResult::onUpdateFromUnder1006);
+        QObject::connect(m_transfer.get(), &TransferOldDB::sg_curveRetrieve, m_curves,
+                         &RetrieverOldDBCurve::onUpdateFromUnder1006);
+        m_thread.setStorageStack(&m_storage);
+        m_thread.setTransferContext(&m_context);
+        // What a fresh results database is not supposed to keep after a conversion.
+        sql({QStringLiteral("INSERT INTO Factory_table VALUES ('Gone', '')")});
+    }
+    void TearDown() override
+    {
+        m_thread.wait();
+        m_transfer.reset();
+        for (ItemRetriever*& retriever : m_retrievers) {
+            delete retriever;
+            retriever = nullptr;
+        }
+        DatasFixture::TearDown();
+    }
+
+    // Opens the old file, runs the transfer here and the storage thread beside it to their ends.
+    void convert(const QString& path)
+    {
+        EXPECT_TRUE(m_transfer->openDataBase(path));
+        m_thread.start();
+        {
+            LogCapture capture;
+            m_transfer->doTransfer();
+            EXPECT_TRUE(m_thread.wait(30000));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_context.isTransferFinished());
+    }
+    int rows(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    QStringList texts(const QString& statement)
+    {
+        QStringList list;
+        for (const QVariant& value : column(statement))
+            list << value.toString();
+        return list;
+    }
+
+    // Two controllers: A with two units, results (one without GUID, one unreadable), PSets, curves and one
+    // assembly process named by results of both units; B, in lower-case MAC, without units.
+    OldDatabaseFile populatedFile(const QList<int>& version = {1, 0, 0, 4})
+    {
+        OldDatabaseFile old(m_folder.file(QStringLiteral("old.db")), schemaBefore1005(), version);
+        old.insert("Factory_table", {"fact_name", "fact_description"}, {"F1", "first"});
+        old.insert("AssemblyLine_table", {"as_factory", "as_name", "as_description"}, {"F1", "L1", ""});
+        for (const char* area : {"W1", "W2"})
+            old.insert("WorkingArea_table", {"wka_factory", "wka_assemblyLine", "wka_name", "wka_description"},
+                       {"F1", "L1", area, ""});
+        const QStringList controller = schemaBefore1005().at(3).second;
+        old.insert("Controllers_table", controller,
+                   {"F1", "L1", "W1", kStoredMacA, "SA", "Press A", "10.0.0.1", 2, "1.5.0", true});
+        old.insert("Controllers_table", controller,
+                   {"F1", "L1", "W2", kMacB, "SB", "Press B", "10.0.0.2", 3, "1.2.0", false});
+        for (int unit : {1, 2})
+            old.insert("TighteningUnits_table", {"tUnint_ID", "tUnint_name", "tUnint_cSerial", "tUnint_cMAC"},
+                       {unit, QStringLiteral("Unit %1").arg(unit), "SA", kStoredMacA});
+        const QString p1 = guidHex(0xB1, 0, 0, 1), p2 = guidHex(0xB2, 0, 0, 1), ap = guidHex(0xA1, 0, 0, 1);
+        const QVariant none(QVariant::String);
+        m_guids = QStringList({guidHex(1, 0, 0, 1), guidHex(2, 0, 0, 1), guidHex(5, 0, 0, 1), guidHex(6, 0, 0, 1)});
+        // GUID, number, unit, PSet and assembly process of each result of A; number 0 stores an unreadable markup.
+        struct Row {
+            QVariant guid;
+            quint32 number;
+            int unit;
+            QString pset;
+            QVariant process;
+        };
+        const QList<Row> results = {{m_guids[0], 1, 1, p1, ap},         {m_guids[1], 2, 1, p1, ap},
+                                    {none, 3, 1, p1, ap},               {guidHex(4, 0, 0, 1), 0, 1, p1, none},
+                                    {m_guids[2], 5, 2, p2, ap},         {m_guids[3], 6, 2, p1, none}};
+        for (const Row& r : results) {
+            const QByteArray markup = r.number ? storedResult(r.number, r.guid.toString(), static_cast<quint32>(r.unit))
+                                               : compressMarkup(QStringLiteral("no markup"));
+            old.insert("Result_table", kResultColumns,
+                       {r.guid, markup, kStoredMacA, "SA", r.unit, r.pset, r.process, r.process.isNull() ? 0 : 7});
+        }
+        const QString p3 = guidHex(0xB3, 0, 0, 1);
+        old.insert("PsetInfo_table", {"Pset_GUID", "Pset_markup"}, {p1, storedPset(1, p1)});
+        old.insert("PsetInfo_table", {"Pset_GUID", "Pset_markup"}, {p2, storedPset(2, p2)});
+        old.insert("PsetInfo_table", {"Pset_GUID", "Pset_markup"}, {p3, storedPset(3, p3)});
+        const QStringList curveColumns = {"curve_GUID", "curve_markup", "curve_cMAC", "curve_cSerial", "curve_tuID"};
+        old.insert("CurvesResults_table", curveColumns,
+                   {guidHex(0xC1, 0, 0, 1), storedCurve(guidHex(0xC1, 0, 0, 1), m_guids[0]), kStoredMacA, "SA", 1});
+        old.insert("CurvesResults_table", curveColumns,
+                   {guidHex(0xC5, 0, 0, 1), storedCurve(guidHex(0xC5, 0, 0, 1), m_guids[2]), kStoredMacA, "SA", 2});
+        old.insert("AssemblyProcessResults_table", {"ap_GUID", "ap_num", "ap_markup"}, {ap, 7, storedProcess(7, ap)});
+        old.insert("AssemblyProcessResults_table", {"ap_GUID", "ap_num", "ap_markup"},
+                   {guidHex(0xA2, 0, 0, 1), 8, storedProcess(8, guidHex(0xA2, 0, 0, 1))});
+        return old;
+    }
+
+    QStringList m_guids;
+    TransferContext m_context;
+    CommunicationStack m_communication;
+    StorageStack m_storage;
+    StorageThread m_thread;
+    ItemRetriever* m_retrievers[TRANSFER_ACTION_SLOTS] = {};
+    RetrieverOldDBTighteningResult* m_results = nullptr;
+    RetrieverOldDBPset* m_psets = nullptr;
+    RetrieverOldDBAPResult* m_processes = nullptr;
+    RetrieverOldDBCurve* m_curves = nullptr;
+    std::unique_ptr<TransferOldDB> m_transfer;
+};
+
+// Every place, controller, unit, result, PSet, curve and assembly process of the old file lands once; the result
+// without GUID is passed over and the unreadable one is reported once; a PSet or a process nothing names stays
+// behind.
+TEST_F(OldDatabaseConversion, EachItemCopiedOnce)
+{
+    const OldDatabaseFile old = populatedFile();
+    QSignalSpy resultErrors(m_results, &ItemRetriever::sg_Error);
+    QSignalSpy otherErrors(m_psets, &ItemRetriever::sg_Error);
+    QSignalSpy curveErrors(m_curves, &ItemRetriever::sg_Error);
+    QSignalSpy processErrors(m_processes, &ItemRetriever::sg_Error);
+    QSignalSpy controllers(m_transfer.get(), &Transfer::sg_controllerCount);
+    convert(old.path());
+
+    EXPECT_TRUE(m_context.isRetrieveFinished());
+    EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), QStringList{"F1"});
+    EXPECT_EQ(texts("SELECT wka_name FROM WorkingArea_table ORDER BY wka_name"), QStringList({"W1", "W2"}));
+    ASSERT_EQ(controllers.count(), 1);
+    EXPECT_EQ(controllers.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(texts("SELECT ctrl_MAC || '/' || ctrl_serial || '/' || ctrl_workingArea || '/' || ctrl_isWorkgroup FROM "
+                    "Controllers_table ORDER BY ctrl_serial"),
+              QStringList({kMacA + "/SA/W1/1", kMacB + "/SB/W2/0"}));
+    EXPECT_EQ(texts("SELECT tUnint_ID || ':' || tUnint_name FROM TighteningUnits_table ORDER BY tUnint_ID"),
+              QStringList({"1:Unit 1", "2:Unit 2"}));
+    EXPECT_EQ(texts("SELECT res_resNum FROM Result_table ORDER BY res_resNum"), QStringList({"1", "2", "5", "6"}));
+    EXPECT_EQ(texts("SELECT Pset_Num FROM PsetInfo_table ORDER BY Pset_Num"), QStringList({"1", "2"}));
+    EXPECT_EQ(rows("CurvesResults_table"), 2);
+    EXPECT_EQ(texts("SELECT ap_num FROM AssemblyProcessResults_table"), QStringList{"7"});
+
+    ASSERT_EQ(resultErrors.count(), 1);
+    EXPECT_EQ(resultErrors.at(0).at(1).toString(), QStringLiteral("Press A"));
+    EXPECT_EQ(resultErrors.at(0).at(2).toInt(), 1);
+    EXPECT_EQ(qvariant_cast<ETransferAction>(resultErrors.at(0).at(3)), TRANSFER_ACTION_TIGHTENING_RESULTS);
+    EXPECT_EQ(otherErrors.count() + curveErrors.count() + processErrors.count(), 0);
+}
+
+// What the transfer and the retrievers push for one old controller, in order: the controller, its units, and per
+// unit the counts and items of the four retrievers; the assembly process is read for each unit naming it once.
+TEST_F(OldDatabaseConversion, StorageObjectsInOrder)
+{
+    const OldDatabaseFile old = populatedFile();
+    // B is left out: the walk ends after A.
+    apptest::runSql(old.path(), {QStringLiteral("DELETE FROM Controllers_table WHERE ctrl_serial='SB'")});
+    EXPECT_TRUE(m_transfer->openDataBase(old.path()));
+    {
+        LogCapture capture;
+        m_transfer->doTransfer();
+    }
+    QStringList kinds;
+    while (!m_storage.isEmpty()) {
+        const StorageObject o = m_storage.pop();
+        QString entry = QStringLiteral("%1").arg(o.eType);
+        if (o.eType == 3 || o.eType == 12 || o.eType == 15 || o.eType == 18 || o.eType == 20)
+            entry += QLatin1Char('=') + QString::number(quint8(o.baData.at(0)));
+        if (o.iTuId >= 0)
+            entry += QStringLiteral("@%1").arg(o.iTuId);
+        EXPECT_EQ(o.eSource, STORAGE_SOURCE_CONTROLLER_DATABASE) << entry.toStdString();
+        kinds << entry;
+    }
+    EXPECT_EQ(kinds.join(' '), QStringLiteral("23 7 6 1 8 1 25 3=2 9@1 12=3@1 13@1 13@1 15=1@1 16@1 18=1@1 19@1 20=1@1 "
+                                              "21@1 9@2 12=2@2 13@2 13@2 15=2@2 16@2 16@2 18=1@2 19@2 20=1@2 21@2"));
+}
+
+// A 1.0.0.5 file only gets its schema step, in place; the results database is not touched. A newer file and a
+// file without controllers end the run without a walk.
+TEST_F(OldDatabaseConversion, PathsBySchemaVersion)
+{
+    struct Case {
+        const char* name;
+        Schema schema;
+        QList<int> version;
+        bool emptyControllers;
+        int oldVersionAfter;
+        QStringList factories;
+    };
+    const QList<Case> cases = {{"1.0.0.5", schemaFrom1005(), {1, 0, 0, 5}, false, 1006, {"Gone"}},
+                               {"1.0.0.9", schemaFrom1005(), {1, 0, 0, 9}, false, 1009, {"Gone"}},
+                               {"1.0.0.3 without controllers", schemaBefore1005(), {1, 0, 0, 3}, true, 1003, {"F1"}}};
+    int index = 0;
+    for (const Case& c : cases) {
+        const QString path = m_folder.file(QStringLiteral("old%1.db").arg(index++));
+        OldDatabaseFile old(path, c.schema, c.version);
+        old.insert("Factory_table", {"fact_name", "fact_description"}, {"F1", ""});
+        if (!c.emptyControllers)
+            old.insert("Controllers_table", {"ctrl_factory", "ctrl_serial", "ctrl_MAC"}, {"F1", "S", kMacA});
+        m_context.setTransferFinished(false);
+        m_context.setRetrievedFinished(false);
+        convert(path);
+        EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), c.factories) << c.name;
+        EXPECT_EQ(rows("Controllers_table"), 0) << c.name;
+        GenericDataBase check(QString(), QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(check.loadDataBase(path));
+        ASSERT_TRUE(check.connection());
+        EXPECT_EQ(check.getVersion(), c.oldVersionAfter) << c.name;
+        EXPECT_EQ(check.getDataBase()->record("Controllers_table").indexOf("ctrl_displayOrder") >= 0,
+                  c.oldVersionAfter == 1006)
+            << c.name;
+    }
+}
+
+// A cancellation once the first controller has answered stops the walk before any retriever; the storage
+// thread still ends the run.
+TEST_F(OldDatabaseConversion, CancelStopsTheWalk)
+{
+    const OldDatabaseFile old = populatedFile();
+    QObject::connect(m_transfer.get(), &Transfer::sg_connectionAck, [this] { m_context.setCanceled(true); });
+    convert(old.path());
+    EXPECT_EQ(rows("Controllers_table"), 1);
+    EXPECT_EQ(rows("Result_table"), 0);
+    EXPECT_EQ(rows("CurvesResults_table"), 0);
+}
+
+// The manager runs the same conversion on its worker thread and its storage thread, and reports the results
+// database at the end, also after a cancellation; idle, a cancel does nothing.
+TEST_F(OldDatabaseConversion, ManagerRunsAndReports)
+{
+    const OldDatabaseFile old = populatedFile();
+    for (bool cancel : {false, true}) {
+        if (cancel) {
+            sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM TighteningUnits_table"),
+                 QStringLiteral("DELETE FROM Controllers_table")});
+        }
+        TransferManagerOldDatabase manager;
+        manager.initConnections();
+        EXPECT_TRUE(manager.isReady());
+        manager.onCancel();
+        EXPECT_FALSE(manager.context()->isCanceled());
+        bool updatable = false;
+        {
+            LogCapture capture;
+            updatable = manager.isUpdatable(old.path());
+        }
+        ASSERT_TRUE(updatable);
+        ASSERT_TRUE(manager.openDataBase(old.path()));
+        if (cancel)
+            QObject::connect(manager.transfer(), &Transfer::sg_connectionAck, &manager,
+                             &TransferManagerOldDatabase::onCancel, Qt::BlockingQueuedConnection);
+        QSignalSpy loaded(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+        {
+            LogCapture capture;
+            manager.start();
+            EXPECT_TRUE(loaded.wait(30000));
+        }
+        ASSERT_EQ(loaded.count(), 1) << cancel;
+        EXPECT_TRUE(loaded.at(0).at(0).toBool());
+        EXPECT_EQ(loaded.at(0).at(1).toString(), Datas::getInstance()->getDatabaseLocation());
+        EXPECT_FALSE(manager.isRunning());
+        EXPECT_EQ(rows("Controllers_table"), cancel ? 1 : 2) << cancel;
+        EXPECT_EQ(rows("Result_table"), cancel ? 0 : 4) << cancel;
+    }
+}
+
+} // namespace

@@ -66,12 +66,11 @@ inline QString guidHex(quint32 part1, quint32 part2 = 0, quint32 part3 = 0, quin
         .toUpper();
 }
 
-// The binary form of a version-1 tightening result of unit tu with one last executed step per spindle (step
-// id = spindle * 10) and a serial number "S<spindle>" per spindle; guid empty leaves the result without GUID.
-inline QByteArray tighteningResult(quint32 number, const QString& guid, std::initializer_list<int> spindles = {1},
-                                   quint32 tu = 1)
+// A version-1 tightening result of unit tu with one last executed step per spindle (step id = spindle * 10) and
+// a serial number "S<spindle>" per spindle; guid empty leaves the result without GUID.
+inline void fillTighteningResult(Result& result, quint32 number, const QString& guid,
+                                 std::initializer_list<int> spindles = {1}, quint32 tu = 1)
 {
-    Result result;
     result.setUiIdRes(number);
     result.setUiIdTightStation(tu);
     result.setUiVersion(1);
@@ -96,6 +95,14 @@ inline QByteArray tighteningResult(quint32 number, const QString& guid, std::ini
         params->setISpindleID(spindle);
         params->setSSerialNumber(QStringLiteral("S%1").arg(spindle).toStdString().c_str());
     }
+}
+
+// The binary form of such a result.
+inline QByteArray tighteningResult(quint32 number, const QString& guid, std::initializer_list<int> spindles = {1},
+                                   quint32 tu = 1)
+{
+    Result result;
+    fillTighteningResult(result, number, guid, spindles, tu);
     return binaryOf(result);
 }
 

@@ -52,6 +52,19 @@ inline QString curveGuid(int number, int spindle, int tu = 1)
     return guidHex(static_cast<quint32>(number), static_cast<quint32>(tu), static_cast<quint32>(spindle), 0xC);
 }
 
+// The markup text a controller sends for a curve.
+inline QByteArray curveMarkup(const QString& curveGuid, const QString& resultGuid, quint32 spindle = 1)
+{
+    ensureSerializers();
+    Curve c;
+    c.getSCurveGUID().setFromHexString(curveGuid.toStdString().c_str());
+    c.getSResultGUID().setFromHexString(resultGuid.toStdString().c_str());
+    c.setUiCurveSpindleId(spindle);
+    RhpString text;
+    EXPECT_TRUE(c.serialize(text, SERIALIZATION_MARKUP));
+    return QByteArray(text.GetBuffer(), static_cast<int>(text.size()));
+}
+
 struct SentRequest {
     int kind;
     int value;

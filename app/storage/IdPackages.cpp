@@ -73,6 +73,28 @@ IdPackages::Range IdPackages::nextPackage()
     return next;
 }
 
+bool IdPackages::afterAnswer(int& handled, bool stopAtCount, int toRead, Range& request, const char* unit,
+                             const QString& what)
+{
+    int givenUp = 0;
+    if (hole(request, givenUp)) {
+        APP_DEBUG(unit, QStringLiteral("Hole [%1 , %2]").arg(request.first).arg(request.last));
+        return true;
+    }
+    if (givenUp > 0) {
+        APP_WARNING(unit, QStringLiteral("No %1 in [%2 , %3] after %4 requests: skipped")
+                              .arg(what)
+                              .arg(m_iPackageLastId - givenUp + 1)
+                              .arg(m_iPackageLastId)
+                              .arg(EMPTY_ANSWER_RETRIES + 1));
+        handled += givenUp;
+    }
+    if (!nextPackageStarts() || (stopAtCount && handled >= toRead))
+        return false;
+    request = nextPackage();
+    return true;
+}
+
 float IdPackages::percentage(int handled, int toRead)
 {
     if (toRead <= 0)

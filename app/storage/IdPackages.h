@@ -5,6 +5,9 @@
 // Not thread-safe: owned by one retriever and used on its thread.
 #pragma once
 
+#include "utils/AppLog.h"
+
+#include <QString>
 #include <QStringList>
 
 class IdPackages {
@@ -44,6 +47,12 @@ public:
     bool nextPackageStarts();
     // The package after a complete one.
     Range nextPackage();
+
+    // The walk after an answer, logged under unit: true with the range to ask next (the package's missing ids or
+    // the next package), false when the range is done, also when stopAtCount and handled has reached toRead.
+    // Ids given up are added to handled, and logged with what names the items.
+    bool afterAnswer(int& handled, bool stopAtCount, int toRead, Range& request, const char* unit,
+                     const QString& what);
 
     // Progress in percent of handled items among those to read, never above 100; 100 when there is nothing to
     // read.

@@ -225,31 +225,17 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
 
 void RetrieverEthernetTighteningResult::afterPackage()
 {
-    IdPackages::Range hole;
-    int givenUp = 0;
-    const bool missing = m_packages.hole(hole, givenUp);
-    if (givenUp > 0) {
-        APP_WARNING(kUnit, QStringLiteral("No tightening result in [%1 , %2] after %3 requests: skipped")
-                               .arg(m_packages.packageLastId() - givenUp + 1)
-                               .arg(m_packages.packageLastId())
-                               .arg(IdPackages::EMPTY_ANSWER_RETRIES + 1));
-        m_iHandledCount += givenUp;
-    }
+    IdPackages::Range request;
+    const bool more = m_packages.afterAnswer(m_iHandledCount, !m_pConfiguration->bUpdate, m_iNumberToRead, request,
+                                             kUnit, QStringLiteral("tightening result"));
     m_fPercentage = IdPackages::percentage(m_iHandledCount, m_iNumberToRead);
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, m_fPercentage);
-    if (missing) {
-        APP_DEBUG(kUnit, QStringLiteral("Hole [%1 , %2]").arg(hole.first).arg(hole.last));
-        requestPackage(hole);
+    if (more) {
+        requestPackage(request);
         return;
     }
-    const bool more = m_packages.nextPackageStarts();
-    const bool allRead = !m_pConfiguration->bUpdate && m_iHandledCount >= m_iNumberToRead;
-    if (!more || allRead) {
-        APP_DEBUG(kUnit, QStringLiteral("Retrieving Tightening results finished"));
-        endReport();
-        return;
-    }
-    requestPackage(m_packages.nextPackage());
+    APP_DEBUG(kUnit, QStringLiteral("Retrieving Tightening results finished"));
+    endReport();
 }
 
 bool RetrieverEthernetTighteningResult::loadResult(const QString& part, int number, Result& result) const

@@ -92,6 +92,19 @@ public:
         }
     }
 
+    // Assembly-process results of unit tu with ids from to to, each sent as a file of its own.
+    void addAPResults(int tu, int from, int to)
+    {
+        for (int id = from; id <= to; ++id) {
+            AssemblyProcess process;
+            process.setUiId(static_cast<uint32_t>(id));
+            process.setUiDateTime(1700000000 + id);
+            process.getItsUniqueIdentifier()->setFromHexString(
+                guidHex(static_cast<quint32>(id), static_cast<quint32>(tu), 0xA, 0xA).toStdString().c_str());
+            apResults[tu][id] = markupOf(process, "AssemblyProcessFile");
+        }
+    }
+
     // Serves requests until the retriever posts its retrieve-finished notice (true) or the queue runs dry or
     // the request limit is passed (false).
     bool serve(CommunicationStack& stack, int limit = 1000)

@@ -301,6 +301,21 @@ TEST_F(ResultRetrieval, ErrorFramesAndEmptyUnits)
     ASSERT_TRUE(readUnit(1));
     EXPECT_EQ(m_controller.ranges(13), QStringList());
     EXPECT_TRUE(drained().isEmpty());
+
+    // A canceled run: answers do nothing, no notice follows.
+    m_controller.addResults(1, 1, 5);
+    m_retriever->init(1, 1, &m_configuration, &m_parameters);
+    m_retriever->start();
+    delete m_communication.pop();
+    m_context.setCanceled(true);
+    ResultInfoReadingReplyData info;
+    info.setUiFirstResultId(1);
+    info.setUiLastResultId(5);
+    m_retriever->ethernetAnswer(&info);
+    ResultListByIDReadingReplyData package;
+    m_retriever->ethernetAnswer(&package);
+    EXPECT_TRUE(m_communication.isEmpty());
+    EXPECT_TRUE(drained().isEmpty());
 }
 
 } // namespace

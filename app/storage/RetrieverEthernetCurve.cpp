@@ -71,7 +71,7 @@ void RetrieverEthernetCurve::ethernetAnswer(CurveListsReadingReplyData* pData)
         pushRetrieveFinished(TRANSFER_ACTION_CURVES);
         return;
     }
-    if (m_tools.isEmpty())
+    if (m_tools.isEmpty() || m_pConfiguration == nullptr)
         return; // no curve list of this retriever is waiting for an answer
     m_curves.clear();
     fillCurves(pData->getLCurveListA());

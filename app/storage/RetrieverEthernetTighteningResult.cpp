@@ -226,8 +226,9 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
 void RetrieverEthernetTighteningResult::afterPackage()
 {
     IdPackages::Range request;
-    const bool more = m_packages.afterAnswer(m_iHandledCount, !m_pConfiguration->bUpdate, m_iNumberToRead, request,
-                                             kUnit, QStringLiteral("tightening result"));
+    const bool update = m_pConfiguration && m_pConfiguration->bUpdate;
+    const bool more = m_packages.afterAnswer(m_iHandledCount, !update, m_iNumberToRead, request, kUnit,
+                                             QStringLiteral("tightening result"));
     m_fPercentage = IdPackages::percentage(m_iHandledCount, m_iNumberToRead);
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, m_fPercentage);
     if (more) {

@@ -212,8 +212,8 @@ TEST_F(ResultRetrieval, HolesAndAnswersWithoutResults)
             expected << range;
     }
     EXPECT_EQ(m_controller.ranges(13), expected);
-    EXPECT_EQ(m_controller.finished, QList<int>(2, TRANSFER_ACTION_TIGHTENING_RESULTS))
-        << "one notice per unit";
+    const QList<int> twoUnits{TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_TIGHTENING_RESULTS};
+    EXPECT_EQ(m_controller.finished, twoUnits);
     EXPECT_TRUE(ofKind(drained(), STORAGE_RESULT).isEmpty());
     EXPECT_EQ(m_retriever->getPercentage(), 100.0f);
 }

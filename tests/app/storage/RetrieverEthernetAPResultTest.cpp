@@ -1,0 +1,177 @@
+// The Ethernet assembly-process result retriever driven by a fake controller through the client's reply
+// signals; what it pushes is stored by a real storage thread.
+#include "EthernetRetrieverFixture.h"
+
+#include "storage/RetrieverEthernetAPResult.h"
+#include "storage/RetrieverMarkup.h"
+
+#include <QSignalSpy>
+
+using namespace storagetest;
+
+namespace {
+
+class APResultRetrieval : public EthernetRetrieverFixture {
+protected:
+    void SetUp() override
+    {
+        EthernetRetrieverFixture::SetUp();
+        using R = RetrieverEthernetAPResult;
+        QObject::connect(&m_controller, &FakeEthernetController::apResultsInfoReply, &m_retriever,
+                         qOverload<APResultInfoReadingReplyData*>(&R::ethernetAnswer));
+        QObject::connect(&m_controller, &FakeEthernetController::apResultsByIDReply, &m_retriever,
+                         qOverload<APResultListByIDReadingReplyData*>(&R::ethernetAnswer));
+        QObject::connect(&m_controller, &FakeEthernetController::errorFrame, &m_retriever, &R::ethernetError);
+    }
+
+    bool readUnit(int tu = 1)
+    {
+        m_controller.requests.clear();
+        m_retriever.init(1, tu, &m_configuration, &m_parameters);
+        m_retriever.start();
+        return m_controller.serve(m_communication);
+    }
+
+    // Stores what was pushed and gives the number of kind 19 objects among it.
+    int storePushed()
+    {
+        int processes = 0;
+        for (const StorageObject& o : drained()) {
+            processes += o.eType == STORAGE_AP_RESULT ? 1 : 0;
+            m_storage.push(o);
+        }
+        storeQueued();
+        return processes;
+    }
+
+    int storedProcesses() { return rows(QStringLiteral("SELECT COUNT(*) FROM AssemblyProcessResults_table")); }
+
+    RetrieverEthernetAPResult m_retriever{&m_communication, &m_context, &m_storage};
+};
+
+// The packages asked for, with and without update, and what lands in the database.
+TEST_F(APResultRetrieval, PackagesAndUpdate)
+{
+    const struct {
+        const char* name;
+        int first;
+        int last;
+        int stored; // -1: no update
+        int target; // -1: none pushed
+        QStringList packages;
+    } cases[] = {
+        {"all", 1, 40, -1, 40, {"1-16", "17-32", "33-40"}},
+        {"one more than a package", 1, 17, -1, 17, {"1-16", "17-17"}},
+        {"update", 1, 40, 25, 15, {"26-40"}},
+        {"update, all stored", 1, 40, 40, 0, {"41-40"}},
+        {"none", 1, 0, -1, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql({QStringLiteral("DELETE FROM AssemblyProcessResults_table")});
+        m_controller.apResults.clear();
+        m_controller.addAPResults(1, c.first, c.last);
+        m_configuration.bUpdate = c.stored >= 0;
+        m_configuration.lastAPResults = {{1, static_cast<unsigned>(std::max(0, c.stored))}};
+        QSignalSpy progress(&m_retriever, &ItemRetriever::sg_Percentage);
+        ASSERT_TRUE(readUnit());
+        EXPECT_EQ(m_controller.finished.last(), TRANSFER_ACTION_AP_RESULTS);
+        EXPECT_EQ(m_controller.ranges(19), c.packages);
+        const QList<StorageObject> pushed = drained();
+        const QList<StorageObject> targets = ofKind(pushed, STORAGE_AP_RESULT_TARGET);
+        if (c.target < 0) {
+            EXPECT_TRUE(targets.isEmpty());
+        } else {
+            ASSERT_EQ(targets.size(), 1);
+            EXPECT_EQ(countOf(targets.first()), c.target);
+        }
+        EXPECT_EQ(ofKind(pushed, STORAGE_AP_RESULT).size(), std::max(0, c.target));
+        EXPECT_EQ(progress.last().at(1).toFloat(), 100.0f);
+        for (const StorageObject& o : pushed)
+            m_storage.push(o);
+        storeQueued();
+        EXPECT_EQ(storedProcesses(), std::max(0, c.target));
+    }
+}
+
+// Short answers leave holes asked again; answers without any process are given up after a bounded number of
+// requests; in update mode a stored process is not pushed again but counts as handled.
+TEST_F(APResultRetrieval, HolesEmptyAnswersAndStoredProcesses)
+{
+    m_controller.addAPResults(1, 1, 40);
+    m_controller.maxPerAnswer = 10;
+    ASSERT_TRUE(readUnit());
+    EXPECT_EQ(m_controller.ranges(19).mid(0, 3), (QStringList{"1-16", "11-16", "17-32"}));
+    EXPECT_EQ(storePushed(), 40);
+
+    m_controller.maxPerAnswer = -1;
+    m_configuration.bUpdate = true;
+    m_configuration.lastAPResults = {{1, 0u}};
+    ASSERT_TRUE(readUnit());
+    EXPECT_EQ(m_retriever.getHandledCount(), 40);
+    EXPECT_EQ(storePushed(), 0);
+    EXPECT_EQ(storedProcesses(), 40);
+
+    m_controller.emptyAnswers = true;
+    ASSERT_TRUE(readUnit());
+    EXPECT_EQ(m_controller.ranges(19).size(), 3 * (1 + IdPackages::EMPTY_ANSWER_RETRIES));
+    EXPECT_EQ(m_retriever.getPercentage(), 100.0f);
+}
+
+// Each process of an answer becomes a whole text that loads: in a file of its own, several in one file, or the
+// short form that ends with the file's end tag.
+TEST_F(APResultRetrieval, SplitAnswer)
+{
+    m_controller.addAPResults(1, 1, 3);
+    const QByteArray body = m_controller.apResults[1][2];
+    const int open = body.indexOf("<AssemblyProcess>");
+    const int close = body.indexOf("</AssemblyProcess>") + static_cast<int>(qstrlen("</AssemblyProcess>"));
+    const QByteArray process = body.mid(open, close - open);
+    const struct {
+        QByteArray text;
+        QList<uint> ids;
+    } cases[] = {
+        {m_controller.apResults[1][1] + m_controller.apResults[1][2], {1, 2}},
+        {"<AssemblyProcessFile>\n__Ident : 0\n" + process + "\n" + process + "\n</AssemblyProcessFile>\n", {2, 2}},
+        {process + "\n</AssemblyProcessFile>", {2}},
+        {"", {}},
+        {"<AssemblyProcessFile>\n__Ident : 0\n</AssemblyProcessFile>\n", {}},
+    };
+    for (const auto& c : cases) {
+        const QStringList texts = RetrieverEthernetAPResult::splitAnswer(OMString(c.text.constData(), c.text.size()));
+        QList<uint> ids;
+        for (const QString& text : texts) {
+            AssemblyProcess loaded;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("<Result>\n__Ident : 0\n<AssemblyProcess>\n")));
+            ASSERT_TRUE(loadFromMarkup(text, loaded)) << text.toStdString();
+            ids << loaded.getUiId();
+        }
+        EXPECT_EQ(ids, c.ids) << c.text.toStdString();
+    }
+}
+
+// Only the error frames of this retriever's requests end the unit.
+TEST_F(APResultRetrieval, ErrorFrames)
+{
+    m_controller.addAPResults(1, 1, 5);
+    const struct {
+        int requestKind;
+        int frame;
+        bool ends;
+    } cases[] = {{18, 271, true}, {18, 272, true}, {19, 275, true}, {19, 276, true}, {18, 273, false},
+                 {19, 277, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        m_controller.errorFor = {{c.requestKind, {c.frame, 16}}};
+        QSignalSpy progress(&m_retriever, &ItemRetriever::sg_Percentage);
+        EXPECT_EQ(readUnit(), c.ends);
+        if (c.ends) {
+            EXPECT_EQ(progress.last().at(1).toFloat(), 100.0f);
+        }
+        EXPECT_TRUE(ofKind(drained(), STORAGE_AP_RESULT).isEmpty());
+        while (!m_communication.isEmpty())
+            delete m_communication.pop();
+    }
+}
+
+} // namespace

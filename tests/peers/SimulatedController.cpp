@@ -27,7 +27,7 @@ QByteArray readAll(const QString& path)
 } // namespace
 
 SimulatedController::SimulatedController(QObject* parent)
-    : QObject(parent), itsServer(new SimulatedControllerServer(this)), itsData(new SimulatedControllerData())
+    : QObject(parent), itsServer(new SimulatedControllerServer(this))
 {
     connect(itsServer, &QTcpServer::newConnection, this, &SimulatedController::onNewConnection);
 }
@@ -77,6 +77,13 @@ quint16 SimulatedController::port() const
 void SimulatedController::close()
 {
     itsServer->close();
+}
+
+SimulatedControllerData& SimulatedController::data()
+{
+    if (!itsData)
+        itsData = std::make_unique<SimulatedControllerData>();
+    return *itsData;
 }
 
 void SimulatedController::setData(std::unique_ptr<SimulatedControllerData> data)
@@ -232,12 +239,12 @@ void SimulatedController::answer(Connection& connection, const ReceivedFrame& fr
         return;
     case 1005:
         deliver(connection, frameBytes(1006, [&](Kelvo3FrameData* payload) {
-                    auto* data = static_cast<IdentificationAcknowledgeData*>(payload);
-                    data->setBRead(true);
-                    data->setBWrite(itsWriteRight);
-                    data->setBExecute(true);
-                    data->setSFirstText(itsData->description().getSTighteningSystemDescription());
-                    data->setSSecondText(itsData->description().getSSerialNumber());
+                    auto* reply = static_cast<IdentificationAcknowledgeData*>(payload);
+                    reply->setBRead(true);
+                    reply->setBWrite(itsWriteRight);
+                    reply->setBExecute(true);
+                    reply->setSFirstText(data().description().getSTighteningSystemDescription());
+                    reply->setSSecondText(data().description().getSSerialNumber());
                 }));
         return;
     default:
@@ -269,7 +276,7 @@ bool SimulatedController::answerFromData(Connection& connection, const ReceivedF
     QByteArray bytes;
     if (error == 0) {
         bytes = frameBytes(row->replyFrameId, [&](Kelvo3FrameData* payload) {
-            error = payload != nullptr ? row->fill(*itsData, request.get(), *payload) : kDecodingError;
+            error = payload != nullptr ? row->fill(data(), request.get(), *payload) : kDecodingError;
         });
     }
     if (error == 0) {

@@ -68,8 +68,8 @@ public:
     void refuse(int frameId, int errorCode);
     // No answer at all to requests of that frame id.
     void ignore(int frameId) { itsIgnored.insert(frameId, true); }
-    // What it serves (seed 1 and the default sizes until replaced).
-    SimulatedControllerData& data() { return *itsData; }
+    // What it serves: seed 1 and the default sizes, made at first use, until replaced.
+    SimulatedControllerData& data();
     void setData(std::unique_ptr<SimulatedControllerData> data);
 
     // The bytes of a frame of this controller: its header and the payload of the frame id, filled by fill.

@@ -22,6 +22,8 @@
 #include "protocol/TuManagerConfigReadingReplyData.h"
 #include "protocol/UnitParamReadingReplyData.h"
 #include "protocol/WorkGroupConfigReadingReplyData.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningStepResultBySpindle.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
 #include <functional>
@@ -217,12 +219,28 @@ TEST_F(SimulatedControllerReads, ResultInformationAndPackagesByRange)
         for (std::size_t i = 0; i < ids.size(); ++i)
             EXPECT_EQ(ids[i], range.expectedFirst + i);
     }
-    // Every result refers to one of its unit's PSets and to one curve per tool.
+    // What the retrievers collect from a result: the spindle of each last executed step, the curve of that
+    // spindle (listed for that tool and held), and the PSet by GUID and number.
     const Result* result = data().result(2, 5);
     ASSERT_NE(result, nullptr);
-    ASSERT_NE(result->findItsUid_CrvRes(1), nullptr);
-    ASSERT_NE(result->findItsUid_CrvRes(2), nullptr);
-    EXPECT_NE(data().curve(SimulatedControllerData::guidText(*result->findItsUid_CrvRes(2))), nullptr);
+    const auto* tightening = dynamic_cast<const TighteningResult*>(result->getItsActionResult());
+    ASSERT_NE(tightening, nullptr);
+    std::vector<int32_t> spindles;
+    for (const auto& entry : tightening->getItsLastExecutedStepResultBySpindle()) {
+        const int32_t spindle = entry.second->getISpindleID();
+        spindles.push_back(spindle);
+        const UniqueIdentifier* curve = result->findItsUid_CrvRes(spindle);
+        ASSERT_NE(curve, nullptr);
+        const std::string guid = SimulatedControllerData::guidText(*curve);
+        const std::vector<std::string> listed = data().curveGuids(2, static_cast<uint32_t>(spindle));
+        EXPECT_EQ(listed.at(4), guid);
+        ASSERT_NE(data().curve(guid), nullptr);
+        EXPECT_EQ(data().curve(guid)->getUiTightResultId(), 5u);
+    }
+    EXPECT_EQ(spindles, (std::vector<int32_t>{1, 2}));
+    const Cycle* pset = data().psetByGuid(2, SimulatedControllerData::guidText(*tightening->getItsUid_PsetPar()));
+    ASSERT_NE(pset, nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(pset->getIId()), tightening->getUiCycleId());
 }
 
 TEST_F(SimulatedControllerReads, PsetsCurveListsAndCurves)

@@ -15,8 +15,6 @@ namespace {
 constexpr int32_t kFirstDate = 1767225600;
 // Cabled-tool units.
 constexpr int32_t kUnitType = 1;
-// Software version recent enough for the workgroup step.
-const char* const kSoftwareVersion = "2.4.1.0";
 
 // A small generator of numbers (splitmix64): the same on every platform and library.
 class Numbers {
@@ -68,7 +66,7 @@ SimulatedControllerData::SimulatedControllerData() : SimulatedControllerData(1, 
 SimulatedControllerData::SimulatedControllerData(uint32_t seed, const Sizes& sizes) : itsSeed(seed), itsSizes(sizes)
 {
     makeController();
-    for (uint32_t unitId = 1; unitId <= itsSizes.units; ++unitId)
+    for (uint32_t unitId = itsSizes.firstUnitId; unitId < itsSizes.firstUnitId + itsSizes.units; ++unitId)
         makeUnit(unitId);
 }
 
@@ -91,10 +89,10 @@ void SimulatedControllerData::makeController()
     itsDescription.setSTighteningSystemDescription(text("Simulated controller %u", itsSeed));
     itsDescription.setSSerialNumber(text("SIM%08u", numbers.below(100000000)));
     itsDescription.setSMacAddress(mac);
-    itsDescription.setSSoftVersion(kSoftwareVersion);
+    itsDescription.setSSoftVersion(itsSizes.softwareVersion.c_str());
     itsDescription.setSPartNumber(text("PN-%05u", numbers.below(100000)));
     itsDescription.setSManufacturingDate("2026-01-01");
-    itsDescription.setTTypController(static_cast<CONTROLLER_TYPE>(2));
+    itsDescription.setTTypController(static_cast<CONTROLLER_TYPE>(itsSizes.controllerType));
 
     SpecificEthParam* network = itsNetwork.newItsSpecificEthParam(0);
     network->setSMacAddress(mac);

@@ -34,6 +34,11 @@ public:
         uint32_t assemblyProcessResultsPerUnit = 5;
         bool curves = true;
         uint32_t pointsPerCurve = 24;
+        // Units are numbered from here on (the older software versions have the single unit 0).
+        uint32_t firstUnitId = 1;
+        // What the controller says of itself: its software version and its type.
+        std::string softwareVersion = "2.4.1.0";
+        int32_t controllerType = 2;
     };
 
     // Seed 1 and the default sizes.

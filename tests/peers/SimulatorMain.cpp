@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     if (arguments.contains(QStringLiteral("--help"))) {
         std::printf("Usage: kelvo_simulator [--plain] [--port <n>] [--version <n>] [--folder <certificates folder>]\n"
                     "                      [--seed <n>] [--units <n>] [--tools <n>] [--results <n>] [--psets <n>]\n"
-                    "                      [--assembly-processes <n>] [--no-curves]\n"
+                    "                      [--assembly-processes <n>] [--no-curves] [--first-unit <n>]\n"
+                    "                      [--software <version>] [--type <controller type>]\n"
                     "Commands on the standard input: add <unit> <count>, hole <unit> on|off, show\n");
         return 0;
     }
@@ -102,6 +103,9 @@ int main(int argc, char** argv)
     sizes.psetsPerUnit = sizeOf("--psets", sizes.psetsPerUnit);
     sizes.assemblyProcessResultsPerUnit = sizeOf("--assembly-processes", sizes.assemblyProcessResultsPerUnit);
     sizes.curves = !arguments.contains(QStringLiteral("--no-curves"));
+    sizes.firstUnitId = sizeOf("--first-unit", sizes.firstUnitId);
+    sizes.softwareVersion = valueOf("--software", QString::fromStdString(sizes.softwareVersion)).toStdString();
+    sizes.controllerType = valueOf("--type", QString::number(sizes.controllerType)).toInt();
 
     SimulatedController controller;
     controller.setProtocolVersion(valueOf("--version", QStringLiteral("10")).toInt());

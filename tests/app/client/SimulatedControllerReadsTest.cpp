@@ -200,6 +200,30 @@ TEST_F(SimulatedControllerReads, ConfigurationAndUnitReadsGiveTheGeneratedObject
          });
 }
 
+TEST_F(SimulatedControllerReads, AnOlderControllerHasTheSingleUnitZero)
+{
+    SimulatedControllerData::Sizes sizes = smallSizes();
+    sizes.units = 1;
+    sizes.firstUnitId = 0;
+    sizes.softwareVersion = "1.3.7";
+    sizes.controllerType = 8;
+    controller.setData(std::make_unique<SimulatedControllerData>(kSeed, sizes));
+    read(&CommClient::ctrlGenParamReply, [&] { client->ctrlGenParamReading(); },
+         [&](CtrlGenParamReadingReplyData& reply) {
+             Kelvo3ParamForDll description;
+             ASSERT_TRUE(loadMarkup(textOf(reply.getSControllerDescription()), description));
+             EXPECT_EQ(description.getSSoftVersion(), "1.3.7");
+             EXPECT_EQ(static_cast<int32_t>(description.getTTypController()), 8);
+         });
+    read(&CommClient::unitParamReply, [&] { client->unitParamReading(0); },
+         [](UnitParamReadingReplyData& reply) { EXPECT_EQ(reply.getUnitId(), 0); });
+    EXPECT_EQ(readPackage(0, 19, 30), (std::vector<uint32_t>{19, 20}));
+    QSignalSpy refused(client.get(), &CommClient::deconnection);
+    client->resultInfoReading(1);
+    ASSERT_TRUE(waitFor([&] { return refused.count() > 0; }));
+    EXPECT_EQ(refused.first().at(1).toInt(), 16);
+}
+
 TEST_F(SimulatedControllerReads, ResultInformationAndPackagesByRange)
 {
     read(&CommClient::resultInfoReadingReply, [&] { client->resultInfoReading(2); },

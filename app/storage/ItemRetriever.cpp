@@ -6,6 +6,7 @@
 #include "transfer/RequestObject.h"
 #include "transfer/RetrieveConfiguration.h"
 #include "transfer/RetrieveFinishedObject.h"
+#include "transfer/TransferPayload.h"
 
 ItemRetriever::ItemRetriever(CommunicationStack* communicationStack, TransferContext* context,
                              StorageStack* storageStack, QObject* parent)
@@ -56,4 +57,11 @@ void ItemRetriever::pushStorage(int type, const QByteArray& data)
     m_storageObject.baData = data;
     if (m_pStorageStack)
         m_pStorageStack->push(m_storageObject);
+}
+
+void ItemRetriever::pushCount(int type, int count)
+{
+    QByteArray payload;
+    intToPayload(count, payload);
+    pushStorage(type, payload);
 }

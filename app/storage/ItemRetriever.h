@@ -53,6 +53,8 @@ protected:
     void pushRetrieveFinished(ETransferAction action);
     // Pushes the working object with the given kind and payload.
     void pushStorage(int type, const QByteArray& data);
+    // Pushes the working object with the given kind and a count as its payload.
+    void pushCount(int type, int count);
 
     float m_fPercentage = 0.0f;
     StorageObject m_storageObject;

@@ -3,10 +3,7 @@
 #include "StorageTestSupport.h"
 
 #include "database/StoredForms.h"
-#include "serialization/markup/MarkUpPSBuffer.h"
 #include "storage/StorageThread.h"
-
-#include "pset/Cycle.h"
 
 using namespace storagetest;
 
@@ -27,24 +24,6 @@ protected:
     }
     StorageThread m_thread;
 };
-
-// The markup text of a PSet, as a retriever pushes it.
-QByteArray psetMarkup(int number, const QString& guid, int date)
-{
-    ensureSerializers();
-    Cycle cycle;
-    cycle.setIId(number);
-    cycle.setSDescription(QStringLiteral("PSet %1").arg(number).toStdString().c_str());
-    cycle.getItsUniqueId().clear();
-    if (!guid.isEmpty())
-        cycle.getItsUniqueId().setFromHexString(guid.toLatin1().constData());
-    cycle.setTLastChangeDate(TimeValue(date));
-    MarkUpPSBuffer buffer;
-    EXPECT_EQ(cycle.Store(&buffer), 0);
-    OMString text;
-    buffer.getData(text);
-    return QByteArray(text.GetBuffer(), static_cast<int>(text.size()));
-}
 
 TEST_F(StoragePsets, EachPsetStoredOnce)
 {

@@ -9,6 +9,7 @@
 #include "assembly/AssemblyOperation.h"
 #include "assembly/AssemblyProcess.h"
 #include "base/RhpBinary.h"
+#include "pset/Cycle.h"
 #include "results/BatchIncrementResult.h"
 #include "results/Curve.h"
 #include "results/LooseningResult.h"
@@ -21,6 +22,7 @@
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "serialization/factory/SerializerFactory.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
 #include "storage/StorageObject.h"
 
 #include <QByteArray>
@@ -66,12 +68,11 @@ inline QString guidHex(quint32 part1, quint32 part2 = 0, quint32 part3 = 0, quin
         .toUpper();
 }
 
-// The binary form of a version-1 tightening result of unit tu with one last executed step per spindle (step
-// id = spindle * 10) and a serial number "S<spindle>" per spindle; guid empty leaves the result without GUID.
-inline QByteArray tighteningResult(quint32 number, const QString& guid, std::initializer_list<int> spindles = {1},
-                                   quint32 tu = 1)
+// A version-1 tightening result of unit tu with one last executed step per spindle (step id = spindle * 10) and
+// a serial number "S<spindle>" per spindle; guid empty leaves the result without GUID.
+inline void fillTighteningResult(Result& result, quint32 number, const QString& guid,
+                                 std::initializer_list<int> spindles = {1}, quint32 tu = 1)
 {
-    Result result;
     result.setUiIdRes(number);
     result.setUiIdTightStation(tu);
     result.setUiVersion(1);
@@ -96,6 +97,14 @@ inline QByteArray tighteningResult(quint32 number, const QString& guid, std::ini
         params->setISpindleID(spindle);
         params->setSSerialNumber(QStringLiteral("S%1").arg(spindle).toStdString().c_str());
     }
+}
+
+// The binary form of such a result.
+inline QByteArray tighteningResult(quint32 number, const QString& guid, std::initializer_list<int> spindles = {1},
+                                   quint32 tu = 1)
+{
+    Result result;
+    fillTighteningResult(result, number, guid, spindles, tu);
     return binaryOf(result);
 }
 
@@ -106,6 +115,24 @@ inline QByteArray curve(const QString& curveGuid, const QString& resultGuid, qui
     c.getSResultGUID().setFromHexString(resultGuid.toStdString().c_str());
     c.setUiCurveSpindleId(spindle);
     return binaryOf(c);
+}
+
+// The markup text of a PSet, as a retriever pushes it.
+inline QByteArray psetMarkup(int number, const QString& guid, int date)
+{
+    ensureSerializers();
+    Cycle cycle;
+    cycle.setIId(number);
+    cycle.setSDescription(QStringLiteral("PSet %1").arg(number).toStdString().c_str());
+    cycle.getItsUniqueId().clear();
+    if (!guid.isEmpty())
+        cycle.getItsUniqueId().setFromHexString(guid.toLatin1().constData());
+    cycle.setTLastChangeDate(TimeValue(date));
+    MarkUpPSBuffer buffer;
+    EXPECT_EQ(cycle.Store(&buffer), 0);
+    OMString text;
+    buffer.getData(text);
+    return QByteArray(text.GetBuffer(), static_cast<int>(text.size()));
 }
 
 inline StorageObject object(int type, const QByteArray& data = QByteArray(), int id = 1, int tu = 1, int source = 0)

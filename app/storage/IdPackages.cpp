@@ -1,0 +1,81 @@
+#include "storage/IdPackages.h"
+
+#include <algorithm>
+
+int IdPackages::packageSizeFrom(const QStringList& arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("-pk"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return DEFAULT_PACKAGE_SIZE;
+    bool ok = false;
+    const int size = arguments.at(at + 1).toInt(&ok, 10);
+    return ok && size > 0 ? size : DEFAULT_PACKAGE_SIZE;
+}
+
+void IdPackages::reset(int lastId)
+{
+    m_iLastId = lastId;
+    m_iLastReceivedId = -1;
+    m_iEmptyAnswers = 0;
+    m_bLastAnswerEmpty = false;
+}
+
+IdPackages::Range IdPackages::startPackage(int packageFirst, int packageLast)
+{
+    m_iPackageFirstId = packageFirst;
+    m_iPackageLastId = packageLast;
+    m_iLastReceivedId = -1;
+    return {packageFirst, packageLast};
+}
+
+IdPackages::Range IdPackages::packageFrom(int packageFirst) const
+{
+    return {packageFirst, std::min(m_iLastId, packageFirst + m_iPackageSize)};
+}
+
+void IdPackages::received(int count)
+{
+    if (m_iLastReceivedId == -1)
+        m_iLastReceivedId = m_iPackageFirstId;
+    m_iLastReceivedId += count - 1;
+    m_bLastAnswerEmpty = count == 0;
+    if (count > 0)
+        m_iEmptyAnswers = 0;
+}
+
+bool IdPackages::hole(Range& request, int& givenUp)
+{
+    givenUp = 0;
+    if (m_iLastReceivedId >= m_iPackageLastId)
+        return false;
+    if (m_bLastAnswerEmpty && ++m_iEmptyAnswers > EMPTY_ANSWER_RETRIES) {
+        givenUp = m_iPackageLastId - m_iLastReceivedId;
+        m_iLastReceivedId = m_iPackageLastId;
+        m_iEmptyAnswers = 0;
+        return false;
+    }
+    m_iLastReceivedId += 1;
+    request = {m_iLastReceivedId, m_iPackageLastId};
+    return true;
+}
+
+bool IdPackages::nextPackageStarts()
+{
+    m_iLastReceivedId = -1;
+    m_iPackageFirstId = m_iPackageLastId + 1;
+    return m_iPackageFirstId <= m_iLastId;
+}
+
+IdPackages::Range IdPackages::nextPackage()
+{
+    const Range next = packageFrom(m_iPackageFirstId);
+    m_iPackageLastId = next.last;
+    return next;
+}
+
+float IdPackages::percentage(int handled, int toRead)
+{
+    if (toRead <= 0)
+        return 100.0f;
+    return std::min(100.0f, static_cast<float>(100.0 * handled / toRead));
+}

@@ -1,0 +1,67 @@
+// IdPackages: the walk of an Ethernet retriever through a range of item ids in packages of consecutive ids: the
+// package being asked, the id of the last item handled in it, the holes a short answer leaves (asked again from
+// the first missing id), and a bound on answers that bring nothing, so that a controller that keeps answering a
+// hole with no item cannot hold the transfer for ever.
+// Not thread-safe: owned by one retriever and used on its thread.
+#pragma once
+
+#include <QStringList>
+
+class IdPackages {
+public:
+    // The number of ids added to a package's first id to get its last id when no "-pk" value says otherwise.
+    static constexpr int DEFAULT_PACKAGE_SIZE = 15;
+    // How often a range that brought no item is asked again before its ids are given up.
+    static constexpr int EMPTY_ANSWER_RETRIES = 3;
+
+    // The package size given by the first "-pk" of the program arguments: the next argument as a base-10 integer
+    // above 0; DEFAULT_PACKAGE_SIZE when it is missing, not a number or not positive.
+    static int packageSizeFrom(const QStringList& arguments);
+
+    struct Range {
+        int first = 0;
+        int last = 0;
+    };
+
+    int packageSize() const { return m_iPackageSize; }
+    void setPackageSize(int size) { m_iPackageSize = size; }
+
+    // A new range to read, ending at the controller's last id; nothing handled yet.
+    void reset(int lastId);
+    // The first package: ids packageFirst to packageLast.
+    Range startPackage(int packageFirst, int packageLast);
+    // A package starting at packageFirst, as long as the package size allows and the range's last id.
+    Range packageFrom(int packageFirst) const;
+
+    // Notes an answer to the last request that carried count items, taken as the consecutive ids from the
+    // request's first id.
+    void received(int count);
+    // After an answer: when items of the package are still missing and may be asked again, the range to ask
+    // (from the first missing id to the package's end). When the same range brought nothing too often, its ids
+    // are given up: givenUp is their number and the package counts as complete.
+    bool hole(Range& request, int& givenUp);
+    // Ends a complete package: the next package starts after it. False when it would start after the last id.
+    bool nextPackageStarts();
+    // The package after a complete one.
+    Range nextPackage();
+
+    // Progress in percent of handled items among those to read, never above 100; 100 when there is nothing to
+    // read.
+    static float percentage(int handled, int toRead);
+
+    int lastId() const { return m_iLastId; }
+    int packageFirstId() const { return m_iPackageFirstId; }
+    int packageLastId() const { return m_iPackageLastId; }
+    int lastReceivedId() const { return m_iLastReceivedId; }
+
+private:
+    int m_iPackageSize = DEFAULT_PACKAGE_SIZE;
+    int m_iLastId = 0;
+    int m_iPackageFirstId = 0;
+    // 0 until a first package is asked.
+    int m_iPackageLastId = 0;
+    // -1 while nothing of the package is handled; during a hole request, the hole's first id.
+    int m_iLastReceivedId = -1;
+    int m_iEmptyAnswers = 0;
+    bool m_bLastAnswerEmpty = false;
+};

@@ -1,0 +1,199 @@
+#include "storage/RetrieverEthernetCurve.h"
+
+#include "database/Datas.h"
+#include "database/SqlStatements.h"
+#include "database/StoredForms.h"
+#include "protocol/CurveListsReadingReplyData.h"
+#include "protocol/CurveReadingReplyData.h"
+#include "results/Curve.h"
+#include "storage/RetrieverMarkup.h"
+#include "transfer/ControllerRetrieveParameterData.h"
+#include "transfer/RetrieveConfiguration.h"
+#include "transfer/TransferContext.h"
+
+#include <QSqlQuery>
+
+namespace {
+const char* const kUnit = "RetrieverEthernetCurve";
+} // namespace
+
+RetrieverEthernetCurve::RetrieverEthernetCurve(CommunicationStack* communicationStack, TransferContext* context,
+                                               StorageStack* storageStack, QObject* parent)
+    : ItemRetriever(communicationStack, context, storageStack, parent)
+{
+}
+
+RetrieverEthernetCurve::~RetrieverEthernetCurve() = default;
+
+void RetrieverEthernetCurve::init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
+                                  const ControllerRetrieveParameterData* parameters)
+{
+    ItemRetriever::init(iControllerId, iTU, configuration, parameters);
+    m_pParameterData = parameters;
+    m_iCurveIndex = 0;
+    m_storageObject.eType = STORAGE_CURVE_TARGET;
+    m_tools.clear();
+    m_curves.clear();
+    if (m_pParameterData) {
+        m_tools = m_pParameterData->curvesToRead.keys();
+        APP_DEBUG(kUnit, QStringLiteral("Tool number : %1").arg(m_tools.size()));
+    }
+    m_storageObject.baData.clear();
+    m_pExistQuery = Datas::getInstance()->createQuery(true);
+    if (m_pExistQuery)
+        m_pExistQuery->prepare(SQL_SELECT_CURVE_EXISTS);
+}
+
+void RetrieverEthernetCurve::start()
+{
+    if (m_pStorageStack == nullptr) {
+        APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+    } else if (m_pParameterData == nullptr) {
+        APP_CRITICAL(kUnit, QStringLiteral("shared controller info is NULL"));
+    } else if (m_pConfiguration == nullptr) {
+        APP_CRITICAL(kUnit, QStringLiteral("retrieve configuration is NULL"));
+    } else if (!m_tools.isEmpty()) {
+        emit sg_Percentage(TRANSFER_ACTION_CURVES, 0.0f);
+        pushRequest(REQUEST_CURVE_LIST, m_storageObject.iTuId, m_tools.first());
+        return;
+    } else {
+        APP_DEBUG(kUnit, QStringLiteral("No curve to retrieve"));
+        emit sg_Percentage(TRANSFER_ACTION_CURVES, 100.0f);
+    }
+    pushRetrieveFinished(TRANSFER_ACTION_CURVES);
+}
+
+void RetrieverEthernetCurve::ethernetAnswer(CurveListsReadingReplyData* pData)
+{
+    APP_DEBUG(kUnit, QStringLiteral("ethernetAnswer curve list"));
+    if (pData == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled())) {
+        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        pushRetrieveFinished(TRANSFER_ACTION_CURVES);
+        return;
+    }
+    if (m_tools.isEmpty())
+        return; // no curve list of this retriever is waiting for an answer
+    m_curves.clear();
+    fillCurves(pData->getLCurveListA());
+    fillCurves(pData->getLCurveListB());
+    m_tools.removeFirst();
+    if (m_curves.isEmpty()) {
+        if (m_tools.isEmpty()) {
+            APP_DEBUG(kUnit, QStringLiteral("Retrieve finish"));
+            pushRetrieveFinished(TRANSFER_ACTION_CURVES);
+        } else {
+            APP_DEBUG(kUnit, QStringLiteral("Get curve list for next tool"));
+            pushRequest(REQUEST_CURVE_LIST, m_storageObject.iTuId, m_tools.first());
+        }
+        return;
+    }
+    pushCount(STORAGE_CURVE_TARGET, m_curves.size());
+    m_storageObject.eType = STORAGE_CURVE;
+    m_iCurveIndex = 0;
+    requestCurve();
+}
+
+void RetrieverEthernetCurve::fillCurves(const OMList<OMString>& guids)
+{
+    const int tool = m_tools.first();
+    const QStringList collected = m_pParameterData->curvesToRead.value(tool);
+    for (const OMString& guid : guids) {
+        if (m_pSharedContext && m_pSharedContext->isCanceled())
+            return;
+        const QString text = QString::fromUtf8(guid.GetBuffer(), static_cast<int>(guid.size()));
+        if (!collected.contains(text))
+            continue;
+        if (m_pConfiguration->bUpdate) {
+            quint64 first = 0;
+            quint64 second = 0;
+            splitGUID(text, first, second);
+            bool stored = false;
+            if (!existsInDatabase(m_pExistQuery,
+                                  {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
+                                   {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))}},
+                                  stored, kUnit)
+                || stored)
+                continue;
+        }
+        m_curves.append(qMakePair(tool, text));
+    }
+}
+
+void RetrieverEthernetCurve::requestCurve()
+{
+    const QPair<int, QString>& curve = m_curves.at(m_iCurveIndex);
+    pushRequest(REQUEST_CURVE, m_storageObject.iTuId, curve.first, curve.second);
+}
+
+void RetrieverEthernetCurve::ethernetAnswer(CurveReadingReplyData* pData)
+{
+    if (pData == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled())) {
+        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        pushRetrieveFinished(TRANSFER_ACTION_CURVES);
+        return;
+    }
+    if (m_iCurveIndex >= m_curves.size())
+        return; // no curve of this retriever is waiting for an answer
+    m_storageObject.baData.clear();
+    Curve curve;
+    Enum_SerializationType type = SERIALIZATION_MARKUP;
+    QByteArray bytes;
+    if (!curve.unserialize(pData->getSCurve(), type))
+        APP_CRITICAL(kUnit, QStringLiteral("Curve can't be unserialized"));
+    else if (!binaryForm(curve, bytes))
+        APP_CRITICAL(kUnit, QStringLiteral("Curve can't be serialized"));
+    else
+        pushStorage(STORAGE_CURVE, bytes);
+    nextCurve();
+}
+
+void RetrieverEthernetCurve::nextCurve()
+{
+    ++m_iCurveIndex;
+    m_fPercentage = static_cast<float>(m_iCurveIndex * (100.0 / m_curves.size()));
+    emit sg_Percentage(TRANSFER_ACTION_CURVES, m_fPercentage);
+    if (m_iCurveIndex < m_curves.size())
+        requestCurve();
+    else
+        nextTool();
+}
+
+void RetrieverEthernetCurve::nextTool()
+{
+    if (m_tools.isEmpty())
+        pushRetrieveFinished(TRANSFER_ACTION_CURVES);
+    else
+        pushRequest(REQUEST_CURVE_LIST, m_storageObject.iTuId, m_tools.first());
+}
+
+void RetrieverEthernetCurve::ethernetError(int, int iErrorId, int iFrameId)
+{
+    if (iFrameId == 217 || iFrameId == 218) {
+        if (m_tools.isEmpty())
+            return;
+        APP_WARNING(kUnit, QStringLiteral("Can't get curve list for TU : %1and tool:%2")
+                               .arg(m_storageObject.iTuId)
+                               .arg(m_tools.first()));
+        m_tools.removeFirst();
+        nextTool();
+        return;
+    }
+    if (iFrameId != 219 && iFrameId != 220)
+        return;
+    if (m_iCurveIndex >= m_curves.size())
+        return;
+    if (iErrorId == 23) {
+        APP_WARNING(kUnit, QStringLiteral("Curve %1not found in controller").arg(m_curves.at(m_iCurveIndex).second));
+        pushStorage(STORAGE_CURVE_NOT_FOUND, QByteArray());
+        m_storageObject.eType = STORAGE_CURVE;
+        nextCurve();
+        return;
+    }
+    if (iErrorId == 16)
+        APP_WARNING(kUnit, QStringLiteral("Tool not connected "));
+    else
+        APP_WARNING(kUnit, QStringLiteral("Unknown error %1").arg(iErrorId));
+    m_curves.clear();
+    m_iCurveIndex = 0;
+    nextTool();
+}

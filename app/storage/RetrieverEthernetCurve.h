@@ -1,0 +1,60 @@
+// RetrieverEthernetCurve: reads the curves of one tightening unit of an Ethernet controller, the last retriever
+// of a unit. It visits the tools (spindles) whose curves the tightening-result retriever collected, asks the
+// controller for each tool's list of curve GUIDs, keeps those collected (and, in update mode, not yet stored),
+// reads them one by one and pushes each curve in its binary form; a curve the controller does not have is pushed
+// as missing.
+// Loop thread only: lives on its manager's worker thread, where its slots run.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "storage/ItemRetriever.h"
+
+#include "framework/OMList.h"
+#include "framework/OMString.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class CurveListsReadingReplyData;
+class CurveReadingReplyData;
+class QSqlQuery;
+
+class RetrieverEthernetCurve : public ItemRetriever {
+    Q_OBJECT
+
+public:
+    // The request kinds this retriever posts.
+    static constexpr int REQUEST_CURVE_LIST = 20;
+    static constexpr int REQUEST_CURVE = 21;
+
+    RetrieverEthernetCurve(CommunicationStack* communicationStack, TransferContext* context,
+                           StorageStack* storageStack, QObject* parent = nullptr);
+    ~RetrieverEthernetCurve() override;
+
+    void start() override;
+    // Also takes the tools whose curves were collected, in ascending order.
+    void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
+              const ControllerRetrieveParameterData* parameters) override;
+
+public slots:
+    void ethernetAnswer(CurveReadingReplyData* pData);
+    void ethernetAnswer(CurveListsReadingReplyData* pData);
+    void ethernetError(int iClientId, int iErrorId, int iFrameId);
+
+private:
+    // Keeps the GUIDs of the list that were collected for the tool being asked and are to be read.
+    void fillCurves(const OMList<OMString>& guids);
+    // One curve is done: progress, then the next curve, the next tool or the end of the step.
+    void nextCurve();
+    // The tool's remaining curves are left: the next tool or the end of the step.
+    void nextTool();
+    void requestCurve();
+
+    int m_iCurveIndex = 0;
+    QList<QPair<int, QString>> m_curves;
+    const ControllerRetrieveParameterData* m_pParameterData = nullptr;
+    QList<int> m_tools;
+    QSqlQuery* m_pExistQuery = nullptr;
+};

@@ -1,0 +1,428 @@
+#include "storage/RetrieverEthernetTighteningResult.h"
+
+#include "database/Datas.h"
+#include "database/SqlStatements.h"
+#include "database/StoredForms.h"
+#include "protocol/ResultInfoReadingReplyData.h"
+#include "protocol/ResultListByIDReadingReplyData.h"
+#include "results/LooseningResult.h"
+#include "results/LooseningResultBySpindle.h"
+#include "results/Result.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningStepResultBySpindle.h"
+#include "settings/Settings.h"
+#include "storage/RetrieverMarkup.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/ControllerRetrieveParameterData.h"
+#include "transfer/RetrieveConfiguration.h"
+#include "transfer/TransferContext.h"
+#include "transfer/TransferPayload.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+const char* const kUnit = "RetrieverEthernetTighteningResult";
+
+// Whether the newest result of one side is stored on the other.
+const QString kCheckStatement = QStringLiteral(
+    "Select res_resNum FROM Result_table WHERE res_GUIDFirstPart=:guid1 AND res_GUIDSecondPart=:guid2 AND "
+    "res_resNum=:resNum");
+
+// What opens every result of a package answer.
+const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
+
+void addCurve(ControllerRetrieveParameterData& data, const Result& result, int spindle)
+{
+    const UniqueIdentifier* curve = result.findItsUid_CrvRes(spindle);
+    if (curve == nullptr)
+        return;
+    const QString text = QString::fromUtf8(curve->getUUIVString().c_str());
+    if (text.isEmpty())
+        return;
+    QStringList& curves = data.curvesToRead[spindle];
+    if (!curves.contains(text))
+        curves << text;
+}
+} // namespace
+
+RetrieverEthernetTighteningResult::RetrieverEthernetTighteningResult(CommunicationStack* communicationStack,
+                                                                     TransferContext* context,
+                                                                     StorageStack* storageStack, QObject* parent)
+    : ItemRetriever(communicationStack, context, storageStack, parent)
+{
+    m_uiNumberToRetrieve = Settings::getInstance()->getNumberToRetrieve();
+    m_packages.setPackageSize(IdPackages::packageSizeFrom(QCoreApplication::arguments()));
+}
+
+RetrieverEthernetTighteningResult::~RetrieverEthernetTighteningResult() = default;
+
+void RetrieverEthernetTighteningResult::init(const int& iControllerId, const int& iTU,
+                                             const RetrieveConfiguration* configuration,
+                                             const ControllerRetrieveParameterData* parameters)
+{
+    ItemRetriever::init(iControllerId, iTU, configuration, parameters);
+    m_iStrategy = STRATEGY_RANGE;
+    m_packages.reset(0);
+    m_iHandledCount = 0;
+    m_iNumberToRead = 0;
+    // The transfer owns the maps and hands them to this retriever to fill.
+    m_pParameterData = const_cast<ControllerRetrieveParameterData*>(parameters);
+    if (m_pParameterData) {
+        m_pParameterData->psetsToRead.clear();
+        m_pParameterData->curvesToRead.clear();
+    }
+    m_storageObject.baData.clear();
+    m_uiNumberToRetrieve = Settings::getInstance()->getNumberToRetrieve();
+    m_pExistQuery = Datas::getInstance()->createQuery(true);
+    if (m_pExistQuery)
+        m_pExistQuery->prepare(SQL_SELECT_RESULT_EXISTS);
+}
+
+void RetrieverEthernetTighteningResult::start()
+{
+    if (m_pStorageStack) {
+        pushRequest(REQUEST_RESULT_INFO, m_storageObject.iTuId);
+        return;
+    }
+    APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+}
+
+unsigned int RetrieverEthernetTighteningResult::storedNumber() const
+{
+    return m_pConfiguration->lastResults.value(m_storageObject.iTuId);
+}
+
+void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyData* pData)
+{
+    m_iAlreadyStoredCount = 0;
+    m_iStrategy = STRATEGY_RANGE;
+    emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 0.0f);
+    if (m_pSharedContext && m_pSharedContext->isCanceled())
+        return;
+    if (pData == nullptr) {
+        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return;
+    }
+    if (m_pConfiguration == nullptr) {
+        APP_CRITICAL(kUnit, QStringLiteral("configuration is NULL"));
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return;
+    }
+    m_iFirstId = static_cast<int>(pData->getUiFirstResultId());
+    m_iLastId = static_cast<int>(pData->getUiLastResultId());
+    if (m_iFirstId < 1 || m_iLastId < m_iFirstId) {
+        APP_DEBUG(kUnit, QStringLiteral("no tightening result"));
+        emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return;
+    }
+    if (m_pConfiguration->bUpdate && m_pConfiguration->lastResults.contains(m_storageObject.iTuId)) {
+        determineUpdateStrategy();
+        if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED) {
+            pushRequest(REQUEST_RESULTS_BY_ID, m_storageObject.iTuId, m_iLastId, m_iLastId);
+        } else if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT) {
+            const unsigned int stored = storedNumber();
+            pushRequest(REQUEST_RESULTS_BY_ID, m_storageObject.iTuId, stored, stored);
+        } else {
+            applyLimit();
+            m_iNumberToRead = m_iLastId - m_iFirstId + 1;
+            requestPackagesFromFirstId();
+        }
+        return;
+    }
+    // Nothing stored for the unit: its newest results; the first id kept is still the controller's.
+    m_iNumberToRead = static_cast<int>(
+        std::min<qint64>(m_uiNumberToRetrieve, static_cast<qint64>(m_iLastId) - m_iFirstId + 1));
+    pushCount(STORAGE_RESULT_TARGET, m_iNumberToRead);
+    logCounts();
+    m_storageObject.eType = STORAGE_RESULT;
+    m_packages.reset(m_iLastId);
+    const int packageFirst = m_iLastId - m_iNumberToRead + 1;
+    requestPackage(m_packages.startPackage(
+        packageFirst, std::min(m_iLastId, packageFirst + std::min(m_iNumberToRead - 1, m_packages.packageSize()))));
+}
+
+void RetrieverEthernetTighteningResult::determineUpdateStrategy()
+{
+    const unsigned int stored = storedNumber();
+    const auto first = static_cast<unsigned int>(m_iFirstId);
+    const auto last = static_cast<unsigned int>(m_iLastId);
+    if (stored < last && stored < first) {
+        m_iStrategy = STRATEGY_RANGE;
+        APP_DEBUG(kUnit, QStringLiteral("Update strategy : simple update no test"));
+    } else if (stored < last) {
+        m_iStrategy = STRATEGY_DATABASE_LAST_KEPT;
+        APP_DEBUG(kUnit, QStringLiteral("Update strategy : test if GUID of last result in DB exists in controller"));
+    } else {
+        m_iStrategy = STRATEGY_CONTROLLER_LAST_STORED;
+        APP_DEBUG(kUnit,
+                  QStringLiteral("Update strategy : test if GUID of last result in controller exists in database"));
+    }
+}
+
+void RetrieverEthernetTighteningResult::applyLimit()
+{
+    if (m_pConfiguration->iMaxCount >= 1)
+        m_iFirstId = std::max(m_iFirstId, m_iLastId - m_pConfiguration->iMaxCount + 1);
+}
+
+void RetrieverEthernetTighteningResult::logCounts() const
+{
+    APP_DEBUG(kUnit, QStringLiteral("First tightening result ID %1").arg(m_iFirstId));
+    APP_DEBUG(kUnit, QStringLiteral("Last tightening result ID %1").arg(m_iLastId));
+    APP_DEBUG(kUnit, QStringLiteral("tightening result count %1").arg(m_iNumberToRead));
+}
+
+void RetrieverEthernetTighteningResult::requestPackagesFromFirstId()
+{
+    pushCount(STORAGE_RESULT_TARGET, m_iNumberToRead);
+    logCounts();
+    m_storageObject.eType = STORAGE_RESULT;
+    m_packages.reset(m_iLastId);
+    requestPackage(m_packages.startPackage(m_iFirstId, m_packages.packageFrom(m_iFirstId).last));
+}
+
+void RetrieverEthernetTighteningResult::requestPackage(const IdPackages::Range& range)
+{
+    pushRequest(REQUEST_RESULTS_BY_ID, m_storageObject.iTuId, range.first, range.last);
+}
+
+void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingReplyData* pData)
+{
+    if (m_pSharedContext && m_pSharedContext->isCanceled())
+        return;
+    if (pData == nullptr) {
+        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        endReport();
+        return;
+    }
+    const QStringList parts = splitPackage(pData->getData(), kResultOpening);
+    if (m_iStrategy == STRATEGY_RANGE) {
+        if (m_pConfiguration && m_pConfiguration->bUpdate)
+            processUpdateMarkup(parts);
+        else
+            processMarkup(parts);
+        afterPackage();
+        return;
+    }
+    const bool checked = processStrategy(parts);
+    m_iStrategy = STRATEGY_RANGE;
+    if (!checked) {
+        APP_CRITICAL(kUnit, QStringLiteral("Update Strategy : FAILED"));
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+    } else if (m_iNumberToRead > 0) {
+        requestPackagesFromFirstId();
+    } else {
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+    }
+}
+
+void RetrieverEthernetTighteningResult::afterPackage()
+{
+    IdPackages::Range hole;
+    int givenUp = 0;
+    const bool missing = m_packages.hole(hole, givenUp);
+    if (givenUp > 0) {
+        APP_WARNING(kUnit, QStringLiteral("No tightening result in [%1 , %2] after %3 requests: skipped")
+                               .arg(m_packages.packageLastId() - givenUp + 1)
+                               .arg(m_packages.packageLastId())
+                               .arg(IdPackages::EMPTY_ANSWER_RETRIES + 1));
+        m_iHandledCount += givenUp;
+    }
+    m_fPercentage = IdPackages::percentage(m_iHandledCount, m_iNumberToRead);
+    emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, m_fPercentage);
+    if (missing) {
+        APP_DEBUG(kUnit, QStringLiteral("Hole [%1 , %2]").arg(hole.first).arg(hole.last));
+        requestPackage(hole);
+        return;
+    }
+    const bool more = m_packages.nextPackageStarts();
+    const bool allRead = !m_pConfiguration->bUpdate && m_iHandledCount >= m_iNumberToRead;
+    if (!more || allRead) {
+        APP_DEBUG(kUnit, QStringLiteral("Retrieving Tightening results finished"));
+        endReport();
+        return;
+    }
+    requestPackage(m_packages.nextPackage());
+}
+
+bool RetrieverEthernetTighteningResult::loadResult(const QString& part, int number, Result& result) const
+{
+    if (loadFromMarkup(kResultOpening + part, result))
+        return true;
+    APP_CRITICAL(kUnit, QStringLiteral("Result %1 persitance error").arg(number));
+    return false;
+}
+
+void RetrieverEthernetTighteningResult::pushResult(Result& result, int number)
+{
+    QByteArray bytes;
+    if (!binaryForm(result, bytes)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Result %1 can't serialize").arg(number));
+        return;
+    }
+    collectResultGuids(result);
+    pushStorage(STORAGE_RESULT, bytes);
+}
+
+void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
+{
+    const int packageFirst = m_packages.packageFirstId();
+    for (int i = 0; i < parts.size(); ++i) {
+        m_storageObject.baData.clear();
+        Result result;
+        if (loadResult(parts.at(i), packageFirst + i + 1, result))
+            pushResult(result, packageFirst + i + 1);
+        ++m_iHandledCount;
+    }
+    APP_DEBUG(kUnit, QStringLiteral("package size : %1").arg(parts.size()));
+    m_packages.received(parts.size());
+    pushCount(STORAGE_RETRIEVED_COUNT, m_iHandledCount);
+    m_storageObject.eType = STORAGE_RESULT;
+}
+
+void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& parts)
+{
+    const int packageFirst = m_packages.packageFirstId();
+    for (int i = 0; i < parts.size(); ++i) {
+        m_storageObject.baData.clear();
+        Result result;
+        const int number = packageFirst + i + 1;
+        ++m_iHandledCount;
+        if (!loadResult(parts.at(i), number, result))
+            continue;
+        quint64 first = 0;
+        quint64 second = 0;
+        splitGUID(QString::fromUtf8(result.getItsUid()->getUUIVString().c_str()), first, second);
+        bool stored = false;
+        if (!existsInDatabase(m_pExistQuery,
+                              {{QStringLiteral(":resGUID1"), QVariant(static_cast<qulonglong>(first))},
+                               {QStringLiteral(":resGUID2"), QVariant(static_cast<qulonglong>(second))},
+                               {QStringLiteral(":resID"), QVariant(static_cast<uint>(result.getUiIdRes()))}},
+                              stored, kUnit))
+            continue;
+        if (stored) {
+            ++m_iAlreadyStoredCount;
+            APP_DEBUG(kUnit, QStringLiteral("Result already exists in database %1").arg(result.getUiIdRes()));
+            continue;
+        }
+        pushResult(result, number);
+    }
+    pushCount(STORAGE_RETRIEVED_COUNT, m_iHandledCount);
+    m_storageObject.eType = STORAGE_RESULT;
+    APP_DEBUG(kUnit, QStringLiteral("package size : %1").arg(parts.size()));
+    m_packages.received(parts.size());
+}
+
+bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts)
+{
+    APP_DEBUG(kUnit, QStringLiteral("processStrategy"));
+    QString guid;
+    unsigned int number = 0;
+    for (const QString& part : parts) {
+        Result result;
+        if (!loadFromMarkup(kResultOpening + part, result)) {
+            APP_CRITICAL(kUnit, QStringLiteral("Markup persistence error"));
+            continue;
+        }
+        guid = QString::fromUtf8(result.getItsUid()->getUUIVString().c_str());
+        number = result.getUiIdRes();
+    }
+    if (guid.isEmpty()) {
+        APP_DEBUG(kUnit, QStringLiteral("Update strategy : Can't get result GUID"));
+        return false;
+    }
+    quint64 first = 0;
+    quint64 second = 0;
+    splitGUID(guid, first, second);
+    QSqlQuery check(*Datas::getInstance()->getDataBase());
+    check.prepare(kCheckStatement);
+    bool found = false;
+    if (!existsInDatabase(&check,
+                          {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
+                           {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))},
+                           {QStringLiteral(":resNum"), QVariant(static_cast<int>(number))}},
+                          found, kUnit))
+        return false;
+
+    if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED && found) {
+        APP_DEBUG(kUnit, QStringLiteral("Update strategy : database already contains last controller result -> no "
+                                        "update"));
+        m_iNumberToRead = 0;
+        return true;
+    }
+    if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT && found) {
+        APP_DEBUG(kUnit, QStringLiteral("Update strategy : controller contains the last database result -> normal "
+                                        "update"));
+        const unsigned int next = storedNumber() + 1;
+        if (m_pConfiguration->iMaxCount < 1) {
+            m_iFirstId = static_cast<int>(next);
+        } else {
+            applyLimit();
+            if (next >= static_cast<unsigned int>(m_iFirstId))
+                m_iFirstId = static_cast<int>(next);
+        }
+    } else if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED) {
+        APP_DEBUG(kUnit, QStringLiteral("Update strategy : database does not the last controller result -> get All "
+                                        "result (maybe Ruvex)"));
+        // Every result of the unit from the controller's first id, within the maximum count.
+        applyLimit();
+    } else if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT) {
+        APP_DEBUG(kUnit, QStringLiteral("Update strategy : controller does not the last database result -> get All "
+                                        "result (maybe Ruvex)"));
+        applyLimit();
+    } else {
+        APP_CRITICAL(kUnit, QStringLiteral("update strategy not managed : %1").arg(m_iStrategy));
+        return false;
+    }
+    m_iNumberToRead = m_iLastId - m_iFirstId + 1;
+    logCounts();
+    return true;
+}
+
+void RetrieverEthernetTighteningResult::endReport()
+{
+    if (m_iAlreadyStoredCount > 0 && m_pSharedContext) {
+        m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId,
+                                                        m_pSharedContext->getCurrentControllerName(),
+                                                        m_pSharedContext->getCurrentControllerAddress(),
+                                                        m_iAlreadyStoredCount));
+    }
+    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+}
+
+void RetrieverEthernetTighteningResult::collectResultGuids(Result& result)
+{
+    if (m_pParameterData == nullptr)
+        return;
+    if (const TighteningResult* tightening = result.getTighteningResult()) {
+        const auto& steps = tightening->getItsLastExecutedStepResultBySpindle();
+        for (auto it = steps.begin(); it != steps.end(); ++it) {
+            if (it->second)
+                addCurve(*m_pParameterData, result, it->second->getISpindleID());
+        }
+        const QString pset = QString::fromUtf8(tightening->getItsUid_PsetPar()->getUUIVString().c_str());
+        m_pParameterData->psetsToRead.insert(pset, static_cast<int>(tightening->getUiCycleId()));
+    } else if (const LooseningResult* loosening = result.getLooseningResult()) {
+        for (const LooseningResultBySpindle* spindle : loosening->getItsLooseningResultBySpindle()) {
+            if (spindle)
+                addCurve(*m_pParameterData, result, spindle->getISpindleID());
+        }
+    }
+}
+
+void RetrieverEthernetTighteningResult::ethernetError(int, int iErrorId, int iFrameId)
+{
+    if (iFrameId != 240 && iFrameId != 241 && iFrameId != 243 && iFrameId != 244)
+        return;
+    APP_WARNING(kUnit, QStringLiteral("Error : %1").arg(iErrorId));
+    APP_WARNING(kUnit, QStringLiteral("No tightening result to retrieve for TU %1").arg(m_storageObject.iTuId));
+    emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
+    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+}

@@ -1,0 +1,85 @@
+// RetrieverEthernetTighteningResult: reads the tightening results of one tightening unit of a controller over the
+// controller protocol. It asks for the range of result ids the unit holds, decides from the results database
+// which ids are still to read (a range, or first a check whether the newest result of one side is stored on the
+// other), reads them in packages of consecutive ids and pushes each result not yet stored onto the storage queue
+// in its binary form. On the way it collects, for the PSet and curve retrievers of the same unit, the GUIDs of
+// the PSets and curves that the results refer to.
+// Loop thread only: lives on its manager's worker thread, where its slots run.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "storage/IdPackages.h"
+#include "storage/ItemRetriever.h"
+
+#include <QStringList>
+
+class QSqlQuery;
+class Result;
+class ResultInfoReadingReplyData;
+class ResultListByIDReadingReplyData;
+
+class RetrieverEthernetTighteningResult : public ItemRetriever {
+    Q_OBJECT
+
+public:
+    // The update strategies.
+    enum Strategy : int { STRATEGY_RANGE = 0, STRATEGY_CONTROLLER_LAST_STORED = 1, STRATEGY_DATABASE_LAST_KEPT = 2 };
+    // The request kinds this retriever posts.
+    static constexpr int REQUEST_RESULT_INFO = 12;
+    static constexpr int REQUEST_RESULTS_BY_ID = 13;
+
+    RetrieverEthernetTighteningResult(CommunicationStack* communicationStack, TransferContext* context,
+                                      StorageStack* storageStack, QObject* parent = nullptr);
+    ~RetrieverEthernetTighteningResult() override;
+
+    void start() override;
+    // Also empties the two maps of parameters, which the results of the unit fill.
+    void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
+              const ControllerRetrieveParameterData* parameters) override;
+
+    int getPackageSize() const { return m_packages.packageSize(); }
+    int getStrategy() const { return m_iStrategy; }
+    int getNumberToRead() const { return m_iNumberToRead; }
+    int getHandledCount() const { return m_iHandledCount; }
+    int getAlreadyStoredCount() const { return m_iAlreadyStoredCount; }
+
+public slots:
+    void ethernetAnswer(ResultListByIDReadingReplyData* pData);
+    void ethernetAnswer(ResultInfoReadingReplyData* pData);
+    void ethernetError(int iClientId, int iErrorId, int iFrameId);
+
+private:
+    void determineUpdateStrategy();
+    bool processStrategy(const QStringList& parts);
+    void processMarkup(const QStringList& parts);
+    void processUpdateMarkup(const QStringList& parts);
+    void collectResultGuids(Result& result);
+
+    // Loads one result from a part of a package answer; false (logged with its number) when it cannot be read.
+    bool loadResult(const QString& part, int number, Result& result) const;
+    // Serialises the result and pushes it; logged when it cannot be serialised.
+    void pushResult(Result& result, int number);
+    // With a maximum count, the first id is raised to keep only the newest that many results.
+    void applyLimit();
+    void logCounts() const;
+    // Announces the number to read and asks for the first package from the first id.
+    void requestPackagesFromFirstId();
+    void requestPackage(const IdPackages::Range& range);
+    void afterPackage();
+    // The end of the unit: the count of results found stored as a transfer error, then the retrieve-finished
+    // notice.
+    void endReport();
+    unsigned int storedNumber() const;
+
+    int m_iStrategy = STRATEGY_RANGE;
+    int m_iFirstId = 0;
+    int m_iLastId = 0;
+    int m_iNumberToRead = 0;
+    int m_iHandledCount = 0;
+    ControllerRetrieveParameterData* m_pParameterData = nullptr;
+    QSqlQuery* m_pExistQuery = nullptr;
+    unsigned int m_uiNumberToRetrieve = 0;
+    int m_iAlreadyStoredCount = 0;
+    IdPackages m_packages;
+};

@@ -1,0 +1,31 @@
+// The forms an Ethernet retriever turns a controller's answer into: the parts of a package answer, an item loaded
+// from its markup, its binary form for the storage queue, and the check whether an item is stored already.
+// Thread-safe: functions without state; a query is used on the thread of its connection.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "framework/OMString.h"
+
+#include <QByteArray>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+
+class QSqlQuery;
+class Serializable;
+class SerializableCompatiblePersistentItem;
+
+// The UTF-8 text of an answer split at each opening, empty parts dropped.
+QStringList splitPackage(const OMString& text, const QString& opening);
+// Loads the item from a markup text; false when the text does not hold such an item.
+bool loadFromMarkup(const QString& markup, SerializableCompatiblePersistentItem& item);
+// The item serialised in the binary form with host byte order; false when it cannot be serialised.
+bool binaryForm(const Serializable& item, QByteArray& bytes);
+// Runs the prepared query with the bound values; found tells whether it gave a row. False, logged critically
+// with the statement and the database's error text, when the query is missing or fails.
+bool existsInDatabase(QSqlQuery* query, std::initializer_list<QPair<QString, QVariant>> values, bool& found,
+                      const char* unit);

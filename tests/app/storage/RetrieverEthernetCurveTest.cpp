@@ -1,0 +1,160 @@
+// The Ethernet curve retriever driven by a fake controller through the client's reply signals; the curves it
+// pushes are stored by a real storage thread.
+#include "EthernetRetrieverFixture.h"
+
+#include "storage/RetrieverEthernetCurve.h"
+
+#include <QSignalSpy>
+
+using namespace storagetest;
+
+namespace {
+
+class CurveRetrieval : public EthernetRetrieverFixture {
+protected:
+    void SetUp() override
+    {
+        EthernetRetrieverFixture::SetUp();
+        using R = RetrieverEthernetCurve;
+        QObject::connect(&m_controller, &FakeEthernetController::curveListReadingReply, &m_retriever,
+                         qOverload<CurveListsReadingReplyData*>(&R::ethernetAnswer));
+        QObject::connect(&m_controller, &FakeEthernetController::curveReadingReply, &m_retriever,
+                         qOverload<CurveReadingReplyData*>(&R::ethernetAnswer));
+        QObject::connect(&m_controller, &FakeEthernetController::errorFrame, &m_retriever, &R::ethernetError);
+        // Tool 1: three collected curves, the controller lists one more and lacks the second; tool 2: the
+        // controller lists none of the collected ones; tool 3: one curve.
+        m_parameters.curvesToRead = {{1, {g(1), g(2), g(3)}}, {2, {g(4)}}, {3, {g(5)}}};
+        m_controller.curveLists = {{1, {{g(1), g(9)}, {g(2), g(3)}}}, {2, {{g(8)}, {}}}, {3, {{}, {g(5)}}}};
+        for (int i : {1, 3, 4, 5, 8, 9})
+            m_controller.curves[g(i)] = curveMarkup(g(i), resultGuid(i), static_cast<quint32>(i));
+    }
+
+    static QString g(int i) { return curveGuid(i, 1); }
+
+    // The requests as "kind:tool" or "kind:tool:curve number".
+    QStringList asked() const
+    {
+        QStringList list;
+        for (const SentRequest& r : m_controller.requests) {
+            QString text = QStringLiteral("%1:%2").arg(r.kind).arg(r.first.toInt());
+            if (r.second.isValid())
+                text += QStringLiteral(":%1").arg(r.second.toString().left(8).toInt(nullptr, 16));
+            list << text;
+        }
+        return list;
+    }
+
+    bool readUnit()
+    {
+        m_retriever.init(1, 1, &m_configuration, &m_parameters);
+        m_retriever.start();
+        return m_controller.serve(m_communication);
+    }
+
+    RetrieverEthernetCurve m_retriever{&m_communication, &m_context, &m_storage};
+};
+
+// Tools in ascending order; only collected curves are read; a tool without any is passed at once; a missing
+// curve is pushed as such; progress runs to 100 per tool; the storage thread stores the curves read.
+TEST_F(CurveRetrieval, ReadsTheCollectedCurvesToolByTool)
+{
+    QSignalSpy progress(&m_retriever, &ItemRetriever::sg_Percentage);
+    ASSERT_TRUE(readUnit());
+    EXPECT_EQ(asked(), (QStringList{"20:1", "21:1:1", "21:1:2", "21:1:3", "20:2", "20:3", "21:3:5"}));
+    QList<float> percents;
+    for (const QList<QVariant>& args : progress) {
+        EXPECT_EQ(args.at(0).value<ETransferAction>(), TRANSFER_ACTION_CURVES);
+        percents << args.at(1).toFloat();
+    }
+    ASSERT_EQ(percents.size(), 5);
+    EXPECT_NEAR(percents.at(1), 33.3f, 0.1f);
+    EXPECT_FLOAT_EQ(percents.at(3), 100.0f);
+    EXPECT_FLOAT_EQ(percents.at(4), 100.0f);
+
+    const QList<StorageObject> pushed = drained();
+    QList<int> kinds;
+    for (const StorageObject& o : pushed) {
+        kinds << o.eType;
+        m_storage.push(o);
+    }
+    EXPECT_EQ(kinds, (QList<int>{20, 21, 22, 21, 20, 21}));
+    EXPECT_EQ(countOf(pushed.first()), 3);
+    Curve back;
+    ASSERT_TRUE(readBinary(pushed.at(1).baData, back));
+    EXPECT_EQ(QString::fromUtf8(back.getSCurveGUID().getUUIVString().c_str()), g(1));
+    storeQueued();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")), 3);
+
+    // Update mode: the stored curves are not read again, so tools 1 and 3 are passed like tool 2.
+    m_controller.requests.clear();
+    m_configuration.bUpdate = true;
+    ASSERT_TRUE(readUnit());
+    EXPECT_EQ(asked(), (QStringList{"20:1", "21:1:2", "20:2", "20:3"}));
+    kinds.clear();
+    for (const StorageObject& o : drained())
+        kinds << o.eType;
+    EXPECT_EQ(kinds, (QList<int>{20, 22}));
+}
+
+// Error frames: a curve list that cannot be read drops its tool; a tool that is not connected (or an unknown
+// error) drops the tool's remaining curves; frames of other requests change nothing.
+TEST_F(CurveRetrieval, ErrorFrames)
+{
+    const struct {
+        int requestKind;
+        int frame;
+        int error;
+        QStringList asked;
+    } cases[] = {
+        {20, 217, 16, {"20:1", "20:2", "20:3"}},
+        {20, 218, 7, {"20:1", "20:2", "20:3"}},
+        {21, 219, 16, {"20:1", "21:1:1", "20:2", "20:3", "21:3:5"}},
+        {21, 220, 99, {"20:1", "21:1:1", "20:2", "20:3", "21:3:5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        m_controller.requests.clear();
+        m_controller.errorFor = {{c.requestKind, {c.frame, c.error}}};
+        ASSERT_TRUE(readUnit());
+        EXPECT_EQ(asked(), c.asked);
+        EXPECT_TRUE(ofKind(drained(), STORAGE_CURVE).isEmpty());
+    }
+    m_controller.errorFor.clear();
+    m_controller.requests.clear();
+    m_retriever.init(1, 1, &m_configuration, &m_parameters);
+    m_retriever.start();
+    m_retriever.ethernetError(0, 16, 243);
+    m_retriever.ethernetError(0, 23, 219); // no curve asked yet
+    std::unique_ptr<CommunicationObject> first(m_communication.pop());
+    EXPECT_EQ(static_cast<RequestObject*>(first.get())->getKind(), RetrieverEthernetCurve::REQUEST_CURVE_LIST);
+    EXPECT_TRUE(m_communication.isEmpty());
+    EXPECT_TRUE(drained().isEmpty());
+}
+
+// Nothing collected, no parameters, no configuration, a canceled run: the step ends at once.
+TEST_F(CurveRetrieval, EndsAtOnceWithoutWork)
+{
+    ControllerRetrieveParameterData none;
+    m_retriever.init(1, 1, &m_configuration, &none);
+    m_retriever.start();
+    ASSERT_TRUE(m_controller.serve(m_communication));
+    m_retriever.init(1, 1, &m_configuration, nullptr);
+    m_retriever.start();
+    ASSERT_TRUE(m_controller.serve(m_communication));
+    m_retriever.init(1, 1, nullptr, &m_parameters);
+    m_retriever.start();
+    ASSERT_TRUE(m_controller.serve(m_communication));
+    EXPECT_TRUE(m_controller.requests.isEmpty());
+
+    m_retriever.init(1, 1, &m_configuration, &m_parameters);
+    m_retriever.start();
+    delete m_communication.pop();
+    m_context.setCanceled(true);
+    CurveListsReadingReplyData list;
+    m_retriever.ethernetAnswer(&list);
+    ASSERT_TRUE(m_controller.serve(m_communication));
+    EXPECT_EQ(m_controller.finished.size(), 4);
+    EXPECT_TRUE(drained().isEmpty());
+}
+
+} // namespace

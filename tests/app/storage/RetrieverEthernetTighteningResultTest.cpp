@@ -1,0 +1,306 @@
+// The Ethernet tightening-result retriever driven by a fake controller through the client's reply signals; what
+// it pushes is stored by a real storage thread into a results database in a temporary data folder.
+#include "EthernetRetrieverFixture.h"
+
+#include "storage/RetrieverEthernetTighteningResult.h"
+#include "transfer/ContextErrorTexts.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+using namespace storagetest;
+
+namespace {
+
+class ResultRetrieval : public EthernetRetrieverFixture {
+protected:
+    void SetUp() override
+    {
+        EthernetRetrieverFixture::SetUp();
+        m_retriever.reset(new RetrieverEthernetTighteningResult(&m_communication, &m_context, &m_storage));
+        auto* r = m_retriever.get();
+        using R = RetrieverEthernetTighteningResult;
+        QObject::connect(&m_controller, &FakeEthernetController::resultInfoReadingReply, r,
+                qOverload<ResultInfoReadingReplyData*>(&R::ethernetAnswer));
+        QObject::connect(&m_controller, &FakeEthernetController::resultListByIdReply, r,
+                qOverload<ResultListByIDReadingReplyData*>(&R::ethernetAnswer));
+        QObject::connect(&m_controller, &FakeEthernetController::errorFrame, r, &R::ethernetError);
+    }
+    void TearDown() override
+    {
+        m_retriever.reset();
+        EthernetRetrieverFixture::TearDown();
+    }
+
+    // Reads unit tu and returns whether it ended with its retrieve-finished notice.
+    bool readUnit(int tu)
+    {
+        m_retriever->init(1, tu, &m_configuration, &m_parameters);
+        m_retriever->start();
+        return m_controller.serve(m_communication);
+    }
+
+    // Stores results from to to of unit tu as a first transfer would, then forgets the requests.
+    void seed(int tu, int from, int to)
+    {
+        Settings::getInstance()->changeNumberToRetrieve(100000);
+        m_controller.results.remove(tu);
+        m_controller.addResults(tu, from, to);
+        const RetrieveConfiguration saved = m_configuration;
+        m_configuration = RetrieveConfiguration();
+        ASSERT_TRUE(readUnit(tu));
+        storeQueued();
+        m_configuration = saved;
+        m_controller.requests.clear();
+        m_controller.finished.clear();
+    }
+
+    int storedResults(int tu = 1)
+    {
+        return rows(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_tuID=%1").arg(tu));
+    }
+
+    std::unique_ptr<RetrieverEthernetTighteningResult> m_retriever;
+};
+
+// A unit with nothing stored: the newest results, in packages of 16 ids ending at the controller's last id, all
+// of them stored by the storage thread.
+TEST_F(ResultRetrieval, NewestResultsOfAUnitWithNothingStored)
+{
+    const struct {
+        uint numberToRetrieve;
+        int first;
+        int last;
+        int target;
+        QStringList packages; // the first and the last ones
+    } cases[] = {
+        {50, 1, 200, 50, {"151-166", "167-182", "183-198", "199-200"}},
+        {500, 1, 200, 200, {"1-16", "193-200"}},
+        {3, 10, 40, 3, {"38-40"}},
+        {20, 5, 5, 1, {"5-5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numberToRetrieve);
+        sql({QStringLiteral("DELETE FROM Result_table")});
+        m_controller.results.clear();
+        m_controller.requests.clear();
+        m_controller.addResults(1, c.first, c.last);
+        Settings::getInstance()->changeNumberToRetrieve(c.numberToRetrieve);
+        QSignalSpy progress(m_retriever.get(), &ItemRetriever::sg_Percentage);
+
+        ASSERT_TRUE(readUnit(1));
+        QStringList packages = m_controller.ranges(13);
+        if (c.packages.size() == 2 && packages.size() > 2)
+            packages = QStringList{packages.first(), packages.last()};
+        EXPECT_EQ(packages, c.packages);
+        const QList<StorageObject> pushed = drained();
+        ASSERT_FALSE(pushed.isEmpty());
+        EXPECT_EQ(pushed.first().eType, STORAGE_RESULT_TARGET);
+        EXPECT_EQ(countOf(pushed.first()), c.target);
+        EXPECT_EQ(ofKind(pushed, STORAGE_RESULT).size(), c.target);
+        EXPECT_EQ(countOf(ofKind(pushed, STORAGE_RETRIEVED_COUNT).last()), c.target);
+        for (const StorageObject& o : pushed) {
+            EXPECT_EQ(o.iId, 1);
+            EXPECT_EQ(o.iTuId, 1);
+            EXPECT_EQ(o.eSource, STORAGE_SOURCE_ETHERNET);
+            m_storage.push(o);
+        }
+        // Progress stays a number in [0, 100], also for a unit of a single result.
+        ASSERT_FALSE(progress.isEmpty());
+        for (const QList<QVariant>& args : progress) {
+            const float value = args.at(1).toFloat();
+            EXPECT_TRUE(std::isfinite(value) && value >= 0.0f && value <= 100.0f) << value;
+            EXPECT_EQ(args.at(0).value<ETransferAction>(), TRANSFER_ACTION_TIGHTENING_RESULTS);
+        }
+        storeQueued();
+        EXPECT_EQ(storedResults(), c.target);
+        EXPECT_EQ(rows(QStringLiteral("SELECT MIN(res_resNum) FROM Result_table")), c.last - c.target + 1);
+    }
+}
+
+// Update mode: which strategy the stored number gives, the check it asks for, what it decides, and what lands.
+TEST_F(ResultRetrieval, UpdateStrategies)
+{
+    const struct {
+        const char* name;
+        int seededTo; // results 1..seededTo of the controller are stored before
+        unsigned stored; // the configuration's number for the unit
+        int maxCount;
+        int strategy;
+        QStringList requests; // the first ones
+        int target; // -1: no target pushed
+        int storedAfter;
+    } cases[] = {
+        {"database's last kept", 150, 150, -1, 2, {"150-150", "151-166", "167-182"}, 50, 200},
+        {"controller's last stored", 200, 300, -1, 1, {"200-200"}, -1, 200},
+        {"nothing stored yet", 0, 0, -1, 0, {"1-16", "17-32"}, 200, 200},
+        {"nothing stored, limited", 0, 0, 30, 0, {"171-186", "187-200"}, 30, 30},
+        {"database's last kept, limited", 150, 150, 30, 2, {"150-150", "171-186"}, 30, 180},
+        {"database's last lost", 20, 150, 10, 2, {"150-150", "191-200"}, 10, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql({QStringLiteral("DELETE FROM Result_table")});
+        m_controller.results.clear();
+        if (c.seededTo > 0)
+            seed(1, 1, c.seededTo);
+        m_controller.addResults(1, 1, 200);
+        m_configuration.bUpdate = true;
+        m_configuration.iMaxCount = c.maxCount;
+        m_configuration.lastResults = {{1, c.stored}};
+
+        ASSERT_TRUE(readUnit(1));
+        EXPECT_EQ(m_controller.ranges(13).mid(0, c.requests.size()), c.requests);
+        const QList<StorageObject> pushed = drained();
+        const QList<StorageObject> targets = ofKind(pushed, STORAGE_RESULT_TARGET);
+        if (c.target < 0) {
+            EXPECT_TRUE(pushed.isEmpty());
+        } else {
+            ASSERT_EQ(targets.size(), 1);
+            EXPECT_EQ(countOf(targets.first()), c.target);
+        }
+        for (const StorageObject& o : pushed)
+            m_storage.push(o);
+        storeQueued();
+        EXPECT_EQ(storedResults(), c.storedAfter);
+        m_controller.requests.clear();
+    }
+}
+
+// A check that finds nothing reads from the controller's own first id, whatever an earlier unit's last package
+// was.
+TEST_F(ResultRetrieval, CheckWithoutRowReadsFromTheUnitsFirstId)
+{
+    Settings::getInstance()->changeNumberToRetrieve(100000);
+    m_controller.addResults(1, 1, 16);
+    m_controller.addResults(2, 1, 40);
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(m_controller.ranges(13), QStringList{"1-16"});
+    m_controller.requests.clear();
+    drained();
+
+    m_configuration.bUpdate = true;
+    m_configuration.lastResults = {{2, 300u}};
+    ASSERT_TRUE(readUnit(2));
+    EXPECT_EQ(m_retriever->getNumberToRead(), 40);
+    EXPECT_EQ(m_controller.ranges(13), (QStringList{"40-40", "1-16", "17-32", "33-40"}));
+    EXPECT_EQ(ofKind(drained(), STORAGE_RESULT).size(), 40);
+}
+
+// Short answers leave holes that are asked again; answers without any result are asked again a bounded number of
+// times and then given up, so the unit always ends.
+TEST_F(ResultRetrieval, HolesAndAnswersWithoutResults)
+{
+    Settings::getInstance()->changeNumberToRetrieve(50);
+    m_controller.addResults(1, 1, 200);
+    m_controller.maxPerAnswer = 10;
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(m_controller.ranges(13).mid(0, 3), (QStringList{"151-166", "161-166", "167-182"}));
+    EXPECT_EQ(ofKind(drained(), STORAGE_RESULT).size(), 50);
+
+    m_controller.requests.clear();
+    m_controller.maxPerAnswer = -1;
+    m_controller.emptyAnswers = true;
+    Settings::getInstance()->changeNumberToRetrieve(40);
+    ASSERT_TRUE(readUnit(1));
+    const int asks = 1 + IdPackages::EMPTY_ANSWER_RETRIES;
+    QStringList expected;
+    for (const char* range : {"161-176", "177-192", "193-200"}) {
+        expected << range;
+        for (int i = 1; i < asks; ++i)
+            expected << range;
+    }
+    EXPECT_EQ(m_controller.ranges(13), expected);
+    EXPECT_EQ(m_controller.finished, (QList<int>{TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_TIGHTENING_RESULTS}));
+    EXPECT_TRUE(ofKind(drained(), STORAGE_RESULT).isEmpty());
+    EXPECT_EQ(m_retriever->getPercentage(), 100.0f);
+}
+
+// In update mode a result already stored is not pushed again; the unit's end reports how many were found.
+TEST_F(ResultRetrieval, StoredResultsAreSkippedAndReported)
+{
+    seed(1, 1, 20);
+    m_controller.addResults(1, 1, 30);
+    m_configuration.bUpdate = true;
+    m_configuration.lastResults = {{1, 0u}};
+    m_context.setCurrentController(QStringLiteral("ctrl"), QStringLiteral("10.0.0.1"));
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(m_retriever->getAlreadyStoredCount(), 20);
+    EXPECT_EQ(m_retriever->getHandledCount(), 30);
+    const QList<StorageObject> results = ofKind(drained(), STORAGE_RESULT);
+    ASSERT_EQ(results.size(), 10);
+    Result first;
+    ASSERT_TRUE(readBinary(results.first().baData, first));
+    EXPECT_EQ(first.getUiIdRes(), 21u);
+    const QList<ContextError> errors = m_context.getTransferErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first().getCode(), TRANSFER_ERROR_RESULTS_ALREADY_EXIST);
+    EXPECT_EQ(errors.first().getTighteningUnit(), 1);
+    EXPECT_EQ(errors.first().getControllerName(), QStringLiteral("ctrl"));
+    EXPECT_EQ(errors.first().getControllerAddress(), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(errors.first().getValue().toInt(), 20);
+}
+
+// The PSets and curves the read results use are collected for the retrievers that follow, each curve once.
+TEST_F(ResultRetrieval, CollectsPsetsAndCurvesOfTheReadResults)
+{
+    Settings::getInstance()->changeNumberToRetrieve(100);
+    m_controller.addResults(1, 1, 3, {1, 2});
+    // A loosening result adds its spindles' curves; a fourth result shares the curve of result 3 on spindle 1.
+    Result loosening;
+    loosening.setUiIdRes(4);
+    loosening.getItsUid()->setFromHexString(resultGuid(4).toStdString().c_str());
+    loosening.newItsLooseningResult()->newItsLooseningResultBySpindle()->setISpindleID(3);
+    for (const auto& [spindle, curve] : {std::pair<int, QString>{3, curveGuid(4, 3)}, {1, curveGuid(3, 1)}}) {
+        UniqueIdentifier* uid = loosening.newItsUid_CrvRes();
+        uid->setIKey(spindle);
+        uid->setFromHexString(curve.toStdString().c_str());
+    }
+    loosening.getLooseningResult()->newItsLooseningResultBySpindle()->setISpindleID(1);
+    m_controller.results[1][4] = markupOf(loosening);
+    m_parameters.psetsToRead.insert(QStringLiteral("stale"), 1);
+
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(m_parameters.psetsToRead, (QMap<QString, int>{{guidHex(0xA, 0xB, 0xC, 0xD), 5}}));
+    EXPECT_EQ(m_parameters.curvesToRead.value(1),
+              (QStringList{curveGuid(1, 1), curveGuid(2, 1), curveGuid(3, 1)}));
+    EXPECT_EQ(m_parameters.curvesToRead.value(2),
+              (QStringList{curveGuid(1, 2), curveGuid(2, 2), curveGuid(3, 2)}));
+    EXPECT_EQ(m_parameters.curvesToRead.value(3), QStringList{curveGuid(4, 3)});
+    EXPECT_EQ(ofKind(drained(), STORAGE_RESULT).size(), 4);
+}
+
+// Error frames: only those of this retriever's requests end the unit; a unit without results ends at once.
+TEST_F(ResultRetrieval, ErrorFramesAndEmptyUnits)
+{
+    const struct {
+        int requestKind;
+        int frame;
+        bool ends;
+    } cases[] = {{12, 240, true}, {12, 241, true}, {13, 243, true}, {13, 244, true}, {13, 242, false},
+                 {12, 213, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        m_controller.results.clear();
+        m_controller.finished.clear();
+        m_controller.addResults(1, 1, 5);
+        m_controller.errorFor = {{c.requestKind, {c.frame, 16}}};
+        QSignalSpy progress(m_retriever.get(), &ItemRetriever::sg_Percentage);
+        EXPECT_EQ(readUnit(1), c.ends);
+        if (c.ends) {
+            EXPECT_EQ(progress.last().at(1).toFloat(), 100.0f);
+        }
+        drained();
+        while (!m_communication.isEmpty())
+            delete m_communication.pop();
+    }
+    m_controller.errorFor.clear();
+    m_controller.results.clear();
+    m_controller.requests.clear();
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(m_controller.ranges(13), QStringList());
+    EXPECT_TRUE(drained().isEmpty());
+}
+
+} // namespace

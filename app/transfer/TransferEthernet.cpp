@@ -81,6 +81,7 @@ void TransferEthernet::connectSourceSignals()
     connect(client, &CommClient::deconnection, this, &TransferEthernet::onTransferError);
     connect(client, &CommClient::clientError, this, &TransferEthernet::onEthernetError);
     connect(client, &CommClient::clientSSLWarning, this, &TransferEthernet::onSSLWarning);
+    connect(client, &CommClient::sg_connectionStateChange, this, &TransferEthernet::onConnectionStateChanged);
     connect(client, &CommClient::ctrlGenParamReply, this, &TransferEthernet::onControllerParameterAnswer);
     connect(client, &CommClient::unitParamReply, this,
             qOverload<UnitParamReadingReplyData*>(&TransferEthernet::onTighteningUnitParameterAnswer));
@@ -118,12 +119,12 @@ void TransferEthernet::doTransfer()
         return;
     }
     Transfer::doTransfer();
-    m_commClient.disconnectCommClient(false);
+    closeClient();
 }
 
 void TransferEthernet::transferFinished()
 {
-    m_commClient.disconnectCommClient(false);
+    closeClient();
     if (m_connectionTimer)
         m_connectionTimer->stop();
     Transfer::transferFinished();
@@ -197,6 +198,7 @@ void TransferEthernet::processRequest(RequestObject* request)
         if (m_controllerToRetrieve.isEmpty())
             break;
         const QString address = m_controllerToRetrieve.first().m_address;
+        m_bSessionOpen = false;
         m_commClient.connection(address, 0, true, -1);
         if (m_connectionTimer)
             m_connectionTimer->start();
@@ -219,6 +221,7 @@ void TransferEthernet::onControllerConnected(int /*iClientId*/, bool /*bWriteTok
     emit sg_connectionAck();
     if (m_controllerToRetrieve.isEmpty())
         return;
+    m_bSessionOpen = true;
     ControllerInfo& controller = m_controllerToRetrieve.first();
     controller.m_retrieveConfiguration.iSource = STORAGE_SOURCE_ETHERNET;
     if (!controller.m_macAddress.isEmpty()) {
@@ -233,7 +236,7 @@ void TransferEthernet::onControllerConnected(int /*iClientId*/, bool /*bWriteTok
 void TransferEthernet::onConnectionTimeout()
 {
     APP_DEBUG(kUnit, QStringLiteral("Timeout "));
-    m_commClient.disconnectCommClient(false);
+    closeClient();
     if (m_connectionTimer)
         m_connectionTimer->stop();
     if (!m_controllerToRetrieve.isEmpty()) {
@@ -252,6 +255,7 @@ void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketEr
                            .arg(static_cast<int>(error))
                            .arg(socketErrorText(strMsg, error)));
     APP_DEBUG(kUnit, QStringLiteral("Cancel current controller connection"));
+    m_bSessionOpen = false;
     if (m_connectionTimer)
         m_connectionTimer->stop();
     if (m_context->isCanceled() || m_controllerToRetrieve.isEmpty())
@@ -316,6 +320,32 @@ void TransferEthernet::onTransferError(int iClientId, int iErrorId, int iIdFrame
         addControllerError(TRANSFER_ERROR_ACCESS_DENIED);
         break;
     }
+    pushError(ERROR_CONTROLLER);
+}
+
+void TransferEthernet::closeClient()
+{
+    m_bSessionOpen = false;
+    m_commClient.disconnectCommClient(false);
+}
+
+void TransferEthernet::onConnectionStateChanged(CommClient::Enum_ConnectionState eState)
+{
+    if (eState != CommClient::DisconnectedState || !m_bSessionOpen)
+        return;
+    // A socket error is reported right after the state change; only a session that ends without one is lost.
+    QTimer::singleShot(0, this, &TransferEthernet::checkLostSession);
+}
+
+void TransferEthernet::checkLostSession()
+{
+    if (!m_bSessionOpen || m_commClient.connectionState() == CommClient::ConnectedState)
+        return;
+    closeClient();
+    if (m_context->isCanceled() || m_controllerToRetrieve.isEmpty())
+        return;
+    APP_CRITICAL(kUnit, QStringLiteral("Connection lost"));
+    addControllerError(TRANSFER_ERROR_CONNECTION_LOST);
     pushError(ERROR_CONTROLLER);
 }
 

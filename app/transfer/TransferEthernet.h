@@ -70,6 +70,9 @@ public slots:
     void onTransferError(int iClientId, int iErrorId, int iIdFrame);
     void onEthernetError(QString strMsg, QAbstractSocket::SocketError error);
     void onSSLWarning(QString strMsg, QAbstractSocket::SocketError error);
+    // A session that ends without a socket or protocol error (the client dropped a stream it could not read
+    // and would reconnect on its own): the controller is given up with "connection lost".
+    void onConnectionStateChanged(CommClient::Enum_ConnectionState eState);
 
     void onControllerEthernetInfoAnswer(NetworkConfigReadingReplyData* pData);
     void onControllerParameterAnswer(CtrlGenParamReadingReplyData* pData);
@@ -98,6 +101,12 @@ private:
     // Storage kind 4 of the current unit with the payload.
     void pushUnitParameters(const QByteArray& payload);
 
+    // Closes the client on purpose (no "connection lost").
+    void closeClient();
+    void checkLostSession();
+
     CommClient m_commClient;
     QTimer* m_connectionTimer = nullptr;
+    // The current controller has accepted the session and no error has been handled for it since.
+    bool m_bSessionOpen = false;
 };

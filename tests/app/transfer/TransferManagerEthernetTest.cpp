@@ -1,0 +1,223 @@
+// Runs of the Ethernet manager, headless, over loopback TLS against simulated controllers: results, tools, PSets
+// and curves land in the results database of a temporary data folder and in the transfer dialogs; a second run
+// stores nothing new; the update question; cancellation; controllers that misbehave end with their error in the
+// information dialog and the run goes on.
+#include "LoadedController.h"
+#include "StandInApplication.h"
+
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/TransferDialogLink.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/TransferEthernet.h"
+#include "transfer/TransferManagerEthernet.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace ethernettest;
+
+Identity identity(int n)
+{
+    Identity who;
+    who.name = QStringLiteral("Press %1").arg(n);
+    who.serial = QStringLiteral("SN%1").arg(n);
+    who.mac = QStringLiteral("00:1B:C5:00:00:%1").arg(n, 2, 10, QLatin1Char('0'));
+    who.units = {{1, QStringLiteral("Unit 1")}, {2, QStringLiteral("Unit 2")}};
+    return who;
+}
+
+class TransferManagerEthernetTest : public EthernetLoopback {
+protected:
+    void SetUp() override
+    {
+        EthernetLoopback::SetUp();
+        TransferDialogLink::install();
+        LoadInfoDialog::getInstance()->clearInfo();
+        StandInApplication::instance()->setAnswer(true, true);
+        StandInApplication::instance()->clearQuestions();
+        manager = std::make_unique<TransferManagerEthernet>();
+        manager->initConnections();
+        manager->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        CommClient* client = manager->ethernetTransfer()->getCommClient();
+        client->setTlsSettings(tlsSettings());
+        client->setReconnectionDelays(20, 160);
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        TransferDialogLink::uninstall();
+        LoaderWindow::deleteInstance();
+        LoadInfoDialog::deleteInstance();
+        StandInApplication::instance()->setAnswer(true, true);
+        EthernetLoopback::TearDown();
+    }
+
+    void add(const LoadedController& press)
+    {
+        ControllerInfo info;
+        info.m_address = addressOf(press.controller);
+        info.m_controllerName = press.identity.name;
+        info.m_serialNumber = info.m_previousSerialNumber = press.identity.serial;
+        info.setMacAddress(press.identity.mac);
+        info.m_previousMacAddress = info.m_macAddress;
+        EXPECT_TRUE(manager->addController(info));
+    }
+
+    // One run to its end; false when it hangs.
+    bool run()
+    {
+        LoadInfoDialog::getInstance()->clearInfo();
+        QSignalSpy finished(manager.get(), &AnalyzerTransferManager::sg_retrieveFinished);
+        manager->start();
+        const bool ended = finished.wait(60000);
+        QCoreApplication::processEvents();
+        LoadInfoDialog::getInstance()->showInfo();
+        return ended && !manager->isRunning();
+    }
+
+    int count(const char* table)
+    {
+        return column(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).value(0).toInt();
+    }
+    // Per controller row of the information dialog: its name and what its columns say.
+    QStringList dialogRows()
+    {
+        QStringList rows;
+        QStandardItemModel* model = LoadInfoDialog::getInstance()->infoModel();
+        for (int r = 0; model && r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->item(r, c)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    std::unique_ptr<TransferManagerEthernet> manager;
+};
+
+TEST_F(TransferManagerEthernetTest, TwoControllersLandInTheDatabaseAndASecondRunStoresNothingNew)
+{
+    LoadedController first(identity(1), 1, 3);
+    LoadedController second(identity(2), 2, 3);
+    listenTls(first.controller);
+    listenTls(second.controller);
+    add(first);
+    add(second);
+    EXPECT_EQ(manager->controllerCount(), 2);
+    EXPECT_EQ(manager->retriever(TRANSFER_ACTION_AP_RESULTS), nullptr);
+
+    QSignalSpy acknowledged(manager.get(), &TransferManagerEthernet::sg_connectionAck);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(acknowledged.count(), 2);
+    EXPECT_EQ(count("Controllers_table"), 2);
+    EXPECT_EQ(count("TighteningUnits_table"), 4);
+    EXPECT_EQ(count("Result_table"), 12);
+    EXPECT_EQ(count("CurvesResults_table"), 12);
+    EXPECT_EQ(count("PsetInfo_table"), 1);
+    EXPECT_EQ(count("ControllerTool_table"), 4);
+    // No assembly-process request ever leaves over the network.
+    for (const LoadedController* press : {&first, &second}) {
+        EXPECT_EQ(press->controller.countReceived(271) + press->controller.countReceived(275), 0);
+        EXPECT_GT(press->controller.countReceived(219), 0);
+    }
+    EXPECT_EQ(dialogRows(), QStringList({"Press 1 (" + addressOf(first.controller) + ")|||6|6",
+                                         "Press 2 (" + addressOf(second.controller) + ")|||6|6"}));
+    EXPECT_EQ(LoaderWindow::getInstance()->getSource(), LoaderWindow::SOURCE_NETWORK);
+
+    // The same controllers again: the user is asked for each, says yes, and nothing new is stored.
+    StandInApplication::instance()->clearQuestions();
+    manager->clearControllerList();
+    add(first);
+    add(second);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(StandInApplication::instance()->questions(), QStringList({"F>L>W>Press 1", "F>L>W>Press 2"}));
+    EXPECT_EQ(count("Result_table"), 12);
+    EXPECT_EQ(count("CurvesResults_table"), 12);
+    EXPECT_EQ(count("PsetInfo_table"), 1);
+    EXPECT_EQ(count("Controllers_table"), 2);
+    EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
+
+    // A "no" leaves a controller out.
+    StandInApplication::instance()->setAnswer(true, false);
+    manager->clearControllerList();
+    add(first);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(first.controller.countReceived(240), 4);
+}
+
+TEST_F(TransferManagerEthernetTest, CancellingEndsTheRunWithWhatWasStored)
+{
+    LoadedController press(identity(1), 1, 40);
+    listenTls(press.controller);
+    add(press);
+    press.beforeContent = [this](int frame) {
+        if (frame == 243)
+            manager->onCancel();
+    };
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(manager->context()->isCanceled());
+    EXPECT_LT(count("Result_table"), 80);
+    EXPECT_EQ(press.controller.countReceived(219), 0);
+}
+
+TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTheRunGoesOn)
+{
+    struct Case {
+        const char* what;
+        SimulatedController::Behaviour behaviour;
+        bool fromTheStart;
+        QList<int> codes; // the transfer errors of the misbehaving controller
+    };
+    const Case cases[] = {
+        {"slow", SimulatedController::Slow, true, {}},
+        {"cut", SimulatedController::CutMidFrame, false, {TRANSFER_ERROR_CONNECTION_CLOSED}},
+        {"garbage", SimulatedController::Garbage, false, {TRANSFER_ERROR_CONNECTION_LOST}},
+        {"drop", SimulatedController::DropOnConnect, true, {TRANSFER_ERROR_CONNECTION_CLOSED}},
+    };
+    int n = 10;
+    for (const Case& c : cases) {
+        n += 2;
+        LoadedController bad(identity(n - 1), n - 1, 2);
+        LoadedController good(identity(n), n, 2);
+        listenTls(bad.controller);
+        listenTls(good.controller);
+        if (c.fromTheStart)
+            bad.controller.setBehaviour(c.behaviour);
+        else
+            bad.beforeContent = [&bad, &c](int frame) {
+                if (frame == 243)
+                    bad.controller.setBehaviour(c.behaviour);
+            };
+        manager->clearControllerList();
+        add(bad);
+        add(good);
+        ASSERT_TRUE(run()) << c.what;
+
+        QList<int> codes;
+        for (const ContextError& error : manager->context()->getTransferErrors()) {
+            EXPECT_EQ(error.getControllerAddress(), addressOf(bad.controller)) << c.what;
+            if (!codes.contains(error.getCode()))
+                codes << error.getCode();
+        }
+        EXPECT_EQ(codes, c.codes) << c.what;
+        const QStringList rows = dialogRows();
+        ASSERT_EQ(rows.size(), 2) << c.what;
+        const QString badRow = rows.filter(addressOf(bad.controller)).value(0);
+        const QString goodRow = rows.filter(addressOf(good.controller)).value(0);
+        for (int code : c.codes)
+            EXPECT_TRUE(badRow.contains(transferErrorText(code, {}))) << c.what << ": " << badRow.toStdString();
+        EXPECT_TRUE(goodRow.endsWith("|||4|4")) << c.what << ": " << goodRow.toStdString();
+        if (c.codes.isEmpty()) {
+            EXPECT_TRUE(badRow.endsWith("|||4|4")) << c.what << ": " << badRow.toStdString();
+        }
+    }
+}
+
+} // namespace

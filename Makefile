@@ -52,10 +52,13 @@ run: build
 run-launcher: build
 	@$(BUILD_DIR)/launcher/KelvoLauncher
 
-# A simulated controller on localhost: prints its port and the TLS settings that point the analyzer at it.
+# A simulated controller on localhost: prints its port, the TLS settings that point the analyzer at it and what
+# it serves, generated from SEED (make run-simulator SEED=5 SIMULATOR_ARGS="--results 200 --no-curves").
+SEED ?= 1
+SIMULATOR_ARGS ?=
 run-simulator: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kelvo_simulator
-	@$(BUILD_DIR)/tests/peers/kelvo_simulator --folder $(BUILD_DIR)/simulator
+	@$(BUILD_DIR)/tests/peers/kelvo_simulator --folder $(BUILD_DIR)/simulator --seed $(SEED) $(SIMULATOR_ARGS)
 
 clean:
 	@rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz

@@ -1,5 +1,6 @@
 // IdentificationAcknowledgeData: reply to an identification: rights, two integers, two texts and a list of
-// texts. The program never reads it, so it has no decoder.
+// texts. The client reads none of it, but a controller does send it: it decodes the form it encodes, so that
+// the reply is received as a reply and not as a broken frame.
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 
@@ -24,6 +25,9 @@ public:
 
     // The first integer, the second, the rights, the second text, the item count, every item, the first text.
     RhpString encode() const override;
+    // Reads that form: exactly as many items as the count announces, every byte consumed; 0 on success,
+    // -1 otherwise (fields read before the failure keep their new values).
+    int32_t decode(char* text, int32_t length) override;
     bool isEncodable() const override;
 
     MODEL_ATTRIBUTE(bool, bRead, BRead)

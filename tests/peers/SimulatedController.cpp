@@ -1,11 +1,15 @@
 // The protocol's headers come first: their logger has a member named emit, which Qt's keyword would rewrite.
 #include "protocol/AcknowledgeData.h"
 #include "protocol/FrameFromKelvo3.h"
+#include "protocol/IdentificationAcknowledgeData.h"
 #include "protocol/Kelvo3FrameHeader.h"
 #include "protocol/ReplyFrameTable.h"
+#include "protocol/RequestFrameTable.h"
 #include "protocol/StartSessionAcknowledgeData.h"
 
 #include "SimulatedController.h"
+#include "SimulatedControllerAnswers.h"
+#include "SimulatedControllerData.h"
 #include "SimulatedControllerServer.h"
 
 #include <QFile>
@@ -73,6 +77,19 @@ quint16 SimulatedController::port() const
 void SimulatedController::close()
 {
     itsServer->close();
+}
+
+SimulatedControllerData& SimulatedController::data()
+{
+    if (!itsData)
+        itsData = std::make_unique<SimulatedControllerData>();
+    return *itsData;
+}
+
+void SimulatedController::setData(std::unique_ptr<SimulatedControllerData> data)
+{
+    if (data)
+        itsData = std::move(data);
 }
 
 void SimulatedController::refuse(int frameId, int errorCode)
@@ -220,13 +237,59 @@ void SimulatedController::answer(Connection& connection, const ReceivedFrame& fr
     case 8:
         acknowledge(1, 0);
         return;
+    case 1005:
+        deliver(connection, frameBytes(1006, [&](Kelvo3FrameData* payload) {
+                    auto* reply = static_cast<IdentificationAcknowledgeData*>(payload);
+                    reply->setBRead(true);
+                    reply->setBWrite(itsWriteRight);
+                    reply->setBExecute(true);
+                    reply->setSFirstText(data().description().getSTighteningSystemDescription());
+                    reply->setSSecondText(data().description().getSSerialNumber());
+                }));
+        return;
     default:
         break;
     }
-    // A read is answered by the reply of the next frame id, with the reply's default content.
+    if (answerFromData(connection, frame))
+        return;
+    // Any other read is answered by the reply of the next frame id, with the reply's default content.
     const ReplyFrameTable::Row* row = ReplyFrameTable::find(frame.frameId + 1);
     if (row != nullptr && row->use == ReplyFrameTable::kDecoded && row->make != nullptr)
         deliver(connection, frameBytes(frame.frameId + 1));
+}
+
+bool SimulatedController::answerFromData(Connection& connection, const ReceivedFrame& frame)
+{
+    const SimulatedControllerAnswers::Row* row = SimulatedControllerAnswers::find(frame.frameId);
+    if (row == nullptr)
+        return false;
+    // A request that does not decode is refused as a controller does: error 4, decoding.
+    constexpr int32_t kDecodingError = 4;
+    int32_t error = 0;
+    std::unique_ptr<Kelvo3RequestData> request(RequestFrameTable::create(frame.frameId, RequestFrameTable::kDecoding));
+    if (request) {
+        request->setProtocolVersion(frame.protocolVersion);
+        QByteArray payload = frame.payload;
+        if (request->decode(payload.data(), payload.size()) != 0)
+            error = kDecodingError;
+    }
+    QByteArray bytes;
+    if (error == 0) {
+        bytes = frameBytes(row->replyFrameId, [&](Kelvo3FrameData* payload) {
+            error = payload != nullptr ? row->fill(data(), request.get(), *payload) : kDecodingError;
+        });
+    }
+    if (error == 0) {
+        deliver(connection, bytes);
+        return true;
+    }
+    deliver(connection, frameBytes(101, [&](Kelvo3FrameData* payload) {
+                auto* data = static_cast<AcknowledgeData*>(payload);
+                data->setIStatus(0);
+                data->setIErrorId(error);
+                data->setIAcknowledgedFrameId(frame.frameId);
+            }));
+    return true;
 }
 
 void SimulatedController::sendBytes(const QByteArray& bytes)

@@ -1,8 +1,10 @@
 // SimulatedController: a tightening controller on a local port for tests and for trying the analyzer without
 // one: it speaks the frame layer (TLS with a client certificate, or plain), answers the session frames (start,
-// echo, end, write token), answers reads with the reply frame of the next id, records every frame it receives,
-// pushes frames or raw bytes on demand, and misbehaves on demand (slow or byte-by-byte delivery, frames cut in
-// the middle, garbage, wrong lengths, dropped connections, refusals, another protocol version).
+// echo, end, write token) and the identification, answers the reads of a transfer from the data it holds
+// (SimulatedControllerData, made from a seed), any other read with the reply frame of the next id, records
+// every frame it receives, pushes frames or raw bytes on demand, and misbehaves on demand (slow or
+// byte-by-byte delivery, frames cut in the middle, garbage, wrong lengths, dropped connections, refusals,
+// another protocol version).
 // Loop thread only.
 #pragma once
 
@@ -15,9 +17,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class Kelvo3FrameData;
 class QSslSocket;
+class SimulatedControllerData;
 class QTimer;
 class SimulatedControllerServer;
 
@@ -64,6 +68,9 @@ public:
     void refuse(int frameId, int errorCode);
     // No answer at all to requests of that frame id.
     void ignore(int frameId) { itsIgnored.insert(frameId, true); }
+    // What it serves: seed 1 and the default sizes, made at first use, until replaced.
+    SimulatedControllerData& data();
+    void setData(std::unique_ptr<SimulatedControllerData> data);
 
     // The bytes of a frame of this controller: its header and the payload of the frame id, filled by fill.
     QByteArray frameBytes(int frameId, const std::function<void(Kelvo3FrameData*)>& fill = nullptr) const;
@@ -102,7 +109,11 @@ private:
     void dripOut(Connection& connection);
     Connection* find(QSslSocket* socket);
 
+    // The reply to a request the data answers; false when the data has no answer for its frame id.
+    bool answerFromData(Connection& connection, const ReceivedFrame& frame);
+
     SimulatedControllerServer* itsServer = nullptr;
+    std::unique_ptr<SimulatedControllerData> itsData;
     QList<Connection*> itsConnections;
     QList<ReceivedFrame> itsReceived;
     QHash<int, int> itsRefusals;

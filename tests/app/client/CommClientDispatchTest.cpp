@@ -397,8 +397,8 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
         lends(395, "vortelmHeadListReply"),
         lends(397, "vortelmHeadDataReply"),
         lends(399, "sg_opcuaConfigReadingReply"),
-        // Its payload class reads nothing: the frame is dropped before the dispatch.
-        row("1006 identification acknowledged", {frame(1006)}, {{"deserialisationError", {1006}}}),
+        // Read and ignored: no signal, and no error either.
+        row("1006 identification acknowledged", {frame(1006)}, {}),
         row("1009 access level identification that does not load",
             {frame(1009, with<AccessManagerAckData>([](AccessManagerAckData& d) { d.setSUserAccess("no key"); }))},
             {{"newAccessLevel", {null(), false}}, {"newUsbFrontDeconnection", {}}}),

@@ -65,7 +65,7 @@ TEST(EndSessionAcknowledgeData, FlagIsTrueOnlyForOne)
     EXPECT_EQ(decodeBytes(ack, BYTES("1\x10" "1\x10")), -1);
 }
 
-TEST(IdentificationAcknowledgeData, EncodesEightFieldsForTwoItemsAndNeverDecodes)
+TEST(IdentificationAcknowledgeData, EncodesEightFieldsForTwoItemsAndReadsThemBack)
 {
     IdentificationAcknowledgeData ack;
     ack.setIFirstValue(4);
@@ -78,9 +78,36 @@ TEST(IdentificationAcknowledgeData, EncodesEightFieldsForTwoItemsAndNeverDecodes
     const std::string expected = BYTES("4\x10" "-5\x10" "r-x\x10" "second\x10" "2\x10" "a\x10" "b\x10" "first\x10");
     EXPECT_EQ(textOf(ack.encode()), expected);
     EXPECT_EQ(textOf(ack.encodeBinary()), expected);
-    EXPECT_EQ(decodeBytes(ack, expected), -1);
+    IdentificationAcknowledgeData read;
+    ASSERT_EQ(decodeBytes(read, expected), 0);
+    EXPECT_EQ(textOf(read.encode()), expected);
+    EXPECT_TRUE(read.getBRead() && !read.getBWrite() && read.getBExecute());
+    EXPECT_EQ(read.getIFirstValue(), 4);
+    EXPECT_EQ(read.getSFirstText(), "first");
     ack.setLTexts({"a\x10" "b"});
     EXPECT_FALSE(ack.isEncodable());
+}
+
+TEST(IdentificationAcknowledgeData, ItemCountMustMatchTheFields)
+{
+    const struct {
+        const char* name;
+        std::string payload;
+        int result;
+    } cases[] = {
+        {"default reply", BYTES("0\x10" "0\x10" "---\x10" "\x10" "0\x10" "\x10"), 0},
+        {"one item", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "1\x10" "a\x10" "f\x10"), 0},
+        {"an item fewer than counted", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "2\x10" "a\x10" "f\x10"), -1},
+        {"an item more than counted", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "0\x10" "a\x10" "f\x10"), -1},
+        {"negative count", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "-1\x10" "f\x10"), -1},
+        {"no first text", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "0\x10"), -1},
+        {"bytes after the last field", BYTES("0\x10" "0\x10" "---\x10" "\x10" "0\x10" "\x10" "x"), -1},
+        {"empty", std::string(), -1},
+    };
+    for (const auto& c : cases) {
+        IdentificationAcknowledgeData ack;
+        EXPECT_EQ(decodeBytes(ack, c.payload), c.result) << c.name;
+    }
 }
 
 TEST(AccessManagerAckData, ThreeFields)

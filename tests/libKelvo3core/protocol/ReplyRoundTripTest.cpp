@@ -409,7 +409,31 @@ const std::vector<TripRow>& tripRows()
              EXPECT_EQ(receive(frame, frameId, version, bytes), nullptr);
          },
          kCurrentVersion},
-        {1006, &neverReceived<IdentificationAcknowledgeData>, kCurrentVersion},
+        // Received as sent, the default reply as well as a filled one.
+        {1006,
+         [](int32_t frameId, int32_t version) {
+             for (const bool filled : {false, true}) {
+                 FrameFromKelvo3 sent(1, version, frameId);
+                 auto* original = built<IdentificationAcknowledgeData>(sent);
+                 ASSERT_NE(original, nullptr);
+                 if (filled) {
+                     original->setBWrite(true);
+                     original->setIFirstValue(-3);
+                     original->setSFirstText("first");
+                     original->setLTexts({"a", "b", "c"});
+                 }
+                 FrameFromKelvo3 frame;
+                 auto* copy = dynamic_cast<IdentificationAcknowledgeData*>(
+                     receive(frame, frameId, version, original->encodeBinary()));
+                 ASSERT_NE(copy, nullptr);
+                 const auto text = [](const RhpBinary& b) {
+                     return std::string(reinterpret_cast<const char*>(b.getData()), b.getLength());
+                 };
+                 EXPECT_EQ(text(copy->encodeBinary()), text(original->encodeBinary()));
+                 EXPECT_EQ(copy->getLTexts().getCount(), original->getLTexts().getCount());
+             }
+         },
+         kCurrentVersion},
         {226, &neverReceived<CtrlStatusReadingReplyData>, kCurrentVersion},
         {228, &neverReceived<EventLogReadingReplyData>, kCurrentVersion},
         {232, &neverReceived<FilteredResultsReadingReplyData>, kCurrentVersion},

@@ -1,0 +1,370 @@
+#include "SimulatedControllerData.h"
+
+#include "results/SpindleParams.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningResultBySpindle.h"
+#include "results/TighteningResultByStep.h"
+#include "results/TighteningStepResultBySpindle.h"
+#include "sysconfig/SpecificEthParam.h"
+#include "toolconfig/ToolConfig.h"
+
+#include <cstdio>
+
+namespace {
+// Results and curves are dated from here on, one minute apart.
+constexpr int32_t kFirstDate = 1767225600;
+// Cabled-tool units.
+constexpr int32_t kUnitType = 1;
+// Software version recent enough for the workgroup step.
+const char* const kSoftwareVersion = "2.4.1.0";
+
+// A small generator of numbers (splitmix64): the same on every platform and library.
+class Numbers {
+public:
+    Numbers(uint32_t seed, uint32_t kind, uint32_t unit, uint32_t id)
+        : itsState((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(kind) << 56) ^
+                   (static_cast<uint64_t>(unit) << 24) ^ id)
+    {
+        next();
+    }
+    uint64_t next()
+    {
+        uint64_t z = (itsState += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    uint32_t below(uint32_t bound) { return static_cast<uint32_t>(next() % bound); }
+    uint32_t part() { return static_cast<uint32_t>(next() >> 32) | 1u; }
+    // Quarter steps from low: exact in every text and binary form.
+    double quarters(double low, uint32_t count) { return low + 0.25 * below(count); }
+
+private:
+    uint64_t itsState;
+};
+
+// What each generated object is derived from, besides the seed.
+enum Kind : uint32_t { kController = 1, kPset, kResult, kCurve, kAssemblyProcess };
+
+void fillGuid(UniqueIdentifier& guid, Numbers& numbers)
+{
+    guid.clear();
+    guid.setPart1(numbers.part());
+    guid.setPart2(numbers.part());
+    guid.setPart3(numbers.part());
+    guid.setPart4(numbers.part());
+}
+
+OMString text(const char* format, uint32_t a, uint32_t b = 0)
+{
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, format, a, b);
+    return OMString(buffer);
+}
+} // namespace
+
+SimulatedControllerData::SimulatedControllerData() : SimulatedControllerData(1, Sizes()) {}
+
+SimulatedControllerData::SimulatedControllerData(uint32_t seed, const Sizes& sizes) : itsSeed(seed), itsSizes(sizes)
+{
+    makeController();
+    for (uint32_t unitId = 1; unitId <= itsSizes.units; ++unitId)
+        makeUnit(unitId);
+}
+
+SimulatedControllerData::~SimulatedControllerData() = default;
+
+std::string SimulatedControllerData::guidText(const UniqueIdentifier& guid)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%08X%08X%08X%08X", guid.getPart1(), guid.getPart2(), guid.getPart3(),
+                  guid.getPart4());
+    return guid.isNull() ? std::string() : std::string(buffer);
+}
+
+void SimulatedControllerData::makeController()
+{
+    Numbers numbers(itsSeed, kController, 0, 0);
+    char mac[24];
+    std::snprintf(mac, sizeof mac, "02:5E:%02X:%02X:%02X:%02X", numbers.below(256), numbers.below(256),
+                  numbers.below(256), numbers.below(256));
+    itsDescription.setSTighteningSystemDescription(text("Simulated controller %u", itsSeed));
+    itsDescription.setSSerialNumber(text("SIM%08u", numbers.below(100000000)));
+    itsDescription.setSMacAddress(mac);
+    itsDescription.setSSoftVersion(kSoftwareVersion);
+    itsDescription.setSPartNumber(text("PN-%05u", numbers.below(100000)));
+    itsDescription.setSManufacturingDate("2026-01-01");
+    itsDescription.setTTypController(static_cast<CONTROLLER_TYPE>(2));
+
+    SpecificEthParam* network = itsNetwork.newItsSpecificEthParam(0);
+    network->setSMacAddress(mac);
+    network->setSIp("127.0.0.1");
+    network->setSIpMask("255.0.0.0");
+    network->setSName("Simulated network");
+
+    itsWorkgroup.getItsSynchronousWorkgroupConfiguration()->setTRole(0);
+}
+
+void SimulatedControllerData::makeUnit(uint32_t unitId)
+{
+    TUConfig* unit = itsUnitManager.newItsTUConfig(unitId, static_cast<TYPE_TU>(kUnitType));
+    unit->setSName(text("Simulated unit %u", unitId));
+    for (uint32_t toolId = 1; toolId <= itsSizes.toolsPerUnit; ++toolId) {
+        ToolConfig* tool = unit->newItsToolConfig();
+        tool->setUiToolId(toolId);
+    }
+    UnitData& data = itsUnits[unitId];
+    for (uint32_t number = 1; number <= itsSizes.psetsPerUnit; ++number) {
+        Numbers numbers(itsSeed, kPset, unitId, number);
+        auto pset = std::make_unique<Cycle>();
+        pset->setIId(static_cast<int32_t>(number));
+        pset->setSDescription(text("PSet %u of unit %u", number, unitId));
+        fillGuid(pset->getItsUniqueId(), numbers);
+        pset->setTLastChangeDate(TimeValue(kFirstDate - static_cast<int32_t>(numbers.below(86400))));
+        data.psets.push_back(std::move(pset));
+    }
+    for (uint32_t id = 1; id <= itsSizes.resultsPerUnit; ++id)
+        makeResult(unitId, id);
+    for (uint32_t id = 1; id <= itsSizes.assemblyProcessResultsPerUnit; ++id)
+        makeAssemblyProcessResult(unitId, id);
+}
+
+void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
+{
+    UnitData& data = itsUnits[unitId];
+    Numbers numbers(itsSeed, kResult, unitId, resultId);
+    auto result = std::make_unique<Result>();
+    result->setUiIdRes(resultId);
+    result->setUiIdTightStation(unitId);
+    result->setUiVersion(1);
+    const bool ok = numbers.below(10) != 0;
+    result->setTenumGeneralStatus(ok ? 1 : -1);
+    result->setTimeEnd(TimeValue(kFirstDate + 60 * static_cast<int32_t>(resultId)));
+    fillGuid(*result->getItsUid(), numbers);
+    result->getItsTightUnitParams()->setSTightUnitName(text("Simulated unit %u", unitId));
+    result->getItsTightUnitParams()->setSControllerSerialNumber(itsDescription.getSSerialNumber());
+
+    const Cycle* pset = data.psets.empty() ? nullptr : data.psets[(resultId - 1) % data.psets.size()].get();
+    TighteningResult* tightening = result->newItsTighteningResult();
+    if (pset != nullptr) {
+        tightening->setUiCycleId(static_cast<uint32_t>(pset->getIId()));
+        *tightening->getItsUid_PsetPar() = pset->getItsUniqueId();
+    }
+    for (uint32_t toolId = 1; toolId <= itsSizes.toolsPerUnit; ++toolId) {
+        TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
+        bySpindle->setUiSpindleID(toolId);
+        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(toolId) * 10, 0);
+        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(static_cast<int32_t>(toolId));
+        stepResult->getItsSpindleActionResult().setRTorque(static_cast<float>(numbers.quarters(8.0, 40)));
+        stepResult->getItsSpindleActionResult().setRAngle(static_cast<float>(numbers.quarters(60.0, 240)));
+        stepResult->getItsSpindleActionResult().setTEnumStopSource(3);
+        tightening->addItsLastExecutedStepResultBySpindle(toolId, stepResult);
+        SpindleParams* params = result->newItsSpindleParams();
+        params->setISpindleID(static_cast<int32_t>(toolId));
+        params->setSSerialNumber(text("T%u-%u", unitId, toolId));
+        if (itsSizes.curves) {
+            UniqueIdentifier* curveGuid = result->newItsUid_CrvRes();
+            Numbers curveNumbers(itsSeed, kCurve, unitId, resultId * 64 + toolId);
+            fillGuid(*curveGuid, curveNumbers);
+            curveGuid->setIKey(static_cast<int32_t>(toolId));
+            makeCurve(*result, toolId, *curveGuid);
+        }
+    }
+    data.results[resultId] = std::move(result);
+}
+
+void SimulatedControllerData::makeCurve(Result& result, uint32_t toolId, const UniqueIdentifier& guid)
+{
+    Numbers numbers(itsSeed, kCurve, result.getUiIdTightStation(), result.getUiIdRes() * 64 + toolId + 32);
+    auto curve = std::make_unique<Curve>();
+    curve->getSCurveGUID() = guid;
+    curve->getSCurveGUID().setIKey(0);
+    curve->getSResultGUID() = *result.getItsUid();
+    curve->setUiCurveSpindleId(toolId);
+    curve->setUiTUId(result.getUiIdTightStation());
+    curve->setUiTightResultId(result.getUiIdRes());
+    curve->setTCurveDate(result.getTimeEnd());
+    curve->setUiCurvePointDuration(1);
+    double angle = 0.0;
+    double torque = 0.0;
+    for (uint32_t point = 0; point < itsSizes.pointsPerCurve; ++point) {
+        angle += numbers.quarters(1.0, 8);
+        torque += numbers.quarters(0.0, 4);
+        curve->addCurvePoint(angle, 1.0, angle, 100.0, torque, 0.5, 0, 0, 0.0, 0.0);
+    }
+    itsCurves[guidText(guid)] = std::move(curve);
+}
+
+void SimulatedControllerData::makeAssemblyProcessResult(uint32_t unitId, uint32_t resultId)
+{
+    Numbers numbers(itsSeed, kAssemblyProcess, unitId, resultId);
+    auto process = std::make_unique<AssemblyProcess>();
+    process->setUiId(resultId);
+    process->setSName(text("Assembly process %u of unit %u", resultId, unitId));
+    process->setUiDateTime(kFirstDate + 600 * static_cast<int32_t>(resultId));
+    UniqueIdentifier guid;
+    fillGuid(guid, numbers);
+    process->setItsUniqueIdentifier(guid);
+    itsUnits[unitId].assemblyProcessResults[resultId] = std::move(process);
+}
+
+SimulatedControllerData::UnitData* SimulatedControllerData::unitData(uint32_t unitId)
+{
+    const auto it = itsUnits.find(unitId);
+    return it == itsUnits.end() ? nullptr : &it->second;
+}
+
+const SimulatedControllerData::UnitData* SimulatedControllerData::unitData(uint32_t unitId) const
+{
+    const auto it = itsUnits.find(unitId);
+    return it == itsUnits.end() ? nullptr : &it->second;
+}
+
+std::vector<uint32_t> SimulatedControllerData::unitIds() const
+{
+    std::vector<uint32_t> ids;
+    for (const auto& entry : itsUnits)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+const TUConfig* SimulatedControllerData::unit(uint32_t unitId) const
+{
+    for (const TUConfig* unit : itsUnitManager.getItsTUConfig()) {
+        if (unit->getUiTUId() == unitId)
+            return unit;
+    }
+    return nullptr;
+}
+
+std::vector<uint32_t> SimulatedControllerData::toolIds(uint32_t unitId) const
+{
+    std::vector<uint32_t> ids;
+    if (const TUConfig* u = unit(unitId)) {
+        for (const ToolConfig* tool : u->getItsToolConfig())
+            ids.push_back(tool->getUiToolId());
+    }
+    return ids;
+}
+
+uint32_t SimulatedControllerData::firstResultId(uint32_t unitId) const
+{
+    const UnitData* data = unitData(unitId);
+    return data == nullptr || data->results.empty() ? 0 : data->results.begin()->first;
+}
+
+uint32_t SimulatedControllerData::lastResultId(uint32_t unitId) const
+{
+    const UnitData* data = unitData(unitId);
+    return data == nullptr || data->results.empty() ? 0 : data->results.rbegin()->first;
+}
+
+const Result* SimulatedControllerData::result(uint32_t unitId, uint32_t resultId) const
+{
+    const UnitData* data = unitData(unitId);
+    if (data == nullptr)
+        return nullptr;
+    const auto it = data->results.find(resultId);
+    return it == data->results.end() ? nullptr : it->second.get();
+}
+
+std::vector<const Result*> SimulatedControllerData::results(uint32_t unitId, uint32_t first, uint32_t last) const
+{
+    std::vector<const Result*> found;
+    const UnitData* data = unitData(unitId);
+    if (data == nullptr || answersEmptyHole(unitId) || first > last)
+        return found;
+    for (auto it = data->results.lower_bound(first); it != data->results.end() && it->first <= last; ++it)
+        found.push_back(it->second.get());
+    return found;
+}
+
+bool SimulatedControllerData::addResults(uint32_t unitId, uint32_t count)
+{
+    if (unitData(unitId) == nullptr)
+        return false;
+    const uint32_t last = lastResultId(unitId);
+    for (uint32_t id = last + 1; id <= last + count; ++id)
+        makeResult(unitId, id);
+    return true;
+}
+
+void SimulatedControllerData::setEmptyHole(uint32_t unitId, bool empty)
+{
+    if (empty)
+        itsHoles.insert(unitId);
+    else
+        itsHoles.erase(unitId);
+}
+
+std::vector<const Cycle*> SimulatedControllerData::psets(uint32_t unitId) const
+{
+    std::vector<const Cycle*> found;
+    if (const UnitData* data = unitData(unitId)) {
+        for (const auto& pset : data->psets)
+            found.push_back(pset.get());
+    }
+    return found;
+}
+
+const Cycle* SimulatedControllerData::pset(uint32_t unitId, int32_t number) const
+{
+    for (const Cycle* pset : psets(unitId)) {
+        if (pset->getIId() == number)
+            return pset;
+    }
+    return nullptr;
+}
+
+const Cycle* SimulatedControllerData::psetByGuid(uint32_t unitId, const std::string& guid) const
+{
+    for (const Cycle* pset : psets(unitId)) {
+        if (guidText(pset->getItsUniqueId()) == guid)
+            return pset;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> SimulatedControllerData::curveGuids(uint32_t unitId, uint32_t toolId) const
+{
+    std::vector<std::string> guids;
+    const UnitData* data = unitData(unitId);
+    if (data == nullptr)
+        return guids;
+    for (const auto& entry : data->results) {
+        if (const UniqueIdentifier* guid = entry.second->findItsUid_CrvRes(static_cast<int32_t>(toolId)))
+            guids.push_back(guidText(*guid));
+    }
+    return guids;
+}
+
+const Curve* SimulatedControllerData::curve(const std::string& guid) const
+{
+    const auto it = itsCurves.find(guid);
+    return it == itsCurves.end() ? nullptr : it->second.get();
+}
+
+uint32_t SimulatedControllerData::firstAssemblyProcessResultId(uint32_t unitId) const
+{
+    const UnitData* data = unitData(unitId);
+    return data == nullptr || data->assemblyProcessResults.empty() ? 0 : data->assemblyProcessResults.begin()->first;
+}
+
+uint32_t SimulatedControllerData::lastAssemblyProcessResultId(uint32_t unitId) const
+{
+    const UnitData* data = unitData(unitId);
+    return data == nullptr || data->assemblyProcessResults.empty() ? 0 : data->assemblyProcessResults.rbegin()->first;
+}
+
+std::vector<const AssemblyProcess*> SimulatedControllerData::assemblyProcessResults(uint32_t unitId, uint32_t first,
+                                                                                  uint32_t last) const
+{
+    std::vector<const AssemblyProcess*> found;
+    const UnitData* data = unitData(unitId);
+    if (data == nullptr || first > last)
+        return found;
+    for (auto it = data->assemblyProcessResults.lower_bound(first);
+         it != data->assemblyProcessResults.end() && it->first <= last; ++it)
+        found.push_back(it->second.get());
+    return found;
+}

@@ -1,0 +1,113 @@
+// SimulatedControllerData: what a simulated controller holds, generated from a seed with the model classes:
+// its description and general parameters, network settings, workgroup, tightening units with their tools,
+// PSets, tightening results (GUIDs, result ids, the PSet and curves they refer to), one curve per result and
+// tool, and assembly-process results. The same seed and sizes give the same objects, byte for byte; results
+// added later are derived from the seed, the unit and the result id alone, so they do not depend on when they
+// are added. A unit may be set to answer its result packages empty (a hole that never fills).
+// Not thread-safe: used on the simulated controller's loop thread.
+#pragma once
+
+#include "assembly/AssemblyProcess.h"
+#include "pset/Cycle.h"
+#include "results/Curve.h"
+#include "results/Result.h"
+#include "sysconfig/Kelvo3EthernetConfig.h"
+#include "sysconfig/WorkgroupConfiguration.h"
+#include "toolconfig/MachineParam.h"
+#include "toolconfig/TUMgrConfig.h"
+#include "toolparams/Kelvo3ParamForDll.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class SimulatedControllerData {
+public:
+    struct Sizes {
+        uint32_t units = 2;
+        uint32_t toolsPerUnit = 2;
+        uint32_t resultsPerUnit = 40;
+        uint32_t psetsPerUnit = 3;
+        uint32_t assemblyProcessResultsPerUnit = 5;
+        bool curves = true;
+        uint32_t pointsPerCurve = 24;
+    };
+
+    // Seed 1 and the default sizes.
+    SimulatedControllerData();
+    SimulatedControllerData(uint32_t seed, const Sizes& sizes);
+    ~SimulatedControllerData();
+    SimulatedControllerData(const SimulatedControllerData&) = delete;
+    SimulatedControllerData& operator=(const SimulatedControllerData&) = delete;
+
+    uint32_t seed() const { return itsSeed; }
+    const Sizes& sizes() const { return itsSizes; }
+
+    const Kelvo3ParamForDll& description() const { return itsDescription; }
+    const Kelvo3EthernetConfig& network() const { return itsNetwork; }
+    const WorkgroupConfiguration& workgroup() const { return itsWorkgroup; }
+    const TUMgrConfig& unitManager() const { return itsUnitManager; }
+    // The unit parameters of the older software versions (the same for every unit).
+    const MachineParam& machineParameters() const { return itsMachineParameters; }
+    // Unit numbers in ascending order; the unit of that number, or null.
+    std::vector<uint32_t> unitIds() const;
+    const TUConfig* unit(uint32_t unitId) const;
+    // Tool numbers of a unit (1 to toolsPerUnit; the spindle numbers of its results).
+    std::vector<uint32_t> toolIds(uint32_t unitId) const;
+
+    // Result ids of a unit run from firstResultId to lastResultId; both 0 when it holds none.
+    uint32_t firstResultId(uint32_t unitId) const;
+    uint32_t lastResultId(uint32_t unitId) const;
+    const Result* result(uint32_t unitId, uint32_t resultId) const;
+    // The results of the unit whose ids lie in [first, last], ascending; none while the unit answers holes.
+    std::vector<const Result*> results(uint32_t unitId, uint32_t first, uint32_t last) const;
+    // Appends count new results to the unit (ids after its last one), with their curves; false for no unit.
+    bool addResults(uint32_t unitId, uint32_t count);
+    void setEmptyHole(uint32_t unitId, bool empty);
+    bool answersEmptyHole(uint32_t unitId) const { return itsHoles.count(unitId) != 0; }
+
+    // PSets of a unit, numbered 1 to psetsPerUnit; found by number or by GUID text.
+    std::vector<const Cycle*> psets(uint32_t unitId) const;
+    const Cycle* pset(uint32_t unitId, int32_t number) const;
+    const Cycle* psetByGuid(uint32_t unitId, const std::string& guid) const;
+
+    // The GUID texts of the curves a tool of the unit recorded, in result order; a curve by its GUID text.
+    std::vector<std::string> curveGuids(uint32_t unitId, uint32_t toolId) const;
+    const Curve* curve(const std::string& guid) const;
+
+    uint32_t firstAssemblyProcessResultId(uint32_t unitId) const;
+    uint32_t lastAssemblyProcessResultId(uint32_t unitId) const;
+    std::vector<const AssemblyProcess*> assemblyProcessResults(uint32_t unitId, uint32_t first, uint32_t last) const;
+
+    // The plain GUID text (32 upper-case hexadecimal digits) of an identifier.
+    static std::string guidText(const UniqueIdentifier& guid);
+
+private:
+    struct UnitData {
+        std::vector<std::unique_ptr<Cycle>> psets;
+        std::map<uint32_t, std::unique_ptr<Result>> results;
+        std::map<uint32_t, std::unique_ptr<AssemblyProcess>> assemblyProcessResults;
+    };
+
+    void makeController();
+    void makeUnit(uint32_t unitId);
+    void makeResult(uint32_t unitId, uint32_t resultId);
+    void makeCurve(Result& result, uint32_t toolId, const UniqueIdentifier& guid);
+    void makeAssemblyProcessResult(uint32_t unitId, uint32_t resultId);
+    UnitData* unitData(uint32_t unitId);
+    const UnitData* unitData(uint32_t unitId) const;
+
+    uint32_t itsSeed;
+    Sizes itsSizes;
+    Kelvo3ParamForDll itsDescription;
+    Kelvo3EthernetConfig itsNetwork;
+    WorkgroupConfiguration itsWorkgroup;
+    TUMgrConfig itsUnitManager;
+    MachineParam itsMachineParameters;
+    std::map<uint32_t, UnitData> itsUnits;
+    std::map<std::string, std::unique_ptr<Curve>> itsCurves;
+    std::set<uint32_t> itsHoles;
+};

@@ -12,6 +12,9 @@
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerEthernet.h"
 
+#include "SimulatedControllerData.h"
+
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -58,6 +61,15 @@ protected:
         EthernetLoopback::TearDown();
     }
 
+    void add(const SimulatedController& controller, const QString& mac, const QString& serial)
+    {
+        ControllerInfo info;
+        info.m_address = addressOf(controller);
+        info.m_serialNumber = info.m_previousSerialNumber = serial;
+        info.setMacAddress(mac);
+        info.m_previousMacAddress = info.m_macAddress;
+        EXPECT_TRUE(manager->addController(info));
+    }
     void add(const LoadedController& press)
     {
         ControllerInfo info;
@@ -150,6 +162,62 @@ TEST_F(TransferManagerEthernetTest, TwoControllersLandInTheDatabaseAndASecondRun
     add(first);
     ASSERT_TRUE(run());
     EXPECT_EQ(first.controller.countReceived(240), 4);
+}
+
+// Controllers generated from seeds, as the simulator serves them: everything they hold is stored once.
+TEST_F(TransferManagerEthernetTest, SeededControllersLandWholeAndOnce)
+{
+    SimulatedControllerData::Sizes sizes;
+    sizes.units = 2;
+    sizes.toolsPerUnit = 2;
+    sizes.resultsPerUnit = 10;
+    sizes.psetsPerUnit = 3;
+    sizes.assemblyProcessResultsPerUnit = 2;
+    SimulatedController controllers[2];
+    int results = 0;
+    int curves = 0;
+    QSet<QString> psets;
+    for (int i = 0; i < 2; ++i) {
+        controllers[i].setData(std::make_unique<SimulatedControllerData>(static_cast<uint32_t>(11 + i), sizes));
+        listenTls(controllers[i]);
+        const SimulatedControllerData& data = controllers[i].data();
+        for (uint32_t unit : data.unitIds()) {
+            for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
+                ++results;
+                psets << QString::fromStdString(SimulatedControllerData::guidText(
+                    *result->getTighteningResult()->getItsUid_PsetPar()));
+            }
+            for (uint32_t tool : data.toolIds(unit))
+                curves += static_cast<int>(data.curveGuids(unit, tool).size());
+        }
+        add(controllers[i], QString::fromUtf8(data.description().getSMacAddress().c_str()),
+            QString::fromUtf8(data.description().getSSerialNumber().c_str()));
+    }
+    ASSERT_EQ(results, 40);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
+    EXPECT_EQ(count("Controllers_table"), 2);
+    EXPECT_EQ(count("TighteningUnits_table"), 4);
+    EXPECT_EQ(count("Result_table"), results);
+    EXPECT_EQ(count("CurvesResults_table"), curves);
+    EXPECT_EQ(count("PsetInfo_table"), psets.size());
+    EXPECT_EQ(count("ControllerTool_table"), 8);
+    EXPECT_EQ(count("AssemblyProcessResults_table"), 0);
+    EXPECT_EQ(dialogRows().size(), 2);
+
+    // New results on one unit: the second run reads only those.
+    ASSERT_TRUE(controllers[0].data().addResults(controllers[0].data().unitIds().front(), 3));
+    manager->clearControllerList();
+    for (SimulatedController& controller : controllers)
+        add(controller, QString::fromUtf8(controller.data().description().getSMacAddress().c_str()),
+            QString::fromUtf8(controller.data().description().getSSerialNumber().c_str()));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(count("Result_table"), results + 3);
+    EXPECT_EQ(count("CurvesResults_table"), curves + 6);
+    EXPECT_EQ(count("PsetInfo_table"), psets.size());
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
+                                    "Result_table)")),
+              QVariantList{results + 3});
 }
 
 TEST_F(TransferManagerEthernetTest, CancellingEndsTheRunWithWhatWasStored)

@@ -86,19 +86,22 @@ private:
     }
     static RhpString text(const QByteArray& bytes) { return RhpString(bytes.constData(), bytes.size()); }
 
+    // The request this answer is for: the next one of that frame id not answered yet, in arrival order.
     template <class Request>
-    Request lastRequest(int frame) const
+    Request lastRequest(int frame)
     {
         Request request;
-        for (int i = controller.received().size() - 1; i >= 0; --i) {
-            if (controller.received().at(i).frameId == frame) {
-                QByteArray payload = controller.received().at(i).payload;
+        int index = served[frame]++;
+        for (const SimulatedController::ReceivedFrame& received : controller.received()) {
+            if (received.frameId == frame && index-- == 0) {
+                QByteArray payload = received.payload;
                 request.decode(payload.data(), payload.size());
                 break;
             }
         }
         return request;
     }
+    QMap<int, int> served;
 
     void serve(int frame)
     {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -111,6 +112,15 @@ QString transferErrorText(const int& code, const QVariantList& values)
             return QString(text).replace(QStringLiteral("%1"), values.first().toString());
         return code == TRANSFER_ERROR_DOES_NOT_CORRESPOND ? text : QString();
     }
+    if (code == TRANSFER_ERROR_TLS) {
+        // What the TLS layer said, once per distinct text.
+        QStringList details;
+        for (const QVariant& value : values)
+            if (!value.toString().isEmpty() && !details.contains(value.toString()))
+                details << value.toString();
+        if (!details.isEmpty())
+            return text + QStringLiteral(": ") + details.join(QStringLiteral("; "));
+    }
     return text;
 }
 
@@ -175,6 +185,6 @@ QString connectionSummaryText(const TransferErrorMap& transferErrors)
         }
     }
     if (transferErrors.contains(TRANSFER_ERROR_TLS))
-        text += QStringLiteral(" / ") + transferErrorText(TRANSFER_ERROR_TLS, QVariantList());
+        text += QStringLiteral(" / ") + transferErrorText(TRANSFER_ERROR_TLS, transferErrors.value(TRANSFER_ERROR_TLS));
     return text;
 }

@@ -75,7 +75,7 @@ using TransferErrorMap = QMap<int, QVariantList>;
 using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
-// empty). Empty for codes without a text.
+// empty); code 22 adds the distinct texts of its values, what the TLS layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);
 // The text of a storage-error code; empty for codes without a text.
 QString storageErrorText(const int& code);
@@ -94,5 +94,5 @@ bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorM
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors);
 
 // The first present of the connection codes 1, 2, 20, 21, 3, then " / " and the TLS text when code 22 is
-// present; empty when none is.
+// present (followed by what the TLS layer said, when its records carry it); empty when none is.
 QString connectionSummaryText(const TransferErrorMap& transferErrors);

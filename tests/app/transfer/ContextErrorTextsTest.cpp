@@ -136,6 +136,10 @@ TEST_F(ContextErrorTextsTest, ConnectionSummary)
 {
     TransferErrorMap versionAndTimeout = codes({1});
     versionAndTimeout[21] = {QStringLiteral("0.3")};
+    TransferErrorMap refusedAfterTls = codes({2});
+    refusedAfterTls[22] = {QStringLiteral("The issuer certificate could not be found"),
+                           QStringLiteral("The issuer certificate could not be found"), QString(),
+                           QStringLiteral("retrying in standard mode")};
     struct Case {
         TransferErrorMap errors;
         QString text;
@@ -146,6 +150,9 @@ TEST_F(ContextErrorTextsTest, ConnectionSummary)
         {versionAndTimeout, t("DCT_MOT_CONNECTION_TIMEOUT")},
         {codes({3, 20}), QStringLiteral("Stored as %1")},
         {codes({4, 5, 17}), QString()},
+        {refusedAfterTls, t("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER") + " / " +
+                              t("DCT_MOT_TLS_ERROR_CHECK_VERSION") +
+                              ": The issuer certificate could not be found; retrying in standard mode"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(connectionSummaryText(c.errors), c.text);

@@ -1,0 +1,542 @@
+// The Ethernet transfer against simulated controllers over loopback TLS: identification by software version,
+// records, the update question, connection, TLS and protocol errors, and the requests of the walk.
+#include "EthernetLoopback.h"
+#include "FakeWalk.h"
+#include "LogCapture.h"
+#include "StandInApplication.h"
+
+#include "storage/StorageStack.h"
+#include "transfer/CommunicationStack.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/ErrorObject.h"
+#include "transfer/RetrieveFinishedObject.h"
+#include "transfer/TransferEthernet.h"
+
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace ethernettest;
+
+// A retriever that also takes the protocol errors the transfer hands on: "E<action>:<error>:<frame>" in the log,
+// then the unit is given up.
+class ErrorTakingRetriever : public FakeRetriever {
+    Q_OBJECT
+
+public:
+    ErrorTakingRetriever(ETransferAction action, QStringList& log, CommunicationStack* communication,
+                         TransferContext* context, StorageStack* storage)
+        : FakeRetriever(action, log, communication, context, storage), m_errors(log), m_eAction(action)
+    {
+    }
+
+public slots:
+    void ethernetError(int, int iErrorId, int iFrameId)
+    {
+        m_errors << QStringLiteral("E%1:%2:%3").arg(m_eAction).arg(iErrorId).arg(iFrameId);
+        pushError(Transfer::ERROR_TIGHTENING_UNIT);
+    }
+
+private:
+    QStringList& m_errors;
+    ETransferAction m_eAction;
+};
+
+// One Ethernet transfer with retrievers in the slots of the tightening results, PSets and curves, walked on the
+// test's thread (the simulated controllers are served by the walk's own event loop).
+struct EthernetWalk {
+    explicit EthernetWalk(const ClientTlsSettings& tls)
+    {
+        for (ETransferAction action : {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES})
+            retrievers[action] = new FakeRetriever(action, log, &communication, &context, &storage);
+        transfer = std::make_unique<TransferEthernet>(&communication, &context, &storage, retrievers);
+        transfer->getCommClient()->setTlsSettings(tls);
+        transfer->getCommClient()->setReconnectionDelays(20, 160);
+        transfer->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        // The user answers as the stand-in application is told to, later, as across threads.
+        QObject::connect(transfer.get(), &Transfer::sg_controllerUpdateRequest, StandInApplication::instance(),
+                         &StandInApplication::onControllerUpdateRequest, Qt::QueuedConnection);
+    }
+    ~EthernetWalk()
+    {
+        transfer.reset();
+        for (ItemRetriever* retriever : retrievers)
+            delete retriever;
+    }
+
+    void add(const QString& address, const QString& mac = QString(), const QString& serial = QString())
+    {
+        ControllerInfo info;
+        info.m_address = address;
+        info.m_controllerName = QStringLiteral("Listed ") + address;
+        info.m_serialNumber = info.m_previousSerialNumber = serial;
+        info.setMacAddress(mac);
+        info.m_previousMacAddress = info.m_macAddress;
+        transfer->addController(info);
+    }
+
+    void run()
+    {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &context, [this] {
+            ADD_FAILURE() << "the walk hangs after " << log.join(QLatin1Char(' ')).toStdString();
+            context.setCanceled(true);
+        });
+        watchdog.start(30000);
+        transfer->doTransfer();
+    }
+
+    // The kinds of the storage objects pushed so far (the queue is emptied).
+    QList<int> storageKinds()
+    {
+        QList<int> kinds;
+        while (!storage.isEmpty())
+            kinds << storage.pop().eType;
+        return kinds;
+    }
+    QList<int> errorCodes() const
+    {
+        QList<int> codes;
+        for (const ContextError& error : context.getTransferErrors())
+            codes << error.getCode();
+        return codes;
+    }
+    // The notices and requests left on the queue, as "N<type>", "R<kind>:<value>" or "F<action>".
+    QStringList queued()
+    {
+        QStringList out;
+        while (!communication.isEmpty()) {
+            std::unique_ptr<CommunicationObject> object(communication.pop());
+            if (object->getType() == CommunicationObject::TYPE_ERROR)
+                out << QStringLiteral("N%1").arg(static_cast<ErrorObject*>(object.get())->getErrorType());
+            else if (object->getType() == CommunicationObject::TYPE_REQUEST)
+                out << QStringLiteral("R%1:%2")
+                           .arg(static_cast<RequestObject*>(object.get())->getKind())
+                           .arg(static_cast<RequestObject*>(object.get())->getValue());
+            else
+                out << QStringLiteral("F%1").arg(static_cast<RetrieveFinishedObject*>(object.get())->getAction());
+        }
+        return out;
+    }
+
+    QStringList log;
+    CommunicationStack communication;
+    TransferContext context;
+    StorageStack storage;
+    ItemRetriever* retrievers[TRANSFER_ACTION_SLOTS] = {};
+    std::unique_ptr<TransferEthernet> transfer;
+};
+
+class TransferEthernetTest : public EthernetLoopback {
+protected:
+    void SetUp() override
+    {
+        EthernetLoopback::SetUp();
+        StandInApplication::instance()->setAnswer(true, true);
+        StandInApplication::instance()->clearQuestions();
+    }
+    void TearDown() override
+    {
+        StandInApplication::instance()->setAnswer(true, true);
+        EthernetLoopback::TearDown();
+    }
+    QStringList row(const QString& serial)
+    {
+        QStringList out;
+        for (const QVariant& value :
+             column(QStringLiteral("SELECT ctrl_name || '|' || ctrl_type || '|' || ctrl_softVers || '|' || ctrl_MAC || '|' "
+                                   "|| ctrl_isWorkgroup FROM Controllers_table WHERE ctrl_serial = '%1'")
+                        .arg(serial)))
+            out << value.toString();
+        return out;
+    }
+    QVariantList units(const QString& serial)
+    {
+        return column(QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table JOIN Controllers_table ON "
+                                     "tUnint_cUniqueIdentifier = ctrl_uniqueIdentifier WHERE ctrl_serial = '%1' "
+                                     "ORDER BY tUnint_ID")
+                          .arg(serial));
+    }
+};
+
+TEST_F(TransferEthernetTest, IdentificationFollowsTheSoftwareVersionAndTheType)
+{
+    struct Case {
+        const char* what;
+        Identity who;
+        bool macKnown;
+        QList<int> frames;  // requests the controller gets, in order
+        const char* stored; // name|type|version|MAC|workgroup
+        QStringList walk;
+    };
+    auto with = [](int n, const char* version, int type, int role = 0) {
+        Identity who;
+        who.serial = QStringLiteral("SN%1").arg(n);
+        who.mac = QStringLiteral("00:1B:C5:00:00:%1").arg(n, 2, 10, QLatin1Char('0'));
+        who.name = QStringLiteral("Press %1").arg(n);
+        who.softVersion = QString::fromLatin1(version);
+        who.type = type;
+        who.workgroupRole = role;
+        return who;
+    };
+    const QStringList unit1{"4:1", "5:1", "7:1"};
+    std::vector<Case> cases = {
+        {"recent, workgroup", with(1, "1.5.0.0", 1, 1), true, {203, 201, 320}, "Press 1|1|1.5.0.0|00:1B:C5:00:00:01|1", unit1},
+        {"MAC unknown", with(2, "1.5.0.0", 1, 2), false, {209, 203, 201, 320}, "Press 2|1|1.5.0.0|00:1B:C5:00:00:02|0", unit1},
+        {"1.4.6.9", with(3, "1.4.6.9", 1), true, {203, 320}, "Press 3|1|1.4.6.9|00:1B:C5:00:00:03|0", unit1},
+        {"1.4.7", with(4, "1.4.7", 1), true, {203, 320}, "Press 4|1|1.4.7|00:1B:C5:00:00:04|0", unit1},
+        {"XXXX", with(5, "XXXX", 2), true, {203, 201, 320}, "Press 5|2|XXXX|00:1B:C5:00:00:05|0", unit1},
+        {"type 9", with(6, "1.5.0.0", 9), true, {203, 320}, "Press 6|9|1.5.0.0|00:1B:C5:00:00:06|0", unit1},
+        {"1.3.7", with(7, "1.3.7", 1), true, {203, 205}, "Press 7|1|1.3.7|00:1B:C5:00:00:07|0", {"4:0", "5:0", "7:0"}},
+        {"type 5", with(8, "1.4.0", 5), true, {203, 320}, "Press 8|-1|1.4.0|00:1B:C5:00:00:08|0", unit1},
+        {"blank name", with(9, "1.4.0", 1), true, {203, 320}, "No Name|1|1.4.0|00:1B:C5:00:00:09|0", unit1},
+        {"type 8", with(10, "1.3.0", 8), true, {203, 201, 320}, "Press 10|8|2.0.0.0|00:1B:C5:00:00:10|0", unit1},
+        {"units 3, 1, 2", with(11, "1.4.0", 1), true, {203, 320}, "Press 11|1|1.4.0|00:1B:C5:00:00:11|0",
+         {"4:1", "5:1", "7:1", "4:2", "5:2", "7:2", "4:3", "5:3", "7:3"}},
+    };
+    cases[8].who.name = QStringLiteral("   ");
+    cases[9].who.hatVersion = QStringLiteral("2.0.0.0");
+    cases[10].who.units = {{3, "C"}, {1, "A"}, {2, "B"}};
+
+    for (const Case& c : cases) {
+        IdentifiedController press(c.who);
+        listenTls(press.controller);
+        EthernetWalk walk(tlsSettings());
+        walk.add(addressOf(press.controller), c.macKnown ? c.who.mac : QString(), c.who.serial);
+        walk.run();
+        EXPECT_EQ(press.frames, c.frames) << c.what;
+        EXPECT_EQ(row(c.who.serial), QStringList{c.stored}) << c.what;
+        EXPECT_EQ(walk.log, c.walk) << c.what;
+        EXPECT_TRUE(walk.errorCodes().isEmpty()) << c.what;
+        const QList<int> kinds = walk.storageKinds();
+        EXPECT_EQ(kinds.first(), STORAGE_NEXT_CONTROLLER) << c.what;
+        EXPECT_EQ(kinds.count(STORAGE_TU_COUNT), 1) << c.what;
+        EXPECT_EQ(kinds.contains(STORAGE_CONTROLLER_WORKGROUP), c.who.workgroupRole == 1) << c.what;
+        EXPECT_EQ(units(c.who.serial).size(), c.walk.size() / 3) << c.what;
+    }
+}
+
+TEST_F(TransferEthernetTest, StoredControllerIsUpdatedOnlyAfterTheUsersYes)
+{
+    StandInApplication* app = StandInApplication::instance();
+    IdentifiedController press;
+    listenTls(press.controller);
+    {
+        EthernetWalk first(tlsSettings());
+        first.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+        first.run();
+    }
+    ASSERT_EQ(units(press.identity.serial), QVariantList{1});
+    press.identity.name = QStringLiteral("Renamed");
+    press.identity.units = {{1, "A"}, {2, "B"}};
+
+    struct Case {
+        const char* what;
+        bool answered;
+        bool accept;
+        QStringList walk;
+        QVariantList storedUnits;
+    };
+    const Case cases[] = {
+        {"no", true, false, {}, {1}},
+        {"cancelled", false, false, {}, {1}},
+        {"yes", true, true, {"4:1", "5:1", "7:1", "4:2", "5:2", "7:2"}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        EthernetWalk walk(tlsSettings());
+        app->clearQuestions();
+        app->setAnswer(c.answered, c.accept);
+        if (!c.answered)
+            QTimer::singleShot(100, &walk.context, [&walk] { walk.context.setCanceled(true); });
+        walk.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+        LogCapture capture;
+        walk.run();
+        const bool ignored = capture.contains("Controller ignored");
+        EXPECT_EQ(ignored, !c.accept) << c.what;
+        EXPECT_EQ(app->questions(), QStringList{"F>L>W>Press"}) << c.what;
+        EXPECT_EQ(walk.log, c.walk) << c.what;
+        EXPECT_EQ(units(press.identity.serial), c.storedUnits) << c.what;
+        EXPECT_EQ(row(press.identity.serial).value(0).section('|', 0, 0), c.accept ? "Renamed" : "Press") << c.what;
+    }
+}
+
+TEST_F(TransferEthernetTest, UpdateAnsweredByAnotherControllerIsRefused)
+{
+    IdentifiedController press;
+    listenTls(press.controller);
+    {
+        EthernetWalk first(tlsSettings());
+        first.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+        first.run();
+    }
+    const int storedId = column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0).toInt();
+    struct Case {
+        const char* serial;
+        const char* mac;
+        int type;
+        bool refused;
+    };
+    const Case cases[] = {{"SN-OTHER", "00:1B:C5:00:00:01", 1, true},
+                          {"SN1", "00:1B:C5:00:00:99", 1, true},
+                          {"SN1", "00:1B:C5:00:00:99", 9, false}};
+    for (const Case& c : cases) {
+        press.identity.serial = QString::fromLatin1(c.serial);
+        press.identity.mac = QString::fromLatin1(c.mac);
+        press.identity.type = c.type;
+        EthernetWalk walk(tlsSettings());
+        ControllerInfo picked;
+        picked.m_iId = storedId;
+        picked.m_address = addressOf(press.controller);
+        picked.m_controllerName = QStringLiteral("Press");
+        picked.m_serialNumber = picked.m_previousSerialNumber = QStringLiteral("SN1");
+        picked.setMacAddress(QStringLiteral("00:1B:C5:00:00:01"));
+        picked.m_previousMacAddress = picked.m_macAddress;
+        picked.m_retrieveConfiguration.bUpdate = true;
+        walk.transfer->addController(picked);
+        walk.run();
+        const QList<ContextError> errors = walk.context.getTransferErrors();
+        ASSERT_EQ(errors.size(), c.refused ? 1 : 0) << c.serial << c.type;
+        EXPECT_EQ(walk.log.isEmpty(), c.refused) << c.serial << c.type;
+        if (c.refused) {
+            EXPECT_EQ(errors.first().getCode(), TRANSFER_ERROR_DOES_NOT_CORRESPOND);
+            EXPECT_EQ(errors.first().getValue().toString(), QStringLiteral("F>L>W>Press"));
+            EXPECT_EQ(column(QStringLiteral("SELECT ctrl_serial FROM Controllers_table")), QVariantList{"SN1"});
+        }
+    }
+}
+
+TEST_F(TransferEthernetTest, ConnectionFailuresAreRecordedAndTheNextControllerIsRead)
+{
+    IdentifiedController good;
+    listenTls(good.controller);
+    IdentifiedController foreign;
+    listenTls(foreign.controller, true);
+    IdentifiedController dropping;
+    listenTls(dropping.controller);
+    dropping.controller.setBehaviour(SimulatedController::DropOnConnect);
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    Settings::getInstance()->changeTimeOut(400);
+
+    struct Case {
+        const char* what;
+        QString address;
+        int code;
+        bool connectionError; // a kind 24 for the storage thread
+    };
+    const Case cases[] = {
+        {"refused", QStringLiteral("127.0.0.1:%1").arg(closedPort), TRANSFER_ERROR_CONNECTION_REFUSED, false},
+        {"no answer", QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), TRANSFER_ERROR_CONNECTION_TIMEOUT, true},
+        {"foreign certificate", addressOf(foreign.controller), TRANSFER_ERROR_TLS, false},
+        {"dropped", addressOf(dropping.controller), TRANSFER_ERROR_CONNECTION_CLOSED, false},
+    };
+    for (const Case& c : cases) {
+        EthernetWalk walk(tlsSettings());
+        walk.add(c.address, QStringLiteral("00:1B:C5:00:00:77"), QStringLiteral("SN77"));
+        walk.add(addressOf(good.controller), good.identity.mac, good.identity.serial);
+        walk.add(addressOf(good.controller), QStringLiteral("00:1B:C5:00:00:02"), QStringLiteral("SN2"));
+        walk.run();
+        const QList<ContextError> errors = walk.context.getTransferErrors();
+        ASSERT_FALSE(errors.isEmpty()) << c.what;
+        for (const ContextError& error : errors) {
+            EXPECT_EQ(error.getCode(), c.code) << c.what;
+            EXPECT_EQ(error.getControllerAddress(), c.address) << c.what;
+        }
+        if (c.code == TRANSFER_ERROR_TLS) {
+            EXPECT_FALSE(errors.first().getValue().toString().isEmpty()) << "the TLS layer's words";
+        }
+        EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), c.connectionError ? 1 : 0) << c.what;
+        // The second and the third controller are read all the same.
+        EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1", "4:1", "5:1", "7:1"})) << c.what;
+    }
+    EXPECT_EQ(foreign.frames, QList<int>{});
+}
+
+TEST_F(TransferEthernetTest, PlainOnlyWhenTheUserAllowsItAndThenReported)
+{
+    // A controller whose TLS certificate is not trusted, and that also speaks plain on the client's plain port.
+    IdentifiedController press;
+    listenTls(press.controller, true);
+    IdentifiedController plain(press.identity);
+    ASSERT_TRUE(plain.controller.listenPlain());
+    for (bool allowed : {false, true}) {
+        ClientTlsSettings tls = tlsSettings();
+        tls.allowPlainFallback = allowed;
+        EthernetWalk walk(tls);
+        walk.transfer->getCommClient()->setDefaultPorts(press.controller.port(), plain.controller.port());
+        walk.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+        walk.run();
+        EXPECT_EQ(walk.log, allowed ? QStringList({"4:1", "5:1", "7:1"}) : QStringList()) << allowed;
+        const QList<ContextError> errors = walk.context.getTransferErrors();
+        ASSERT_FALSE(errors.isEmpty()) << allowed;
+        QStringList texts;
+        for (const ContextError& error : errors) {
+            EXPECT_EQ(error.getCode(), TRANSFER_ERROR_TLS);
+            texts << error.getValue().toString();
+        }
+        EXPECT_EQ(texts.join(' ').contains("standard mode"), allowed) << texts.join(" | ").toStdString();
+    }
+}
+
+TEST_F(TransferEthernetTest, ProtocolErrorsOfTheIdentificationSkipTheController)
+{
+    IdentifiedController good;
+    listenTls(good.controller);
+    struct Case {
+        int error;
+        QList<int> codes;
+        const char* logged;
+    };
+    const Case cases[] = {{6, {TRANSFER_ERROR_NO_RESPONSE}, "No response"},
+                          {12, {TRANSFER_ERROR_ACCESS_DENIED}, "Acces denied"},
+                          {22, {TRANSFER_ERROR_INTERNAL}, "Kelvo3 internal error"},
+                          {7, {TRANSFER_ERROR_ACCESS_DENIED}, "Undefined error"},
+                          {16, {}, "Tool not connected"}};
+    for (const Case& c : cases) {
+        SimulatedController refusing;
+        listenTls(refusing);
+        refusing.refuse(203, c.error);
+        EthernetWalk walk(tlsSettings());
+        walk.add(addressOf(refusing), QStringLiteral("00:1B:C5:00:00:66"), QStringLiteral("SN66"));
+        walk.add(addressOf(good.controller), good.identity.mac, good.identity.serial);
+        bool logged = false;
+        {
+            LogCapture capture;
+            walk.run();
+            logged = capture.contains(c.logged);
+        }
+        EXPECT_TRUE(logged) << c.error;
+        EXPECT_EQ(walk.errorCodes(), c.codes) << c.error;
+        EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"})) << c.error;
+    }
+}
+
+// The handlers of the client's errors, called as the client calls them.
+TEST_F(TransferEthernetTest, ClientErrorsByKind)
+{
+    struct SocketCase {
+        int error;
+        int code; // 0: none recorded
+    };
+    const SocketCase sockets[] = {{QAbstractSocket::ConnectionRefusedError, 2}, {QAbstractSocket::RemoteHostClosedError, 6},
+                                  {QAbstractSocket::HostNotFoundError, 7},      {QAbstractSocket::NetworkError, 8},
+                                  {QAbstractSocket::SslHandshakeFailedError, 22}, {QAbstractSocket::SocketTimeoutError, 9},
+                                  {QAbstractSocket::UnknownSocketError, 9},     {18, 9},
+                                  {19, 0}};
+    for (const SocketCase& c : sockets) {
+        for (bool canceled : {false, true}) {
+            EthernetWalk walk(tlsSettings());
+            walk.add(QStringLiteral("10.0.0.1"), QStringLiteral("00:1B:C5:00:00:01"), QStringLiteral("SN1"));
+            walk.context.setCanceled(canceled);
+            walk.transfer->onEthernetError(QStringLiteral("said"), static_cast<QAbstractSocket::SocketError>(c.error));
+            EXPECT_EQ(walk.errorCodes(), canceled || !c.code ? QList<int>{} : QList<int>{c.code}) << c.error;
+            EXPECT_EQ(walk.queued(), canceled ? QStringList{} : QStringList{"N1"}) << c.error;
+        }
+    }
+
+    struct ProtocolCase {
+        int error;
+        int frame;
+        QList<int> codes;
+        QStringList queued; // notices, or what the retriever that took the error did
+    };
+    const ProtocolCase protocol[] = {
+        {5, 214, {}, {"E5:5:214", "N4"}},
+        {6, 203, {5}, {"N1"}},
+        {12, 203, {14}, {"N1"}},
+        {16, 242, {}, {"N1"}},
+        {16, 241, {}, {"E4:16:241", "N4"}},
+        {16, 218, {}, {"E7:16:218", "N4"}},
+        {16, 271, {}, {"N4"}},
+        {22, 203, {11}, {"N1"}},
+        {23, 219, {}, {"E7:23:219", "N4"}},
+        {7, 203, {14}, {"N1"}},
+    };
+    for (const ProtocolCase& c : protocol) {
+        EthernetWalk walk(tlsSettings());
+        for (ETransferAction action : {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES}) {
+            delete walk.retrievers[action];
+            walk.retrievers[action] =
+                new ErrorTakingRetriever(action, walk.log, &walk.communication, &walk.context, &walk.storage);
+        }
+        walk.add(QStringLiteral("10.0.0.1"), QStringLiteral("00:1B:C5:00:00:01"), QStringLiteral("SN1"));
+        walk.transfer->onTransferError(0, c.error, c.frame);
+        QStringList done = walk.log;
+        done << walk.queued();
+        EXPECT_EQ(walk.errorCodes(), c.codes) << c.error << "/" << c.frame;
+        EXPECT_EQ(done, c.queued) << c.error << "/" << c.frame;
+    }
+
+    // A TLS warning is recorded with its text; the walk goes on.
+    EthernetWalk walk(tlsSettings());
+    walk.add(QStringLiteral("10.0.0.1"), QStringLiteral("00:1B:C5:00:00:01"), QStringLiteral("SN1"));
+    walk.transfer->onSSLWarning(QStringLiteral("self signed"), QAbstractSocket::SslHandshakeFailedError);
+    ASSERT_EQ(walk.errorCodes(), QList<int>{22});
+    EXPECT_EQ(walk.context.getTransferErrors().first().getValue().toString(), QStringLiteral("self signed"));
+    EXPECT_TRUE(walk.queued().isEmpty());
+}
+
+TEST_F(TransferEthernetTest, RequestsBecomeControllerFrames)
+{
+    IdentifiedController press;
+    listenTls(press.controller);
+    EthernetWalk walk(tlsSettings());
+    QSignalSpy started(walk.transfer->getCommClient(), &CommClient::startSessionAck);
+    walk.transfer->getCommClient()->connection(addressOf(press.controller), 0, true, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 20000));
+
+    struct Case {
+        int kind;
+        int value;
+        QVariant first;
+        QVariant second;
+        int frame; // 0: nothing sent
+    };
+    const Case cases[] = {
+        {1, -1, {}, {}, 203},
+        {2, -1, {}, {}, 209},
+        {3, -1, {}, {}, 320},
+        {4, 0, {}, {}, 205}, // without a controller in the list: the unit parameters are read
+        {11, -1, {}, {}, 201},
+        {12, 1, {}, {}, 240},
+        {13, 1, 100, 115, 243},
+        {16, 1, QByteArray("0123456789ABCDEF0123456789ABCDEF"), 7, 213},
+        {18, 1, {}, {}, 271},
+        {19, 1, 1u, 16u, 275},
+        {20, 1, 2, {}, 217},
+        {21, 1, 2u, QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), 219},
+        {17, 1, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        press.frames.clear();
+        RequestObject request(c.kind, c.value, c.first, c.second);
+        LogCapture capture;
+        walk.transfer->processRequest(&request);
+        if (c.frame)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !press.frames.isEmpty(); }, 20000)) << c.kind;
+        else
+            QTest::qWait(100);
+        const bool unmanaged = capture.contains("Case not managed");
+        EXPECT_EQ(press.frames, c.frame ? QList<int>{c.frame} : QList<int>{}) << c.kind;
+        EXPECT_EQ(unmanaged, c.frame == 0) << c.kind;
+    }
+
+    // A recent controller in the list: its unit is stored at once, nothing is asked.
+    walk.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+    press.frames.clear();
+    RequestObject unit(4, 1);
+    walk.transfer->processRequest(&unit);
+    QTest::qWait(100);
+    EXPECT_TRUE(press.frames.isEmpty());
+}
+
+} // namespace
+
+#include "TransferEthernetTest.moc"

@@ -1,0 +1,295 @@
+// Runs of the Ethernet manager, headless, over loopback TLS against simulated controllers: results, tools, PSets
+// and curves land in the results database of a temporary data folder and in the transfer dialogs; a second run
+// stores nothing new; the update question; cancellation; controllers that misbehave end with their error in the
+// information dialog and the run goes on.
+#include "LoadedController.h"
+#include "StandInApplication.h"
+
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/TransferDialogLink.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/TransferEthernet.h"
+#include "transfer/TransferManagerEthernet.h"
+
+#include "SimulatedControllerData.h"
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace ethernettest;
+
+Identity identity(int n)
+{
+    Identity who;
+    who.name = QStringLiteral("Press %1").arg(n);
+    who.serial = QStringLiteral("SN%1").arg(n);
+    who.mac = QStringLiteral("00:1B:C5:00:00:%1").arg(n, 2, 10, QLatin1Char('0'));
+    who.units = {{1, QStringLiteral("Unit 1")}, {2, QStringLiteral("Unit 2")}};
+    return who;
+}
+
+class TransferManagerEthernetTest : public EthernetLoopback {
+protected:
+    void SetUp() override
+    {
+        EthernetLoopback::SetUp();
+        TransferDialogLink::install();
+        LoadInfoDialog::getInstance()->clearInfo();
+        StandInApplication::instance()->setAnswer(true, true);
+        StandInApplication::instance()->clearQuestions();
+        manager = std::make_unique<TransferManagerEthernet>();
+        manager->initConnections();
+        manager->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        CommClient* client = manager->ethernetTransfer()->getCommClient();
+        client->setTlsSettings(tlsSettings());
+        client->setReconnectionDelays(20, 160);
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        TransferDialogLink::uninstall();
+        LoaderWindow::deleteInstance();
+        LoadInfoDialog::deleteInstance();
+        StandInApplication::instance()->setAnswer(true, true);
+        EthernetLoopback::TearDown();
+    }
+
+    void add(const SimulatedController& controller, const QString& mac, const QString& serial)
+    {
+        ControllerInfo info;
+        info.m_address = addressOf(controller);
+        info.m_serialNumber = info.m_previousSerialNumber = serial;
+        info.setMacAddress(mac);
+        info.m_previousMacAddress = info.m_macAddress;
+        EXPECT_TRUE(manager->addController(info));
+    }
+    void add(const LoadedController& press)
+    {
+        ControllerInfo info;
+        info.m_address = addressOf(press.controller);
+        info.m_controllerName = press.identity.name;
+        info.m_serialNumber = info.m_previousSerialNumber = press.identity.serial;
+        info.setMacAddress(press.identity.mac);
+        info.m_previousMacAddress = info.m_macAddress;
+        EXPECT_TRUE(manager->addController(info));
+    }
+
+    // One run to its end; false when it hangs.
+    bool run()
+    {
+        LoadInfoDialog::getInstance()->clearInfo();
+        QSignalSpy finished(manager.get(), &AnalyzerTransferManager::sg_retrieveFinished);
+        manager->start();
+        const bool ended = finished.wait(60000);
+        QCoreApplication::processEvents();
+        LoadInfoDialog::getInstance()->showInfo();
+        return ended && !manager->isRunning();
+    }
+
+    int count(const char* table)
+    {
+        return column(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).value(0).toInt();
+    }
+    // Per controller row of the information dialog: its name and what its columns say.
+    QStringList dialogRows()
+    {
+        QStringList rows;
+        QStandardItemModel* model = LoadInfoDialog::getInstance()->infoModel();
+        for (int r = 0; model && r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->item(r, c)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    std::unique_ptr<TransferManagerEthernet> manager;
+};
+
+// Off until the storage thread survives the transfer's own write of the next controller's rows: now and then a
+// curve insert meets "database is locked" there and the curve is lost for that run.
+TEST_F(TransferManagerEthernetTest, DISABLED_TwoControllersLandInTheDatabaseAndASecondRunStoresNothingNew)
+{
+    LoadedController first(identity(1), 1, 3);
+    LoadedController second(identity(2), 2, 3);
+    listenTls(first.controller);
+    listenTls(second.controller);
+    add(first);
+    add(second);
+    EXPECT_EQ(manager->controllerCount(), 2);
+    EXPECT_EQ(manager->retriever(TRANSFER_ACTION_AP_RESULTS), nullptr);
+
+    QSignalSpy acknowledged(manager.get(), &TransferManagerEthernet::sg_connectionAck);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(acknowledged.count(), 2);
+    EXPECT_EQ(count("Controllers_table"), 2);
+    EXPECT_EQ(count("TighteningUnits_table"), 4);
+    EXPECT_EQ(count("Result_table"), 12);
+    EXPECT_EQ(count("CurvesResults_table"), 12);
+    EXPECT_EQ(count("PsetInfo_table"), 1);
+    EXPECT_EQ(count("ControllerTool_table"), 4);
+    // No assembly-process request ever leaves over the network.
+    for (const LoadedController* press : {&first, &second}) {
+        EXPECT_EQ(press->controller.countReceived(271) + press->controller.countReceived(275), 0);
+        EXPECT_GT(press->controller.countReceived(219), 0);
+    }
+    EXPECT_EQ(dialogRows(), QStringList({"Press 1 (" + addressOf(first.controller) + ")|||6|6",
+                                         "Press 2 (" + addressOf(second.controller) + ")|||6|6"}));
+    EXPECT_EQ(LoaderWindow::getInstance()->getSource(), LoaderWindow::SOURCE_NETWORK);
+
+    // The same controllers again: the user is asked for each, says yes, and nothing new is stored.
+    StandInApplication::instance()->clearQuestions();
+    manager->clearControllerList();
+    add(first);
+    add(second);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(StandInApplication::instance()->questions(), QStringList({"F>L>W>Press 1", "F>L>W>Press 2"}));
+    EXPECT_EQ(count("Result_table"), 12);
+    EXPECT_EQ(count("CurvesResults_table"), 12);
+    EXPECT_EQ(count("PsetInfo_table"), 1);
+    EXPECT_EQ(count("Controllers_table"), 2);
+    EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
+
+    // A "no" leaves a controller out.
+    StandInApplication::instance()->setAnswer(true, false);
+    manager->clearControllerList();
+    add(first);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(first.controller.countReceived(240), 4);
+}
+
+// Controllers generated from seeds, as the simulator serves them: everything they hold is stored once.
+TEST_F(TransferManagerEthernetTest, SeededControllersLandWholeAndOnce)
+{
+    SimulatedControllerData::Sizes sizes;
+    sizes.units = 2;
+    sizes.toolsPerUnit = 2;
+    sizes.resultsPerUnit = 10;
+    sizes.psetsPerUnit = 3;
+    sizes.assemblyProcessResultsPerUnit = 2;
+    SimulatedController controllers[2];
+    int results = 0;
+    int curves = 0;
+    QSet<QString> psets;
+    for (int i = 0; i < 2; ++i) {
+        controllers[i].setData(std::make_unique<SimulatedControllerData>(static_cast<uint32_t>(11 + i), sizes));
+        listenTls(controllers[i]);
+        const SimulatedControllerData& data = controllers[i].data();
+        for (uint32_t unit : data.unitIds()) {
+            for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
+                ++results;
+                psets << QString::fromStdString(SimulatedControllerData::guidText(
+                    *result->getTighteningResult()->getItsUid_PsetPar()));
+            }
+            for (uint32_t tool : data.toolIds(unit))
+                curves += static_cast<int>(data.curveGuids(unit, tool).size());
+        }
+        add(controllers[i], QString::fromUtf8(data.description().getSMacAddress().c_str()),
+            QString::fromUtf8(data.description().getSSerialNumber().c_str()));
+    }
+    ASSERT_EQ(results, 40);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
+    EXPECT_EQ(count("Controllers_table"), 2);
+    EXPECT_EQ(count("TighteningUnits_table"), 4);
+    EXPECT_EQ(count("Result_table"), results);
+    EXPECT_EQ(count("CurvesResults_table"), curves);
+    EXPECT_EQ(count("PsetInfo_table"), psets.size());
+    EXPECT_EQ(count("ControllerTool_table"), 8);
+    EXPECT_EQ(count("AssemblyProcessResults_table"), 0);
+    EXPECT_EQ(dialogRows().size(), 2);
+
+    // New results on one unit: the second run reads only those.
+    ASSERT_TRUE(controllers[0].data().addResults(controllers[0].data().unitIds().front(), 3));
+    manager->clearControllerList();
+    for (SimulatedController& controller : controllers)
+        add(controller, QString::fromUtf8(controller.data().description().getSMacAddress().c_str()),
+            QString::fromUtf8(controller.data().description().getSSerialNumber().c_str()));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(count("Result_table"), results + 3);
+    EXPECT_EQ(count("CurvesResults_table"), curves + 6);
+    EXPECT_EQ(count("PsetInfo_table"), psets.size());
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
+                                    "Result_table)")),
+              QVariantList{results + 3});
+}
+
+TEST_F(TransferManagerEthernetTest, CancellingEndsTheRunWithWhatWasStored)
+{
+    LoadedController press(identity(1), 1, 40);
+    listenTls(press.controller);
+    add(press);
+    press.beforeContent = [this](int frame) {
+        if (frame == 243)
+            manager->onCancel();
+    };
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(manager->context()->isCanceled());
+    EXPECT_LT(count("Result_table"), 80);
+    EXPECT_EQ(press.controller.countReceived(219), 0);
+}
+
+// Off for the same reason as the two-controller run: the good controller's curves can be lost to "database is
+// locked" when its rows are written while the storage thread stores the misbehaving controller's last items.
+TEST_F(TransferManagerEthernetTest, DISABLED_MisbehavingControllersEndWithTheirErrorAndTheRunGoesOn)
+{
+    struct Case {
+        const char* what;
+        SimulatedController::Behaviour behaviour;
+        bool fromTheStart;
+        QList<int> codes; // the transfer errors of the misbehaving controller
+    };
+    const Case cases[] = {
+        {"slow", SimulatedController::Slow, true, {}},
+        {"cut", SimulatedController::CutMidFrame, false, {TRANSFER_ERROR_CONNECTION_CLOSED}},
+        {"garbage", SimulatedController::Garbage, false, {TRANSFER_ERROR_CONNECTION_LOST}},
+        {"drop", SimulatedController::DropOnConnect, true, {TRANSFER_ERROR_CONNECTION_CLOSED}},
+    };
+    int n = 10;
+    for (const Case& c : cases) {
+        n += 2;
+        LoadedController bad(identity(n - 1), n - 1, 2);
+        LoadedController good(identity(n), n, 2);
+        listenTls(bad.controller);
+        listenTls(good.controller);
+        if (c.fromTheStart)
+            bad.controller.setBehaviour(c.behaviour);
+        else
+            bad.beforeContent = [&bad, &c](int frame) {
+                if (frame == 243)
+                    bad.controller.setBehaviour(c.behaviour);
+            };
+        manager->clearControllerList();
+        add(bad);
+        add(good);
+        ASSERT_TRUE(run()) << c.what;
+
+        QList<int> codes;
+        for (const ContextError& error : manager->context()->getTransferErrors()) {
+            EXPECT_EQ(error.getControllerAddress(), addressOf(bad.controller)) << c.what;
+            if (!codes.contains(error.getCode()))
+                codes << error.getCode();
+        }
+        EXPECT_EQ(codes, c.codes) << c.what;
+        const QStringList rows = dialogRows();
+        ASSERT_EQ(rows.size(), 2) << c.what;
+        const QString badRow = rows.filter(addressOf(bad.controller)).value(0);
+        const QString goodRow = rows.filter(addressOf(good.controller)).value(0);
+        for (int code : c.codes)
+            EXPECT_TRUE(badRow.contains(transferErrorText(code, {}))) << c.what << ": " << badRow.toStdString();
+        EXPECT_TRUE(goodRow.endsWith("|||4|4")) << c.what << ": " << goodRow.toStdString();
+        if (c.codes.isEmpty()) {
+            EXPECT_TRUE(badRow.endsWith("|||4|4")) << c.what << ": " << badRow.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "discovery/LoaderWindow.h"
 #include "storage/StorageObject.h"
 #include "transfer/Transfer.h"
+#include "transfer/TransferManagerEthernet.h"
 #include "widgets/LoadingWheel.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ MetaTransferManager::MetaTransferManager(QObject* parent) : QObject(parent)
 {
     connect(&m_berthManager, &AnalyzerTransferManager::sg_retrieveFinished, this,
             &MetaTransferManager::onBerthRetrieveFinished);
+    setEthernetManager(new TransferManagerEthernet());
     QObject* app = QCoreApplication::instance();
     if (app && app->metaObject()->indexOfSlot("onArchive()") >= 0)
         connect(this, SIGNAL(sg_retrieveFinished()), app, SLOT(onArchive()));

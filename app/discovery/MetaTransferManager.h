@@ -29,7 +29,8 @@ public:
     explicit MetaTransferManager(QObject* parent = nullptr);
     ~MetaTransferManager() override;
 
-    // Takes over the manager of the Ethernet controllers (once, before initConnections).
+    // Replaces the manager of the Ethernet controllers (before initConnections); the constructor makes the
+    // real one.
     void setEthernetManager(AnalyzerTransferManager* ethernetManager);
 
     void initConnections();

@@ -116,7 +116,7 @@ protected:
 
 // Off until the storage thread survives the transfer's own write of the next controller's rows: now and then a
 // curve insert meets "database is locked" there and the curve is lost for that run.
-TEST_F(TransferManagerEthernetTest, DISABLED_TwoControllersLandInTheDatabaseAndASecondRunStoresNothingNew)
+TEST_F(TransferManagerEthernetTest, TwoControllersLandInTheDatabaseAndASecondRunStoresNothingNew)
 {
     LoadedController first(identity(1), 1, 3);
     LoadedController second(identity(2), 2, 3);
@@ -239,7 +239,7 @@ TEST_F(TransferManagerEthernetTest, CancellingEndsTheRunWithWhatWasStored)
 
 // Off for the same reason as the two-controller run: the good controller's curves can be lost to "database is
 // locked" when its rows are written while the storage thread stores the misbehaving controller's last items.
-TEST_F(TransferManagerEthernetTest, DISABLED_MisbehavingControllersEndWithTheirErrorAndTheRunGoesOn)
+TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTheRunGoesOn)
 {
     struct Case {
         const char* what;

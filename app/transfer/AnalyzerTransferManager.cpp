@@ -205,3 +205,13 @@ void AnalyzerTransferManager::callDialog(QObject* dialog, const char* method, in
     if (dialog)
         QMetaObject::invokeMethod(dialog, method, Q_ARG(int, value));
 }
+
+void AnalyzerTransferManager::connectFileImportDialogs()
+{
+    link(loaderWindow(), SIGNAL(sg_stopLoading()), this, SLOT(onCancel()));
+    if (m_pTransfer)
+        link(m_pTransfer, SIGNAL(sg_controllerCount(int)), loaderWindow(), SLOT(setControllerNumber(int)));
+    // The dialog is cleared on its own thread.
+    link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::QueuedConnection);
+    link(&m_storageThread, SIGNAL(finished()), loadInfoDialog(), SLOT(showInfo()));
+}

@@ -81,6 +81,9 @@ protected:
     // Calls a slot (or invokable) of a dialog by name; nothing without the dialog.
     static void callDialog(QObject* dialog, const char* method);
     static void callDialog(QObject* dialog, const char* method, int value);
+    // The dialog connections of the imports from a file: the progress dialog's stop cancels, the transfer
+    // gives its controller count, and the information dialog is cleared and shown by the storage thread.
+    void connectFileImportDialogs();
 
     TransferContext m_context;
     QThread m_workerThread;

@@ -77,11 +77,7 @@ bool TransferManagerKelvo3DB::isReady()
 void TransferManagerKelvo3DB::initConnections()
 {
     AnalyzerTransferManager::initConnections();
-    link(loaderWindow(), SIGNAL(sg_stopLoading()), this, SLOT(onCancel()));
-    if (m_pTransfer)
-        link(m_pTransfer, SIGNAL(sg_controllerCount(int)), loaderWindow(), SLOT(setControllerNumber(int)));
-    link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::QueuedConnection);
-    link(&m_storageThread, SIGNAL(finished()), loadInfoDialog(), SLOT(showInfo()));
+    connectFileImportDialogs();
 }
 
 void TransferManagerKelvo3DB::start(bool importFromZip)

@@ -53,12 +53,7 @@ bool TransferManagerOldDatabase::isReady()
 void TransferManagerOldDatabase::initConnections()
 {
     AnalyzerTransferManager::initConnections();
-    link(loaderWindow(), SIGNAL(sg_stopLoading()), this, SLOT(onCancel()));
-    if (m_pTransfer)
-        link(m_pTransfer, SIGNAL(sg_controllerCount(int)), loaderWindow(), SLOT(setControllerNumber(int)));
-    // The dialog is cleared on its own thread.
-    link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::QueuedConnection);
-    link(&m_storageThread, SIGNAL(finished()), loadInfoDialog(), SLOT(showInfo()));
+    connectFileImportDialogs();
 }
 
 bool TransferManagerOldDatabase::isUpdatable(const QString& path) const

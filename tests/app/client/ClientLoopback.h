@@ -6,8 +6,7 @@
 
 #include "client/CommClient.h"
 
-#include "ControllerCertificates.h"
-#include "SimulatedController.h"
+#include "LoopbackTls.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +24,7 @@ protected:
     static void SetUpTestSuite()
     {
         apptest::application();
-        if (certificates())
-            return;
-        folder().reset(new QTemporaryDir());
-        auto made = std::make_unique<ControllerCertificates>();
-        QString error;
-        if (made->make(folder()->path(), error))
-            certificates() = std::move(made);
-        else
-            ADD_FAILURE() << error.toStdString();
+        loopbacktls::certificates();
     }
 
     void SetUp() override
@@ -51,25 +42,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static ClientTlsSettings tlsSettings()
-    {
-        ClientTlsSettings settings;
-        settings.certificateFile = certificates()->clientCertificate;
-        settings.keyFile = certificates()->clientKey;
-        settings.passPhraseFile = certificates()->clientKeyPassPhraseFile;
-        settings.caCertificateFile = certificates()->caCertificate;
-        settings.peerName = QString::fromLatin1(ControllerCertificates::kPeerName);
-        return settings;
-    }
-
-    // A TLS controller with the good server certificate (or the foreign one).
+    static ClientTlsSettings tlsSettings() { return loopbacktls::tlsSettings(); }
     static void listenTls(SimulatedController& controller, bool foreign = false,
                           const QHostAddress& address = QHostAddress::LocalHost)
     {
-        const ControllerCertificates& c = *certificates();
-        ASSERT_TRUE(controller.listenTls(foreign ? c.foreignServerCertificate : c.serverCertificate,
-                                         foreign ? c.foreignServerKey : c.serverKey, c.caCertificate, address))
-            << controller.errorString().toStdString();
+        loopbacktls::listenTls(controller, foreign, address);
     }
 
     static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
@@ -82,16 +59,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return started.count() > 0; }));
     }
 
-    static std::unique_ptr<ControllerCertificates>& certificates()
-    {
-        static std::unique_ptr<ControllerCertificates> value;
-        return value;
-    }
-    static std::unique_ptr<QTemporaryDir>& folder()
-    {
-        static std::unique_ptr<QTemporaryDir> value;
-        return value;
-    }
+    static const ControllerCertificates* certificates() { return loopbacktls::certificates(); }
 
     std::unique_ptr<CommClient> client;
 };

@@ -4,6 +4,7 @@
 
 #include "LogCapture.h"
 
+#include <QFileInfo>
 #include <QSslSocket>
 
 #include <vector>
@@ -136,7 +137,7 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
         ClientTlsSettings settings = tlsSettings();
         settings.allowPlainFallback = row.allowPlain;
         if (row.missingClientKey)
-            settings.keyFile = folder()->path() + QStringLiteral("/absent.key");
+            settings.keyFile = QFileInfo(certificates()->clientKey).absolutePath() + QStringLiteral("/absent.key");
         client.setTlsSettings(settings);
         client.setDefaultPorts(tls.port(), plain.port());
         QSignalSpy started(&client, &CommClient::startSessionAck);

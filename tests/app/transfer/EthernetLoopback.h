@@ -25,8 +25,7 @@
 #include "toolconfig/TUMgrConfig.h"
 #include "toolparams/Kelvo3ParamForDll.h"
 
-#include "ControllerCertificates.h"
-#include "SimulatedController.h"
+#include "LoopbackTls.h"
 
 #include <QList>
 #include <QPair>
@@ -138,18 +137,7 @@ public:
 
 class EthernetLoopback : public DatasFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (certificates())
-            return;
-        folder().reset(new QTemporaryDir());
-        auto made = std::make_unique<ControllerCertificates>();
-        QString error;
-        if (made->make(folder()->path(), error))
-            certificates() = std::move(made);
-        else
-            ADD_FAILURE() << error.toStdString();
-    }
+    static void SetUpTestSuite() { loopbacktls::certificates(); }
 
     void SetUp() override
     {
@@ -167,24 +155,11 @@ protected:
         DatasFixture::TearDown();
     }
 
-    static ClientTlsSettings tlsSettings()
-    {
-        ClientTlsSettings settings;
-        settings.certificateFile = certificates()->clientCertificate;
-        settings.keyFile = certificates()->clientKey;
-        settings.passPhraseFile = certificates()->clientKeyPassPhraseFile;
-        settings.caCertificateFile = certificates()->caCertificate;
-        settings.peerName = QString::fromLatin1(ControllerCertificates::kPeerName);
-        return settings;
-    }
-
+    static ClientTlsSettings tlsSettings() { return loopbacktls::tlsSettings(); }
     // Listens with TLS, with the good server certificate or the foreign one.
     static void listenTls(SimulatedController& controller, bool foreign = false)
     {
-        const ControllerCertificates& c = *certificates();
-        ASSERT_TRUE(controller.listenTls(foreign ? c.foreignServerCertificate : c.serverCertificate,
-                                         foreign ? c.foreignServerKey : c.serverKey, c.caCertificate))
-            << controller.errorString().toStdString();
+        loopbacktls::listenTls(controller, foreign);
     }
 
     static QString addressOf(const SimulatedController& controller)
@@ -192,16 +167,7 @@ protected:
         return QStringLiteral("127.0.0.1:%1").arg(controller.port());
     }
 
-    static std::unique_ptr<ControllerCertificates>& certificates()
-    {
-        static std::unique_ptr<ControllerCertificates> value;
-        return value;
-    }
-    static std::unique_ptr<QTemporaryDir>& folder()
-    {
-        static std::unique_ptr<QTemporaryDir> value;
-        return value;
-    }
+    static const ControllerCertificates* certificates() { return loopbacktls::certificates(); }
 };
 
 } // namespace ethernettest

@@ -1,0 +1,60 @@
+// LoopbackTls: what the tests that talk to simulated controllers over loopback TLS share: the certificates,
+// made once per test program in a temporary folder, the analyzer's TLS settings for them, and a simulated
+// controller listening with the good server certificate or the foreign one.
+// Test thread only.
+#pragma once
+
+#include "client/ClientTlsSettings.h"
+
+#include "ControllerCertificates.h"
+#include "SimulatedController.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace loopbacktls {
+
+// The program's certificates, made on the first call; null (and a test failure) when openssl fails.
+inline const ControllerCertificates* certificates()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    static std::unique_ptr<ControllerCertificates> made;
+    if (!made && !folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        auto candidate = std::make_unique<ControllerCertificates>();
+        QString error;
+        if (candidate->make(folder->path(), error))
+            made = std::move(candidate);
+        else
+            ADD_FAILURE() << error.toStdString();
+    }
+    return made.get();
+}
+
+// The analyzer's TLS settings for the client certificate of the program's certificates.
+inline ClientTlsSettings tlsSettings()
+{
+    const ControllerCertificates& c = *certificates();
+    ClientTlsSettings settings;
+    settings.certificateFile = c.clientCertificate;
+    settings.keyFile = c.clientKey;
+    settings.passPhraseFile = c.clientKeyPassPhraseFile;
+    settings.caCertificateFile = c.caCertificate;
+    settings.peerName = QString::fromLatin1(ControllerCertificates::kPeerName);
+    return settings;
+}
+
+// A TLS controller with the good server certificate (or the foreign one).
+inline void listenTls(SimulatedController& controller, bool foreign = false,
+                      const QHostAddress& address = QHostAddress::LocalHost)
+{
+    const ControllerCertificates& c = *certificates();
+    ASSERT_TRUE(controller.listenTls(foreign ? c.foreignServerCertificate : c.serverCertificate,
+                                     foreign ? c.foreignServerKey : c.serverKey, c.caCertificate, address))
+        << controller.errorString().toStdString();
+}
+
+} // namespace loopbacktls

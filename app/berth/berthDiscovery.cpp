@@ -70,6 +70,7 @@ void berthDiscovery::scanComPort()
             removeBerth(port);
         }
     }
+    emit sg_scanTerminated();
 }
 
 void berthDiscovery::setBerth(const berthInfo& info)

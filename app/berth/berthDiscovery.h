@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE virtual bool connectBerth(const QString& port);
     // The open link of the port, or null.
     virtual BerthConnection* getConnection(const QString& port);
+    // True while a station's link is still connecting; the link probes each port to its end during the scan.
+    bool isConnectionInProgress() const { return false; }
 
 public slots:
     // Scans the serial ports again: new ports are probed and announced, ports that are gone or whose tool state
@@ -47,6 +49,8 @@ signals:
     void sg_addBerth(const berthInfo& berth);
     void sg_berthStatusChanged(const berthInfo& berth);
     void sg_deleteBerth(QString sPortName);
+    // A port scan ended.
+    void sg_scanTerminated();
 
 protected:
     // Reads the station on the port into info; false when no valid station answers there.

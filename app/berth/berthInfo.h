@@ -20,6 +20,8 @@ struct berthInfo {
     // The discovery's version check accepted the tool's software version.
     bool bVersionAccepted = false;
     bool bWirelessMode = false;
+    // The tool's family code as the station reports it (6 a battery tool on its station; 0 unknown).
+    int iToolFamily = 0;
 };
 
 Q_DECLARE_METATYPE(berthInfo)

@@ -96,6 +96,8 @@ public:
     QStringList getAssemblyLineList(const QString& factory);
     QStringList getStationList(const QString& factory, const QString& assemblyLine);
     HierarchyMap getHierarchyMap();
+    // The places where controllers can go: only assembly lines with a working area, and factories with such a line.
+    HierarchyMap getFactoryTree();
     bool hasWorkingAreas();
     int controllerCount();
     int getCurrentDbType();

@@ -183,6 +183,22 @@ Datas::HierarchyMap Datas::getHierarchyMap()
     return map;
 }
 
+Datas::HierarchyMap Datas::getFactoryTree()
+{
+    HierarchyMap tree;
+    for (const QString& factory : getFactoryList()) {
+        QMap<QString, QStringList> lines;
+        for (const QString& line : getAssemblyLineList(factory)) {
+            const QStringList areas = getStationList(factory, line);
+            if (!areas.isEmpty())
+                lines.insert(line, areas);
+        }
+        if (!lines.isEmpty())
+            tree.insert(factory, lines);
+    }
+    return tree;
+}
+
 bool Datas::hasWorkingAreas()
 {
     return selectCount("hasWorkingAreas", QStringLiteral("SELECT COUNT(*) FROM WorkingArea_table")) > 0;

@@ -1,7 +1,14 @@
 #include "shell/KelvoAnalyzerApp.h"
 
 #include "accesslevel/LocalAccessLevel.h"
+#include "berth/berthDiscovery.h"
+#include "controllerstree/ControllerInfoDialog.h"
 #include "database/Datas.h"
+#include "discovery/ConfWindow.h"
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/MetaTransferManager.h"
+#include "discovery/TransferDialogLink.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "shell/ApplicationPrompts.h"
@@ -10,12 +17,14 @@
 #include "shell/LogFiles.h"
 #include "shell/MainWindow.h"
 #include "shell/StartupDatabases.h"
+#include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QLockFile>
+#include <QRegExp>
 #include <QTimer>
 #include <QtDebug>
 
@@ -87,10 +96,18 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
     emit stopThread();
     delete m_pMainWindow;
     m_pMainWindow = nullptr;
+    delete m_pConfWindow;
+    m_pConfWindow = nullptr;
     m_pStartup.reset();
+    TransferDialogLink::uninstall();
+    LoadInfoDialog::deleteInstance();
     Datas::deleteInstance();
+    ControllerInfoDialog::deleteInstance();
     ConfDateTime::deleteInstance();
     Settings::deleteInstance();
+    MetaTransferManager::deleteInstance();
+    TransferManagerKelvo3DB::deleteInstance();
+    LoaderWindow::deleteInstance();
     if (m_pLocalAccessLevel) {
         LocalAccessLevel::deleteInstance();
         m_pLocalAccessLevel = nullptr;
@@ -164,12 +181,100 @@ bool KelvoAnalyzerApp::createSingletons()
     m_pStartup.reset(new StartupDatabases(m_status, m_pAsker));
     if (!m_pStartup->loadSettings())
         return false;
+    // The transfer managers made from here on report to the progress and information dialogs.
+    TransferDialogLink::install();
     if (!m_pStartup->loadResultsDB())
         return false;
+    ControllerInfoDialog::getInstance(nullptr);
     ConfDateTime::getInstance();
+    MetaTransferManager::getInstance()->initConnections();
+    qDebug() << "Create configuration window";
+    createConfigurationWindow();
     qDebug() << "Create main window";
     createMainWindow();
+    connectWindows(m_pMainWindow, m_pConfWindow, ControllerInfoDialog::getInstance());
     return true;
+}
+
+void KelvoAnalyzerApp::createConfigurationWindow()
+{
+    m_pBerthDiscovery = new berthDiscovery(this);
+    MetaTransferManager::getInstance()->setBerthDiscovery(m_pBerthDiscovery);
+    m_pConfWindow = new ConfWindow(m_pBerthDiscovery, nullptr);
+    connect(m_pConfWindow, &QDialog::rejected, this, &KelvoAnalyzerApp::onConfExit);
+    m_pPrompts->setConfigurationWindow(m_pConfWindow);
+}
+
+void KelvoAnalyzerApp::connectWindows(MainWindow* mainWindow, ConfWindow* confWindow, ControllerInfoDialog* infoDialog)
+{
+    connect(mainWindow, &MainWindow::changeConf, confWindow, &ConfWindow::newConfiguration);
+    connect(mainWindow, &MainWindow::loadKelvo3DB, confWindow, &ConfWindow::loadKelvo3DB);
+    connect(infoDialog, &ControllerInfoDialog::controllerIPChanged, mainWindow, &MainWindow::onUpdateControllerIP);
+}
+
+QMap<QString, QString> KelvoAnalyzerApp::parseOptions(const QStringList& strArgs)
+{
+    QMap<QString, QString> options;
+    QString option;
+    QString value;
+    for (const QString& item : strArgs) {
+        if (item.startsWith(QLatin1Char('-'))) {
+            if (!option.isEmpty())
+                options.insert(option, value);
+            option = item;
+            value.clear();
+        } else if (!option.isEmpty()) {
+            value += item;
+        }
+    }
+    if (!option.isEmpty())
+        options.insert(option, value);
+    return options;
+}
+
+QString KelvoAnalyzerApp::runArguments(const QStringList& strArgs, ConfWindow* confWindow)
+{
+    const QMap<QString, QString> options = parseOptions(strArgs);
+    const QString ip = QStringLiteral("-ip");
+    const QString nb = QStringLiteral("-nb");
+    const QString db = QStringLiteral("-db");
+    const QRegExp address(QStringLiteral(
+        "(([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.){3}([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])$"));
+    const QRegExp count(QStringLiteral("([1-9]+[0-9]*)$"));
+    for (auto it = options.constBegin(); it != options.constEnd(); ++it) {
+        if ((it.key() == ip && address.indexIn(it.value()) < 0) || (it.key() == nb && count.indexIn(it.value()) < 0))
+            return QStringLiteral("Bad arguments");
+    }
+    if (options.contains(nb)) {
+        if (!options.contains(ip))
+            return QStringLiteral("Too few arguments");
+        if (options.contains(db))
+            return QStringLiteral("Incompatible arguments");
+        if (confWindow) {
+            confWindow->setIPAddress(options.value(ip));
+            confWindow->setResultsNumber(options.value(nb).toInt());
+            confWindow->startManualConnection();
+        }
+    } else if (options.contains(ip)) {
+        if (options.contains(db))
+            return QStringLiteral("Too few arguments");
+        if (confWindow) {
+            confWindow->setIPAddress(options.value(ip));
+            confWindow->startManualConnection();
+        }
+    } else if (options.contains(db)) {
+        Datas::getInstance()->loadUserDataBaseInBackground(options.value(db));
+    }
+    return QString();
+}
+
+void KelvoAnalyzerApp::verifyArgs(QStringList strArgs)
+{
+    const QString error = runArguments(strArgs, m_pConfWindow);
+    if (!error.isEmpty())
+        onRecieveError(0, error);
+    if (m_pMainWindow)
+        m_pMainWindow->showMaximized();
 }
 
 void KelvoAnalyzerApp::createMainWindow()

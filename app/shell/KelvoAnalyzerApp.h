@@ -11,10 +11,15 @@
 #include "shell/StartupStatus.h"
 
 #include <QApplication>
+#include <QMap>
+#include <QStringList>
 
 #include <memory>
 
 class ApplicationPrompts;
+class berthDiscovery;
+class ConfWindow;
+class ControllerInfoDialog;
 class LocalAccessLevel;
 class MainWindow;
 class QLockFile;
@@ -52,6 +57,17 @@ public:
     // The style sheet text of the file: its bytes up to the first zero byte, as Latin-1; false when the file
     // cannot be read.
     static bool readStyleSheet(const QString& path, QString& text);
+    ConfWindow* getConfWindow() const { return m_pConfWindow; }
+    // The command line as a map option -> value: an item beginning with "-" starts an option, other items are
+    // appended to the current option's value, items before the first option are dropped; the last of a repeated
+    // option wins.
+    static QMap<QString, QString> parseOptions(const QStringList& strArgs);
+    // Checks the options "-ip", "-nb" and "-db" and does what they ask through the window (a transfer of the
+    // typed address) or the results database (a file loaded in the background); the error text, empty when none.
+    static QString runArguments(const QStringList& strArgs, ConfWindow* confWindow);
+    // The connections between the windows: the main window's requests open the configuration window, the
+    // information dialog's address change reaches the main window.
+    static void connectWindows(MainWindow* mainWindow, ConfWindow* confWindow, ControllerInfoDialog* infoDialog);
 
 signals:
     void sg_ControllerUpdateAnswer(bool bAccept);
@@ -60,6 +76,8 @@ signals:
     void sg_doArchiveAnswer(bool bDoArchive);
 
 public slots:
+    // The command line of a transfer (see runArguments); an error is logged; the main window is shown.
+    void verifyArgs(QStringList strArgs);
     // The questions and the archive run, answered by the prompts (their answers come out as this object's signals).
     void onConfExit();
     void onDoArchiveRequest();
@@ -71,6 +89,7 @@ public slots:
 private:
     bool createSingletons();
     void createMainWindow();
+    void createConfigurationWindow();
     void applyStyleSheet();
 
     StartupStatus m_status;
@@ -79,6 +98,8 @@ private:
     std::unique_ptr<QLockFile> m_pInstanceLock;
     std::unique_ptr<StartupDatabases> m_pStartup;
     MainWindow* m_pMainWindow = nullptr;
+    ConfWindow* m_pConfWindow = nullptr;
+    berthDiscovery* m_pBerthDiscovery = nullptr;
     LocalAccessLevel* m_pLocalAccessLevel = nullptr;
     std::unique_ptr<ApplicationPrompts> m_pPrompts;
 };

@@ -1,0 +1,446 @@
+#include "discovery/ConfWindow.h"
+
+#include "berth/berthDiscovery.h"
+#include "discovery/ConfWindowForm.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/MetaTransferManager.h"
+#include "discovery/TamselControllerScanWidget.h"
+#include "settings/Settings.h"
+#include "storage/StorageObject.h"
+#include "transfer/TransferManagerKelvo3DB.h"
+#include "utils/IPAddressUtils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+const char* const kUnit = "ConfWindow";
+// Shown when the stored address does not parse.
+const char* const kDefaultAddress = "192.168.5.212";
+// How long the docking-station page waits for a ready station at most.
+const int kGifTimeoutMs = 7000;
+
+void storeNumberToRetrieve(int value)
+{
+    if (Settings* settings = Settings::existingInstance())
+        settings->changeNumberToRetrieve(static_cast<uint>(value));
+}
+
+void storeLastIp(const QString& address)
+{
+    if (Settings* settings = Settings::existingInstance())
+        settings->changeLastIp(address);
+}
+} // namespace
+
+ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
+    : QDialog(parent), m_pBerthDiscovery(discovery), m_pForm(new ConfWindowForm)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    m_pForm->setupUi(this);
+    setObjectName(QStringLiteral("ConfigurationWindow"));
+    setModal(true);
+    loadEthernetSettings();
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+    for (QSpinBox* box : findChildren<QSpinBox*>())
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pForm->lblWarning->hide();
+    if (discovery) {
+        connect(discovery, &berthDiscovery::sg_berthStatusChanged, this, &ConfWindow::onAddBerth);
+        connect(discovery, &berthDiscovery::sg_addBerth, this, &ConfWindow::onAddBerth);
+        connect(discovery, &berthDiscovery::sg_scanTerminated, this, &ConfWindow::onCOMPortScanTerminated);
+    }
+    connectForm();
+    m_pForm->wdgTamselControllerScan->setBerthDiscovery(discovery);
+    m_pForm->progressBar->hide();
+    m_pMovie = new QMovie(QStringLiteral(":/img/icones/gif_wait_red.gif"), QByteArray(), this);
+    m_pForm->lblGif->setMovie(m_pMovie);
+    m_pForm->lblGif->hide();
+}
+
+ConfWindow::~ConfWindow() = default;
+
+void ConfWindow::connectForm()
+{
+    ConfWindowForm* f = m_pForm.get();
+    connect(f->cbxCOMPort, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ConfWindow::onCOMSelection);
+    connect(f->cBoFactory, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onSelectFactory(m_pForm->cBoFactory->itemText(index)); });
+    connect(f->cBoAssemblyLine, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onSelectAssemblyLine(m_pForm->cBoAssemblyLine->itemText(index)); });
+    connect(f->pBtnFromIPSelect, &QPushButton::clicked, this, &ConfWindow::onSetManual);
+    connect(f->pBtnFromCOMSelect, &QPushButton::clicked, this, &ConfWindow::onSetTamselManual);
+    for (QPushButton* cancel : {f->pBtnCancel, f->pBtnCancelManual, f->pBtnCancelTamselManual, f->pBtnCancelDB})
+        connect(cancel, &QPushButton::clicked, this, &ConfWindow::onCancel);
+    connect(f->pBtnConnect, &QPushButton::clicked, this, &ConfWindow::onStartConnection);
+    connect(f->pBtnBrowseDirectoryDB, &QPushButton::clicked, this, &ConfWindow::onLoadKelvo3Directory);
+    connect(f->lEdtDirectoryDB, &QLineEdit::editingFinished, this, &ConfWindow::onEditKelvo3ZipFile);
+    connect(f->pBtnOK, &QPushButton::clicked, this, &ConfWindow::onLoadKelvo3);
+    connect(f->wdgTamselControllerScan, &TamselControllerScanWidget::sg_ControllerSelectedCountChange, this,
+            &ConfWindow::onControllerSelectedTamselCountChange);
+    connect(f->wdgTamselControllerScan, &TamselControllerScanWidget::sg_scanTerminated, this,
+            &ConfWindow::onScanTamselTerminated);
+    connect(f->pBtnStartScan, &QPushButton::clicked, this, &ConfWindow::startScan);
+    connect(f->spBxNumberToLoad, QOverload<int>::of(&QSpinBox::valueChanged), this, &ConfWindow::onChangeResultsNumber);
+    connect(f->pBtnSelectAll, &QPushButton::clicked, f->wdgTamselControllerScan, &TamselControllerScanWidget::selectAll);
+    connect(f->pBtnDeSelectAll, &QPushButton::clicked, f->wdgTamselControllerScan,
+            &TamselControllerScanWidget::unSelectAll);
+    connect(f->chBxForceLoading, &QCheckBox::clicked, f->pBtnOK, &QPushButton::setEnabled);
+}
+
+void ConfWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_pForm->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
+void ConfWindow::loadEthernetSettings()
+{
+    Settings* settings = Settings::existingInstance();
+    setIPAddress(settings ? settings->getLastIp() : QString());
+    if (settings)
+        m_pForm->spBxNumberToLoad->setValue(static_cast<int>(settings->getNumberToRetrieve()));
+}
+
+void ConfWindow::setResultsNumber(int iNumber)
+{
+    m_pForm->spBxNumberToLoad->setValue(iNumber);
+    storeNumberToRetrieve(iNumber);
+}
+
+void ConfWindow::onChangeResultsNumber(int iValue)
+{
+    storeNumberToRetrieve(iValue);
+}
+
+// Locations.
+
+void ConfWindow::fillLocations()
+{
+    m_locationTree.clear();
+    m_pForm->cBoFactory->clear();
+    m_pForm->cBoAssemblyLine->clear();
+    m_pForm->cBoStation->clear();
+    m_locationTree = Datas::getInstance()->getFactoryTree();
+    const QIcon icon(QStringLiteral(":/img/icones/assemblyline.png"));
+    for (auto it = m_locationTree.constBegin(); it != m_locationTree.constEnd(); ++it)
+        m_pForm->cBoFactory->addItem(icon, it.key());
+    m_pForm->cBoFactory->setCurrentIndex(0);
+}
+
+void ConfWindow::onSelectFactory(const QString& factory)
+{
+    if (m_bFilling)
+        return;
+    m_bFilling = true;
+    m_pForm->cBoAssemblyLine->clear();
+    const QIcon icon(QStringLiteral(":/img/icones/assembly32.png"));
+    const QMap<QString, QStringList> lines = m_locationTree.value(factory);
+    for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
+        m_pForm->cBoAssemblyLine->addItem(icon, it.key());
+    m_bFilling = false;
+    if (m_pForm->cBoAssemblyLine->count() > 0) {
+        m_pForm->cBoAssemblyLine->setCurrentIndex(0);
+        onSelectAssemblyLine(m_pForm->cBoAssemblyLine->itemText(0));
+    }
+}
+
+void ConfWindow::onSelectAssemblyLine(const QString& assemblyLine)
+{
+    if (m_bFilling)
+        return;
+    m_bFilling = true;
+    m_pForm->cBoStation->clear();
+    const QString factory = m_pForm->cBoFactory->currentText();
+    const QIcon icon(QStringLiteral(":/img/icones/workingarea32.png"));
+    for (const QString& area : m_locationTree.value(factory).value(assemblyLine))
+        m_pForm->cBoStation->addItem(icon, area);
+    m_bFilling = false;
+    m_pForm->cBoStation->setCurrentIndex(0);
+}
+
+void ConfWindow::selectControllerPath(const QStringList& sPath)
+{
+    QComboBox* const boxes[] = {m_pForm->cBoFactory, m_pForm->cBoAssemblyLine, m_pForm->cBoStation};
+    for (int i = 0; i < 3 && i < sPath.size(); ++i) {
+        const int index = boxes[i]->findText(sPath.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            boxes[i]->setCurrentIndex(index);
+    }
+    if (sPath.size() < 4)
+        return;
+    m_pForm->lblResultsDBNotFound->hide();
+    m_pForm->lblParamsDBNotFound->hide();
+    m_pForm->lblNoControllerInfo->hide();
+    m_pForm->lblControllerInfoNotMatch->hide();
+    m_pForm->lEdtDirectoryDB->setText(sPath.at(3));
+    onEditKelvo3ZipFile();
+}
+
+QStringList ConfWindow::currentLocation() const
+{
+    return {m_pForm->cBoFactory->currentText(), m_pForm->cBoAssemblyLine->currentText(),
+            m_pForm->cBoStation->currentText()};
+}
+
+// Pages.
+
+void ConfWindow::newConfiguration(int confPage, QStringList sPath)
+{
+    LoaderWindow::getInstance()->setStopButtonVisible(true);
+    loadEthernetSettings();
+    m_pForm->stkWdgMain->setCurrentIndex(0);
+    switch (confPage) {
+    case 1:
+        setWindowTitle(tr("DCT_MOT_ADD_SYSTEM"));
+        break;
+    case 2:
+        setWindowTitle(tr("DCT_MOT_ADD_TAMSEL"));
+        m_pForm->cbxCOMPort->clear();
+        m_pForm->pBtnFromCOMSelect->setEnabled(false);
+        break;
+    case 0:
+        setWindowTitle(tr("DCT_MOT_SCAN_FOR_SYSTEMS"));
+        break;
+    default:
+        break;
+    }
+    m_pForm->stkWdgInterface->setCurrentIndex(confPage);
+    fillLocations();
+    MetaTransferManager::getInstance()->clearAllController();
+    m_pForm->lblSelectNumber->setText(QString::number(getSelectedCount()));
+    m_pForm->pBtnFromIPSelect->setChecked(false);
+    m_pForm->pBtnConnect->setEnabled(false);
+    selectControllerPath(sPath);
+    m_pForm->cBoAssemblyLine->setFocus(Qt::OtherFocusReason);
+    m_pForm->lblControllerNoIP->hide();
+    show();
+    if (confPage == 0) {
+        startGIFAnimation();
+        startScan();
+    } else if (confPage == 2 && m_pBerthDiscovery) {
+        startGIFAnimation();
+        QTimer::singleShot(kGifTimeoutMs, this, &ConfWindow::stopGIFAnimation);
+        m_pBerthDiscovery->scanComPort();
+    }
+}
+
+void ConfWindow::startGIFAnimation()
+{
+    APP_DEBUG(kUnit, QStringLiteral("start"));
+    m_pForm->lblGif->show();
+    m_pMovie->start();
+}
+
+void ConfWindow::stopGIFAnimation()
+{
+    APP_DEBUG(kUnit, QStringLiteral("stop"));
+    m_pForm->lblGif->hide();
+    m_pMovie->stop();
+}
+
+// Scan page.
+
+void ConfWindow::startScan()
+{
+    m_bScanNetworkFinished = false;
+    m_bScanTamselFinished = false;
+    APP_DEBUG(kUnit, QStringLiteral("scan"));
+    m_pForm->pBtnDeSelectAll->setEnabled(false);
+    m_pForm->lblWarning->hide();
+    m_iSelectedNetCount = 0;
+    m_iSelectedTamselCount = 0;
+    m_pForm->lblSelectNumber->setText(QStringLiteral("0"));
+    m_pForm->pBtnConnect->setEnabled(false);
+    MetaTransferManager::getInstance()->clearAllController();
+    m_pForm->progressBar->show();
+    m_pForm->lblStatus->setText(tr("DCT_MOT_PLEASE_WAIT"));
+    m_pForm->pBtnStartScan->setEnabled(false);
+    m_pForm->pBtnDeSelectAll->setEnabled(false);
+    m_pForm->pBtnSelectAll->setEnabled(false);
+    // No network list here: its scan ends at once with nothing found.
+    onScanNetworkTerminated();
+    m_pForm->wdgTamselControllerScan->startScan();
+}
+
+void ConfWindow::onScanNetworkTerminated()
+{
+    m_bScanNetworkFinished = true;
+    if (m_bScanTamselFinished)
+        showScanResult();
+}
+
+void ConfWindow::onScanTamselTerminated()
+{
+    m_bScanTamselFinished = true;
+    if (m_bScanNetworkFinished)
+        showScanResult();
+}
+
+void ConfWindow::showScanResult()
+{
+    TamselControllerScanWidget* stations = m_pForm->wdgTamselControllerScan;
+    const int found = stations->getAvailableCount();
+    m_pForm->lblStatus->setText(found > 0 ? tr("DCT_MOT_NUMBER_OF_RECEIVED_RESPONSES") + QStringLiteral(" : ")
+                                                + QString::number(found)
+                                          : tr("DCT_MOT_NO_RESULT"));
+    m_pForm->pBtnDeSelectAll->setEnabled(false);
+    m_pForm->progressBar->hide();
+    m_pForm->pBtnCancel->setFocus(Qt::OtherFocusReason);
+    m_pForm->pBtnStartScan->setEnabled(true);
+    m_pForm->pBtnSelectAll->setEnabled(found > 0);
+}
+
+void ConfWindow::onControllerSelectedNetCountChange(int iNbSelectedController)
+{
+    m_iSelectedNetCount = iNbSelectedController;
+    updateSelectedCount();
+}
+
+void ConfWindow::onControllerSelectedTamselCountChange(int iNbSelectedController)
+{
+    m_iSelectedTamselCount = iNbSelectedController;
+    updateSelectedCount();
+}
+
+void ConfWindow::updateSelectedCount()
+{
+    const int total = getSelectedCount();
+    m_pForm->lblSelectNumber->setText(QString::number(total));
+    m_pForm->pBtnConnect->setEnabled(total > 0);
+    m_pForm->pBtnDeSelectAll->setEnabled(total > 0);
+}
+
+// Typed address.
+
+void ConfWindow::setIPAddress(QString sIp)
+{
+    IPAddressUtils address;
+    address.fromString(sIp, IPAddressUtils::ALL_PORTS);
+    m_pForm->lEdIPAddress->setValidator(new QRegExpValidator(
+        QRegExp(ipRegExpPattern(IPAddressUtils::ALL_PORTS), Qt::CaseSensitive), m_pForm->lEdIPAddress));
+    m_pForm->lEdIPAddress->setText(address.toString(true, QString::fromLatin1(kDefaultAddress)));
+}
+
+QString ConfWindow::getIPAddress()
+{
+    IPAddressUtils address;
+    address.fromString(m_pForm->lEdIPAddress->text(), IPAddressUtils::ALL_PORTS);
+    return address.toString(true, QString());
+}
+
+void ConfWindow::onSetManual(bool bCheck)
+{
+    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    manager->clearAllController();
+    ControllerInfo record;
+    record.m_bWorkgroup = false;
+    record.m_retrieveConfiguration.bUpdate = false;
+    record.m_retrieveConfiguration.iMaxCount = -1;
+    record.m_retrieveConfiguration.iSource = STORAGE_SOURCE_ETHERNET;
+    record.m_address = getIPAddress();
+    record.setMacAddress(QString());
+    record.m_serialNumber.clear();
+    if (bCheck)
+        manager->addController(record);
+    else
+        manager->removeController(record);
+    storeLastIp(record.m_address);
+    storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
+    hide();
+    APP_DEBUG(kUnit, QStringLiteral("Connect to ") + record.m_address);
+    onStartConnection();
+}
+
+void ConfWindow::startManualConnection()
+{
+    onSetManual(true);
+}
+
+// Docking-station port.
+
+void ConfWindow::onCOMSelection(int iIndex)
+{
+    if (m_pForm->cbxCOMPort->itemData(iIndex, Qt::UserRole).toBool())
+        m_pForm->pBtnFromCOMSelect->setEnabled(true);
+}
+
+void ConfWindow::onCOMPortScanTerminated()
+{
+    APP_DEBUG(kUnit, QStringLiteral("ConfWindow::onCOMPortScanTerminated()"));
+}
+
+void ConfWindow::onAddBerth(const berthInfo& p_berth)
+{
+    APP_DEBUG(kUnit, p_berth.sPortName + QLatin1Char(' ') + p_berth.sSystemName);
+    QComboBox* ports = m_pForm->cbxCOMPort;
+    const int index = ports->findText(p_berth.sPortName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool ready = p_berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED;
+    if (index < 0) {
+        if (p_berth.iToolFamily == 6 || (p_berth.iToolFamily == 4 && p_berth.bWirelessMode)) {
+            ports->addItem(p_berth.sPortName, ready);
+            m_pForm->pBtnFromCOMSelect->setEnabled(ready);
+        }
+    } else if (p_berth.iToolFamily == 6) {
+        ports->setItemData(index, ready, Qt::UserRole);
+        if (index == ports->currentIndex())
+            m_pForm->pBtnFromCOMSelect->setEnabled(ready);
+    }
+    if (ready && !(m_pBerthDiscovery && m_pBerthDiscovery->isConnectionInProgress()))
+        stopGIFAnimation();
+}
+
+void ConfWindow::onSetTamselManual()
+{
+    const QString port = m_pForm->cbxCOMPort->currentText();
+    if (port.isEmpty())
+        return;
+    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    manager->clearAllController();
+    ControllerInfo record;
+    record.m_retrieveConfiguration.bUpdate = false;
+    m_pForm->wdgTamselControllerScan->getControllersInfo(port, record);
+    record.m_bWorkgroup = false;
+    record.m_retrieveConfiguration.iMaxCount = -1;
+    manager->addController(record);
+    storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
+    hide();
+    APP_DEBUG(kUnit, QStringLiteral("Connect to ") + record.m_address);
+    onStartConnection();
+}
+
+// Start and cancel.
+
+void ConfWindow::onStartConnection()
+{
+    storeLastIp(getIPAddress());
+    storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
+    m_pForm->pBtnFromIPSelect->setChecked(false);
+    m_pForm->lblSelectNumber->setText(QStringLiteral("0"));
+    hide();
+    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    manager->setControllerLocation(currentLocation());
+    manager->start();
+}
+
+void ConfWindow::onCancel()
+{
+    TransferManagerKelvo3DB::getInstance()->releaseDatabases();
+    APP_DEBUG(kUnit, QStringLiteral("cancel"));
+    emit rejected();
+}

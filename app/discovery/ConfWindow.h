@@ -1,0 +1,94 @@
+// ConfWindow: the configuration window from which a transfer is started. Its sources are the docking stations
+// found on the serial ports, one controller typed in by its address, one docking station picked by its port and a
+// controller database export; each chosen controller becomes a ControllerInfo record handed, with the place chosen
+// in the location boxes, to the meta transfer manager, which it then starts. One window lives for the program's
+// run, hidden between requests.
+// GUI thread only.
+#pragma once
+
+#include "utils/AppLog.h"
+
+#include "berth/berthInfo.h"
+#include "database/Datas.h"
+#include "transfer/ControllerInfo.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+class berthDiscovery;
+class ConfWindowForm;
+class QMovie;
+
+class ConfWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // The discovery may be null: nothing of the docking-station discovery is connected then.
+    ConfWindow(berthDiscovery* discovery, QWidget* parent);
+    ~ConfWindow() override;
+
+    ConfWindowForm* form() const { return m_pForm.get(); }
+    // The address field takes the settings' last address, the number of results the settings' number.
+    void loadEthernetSettings();
+    // Sets the number of results to retrieve, here and in the settings.
+    void setResultsNumber(int iNumber);
+    // The command line's connection after "-ip": the typed address is transferred at once.
+    void startManualConnection();
+    // Selects the place (factory, assembly line, working area); a fourth entry is a zip file to check.
+    void selectControllerPath(const QStringList& sPath);
+    void updateSelectedCount();
+    void showScanResult();
+    int getSelectedCount() const { return m_iSelectedNetCount + m_iSelectedTamselCount; }
+    // The record of the loaded controller database export.
+    const ControllerInfo& importRecord() const { return m_importRecord; }
+
+public slots:
+    void onCOMSelection(int iIndex);
+    void onCOMPortScanTerminated();
+    void onAddBerth(const berthInfo& p_berth);
+    void onSelectFactory(const QString& factory);
+    void onSelectAssemblyLine(const QString& assemblyLine);
+    void onSetManual(bool bCheck);
+    void onSetTamselManual();
+    void onCancel();
+    void onStartConnection();
+    void onLoadKelvo3Directory();
+    void onEditKelvo3ZipFile();
+    void onLoadKelvo3();
+    void onControllerSelectedNetCountChange(int iNbSelectedController);
+    void onControllerSelectedTamselCountChange(int iNbSelectedController);
+    void newConfiguration(int confPage, QStringList sPath);
+    void startGIFAnimation();
+    void stopGIFAnimation();
+    void loadKelvo3DB(QStringList sPath);
+    void startScan();
+    void onChangeResultsNumber(int iValue);
+    void setIPAddress(QString sIp);
+    QString getIPAddress();
+    void onScanNetworkTerminated();
+    void onScanTamselTerminated();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void connectForm();
+    // Reads the places again and fills the location boxes from them.
+    void fillLocations();
+    QStringList currentLocation() const;
+    // Hides the verdicts of a zip file check.
+    void hideDatabaseVerdicts();
+
+    berthDiscovery* m_pBerthDiscovery;
+    std::unique_ptr<ConfWindowForm> m_pForm;
+    bool m_bFilling = false;
+    ControllerInfo m_importRecord;
+    Datas::HierarchyMap m_locationTree;
+    int m_iSelectedNetCount = 0;
+    int m_iSelectedTamselCount = 0;
+    bool m_bScanNetworkFinished = false;
+    bool m_bScanTamselFinished = false;
+    QMovie* m_pMovie = nullptr;
+};

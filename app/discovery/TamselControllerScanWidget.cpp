@@ -1,0 +1,261 @@
+#include "discovery/TamselControllerScanWidget.h"
+
+#include "berth/berthDiscovery.h"
+#include "database/Datas.h"
+#include "discovery/MetaTransferManager.h"
+#include "storage/StorageObject.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace {
+const char* const kUnit = "TamselControllerScanWidget";
+// The family code of a battery tool on its docking station.
+const int kStationFamily = 6;
+} // namespace
+
+TamselControllerScanWidget::TamselControllerScanWidget(QWidget* parent)
+    : QWidget(parent), m_pTable(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("TamselControllerScanWidget"));
+    resize(778, 320);
+    setWindowTitle(tr("Form"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTable->setObjectName(QStringLiteral("tbWResult"));
+    m_pTable->setColumnCount(3);
+    const char* const headers[] = {"DCT_MOT_SYSTEM_NAME", "DCT_MOT_COM_PORT", "DCT_MOT_ACTION"};
+    for (int c = 0; c < 3; ++c) {
+        auto* item = new QTableWidgetItem(tr(headers[c]));
+        QFont font = item->font();
+        font.setWeight(75);
+        item->setFont(font);
+        m_pTable->setHorizontalHeaderItem(c, item);
+    }
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_pTable->setSortingEnabled(true);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->verticalHeader()->setVisible(false);
+    m_pTable->verticalHeader()->setStretchLastSection(false);
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->setProperty("tWdgType", QStringLiteral("blackHeader"));
+    layout->addWidget(m_pTable);
+}
+
+TamselControllerScanWidget::~TamselControllerScanWidget() = default;
+
+void TamselControllerScanWidget::setBerthDiscovery(berthDiscovery* discovery)
+{
+    m_pBerthDiscovery = discovery;
+    if (!discovery)
+        return;
+    connect(discovery, &berthDiscovery::sg_addBerth, this, &TamselControllerScanWidget::onAddBerth);
+    connect(discovery, &berthDiscovery::sg_berthStatusChanged, this, &TamselControllerScanWidget::onAddBerth);
+    connect(discovery, &berthDiscovery::sg_scanTerminated, this, &TamselControllerScanWidget::sg_scanTerminated);
+    connect(discovery, &berthDiscovery::sg_berthStatusChanged, this,
+            &TamselControllerScanWidget::onBerthStatusChanged);
+}
+
+void TamselControllerScanWidget::startScan()
+{
+    m_selectedPorts.clear();
+    // The results database keeps the query and deletes it when it disconnects.
+    m_pExistanceQuery = Datas::getInstance()->createQuery(true);
+    if (!m_pExistanceQuery)
+        APP_CRITICAL(kUnit, QStringLiteral("ExistanceQuery is null."));
+    else
+        m_pExistanceQuery->prepare(
+            QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=''"));
+    m_pTable->clearContents();
+    m_pTable->setRowCount(0);
+    if (m_pBerthDiscovery)
+        m_pBerthDiscovery->scanComPort();
+    emit sg_ControllerSelectedCountChange(0);
+}
+
+void TamselControllerScanWidget::onAddBerth(const berthInfo& p_berthInfo)
+{
+    if (p_berthInfo.iDeviceState != berthInfo::DEVICE_STATE_TOOL_CONNECTED || p_berthInfo.iToolFamily != kStationFamily)
+        return;
+    // Rows are placed by number: sorting would move them under the new items.
+    m_pTable->setSortingEnabled(false);
+    const int row = m_pTable->rowCount();
+    m_pTable->setRowCount(row + 1);
+    m_pTable->setItem(row, 1, new QTableWidgetItem(p_berthInfo.sPortName));
+    m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.sSystemName));
+    addActionButton(p_berthInfo);
+    m_pTable->setSortingEnabled(true);
+}
+
+void TamselControllerScanWidget::addActionButton(const berthInfo& info)
+{
+    if (!m_pBerthDiscovery || !m_pExistanceQuery)
+        return;
+    const int row = m_pTable->rowCount() - 1;
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::number(row));
+    button->setCheckable(true);
+    button->setChecked(false);
+    button->setIconSize(QSize(20, 20));
+    button->setProperty("pBtnType", QStringLiteral("ScanAddButton"));
+    showAction(button, info, row);
+    // The row of the button when it is toggled: sorting may have moved it since.
+    connect(button, &QPushButton::toggled, this, [this, button](bool) {
+        for (int r = 0; r < m_pTable->rowCount(); ++r)
+            if (m_pTable->cellWidget(r, 2) == button)
+                onControllersSelected(r);
+    });
+    m_pTable->setCellWidget(row, 2, button);
+}
+
+void TamselControllerScanWidget::showAction(QPushButton* button, const berthInfo& info, int row)
+{
+    int controllerId = -1;
+    const bool known = findControllerId(info.sSerialNumber, controllerId);
+    button->setText(known ? tr("DCT_MOT_UPDATE") : tr("DCT_MOT_ADD"));
+    button->setIcon(QIcon(known ? QStringLiteral(":/img/icones/update.png") : QStringLiteral(":/img/icones/add.png")));
+    button->setEnabled(info.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED);
+    if (QTableWidgetItem* item = m_pTable->item(row, 0))
+        item->setData(Qt::UserRole, controllerId);
+}
+
+bool TamselControllerScanWidget::findControllerId(const QString& serial, int& controllerId)
+{
+    controllerId = -1;
+    if (!m_pExistanceQuery)
+        return false;
+    m_pExistanceQuery->bindValue(QStringLiteral(":cSerial"), serial);
+    bool found = false;
+    if (m_pExistanceQuery->exec() && m_pExistanceQuery->next()) {
+        controllerId = m_pExistanceQuery->value(0).toInt();
+        found = true;
+    }
+    m_pExistanceQuery->finish();
+    return found;
+}
+
+void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthInfo)
+{
+    const QList<QTableWidgetItem*> items = m_pTable->findItems(p_berthInfo.sPortName, Qt::MatchExactly);
+    if (items.isEmpty() || items.first()->row() < 0)
+        return;
+    const int row = items.first()->row();
+    m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.sSystemName));
+    auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(row, 2));
+    if (!button) {
+        APP_CRITICAL(kUnit, QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.sPortName);
+        return;
+    }
+    showAction(button, p_berthInfo, row);
+}
+
+void TamselControllerScanWidget::onControllersSelected(int row)
+{
+    if (row >= m_pTable->rowCount()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Index is not available."));
+        return;
+    }
+    QTableWidgetItem* nameItem = m_pTable->item(row, 0);
+    const int controllerId = nameItem ? nameItem->data(Qt::UserRole).toInt() : -1;
+    QTableWidgetItem* portItem = m_pTable->item(row, 1);
+    if (!portItem) {
+        APP_CRITICAL(kUnit, QStringLiteral("Item is null."));
+        return;
+    }
+    const QString port = portItem->text();
+    if (!m_selectedPorts.contains(port)) {
+        m_selectedPorts.insert(port);
+        changeControllerSelection(port, true, controllerId);
+    } else {
+        m_selectedPorts.remove(port);
+        changeControllerSelection(port, false, controllerId);
+    }
+    emit sg_ControllerSelectedCountChange(m_selectedPorts.size());
+}
+
+void TamselControllerScanWidget::changeControllerSelection(const QString& port, bool selected, const int& controllerId)
+{
+    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    ControllerInfo record;
+    getControllersInfo(port, record);
+    if (selected) {
+        if (manager->containsController(record)) {
+            APP_CRITICAL(kUnit, QStringLiteral("The controller is already in selected list."));
+            return;
+        }
+        if (controllerId != -1) {
+            record.m_retrieveConfiguration.bUpdate = true;
+            record.m_iId = controllerId;
+            Datas::getInstance()->getLastControllerResults(controllerId, record.m_retrieveConfiguration.lastResults);
+        }
+        record.m_retrieveConfiguration.iMaxCount = -1;
+        manager->addController(record);
+    } else if (manager->containsController(record)) {
+        manager->removeController(record);
+    } else {
+        APP_CRITICAL(kUnit, QStringLiteral("The controller is not in selected list."));
+    }
+}
+
+void TamselControllerScanWidget::getControllersInfo(const QString& port, ControllerInfo& record)
+{
+    if (!m_pBerthDiscovery) {
+        APP_CRITICAL(kUnit, QStringLiteral("m_pBerthDiscovery is null."));
+        return;
+    }
+    berthInfo info;
+    if (!m_pBerthDiscovery->getBerthInfo(port, info)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't retreive berthInfo for port : ") + port);
+        return;
+    }
+    record.m_bWorkgroup = false;
+    record.m_iType = info.bWirelessMode ? 51 : 50;
+    record.m_address = port;
+    record.setMacAddress(QString());
+    record.m_controllerName = info.sSystemName;
+    record.m_serialNumber = info.sSerialNumber;
+    record.m_retrieveConfiguration.bUpdate = false;
+    record.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
+}
+
+void TamselControllerScanWidget::selectAll()
+{
+    for (int row = 0; row < m_pTable->rowCount(); ++row)
+        if (auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(row, 2)))
+            if (button->isEnabled())
+                button->setChecked(true);
+}
+
+void TamselControllerScanWidget::unSelectAll()
+{
+    for (int row = 0; row < m_pTable->rowCount(); ++row)
+        if (auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(row, 2)))
+            button->setChecked(false);
+}
+
+void TamselControllerScanWidget::setColumnWidths(QHeaderView* header)
+{
+    QHeaderView* own = m_pTable->horizontalHeader();
+    if (!header || !own)
+        return;
+    const int count = qMin(header->count(), own->count());
+    for (int i = 0; i < count; ++i)
+        own->resizeSection(i, header->sectionSize(i));
+}
+
+int TamselControllerScanWidget::getAvailableCount() const
+{
+    int count = 0;
+    for (int row = 0; row < m_pTable->rowCount(); ++row)
+        if (auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(row, 2)))
+            if (button->isEnabled())
+                ++count;
+    return count;
+}

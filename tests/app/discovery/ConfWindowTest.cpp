@@ -1,0 +1,314 @@
+// The configuration window over a results database of a temporary data folder: the places offered and selected,
+// the pages and their titles, the typed address and its validator, the docking-station port list, the scan page
+// over the docking-station list, and the records that list hands to the transfer manager.
+#include "DatasFixture.h"
+
+#include "berth/berthDiscovery.h"
+#include "discovery/ConfWindow.h"
+#include "discovery/ConfWindowForm.h"
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/MetaTransferManager.h"
+#include "discovery/TamselControllerScanWidget.h"
+#include "settings/Settings.h"
+#include "transfer/Transfer.h"
+#include "transfer/TransferManagerKelvo3DB.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QValidator>
+
+namespace {
+
+berthInfo station(const QString& port, const QString& serial, int family, int state = 1, bool wireless = false)
+{
+    berthInfo info;
+    info.sPortName = port;
+    info.sSystemName = QStringLiteral("Station ") + serial;
+    info.sSerialNumber = serial;
+    info.iToolFamily = family;
+    info.iDeviceState = state;
+    info.bWirelessMode = wireless;
+    return info;
+}
+
+// A discovery that knows the stations a test gives it and announces them at each scan.
+class ListedDiscovery : public berthDiscovery {
+public:
+    bool getBerthInfo(const QString& port, berthInfo& info) const override
+    {
+        if (!stations.contains(port))
+            return false;
+        info = stations.value(port);
+        return true;
+    }
+    void scanComPort() override
+    {
+        ++scans;
+        for (const berthInfo& info : stations)
+            emit sg_addBerth(info);
+        emit sg_scanTerminated();
+    }
+    QMap<QString, berthInfo> stations;
+    int scans = 0;
+};
+
+class ConfWindowTest : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        loaded();
+        Settings::getInstance()->load();
+        window = std::make_unique<ConfWindow>(&discovery, nullptr);
+        f = window->form();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MetaTransferManager::deleteInstance();
+        TransferManagerKelvo3DB::deleteInstance();
+        LoaderWindow::deleteInstance();
+        LoadInfoDialog::deleteInstance();
+        Settings::deleteInstance();
+        DatasFixture::TearDown();
+    }
+    QStringList items(QComboBox* box) const
+    {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+    QStringList place() const
+    {
+        return {f->cBoFactory->currentText(), f->cBoAssemblyLine->currentText(), f->cBoStation->currentText()};
+    }
+    // The docking-station records the transfer manager holds.
+    QList<ControllerInfo> listedStations() const
+    {
+        return MetaTransferManager::getInstance()->berthManager()->transfer()->controllers();
+    }
+
+    ListedDiscovery discovery;
+    std::unique_ptr<ConfWindow> window;
+    ConfWindowForm* f = nullptr;
+};
+
+TEST_F(ConfWindowTest, OffersOnlyPlacesThatLeadToAWorkingAreaAndSelectsTheGivenOne)
+{
+    sql({"DELETE FROM WorkingArea_table", "DELETE FROM AssemblyLine_table", "DELETE FROM Factory_table",
+         "INSERT INTO Factory_table VALUES('Plant B', '')", "INSERT INTO Factory_table VALUES('Plant A', '')",
+         "INSERT INTO Factory_table VALUES('Empty', '')",
+         "INSERT INTO AssemblyLine_table VALUES('Plant B', 'Line 2', '')",
+         "INSERT INTO AssemblyLine_table VALUES('Plant B', 'Line 1', '')",
+         "INSERT INTO AssemblyLine_table VALUES('Plant B', 'Bare', '')",
+         "INSERT INTO AssemblyLine_table VALUES('Plant A', 'Line 9', '')",
+         "INSERT INTO AssemblyLine_table VALUES('Empty', 'Bare', '')",
+         "INSERT INTO WorkingArea_table VALUES('Plant B', 'Line 1', 'Area Z', '')",
+         "INSERT INTO WorkingArea_table VALUES('Plant B', 'Line 1', 'Area A', '')",
+         "INSERT INTO WorkingArea_table VALUES('Plant B', 'Line 2', 'Area 2', '')",
+         "INSERT INTO WorkingArea_table VALUES('Plant A', 'Line 9', 'Area 9', '')"});
+    const Datas::HierarchyMap tree = Datas::getInstance()->getFactoryTree();
+    EXPECT_EQ(tree.keys(), QStringList({"Plant A", "Plant B"}));
+    EXPECT_EQ(tree.value("Plant B").keys(), QStringList({"Line 1", "Line 2"}));
+
+    const struct Case {
+        QStringList path;
+        QStringList place;
+    } cases[] = {
+        {{}, {"Plant A", "Line 9", "Area 9"}},
+        {{"Plant B"}, {"Plant B", "Line 1", "Area A"}},
+        {{"Plant B", "Line 2"}, {"Plant B", "Line 2", "Area 2"}},
+        {{"Plant B", "Line 1", "Area Z"}, {"Plant B", "Line 1", "Area Z"}},
+        // A name that matches nothing leaves its box as it is; the later names are still looked up.
+        {{"Plant B", "Nowhere", "Area Z"}, {"Plant B", "Line 1", "Area Z"}},
+        {{"plant b"}, {"Plant A", "Line 9", "Area 9"}},
+        {{"Empty", "Bare"}, {"Plant A", "Line 9", "Area 9"}},
+    };
+    for (const Case& c : cases) {
+        window->newConfiguration(1, c.path);
+        EXPECT_EQ(items(f->cBoFactory), QStringList({"Plant A", "Plant B"}));
+        EXPECT_EQ(place(), c.place) << c.path.join('/').toStdString();
+    }
+    // Working areas come in the order the database gives them.
+    window->newConfiguration(1, {"Plant B", "Line 1"});
+    EXPECT_EQ(items(f->cBoStation), Datas::getInstance()->getStationList("Plant B", "Line 1"));
+    EXPECT_EQ(f->cBoStation->count(), 2);
+}
+
+TEST_F(ConfWindowTest, EachPageHasItsTitleAndOnlyTheScanAndPortPagesSearch)
+{
+    const struct Case {
+        int page;
+        const char* title;
+        int shownPage;
+        int scans;
+    } cases[] = {
+        {1, "DCT_MOT_ADD_SYSTEM", 1, 0},
+        {7, "DCT_MOT_ADD_SYSTEM", 1, 0},  // an unknown page keeps the title and searches nothing
+        {2, "DCT_MOT_ADD_TAMSEL", 2, 1},
+        {0, "DCT_MOT_SCAN_FOR_SYSTEMS", 0, 1},
+    };
+    for (const Case& c : cases) {
+        discovery.scans = 0;
+        window->newConfiguration(c.page, {});
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title)) << c.page;
+        EXPECT_EQ(f->stkWdgMain->currentIndex(), 0);
+        if (c.page != 7)
+            EXPECT_EQ(f->stkWdgInterface->currentIndex(), c.shownPage);
+        EXPECT_EQ(discovery.scans, c.scans) << c.page;
+        EXPECT_FALSE(f->pBtnConnect->isEnabled());
+    }
+    // The port page waits for a station; with none ready its animation runs until the timer stops it.
+    window->newConfiguration(2, {});
+    EXPECT_FALSE(f->lblGif->isHidden());
+    EXPECT_FALSE(f->pBtnFromCOMSelect->isEnabled());
+    window->stopGIFAnimation();
+    EXPECT_TRUE(f->lblGif->isHidden());
+    window->onCancel();
+}
+
+TEST_F(ConfWindowTest, TypedAddressIsKeptInNormalFormAndOnlyTheControllerPortsPass)
+{
+    const struct Case {
+        const char* stored;
+        const char* shown;
+    } stored[] = {{"10.0.0.9:8443", "10.0.0.9:8443"}, {"10.0.0.9", "10.0.0.9"}, {"not an address", "192.168.5.212"},
+                  {"10.0.0.9:80", "192.168.5.212"}};
+    for (const Case& c : stored) {
+        Settings::getInstance()->changeLastIp(QString::fromLatin1(c.stored));
+        window->newConfiguration(1, {});
+        EXPECT_EQ(f->lEdIPAddress->text(), QString::fromLatin1(c.shown)) << c.stored;
+    }
+
+    const struct Typed {
+        const char* text;
+        const char* address;
+        bool acceptable;
+    } typed[] = {{"10.0.0.5:63130", "10.0.0.5:63130", true}, {"10.0.0.5", "10.0.0.5", true},
+                 {"10.0.0.5:443", "10.0.0.5:443", true},     {"10.0.0.5:80", "", false},
+                 {"10.0.0.256", "", false},                  {"", "", false}};
+    for (const Typed& t : typed) {
+        QString text = QString::fromLatin1(t.text);
+        int position = 0;
+        EXPECT_EQ(f->lEdIPAddress->validator()->validate(text, position) == QValidator::Acceptable, t.acceptable)
+            << t.text;
+        f->lEdIPAddress->setText(text);
+        EXPECT_EQ(window->getIPAddress(), QString::fromLatin1(t.address)) << t.text;
+    }
+}
+
+TEST_F(ConfWindowTest, NumberOfResultsGoesToTheSettings)
+{
+    window->setResultsNumber(20);
+    EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), 20u);
+    f->spBxNumberToLoad->setValue(35);
+    EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), 35u);
+    Settings::getInstance()->changeNumberToRetrieve(7);
+    window->newConfiguration(1, {});
+    EXPECT_EQ(f->spBxNumberToLoad->value(), 7);
+}
+
+TEST_F(ConfWindowTest, PortListKeepsStationsAndWirelessToolsOnly)
+{
+    window->newConfiguration(2, {});
+    const struct Case {
+        berthInfo info;
+        QStringList ports;
+        bool selectable;
+    } cases[] = {
+        {station("/dev/ttyUSB1", "T1", 4), {}, false},                 // family 4 without its flag: never listed
+        {station("/dev/ttyUSB0", "T0", 6, 5), {"/dev/ttyUSB0"}, false},  // a station not ready yet
+        {station("/dev/ttyUSB0", "T0", 6, 1), {"/dev/ttyUSB0"}, true},   // ... becomes ready
+        {station("/dev/ttyUSB2", "T2", 4, 1, true), {"/dev/ttyUSB0", "/dev/ttyUSB2"}, true},
+        // A status change of a listed family-4 tool changes nothing there.
+        {station("/dev/ttyUSB2", "T2", 4, 5, true), {"/dev/ttyUSB0", "/dev/ttyUSB2"}, true},
+        {station("/dev/ttyUSB0", "T0", 6, 5), {"/dev/ttyUSB0", "/dev/ttyUSB2"}, false},
+    };
+    for (const Case& c : cases) {
+        window->onAddBerth(c.info);
+        EXPECT_EQ(items(f->cbxCOMPort), c.ports) << c.info.sPortName.toStdString();
+        EXPECT_EQ(f->pBtnFromCOMSelect->isEnabled(), c.selectable) << c.info.sPortName.toStdString();
+    }
+    EXPECT_TRUE(f->cbxCOMPort->itemData(1).toBool());
+    EXPECT_TRUE(f->lblGif->isHidden());
+}
+
+TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreToggled)
+{
+    sql({"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+         "VALUES (42, 'Known', 'T2', '', 51)",
+         "INSERT INTO TighteningUnits_table (tUnint_ID, tUnint_name, tUnint_cUniqueIdentifier) VALUES (0, 'U', 42)"});
+    discovery.stations.insert("/dev/ttyUSB0", station("/dev/ttyUSB0", "T0", 6));
+    discovery.stations.insert("/dev/ttyUSB1", station("/dev/ttyUSB1", "T1", 5));
+    discovery.stations.insert("/dev/ttyUSB2", station("/dev/ttyUSB2", "T2", 6, 1, true));
+    discovery.stations.insert("/dev/ttyUSB3", station("/dev/ttyUSB3", "T3", 6, 5));
+    window->newConfiguration(0, {});
+    TamselControllerScanWidget* list = f->wdgTamselControllerScan;
+    QTableWidget* table = list->table();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("DCT_MOT_NUMBER_OF_RECEIVED_RESPONSES : 2"));
+    EXPECT_TRUE(f->pBtnSelectAll->isEnabled());
+    auto button = [table](int row) { return qobject_cast<QPushButton*>(table->cellWidget(row, 2)); };
+    EXPECT_EQ(button(0)->text(), QStringLiteral("DCT_MOT_ADD"));
+    EXPECT_EQ(button(1)->text(), QStringLiteral("DCT_MOT_UPDATE"));
+
+    QSignalSpy counts(list, &TamselControllerScanWidget::sg_ControllerSelectedCountChange);
+    button(1)->setChecked(true);
+    ASSERT_EQ(listedStations().size(), 1);
+    const ControllerInfo known = listedStations().first();
+    EXPECT_EQ(known.m_iType, 51);
+    EXPECT_EQ(known.m_address, QStringLiteral("/dev/ttyUSB2"));
+    EXPECT_TRUE(known.m_macAddress.isEmpty());
+    EXPECT_TRUE(known.m_retrieveConfiguration.bUpdate);
+    EXPECT_EQ(known.m_iId, 42);
+    EXPECT_EQ(known.m_retrieveConfiguration.iSource, 1);
+    EXPECT_EQ(known.m_retrieveConfiguration.lastResults.keys(), QList<int>({0}));
+    EXPECT_EQ(f->lblSelectNumber->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->pBtnConnect->isEnabled());
+    button(1)->setChecked(false);
+    EXPECT_TRUE(listedStations().isEmpty());
+
+    // A station that stops being ready keeps its row, its button is disabled; select all leaves it out.
+    discovery.stations["/dev/ttyUSB0"].iDeviceState = 5;
+    emit discovery.sg_berthStatusChanged(discovery.stations.value("/dev/ttyUSB0"));
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_FALSE(button(0)->isEnabled());
+    list->selectAll();
+    ASSERT_EQ(listedStations().size(), 1);
+    EXPECT_EQ(listedStations().first().m_iType, 51);
+    list->unSelectAll();
+    EXPECT_TRUE(listedStations().isEmpty());
+    QList<int> reported;
+    for (const QList<QVariant>& args : counts)
+        reported << args.at(0).toInt();
+    EXPECT_EQ(reported, QList<int>({1, 0, 1, 0}));
+
+    // A port the discovery does not know gives an unchanged record.
+    ControllerInfo record;
+    list->getControllersInfo(QStringLiteral("/dev/ttyUSB9"), record);
+    EXPECT_TRUE(record.m_address.isEmpty());
+
+    discovery.stations.clear();
+    window->startScan();
+    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("DCT_MOT_NO_RESULT"));
+    EXPECT_FALSE(f->pBtnSelectAll->isEnabled());
+}
+
+TEST_F(ConfWindowTest, CancelHidesNothingItselfButAsksToClose)
+{
+    window->newConfiguration(1, {});
+    QSignalSpy rejected(window.get(), &QDialog::rejected);
+    f->pBtnCancelManual->click();
+    EXPECT_EQ(rejected.count(), 1);
+}
+
+} // namespace

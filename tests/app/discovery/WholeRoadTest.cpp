@@ -1,0 +1,126 @@
+// The whole road, headless: a per-user data folder under a temporary XDG_DATA_HOME with the databases made from
+// their templates, the TLS settings in a temporary XDG_CONFIG_HOME, a simulated controller listening on loopback
+// TLS; the configuration window's typed address starts the real Ethernet transfer of the meta transfer manager,
+// which ends once, and the controller's results are in the per-user results database.
+#include "AppTestSupport.h"
+
+#include "database/Datas.h"
+#include "discovery/ConfWindow.h"
+#include "discovery/ConfWindowForm.h"
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/MetaTransferManager.h"
+#include "discovery/TransferDialogLink.h"
+#include "paths/AppFolders.h"
+#include "settings/Settings.h"
+#include "transfer/TransferEthernet.h"
+#include "transfer/TransferManagerEthernet.h"
+#include "transfer/TransferManagerKelvo3DB.h"
+
+#include "LoopbackTls.h"
+#include "SimulatedControllerData.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Sets an environment variable for the life of the object and restores it after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
+    {
+        m_old = qgetenv(name);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+class WholeRoadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { loopbacktls::certificates(); }
+
+    QTemporaryDir home;
+    ScopedEnv dataHome{"XDG_DATA_HOME", (home.path() + "/share").toUtf8()};
+    ScopedEnv configHome{"XDG_CONFIG_HOME", (home.path() + "/config").toUtf8()};
+    ScopedEnv noDataDir{"KELVO_DATA_DIR", QByteArray()};
+};
+
+TEST_F(WholeRoadTest, TypedAddressTransfersTheControllerResultsIntoThePerUserDatabase)
+{
+    ASSERT_TRUE(loopbacktls::certificates() != nullptr);
+    ASSERT_EQ(AppFolders::dataFolder(), home.path() + QStringLiteral("/share/Kelvo"));
+    QDir().mkpath(AppFolders::dataBasesFolder());
+    apptest::copyTemplate(Datas::defaultDataBasePath());
+    Datas* datas = Datas::getInstance();
+    ASSERT_TRUE(datas->loadDataBase());
+    ASSERT_TRUE(datas->connectDataBase());
+    ASSERT_TRUE(datas->initialize());
+    Settings::getInstance()->load();
+    Settings::getInstance()->changeTimeOut(3000);
+    loopbacktls::tlsSettings().save(ClientTlsSettings::filePath());
+
+    SimulatedControllerData::Sizes sizes;
+    sizes.units = 1;
+    sizes.toolsPerUnit = 1;
+    sizes.resultsPerUnit = 6;
+    sizes.psetsPerUnit = 1;
+    sizes.assemblyProcessResultsPerUnit = 0;
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(7u, sizes));
+    loopbacktls::listenTls(controller);
+
+    TransferDialogLink::install();
+    MetaTransferManager* meta = MetaTransferManager::getInstance();
+    meta->initConnections();
+    // The controller's port is not one of the address field's ports: the client's default port points at it.
+    auto* ethernet = qobject_cast<TransferManagerEthernet*>(meta->ethernetManager());
+    ASSERT_NE(ethernet, nullptr);
+    ethernet->ethernetTransfer()->getCommClient()->setDefaultPorts(controller.port(), 1);
+
+    {
+        ConfWindow window(nullptr, nullptr);
+        window.newConfiguration(1, {});
+        window.form()->lEdIPAddress->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(meta, &MetaTransferManager::sg_retrieveFinished);
+        window.form()->pBtnFromIPSelect->click();
+        EXPECT_FALSE(window.isVisible());
+        ASSERT_TRUE(finished.wait(60000));
+        QTest::qWait(200);
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(Settings::getInstance()->getLastIp(), QStringLiteral("127.0.0.1"));
+    }
+
+    const QString file = AppFolders::dataBasesFolder() + QStringLiteral("/datas.db");
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), file);
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 6);
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 1);
+
+    MetaTransferManager::deleteInstance();
+    TransferManagerKelvo3DB::deleteInstance();
+    TransferDialogLink::uninstall();
+    LoaderWindow::deleteInstance();
+    LoadInfoDialog::deleteInstance();
+    Settings::deleteInstance();
+    Datas::deleteInstance();
+}
+
+} // namespace

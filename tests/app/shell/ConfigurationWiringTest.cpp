@@ -1,0 +1,135 @@
+// The application's wiring of the configuration window: the command line that starts a transfer of a typed
+// address (its checks and the one transfer it starts), and the main window's requests that open the window.
+#include "DatasFixture.h"
+
+#include "controllerstree/ControllerInfoDialog.h"
+#include "discovery/ConfWindow.h"
+#include "discovery/ConfWindowForm.h"
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/MetaTransferManager.h"
+#include "settings/Settings.h"
+#include "shell/KelvoAnalyzerApp.h"
+#include "shell/MainWindow.h"
+#include "transfer/Transfer.h"
+#include "transfer/TransferManagerEthernet.h"
+#include "transfer/TransferManagerKelvo3DB.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+// The Ethernet manager of the meta manager, which records the controllers of each run instead of connecting.
+class RecordingEthernetManager : public TransferManagerEthernet {
+public:
+    explicit RecordingEthernetManager(QList<QList<ControllerInfo>>& runs) : m_runs(runs) {}
+    void start(bool) override
+    {
+        m_runs << transfer()->controllers();
+        emit sg_retrieveFinished();
+    }
+
+private:
+    QList<QList<ControllerInfo>>& m_runs;
+};
+
+class ConfigurationWiringTest : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        loaded();
+        Settings::getInstance()->load();
+        Settings::getInstance()->changeNumberToRetrieve(5);
+        MetaTransferManager::getInstance()->setEthernetManager(new RecordingEthernetManager(runs));
+        window = std::make_unique<ConfWindow>(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MetaTransferManager::deleteInstance();
+        TransferManagerKelvo3DB::deleteInstance();
+        LoaderWindow::deleteInstance();
+        LoadInfoDialog::deleteInstance();
+        ControllerInfoDialog::deleteInstance();
+        Settings::deleteInstance();
+        DatasFixture::TearDown();
+    }
+
+    QList<QList<ControllerInfo>> runs;
+    std::unique_ptr<ConfWindow> window;
+};
+
+TEST_F(ConfigurationWiringTest, OptionsAreParsedInOrderAndTheLastOfARepeatedOneWins)
+{
+    const QMap<QString, QString> options = KelvoAnalyzerApp::parseOptions(
+        {"program", "stray", "-ip", "10.0.", "0.7", "-nb", "3", "-nb", "20", "-x"});
+    EXPECT_EQ(options.keys(), QStringList({"-ip", "-nb", "-x"}));
+    EXPECT_EQ(options.value("-ip"), QStringLiteral("10.0.0.7"));
+    EXPECT_EQ(options.value("-nb"), QStringLiteral("20"));
+    EXPECT_EQ(options.value("-x"), QString());
+}
+
+TEST_F(ConfigurationWiringTest, CommandLineStartsOneTransferOfTheTypedAddressOrSaysWhatIsWrong)
+{
+    const struct Case {
+        QStringList args;
+        const char* error;
+        const char* address;  // of the one transfer started; null for none
+        int number;           // results to retrieve afterwards
+    } cases[] = {
+        {{"-ip", "10.0.0.7"}, "", "10.0.0.7", 5},
+        {{"-ip", "10.0.0.8", "-nb", "20"}, "", "10.0.0.8", 20},
+        {{"-nb", "0", "-ip", "10.0.0.7"}, "Bad arguments", nullptr, 5},
+        {{"-ip", "10.0.0.300"}, "Bad arguments", nullptr, 5},
+        {{"-ip", "host"}, "Bad arguments", nullptr, 5},
+        {{"-nb", "20"}, "Too few arguments", nullptr, 5},
+        {{"-ip", "10.0.0.7", "-db", "other.db"}, "Too few arguments", nullptr, 5},
+        {{"-ip", "10.0.0.7", "-nb", "20", "-db", "other.db"}, "Incompatible arguments", nullptr, 5},
+        {{"-other", "value"}, "", nullptr, 5},
+        {{}, "", nullptr, 5},
+    };
+    for (const Case& c : cases) {
+        runs.clear();
+        Settings::getInstance()->changeNumberToRetrieve(5);
+        window->setResultsNumber(5);
+        EXPECT_EQ(KelvoAnalyzerApp::runArguments(c.args, window.get()), QString::fromLatin1(c.error))
+            << c.args.join(' ').toStdString();
+        if (c.address) {
+            ASSERT_EQ(runs.size(), 1) << c.args.join(' ').toStdString();
+            ASSERT_EQ(runs.first().size(), 1);
+            EXPECT_EQ(runs.first().first().m_address, QString::fromLatin1(c.address));
+            EXPECT_EQ(runs.first().first().m_retrieveConfiguration.iSource, 0);
+            EXPECT_EQ(Settings::getInstance()->getLastIp(), QString::fromLatin1(c.address));
+        } else {
+            EXPECT_TRUE(runs.isEmpty()) << c.args.join(' ').toStdString();
+        }
+        EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), static_cast<uint>(c.number));
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(ConfigurationWiringTest, MainWindowRequestsOpenTheWindowOnTheirPage)
+{
+    MainWindow mainWindow(nullptr);
+    KelvoAnalyzerApp::connectWindows(&mainWindow, window.get(), ControllerInfoDialog::getInstance());
+    const struct Case {
+        int page;
+        const char* title;
+    } cases[] = {{1, "DCT_MOT_ADD_SYSTEM"}, {2, "DCT_MOT_ADD_TAMSEL"}};
+    for (const Case& c : cases) {
+        window->hide();
+        emit mainWindow.changeConf(c.page, {});
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(window->form()->stkWdgMain->currentIndex(), 0);
+        EXPECT_EQ(window->form()->stkWdgInterface->currentIndex(), c.page);
+    }
+    window->hide();
+    emit mainWindow.loadKelvo3DB({});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->form()->stkWdgMain->currentIndex(), 1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DCT_MOT_RESULTS_FROM_KELVO3_DATABASE"));
+}
+
+} // namespace

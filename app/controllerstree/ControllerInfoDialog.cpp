@@ -37,6 +37,7 @@ bool ControllerInfoDialog::hasInstance()
 ControllerInfoDialog::ControllerInfoDialog(QWidget* parent)
     : QDialog(parent), m_pName(new QLabel(this)), m_pAddress(new QLineEdit(this)), m_pApply(new QPushButton(this))
 {
+    qRegisterMetaType<sSelectionItem>("sSelectionItem");
     setObjectName(QStringLiteral("ControllerInfoDialog"));
     m_pAddress->setObjectName(QStringLiteral("lEdIPAddress"));
     m_pAddress->setValidator(new QRegExpValidator(

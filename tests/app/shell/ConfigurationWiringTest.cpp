@@ -15,6 +15,8 @@
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 namespace {
@@ -130,6 +132,40 @@ TEST_F(ConfigurationWiringTest, MainWindowRequestsOpenTheWindowOnTheirPage)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->form()->stkWdgMain->currentIndex(), 1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("DCT_MOT_RESULTS_FROM_KELVO3_DATABASE"));
+}
+
+TEST_F(ConfigurationWiringTest, InformationDialogAnnouncesAChangedControllerAddressOnly)
+{
+    ControllerInfoDialog* dialog = ControllerInfoDialog::getInstance();
+    EXPECT_EQ(ControllerInfoDialog::getInstance(), dialog);
+    QSignalSpy changed(dialog, &ControllerInfoDialog::controllerIPChanged);
+    sSelectionItem controller;
+    controller.iType = 4;
+    controller.sName = QStringLiteral("Press");
+    const struct Case {
+        int type;
+        const char* typed;
+        const char* announced;  // null for nothing
+    } cases[] = {{4, "10.0.0.9:8443", "10.0.0.9:8443"}, {4, "10.0.0.5", nullptr}, {4, "10.0.0.9:80", nullptr},
+                 {4, "010.0.0.9", "10.0.0.9"},          {3, "10.0.0.9", nullptr}};
+    for (const Case& c : cases) {
+        changed.clear();
+        controller.iType = c.type;
+        dialog->showItemInfo(controller, QStringLiteral("10.0.0.5"));
+        EXPECT_EQ(dialog->addressEdit()->isVisible(), c.type == 4);
+        dialog->addressEdit()->setText(QString::fromLatin1(c.typed));
+        dialog->onApply();
+        EXPECT_FALSE(dialog->isVisible());
+        if (!c.announced) {
+            EXPECT_EQ(changed.count(), 0) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(changed.count(), 1) << c.typed;
+        EXPECT_EQ(changed.first().at(0).value<sSelectionItem>().sName, QStringLiteral("Press"));
+        EXPECT_EQ(changed.first().at(1).toString(), QString::fromLatin1(c.announced));
+    }
+    ControllerInfoDialog::deleteInstance();
+    EXPECT_FALSE(ControllerInfoDialog::hasInstance());
 }
 
 } // namespace

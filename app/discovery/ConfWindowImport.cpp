@@ -55,8 +55,9 @@ void ConfWindow::loadKelvo3DB(QStringList sPath)
     f->pBtnOK->setEnabled(false);
     f->lEdtDirectoryDB->clear();
     f->lblControllerType->setPixmap(QPixmap(QStringLiteral(":/img/icones/KelvoUnknown.png")));
-    selectControllerPath(sPath);
+    // Hidden before a given file is checked, so that the check's verdict stays shown.
     f->lblControllerNoIP->hide();
+    selectControllerPath(sPath);
     show();
 }
 

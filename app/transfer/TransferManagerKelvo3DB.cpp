@@ -120,7 +120,9 @@ bool TransferManagerKelvo3DB::loadControllerInfos()
 
 bool TransferManagerKelvo3DB::isSameController()
 {
-    return m_pTransfer && importTransfer()->isSameController();
+    // Both identity rows are read: the results file's is not read by the check of the parameter file.
+    return m_pTransfer && importTransfer()->loadParamControllerInfos() && importTransfer()->loadResultControllerInfos()
+           && importTransfer()->isSameController();
 }
 
 void TransferManagerKelvo3DB::releaseDatabases()

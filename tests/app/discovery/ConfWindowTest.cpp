@@ -162,8 +162,9 @@ TEST_F(ConfWindowTest, EachPageHasItsTitleAndOnlyTheScanAndPortPagesSearch)
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title)) << c.page;
         EXPECT_EQ(f->stkWdgMain->currentIndex(), 0);
-        if (c.page != 7)
+        if (c.page != 7) {
             EXPECT_EQ(f->stkWdgInterface->currentIndex(), c.shownPage);
+        }
         EXPECT_EQ(discovery.scans, c.scans) << c.page;
         EXPECT_FALSE(f->pBtnConnect->isEnabled());
     }

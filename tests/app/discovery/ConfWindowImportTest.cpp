@@ -1,0 +1,133 @@
+// The configuration window's import page over exports packed by the test: the verdicts of a check, and an import
+// started from the page that lands at the place chosen in the window.
+#include "../transfer/ExportFixture.h"
+
+#include "discovery/ConfWindow.h"
+#include "discovery/ConfWindowForm.h"
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "discovery/MetaTransferManager.h"
+#include "discovery/TransferDialogLink.h"
+#include "settings/Settings.h"
+#include "transfer/TransferManagerKelvo3DB.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using namespace exporttest;
+
+namespace {
+
+class ConfWindowImportTest : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        Settings::getInstance()->load();
+        sql({"INSERT INTO Factory_table VALUES('Plant', '')", "INSERT INTO AssemblyLine_table VALUES('Plant', 'Line', '')",
+             "INSERT INTO WorkingArea_table VALUES('Plant', 'Line', 'Area', '')"});
+        TransferDialogLink::install();
+        window = std::make_unique<ConfWindow>(nullptr, nullptr);
+        f = window->form();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MetaTransferManager::deleteInstance();
+        TransferManagerKelvo3DB::deleteInstance();
+        TransferDialogLink::uninstall();
+        LoaderWindow::deleteInstance();
+        LoadInfoDialog::deleteInstance();
+        Settings::deleteInstance();
+        ExportFixture::TearDown();
+    }
+    // Both files with their own identities, packed (the results file left out when resultsSerial is null).
+    QString pack(const char* paramsSerial, const char* resultsSerial)
+    {
+        const QString params = m_staging.filePath(QStringLiteral("Kelvo3params.db"));
+        const QString results = m_staging.filePath(QStringLiteral("Kelvo3results.db"));
+        QFile::remove(params);
+        QFile::remove(results);
+        const QString mac = QStringLiteral("AA:BB:CC:DD:EE:07");
+        writeDatabase(params, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, paramsSerial));
+        QList<ZipEntry> entries = {{QStringLiteral("Kelvo3params.db"), fileBytes(params)}};
+        if (resultsSerial) {
+            writeDatabase(results, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, resultsSerial)
+                                       + markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}));
+            entries << ZipEntry{QStringLiteral("Kelvo3results.db"), fileBytes(results)};
+        }
+        const QString zip = m_staging.filePath(QStringLiteral("pack.zip"));
+        QFile::remove(zip);
+        EXPECT_TRUE(writeZip(zip, entries));
+        return zip;
+    }
+    // The names of the shown verdict labels.
+    QStringList verdicts() const
+    {
+        QStringList shown;
+        for (QLabel* l : {f->lblResultsDBError, f->lblNoControllerInfo, f->lblControllerNoIP, f->lblParamDBCorrupted,
+                          f->lblParamDBError, f->lblResultsDBCorrupted, f->lblParamsDBNotFound,
+                          f->lblResultsDBNotFound, f->lblControllerInfoNotMatch, f->lblControllerWarning})
+            if (!l->isHidden())
+                shown << l->objectName();
+        return shown;
+    }
+
+    std::unique_ptr<ConfWindow> window;
+    ConfWindowForm* f = nullptr;
+};
+
+TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
+{
+    const struct Case {
+        const char* paramsSerial;
+        const char* resultsSerial;
+        QStringList verdicts;
+        const char* controller;
+        bool importable;
+    } cases[] = {
+        {"SN-7", "SN-7", {"lblControllerNoIP"}, "Press 7", true},
+        {"SN-7", "SN-8", {"lblControllerInfoNotMatch"}, "", false},
+        // A zip file without one of its files is refused whole: neither file is found.
+        {"SN-7", nullptr, {"lblParamsDBNotFound", "lblResultsDBNotFound"}, "", false},
+    };
+    for (const Case& c : cases) {
+        window->hide();
+        window->loadKelvo3DB({QString(), QString(), QString(), pack(c.paramsSerial, c.resultsSerial)});
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(f->stkWdgMain->currentIndex(), 1);
+        EXPECT_EQ(verdicts(), c.verdicts) << c.paramsSerial << (c.resultsSerial ? c.resultsSerial : "-");
+        EXPECT_EQ(f->lEdtController->text(), QString::fromLatin1(c.controller));
+        EXPECT_EQ(f->pBtnOK->isEnabled(), c.importable);
+        EXPECT_TRUE(f->chBxForceLoading->isHidden());
+    }
+    // An emptied path disables the import.
+    f->lEdtDirectoryDB->clear();
+    window->onEditKelvo3ZipFile();
+    EXPECT_FALSE(f->pBtnOK->isEnabled());
+}
+
+TEST_F(ConfWindowImportTest, ImportLandsAtThePlaceChosenInTheWindow)
+{
+    window->loadKelvo3DB({});
+    const QString factory = f->cBoFactory->currentText();
+    const QString station = f->cBoStation->currentText();
+    ASSERT_FALSE(station.isEmpty());
+    f->lEdtDirectoryDB->setText(pack("SN-7", "SN-7"));
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(f->pBtnOK->isEnabled());
+    QSignalSpy finished(TransferManagerKelvo3DB::getInstance(), &AnalyzerTransferManager::sg_retrieveFinished);
+    f->pBtnOK->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")), QVariantList{1});
+    EXPECT_EQ(column(QStringLiteral("SELECT ctrl_factory || '/' || ctrl_workingArea FROM Controllers_table")),
+              QVariantList{factory + QLatin1Char('/') + station});
+}
+
+} // namespace

@@ -17,10 +17,10 @@
 #include <memory>
 
 class ApplicationPrompts;
+class LocalAccessLevel;
 class berthDiscovery;
 class ConfWindow;
 class ControllerInfoDialog;
-class LocalAccessLevel;
 class MainWindow;
 class QLockFile;
 class StartupDatabases;

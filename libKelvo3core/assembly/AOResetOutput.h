@@ -1,50 +1,28 @@
-// AOResetOutput: the assembly operation that switches an output event off (an IO_OUT code with a tightening unit and a spindle)
-// through the installed IO command interface, then completes as done at once (status code 12).
-// Not thread-safe: as AssemblyOperation.
+// AOResetOutput: the assembly operation that switches an output event off (level 0) and completes as done at
+// once with status code 12 (see AOOutputSwitch). Not thread-safe: as AssemblyOperation.
 #pragma once
 
-#include "assembly/AssemblyOpSimple.h"
+#include "assembly/AOOutputSwitch.h"
 
-class AOResetOutput : public SerializableTable<AOResetOutput, AssemblyOpSimple> {
+class AOResetOutput : public AOOutputSwitch<AOResetOutput> {
 public:
-    explicit AOResetOutput(IOxfActive* thread = nullptr);
-    AOResetOutput(const AOResetOutput& other, IOxfActive* thread = nullptr);
-    AOResetOutput& operator=(const AOResetOutput& other);
+    explicit AOResetOutput(IOxfActive* thread = nullptr) { initialise(thread); }
+    AOResetOutput(const AOResetOutput& other, IOxfActive* thread = nullptr) : AOResetOutput(thread)
+    {
+        copyOperation(other);
+    }
+    AOResetOutput& operator=(const AOResetOutput& other)
+    {
+        copyOperation(other);
+        return *this;
+    }
     // Its own comparison (with the tight codes of the base), which no row option says.
     bool operator==(const AOResetOutput& other) const { return isEqual(&other); }
     bool operator!=(const AOResetOutput& other) const { return !isEqual(&other); }
 
-    static void declareTable(SerializableClassTable<AOResetOutput>& table);
-
-    static const int32_t kStatusCode = 12;
-
-    int32_t getClassType() const override { return AO_RESET_OUTPUT; }
-    void aborted() override { enterAborted("AOResetOutput"); }
-    // Answers its own abort (the flags are not used).
-    void abort(bool, bool) override { sendAborted(); }
-    void done() override;
-    void failed() override { enterFailed("AOResetOutput"); }
-    // Running at once, status 12 reported; never fails.
-    bool start() override;
-    // Commands the output (when an IO command interface is installed) and queues msgDone to itself.
-    void enteredRunning() override;
-    void decrement() override {}
-    void increment() override {}
-    void resetCurrentBatch() override {}
-    AssemblyOperation* clone() const override { return new AOResetOutput(*this); }
-    AssemblyOperation* createOperation() const override { return new AOResetOutput(); }
-    int32_t countPsetUsage(int32_t) const override { return 0; }
-    bool isEqual(const AssemblyOperation* other) const override;
-    void copyOperation(const AssemblyOperation& other) override;
-    OMString toString() const override;
-    void rebuildBatchHistory(int32_t) override {}
-    int32_t computeOverAllStatus() override
-    {
-        setIOverAllStatus(AO_OVERALL_OK);
-        return AO_OVERALL_OK;
-    }
-
-    MODEL_ATTRIBUTE(int32_t, eOutputEvent, EOutputEvent)
-    MODEL_ATTRIBUTE(uint32_t, uiSpindleId, UiSpindleId)
-    MODEL_ATTRIBUTE(uint32_t, uiTightUnitId, UiTightUnitId)
+    static constexpr const char* kClassName = "AOResetOutput";
+    static constexpr int32_t kClassType = AO_RESET_OUTPUT;
+    static constexpr int32_t kStatusCode = 12;
+    static constexpr int32_t kOutputLevel = 0;
+    static constexpr const char* kTextFormat = "[Reset O:%i; TU:%i; S:%i]";
 };

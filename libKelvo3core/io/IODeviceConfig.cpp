@@ -199,32 +199,6 @@ void IODeviceConfig::unserializeAttributes(UnserializerForAttributes& u)
     }
 }
 
-bool IODeviceConfig::unserializeFillMap(const OMString& sCompName, Serializable* object)
-{
-    if (sCompName == "itsLogicalInput") {
-        auto* input = dynamic_cast<LogicalInput*>(object);
-        if (input == nullptr)
-            return false;
-        itsLogicalInput.add(input->getIBitInPhysicalDevice(), input);
-        return true;
-    }
-    if (sCompName == "itsLogicalOutput") {
-        auto* output = dynamic_cast<LogicalOutput*>(object);
-        if (output == nullptr)
-            return false;
-        itsLogicalOutput.add(output->getIBitInPhysicalDevice(), output);
-        return true;
-    }
-    if (sCompName == "itsVarOutput") {
-        auto* output = dynamic_cast<VarOutput*>(object);
-        if (output == nullptr)
-            return false;
-        addItsVarOutput(output->getIElementPosition(), output);
-        return true;
-    }
-    return false;
-}
-
 Directory* IODeviceConfig::getCfgDirectory()
 {
     IFileSystemManagerForOSKA* manager = IFileSystemManagerForOSKA::GetInstance();

@@ -49,8 +49,6 @@ public:
     void unserializeAttributes(UnserializerForAttributes& u) override;
     // Reset before reading: the owned elements go, the attributes stay.
     void resetToDefault() override { clearConfig(); }
-    // A read element joins its map under its key, beside any entry already there under that key.
-    bool unserializeFillMap(const OMString& sCompName, Serializable* object) override;
 
     virtual bool isSpecificIdentical(const IODeviceConfig& other) const;
     virtual Directory* getCfgDirectory();

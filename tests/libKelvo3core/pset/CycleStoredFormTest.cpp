@@ -1,7 +1,8 @@
 // The stored form of a PSet as the results database keeps it (markup text in a persistence buffer): golden
 // files of a new PSet and of a populated one, their data-over-XML metadata lines, a populated PSet read back
 // whole (shared step objects, NOK groups linked to the reader's own tool groups), stored step numbers
-// replaced by positions, and compositions the PSet does not know skipped.
+// replaced by positions, and compositions the PSet does not know skipped (in the stored and the plain markup
+// form alike).
 #include "PsetSample.h"
 #include "PsetTestSupport.h"
 
@@ -43,23 +44,44 @@ bool loadStored(const std::string& text, Cycle& pset)
     return pset.Load(&buffer, 0) == 0;
 }
 
-// The same, with what it logged.
-bool loadStored(const std::string& text, Cycle& pset, std::string& log)
-{
-    bool loaded = false;
-    {
-        LogCapture capture;
-        loaded = loadStored(text, pset);
-        log = capture.text();
-    }
-    return loaded;
-}
-
 std::string metadataOf(const Cycle& pset)
 {
     OMString text;
     pset.serializeTypeSpecificMetadata(text);
     return text.str();
+}
+
+// The metadata lines are exactly lines, and the data-over-XML form carries them in its envelope.
+void expectMetadata(const Cycle& pset, const std::string& lines)
+{
+    EXPECT_EQ(metadataOf(pset), lines);
+    RhpString dataOverXml;
+    ASSERT_TRUE(pset.serialize(dataOverXml, SERIALIZATION_DATAOVERXML));
+    EXPECT_NE(dataOverXml.str().find("\t<type_specific_metadata>\n" + lines + "\t</type_specific_metadata>"),
+              std::string::npos)
+        << dataOverXml.str().substr(0, 600);
+}
+
+// The two forms a PSet is read from: the stored form (persistence buffer) and the plain markup form.
+struct Form {
+    const char* name;
+    std::string (*write)(Cycle&);
+    bool (*read)(const std::string&, Cycle&);
+};
+std::string plainMarkup(Cycle& pset) { return markupOf(pset); }
+bool readPlainMarkup(const std::string& text, Cycle& pset) { return readMarkup(text, pset); }
+const Form kForms[] = {{"stored", &storedText, &loadStored}, {"markup", &plainMarkup, &readPlainMarkup}};
+
+// Reads text in form, with what it logged.
+bool readLogged(const Form& form, const std::string& text, Cycle& pset, std::string& log)
+{
+    bool loaded = false;
+    {
+        LogCapture capture;
+        loaded = form.read(text, pset);
+        log = capture.text();
+    }
+    return loaded;
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
@@ -80,12 +102,40 @@ TEST(CycleStoredForm, NewPsetMatchesTheGolden)
     Cycle pset;
     const std::string text = storedText(pset);
     EXPECT_EQ(text, golden("Cycle.default.stored.txt", text));
-    EXPECT_EQ(metadataOf(pset), "\t\t<PsetID>0</PsetID>\n\t\t<GUID></GUID>\n\t\t<description> </description>\n"
-                                "\t\t<last_change_date>0</last_change_date>\n");
+    expectMetadata(pset, "\t\t<PsetID>0</PsetID>\n\t\t<GUID></GUID>\n\t\t<description> </description>\n"
+                         "\t\t<last_change_date>0</last_change_date>\n");
     Cycle read;
-    read.setIId(9);
+    read.setIId(9); // the reset before reading puts the default back
     ASSERT_TRUE(loadStored(text, read));
+    EXPECT_EQ(read.getIId(), 0);
     EXPECT_TRUE(read == pset);
+
+    // The metadata lines of other values: the number keeps its sign, the date is written without one, the
+    // GUID in capitals.
+    struct Case {
+        int32_t id;
+        const char* guid;
+        const char* description;
+        int32_t date;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {12, "", "Pset 12", 600,
+         "\t\t<PsetID>12</PsetID>\n\t\t<GUID></GUID>\n\t\t<description>Pset 12</description>\n"
+         "\t\t<last_change_date>600</last_change_date>\n"},
+        {-3, "0123456789abcdef0123456789ABCDEF", " ", -1,
+         "\t\t<PsetID>-3</PsetID>\n\t\t<GUID>0123456789ABCDEF0123456789ABCDEF</GUID>\n"
+         "\t\t<description> </description>\n\t\t<last_change_date>4294967295</last_change_date>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Cycle other;
+        other.setIId(c.id);
+        other.getItsUniqueId().setFromHexString(c.guid);
+        other.setSDescription(c.description);
+        other.setTLastChangeDate(TimeValue(c.date));
+        expectMetadata(other, c.lines);
+    }
 }
 
 TEST(CycleStoredForm, PopulatedPsetMatchesTheGoldenAndReadsBackWhole)
@@ -96,18 +146,11 @@ TEST(CycleStoredForm, PopulatedPsetMatchesTheGoldenAndReadsBackWhole)
     const std::string text = storedText(*pset);
     EXPECT_EQ(text, golden("Cycle.populated.stored.txt", text));
     const std::string metadata = metadataOf(*pset);
-    EXPECT_EQ(metadata, golden("Cycle.populated.metadata.txt", metadata));
-    {
-        RhpString dataOverXml;
-        ASSERT_TRUE(pset->serialize(dataOverXml, SERIALIZATION_DATAOVERXML));
-        EXPECT_NE(dataOverXml.str().find("<type_specific_metadata>\n" + metadata + "\t</type_specific_metadata>"),
-                  std::string::npos)
-            << dataOverXml.str().substr(0, 600);
-    }
+    expectMetadata(*pset, golden("Cycle.populated.metadata.txt", metadata));
 
     Cycle read;
     std::string log;
-    ASSERT_TRUE(loadStored(text, read, log));
+    ASSERT_TRUE(readLogged(kForms[0], text, read, log));
     EXPECT_EQ(log, "");
     EXPECT_TRUE(read == *pset);
     EXPECT_TRUE(read.isIdentical(*pset));
@@ -138,27 +181,34 @@ TEST(CycleStoredForm, StoredStepNumbersAreReplacedByPositions)
     registerPackages();
     SerializerFactoryScope factory;
     const std::unique_ptr<Cycle> pset = psetsample::populatedPset();
-    std::string text = storedText(*pset);
-    // Every macro step stored with the number 105 + 2 * position.
-    for (uint32_t key = 0; key < pset->updateNbMacStep(); ++key) {
-        const std::string number = "\nNumOfTheStep : ";
-        text = replaced(text, number + std::to_string(key) + "\n", number + std::to_string(105 + 2 * key) + "\n");
-    }
-    ASSERT_EQ(text.find("\nNumOfTheStep : 0\n"), std::string::npos);
-    ASSERT_NE(text.find("\nNumOfTheStep : 105\n"), std::string::npos);
-    Cycle read;
-    ASSERT_TRUE(loadStored(text, read));
-    ASSERT_EQ(read.updateNbMacStep(), pset->updateNbMacStep());
-    for (uint32_t key = 0; key < read.updateNbMacStep(); ++key) {
-        SCOPED_TRACE(key);
-        ASSERT_NE(read.getMacStep(key), nullptr);
-        EXPECT_EQ(read.getMacStep(key)->getNumOfTheStep(), key);
-        if (const auto* rotation = dynamic_cast<const RotationMacStep*>(read.getMacStep(key))) {
-            for (const SpindleAction* action : rotation->getItsSpindleAction())
-                EXPECT_EQ(action->getUiNumOfTheStep(), key);
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        std::string text = form.write(*pset);
+        // Every macro step stored with the number 105 + 2 * position.
+        for (uint32_t key = 0; key < pset->updateNbMacStep(); ++key) {
+            const std::string number = "\nNumOfTheStep : ";
+            text = replaced(text, number + std::to_string(key) + "\n", number + std::to_string(105 + 2 * key) + "\n");
         }
+        ASSERT_EQ(text.find("\nNumOfTheStep : 0\n"), std::string::npos);
+        ASSERT_NE(text.find("\nNumOfTheStep : 105\n"), std::string::npos);
+        Cycle read;
+        read.setIId(77);
+        std::string log;
+        ASSERT_TRUE(readLogged(form, text, read, log));
+        EXPECT_EQ(log, "");
+        ASSERT_EQ(read.updateNbMacStep(), pset->updateNbMacStep());
+        EXPECT_EQ(read.getNbMacStep(), pset->getNbMacStep());
+        for (uint32_t key = 0; key < read.updateNbMacStep(); ++key) {
+            SCOPED_TRACE(key);
+            ASSERT_NE(read.getMacStep(key), nullptr);
+            EXPECT_EQ(read.getMacStep(key)->getNumOfTheStep(), key);
+            if (const auto* rotation = dynamic_cast<const RotationMacStep*>(read.getMacStep(key))) {
+                for (const SpindleAction* action : rotation->getItsSpindleAction())
+                    EXPECT_EQ(action->getUiNumOfTheStep(), key);
+            }
+        }
+        EXPECT_TRUE(read == *pset);
     }
-    EXPECT_TRUE(read == *pset);
 }
 
 TEST(CycleStoredForm, UnknownCompositionsAreSkipped)
@@ -166,18 +216,29 @@ TEST(CycleStoredForm, UnknownCompositionsAreSkipped)
     registerPackages();
     SerializerFactoryScope factory;
     const std::unique_ptr<Cycle> pset = psetsample::populatedPset();
-    const std::string text = storedText(*pset);
-    // A block of a later version and a macro step of an unknown class.
+    // A block of a later version, a known class under a composition name the PSet does not have, and a macro
+    // step of an unknown class (the steps after it take its place).
     const std::string future = "<itsFutureBlock>\n__Ident : 900\n<FutureBlock>\nrValue : 1.5\n</FutureBlock>\n"
                                "</itsFutureBlock>\n";
+    const std::string elsewhere = "<itsSomethingElse>\n__Ident : 902\n<Cycle>\niId : 5\n</Cycle>\n"
+                                  "</itsSomethingElse>\n";
     const std::string unknownStep = "__Ident : 901\n<LaserMacStep>\nsComment : laser\n</LaserMacStep>\n";
-    const std::string changed = replaced(text, "<itsMacStep>\n", future + "<itsMacStep>\n" + unknownStep);
-    Cycle read;
-    std::string log;
-    ASSERT_TRUE(loadStored(changed, read, log)) << log;
-    EXPECT_TRUE(read == *pset) << "nothing read before or after the skipped objects is lost";
-    EXPECT_NE(log.find("Refused object of type FutureBlock while unserialize into class Cycle"), std::string::npos)
-        << log;
-    EXPECT_NE(log.find("Refused object of type LaserMacStep while unserialize into class Cycle"), std::string::npos)
-        << log;
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        const std::string changed =
+            replaced(form.write(*pset), "<itsMacStep>\n", future + elsewhere + "<itsMacStep>\n" + unknownStep);
+        Cycle read;
+        std::string log;
+        ASSERT_TRUE(readLogged(form, changed, read, log)) << log;
+        EXPECT_TRUE(read == *pset) << "nothing read before or after the skipped objects is lost";
+        EXPECT_EQ(read.getNbMacStep(), pset->getNbMacStep());
+        EXPECT_EQ(read.getMacStep(0)->getNumOfTheStep(), 0u);
+        for (const char* refused : {"FutureBlock", "Cycle", "LaserMacStep"}) {
+            EXPECT_NE(log.find("Refused object of type " + std::string(refused) +
+                               " while unserialize into class Cycle"),
+                      std::string::npos)
+                << refused << "\n"
+                << log;
+        }
+    }
 }

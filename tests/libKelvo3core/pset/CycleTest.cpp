@@ -1,6 +1,6 @@
-// The PSet: defaults, the stored form (attribute and composition order, steps renumbered on reading, macro
-// step class names matched by content, unknown compositions skipped), the data-over-XML metadata, deep copies
-// that relink the NOK groups to the copy's own tool groups, and the equality that takes lists in any order.
+// The PSet: defaults, the stored form (attribute and composition order, macro step class names matched by
+// content), deep copies that relink the NOK groups to the copy's own tool groups, and the equality that takes
+// lists in any order. Step renumbering, skipped compositions and the metadata lines: CycleStoredFormTest.
 #include "CycleTestSupport.h"
 
 #include "serialization/SerializableTreeOperations.h"
@@ -11,12 +11,6 @@
 using namespace psettest;
 
 namespace {
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 // The step of the NOK action's first ANOK group's first linked tool group.
 const GroupOfTools* nokLinkOf(const Cycle& pset)
@@ -171,104 +165,6 @@ TEST(Cycle, CompositionsAreMadeByNameAndStepClassesByWhatTheirNameContains)
         ASSERT_TRUE(pset.unserializeFillMap("itsMacStep", made));
         EXPECT_EQ(pset.getMacStep(0), made);
         EXPECT_EQ(static_cast<MacStep*>(made)->getNumOfTheStep(), 0u);
-    }
-}
-
-TEST(Cycle, ReadingRenumbersStepsAndSkipsWhatItDoesNotKnow)
-{
-    registerPackages();
-    Cycle pset;
-    pset.addItsMacStep(rotationStep("a", "1", 0, 0));
-    pset.addItsMacStep(rotationStep("b", "1", 2, 0));
-    pset.addItsMacStep(new EndMacStep());
-    pset.getMacStep(2)->setSComment("c");
-    const std::string stored = markupOf(pset);
-    const std::string extra = "<itsSomethingElse>\n__Ident : 90\n<Cycle>\niId : 5\n</Cycle>\n</itsSomethingElse>\n";
-    struct Case {
-        const char* what;
-        std::function<void(std::string&)> edit;
-        std::vector<std::string> comments;
-        std::vector<int32_t> kinds;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"stored numbers 5, 7 and 9 read as 0, 1 and 2",
-         [](std::string& t) {
-             replaceAll(t, "\nNumOfTheStep : 1\n", "\nNumOfTheStep : 7\n");
-             replaceAll(t, "\nNumOfTheStep : 0\n", "\nNumOfTheStep : 5\n");
-             replaceAll(t, "\nNumOfTheStep : 2\n", "\nNumOfTheStep : 9\n");
-         },
-         {"a", "b", "c"}, {0, 0, 3}, ""},
-        {"a composition of another name is skipped",
-         [&extra](std::string& t) { t.insert(t.find("<itsMacStep>"), extra); },
-         {"a", "b", "c"}, {0, 0, 3}, "Refused object of type Cycle while unserialize into class Cycle"},
-        {"a step of an unknown class is skipped and the next takes its place",
-         [](std::string& t) {
-             const std::size_t first = t.find("<RotationMacStep>");
-             t.replace(first, 17, "<StrangeStep>");
-             t.replace(t.find("</RotationMacStep>", first), 18, "</StrangeStep>");
-         },
-         {"b", "c"}, {0, 3}, "Refused object of type StrangeStep while unserialize into class Cycle"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string text = stored;
-        c.edit(text);
-        Cycle read;
-        read.setIId(77); // the reset before reading puts the default back
-        SerializerFactoryScope factory;
-        LogCapture log;
-        const bool ok = readMarkup(text, read);
-        const std::string logged = log.text();
-        ASSERT_TRUE(ok) << text;
-        EXPECT_EQ(read.getIId(), 0);
-        EXPECT_EQ(commentsOf(read), c.comments);
-        std::vector<int32_t> kinds;
-        for (const auto& entry : read.getItsMacStep())
-            kinds.push_back(entry.second->getMacStepType());
-        EXPECT_EQ(kinds, c.kinds);
-        EXPECT_EQ(read.getNbMacStep(), c.comments.size());
-        if (*c.logged == '\0')
-            EXPECT_EQ(logged, "");
-        else
-            EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
-    }
-}
-
-TEST(Cycle, MetadataLinesOfTheDataOverXmlForm)
-{
-    registerPackages();
-    struct Case {
-        int32_t id;
-        const char* guid;
-        const char* description;
-        int32_t date;
-        const char* lines;
-    };
-    const Case cases[] = {
-        {12, "", "Pset 12", 600,
-         "\t\t<PsetID>12</PsetID>\n\t\t<GUID></GUID>\n\t\t<description>Pset 12</description>\n"
-         "\t\t<last_change_date>600</last_change_date>\n"},
-        // The number keeps its sign, the date is written without one.
-        {-3, "0123456789abcdef0123456789ABCDEF", " ", -1,
-         "\t\t<PsetID>-3</PsetID>\n\t\t<GUID>0123456789ABCDEF0123456789ABCDEF</GUID>\n"
-         "\t\t<description> </description>\n\t\t<last_change_date>4294967295</last_change_date>\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Cycle pset;
-        pset.setIId(c.id);
-        pset.getItsUniqueId().setFromHexString(c.guid);
-        pset.setSDescription(c.description);
-        pset.setTLastChangeDate(TimeValue(c.date));
-        OMString lines;
-        pset.serializeTypeSpecificMetadata(lines);
-        EXPECT_EQ(lines.str(), c.lines);
-        SerializerFactoryScope factory;
-        RhpString text;
-        ASSERT_TRUE(pset.serialize(text, SERIALIZATION_DATAOVERXML));
-        const std::string envelope = "\t<type_specific_metadata>\n" + std::string(c.lines) + "\t</type_specific_metadata>";
-        EXPECT_NE(text.str().find(envelope), std::string::npos) << text.str();
     }
 }
 

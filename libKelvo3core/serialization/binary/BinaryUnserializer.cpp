@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,19 @@ const char* const kInto = " while unserialize into class ";
 
 
 uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
+
+// The names tables of the last form read on this thread whose names were all interned: their bytes (the
+// three tables with their size fields) and the names.
+struct LastNamesTables {
+    std::vector<uint8_t> bytes;
+    std::vector<const OMString*> names[3];
+};
+
+LastNamesTables& lastNamesTables()
+{
+    static thread_local LastNamesTables last;
+    return last;
+}
 
 // The unsigned value stored at `at`, in the host's order.
 template <typename U> inline U loadStored(const uint8_t* at, bool swap)
@@ -135,6 +149,17 @@ bool BinaryUnserializer::unserializeNamesTables()
     }
     const uint32_t rootStart = uiPosition;
     uiPosition += mainSize;
+    // Forms of one kind of tree carry the same tables: the bytes of the last tables read on this thread, when
+    // the data holds them here, give the same names without reading them again.
+    LastNamesTables& last = lastNamesTables();
+    const uint32_t tablesStart = uiPosition;
+    if (!last.bytes.empty() && last.bytes.size() <= uiSize - tablesStart &&
+        std::memcmp(pBuffer + tablesStart, last.bytes.data(), last.bytes.size()) == 0) {
+        for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
+            setNames(table, last.names[table]);
+        uiPosition = rootStart;
+        return true;
+    }
     for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES}) {
         uint32_t tableSize = 0;
         if (!readUInt32(&tableSize, 1)) {
@@ -156,6 +181,11 @@ bool BinaryUnserializer::unserializeNamesTables()
                  "Number of parsed bytes is not coherent with declared table size");
             return false;
         }
+    }
+    if (allNamesInterned()) {
+        last.bytes.assign(pBuffer + tablesStart, pBuffer + uiPosition);
+        for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
+            last.names[table] = getNames(table);
     }
     uiPosition = rootStart;
     return true;

@@ -23,7 +23,8 @@ const char* const kInto = " while unserialize into class ";
 uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
 
 // The names tables of the last form read on this thread whose names were all interned: their bytes (the
-// three tables with their size fields) and the names.
+// three tables with their size fields) and the names. Tables of more bytes than this are not kept.
+constexpr uint32_t kMaxKeptNamesTables = 64 * 1024;
 struct LastNamesTables {
     std::vector<uint8_t> bytes;
     std::vector<const OMString*> names[3];
@@ -182,7 +183,7 @@ bool BinaryUnserializer::unserializeNamesTables()
             return false;
         }
     }
-    if (allNamesInterned()) {
+    if (allNamesInterned() && uiPosition - tablesStart <= kMaxKeptNamesTables) {
         last.bytes.assign(pBuffer + tablesStart, pBuffer + uiPosition);
         for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
             last.names[table] = getNames(table);

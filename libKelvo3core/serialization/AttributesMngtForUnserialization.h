@@ -61,17 +61,11 @@ public:
     }
     bool getAttributeLocation(const char* name, uint32_t& offset, uint32_t& size) const;
     // The same for a number of the flat table, without the note: false for any other.
-    bool findDirectLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const
-    {
-        if (attributeNumber >= m_byNumber.size())
-            return false;
-        const NumberSlot& slot = m_byNumber[attributeNumber];
-        if (slot.stamp != m_stamp)
-            return false;
-        offset = slot.offset;
-        size = slot.size;
-        return true;
-    }
+    bool findDirectLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const;
+    // The flat table as it stands, for a reader's loop over many numbers (valid until the next add or clear):
+    // find gives what findDirectLocation gives.
+    struct DirectLocations;
+    DirectLocations directLocations() const;
     void clearAttributes();
     // Names the kind of object whose named attributes follow (any address that stands for its class, such as
     // its class name's): see above. Call after clearAttributes, before the first name is added.
@@ -95,6 +89,22 @@ private:
         uint32_t size = 0;
     };
 
+public:
+    struct DirectLocations {
+        const NumberSlot* slots;
+        uint32_t count;
+        uint32_t stamp;
+        bool find(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const
+        {
+            if (attributeNumber >= count || slots[attributeNumber].stamp != stamp)
+                return false;
+            offset = slots[attributeNumber].offset;
+            size = slots[attributeNumber].size;
+            return true;
+        }
+    };
+
+private:
     bool addNamed(const char* name, uint32_t nameLength, uint32_t offset, uint32_t size, bool inPlace);
     bool addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size);
     bool getOtherNumberLocation(uint32_t attributeNumber, uint32_t& offset, uint32_t& size) const;
@@ -129,3 +139,14 @@ private:
     bool m_following = false;
     bool m_duplicated = false;
 };
+
+inline AttributesMngtForUnserialization::DirectLocations AttributesMngtForUnserialization::directLocations() const
+{
+    return DirectLocations{m_byNumber.data(), static_cast<uint32_t>(m_byNumber.size()), m_stamp};
+}
+
+inline bool AttributesMngtForUnserialization::findDirectLocation(uint32_t attributeNumber, uint32_t& offset,
+                                                                 uint32_t& size) const
+{
+    return directLocations().find(attributeNumber, offset, size);
+}

@@ -38,6 +38,14 @@ template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& valu
 
 static_assert(sizeof(float) == 4 && sizeof(double) == 8, "IEEE single and double expected");
 
+// Writes value at out, its bytes reversed when swap.
+template <typename U> inline void storeBits(uint8_t* out, U value, bool swap)
+{
+    if (swap)
+        value = reverseByteOrder(value);
+    std::memcpy(out, &value, sizeof(U));
+}
+
 // The size of the last form written (by any writer), reserved at the start of the next one: forms of one
 // kind of tree have much the same size, so the buffer seldom grows while being written.
 std::atomic<uint32_t> lastFormSize{0};
@@ -215,9 +223,7 @@ void BinarySerializer::patchSize(uint32_t position)
 
 template <typename U> inline void BinarySerializer::storeValue(uint8_t* out, U value) const
 {
-    if (swapBytes)
-        value = reverseByteOrder(value);
-    std::memcpy(out, &value, sizeof(U));
+    storeBits(out, value, swapBytes);
 }
 
 inline uint32_t BinarySerializer::encodeAttributeHeader(Id id, uint64_t valueLength, uint8_t* out) const
@@ -286,34 +292,37 @@ template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& va
 bool BinarySerializer::writePlainAttributes(const unsigned char* object, const SerializablePlainAttribute* plain,
                                             uint32_t count)
 {
-    // Headers and values gathered in a block, appended when it fills.
+    // Headers and values gathered in a block, appended when it fills. The description's fields and the byte
+    // order are taken into locals before the block is written (its bytes could otherwise be taken for them).
     uint8_t block[1024];
     uint32_t used = 0;
+    const bool swap = swapBytes;
     for (uint32_t i = 0; i < count; ++i) {
         const SerializablePlainAttribute& entry = plain[i];
+        const uint32_t number = entry.number;
+        const uint32_t storedSize = entry.storedSize;
+        const uint64_t bits = entry.storedBits(object);
         if (used > sizeof block - 17) {
             appendBytes(block, used);
             used = 0;
         }
         uint8_t* out = block + used;
-        const uint64_t bits = entry.storedBits(object);
-        if (entry.number < 256u) {
+        if (number < 256u) {
             // A one-byte id and a fixed size: sizes 1, 2, 4, 8 have the codes 2, 3, 4, 5.
-            out[0] = static_cast<uint8_t>(0x10 | (entry.storedSize == 1 ? 2 : entry.storedSize == 2 ? 3
-                                                  : entry.storedSize == 4 ? 4 : 5));
-            out[1] = static_cast<uint8_t>(entry.number);
-            used += 2;
+            static const uint8_t kOneByteIdHeader[9] = {0x15, 0x12, 0x13, 0x15, 0x14, 0x15, 0x15, 0x15, 0x15};
+            out[0] = storedSize < 9 ? kOneByteIdHeader[storedSize] : 0x15;
+            out[1] = static_cast<uint8_t>(number);
+            out += 2;
         } else {
-            used += encodeAttributeHeader(entry.number, entry.storedSize, out);
+            out += encodeAttributeHeader(number, storedSize, out);
         }
-        out = block + used;
-        switch (entry.storedSize) {
+        switch (storedSize) {
         case 1: out[0] = static_cast<uint8_t>(bits); break;
-        case 2: storeValue<uint16_t>(out, static_cast<uint16_t>(bits)); break;
-        case 4: storeValue<uint32_t>(out, static_cast<uint32_t>(bits)); break;
-        default: storeValue<uint64_t>(out, bits); break;
+        case 2: storeBits<uint16_t>(out, static_cast<uint16_t>(bits), swap); break;
+        case 4: storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap); break;
+        default: storeBits<uint64_t>(out, bits, swap); break;
         }
-        used += entry.storedSize;
+        used = static_cast<uint32_t>(out - block) + storedSize;
     }
     appendBytes(block, used);
     return true;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,20 @@ const char* const kInto = " while unserialize into class ";
 
 
 uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
+
+// The names tables of the last form read on this thread whose names were all interned: their bytes (the
+// three tables with their size fields) and the names. Tables of more bytes than this are not kept.
+constexpr uint32_t kMaxKeptNamesTables = 64 * 1024;
+struct LastNamesTables {
+    std::vector<uint8_t> bytes;
+    std::vector<const OMString*> names[3];
+};
+
+LastNamesTables& lastNamesTables()
+{
+    static thread_local LastNamesTables last;
+    return last;
+}
 
 // The unsigned value stored at `at`, in the host's order.
 template <typename U> inline U loadStored(const uint8_t* at, bool swap)
@@ -135,6 +150,17 @@ bool BinaryUnserializer::unserializeNamesTables()
     }
     const uint32_t rootStart = uiPosition;
     uiPosition += mainSize;
+    // Forms of one kind of tree carry the same tables: the bytes of the last tables read on this thread, when
+    // the data holds them here, give the same names without reading them again.
+    LastNamesTables& last = lastNamesTables();
+    const uint32_t tablesStart = uiPosition;
+    if (!last.bytes.empty() && last.bytes.size() <= uiSize - tablesStart &&
+        std::memcmp(pBuffer + tablesStart, last.bytes.data(), last.bytes.size()) == 0) {
+        for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
+            setNames(table, last.names[table]);
+        uiPosition = rootStart;
+        return true;
+    }
     for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES}) {
         uint32_t tableSize = 0;
         if (!readUInt32(&tableSize, 1)) {
@@ -156,6 +182,11 @@ bool BinaryUnserializer::unserializeNamesTables()
                  "Number of parsed bytes is not coherent with declared table size");
             return false;
         }
+    }
+    if (allNamesInterned() && uiPosition - tablesStart <= kMaxKeptNamesTables) {
+        last.bytes.assign(pBuffer + tablesStart, pBuffer + uiPosition);
+        for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
+            last.names[table] = getNames(table);
     }
     uiPosition = rootStart;
     return true;
@@ -211,21 +242,13 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
     if (!readSectionEnd("unserializeSectionAttributes", object, end))
         return false;
     clearAttributes();
+    if (formatVersion != 1 && pBuffer != nullptr)
+        indexUsualAttributes(end, object);
     while (uiPosition < end) {
         uint32_t id = 0;
         uint32_t size = 0;
-        bool head = true;
-        const uint8_t* at = pBuffer + uiPosition;
-        if (formatVersion != 1 && remaining() >= 2 && (at[0] >> 4) == 1 && (at[0] & 0x0Fu) - 1u < 5u) {
-            // The usual header: a one-byte id and a value of fixed size.
-            static const uint32_t fixedSizes[6] = {0, 0, 1, 2, 4, 8};
-            id = at[1];
-            size = fixedSizes[at[0] & 0x0Fu];
-            uiPosition += 2;
-        } else {
-            head = formatVersion == 1 ? unserializeAttributeVersion1(id, size)
-                                      : unserializeAttributeVersionOver1(id, size);
-        }
+        const bool head = formatVersion == 1 ? unserializeAttributeVersion1(id, size)
+                                             : unserializeAttributeVersionOver1(id, size);
         if (!head) {
             clearAttributes();
             return false;
@@ -246,6 +269,32 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
     object.unserializeAttributes(*this);
     clearAttributes();
     return checkSectionEnd(end, "unserializeSectionAttributes", object);
+}
+
+void BinaryUnserializer::indexUsualAttributes(uint64_t end, const Serializable& object)
+{
+    // The cursor and the data in locals: the slots written below could otherwise be taken for them.
+    static const uint8_t fixedSizes[16] = {0, 0, 1, 2, 4, 8};
+    const uint8_t* const data = pBuffer;
+    const uint32_t total = uiSize;
+    const uint32_t stop = static_cast<uint32_t>(std::min<uint64_t>(end, total));
+    uint32_t position = uiPosition;
+    while (position < stop && total - position >= 2) {
+        const uint8_t header = data[position];
+        if ((header >> 4) != 1 || (header & 0x0Fu) - 1u >= 5u)
+            break;
+        const uint32_t id = data[position + 1];
+        const uint32_t size = fixedSizes[header & 0x0Fu];
+        if (size > total - position - 2)
+            break;
+        position += 2;
+        if (!addAttributeLocation(id, position, size)) {
+            KLOG(WARNING, kUnit, "unserializeSectionAttributes",
+                 OMString::format("Duplicated attribute name id %u", id) + kInto + object.getClassName());
+        }
+        position += size;
+    }
+    uiPosition = position;
 }
 
 bool BinaryUnserializer::unserializeAttributeVersion1(uint32_t& id, uint32_t& size)
@@ -658,20 +707,25 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
 int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,
                                                 uint32_t count)
 {
+    // The table, the data and the byte order in locals: the members written below could otherwise be taken
+    // for them.
+    const DirectLocations locations = directLocations();
+    const uint8_t* const data = pBuffer;
+    const uint32_t total = uiSize;
+    const bool swap = swapBytes;
     for (uint32_t i = 0; i < count; ++i) {
         const SerializablePlainAttribute& entry = plain[i];
         uint32_t offset = 0;
         uint32_t n = 0;
-        if (!findDirectLocation(entry.number, offset, n) || n != entry.storedSize || offset > uiSize ||
-            n > uiSize - offset)
+        if (!locations.find(entry.number, offset, n) || n != entry.storedSize || offset > total || n > total - offset)
             return static_cast<int32_t>(i);
-        const uint8_t* at = pBuffer + offset;
+        const uint8_t* at = data + offset;
         uint64_t bits;
         switch (n) {
         case 1: bits = at[0]; break;
-        case 2: bits = loadStored<uint16_t>(at, swapBytes); break;
-        case 4: bits = loadStored<uint32_t>(at, swapBytes); break;
-        default: bits = loadStored<uint64_t>(at, swapBytes); break;
+        case 2: bits = loadStored<uint16_t>(at, swap); break;
+        case 4: bits = loadStored<uint32_t>(at, swap); break;
+        default: bits = loadStored<uint64_t>(at, swap); break;
         }
         if (!entry.store(object, bits))
             return static_cast<int32_t>(i);

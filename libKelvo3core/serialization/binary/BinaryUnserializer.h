@@ -37,6 +37,9 @@ public:
     bool unserializeSectionCompositions(Serializable& object);
     bool unserializeSectionLinks(Serializable& object);
     bool unserializeFlushNextObject();
+    // Indexes the attributes from the cursor on while their headers are the usual ones (a one-byte id and a
+    // value of fixed size that lies inside the data), stopping before the first other one or at end.
+    void indexUsualAttributes(uint64_t end, const Serializable& object);
     bool unserializeAttributeVersion1(uint32_t& id, uint32_t& size);
     bool unserializeAttributeVersionOver1(uint32_t& id, uint32_t& size);
     int32_t readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,

@@ -1,5 +1,6 @@
 #include "serialization/binary/NamesTablesForBinarySerialization.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -18,10 +19,22 @@ bool NamesTablesForBinarySerialization::getLinkNameId(const char* name, uint16_t
     return getNameId(aVectorOfLinkName, m_seenLinks, text, kZeroTerminated, id);
 }
 
-int32_t NamesTablesForBinarySerialization::findSeen(const std::vector<OMString>& table, const std::vector<Seen>& seen,
+namespace {
+std::size_t homeOf(const char* text, std::size_t mask)
+{
+    const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+}
+} // namespace
+
+int32_t NamesTablesForBinarySerialization::findSeen(const std::vector<OMString>& table, const SeenIndex& seen,
                                                     const char* name, std::size_t length)
 {
-    for (const Seen& entry : seen) {
+    if (seen.used == 0)
+        return -1;
+    const std::size_t mask = seen.slots.size() - 1;
+    for (std::size_t slot = homeOf(name, mask); seen.slots[slot].text != nullptr; slot = (slot + 1) & mask) {
+        const Seen& entry = seen.slots[slot];
         if (entry.text != name)
             continue;
         // The same address: the text there may have changed since, so the content must still match.
@@ -36,7 +49,39 @@ int32_t NamesTablesForBinarySerialization::findSeen(const std::vector<OMString>&
     return -1;
 }
 
-bool NamesTablesForBinarySerialization::getNameId(std::vector<OMString>& table, std::vector<Seen>& seen,
+void NamesTablesForBinarySerialization::remember(SeenIndex& seen, const char* name, uint16_t id)
+{
+    if ((seen.used + 1) * 2 > seen.slots.size()) {
+        std::vector<Seen> old;
+        old.swap(seen.slots);
+        seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, 0});
+        seen.used = 0;
+        for (const Seen& entry : old) {
+            if (entry.text != nullptr)
+                remember(seen, entry.text, entry.id);
+        }
+    }
+    const std::size_t mask = seen.slots.size() - 1;
+    std::size_t slot = homeOf(name, mask);
+    for (; seen.slots[slot].text != nullptr; slot = (slot + 1) & mask) {
+        if (seen.slots[slot].text == name) {
+            seen.slots[slot].id = id;
+            return;
+        }
+    }
+    seen.slots[slot] = Seen{name, id};
+    ++seen.used;
+}
+
+void NamesTablesForBinarySerialization::clearSeen(SeenIndex& seen)
+{
+    if (seen.used == 0)
+        return;
+    std::fill(seen.slots.begin(), seen.slots.end(), Seen{nullptr, 0});
+    seen.used = 0;
+}
+
+bool NamesTablesForBinarySerialization::getNameId(std::vector<OMString>& table, SeenIndex& seen,
                                                   const char* name, std::size_t length, uint16_t& id)
 {
     const int32_t known = findSeen(table, seen, name, length);
@@ -71,15 +116,7 @@ bool NamesTablesForBinarySerialization::getNameId(std::vector<OMString>& table, 
     // The address is remembered for the next ask (replacing what it meant before).
     if (length != 0 && std::memchr(name, 0, length) != nullptr)
         return true;
-    for (Seen& entry : seen) {
-        if (entry.text == name) {
-            entry.id = id;
-            return true;
-        }
-    }
-    if (seen.empty())
-        seen.reserve(16);
-    seen.push_back(Seen{name, id});
+    remember(seen, name, id);
     return true;
 }
 
@@ -88,7 +125,7 @@ void NamesTablesForBinarySerialization::clear()
     aVectorOfClassName.clear();
     aVectorOfCompName.clear();
     aVectorOfLinkName.clear();
-    m_seenClasses.clear();
-    m_seenCompositions.clear();
-    m_seenLinks.clear();
+    clearSeen(m_seenClasses);
+    clearSeen(m_seenCompositions);
+    clearSeen(m_seenLinks);
 }

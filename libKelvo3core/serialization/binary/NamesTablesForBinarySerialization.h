@@ -1,7 +1,8 @@
 // NamesTablesForBinarySerialization: the class-, composition- and link-name tables a binary writer fills;
 // the id of a name is its position in its table. A name is first looked for by the address of its text (a
-// writer meets the same class-table names again and again), the content then confirming the match; only a
-// name not met at that address is compared by content. Not thread-safe: one per writer.
+// writer meets the same class-table names again and again) in a small hash index per table, the content then
+// confirming the match; only a name not met at that address is compared by content. Not thread-safe: one per
+// writer.
 #pragma once
 
 #include "base/Loggable.h"
@@ -43,19 +44,27 @@ public:
     std::vector<OMString> aVectorOfLinkName;
 
 private:
-    // Addresses of the texts each name was asked by, with its id, for each table.
+    // Addresses of the texts each name was asked by, with its id, for each table: an open-addressing table
+    // by address (null text: a free slot) whose size is a power of two, at most half full.
     struct Seen {
         const char* text;
         uint16_t id;
     };
-    bool getNameId(std::vector<OMString>& table, std::vector<Seen>& seen, const char* name, std::size_t length,
+    struct SeenIndex {
+        std::vector<Seen> slots;
+        std::size_t used = 0;
+    };
+    bool getNameId(std::vector<OMString>& table, SeenIndex& seen, const char* name, std::size_t length,
                    uint16_t& id);
     // The id of the name asked at that address before, when the text there still spells it (with a length
     // of SIZE_MAX, a zero-terminated text); -1 otherwise.
-    static int32_t findSeen(const std::vector<OMString>& table, const std::vector<Seen>& seen, const char* name,
+    static int32_t findSeen(const std::vector<OMString>& table, const SeenIndex& seen, const char* name,
                             std::size_t length);
+    // Remembers (or replaces) the id of the name asked at that address.
+    static void remember(SeenIndex& seen, const char* name, uint16_t id);
+    static void clearSeen(SeenIndex& seen);
 
-    std::vector<Seen> m_seenClasses;
-    std::vector<Seen> m_seenCompositions;
-    std::vector<Seen> m_seenLinks;
+    SeenIndex m_seenClasses;
+    SeenIndex m_seenCompositions;
+    SeenIndex m_seenLinks;
 };

@@ -87,15 +87,10 @@ bool MarkupSerializer::serializeLinkIdent(uint32_t id)
 
 bool MarkupSerializer::serializeAttrOpen(const char* name)
 {
-    // One pass over the name: its length, and whether it holds a line feed or a blank (without which it
-    // cannot hold " : ").
-    std::size_t length = 0;
-    bool plain = true;
-    if (name != nullptr) {
-        for (; name[length] != '\0'; ++length)
-            plain = plain && name[length] != '\n' && name[length] != ' ';
-    }
-    if (length > 0 && (plain || (std::memchr(name, '\n', length) == nullptr && std::strstr(name, kSeparator) == nullptr))) {
+    // A name reads back when it holds no line feed and no " : " (a name without a blank cannot hold it).
+    const std::size_t length = name != nullptr ? std::strlen(name) : 0;
+    if (length > 0 && std::memchr(name, '\n', length) == nullptr &&
+        (std::memchr(name, ' ', length) == nullptr || std::strstr(name, kSeparator) == nullptr)) {
         // The name and the separator in one write.
         char line[128];
         if (length + 3 > sizeof line)

@@ -441,3 +441,33 @@ TEST(BinaryUnserializer, DeepNestingIsRefused)
     EXPECT_FALSE(readBinary(form, read));
     EXPECT_TRUE(log.contains("Composition nesting too deep while unserialize into class TestNode"));
 }
+
+// Forms read one after another on one thread, each with names tables of its own (one differing from the
+// last only in a letter of a class name), each read with its own names.
+TEST(BinaryUnserializer, EachFormReadOnAThreadIsReadWithItsOwnNamesTables)
+{
+    TestNode node;
+    node.uiDepth = 4;
+    TestAllKinds all;
+    all.fillWithGeneratedValues(3);
+    all.itsItems.add(new TestItem());
+    const std::vector<uint8_t> nodeForm = bytesOf(writeBinary(node));
+    const std::vector<uint8_t> allForm = bytesOf(writeBinary(all));
+    // The tables close the form: the class table's one name, then the empty composition and link tables.
+    std::vector<uint8_t> renamed = nodeForm;
+    ASSERT_EQ(renamed[renamed.size() - 9], 'e');
+    renamed[renamed.size() - 9] = 'x';
+
+    for (int pass = 0; pass < 2; ++pass) {
+        TestNode readNode;
+        ASSERT_TRUE(readBinary(nodeForm, readNode));
+        EXPECT_EQ(readNode.uiDepth, 4u);
+        bool ok = true;
+        TestNode readRenamed;
+        EXPECT_TRUE(logged(readErrors(renamed, readRenamed, ok), "TestNodx != TestNode"));
+        EXPECT_FALSE(ok);
+        TestAllKinds readAll;
+        ASSERT_TRUE(readBinary(allForm, readAll));
+        EXPECT_TRUE(readAll.tableEquals(all));
+    }
+}

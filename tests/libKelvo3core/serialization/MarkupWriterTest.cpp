@@ -425,6 +425,15 @@ TEST(MarkupWriter, NamesThatCannotBeReadBackAreReported)
                                "Name cannot be read back: |" + c.shown + "|"))
             << log;
     }
+    // A blank alone is no separator: such names are written as they are.
+    for (const char* name : {"a b", "a :b", "a: b", " a"}) {
+        Probe probe;
+        probe.attributes = [&](SerializerForAttributes& w) { w.serializeAttribute(1, name, 1); };
+        bool ok = false;
+        const std::string text = write(probe, "", ok);
+        EXPECT_TRUE(ok) << name;
+        EXPECT_NE(text.find(std::string("<P>\n") + name + " : 1\n</P>\n"), std::string::npos) << text;
+    }
 
     // A root name holding " : " would read as an attribute line; a line feed would split the tag.
     Item item;

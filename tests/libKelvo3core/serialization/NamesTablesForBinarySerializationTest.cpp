@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,4 +81,22 @@ TEST(NamesTablesForBinarySerialization, NamesHoldingAZeroByteAndClassNamesKeepTh
     EXPECT_EQ(classId(tables, prefix), 0u);
     EXPECT_EQ(compositionId(tables, "other"), 0u);
     EXPECT_EQ(tables.aVectorOfClassName.size(), 1u);
+}
+
+// Hundreds of names, each at an address of its own: asked again in another order, each keeps the id of its
+// first ask; cleared, the first name asked is id 0 again.
+TEST(NamesTablesForBinarySerialization, ManyNamesKeepTheIdsOfTheirFirstAsk)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i)
+        names.push_back("itsName" + std::to_string(i));
+    NamesTablesForBinarySerialization tables;
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(compositionId(tables, names[i].c_str()), i);
+    for (int i = 299; i >= 0; i -= 7)
+        EXPECT_EQ(compositionId(tables, names[i].c_str()), i);
+    EXPECT_EQ(tables.aVectorOfCompName.size(), 300u);
+    tables.clear();
+    EXPECT_EQ(compositionId(tables, names[299].c_str()), 0u);
+    EXPECT_EQ(compositionId(tables, names[0].c_str()), 1u);
 }

@@ -46,6 +46,8 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath);
     void onLowBatteryRequest(berthInfo p_berthInfo);
     void onConfExit();
+    // A failed archive run: the critical box (a stopped run says nothing).
+    void onArchiveFailed();
 
 private:
     void activateMainWindow();

@@ -125,7 +125,7 @@ void KelvoAnalyzerApp::onDoArchiveRequest()
 
 void KelvoAnalyzerApp::onRecieveError(int, QString strErrMsg)
 {
-    qCritical().noquote() << QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) + strErrMsg;
+    qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << strErrMsg;
 }
 
 void KelvoAnalyzerApp::onControllerUpdateRequest(QString sOldControllerPath)
@@ -142,6 +142,8 @@ void KelvoAnalyzerApp::onArchive()
 {
     m_pPrompts->onArchive();
 }
+
+void KelvoAnalyzerApp::onAppendUndo(CmdUndoBase*) {}
 
 QString KelvoAnalyzerApp::lockFilePath()
 {
@@ -164,6 +166,8 @@ bool KelvoAnalyzerApp::createSingletons()
     m_pStartup.reset(new StartupDatabases(m_status, m_pAsker));
     if (!m_pStartup->loadSettings())
         return false;
+    connect(Settings::existingInstance(), &Settings::onError, this, &KelvoAnalyzerApp::onRecieveError,
+            Qt::UniqueConnection);
     if (!m_pStartup->loadResultsDB())
         return false;
     ConfDateTime::getInstance();

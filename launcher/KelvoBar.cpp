@@ -521,6 +521,9 @@ void KelvoBar::onShowForeground(bool on)
     else
         flags &= ~Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
+    // The new native window is made where Qt last noted the old one, which is wrong when the window manager
+    // reported a place while it was still framing the window: the bar goes back to its edge.
+    onScreenResize();
     itsSettings.setValue(QLatin1String(kShowForeground), on);
     show();
 }

@@ -521,8 +521,8 @@ void KelvoBar::onShowForeground(bool on)
     else
         flags &= ~Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    // The new native window is made where Qt last noted the old one, which is wrong when the window manager
-    // reported a place while it was still framing the window: the bar goes back to its edge.
+    // The new native window is made where Qt last noted the old one, which can be the screen's corner while
+    // the bar stands at its edge (seen on a busy machine): the bar goes back to its edge.
     onScreenResize();
     itsSettings.setValue(QLatin1String(kShowForeground), on);
     show();

@@ -3,8 +3,9 @@
 // window manager's close). GUI thread only.
 #pragma once
 
+#include "EventWait.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -12,12 +13,10 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTest>
 #include <QVector>
 
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <xcb/xcb.h>
 
 namespace XvfbTest {
@@ -254,19 +253,6 @@ private:
 };
 
 
-// Processes events until the condition holds; false when it still does not after timeoutMs.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = kWaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.hasExpired(timeoutMs))
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 // Starts an X server of its own on a free display, with a screen of kScreenWidth x kScreenHeight and a black
 // desktop; gives the display's name (":N"), or an empty name with the reason in error.
 inline QByteArray startServer(QProcess& server, const QStringList& options, QString& error)
@@ -281,10 +267,10 @@ inline QByteArray startServer(QProcess& server, const QStringList& options, QStr
     }
     // The server writes the number of the display it chose once it accepts connections.
     QByteArray number;
-    waitFor([&] {
+    EventWait::until([&] {
         number += server.readAllStandardOutput();
         return number.endsWith('\n') || server.state() == QProcess::NotRunning;
-    });
+    }, kWaitMs);
     if (server.state() != QProcess::Running || !number.endsWith('\n')) {
         error = QStringLiteral("Xvfb ended or chose no display: ") + QString::fromLocal8Bit(server.readAllStandardError());
         return QByteArray();
@@ -302,7 +288,7 @@ inline bool startWindowManager(QProcess& windowManager, const QProcessEnvironmen
         error = QStringLiteral("openbox did not start");
         return false;
     }
-    if (!waitFor([&] { return probe.windowManagerRuns(); })) {
+    if (!EventWait::until([&] { return probe.windowManagerRuns(); }, kWaitMs)) {
         error = QStringLiteral("openbox did not take the screen");
         return false;
     }

@@ -85,7 +85,7 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
     // The main window: managed, shown, maximised over most of the screen and drawn.
     quint64 window = 0;
     QImage shot;
-    const bool shown = XvfbTest::waitFor(
+    const bool shown = EventWait::until(
         [&] {
             window = m_probe->shownWindowOf(m_analyzer.processId());
             if (!window || m_probe->title(window) != QStringLiteral("Kelvo Analyzer"))
@@ -105,7 +105,7 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
 
     // The window manager asks the window to close, as its title bar's close button does.
     m_probe->requestClose(window);
-    ASSERT_TRUE(XvfbTest::waitFor([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000))
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000))
         << "the analyzer did not end";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0);

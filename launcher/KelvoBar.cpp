@@ -521,6 +521,9 @@ void KelvoBar::onShowForeground(bool on)
     else
         flags &= ~Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
+    // The new native window is made where Qt last noted the old one, which can be the screen's corner while
+    // the bar stands at its edge (seen on a busy machine): the bar goes back to its edge.
+    onScreenResize();
     itsSettings.setValue(QLatin1String(kShowForeground), on);
     show();
 }

@@ -130,6 +130,8 @@ void OptnDbArchive::onMoveFinished()
 {
     if (!m_bSuccess && m_bStopRequested)
         APP_WARNING(kUnit, QStringLiteral("Archiving is stopped during process."));
+    else if (!m_bSuccess)
+        emit sg_archiveFailed();
     emit sg_archiveTerminated(m_bSuccess);
 }
 

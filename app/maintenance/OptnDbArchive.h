@@ -4,8 +4,8 @@
 // has any into a new archive database in the archive folder, in one transaction over both files on a worker
 // thread: the hierarchy, those controllers with their units, tools and PSets, the old results with their tool rows
 // and curves are copied, then the old results and their tool rows are deleted from the loaded database. A failure
-// or a stop leaves the loaded database as it was and removes the archive file. It ends with exactly one
-// sg_archiveTerminated().
+// or a stop leaves the loaded database as it was and removes the archive file; a stop is only logged, a failure
+// is also announced by sg_archiveFailed(). It ends with exactly one sg_archiveTerminated().
 // Loop thread only: the object lives on the GUI thread; the move runs on a thread of its own.
 #pragma once
 
@@ -49,6 +49,8 @@ signals:
     void sg_nbDataCountChange(TypeImportExportTable table, int count);
     void sg_nbDataChange(TypeImportExportTable table, int count);
     void sg_archiveTerminated(bool p_bSuccess);
+    // The move failed (not stopped): the starter tells the user, before sg_archiveTerminated(false).
+    void sg_archiveFailed();
     void sg_doArchiveRequest();
     void sg_doArchiveAnswer();
 

@@ -58,6 +58,7 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_doArchiveRequest, this, &ApplicationPrompts::onDoArchiveRequest,
             Qt::QueuedConnection);
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
+    connect(run, &OptnDbArchive::sg_archiveFailed, this, &ApplicationPrompts::onArchiveFailed);
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);
     connect(run, &OptnDbArchive::sg_archiveTerminated, run, &QObject::deleteLater);
 
@@ -96,4 +97,10 @@ void ApplicationPrompts::onConfExit()
         m_pConfWindow->hide();
     if (!m_pMainWindow || m_pMainWindow->isHidden())
         QCoreApplication::quit();
+}
+
+void ApplicationPrompts::onArchiveFailed()
+{
+    m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
+                       QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR"));
 }

@@ -1,8 +1,9 @@
 // ApplicationPrompts: what the application object answers while the program runs: the automatic archive (its
 // parameters, kept in the settings database, and the run offered at the end of start-up and after every transfer,
-// with the question whether to archive now; a refusal holds until the program ends), the questions that transfers
-// ask from their worker threads (update a known system, go on with a low battery), and the closing of the
-// configuration window. The answers go out as signals to the objects waiting for them.
+// with the question whether to archive now; a refusal holds until the program ends; a failed run is told in a
+// critical box), the questions that transfers ask from their worker threads (update a known system, go on with a
+// low battery), and the closing of the configuration window. The answers go out as signals to the objects
+// waiting for them.
 // Loop thread only: the questions arrive as queued signals on the GUI thread.
 #pragma once
 
@@ -46,6 +47,8 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath);
     void onLowBatteryRequest(berthInfo p_berthInfo);
     void onConfExit();
+    // A failed archive run: the critical box (a stopped run says nothing).
+    void onArchiveFailed();
 
 private:
     void activateMainWindow();

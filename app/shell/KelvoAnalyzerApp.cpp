@@ -142,7 +142,7 @@ void KelvoAnalyzerApp::onDoArchiveRequest()
 
 void KelvoAnalyzerApp::onRecieveError(int, QString strErrMsg)
 {
-    qCritical().noquote() << QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) + strErrMsg;
+    qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << strErrMsg;
 }
 
 void KelvoAnalyzerApp::onControllerUpdateRequest(QString sOldControllerPath)
@@ -159,6 +159,8 @@ void KelvoAnalyzerApp::onArchive()
 {
     m_pPrompts->onArchive();
 }
+
+void KelvoAnalyzerApp::onAppendUndo(CmdUndoBase*) {}
 
 QString KelvoAnalyzerApp::lockFilePath()
 {
@@ -181,6 +183,8 @@ bool KelvoAnalyzerApp::createSingletons()
     m_pStartup.reset(new StartupDatabases(m_status, m_pAsker));
     if (!m_pStartup->loadSettings())
         return false;
+    connect(Settings::existingInstance(), &Settings::onError, this, &KelvoAnalyzerApp::onRecieveError,
+            Qt::UniqueConnection);
     // The transfer managers made from here on report to the progress and information dialogs.
     TransferDialogLink::install();
     if (!m_pStartup->loadResultsDB())

@@ -17,6 +17,7 @@
 #include <memory>
 
 class ApplicationPrompts;
+class CmdUndoBase;
 class LocalAccessLevel;
 class berthDiscovery;
 class ConfWindow;
@@ -85,6 +86,8 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath);
     void onLowBatteryRequest(berthInfo p_berthInfo);
     void onArchive();
+    // The undo commands that the widgets announce are not kept.
+    void onAppendUndo(CmdUndoBase* command);
 
 private:
     bool createSingletons();

@@ -103,11 +103,6 @@ bool StartupDatabases::samePath(const QString& first, const QString& second)
     return canonical(first) == canonical(second);
 }
 
-void StartupDatabases::onRecieveError(int iErrorType, QString strErrMsg)
-{
-    APP_CRITICAL(kUnit, QString::number(iErrorType) + QLatin1Char(' ') + strErrMsg);
-}
-
 // ---- settings database -------------------------------------------------------------------------------------
 
 bool StartupDatabases::loadSettings()
@@ -117,9 +112,8 @@ bool StartupDatabases::loadSettings()
         return false;
     if (!checkSettingsDB())
         return false;
-    // The take-over may have made the settings object already.
-    Settings* settings = loadedSettings();
-    connect(settings, &Settings::onError, this, &StartupDatabases::onRecieveError, Qt::UniqueConnection);
+    // The take-over may have made the settings object already. Its later errors go to the application object.
+    loadedSettings();
     return true;
 }
 

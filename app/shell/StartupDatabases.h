@@ -74,9 +74,6 @@ public:
     // Whether two paths name the same file once made canonical.
     static bool samePath(const QString& first, const QString& second);
 
-public slots:
-    void onRecieveError(int iErrorType, QString strErrMsg);
-
 private:
     // The settings object, created and loaded on the first call.
     Settings* loadedSettings();

@@ -26,6 +26,11 @@
     <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
 </context>
 <context>
+    <name>OptnDbArchive</name>
+    <message><source>DCT_MOT_CONTROLLER_ARCHIVE</source><translation>Archive</translation></message>
+    <message><source>DCT_MOT_CONTROLLER_ARCHIVE_ERROR</source><translation>The archive of the database failed: no result has been deleted.</translation></message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
 </context>

@@ -2,6 +2,7 @@
 // 1920 x 1080 primary screen, and waiting on conditions. GUI thread only.
 #pragma once
 
+#include "EventWait.h"
 #include "LauncherPaths.h"
 #include "PrimaryScreen.h"
 
@@ -32,14 +33,7 @@ namespace LauncherTest {
 // Processes events until the condition holds; false when it still does not after timeoutMs.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.hasExpired(timeoutMs))
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return EventWait::until(condition, timeoutMs);
 }
 
 // Folder of the built launcher program, with its translations and style sheet.

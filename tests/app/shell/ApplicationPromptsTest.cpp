@@ -132,6 +132,7 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
     m_prompts->onArchive();
     EXPECT_TRUE(eventually([&] { return !progressShown(); }));
     EXPECT_FALSE(m_prompts->isArchiveRefused());
+    EXPECT_TRUE(m_script.criticals.isEmpty());
 
     const QStringList files = filesIn(m_archives, QStringLiteral("*"));
     ASSERT_EQ(files.size(), 1);
@@ -163,6 +164,34 @@ TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
     EXPECT_TRUE(eventually([&] { return !progressShown(); }));
     EXPECT_EQ(count(loaded(), "Result_table"), 2);
     EXPECT_EQ(count(loaded(), "Tools_table"), 2);
+    EXPECT_EQ(m_script.criticals,
+              QStringList{QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE") + QStringLiteral(": ")
+                          + QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR")});
+}
+
+TEST_F(ApplicationPromptsTest, StoppedArchiveEndsWithTheWarningAndNoBox)
+{
+    results({13, 1});
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true};
+    // The user closes the progress dialog as the run starts.
+    QObject::connect(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, [this] {
+        for (auto* progress : m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>())
+            progress->reject();
+    });
+    bool closed = false;
+    bool warned = false;
+    {
+        LogCapture log;
+        m_prompts->onArchive();
+        closed = eventually([&] { return !progressShown(); });
+        warned = log.contains("Archiving is stopped during process.");
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(m_script.criticals.isEmpty());
+    EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
+    EXPECT_EQ(count(loaded(), "Result_table"), 2);
 }
 
 TEST_F(ApplicationPromptsTest, AnArchiveDatabaseIsNeverArchived)

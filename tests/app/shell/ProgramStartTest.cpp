@@ -1,7 +1,7 @@
 // The analyzer program started as a user starts it, in a temporary data folder: the first start makes the
 // data folder with its databases and leaves its logs there; a second start while one runs ends with -1;
 // a lock left by a killed analyzer does not keep the next one out; a broken results database stops the start
-// without being replaced; -nolog writes no log.
+// without being replaced; -nolog writes no log; a settings error of a running analyzer is logged.
 #include "ShellTestSupport.h"
 
 #include <QDeadlineTimer>
@@ -31,7 +31,7 @@ protected:
     QString data() const { return m_dir.path() + QStringLiteral("/data"); }
     QString work() const { return m_dir.path() + QStringLiteral("/work"); }
 
-    QProcess* program(const QStringList& arguments)
+    QProcess* program(const QStringList& arguments, const QString& executable = QStringLiteral(KELVO_ANALYZER_PROGRAM))
     {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -41,7 +41,7 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(work());
-        p->start(QStringLiteral(KELVO_ANALYZER_PROGRAM), arguments);
+        p->start(executable, arguments);
         EXPECT_TRUE(p->waitForStarted(30000));
         return p;
     }
@@ -167,6 +167,21 @@ TEST_F(ProgramStart, NologWritesNoLogAndTheDataDirArgumentMovesTheDataFolder)
     // The option is one exact word: another letter case still logs.
     EXPECT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-NOLOG")}).exitCode, 0);
     EXPECT_EQ(shelltest::filesIn(data() + QStringLiteral("/logHistory"), QStringLiteral("oldLog_*.zip")).size(), 1);
+}
+
+TEST_F(ProgramStart, ASettingsErrorDuringTheRunIsLoggedOnceByTheApplicationObject)
+{
+    std::unique_ptr<QProcess> child(program({QStringLiteral("--quit-after-start")}, QStringLiteral(KELVO_APP_CHILD)));
+    ASSERT_TRUE(child->waitForFinished(120000));
+    ASSERT_EQ(child->exitCode(), 0) << child->readAllStandardError().toStdString();
+    QStringList reported;
+    for (const QString& line : QString::fromUtf8(shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log"))).split('\n'))
+        if (line.contains(QStringLiteral("the settings database went away")))
+            reported << line;
+    ASSERT_EQ(reported.size(), 1) << reported.join('\n').toStdString();
+    EXPECT_TRUE(reported.first().endsWith(
+        QStringLiteral(" : Critical: KelvoAnalyzerApp::onRecieveError() the settings database went away")))
+        << reported.first().toStdString();
 }
 
 TEST_F(ProgramStart, UsageTextNamesTheOptions)

@@ -197,6 +197,7 @@ TEST_F(XvfbBarDesktopTest, WithoutATrayARightClickOnTheBarOpensTheMenuAndEachEnt
     }, kWaitMs)) << "the bar is still kept in front";
     EXPECT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("false"); },
         kWaitMs));
+    ASSERT_NE(waitForBarAt(kTopDocked), 0u) << "the bar's new window is not at its edge";
 
     // 5: the about dialog, in the language chosen above.
     chooseEntry(topTab, 5);
@@ -221,6 +222,8 @@ TEST_F(XvfbBarDesktopTest, ATrayThatComesLaterGetsTheIconAndTheBarKeepsItsMenu)
     chooseEntry(tab, 4);
     ASSERT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("false"); },
         kWaitMs));
+    // Its window is made anew for the change: the next right click waits for it to stand at the edge again.
+    ASSERT_NE(waitForBarAt(kRightDocked), 0u);
 
     probe->becomeTray();
     EXPECT_TRUE(waitUntil([&] { return probe->dockRequested(); }, kWaitMs)) << "the tray icon did not come to the tray";

@@ -1,11 +1,12 @@
-// The launcher under an X server of its own with a window manager: the fixture, and a direct look at the
-// display. GUI thread only.
+// The launcher under an X server of its own with a window manager (tests/support/XvfbDesktop.h): the fixture.
+// GUI thread only.
 #pragma once
 
 #include "KelvoBar.h"
 #include "LaunchButton.h"
 #include "LauncherTestSupport.h"
 #include "X11DesktopWindows.h"
+#include "XvfbDesktop.h"
 
 #include <QImage>
 #include <QStandardPaths>
@@ -16,228 +17,6 @@
 #include <signal.h>
 #include <memory>
 #include <xcb/xcb.h>
-
-namespace XvfbTest {
-
-using LauncherTest::waitUntil;
-
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
-constexpr int kWaitMs = 20000;
-
-// Ends a process of ours: politely first, then for good.
-inline void endProcess(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
-// A direct look at the X display: window places and the screen's pixels.
-class DisplayProbe {
-public:
-    explicit DisplayProbe(const QByteArray& display)
-        : connection(xcb_connect(display.constData(), nullptr))
-    {
-        if (!xcb_connection_has_error(connection))
-            root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    }
-    ~DisplayProbe() { xcb_disconnect(connection); }
-
-    bool connected() const { return root != 0; }
-
-    // Whether a window manager announces itself on the root window.
-    bool windowManagerRuns()
-    {
-        const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t* atom
-            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        if (!atom)
-            return false;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        const bool present = reply && xcb_get_property_value_length(reply) == 4;
-        std::free(reply);
-        std::free(atom);
-        return present;
-    }
-
-    QRect geometry(quint64 window)
-    {
-        QRect rect;
-        const auto id = static_cast<xcb_window_t>(window);
-        xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-        xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
-        if (size && place)
-            rect = QRect(place->dst_x, place->dst_y, size->width, size->height);
-        std::free(size);
-        std::free(place);
-        return rect;
-    }
-
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        std::free(reply);
-        return value;
-    }
-
-    // The 32-bit items of a window's property, empty when it has none.
-    QVector<uint32_t> items(quint64 window, const char* name, xcb_atom_t type)
-    {
-        QVector<uint32_t> values;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom(name), type, 0, 1 << 20), nullptr);
-        if (reply && reply->format == 32 && reply->type == type) {
-            const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            values = QVector<uint32_t>(data, data + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-        return values;
-    }
-
-    // The window's title as the window manager shows it.
-    QString title(quint64 window)
-    {
-        QString text;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
-            nullptr);
-        if (reply)
-            text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-        std::free(reply);
-        return text;
-    }
-
-    // Where the open pop-up menus are: mapped windows that say they are one.
-    QList<QRect> openMenus()
-    {
-        QList<QRect> menus;
-        const xcb_atom_t popupMenu = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        if (!tree)
-            return menus;
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-            if (viewable(children[i]) && items(children[i], "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM).contains(popupMenu))
-                menus << geometry(children[i]);
-        std::free(tree);
-        return menus;
-    }
-
-    bool viewable(quint64 window)
-    {
-        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window)), nullptr);
-        const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(attributes);
-        return mapped;
-    }
-
-    bool selectionOwned(const char* selection)
-    {
-        xcb_get_selection_owner_reply_t* reply
-            = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom(selection)), nullptr);
-        const bool owned = reply && reply->owner != XCB_NONE;
-        std::free(reply);
-        return owned;
-    }
-
-    // Takes a selection for a window of the probe's own, as a compositing manager or a tray would.
-    void ownSelection(const char* selection)
-    {
-        const xcb_window_t owner = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-            XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(connection, owner, atom(selection), XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
-
-    // Becomes the screen's system tray, as a panel that starts late would: takes the tray's selection and
-    // announces it on the root window.
-    void becomeTray()
-    {
-        ownSelection("_NET_SYSTEM_TRAY_S0");
-        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
-            connection, xcb_get_selection_owner(connection, atom("_NET_SYSTEM_TRAY_S0")), nullptr);
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof event);
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = root;
-        event.type = atom("MANAGER");
-        event.data.data32[0] = XCB_CURRENT_TIME;
-        event.data.data32[1] = atom("_NET_SYSTEM_TRAY_S0");
-        event.data.data32[2] = owner ? owner->owner : 0;
-        std::free(owner);
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
-        xcb_flush(connection);
-    }
-
-    // Whether an icon has asked the tray taken by becomeTray() to dock it, among the events received so far.
-    bool dockRequested()
-    {
-        const xcb_atom_t opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                if (message->type == opcode && message->data.data32[1] == 0)
-                    dockRequests++;
-            }
-            std::free(event);
-        }
-        return dockRequests > 0;
-    }
-
-    // Paints the desktop beneath all windows in one colour.
-    void paintDesktop(uint32_t rgb)
-    {
-        xcb_change_window_attributes(connection, root, XCB_CW_BACK_PIXEL, &rgb);
-        xcb_clear_area(connection, 0, root, 0, 0, 0, 0);
-        xcb_flush(connection);
-    }
-
-    // Asks the window manager to close a window, as its title bar's close button or a task list does.
-    void requestClose(quint64 window)
-    {
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof event);
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = static_cast<xcb_window_t>(window);
-        event.type = atom("_NET_CLOSE_WINDOW");
-        event.data.data32[0] = XCB_CURRENT_TIME;
-        event.data.data32[1] = 2;
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-            reinterpret_cast<const char*>(&event));
-        xcb_flush(connection);
-    }
-
-    QImage screenshot()
-    {
-        QImage image;
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(connection,
-            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, kScreenWidth, kScreenHeight, ~0u), nullptr);
-        if (reply && xcb_get_image_data_length(reply) >= kScreenWidth * kScreenHeight * 4)
-            image = QImage(xcb_get_image_data(reply), kScreenWidth, kScreenHeight, kScreenWidth * 4, QImage::Format_RGB32).copy();
-        std::free(reply);
-        return image;
-    }
-
-private:
-    xcb_connection_t* connection;
-    xcb_window_t root = 0;
-    int dockRequests = 0;
-};
-
-}
 
 // An X server of its own with a window manager, the launcher under it and the programs it starts.
 class XvfbLauncherTest : public LauncherTest::LauncherTestCase {
@@ -263,18 +42,9 @@ protected:
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 << tool << " is missing: scripts/install-deps installs it";
 
-        server.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                                                 QStringLiteral("-br"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                 QStringLiteral("-noreset")} + serverOptions());
-        ASSERT_TRUE(server.waitForStarted(kWaitMs)) << "Xvfb did not start";
-        QByteArray number;
-        ASSERT_TRUE(waitUntil([&] {
-            number += server.readAllStandardOutput();
-            return number.endsWith('\n') || server.state() == QProcess::NotRunning;
-        }, kWaitMs));
-        ASSERT_EQ(server.state(), QProcess::Running) << "Xvfb ended: " << server.readAllStandardError().toStdString();
-        display = ':' + number.trimmed();
+        QString error;
+        display = XvfbTest::startServer(server, serverOptions(), error);
+        ASSERT_FALSE(display.isEmpty()) << error.toStdString();
 
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
@@ -291,10 +61,7 @@ protected:
         ASSERT_TRUE(probe->connected());
         windows = std::make_unique<X11DesktopWindows>(display);
 
-        windowManager.setProcessEnvironment(environment);
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(windowManager.waitForStarted(kWaitMs));
-        ASSERT_TRUE(waitUntil([&] { return probe->windowManagerRuns(); }, kWaitMs)) << "openbox did not take the screen";
+        ASSERT_TRUE(XvfbTest::startWindowManager(windowManager, environment, *probe, error)) << error.toStdString();
 
         // The started program: a copy of this test program under the configuration program's name.
         QDir().mkpath(work.path() + QStringLiteral("/bin"));

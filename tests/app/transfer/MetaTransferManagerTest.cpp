@@ -77,11 +77,7 @@ private:
 
 ControllerInfo tool(const QString& serial)
 {
-    ControllerInfo info;
-    info.m_address = kPort;
-    info.m_serialNumber = info.m_previousSerialNumber = serial;
-    info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
-    return info;
+    return stationEntry(kPort, serial);
 }
 
 ControllerInfo press(int n, int source = STORAGE_SOURCE_ETHERNET)

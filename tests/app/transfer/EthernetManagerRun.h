@@ -6,11 +6,8 @@
 #pragma once
 
 #include "LoadedController.h"
-#include "StandInApplication.h"
+#include "TransferDialogs.h"
 
-#include "discovery/LoadInfoDialog.h"
-#include "discovery/LoaderWindow.h"
-#include "discovery/TransferDialogLink.h"
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerEthernet.h"
 
@@ -23,18 +20,12 @@ protected:
     void SetUp() override
     {
         EthernetLoopback::SetUp();
-        TransferDialogLink::install();
-        LoadInfoDialog::getInstance()->clearInfo();
-        StandInApplication::instance()->setAnswer(true, true);
-        StandInApplication::instance()->clearQuestions();
+        transfertest::installDialogs();
     }
     // After the test's managers are gone.
     void TearDown() override
     {
-        TransferDialogLink::uninstall();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
-        StandInApplication::instance()->setAnswer(true, true);
+        transfertest::removeDialogs();
         EthernetLoopback::TearDown();
     }
 

@@ -108,35 +108,50 @@ bool Datas::isGuiThread() const
 
 GenericDataBase* Datas::threadConnection()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (isGuiThread()) {
-        if (m_guiGeneration != m_generation) {
-            // The file was switched on another thread: the GUI thread opens its own connection to it.
-            std::unique_ptr<GenericDataBase> db(new GenericDataBase(m_sLoadedFile, kDriver));
-            db->setCompactOnOpen(true);
-            if (db->loadDataBase())
-                db->connection();
-            m_pDataBase = std::move(db);
-            m_guiGeneration = m_generation;
+    const bool gui = isGuiThread();
+    QThread* current = QThread::currentThread();
+    std::unique_ptr<GenericDataBase> db;
+    bool loaded = false;
+    quint64 generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (gui) {
+            if (m_guiGeneration == m_generation)
+                return m_pDataBase.get();
+        } else {
+            auto found = m_workerConnections.find(current);
+            if (found == m_workerConnections.end()) {
+                // The connection is closed on its own thread when that thread ends.
+                found = m_workerConnections.emplace(current, WorkerConnection()).first;
+                connect(current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
+                        Qt::DirectConnection);
+            }
+            if (found->second.connection && found->second.generation == m_generation)
+                return found->second.connection.get();
         }
+        // A new connection to the loaded file: the GUI thread's when the file was switched on another thread.
+        db.reset(new GenericDataBase(m_sLoadedFile, kDriver));
+        db->setCompactOnOpen(gui);
+        loaded = db->loadDataBase();
+        generation = m_generation;
+    }
+    // Opened without the lock: its first statements may wait for another connection's read to end, and the
+    // thread of that connection may need the lock before it can end its read.
+    if (loaded)
+        db->connection();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The connection replaced is closed under the lock.
+    std::unique_ptr<GenericDataBase> old;
+    if (gui) {
+        old = std::move(m_pDataBase);
+        m_pDataBase = std::move(db);
+        m_guiGeneration = generation;
         return m_pDataBase.get();
     }
-    QThread* current = QThread::currentThread();
-    auto found = m_workerConnections.find(current);
-    if (found == m_workerConnections.end()) {
-        // The connection is closed on its own thread when that thread ends.
-        found = m_workerConnections.emplace(current, WorkerConnection()).first;
-        connect(current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
-                Qt::DirectConnection);
-    }
-    WorkerConnection& worker = found->second;
-    if (!worker.connection || worker.generation != m_generation) {
-        worker.connection.reset();
-        worker.connection.reset(new GenericDataBase(m_sLoadedFile, kDriver));
-        if (worker.connection->loadDataBase())
-            worker.connection->connection();
-        worker.generation = m_generation;
-    }
+    WorkerConnection& worker = m_workerConnections[current];
+    old = std::move(worker.connection);
+    worker.connection = std::move(db);
+    worker.generation = generation;
     return worker.connection.get();
 }
 

@@ -88,7 +88,8 @@ public:
     // archive parameters, and the manager that imports databases of an old format.
     void setAsker(UserAsker* asker);
     void setPrompts(ApplicationPrompts* prompts) { m_pPrompts = prompts; }
-    void setOldDatabaseManager(TransferManagerOldDatabase* manager) { m_pOldDatabaseManager = manager; }
+    // A cancel of its running import shows the abort wait dialog over this window until the run ends.
+    void setOldDatabaseManager(TransferManagerOldDatabase* manager);
     const QList<QAction*>& recentFileActions() const { return m_qlRecentFileActions; }
     // Checks the file and loads it in the background, updates it in place or converts it into a fresh database;
     // false when it cannot be used or converted.
@@ -108,6 +109,7 @@ public slots:
     void onMenuArchiveAboutToShow();
     void onOpenArchive();
     void onDatabaseSizeWarning(QString strFile, qulonglong iMaxDatabaseSize);
+    void onOldDatabaseCancelStarted();
 
 private:
     void initDatabaseCommands();

@@ -98,6 +98,29 @@ void MainWindow::buildRecentFileActions()
     }
 }
 
+void MainWindow::setOldDatabaseManager(TransferManagerOldDatabase* manager)
+{
+    m_pOldDatabaseManager = manager;
+    if (manager)
+        connect(manager, &TransferManagerOldDatabase::sg_cancelStarted, this, &MainWindow::onOldDatabaseCancelStarted,
+                Qt::UniqueConnection);
+}
+
+// The import stops at its next check; until the run has ended, the abort text stands over the window. The end is
+// taken from the manager's own report on this thread: it always follows a cancel of a running import, even when
+// the storage thread finished just before the cancel.
+void MainWindow::onOldDatabaseCancelStarted()
+{
+    auto* manager = qobject_cast<TransferManagerOldDatabase*>(sender());
+    if (!manager || manager != m_pOldDatabaseManager)
+        return;
+    auto* wheel = new LoadingWheel(this, false);
+    wheel->setText(QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
+    wheel->show();
+    connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, wheel, &LoadingWheel::ondestroy);
+    connect(manager, &QObject::destroyed, wheel, &LoadingWheel::ondestroy);
+}
+
 void MainWindow::showLoadError(const QString& path)
 {
     m_pAsker->critical(tr("DCT_MOT_CANT_LOAD_DATABASE"), tr("DCT_MOT_CANT_LOAD_DATABASE") + QLatin1Char('\n') + path);

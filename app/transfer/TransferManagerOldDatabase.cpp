@@ -73,6 +73,16 @@ void TransferManagerOldDatabase::start()
     AnalyzerTransferManager::start(false);
 }
 
+void TransferManagerOldDatabase::onCancel()
+{
+    if (!m_bRunning)
+        return;
+    // One announcement per run, however often the user stops.
+    if (!m_context.isCanceled())
+        emit sg_cancelStarted();
+    AnalyzerTransferManager::onCancel();
+}
+
 void TransferManagerOldDatabase::onRetrieveFinished()
 {
     AnalyzerTransferManager::onRetrieveFinished();

@@ -1,7 +1,9 @@
 // TransferManagerOldDatabase: the manager of the take-over of a results database written by an older program
 // version: its transfer (TransferOldDB) with the four old-database retrievers (tightening results, PSets,
 // assembly-process results, curves). The start-up asks it whether a file can be taken, gives it the file and
-// starts it; at the end of the run it reports the results database now loaded.
+// starts it; at the end of the run it reports the results database now loaded. A cancel of a run is announced
+// before it is passed on, so that the window that owns the manager can show its wait dialog until the run ends
+// (sg_userDBLoaded, which follows every run).
 // GUI thread only, like its base; isUpdatable and openDataBase are called while it is idle.
 #pragma once
 
@@ -33,10 +35,14 @@ public:
 signals:
     // At the end of a run: true and the file of the results database (empty when none is loaded).
     void sg_userDBLoaded(bool bLoaded, QString sFileName);
+    // A cancel of the running import has begun; the run still ends with sg_userDBLoaded.
+    void sg_cancelStarted();
 
 public slots:
     // Starts the take-over of the opened file, with the progress dialog in its database form.
     virtual void start();
+    // While running: announces the first cancel of the run, then cancels as the base does; idle, nothing.
+    void onCancel() override;
     void onRetrieveFinished() override;
 
 protected:

@@ -34,7 +34,9 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("LoadingWheel"));
-    setWindowFlags(Qt::FramelessWindowHint);
+    // A dialog window of its own also when it has a parent: the frameless hint alone would make it a child widget
+    // drawn inside the parent, neither modal nor seen while the parent is hidden.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -1,4 +1,5 @@
 #include "DatasFixture.h"
+#include "LogCapture.h"
 
 #include "database/BackupDBThread.h"
 #include "database/ControllersTree.h"
@@ -178,6 +179,49 @@ TEST_F(Datas_, TheGuiThreadReadsWhileAWorkerHoldsAWriteTransaction)
     storage->wait();
     EXPECT_TRUE(workerOk.load());
     EXPECT_EQ(datas->getFactoryList().size(), 501);
+}
+
+// A thread opens its connection while another thread holds a read: the opening's first statements wait for that
+// read to end, and the reading thread, which needs the shared object once more before it ends its read, is not
+// held up by the opening; so the opening succeeds instead of giving up on a locked database.
+TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
+{
+    Datas* datas = loaded();
+    for (const char* name : {"A", "B", "C"})
+        ASSERT_TRUE(datas->addFactory(QLatin1String(name), QString()));
+    QSemaphore reading;
+    QSemaphore opening;
+    std::atomic<bool> readerOk{false};
+    std::atomic<int> seenByOpener{0};
+    std::string log;
+    {
+        LogCapture capture;
+        std::unique_ptr<QThread> reader(QThread::create([&] {
+            Datas* shared = Datas::getInstance();
+            std::unique_ptr<QSqlQuery> select(shared->createQuery(false));
+            bool ok = select->exec(QStringLiteral("SELECT fact_name FROM Factory_table")) && select->next();
+            reading.release();
+            opening.acquire();
+            // Long enough for the other thread to be waiting in its opening.
+            QThread::msleep(300);
+            ok = ok && shared->getFactoryList().size() == 3;
+            select->finish();
+            readerOk = ok;
+        }));
+        std::unique_ptr<QThread> opener(QThread::create([&] {
+            reading.acquire();
+            opening.release();
+            seenByOpener = Datas::getInstance()->getFactoryList().size();
+        }));
+        reader->start();
+        opener->start();
+        reader->wait();
+        opener->wait();
+        log = capture.text();
+    }
+    EXPECT_TRUE(readerOk.load());
+    EXPECT_EQ(seenByOpener.load(), 3);
+    EXPECT_EQ(log.find("locked"), std::string::npos) << log;
 }
 
 TEST_F(Datas_, TheBackupCopiesTheLoadedFileWithItsProgress)

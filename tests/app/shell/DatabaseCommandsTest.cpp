@@ -1,19 +1,25 @@
 // The Database menu of the main window over a real start-up in a temporary data folder: choosing the loaded file
 // again, the size warning and the refused import, the archive menu, the recent files after a load, databases of
-// older versions updated in place or converted, the backup, and the archive configuration.
+// older versions updated in place or converted, the abort wait dialog of a cancelled conversion, the backup, and
+// the archive configuration.
 #include "DatabaseCommandsFixture.h"
+#include "../transfer/OldDatabaseFile.h"
 
 #include "database/BackupDBThread.h"
 #include "discovery/LoaderWindow.h"
 #include "maintenance/OptnDbArchive.h"
 #include "shell/MainWindowForm.h"
+#include "transfer/Transfer.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/LoadingWheel.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -239,6 +245,47 @@ TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedInPlaceAndOlderOnesC
     EXPECT_EQ(m_manager.started, 1);
     EXPECT_EQ(loaded(), fresh);
     EXPECT_EQ(versionOf(old), 1004);
+    LoaderWindow::deleteInstance();
+}
+
+// A cancel of a running conversion stands the abort wait dialog over the window (once, however often the user
+// stops) until the import reports its end; then the dialog and the import's threads are gone. Idle, a cancel
+// shows nothing.
+TEST_F(DatabaseCommandsTest, ACancelledConversionShowsTheAbortWheelUntilItsEnd)
+{
+    MainWindow& w = window();
+    TransferManagerOldDatabase manager;
+    w.setOldDatabaseManager(&manager);
+    const QString old = m_folder.file(QStringLiteral("user_old.db"));
+    const oldtest::OldDatabaseFile file(old, oldtest::schemaBefore1005());
+    file.insert(QStringLiteral("Controllers_table"), oldtest::schemaBefore1005().at(3).second,
+                {"F1", "L1", "W1", "00:0A:0B:0C:0D:0E", "SA", "Press A", "10.0.0.1", 2, "1.5.0", false});
+
+    manager.onCancel();
+    EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
+
+    QSignalSpy ended(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+    ASSERT_TRUE(w.loadBackupDB(old));
+    ASSERT_TRUE(manager.isRunning());
+    manager.onCancel();
+    manager.onCancel();
+    const QList<LoadingWheel*> wheels = w.findChildren<LoadingWheel*>();
+    ASSERT_EQ(wheels.size(), 1);
+    const QPointer<LoadingWheel> wheel = wheels.first();
+    EXPECT_TRUE(wheel->isVisible());
+    EXPECT_EQ(wheel->messageLabel()->text(), QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
+    EXPECT_FALSE(wheel->abortButton()->isVisibleTo(wheel));
+
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(ended.at(0).at(0).toBool());
+    EXPECT_TRUE(wheel.isNull());
+    EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
+    EXPECT_TRUE(manager.context()->isCanceled());
+    EXPECT_TRUE(eventually([&] {
+        return !manager.isRunning() && !manager.storageThread()->isRunning() && !manager.transfer()->thread()->isRunning();
+    }));
+    w.setOldDatabaseManager(&m_manager);
     LoaderWindow::deleteInstance();
 }
 

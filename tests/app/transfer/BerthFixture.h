@@ -87,16 +87,7 @@ protected:
     }
 
     // The controller entry that the scan widget makes of a station's tool.
-    static ControllerInfo entry(const QString& port, const QString& serial)
-    {
-        ControllerInfo info;
-        info.m_address = port;
-        info.m_controllerName = QStringLiteral("Tool ") + serial;
-        info.m_serialNumber = serial;
-        info.m_previousSerialNumber = serial;
-        info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
-        return info;
-    }
+    static ControllerInfo entry(const QString& port, const QString& serial) { return stationEntry(port, serial); }
     // The same entry for a tool stored already, to be updated from its newest stored result number.
     ControllerInfo updateEntry(const QString& port, const QString& serial, unsigned int lastStored, int maxCount = -1)
     {

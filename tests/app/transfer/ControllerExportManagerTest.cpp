@@ -2,10 +2,10 @@
 // storage thread, ending in the dialogs; a second import warns; an idle manager ignores a cancel.
 #include "ExportFixture.h"
 #include "StandInApplication.h"
+#include "TransferDialogs.h"
 
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
-#include "discovery/TransferDialogLink.h"
 #include "transfer/ContextErrorTexts.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 
@@ -20,14 +20,12 @@ protected:
     void SetUp() override
     {
         ExportFixture::SetUp();
-        TransferDialogLink::install();
+        transfertest::installDialogs();
     }
     void TearDown() override
     {
         TransferManagerKelvo3DB::deleteInstance();
-        TransferDialogLink::uninstall();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
+        transfertest::removeDialogs();
         ExportFixture::TearDown();
     }
     // As the configuration window does: load, read the identity, describe the controller, place it and start.

@@ -1,6 +1,7 @@
 // Docking stations for the tests: a tool that holds consecutive results (GUID from the number) and can fail its
-// count, a read at one offset or its battery level, and a discovery that knows such tools by port name, announces
-// a station as connected when asked to connect it, and can forget a port's station after some look-ups.
+// count, a read at one offset or its battery level, a discovery that knows such tools by port name, announces
+// a station as connected when asked to connect it, and can forget a port's station after some look-ups, and the
+// controller entry that the scan widget makes of a station's tool.
 // GUI thread (the discovery) and the reading thread (the tool), one at a time.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include "../storage/StorageTestSupport.h"
 
 #include "results/Result.h"
+#include "storage/StorageObject.h"
+#include "transfer/ControllerInfo.h"
 
 #include <QMap>
 
@@ -22,6 +25,17 @@ namespace berthtest {
 inline QString guidOf(quint32 number)
 {
     return storagetest::guidHex(number, 0xB0, 0xC0, 0xD0);
+}
+
+// The controller entry of the tool with that serial number in the station on port.
+inline ControllerInfo stationEntry(const QString& port, const QString& serial)
+{
+    ControllerInfo info;
+    info.m_address = port;
+    info.m_controllerName = QStringLiteral("Tool ") + serial;
+    info.m_serialNumber = info.m_previousSerialNumber = serial;
+    info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
+    return info;
 }
 
 class FakeTool : public BerthConnection {

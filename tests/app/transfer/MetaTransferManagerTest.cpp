@@ -5,11 +5,11 @@
 #include "FakeBerth.h"
 #include "FakeWalk.h"
 #include "StandInApplication.h"
+#include "TransferDialogs.h"
 
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
-#include "discovery/TransferDialogLink.h"
 #include "settings/Settings.h"
 #include "widgets/LoadingWheel.h"
 
@@ -77,11 +77,7 @@ private:
 
 ControllerInfo tool(const QString& serial)
 {
-    ControllerInfo info;
-    info.m_address = kPort;
-    info.m_serialNumber = info.m_previousSerialNumber = serial;
-    info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
-    return info;
+    return stationEntry(kPort, serial);
 }
 
 ControllerInfo press(int n, int source = STORAGE_SOURCE_ETHERNET)
@@ -103,8 +99,7 @@ protected:
         loaded();
         Settings::getInstance()->load();
         Settings::getInstance()->changeTimeOut(2000);
-        TransferDialogLink::install();
-        StandInApplication::instance()->setAnswer(true, true);
+        transfertest::installDialogs();
         m_events.clear();
         m_ethernetLog.clear();
         m_pDiscovery.reset(new FakeDiscovery);
@@ -120,9 +115,7 @@ protected:
     {
         m_meta.reset();
         m_pDiscovery.reset();
-        TransferDialogLink::uninstall();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
+        transfertest::removeDialogs();
         Settings::deleteInstance();
         DatasFixture::TearDown();
     }

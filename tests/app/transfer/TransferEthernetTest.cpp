@@ -249,8 +249,10 @@ TEST_F(TransferEthernetTest, StoredControllerIsUpdatedOnlyAfterTheUsersYes)
         EthernetWalk walk(tlsSettings());
         app->clearQuestions();
         app->setAnswer(c.answered, c.accept);
+        // Left unanswered, the question is ended by a cancel once it has been asked.
         if (!c.answered)
-            QTimer::singleShot(100, &walk.context, [&walk] { walk.context.setCanceled(true); });
+            QObject::connect(walk.transfer.get(), &Transfer::sg_controllerUpdateRequest, &walk.context,
+                             [&walk] { walk.context.setCanceled(true); }, Qt::QueuedConnection);
         walk.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
         LogCapture capture;
         walk.run();

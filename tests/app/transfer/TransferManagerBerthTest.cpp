@@ -19,12 +19,7 @@ const QString kPort = QStringLiteral("/dev/ttyUSB0");
 
 ControllerInfo entry(const QString& serial)
 {
-    ControllerInfo info;
-    info.m_address = kPort;
-    info.m_controllerName = QStringLiteral("Tool ") + serial;
-    info.m_serialNumber = info.m_previousSerialNumber = serial;
-    info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
-    return info;
+    return stationEntry(kPort, serial);
 }
 
 class TransferManagerBerthTest : public DatasFixture {

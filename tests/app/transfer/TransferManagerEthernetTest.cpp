@@ -2,21 +2,14 @@
 // and curves land in the results database of a temporary data folder and in the transfer dialogs; a second run
 // stores nothing new; the update question; cancellation; controllers that misbehave end with their error in the
 // information dialog and the run goes on.
-#include "LoadedController.h"
-#include "StandInApplication.h"
+#include "EthernetManagerRun.h"
 
-#include "discovery/LoadInfoDialog.h"
-#include "discovery/LoaderWindow.h"
-#include "discovery/TransferDialogLink.h"
 #include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferEthernet.h"
-#include "transfer/TransferManagerEthernet.h"
 
 #include "SimulatedControllerData.h"
 
 #include <QSet>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
@@ -35,51 +28,27 @@ Identity identity(int n)
     return who;
 }
 
-class TransferManagerEthernetTest : public EthernetLoopback {
+class TransferManagerEthernetTest : public EthernetManagerRun {
 protected:
     void SetUp() override
     {
-        EthernetLoopback::SetUp();
-        TransferDialogLink::install();
-        LoadInfoDialog::getInstance()->clearInfo();
-        StandInApplication::instance()->setAnswer(true, true);
-        StandInApplication::instance()->clearQuestions();
+        EthernetManagerRun::SetUp();
         manager = std::make_unique<TransferManagerEthernet>();
         manager->initConnections();
         manager->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
-        CommClient* client = manager->ethernetTransfer()->getCommClient();
-        client->setTlsSettings(tlsSettings());
-        client->setReconnectionDelays(20, 160);
+        prepare(*manager);
     }
     void TearDown() override
     {
         manager.reset();
-        TransferDialogLink::uninstall();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
-        StandInApplication::instance()->setAnswer(true, true);
-        EthernetLoopback::TearDown();
+        EthernetManagerRun::TearDown();
     }
 
     void add(const SimulatedController& controller, const QString& mac, const QString& serial)
     {
-        ControllerInfo info;
-        info.m_address = addressOf(controller);
-        info.m_serialNumber = info.m_previousSerialNumber = serial;
-        info.setMacAddress(mac);
-        info.m_previousMacAddress = info.m_macAddress;
-        EXPECT_TRUE(manager->addController(info));
+        EXPECT_TRUE(manager->addController(listed(controller, mac, serial)));
     }
-    void add(const LoadedController& press)
-    {
-        ControllerInfo info;
-        info.m_address = addressOf(press.controller);
-        info.m_controllerName = press.identity.name;
-        info.m_serialNumber = info.m_previousSerialNumber = press.identity.serial;
-        info.setMacAddress(press.identity.mac);
-        info.m_previousMacAddress = info.m_macAddress;
-        EXPECT_TRUE(manager->addController(info));
-    }
+    void add(const LoadedController& press) { EXPECT_TRUE(manager->addController(listed(press))); }
 
     // One run to its end; false when it hangs.
     bool run()
@@ -93,29 +62,11 @@ protected:
         return ended && !manager->isRunning();
     }
 
-    int count(const char* table)
-    {
-        return column(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).value(0).toInt();
-    }
-    // Per controller row of the information dialog: its name and what its columns say.
-    QStringList dialogRows()
-    {
-        QStringList rows;
-        QStandardItemModel* model = LoadInfoDialog::getInstance()->infoModel();
-        for (int r = 0; model && r < model->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < model->columnCount(); ++c)
-                cells << model->item(r, c)->text();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
-
     std::unique_ptr<TransferManagerEthernet> manager;
 };
 
-// Off until the storage thread survives the transfer's own write of the next controller's rows: now and then a
-// curve insert meets "database is locked" there and the curve is lost for that run.
+// Two controllers stored whole while the storage thread and the transfer write at the same time; then the
+// update question for each on a second run, and a "no".
 TEST_F(TransferManagerEthernetTest, TwoControllersLandInTheDatabaseAndASecondRunStoresNothingNew)
 {
     LoadedController first(identity(1), 1, 3);
@@ -237,8 +188,7 @@ TEST_F(TransferManagerEthernetTest, CancellingEndsTheRunWithWhatWasStored)
     EXPECT_EQ(press.controller.countReceived(219), 0);
 }
 
-// Off for the same reason as the two-controller run: the good controller's curves can be lost to "database is
-// locked" when its rows are written while the storage thread stores the misbehaving controller's last items.
+// The good controller's rows are written while the storage thread stores the misbehaving controller's last items.
 TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTheRunGoesOn)
 {
     struct Case {

@@ -3,10 +3,10 @@
 #include "DatasFixture.h"
 #include "FakeWalk.h"
 #include "StandInApplication.h"
+#include "TransferDialogs.h"
 
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
-#include "discovery/TransferDialogLink.h"
 #include "transfer/AnalyzerTransferManager.h"
 
 #include <QLabel>
@@ -79,17 +79,11 @@ protected:
     {
         DatasFixture::SetUp();
         loaded();
-        TransferDialogLink::install();
-        LoadInfoDialog::getInstance()->clearInfo();
-        StandInApplication::instance()->setAnswer(true, true);
-        StandInApplication::instance()->clearQuestions();
+        transfertest::installDialogs();
     }
     void TearDown() override
     {
-        TransferDialogLink::uninstall();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
-        StandInApplication::instance()->setAnswer(true, true);
+        transfertest::removeDialogs();
         DatasFixture::TearDown();
     }
 };

@@ -49,6 +49,15 @@ TEST(LoadingWheel, FormIsAFramelessModalWaitWithABusyBar)
     EXPECT_EQ(wheel.objectName(), QStringLiteral("LoadingWheel"));
     EXPECT_TRUE(wheel.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(wheel.windowModality(), Qt::ApplicationModal);
+    // Over a window that is not shown yet, it is a modal window of its own, not a widget inside that window.
+    {
+        QWidget window;
+        LoadingWheel over(&window, false);
+        over.show();
+        EXPECT_TRUE(over.isWindow());
+        EXPECT_TRUE(over.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &over);
+    }
     EXPECT_TRUE(wheel.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_EQ(wheel.minimumSize(), QSize(60, 48));
     EXPECT_EQ(wheel.maximumSize(), QSize(200, 254));

@@ -286,6 +286,7 @@ void KelvoAnalyzerApp::createMainWindow()
     m_pMainWindow = new MainWindow(nullptr);
     m_pMainWindow->setAsker(m_pAsker);
     m_pMainWindow->setPrompts(m_pPrompts.get());
+    m_pStartup->wireOldDatabaseManager();
     m_pMainWindow->setOldDatabaseManager(m_pStartup->oldDatabaseManager());
     m_pPrompts->setMainWindow(m_pMainWindow);
 }

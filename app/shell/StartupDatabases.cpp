@@ -606,14 +606,19 @@ bool StartupDatabases::startOldFormatUpdate()
     m_bOldFormatUpdate = false;
     m_pAsker->information(appText("DCT_MOT_UPDATE"),
                           StartupMessage(m_status) + QLatin1Char('\n') + appText("DCT_MOT_UPDATE_OLD_DATABASE"));
-    if (!m_bOldDatabaseManagerWired) {
-        // Once, at its first run, when the dialogs exist: the manager's dialogs, and the views learn of the
-        // converted database when its run ends.
-        m_bOldDatabaseManagerWired = true;
-        m_pOldDatabaseManager->initConnections();
-        connect(m_pOldDatabaseManager.get(), &AnalyzerTransferManager::sg_retrieveFinished, Datas::getInstance(),
-                &Datas::dataBaseChange);
-    }
+    wireOldDatabaseManager();
     m_pOldDatabaseManager->start();
     return true;
+}
+
+void StartupDatabases::wireOldDatabaseManager()
+{
+    if (m_bOldDatabaseManagerWired || !m_pOldDatabaseManager)
+        return;
+    // Once, when the dialogs exist: the manager's dialogs, and the views learn of the converted database when its
+    // run ends.
+    m_bOldDatabaseManagerWired = true;
+    m_pOldDatabaseManager->initConnections();
+    connect(m_pOldDatabaseManager.get(), &AnalyzerTransferManager::sg_retrieveFinished, Datas::getInstance(),
+            &Datas::dataBaseChange);
 }

@@ -63,6 +63,9 @@ public:
     // Starts the import of the old database into the opened fresh one after telling the user; a database
     // that cannot be taken over is told in a critical box. True when the import started.
     bool startOldFormatUpdate();
+    // Connects the old-database manager to the progress dialogs and the views, once; both the start-up update and
+    // the main window's conversion of an opened file run it.
+    void wireOldDatabaseManager();
     TransferManagerOldDatabase* oldDatabaseManager() const { return m_pOldDatabaseManager.get(); }
     // Replaces the old-database manager (the start-up owns it).
     void setOldDatabaseManager(TransferManagerOldDatabase* manager);

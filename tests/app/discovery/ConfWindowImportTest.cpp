@@ -1,6 +1,7 @@
 // The configuration window's import page over exports packed by the test: the verdicts of a check, and an import
 // started from the page that lands at the place chosen in the window.
 #include "../transfer/ExportFixture.h"
+#include "TransferSingletons.h"
 
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
@@ -38,11 +39,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        MetaTransferManager::deleteInstance();
-        TransferManagerKelvo3DB::deleteInstance();
-        TransferDialogLink::uninstall();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
+        apptest::deleteTransferSingletons();
         Settings::deleteInstance();
         ExportFixture::TearDown();
     }

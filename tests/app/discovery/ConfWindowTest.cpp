@@ -2,6 +2,7 @@
 // the pages and their titles, the typed address and its validator, the docking-station port list, the scan page
 // over the docking-station list, and the records that list hands to the transfer manager.
 #include "DatasFixture.h"
+#include "TransferSingletons.h"
 
 #include "berth/berthDiscovery.h"
 #include "discovery/ConfWindow.h"
@@ -72,10 +73,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        MetaTransferManager::deleteInstance();
-        TransferManagerKelvo3DB::deleteInstance();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
+        apptest::deleteTransferSingletons();
         Settings::deleteInstance();
         DatasFixture::TearDown();
     }

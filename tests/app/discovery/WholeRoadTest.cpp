@@ -3,6 +3,7 @@
 // TLS; the configuration window's typed address starts the real Ethernet transfer of the meta transfer manager,
 // which ends once, and the controller's results are in the per-user results database.
 #include "AppTestSupport.h"
+#include "TransferSingletons.h"
 
 #include "database/Datas.h"
 #include "discovery/ConfWindow.h"
@@ -114,11 +115,7 @@ TEST_F(WholeRoadTest, TypedAddressTransfersTheControllerResultsIntoThePerUserDat
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 6);
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 1);
 
-    MetaTransferManager::deleteInstance();
-    TransferManagerKelvo3DB::deleteInstance();
-    TransferDialogLink::uninstall();
-    LoaderWindow::deleteInstance();
-    LoadInfoDialog::deleteInstance();
+    apptest::deleteTransferSingletons();
     Settings::deleteInstance();
     Datas::deleteInstance();
 }

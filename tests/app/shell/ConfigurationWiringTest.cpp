@@ -1,6 +1,7 @@
 // The application's wiring of the configuration window: the command line that starts a transfer of a typed
 // address (its checks and the one transfer it starts), and the main window's requests that open the window.
 #include "DatasFixture.h"
+#include "TransferSingletons.h"
 
 #include "controllerstree/ControllerInfoDialog.h"
 #include "discovery/ConfWindow.h"
@@ -49,10 +50,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        MetaTransferManager::deleteInstance();
-        TransferManagerKelvo3DB::deleteInstance();
-        LoaderWindow::deleteInstance();
-        LoadInfoDialog::deleteInstance();
+        apptest::deleteTransferSingletons();
         ControllerInfoDialog::deleteInstance();
         Settings::deleteInstance();
         DatasFixture::TearDown();

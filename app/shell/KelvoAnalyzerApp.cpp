@@ -20,6 +20,7 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
+#include "utils/QtMessageLogOutput.h"
 
 #include <QFile>
 #include <QIcon>
@@ -45,8 +46,11 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_lowBatteryAnswer, this, &KelvoAnalyzerApp::sg_lowBatteryAnswer);
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, this, &KelvoAnalyzerApp::sg_doArchiveAnswer);
 
-    if (!args.contains(QStringLiteral("-nolog")))
+    if (!args.contains(QStringLiteral("-nolog"))) {
         qInstallMessageHandler(logMessageHandler);
+        // The lines of the data, transfer and model layers go into the same log file.
+        QtMessageLogOutput::install();
+    }
     qDebug() << "main : flag TEST_FLAG1 is NOT defined !";
     qDebug() << "main : flag TEST_FLAG is NOT defined !";
 
@@ -113,6 +117,7 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
         m_pLocalAccessLevel = nullptr;
     }
     qDebug() << "APPLICATION END";
+    QtMessageLogOutput::uninstall();
 }
 
 bool KelvoAnalyzerApp::loadArchiveParameters()

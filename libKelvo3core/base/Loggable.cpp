@@ -2,6 +2,7 @@
 
 #include "base/APIAdapterToConsoleForLoggable.h"
 #include "base/ILogInfos.h"
+#include "base/ProcessLogOutput.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -9,10 +10,25 @@
 #include <iostream>
 
 namespace {
+// Every Loggable keeps the one process-wide logger; it hands each record to the output the program named, else to the console.
+class ProcessLogger : public APIAdapterToOSForLoggable {
+public:
+    bool write(const OMString& record, const int32_t& level) override
+    {
+        APIAdapterToOSForLoggable* output = m_output.load(std::memory_order_acquire);
+        return output ? output->write(record, level) : m_console.write(record, level);
+    }
+    void setOutput(APIAdapterToOSForLoggable* output) { m_output.store(output, std::memory_order_release); }
+
+private:
+    APIAdapterToConsoleForLoggable m_console;
+    std::atomic<APIAdapterToOSForLoggable*> m_output{nullptr};
+};
+
 // The one process-wide logger: created once, never destroyed (records may be written during static destruction).
-APIAdapterToOSForLoggable* processLogger()
+ProcessLogger* processLogger()
 {
-    static APIAdapterToOSForLoggable* const logger = new APIAdapterToConsoleForLoggable();
+    static ProcessLogger* const logger = new ProcessLogger();
     return logger;
 }
 
@@ -150,4 +166,9 @@ void Loggable::logRecord(const int32_t& level, const char* unit, int32_t line, c
     OMString record = formatLogHeader(unit, line, method);
     record += message;
     emit(processLogger(), level, record);
+}
+
+void setProcessLogOutput(APIAdapterToOSForLoggable* output)
+{
+    processLogger()->setOutput(output);
 }

@@ -1,8 +1,16 @@
 #include "resultwindows/ResultsWindow.h"
 
 #include "controllerstree/ControllerTreePanel.h"
+#include "database/BackupDBThread.h"
 #include "database/ControllersTree.h"
+#include "database/Datas.h"
+#include "paths/AppFolders.h"
+#include "widgets/LoadingWheel.h"
 
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -32,6 +40,11 @@ ResultsWindow::ResultsWindow(int windowType, ControllersTree* tree, QWidget* par
     splitter->addWidget(m_pResultPage);
     setCentralWidget(splitter);
     statusBar();
+
+    connect(m_pTreePanel, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
+    connect(m_pTreePanel, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
+    connect(m_pTreePanel, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
+    connect(m_pTreePanel, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
 
     // Deleting an item stops the loading of every window: the main window does that.
     if (parent && parent->metaObject()->indexOfSlot("onKillLoadingThread()") >= 0)
@@ -103,4 +116,57 @@ void ResultsWindow::setCSVEnable(bool bEnabled)
 {
     m_bCSVEnabled = bEnabled;
     emit changeCSVState(bEnabled);
+}
+
+void ResultsWindow::onSetDiscoveryController(QStringList sPath)
+{
+    APP_DEBUG("ResultsWindow", QString());
+    requestConfiguration(0, sPath);
+}
+
+void ResultsWindow::onSetManualController(QStringList sPath)
+{
+    APP_DEBUG("ResultsWindow", QString());
+    requestConfiguration(1, sPath);
+}
+
+void ResultsWindow::onSetManualTamsel(QStringList sPath)
+{
+    APP_DEBUG("ResultsWindow", QString());
+    requestConfiguration(2, sPath);
+}
+
+void ResultsWindow::requestConfiguration(int page, const QStringList& sPath)
+{
+    Datas* datas = Datas::getInstance();
+    const QString location = datas->getDatabaseLocation();
+    const quint64 size = location.isEmpty() ? 0 : static_cast<quint64>(QFileInfo(location).size());
+    if (size < kMaxTransferDatabaseSize) {
+        emit changeConf(page, sPath);
+        return;
+    }
+    const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ')
+        + Datas::sizeToMegaBytesText(static_cast<qint64>(size)) + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n')
+        + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
+        + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxTransferDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
+        + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
+    QMessageBox::information(this, tr("DCT_MOT_DB_TOO_LARGE"), text, QMessageBox::Ok);
+    // The backup is proposed in the user's data folder, never beside the program.
+    const QString proposed = AppFolders::dataFile(
+        QStringLiteral("datas_") + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
+        + QStringLiteral(".db"));
+    const QString file =
+        QFileDialog::getSaveFileName(this, tr("DCT_MOT_BACKUP"), proposed, QStringLiteral("Database (*.db)"));
+    if (file.isEmpty())
+        return;
+    BackupDBThread* thread = datas->getBackupDBThread();
+    if (!thread || thread->isRunning())
+        return;
+    auto* wheel = new LoadingWheel(this, false);
+    wheel->setText(tr("DCT_MOT_BACKUP"));
+    wheel->show();
+    thread->setBackupParameters(file, true);
+    connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
+    connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
+    thread->start(QThread::InheritPriority);
 }

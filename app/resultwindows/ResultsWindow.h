@@ -59,14 +59,26 @@ signals:
     void sg_modelChangeFromDelete();
 
 public slots:
+    // New controllers asked for at a place: below the size limit of the results database the configuration window
+    // opens on the page of the request (0 network scan, 1 typed address, 2 docking station); at or above it the
+    // user is offered a backup and purge instead.
+    void onSetDiscoveryController(QStringList sPath);
+    void onSetManualController(QStringList sPath);
+    void onSetManualTamsel(QStringList sPath);
     void onDisplayOK(QString strInfo);
     void onModelChangeFromDeletion();
     void setCSVEnable(bool bEnabled);
+
+public:
+    // The size from which a results database takes no more transfers (5 GiB).
+    static constexpr quint64 kMaxTransferDatabaseSize = 0x140000000ULL;
 
 protected:
     QWidget* resultPage() const { return m_pResultPage; }
 
 private:
+    void requestConfiguration(int page, const QStringList& sPath);
+
     int m_iWindowType;
     quint16 m_uiWindowNumber = 0;
     bool m_bCSVEnabled = false;

@@ -176,4 +176,77 @@
     <name>MetaTransferManager</name>
     <message><source>DCT_MOT_CONNECTION</source><translation>Connection...</translation></message>
 </context>
+<context>
+    <name>confWindow</name>
+    <message><source>DCT_MOT_CONFIGURATION</source><translation>Configuration</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_MANUAL</source><translation>Manual</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Number of results</translation></message>
+    <message><source>DCT_MOT_CONTROLLERS_HAVE_SAME_IP</source><translation>Some controllers have the same IP address</translation></message>
+    <message><source>DCT_MOT_SELECT</source><translation>Select</translation></message>
+    <message><source>DCT_MOT_SELECT_ALL</source><translation>Select all</translation></message>
+    <message><source>DCT_MOT_UNSELECT_ALL</source><translation>Unselect all</translation></message>
+    <message><source>DCT_MOT_START_SCAN</source><translation>Start scan</translation></message>
+    <message><source>DCT_MOT_CONNECTION</source><translation>Connection</translation></message>
+    <message><source>DCT_MOT_EXIT</source><translation>Exit</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_COM_PORT</source><translation>COM port</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+    <message><source>DCT_MOT_IMPORT</source><translation>Import</translation></message>
+    <message><source>DCT_MOT_IMPORT_KELVO3_DB</source><translation>Import a controller database</translation></message>
+    <message><source>DCT_MOT_KELVO3_DATABASE_DIRECTORY</source><translation>Controller database file</translation></message>
+    <message><source>DCT_MOT_FORCE_LOADING_CORRUPTED_DB</source><translation>Load the corrupted database anyway</translation></message>
+    <message><source>DCT_MOT_PARAMS_DATABASE_CORRUPTED_IN_ZIP_FILE</source><translation>The parameters database in the zip file is corrupted</translation></message>
+    <message><source>DCT_MOT_PARAMS_DATABASE_NOT_FOUND_IN_ZIP_FILE</source><translation>No parameters database in the zip file</translation></message>
+    <message><source>DCT_MOT_RESULTS_DATABASE_CORRUPTED_IN_ZIP_FILE</source><translation>The results database in the zip file is corrupted</translation></message>
+    <message><source>DCT_MOT_RESULTS_DATABASE_NOT_FOUND_IN_ZIP_FILE</source><translation>No results database in the zip file</translation></message>
+    <message><source>DCT_MOT_WRONG_PARAMS_DATABASE_IN_ZIP_FILE</source><translation>The parameters database in the zip file is not a controller database</translation></message>
+    <message><source>DCT_MOT_WRONG_RESULTS_DATABASE_IN_ZIP_FILE</source><translation>The results database in the zip file is not a controller database</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEM_EXIST_PARAMETERS_WILL_CHANGE</source><translation>This system exists; its parameters will be updated</translation></message>
+    <message><source>DCT_MOT_SYSTEM_HAS_NO_IP</source><translation>This system has no IP address</translation></message>
+    <message><source>DCT_MOT_SYSTEM_INFO_DOES_NOT_MATCH</source><translation>The system information of the two databases does not match</translation></message>
+    <message><source>DCT_MOT_SYSTEM_INFO_MISSING</source><translation>The system information is missing</translation></message>
+</context>
+<context>
+    <name>ConfWindow</name>
+    <message><source>DCT_MOT_ADD_SYSTEM</source><translation>Add a system</translation></message>
+    <message><source>DCT_MOT_ADD_TAMSEL</source><translation>Add a battery tool system</translation></message>
+    <message><source>DCT_MOT_SCAN_FOR_SYSTEMS</source><translation>Scan for systems</translation></message>
+    <message><source>DCT_MOT_NO_RESULT</source><translation>No system found</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_RECEIVED_RESPONSES</source><translation>Number of received responses</translation></message>
+    <message><source>DCT_MOT_PLEASE_WAIT</source><translation>Please wait...</translation></message>
+    <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load a controller database</translation></message>
+    <message><source>DCT_MOT_RESULTS_FROM_KELVO3_DATABASE</source><translation>Results from a controller database</translation></message>
+</context>
+<context>
+    <name>TamselControllerScanWidget</name>
+    <message><source>DCT_MOT_ACTION</source><translation>Action</translation></message>
+    <message><source>DCT_MOT_ADD</source><translation>Add</translation></message>
+    <message><source>DCT_MOT_COM_PORT</source><translation>COM port</translation></message>
+    <message><source>DCT_MOT_SYSTEM_NAME</source><translation>System name</translation></message>
+    <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
+</context>
+<context>
+    <name>ControllerInfoDialog</name>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+</context>
+<context>
+    <name>ControllerTreePanel</name>
+    <message><source>DCT_MOT_SCAN</source><translation>Scan the network</translation></message>
+    <message><source>DCT_MOT_ADD_SYSTEM</source><translation>Add a system</translation></message>
+    <message><source>DCT_MOT_ADD_TAMSEL</source><translation>Add a battery tool system</translation></message>
+    <message><source>DCT_MOT_RESULTS_FROM_DATABASE</source><translation>Results from a controller database</translation></message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
+    <message><source>DCT_MOT_MEGA_BYTES</source><translation> MB</translation></message>
+    <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>
+    <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
+    <message><source>DCT_MOT_DB_TOO_LARGE</source><translation>Database too large</translation></message>
+    <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
+</context>
 </TS>

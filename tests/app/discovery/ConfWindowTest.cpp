@@ -158,7 +158,7 @@ TEST_F(ConfWindowTest, EachPageHasItsTitleAndOnlyTheScanAndPortPagesSearch)
         discovery.scans = 0;
         window->newConfiguration(c.page, {});
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title)) << c.page;
+        EXPECT_EQ(window->windowTitle(), ConfWindow::tr(c.title)) << c.page;
         EXPECT_EQ(f->stkWdgMain->currentIndex(), 0);
         if (c.page != 7) {
             EXPECT_EQ(f->stkWdgInterface->currentIndex(), c.shownPage);
@@ -254,11 +254,11 @@ TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreTogg
     TamselControllerScanWidget* list = f->wdgTamselControllerScan;
     QTableWidget* table = list->table();
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("DCT_MOT_NUMBER_OF_RECEIVED_RESPONSES : 2"));
+    EXPECT_EQ(f->lblStatus->text(), ConfWindow::tr("DCT_MOT_NUMBER_OF_RECEIVED_RESPONSES") + QStringLiteral(" : 2"));
     EXPECT_TRUE(f->pBtnSelectAll->isEnabled());
     auto button = [table](int row) { return qobject_cast<QPushButton*>(table->cellWidget(row, 2)); };
-    EXPECT_EQ(button(0)->text(), QStringLiteral("DCT_MOT_ADD"));
-    EXPECT_EQ(button(1)->text(), QStringLiteral("DCT_MOT_UPDATE"));
+    EXPECT_EQ(button(0)->text(), TamselControllerScanWidget::tr("DCT_MOT_ADD"));
+    EXPECT_EQ(button(1)->text(), TamselControllerScanWidget::tr("DCT_MOT_UPDATE"));
 
     QSignalSpy counts(list, &TamselControllerScanWidget::sg_ControllerSelectedCountChange);
     button(1)->setChecked(true);
@@ -298,7 +298,7 @@ TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreTogg
 
     discovery.stations.clear();
     window->startScan();
-    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("DCT_MOT_NO_RESULT"));
+    EXPECT_EQ(f->lblStatus->text(), ConfWindow::tr("DCT_MOT_NO_RESULT"));
     EXPECT_FALSE(f->pBtnSelectAll->isEnabled());
 }
 

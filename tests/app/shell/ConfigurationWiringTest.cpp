@@ -1,14 +1,17 @@
 // The application's wiring of the configuration window: the command line that starts a transfer of a typed
-// address (its checks and the one transfer it starts), and the main window's requests that open the window.
+// address (its checks and the one transfer it starts), and the controllers panel's requests that open the window
+// through the main window.
 #include "DatasFixture.h"
 #include "TransferSingletons.h"
 
 #include "controllerstree/ControllerInfoDialog.h"
+#include "controllerstree/ControllerTreePanel.h"
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
+#include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/MainWindow.h"
@@ -16,6 +19,7 @@
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -109,27 +113,36 @@ TEST_F(ConfigurationWiringTest, CommandLineStartsOneTransferOfTheTypedAddressOrS
     }
 }
 
-TEST_F(ConfigurationWiringTest, MainWindowRequestsOpenTheWindowOnTheirPage)
+// The controllers panel's actions of a result window reach the configuration window through the main window.
+TEST_F(ConfigurationWiringTest, ControllerPanelActionsOpenTheWindowOnTheirPage)
 {
     MainWindow mainWindow(nullptr);
     KelvoAnalyzerApp::connectWindows(&mainWindow, window.get(), ControllerInfoDialog::getInstance());
+    ASSERT_FALSE(mainWindow.resultWindows().isEmpty());
+    ControllerTreePanel* panel = mainWindow.resultWindows().at(0)->getControllerTreePanel();
+    const auto trigger = [panel](const char* name) {
+        QAction* action = panel->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    };
     const struct Case {
+        const char* action;
         int page;
         const char* title;
-    } cases[] = {{1, "DCT_MOT_ADD_SYSTEM"}, {2, "DCT_MOT_ADD_TAMSEL"}};
+    } cases[] = {{"actionAddController", 1, "DCT_MOT_ADD_SYSTEM"}, {"actionAddTamsel", 2, "DCT_MOT_ADD_TAMSEL"}};
     for (const Case& c : cases) {
         window->hide();
-        emit mainWindow.changeConf(c.page, {});
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title));
+        trigger(c.action);
+        EXPECT_TRUE(window->isVisible()) << c.action;
+        EXPECT_EQ(window->windowTitle(), ConfWindow::tr(c.title));
         EXPECT_EQ(window->form()->stkWdgMain->currentIndex(), 0);
         EXPECT_EQ(window->form()->stkWdgInterface->currentIndex(), c.page);
     }
     window->hide();
-    emit mainWindow.loadKelvo3DB({});
+    trigger("actionControllerFromKelvo3DB");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->form()->stkWdgMain->currentIndex(), 1);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("DCT_MOT_RESULTS_FROM_KELVO3_DATABASE"));
+    EXPECT_EQ(window->windowTitle(), ConfWindow::tr("DCT_MOT_RESULTS_FROM_KELVO3_DATABASE"));
 }
 
 TEST_F(ConfigurationWiringTest, InformationDialogAnnouncesAChangedControllerAddressOnly)

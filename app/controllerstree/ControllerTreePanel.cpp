@@ -41,6 +41,8 @@ ControllerTreePanel::ControllerTreePanel(ControllersTree* model, QWidget* parent
     m_pView->setHeaderHidden(true);
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
+    // The texts stand beside the icons, so an action without its icon can still be found.
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const PanelAction& row : kActions) {
         QAction* action = new QAction(QIcon(QLatin1String(row.icon)), QString(), this);
         action->setObjectName(QLatin1String(row.name));

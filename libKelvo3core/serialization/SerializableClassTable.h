@@ -9,7 +9,6 @@
 #include "serialization/SerializableAttributeRow.h"
 #include "serialization/SerializableCompositionRow.h"
 #include "serialization/SerializableContainerAccess.h"
-#include "serialization/SerializableCreatedListRow.h"
 #include "serialization/SerializableEnumRow.h"
 #include "serialization/SerializableLinkAdderRow.h"
 #include "serialization/SerializableLinkListRow.h"
@@ -260,16 +259,6 @@ public:
     template <typename C> SerializableClassTable& compositionList(const char* name, C Owner::*member)
     {
         return addComposition(new SerializableOwnedListRow<Owner, C>(name, member));
-    }
-
-    // Composed objects of one class in an owning list that only the owner's creator fills and only its
-    // deleter empties (objects that keep a link back to their owner).
-    template <typename C>
-    SerializableClassTable& compositionList(const char* name, C Owner::*member,
-                                            typename SerializableCreatedListRow<Owner, C>::Creator creator,
-                                            typename SerializableCreatedListRow<Owner, C>::Deleter deleter)
-    {
-        return addComposition(new SerializableCreatedListRow<Owner, C>(name, member, creator, deleter));
     }
 
     // Composed objects in an OMMap<K, T*> or std::map<K, T*> of owning pointers, keyed by key of the object.

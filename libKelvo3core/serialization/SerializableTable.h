@@ -51,7 +51,6 @@
 //   .readingLabel("unserializeAttributes")                               // method of the checked rows after it
 //   .readingPrefix("Reading Error param ! ")                             // their message's text before the name
 //   .accessor<uint32_t>(10, "timeEnd", &getSeconds, &setSeconds, 0u)     // through functions of the owner
-//   .compositionList("itsSteps", &C::itsSteps, &C::newItsStep, &C::deleteItsStep)  // owner creates and deletes
 //   .compositionByValue("itsUid", &C::itsUid, &isSet)                    // written only when isSet(itsUid)
 //   .link("itsRef", &C::itsRef, &C::setItsRef)                           // a link kept on both sides
 //   .linkList("itsLast", &C::itsLastByKey, &C::addLast, &C::clearLast)   // links in a list or a map's values

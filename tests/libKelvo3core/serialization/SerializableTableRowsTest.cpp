@@ -3,6 +3,7 @@
 
 #include "framework/OMMap.h"
 #include "serialization/markup/MarkupSerializer.h"
+#include "serialization/SerializableOwnedLinkList.h"
 #include "serialization/SerializableTable.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +12,29 @@
 #include <string>
 
 // Classes of the row kinds whose values or objects go through functions of their owner: narrow widths,
-// checked enumerations, accessors, owner-created lists, links kept on both sides and links held in a map.
+// checked enumerations, accessors, an owned list whose parts know their owner, links kept on both sides and
+// links held in a map.
 namespace RowsTestPkg {
 
 class RowHolder;
 
 class RowPart : public SerializableTable<RowPart> {
 public:
-    RowPart() { resetToDefault(); }
+    RowPart()
+    {
+        ++s_alive;
+        resetToDefault();
+    }
     ~RowPart() override;
     static void declareTable(SerializableClassTable<RowPart>& table)
     {
         table.name("RowPart").attribute(1, "iKey", &RowPart::iKey, 0);
     }
     int32_t iKey;
-    RowHolder* itsOwner = nullptr;   // set by the holder that created the part
-    RowHolder* itsChooser = nullptr; // the holder whose itsChosen is this part
+    SerializableLinkEnd<RowPart, RowHolder> itsOwner{this}; // the holder whose list owns the part
+    RowHolder* itsChooser = nullptr;                        // the holder whose itsChosen is this part
+    RowHolder* itsFiler = nullptr;                          // the holder whose itsByKey holds this part
+    static inline int s_alive = 0;
 };
 
 class RowHeader : public SerializableTable<RowHeader> {
@@ -46,8 +54,7 @@ public:
     {
         setItsChosen(nullptr);
         clearByKey();
-        while (!itsParts.isEmpty())
-            deletePart(itsParts.getFirst());
+        itsParts.deleteAll();
     }
     static void declareTable(SerializableClassTable<RowHolder>& table)
     {
@@ -58,25 +65,13 @@ public:
             .readingLabel("unserializeAttributes")
             .checked<int32_t>(4, "eKind", &RowHolder::eKind, 0, {-1, 3, "Enum_KIND", "KIND_NONE"}, -1)
             .accessor<uint32_t>(5, "uiMirror", &mirror, &setMirror, 9u, -1, &mirrorPreset)
-            .compositionList("itsParts", &RowHolder::itsParts, &RowHolder::newPart, &RowHolder::deletePart)
+            .compositionList("itsParts", &RowHolder::itsParts)
             .compositionByValue("itsHeader", &RowHolder::itsHeader, &hasTitle)
             .link("itsChosen", &RowHolder::itsChosen, &RowHolder::setItsChosen)
             .linkList("itsByKey", &RowHolder::itsByKey, &RowHolder::addByKey, &RowHolder::clearByKey);
     }
 
-    RowPart* newPart()
-    {
-        RowPart* part = new RowPart();
-        part->itsOwner = this;
-        itsParts.add(part);
-        ++created;
-        return part;
-    }
-    void deletePart(RowPart* part)
-    {
-        itsParts.remove(part);
-        delete part;
-    }
+    RowPart* newPart() { return itsParts.add(new RowPart()); }
     void setItsChosen(RowPart* part)
     {
         if (itsChosen != nullptr)
@@ -85,8 +80,17 @@ public:
         if (part != nullptr)
             part->itsChooser = this;
     }
-    void addByKey(RowPart* part) { itsByKey.add(part->iKey, part); }
-    void clearByKey() { itsByKey.removeAll(); }
+    void addByKey(RowPart* part)
+    {
+        itsByKey.add(part->iKey, part);
+        part->itsFiler = this;
+    }
+    void clearByKey()
+    {
+        for (auto& entry : itsByKey)
+            entry.second->itsFiler = nullptr;
+        itsByKey.removeAll();
+    }
     void forget(RowPart* part)
     {
         if (itsChosen == part)
@@ -110,22 +114,23 @@ public:
     int32_t eState;
     int32_t eKind;
     uint32_t uiMirrorValue = 0;
-    OMList<RowPart*> itsParts;
+    SerializableOwnedLinkList<RowHolder, RowPart, &RowPart::itsOwner> itsParts{this};
     RowHeader itsHeader;
     RowPart* itsChosen = nullptr;
     OMMap<int32_t, RowPart*> itsByKey;
-    int created = 0;
 };
 
 RowPart::~RowPart()
 {
+    --s_alive;
     if (itsChooser != nullptr)
         itsChooser->forget(this);
-    if (itsOwner != nullptr)
-        itsOwner->forget(this);
+    if (itsFiler != nullptr)
+        itsFiler->forget(this);
 }
 
-// Every part linked from the holder is one of its own parts, and knows it is chosen.
+// Every part of the holder knows it; every part linked from the holder is one of its own and knows it is
+// chosen or filed.
 void expectConsistent(const RowHolder& holder)
 {
     auto own = [&holder](const RowPart* part) { return holder.itsParts.find(const_cast<RowPart*>(part)); };
@@ -134,7 +139,7 @@ void expectConsistent(const RowHolder& holder)
         EXPECT_EQ(holder.itsChosen->itsChooser, &holder);
     }
     for (const RowPart* part : holder.itsParts) {
-        EXPECT_EQ(part->itsOwner, &holder);
+        EXPECT_EQ(part->itsOwner.get(), &holder);
         if (part->itsChooser != nullptr) {
             EXPECT_EQ(part->itsChooser, &holder);
             EXPECT_EQ(holder.itsChosen, part);
@@ -143,6 +148,7 @@ void expectConsistent(const RowHolder& holder)
     for (const auto& entry : holder.itsByKey) {
         EXPECT_TRUE(own(entry.second));
         EXPECT_EQ(entry.first, entry.second->iKey);
+        EXPECT_EQ(entry.second->itsFiler, &holder);
     }
 }
 
@@ -258,48 +264,66 @@ TEST(SerializableTableRows, AccessorsPresetsAndConditionalComposition)
     EXPECT_EQ(read.uiMirrorValue, 9u);
 }
 
-TEST(SerializableTableRows, OwnerOperationsKeepLinksOnBothSides)
+TEST(SerializableTableRows, OwnedPartsKnowTheirOwnerAndLinksFollowThem)
 {
-    RowHolder holder;
-    fillSample(holder);
-    expectConsistent(holder);
-    for (Enum_SerializationType type : {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN}) {
-        RowHolder read;
-        ASSERT_TRUE(readBinary(writeBinary(holder, type), read));
-        EXPECT_TRUE(read.tableEquals(holder));
-        EXPECT_EQ(read.created, 3);
-        expectConsistent(read);
-        EXPECT_EQ(read.itsChosen, read.itsParts.getAt(1));
-        EXPECT_EQ(read.itsByKey.getCount(), 3u);
+    const int before = RowPart::s_alive;
+    {
+        RowHolder holder;
+        fillSample(holder);
+        expectConsistent(holder);
+        for (Enum_SerializationType type : {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN}) {
+            RowHolder read;
+            read.newPart()->iKey = 99; // replaced by what is read
+            ASSERT_TRUE(readBinary(writeBinary(holder, type), read));
+            EXPECT_TRUE(read.tableEquals(holder));
+            EXPECT_EQ(read.itsParts.getCount(), 3u);
+            expectConsistent(read);
+            EXPECT_EQ(read.itsChosen, read.itsParts.getAt(1));
+            EXPECT_EQ(read.itsByKey.getCount(), 3u);
+        }
+        EXPECT_EQ(RowPart::s_alive, before + 3);
+        // The links are written in key order and read back through the adder.
+        std::string text = markupOf(holder);
+        const std::size_t links = text.find("<itsByKey>\n");
+        ASSERT_NE(links, std::string::npos);
+        const std::string expected = "<itsByKey>\n__Ident : 2\n__Ident : 1\n__Ident : 3\n</itsByKey>\n";
+        EXPECT_EQ(text.substr(links, expected.size()), expected);
+
+        RowHolder copy;
+        copy.newPart();
+        copy.copyFrom(holder);
+        EXPECT_TRUE(copy.tableEquals(holder));
+        expectConsistent(copy);
+        EXPECT_NE(copy.itsChosen, holder.itsChosen);
+        EXPECT_EQ(RowPart::s_alive, before + 6);
+
+        RowHolder generated;
+        generated.fillWithGeneratedValues(4);
+        expectConsistent(generated);
+        EXPECT_EQ(generated.itsParts.getCount(), 2u);
+
+        // A part that goes, by hand or through the list, leaves the list and every link to it.
+        delete copy.itsParts.getAt(1);
+        EXPECT_EQ(copy.itsParts.getCount(), 2u);
+        EXPECT_EQ(copy.itsChosen, nullptr);
+        EXPECT_EQ(copy.itsByKey.getCount(), 2u);
+        expectConsistent(copy);
+        copy.itsParts.deleteObject(copy.itsParts.getFirst());
+        EXPECT_EQ(copy.itsParts.getCount(), 1u);
+        EXPECT_EQ(copy.itsByKey.getCount(), 1u);
+        expectConsistent(copy);
+
+        holder.resetToDefault();
+        EXPECT_EQ(holder.itsParts.getCount(), 0u);
+        EXPECT_EQ(holder.itsChosen, nullptr);
+        EXPECT_EQ(holder.itsByKey.getCount(), 0u);
+
+        // A part of a class not derived from the list's is refused.
+        bool toBeFilled = false;
+        EXPECT_EQ(holder.unserializeGetCompositionPointer("itsParts", "RowHeader", 0, toBeFilled), nullptr);
+        EXPECT_EQ(holder.itsParts.getCount(), 0u);
     }
-    // The links are written in key order and read back through the adder.
-    std::string text = markupOf(holder);
-    const std::size_t links = text.find("<itsByKey>\n");
-    ASSERT_NE(links, std::string::npos);
-    const std::string expected = "<itsByKey>\n__Ident : 2\n__Ident : 1\n__Ident : 3\n</itsByKey>\n";
-    EXPECT_EQ(text.substr(links, expected.size()), expected);
-
-    RowHolder copy;
-    copy.newPart();
-    copy.copyFrom(holder);
-    EXPECT_TRUE(copy.tableEquals(holder));
-    expectConsistent(copy);
-    EXPECT_NE(copy.itsChosen, holder.itsChosen);
-
-    RowHolder generated;
-    generated.fillWithGeneratedValues(4);
-    expectConsistent(generated);
-    EXPECT_EQ(generated.itsParts.getCount(), 2u);
-
-    holder.resetToDefault();
-    EXPECT_EQ(holder.itsParts.getCount(), 0u);
-    EXPECT_EQ(holder.itsChosen, nullptr);
-    EXPECT_EQ(holder.itsByKey.getCount(), 0u);
-
-    // A part of another class name is refused by the created list.
-    bool toBeFilled = false;
-    EXPECT_EQ(holder.unserializeGetCompositionPointer("itsParts", "RowHeader", 0, toBeFilled), nullptr);
-    EXPECT_EQ(holder.itsParts.getCount(), 0u);
+    EXPECT_EQ(RowPart::s_alive, before) << "every part went with its holder";
 }
 
 TEST(SerializableTableRows, AttributeCopyAndComparisonOfALevel)

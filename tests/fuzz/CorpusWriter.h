@@ -77,3 +77,5 @@ void writeForms(const std::string& name, const std::string& file, const Serializ
 
 // The curves of the curve reader's corpus (a unit of their own: the curve and result headers do not mix).
 void curveCorpus();
+// The packed motor records of their target's corpus.
+void packedMotorRecordsCorpus();

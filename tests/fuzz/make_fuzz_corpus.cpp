@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets: real documents written through the library, in each form that
 // each target reads: tightening results with steps and links, curves, trees of the test classes with links,
-// and persistence-buffer texts. Run by hand after a change of the forms or of the test classes, from the
-// build tree: make_fuzz_corpus <source>/tests/fuzz; the files it writes are kept in the repository.
+// persistence-buffer texts and packed motor records. Run by hand after a change of the forms or of the test
+// classes, from the build tree: make_fuzz_corpus <source>/tests/fuzz; the files it writes are kept in the
+// repository.
 #include "../libKelvo3core/assembly/AssemblyProcessSample.h"
 #include "../libKelvo3core/pset/PsetSample.h"
 #include "../libKelvo3core/results/ResultsTestSupport.h"
@@ -271,6 +272,7 @@ int main(int argc, char** argv)
     strategyReaderCorpus();
     psetReaderCorpus();
     tuMgrConfigCorpus();
+    packedMotorRecordsCorpus();
     exportCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

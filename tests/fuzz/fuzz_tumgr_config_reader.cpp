@@ -13,16 +13,41 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
+// The configuration's binary form.
+std::string written(const TUMgrConfig& config)
+{
+    RhpBinary bytes;
+    BinarySerializer().serialize(config, bytes, SERIALIZATION_BINARY);
+    return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getLength());
+}
+
+// True when a number of the markup form is a NaN.
+bool holdsNaN(const TUMgrConfig& config)
+{
+    RhpString text;
+    MarkupSerializer().serialize(config, text, OMString());
+    const std::string markup = text.str();
+    for (const char* nan : {": nan", ": -nan", "\tnan", "\t-nan"}) {
+        if (markup.find(nan) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 void exercise(const TUMgrConfig& read)
 {
     // A copy drops the parts that the kind tables do not give for their type: from the copy on, copies equal.
+    // A NaN read equals nothing, not even its copy: copies that hold one must write the same bytes instead.
     TUMgrConfig copy(read);
     TUMgrConfig again(copy);
-    if (!(again == copy) || again.getItsTUConfig().getCount() != read.getItsTUConfig().getCount())
+    if (again.getItsTUConfig().getCount() != read.getItsTUConfig().getCount())
+        std::abort();
+    if (!(again == copy) && (!holdsNaN(copy) || written(again) != written(copy)))
         std::abort();
     std::vector<uint32_t> ids, ports;
     read.getBatteryToolTUIds(ids);

@@ -281,7 +281,7 @@ void AttributesMngtForUnserialization::logNotFound(const char* name) const
     KLOG(INFO, kUnit, "getAttributeLocation", OMString("Attribute not found, Name=") + name);
 }
 
-void AttributesMngtForUnserialization::clearAttributes()
+void AttributesMngtForUnserialization::nextStamp()
 {
     if (++m_stamp == 0) {
         // The stamps went round: no slot may look current.
@@ -289,6 +289,11 @@ void AttributesMngtForUnserialization::clearAttributes()
             slot.stamp = 0;
         m_stamp = 1;
     }
+}
+
+void AttributesMngtForUnserialization::clearAttributes()
+{
+    nextStamp();
     if (!m_otherNumbers.empty())
         m_otherNumbers.clear();
     keepTemplate();

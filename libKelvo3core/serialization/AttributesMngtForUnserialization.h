@@ -13,6 +13,7 @@
 #include "base/Loggable.h"
 #include "base/VStringView.h"
 #include "serialization/AttributeLocationForUnserialization.h"
+#include "serialization/ThreadScratch.h"
 
 #include <cstdint>
 #include <map>
@@ -24,7 +25,8 @@ public:
     // Numbers below this are held in the flat table.
     static constexpr uint32_t kDirectNumbers = 4096;
 
-    AttributesMngtForUnserialization() = default;
+    // The slots left by the thread's previous reader are not current for this one.
+    AttributesMngtForUnserialization() { nextStamp(); }
     ~AttributesMngtForUnserialization() override = default;
 
     // False when the number (name) is already present: the first stays.
@@ -117,10 +119,19 @@ private:
     // Keeps the entries' names and index as the kind's, when they are worth it.
     void keepTemplate();
     void logNotFound(const char* name) const;
+    // A new stamp: no slot is current.
+    void nextStamp();
 
-    // Entries whose stamp is the current one belong to the object being read.
-    uint32_t m_stamp = 1;
-    std::vector<NumberSlot> m_byNumber;
+    // Entries whose stamp is the current one belong to the object being read; the slots and the stamp are the
+    // thread's lent storage, so the stamps go on rising from one reader to the next.
+    struct Numbers {
+        std::vector<NumberSlot> byNumber;
+        uint32_t stamp = 1;
+        bool worthKeeping() const { return byNumber.size() <= 4096; }
+    };
+    ThreadScratch<Numbers> m_numbers;
+    uint32_t& m_stamp = m_numbers->stamp;
+    std::vector<NumberSlot>& m_byNumber = m_numbers->byNumber;
     std::map<uint32_t, AttributeLocationForUnserialization> m_otherNumbers;
 
     // Named entries in the order added, their names one after the other in m_names, and an open-addressing

@@ -6,6 +6,7 @@
 
 #include "base/Loggable.h"
 #include "serialization/LinkInfosForUnserialization.h"
+#include "serialization/ThreadScratch.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,7 @@ public:
     static constexpr uint32_t kDirectIds = 65536;
 
     // unit: the source name its log records carry.
-    explicit LinksMngtForUnserialization(const char* unit = "LinksMngtForUnserialization") : m_unit(unit) {}
+    explicit LinksMngtForUnserialization(const char* unit = "LinksMngtForUnserialization") : m_unit(unit) { clear(); }
     ~LinksMngtForUnserialization() override;
 
     // False when the id is already taken (the first object stays).
@@ -78,10 +79,18 @@ private:
     void release(uint32_t linkId);
 
     const char* m_unit;
+    // The tables below, in the thread's lent storage (emptied by clear, not freed).
+    struct Storage {
+        std::vector<Slot> direct;
+        std::vector<Arrival> arrivals;
+        std::vector<LinkInfosForUnserialization> links;
+        bool worthKeeping() const { return direct.size() <= 4096 && arrivals.capacity() <= 4096 && links.capacity() <= 4096; }
+    };
+    ThreadScratch<Storage> m_storage;
     // Slots by link id below kDirectIds, then the larger ids.
-    std::vector<Slot> m_direct;
+    std::vector<Slot>& m_direct = m_storage->direct;
     std::map<uint32_t, Slot> m_other;
     // Registrations in the order they were made.
-    std::vector<Arrival> m_arrivals;
-    std::vector<LinkInfosForUnserialization> m_links;
+    std::vector<Arrival>& m_arrivals = m_storage->arrivals;
+    std::vector<LinkInfosForUnserialization>& m_links = m_storage->links;
 };

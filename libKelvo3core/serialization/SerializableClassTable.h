@@ -375,19 +375,26 @@ public:
         m_plain.clear();
         m_resetSpans.clear();
         m_resetBytes.clear();
+        std::vector<SerializablePlainAttribute> resets;
         for (uint32_t i = 0; i < m_attributes.size(); ++i) {
             SerializablePlainAttribute plain;
             const bool isPlain = m_attributes[i]->describePlain(plain);
             if (isPlain)
                 m_plain.push_back(plain);
             if (m_runs.empty() || (m_runs.back().firstPlain >= 0) != isPlain)
-                m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1,
-                                  static_cast<uint32_t>(m_resetSpans.size()), 0});
-            Run& run = m_runs.back();
-            ++run.count;
+                m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1});
+            ++m_runs.back().count;
             if (isPlain && plain.resets)
-                addResetBytes(run, plain);
+                resets.push_back(plain);
         }
+        // The plain members in the order they lie in the object, so that neighbours declared apart are reset
+        // by one copy.
+        std::stable_sort(resets.begin(), resets.end(),
+                         [](const SerializablePlainAttribute& a, const SerializablePlainAttribute& b) {
+                             return a.offset < b.offset;
+                         });
+        for (const SerializablePlainAttribute& plain : resets)
+            addResetBytes(plain);
     }
     void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
     {
@@ -406,16 +413,13 @@ public:
         if (m_runs.empty()) {
             resetRows(owner, m_attributes, 0, static_cast<uint32_t>(m_attributes.size()));
         } else {
+            // The plain members first (their defaults copied in), then the other rows in declaration order.
             unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
+            for (const ResetSpan& span : m_resetSpans)
+                std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
             for (const Run& run : m_runs) {
-                if (run.firstPlain < 0) {
+                if (run.firstPlain < 0)
                     resetRows(owner, m_attributes, run.firstRow, run.count);
-                    continue;
-                }
-                for (uint32_t i = run.firstSpan; i < run.firstSpan + run.spanCount; ++i) {
-                    const ResetSpan& span = m_resetSpans[i];
-                    std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
-                }
             }
         }
         resetRows(owner, m_fields, 0, static_cast<uint32_t>(m_fields.size()));
@@ -510,9 +514,6 @@ private:
         uint32_t firstRow;
         uint32_t count;
         int32_t firstPlain;
-        // The run's reset: spanCount spans of m_resetSpans from firstSpan.
-        uint32_t firstSpan;
-        uint32_t spanCount;
     };
     // Reset bytes of members that follow one another without a gap, copied in one go: length bytes at
     // offset from m_resetBytes[firstByte].
@@ -522,14 +523,12 @@ private:
         uint32_t firstByte;
     };
 
-    // Adds the reset bytes of a plain member of run to its last span when the member starts where that
-    // span ends, else opens a span.
-    void addResetBytes(Run& run, const SerializablePlainAttribute& plain)
+    // Adds the reset bytes of a plain member to the last span when the member starts where that span ends,
+    // else opens a span.
+    void addResetBytes(const SerializablePlainAttribute& plain)
     {
-        if (run.spanCount == 0 || m_resetSpans.back().offset + m_resetSpans.back().length != plain.offset) {
+        if (m_resetSpans.empty() || m_resetSpans.back().offset + m_resetSpans.back().length != plain.offset)
             m_resetSpans.push_back({plain.offset, 0, static_cast<uint32_t>(m_resetBytes.size())});
-            ++run.spanCount;
-        }
         m_resetSpans.back().length += plain.memberSize;
         m_resetBytes.insert(m_resetBytes.end(), plain.resetBytes, plain.resetBytes + plain.memberSize);
     }

@@ -26,7 +26,9 @@ public:
 
     void write(const Owner& owner, SerializerForLinks& s) const override
     {
-        s.serializeLinkList(this->getName(), targets(owner));
+        std::vector<const Serializable*>& list = s.linkTargets();
+        addTargets(owner, list);
+        s.serializeLinkList(this->getName(), list);
     }
 
     bool set(Owner& owner, unsigned, Serializable* target) const override
@@ -75,11 +77,15 @@ private:
     std::vector<const Serializable*> targets(const Owner& owner) const
     {
         std::vector<const Serializable*> result;
+        addTargets(owner, result);
+        return result;
+    }
+    void addTargets(const Owner& owner, std::vector<const Serializable*>& result) const
+    {
         for (const auto& entry : owner.*m_member) {
             if (const T* target = SerializableContainerAccess::LinkTargets<C>::targetOf(entry))
                 result.push_back(target);
         }
-        return result;
     }
 
     C Owner::*m_member;

@@ -14,8 +14,7 @@ public:
 
     void write(const Owner& owner, SerializerForLinks& s) const override
     {
-        std::vector<const Serializable*> targets;
-        targets.reserve(SerializableContainerAccess::count(owner.*m_member));
+        std::vector<const Serializable*>& targets = s.linkTargets();
         for (const T* target : owner.*m_member) {
             if (target != nullptr)
                 targets.push_back(target);

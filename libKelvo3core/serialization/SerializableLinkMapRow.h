@@ -22,7 +22,9 @@ public:
 
     void write(const Owner& owner, SerializerForLinks& s) const override
     {
-        s.serializeLinkList(this->getName(), targets(owner));
+        std::vector<const Serializable*>& list = s.linkTargets();
+        addTargets(owner, list);
+        s.serializeLinkList(this->getName(), list);
     }
 
     bool set(Owner& owner, unsigned, Serializable* target) const override
@@ -72,9 +74,13 @@ private:
     std::vector<const Serializable*> targets(const Owner& owner) const
     {
         std::vector<const Serializable*> result;
+        addTargets(owner, result);
+        return result;
+    }
+    void addTargets(const Owner& owner, std::vector<const Serializable*>& result) const
+    {
         for (const auto& entry : (owner.*m_member).targets())
             result.push_back(entry.second);
-        return result;
     }
 
     Map Owner::*m_member;

@@ -30,10 +30,10 @@ public:
     {
         if (object == nullptr)
             return nullptr;
-        std::unique_ptr<Entry> entry(new Entry(m_owner, *this, object));
-        entry->link(&(object->*Opposite));
+        // The entry is made in its list node, linked once in place.
+        Entry& entry = m_entries.emplace_back(m_owner, *this, object);
+        entry.link(&(object->*Opposite));
         Targets::add(object);
-        m_entries.push_back(std::move(entry));
         return object;
     }
     // Takes object out of the list and unlinks it; the caller owns it from now on. An object not held here
@@ -81,17 +81,17 @@ private:
     bool drop(Target* object)
     {
         auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                               [object](const std::unique_ptr<Entry>& entry) { return entry->object() == object; });
+                               [object](const Entry& entry) { return entry.object() == object; });
         if (object == nullptr || it == m_entries.end())
             return false;
         Targets::remove(object);
-        std::unique_ptr<Entry> entry = std::move(*it);
+        // Erasing the entry unlinks it when the element has not already (partnerLeft then finds no entry).
         m_entries.erase(it);
         return true;
     }
 
     Self* const m_owner;
-    std::list<std::unique_ptr<Entry>> m_entries;
+    std::list<Entry> m_entries;
 };
 
 namespace SerializableContainerAccess {

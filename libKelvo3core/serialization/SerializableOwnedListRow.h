@@ -21,13 +21,12 @@ public:
 
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
-        std::vector<const Serializable*> objects;
-        objects.reserve(SerializableContainerAccess::count(owner.*m_member));
+        std::vector<const Serializable*>& objects = s.listOfDepth();
         for (const T* object : owner.*m_member) {
             if (object != nullptr)
                 objects.push_back(object);
         }
-        s.serializeCompositionList(this->getName(), objects);
+        s.serializeListOfDepth(this->getName(), objects);
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned, bool& toBeFilled) const override

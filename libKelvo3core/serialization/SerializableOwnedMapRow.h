@@ -24,13 +24,12 @@ public:
 
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
-        std::vector<const Serializable*> objects;
-        objects.reserve(SerializableContainerAccess::count(owner.*m_member));
+        std::vector<const Serializable*>& objects = s.listOfDepth();
         for (const auto& entry : owner.*m_member) {
             if (entry.second != nullptr)
                 objects.push_back(entry.second);
         }
-        s.serializeCompositionList(this->getName(), objects);
+        s.serializeListOfDepth(this->getName(), objects);
     }
 
     Serializable* create(Owner&, const OMString& className, unsigned, bool& toBeFilled) const override

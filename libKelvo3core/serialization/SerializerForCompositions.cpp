@@ -1,31 +1,35 @@
 #include "serialization/SerializerForCompositions.h"
 
-std::vector<const Serializable*>& SerializerForCompositions::singleList()
+std::vector<const Serializable*>& SerializerForCompositions::listOfDepth()
 {
-    if (m_depth == m_singleLists.size())
-        m_singleLists.emplace_back();
-    std::vector<const Serializable*>& list = m_singleLists[m_depth];
+    auto& byDepth = m_lists->byDepth;
+    while (byDepth.size() <= m_depth)
+        byDepth.push_back(std::make_unique<std::vector<const Serializable*>>());
+    std::vector<const Serializable*>& list = *byDepth[m_depth];
     list.clear();
     return list;
 }
 
-bool SerializerForCompositions::serializeComposition(const char* sCompName, const Serializable* object)
+bool SerializerForCompositions::serializeListOfDepth(const char* sCompName,
+                                                     const std::vector<const Serializable*>& objects)
 {
-    std::vector<const Serializable*>& list = singleList();
-    if (object != nullptr)
-        list.push_back(object);
     ++m_depth;
-    const bool result = serializeCompositionList(sCompName, list);
+    const bool result = serializeCompositionList(sCompName, objects);
     --m_depth;
     return result;
 }
 
+bool SerializerForCompositions::serializeComposition(const char* sCompName, const Serializable* object)
+{
+    std::vector<const Serializable*>& list = listOfDepth();
+    if (object != nullptr)
+        list.push_back(object);
+    return serializeListOfDepth(sCompName, list);
+}
+
 bool SerializerForCompositions::serializeComposition(const char* sCompName, const Serializable& object)
 {
-    std::vector<const Serializable*>& list = singleList();
+    std::vector<const Serializable*>& list = listOfDepth();
     list.push_back(&object);
-    ++m_depth;
-    const bool result = serializeCompositionList(sCompName, list);
-    --m_depth;
-    return result;
+    return serializeListOfDepth(sCompName, list);
 }

@@ -2,8 +2,10 @@
 // Thread rule: one writer per call, used on the caller's thread only.
 #pragma once
 
+#include "serialization/ThreadScratch.h"
+
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <vector>
 
 class Serializable;
@@ -20,10 +22,19 @@ public:
     // Writes the named group of composed objects in list order; an empty list writes nothing.
     virtual bool serializeCompositionList(const char* sCompName, const std::vector<const Serializable*>& objects) = 0;
 
+    // An empty list of this nesting level for the caller to fill and hand to serializeListOfDepth: the lists
+    // are kept between calls, and between writers of a thread, with their room.
+    std::vector<const Serializable*>& listOfDepth();
+    // serializeCompositionList of the list that listOfDepth gave.
+    bool serializeListOfDepth(const char* sCompName, const std::vector<const Serializable*>& objects);
+
 private:
-    // The one-object lists handed down, one per nesting level, kept between calls (a deque: growing it
-    // leaves the lists of the outer levels in place).
-    std::vector<const Serializable*>& singleList();
-    std::deque<std::vector<const Serializable*>> m_singleLists;
+    // One list per nesting level, each in a block of its own so that adding levels leaves the lists of the
+    // outer levels in place.
+    struct Lists {
+        std::vector<std::unique_ptr<std::vector<const Serializable*>>> byDepth;
+        bool worthKeeping() const { return byDepth.size() <= 64; }
+    };
+    ThreadScratch<Lists> m_lists;
     std::size_t m_depth = 0;
 };

@@ -2,7 +2,7 @@
 
 bool SerializerForLinks::serializeLink(const char* linkName, const Serializable* target)
 {
-    std::vector<const Serializable*> list;
+    std::vector<const Serializable*>& list = linkTargets();
     if (target != nullptr)
         list.push_back(target);
     return serializeLinkList(linkName, list);

@@ -2,6 +2,8 @@
 // Thread rule: one writer per call, used on the caller's thread only.
 #pragma once
 
+#include "serialization/ThreadScratch.h"
+
 #include <vector>
 
 class Serializable;
@@ -15,4 +17,19 @@ public:
     virtual bool serializeLink(const char* linkName, const Serializable* target);
     // Writes the link ids of the targets in list order; a target's position is the index the reader hands back.
     virtual bool serializeLinkList(const char* linkName, const std::vector<const Serializable*>& targets) = 0;
+
+    // An empty list for the caller to fill and hand to serializeLinkList (links do not nest), kept between
+    // calls, and between writers of a thread, with its room.
+    std::vector<const Serializable*>& linkTargets()
+    {
+        m_targets->list.clear();
+        return m_targets->list;
+    }
+
+private:
+    struct Targets {
+        std::vector<const Serializable*> list;
+        bool worthKeeping() const { return list.capacity() <= 4096; }
+    };
+    ThreadScratch<Targets> m_targets;
 };

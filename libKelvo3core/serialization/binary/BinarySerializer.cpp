@@ -194,12 +194,11 @@ bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint3
 
 bool BinarySerializer::serializeNamesTables()
 {
-    const std::vector<OMString>* tables[] = {&aVectorOfClassName, &aVectorOfCompName, &aVectorOfLinkName};
-    for (const std::vector<OMString>* table : tables) {
+    for (const std::vector<const OMString*>* table : {&classNames(), &compositionNames(), &linkNames()}) {
         const uint32_t size = appendPlaceholder();
-        for (const OMString& name : *table) {
-            appendValue<uint16_t>(static_cast<uint16_t>(name.length()));
-            appendBytes(name.data(), static_cast<uint32_t>(name.length()));
+        for (const OMString* name : *table) {
+            appendValue<uint16_t>(static_cast<uint16_t>(name->length()));
+            appendBytes(name->data(), static_cast<uint32_t>(name->length()));
         }
         patchSize(size);
     }

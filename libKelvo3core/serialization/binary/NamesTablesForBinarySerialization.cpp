@@ -1,5 +1,7 @@
 #include "serialization/binary/NamesTablesForBinarySerialization.h"
 
+#include "serialization/InternedNames.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,13 +12,13 @@ constexpr std::size_t kZeroTerminated = static_cast<std::size_t>(-1);
 bool NamesTablesForBinarySerialization::getCompNameId(const char* name, uint16_t& id)
 {
     const char* text = name != nullptr ? name : "";
-    return getNameId(aVectorOfCompName, m_seenCompositions, text, kZeroTerminated, id);
+    return getNameId(COMPOSITION_NAMES, text, kZeroTerminated, id);
 }
 
 bool NamesTablesForBinarySerialization::getLinkNameId(const char* name, uint16_t& id)
 {
     const char* text = name != nullptr ? name : "";
-    return getNameId(aVectorOfLinkName, m_seenLinks, text, kZeroTerminated, id);
+    return getNameId(LINK_NAMES, text, kZeroTerminated, id);
 }
 
 namespace {
@@ -27,7 +29,7 @@ std::size_t homeOf(const char* text, std::size_t mask)
 }
 } // namespace
 
-int32_t NamesTablesForBinarySerialization::findSeen(const std::vector<OMString>& table, const SeenIndex& seen,
+int32_t NamesTablesForBinarySerialization::findSeen(const std::vector<const OMString*>& table, const SeenIndex& seen,
                                                     const char* name, std::size_t length)
 {
     if (seen.used == 0)
@@ -38,7 +40,7 @@ int32_t NamesTablesForBinarySerialization::findSeen(const std::vector<OMString>&
         if (entry.text != name)
             continue;
         // The same address: the text there may have changed since, so the content must still match.
-        const OMString& known = table[entry.id];
+        const OMString& known = *table[entry.id];
         const std::size_t knownLength = known.length();
         // (Names holding a zero byte are never remembered, so strncmp sees the whole of known.)
         const bool same = length == kZeroTerminated
@@ -81,9 +83,10 @@ void NamesTablesForBinarySerialization::clearSeen(SeenIndex& seen)
     seen.used = 0;
 }
 
-bool NamesTablesForBinarySerialization::getNameId(std::vector<OMString>& table, SeenIndex& seen,
-                                                  const char* name, std::size_t length, uint16_t& id)
+bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name, std::size_t length, uint16_t& id)
 {
+    std::vector<const OMString*>& table = m_storage->tables[which];
+    SeenIndex& seen = m_storage->seen[which];
     const int32_t known = findSeen(table, seen, name, length);
     if (known >= 0) {
         id = static_cast<uint16_t>(known);
@@ -93,7 +96,7 @@ bool NamesTablesForBinarySerialization::getNameId(std::vector<OMString>& table, 
         length = std::strlen(name);
     bool found = false;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const OMString& entry = table[i];
+        const OMString& entry = *table[i];
         if (entry.length() == length && (length == 0 || std::memcmp(entry.data(), name, length) == 0)) {
             id = static_cast<uint16_t>(i);
             found = true;
@@ -110,7 +113,12 @@ bool NamesTablesForBinarySerialization::getNameId(std::vector<OMString>& table, 
         }
         if (table.empty())
             table.reserve(16);
-        table.emplace_back(name, length);
+        const OMString* entered = InternedNames::intern(name, length);
+        if (entered == nullptr) {
+            m_storage->ownNames.push_back(std::make_unique<OMString>(name, length));
+            entered = m_storage->ownNames.back().get();
+        }
+        table.push_back(entered);
         id = static_cast<uint16_t>(table.size() - 1);
     }
     // The address is remembered for the next ask (replacing what it meant before).
@@ -122,10 +130,9 @@ bool NamesTablesForBinarySerialization::getNameId(std::vector<OMString>& table, 
 
 void NamesTablesForBinarySerialization::clear()
 {
-    aVectorOfClassName.clear();
-    aVectorOfCompName.clear();
-    aVectorOfLinkName.clear();
-    clearSeen(m_seenClasses);
-    clearSeen(m_seenCompositions);
-    clearSeen(m_seenLinks);
+    for (std::vector<const OMString*>& table : m_storage->tables)
+        table.clear();
+    for (SeenIndex& seen : m_storage->seen)
+        clearSeen(seen);
+    m_storage->ownNames.clear();
 }

@@ -1,14 +1,17 @@
 // NamesTablesForBinarySerialization: the class-, composition- and link-name tables a binary writer fills;
 // the id of a name is its position in its table. A name is first looked for by the address of its text (a
 // writer meets the same class-table names again and again) in a small hash index per table, the content then
-// confirming the match; only a name not met at that address is compared by content. Not thread-safe: one per
-// writer.
+// confirming the match; only a name not met at that address is compared by content. The names are the
+// thread's interned copies (InternedNames), or copies of the writer's own when the pool cannot take them; the
+// tables and indexes are the thread's lent storage (ThreadScratch). Not thread-safe: one per writer.
 #pragma once
 
 #include "base/Loggable.h"
 #include "framework/OMString.h"
+#include "serialization/ThreadScratch.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class NamesTablesForBinarySerialization : public virtual Loggable {
@@ -17,33 +20,35 @@ public:
     static constexpr uint32_t kMaxNames = 65536;
     static constexpr uint32_t kMaxNameLength = 65535;
 
-    NamesTablesForBinarySerialization() = default;
+    NamesTablesForBinarySerialization() { clear(); }
     ~NamesTablesForBinarySerialization() override = default;
 
     // The name's id, the name being entered on first use. False (logged, id 0xFFFF) for a name the form
     // cannot hold: longer than kMaxNameLength, or a table already full.
     bool getClassNameId(const OMString& name, uint16_t& id)
     {
-        return getNameId(aVectorOfClassName, m_seenClasses, name.data(), name.length(), id);
+        return getNameId(CLASS_NAMES, name.data(), name.length(), id);
     }
     bool getCompNameId(const OMString& name, uint16_t& id)
     {
-        return getNameId(aVectorOfCompName, m_seenCompositions, name.data(), name.length(), id);
+        return getNameId(COMPOSITION_NAMES, name.data(), name.length(), id);
     }
     bool getLinkNameId(const OMString& name, uint16_t& id)
     {
-        return getNameId(aVectorOfLinkName, m_seenLinks, name.data(), name.length(), id);
+        return getNameId(LINK_NAMES, name.data(), name.length(), id);
     }
     // The same for a zero-terminated name (null: the empty name).
     bool getCompNameId(const char* name, uint16_t& id);
     bool getLinkNameId(const char* name, uint16_t& id);
     void clear();
 
-    std::vector<OMString> aVectorOfClassName;
-    std::vector<OMString> aVectorOfCompName;
-    std::vector<OMString> aVectorOfLinkName;
+    // The names entered so far, by id.
+    const std::vector<const OMString*>& classNames() const { return m_storage->tables[CLASS_NAMES]; }
+    const std::vector<const OMString*>& compositionNames() const { return m_storage->tables[COMPOSITION_NAMES]; }
+    const std::vector<const OMString*>& linkNames() const { return m_storage->tables[LINK_NAMES]; }
 
 private:
+    enum Table { CLASS_NAMES = 0, COMPOSITION_NAMES = 1, LINK_NAMES = 2 };
     // Addresses of the texts each name was asked by, with its id, for each table: an open-addressing table
     // by address (null text: a free slot) whose size is a power of two, at most half full.
     struct Seen {
@@ -54,17 +59,21 @@ private:
         std::vector<Seen> slots;
         std::size_t used = 0;
     };
-    bool getNameId(std::vector<OMString>& table, SeenIndex& seen, const char* name, std::size_t length,
-                   uint16_t& id);
+    struct Storage {
+        std::vector<const OMString*> tables[3];
+        SeenIndex seen[3];
+        // The names the interned pool did not take.
+        std::vector<std::unique_ptr<OMString>> ownNames;
+        bool worthKeeping() const { return ownNames.empty() && seen[COMPOSITION_NAMES].slots.size() <= 1024; }
+    };
+    bool getNameId(Table table, const char* name, std::size_t length, uint16_t& id);
     // The id of the name asked at that address before, when the text there still spells it (with a length
     // of SIZE_MAX, a zero-terminated text); -1 otherwise.
-    static int32_t findSeen(const std::vector<OMString>& table, const SeenIndex& seen, const char* name,
+    static int32_t findSeen(const std::vector<const OMString*>& table, const SeenIndex& seen, const char* name,
                             std::size_t length);
     // Remembers (or replaces) the id of the name asked at that address.
     static void remember(SeenIndex& seen, const char* name, uint16_t id);
     static void clearSeen(SeenIndex& seen);
 
-    SeenIndex m_seenClasses;
-    SeenIndex m_seenCompositions;
-    SeenIndex m_seenLinks;
+    ThreadScratch<Storage> m_storage;
 };

@@ -5,6 +5,7 @@
 
 #include "base/Loggable.h"
 #include "framework/OMString.h"
+#include "serialization/ThreadScratch.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@ class NamesTablesForBinaryUnserialization : public virtual Loggable {
 public:
     enum Table { CLASS_NAMES = 0, COMPOSITION_NAMES = 1, LINK_NAMES = 2 };
 
-    NamesTablesForBinaryUnserialization() = default;
+    NamesTablesForBinaryUnserialization() { clear(); }
     ~NamesTablesForBinaryUnserialization() override = default;
 
     // The name of that id, or null (logged) when the table is shorter.
@@ -26,7 +27,7 @@ public:
     std::size_t getNameCount(Table table) const { return m_tables[table].size(); }
     // The table's names; a table given whole (names that stay valid as long as the reader uses them).
     const std::vector<const OMString*>& getNames(Table table) const { return m_tables[table]; }
-    void setNames(Table table, const std::vector<const OMString*>& names) { m_tables[table] = names; }
+    void setNames(Table table, const std::vector<const OMString*>& names) { m_tables[table].assign(names.begin(), names.end()); }
     // True when every name added is the thread's interned copy.
     bool allNamesInterned() const { return m_ownNames.empty(); }
     void clear();
@@ -34,7 +35,13 @@ public:
 private:
     const OMString* getName(Table table, uint32_t id, const char* method) const;
 
-    std::vector<const OMString*> m_tables[3];
-    // The names the interned pool did not take.
-    std::vector<std::unique_ptr<OMString>> m_ownNames;
+    // The tables and the names the interned pool did not take, in the thread's lent storage.
+    struct Storage {
+        std::vector<const OMString*> tables[3];
+        std::vector<std::unique_ptr<OMString>> ownNames;
+        bool worthKeeping() const { return tables[0].capacity() + tables[1].capacity() + tables[2].capacity() <= 4096; }
+    };
+    ThreadScratch<Storage> m_storage;
+    std::vector<const OMString*> (&m_tables)[3] = m_storage->tables;
+    std::vector<std::unique_ptr<OMString>>& m_ownNames = m_storage->ownNames;
 };

@@ -50,12 +50,12 @@ TEST(NamesTablesForBinarySerialization, ATextRewrittenAtTheSameAddressGetsTheIdO
         const uint16_t second = compositionId(tables, text);
         const bool same = std::strcmp(c.first, c.second) == 0;
         EXPECT_EQ(second == first, same) << c.first << " then " << c.second;
-        ASSERT_LT(second, tables.aVectorOfCompName.size());
-        EXPECT_EQ(tables.aVectorOfCompName[second].str(), c.second);
+        ASSERT_LT(second, tables.compositionNames().size());
+        EXPECT_EQ(tables.compositionNames()[second]->str(), c.second);
         // A name at another address finds the entry by its content.
         const std::string copy(c.first);
         EXPECT_EQ(compositionId(tables, copy.c_str()), first) << c.first;
-        EXPECT_EQ(tables.aVectorOfCompName.size(), same ? 1u : 2u);
+        EXPECT_EQ(tables.compositionNames().size(), same ? 1u : 2u);
     }
 }
 
@@ -73,14 +73,14 @@ TEST(NamesTablesForBinarySerialization, NamesHoldingAZeroByteAndClassNamesKeepTh
 
     // The composition table asked at the address of the whole name, zero-terminated there, is "Item".
     const uint16_t composition = compositionId(tables, withZero.c_str());
-    EXPECT_EQ(tables.aVectorOfCompName[composition].str(), "Item");
+    EXPECT_EQ(tables.compositionNames()[composition]->str(), "Item");
     EXPECT_EQ(compositionId(tables, withZero.c_str()), composition);
 
     // Cleared: the next write starts from empty tables, the same addresses included.
     tables.clear();
     EXPECT_EQ(classId(tables, prefix), 0u);
     EXPECT_EQ(compositionId(tables, "other"), 0u);
-    EXPECT_EQ(tables.aVectorOfClassName.size(), 1u);
+    EXPECT_EQ(tables.classNames().size(), 1u);
 }
 
 // Hundreds of names, each at an address of its own: asked again in another order, each keeps the id of its
@@ -95,7 +95,7 @@ TEST(NamesTablesForBinarySerialization, ManyNamesKeepTheIdsOfTheirFirstAsk)
         EXPECT_EQ(compositionId(tables, names[i].c_str()), i);
     for (int i = 299; i >= 0; i -= 7)
         EXPECT_EQ(compositionId(tables, names[i].c_str()), i);
-    EXPECT_EQ(tables.aVectorOfCompName.size(), 300u);
+    EXPECT_EQ(tables.compositionNames().size(), 300u);
     tables.clear();
     EXPECT_EQ(compositionId(tables, names[299].c_str()), 0u);
     EXPECT_EQ(compositionId(tables, names[0].c_str()), 1u);

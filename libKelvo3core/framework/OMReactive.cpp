@@ -31,8 +31,8 @@ void report(const char* message)
 } // namespace
 
 OMReactive::OMReactive(IOxfActive* thread)
-    : m_status(ShouldDeleteFlag), m_ownsActiveContext(false), m_busy(false), m_activeContext(nullptr),
-      m_currentEvent(nullptr), m_guard(nullptr)
+    : m_status(ShouldDeleteFlag), m_activeContext(nullptr), m_ownsActiveContext(false), m_guard(nullptr),
+      m_busy(false), m_currentEvent(nullptr)
 {
     setThread(thread, false);
 }

@@ -74,11 +74,13 @@ private:
     void clearFlag(uint32_t flag);
     uint32_t nullConfigCount() const;
 
+    // What send reads comes first; what every dispatched event writes comes last, with the start
+    // event between them, so a sender and the dispatching thread do not share a cache line.
     std::atomic<uint32_t> m_status;
-    OMStartBehaviorEvent m_startEvent;
-    bool m_ownsActiveContext;
-    bool m_busy;
     std::atomic<IOxfActive*> m_activeContext;
-    IOxfEvent* m_currentEvent;
+    bool m_ownsActiveContext;
+    OMStartBehaviorEvent m_startEvent;
     OMProtected* m_guard;
+    bool m_busy;
+    IOxfEvent* m_currentEvent;
 };

@@ -46,6 +46,10 @@ private:
     // Items a queue that may not grow holds at most.
     const std::size_t m_capacity;
 
+    // Keeps what producers read on every put (the fields above and the object's virtual table
+    // pointer) off the line of the consumer's lock, which changes with every get.
+    char m_separator0[64];
+
     // The consumer's side: the burst taken last and the next item of it to hand out.
     std::mutex m_takeMutex;
     std::vector<void*> m_burst;
@@ -54,7 +58,7 @@ private:
     std::atomic<std::size_t> m_burstLeft;
 
     // Keeps the two sides on cache lines of their own (the queue is not allocated over-aligned).
-    char m_separator[64];
+    char m_separator1[64];
 
     // The producers' side: the items queued since the last burst was taken.
     std::mutex m_mutex;

@@ -55,7 +55,10 @@ Loggable::LoggableState& Loggable::state()
 
 Loggable::Loggable() : logger(processLogger())
 {
-    g_loggerCreated = true;
+    // Read first: every object of every thread passes here, and a store each time would keep the flag's
+    // cache line moving between the cores.
+    if (!g_loggerCreated.load(std::memory_order_relaxed))
+        g_loggerCreated.store(true, std::memory_order_release);
 }
 
 Loggable::Loggable(const Loggable&) : logger(processLogger()) {}

@@ -64,7 +64,12 @@ private:
         SeenIndex seen[3];
         // The names the interned pool did not take.
         std::vector<std::unique_ptr<OMString>> ownNames;
-        bool worthKeeping() const { return ownNames.empty() && seen[COMPOSITION_NAMES].slots.size() <= 1024; }
+        // Not kept after a write of many names in any table.
+        bool worthKeeping() const
+        {
+            return ownNames.empty() && seen[CLASS_NAMES].slots.size() <= 1024 &&
+                   seen[COMPOSITION_NAMES].slots.size() <= 1024 && seen[LINK_NAMES].slots.size() <= 1024;
+        }
     };
     bool getNameId(Table table, const char* name, std::size_t length, uint16_t& id);
     // The id of the name asked at that address before, when the text there still spells it (with a length

@@ -44,6 +44,17 @@ template <typename U> inline U loadStored(const uint8_t* at, bool swap)
     return swap ? reverseByteOrder(value) : value;
 }
 
+// The plain number of n bytes (1, 2, 4 or 8) stored at `at`, in the host's order.
+inline uint64_t loadPlain(const uint8_t* at, uint32_t n, bool swap)
+{
+    switch (n) {
+    case 1: return at[0];
+    case 2: return loadStored<uint16_t>(at, swap);
+    case 4: return loadStored<uint32_t>(at, swap);
+    default: return loadStored<uint64_t>(at, swap);
+    }
+}
+
 } // namespace
 
 void BinaryUnserializer::warn(const OMString& message)
@@ -242,6 +253,39 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
     if (!readSectionEnd("unserializeSectionAttributes", object, end))
         return false;
     clearAttributes();
+    const uint32_t start = uiPosition;
+    if (formatVersion == 1 || pBuffer == nullptr) {
+        if (!indexSection(start, end, object))
+            return false;
+        object.unserializeAttributes(*this);
+    } else {
+        stream.active = true;
+        stream.failed = false;
+        stream.start = start;
+        stream.cursor = start;
+        stream.end = end;
+        stream.limit = static_cast<uint32_t>(std::min<uint64_t>(end, uiSize));
+        stream.object = &object;
+        object.unserializeAttributes(*this);
+        // Attributes that no row asked for (or a section that ends elsewhere) are checked as any others.
+        if (stream.active && stream.cursor != end)
+            leaveStream();
+        stream.active = false;
+        stream.object = nullptr;
+        if (stream.failed) {
+            clearAttributes();
+            return false;
+        }
+        uiPosition = static_cast<uint32_t>(end);
+    }
+    clearAttributes();
+    return checkSectionEnd(end, "unserializeSectionAttributes", object);
+}
+
+bool BinaryUnserializer::indexSection(uint32_t start, uint64_t end, const Serializable& object)
+{
+    clearAttributes();
+    uiPosition = start;
     if (formatVersion != 1 && pBuffer != nullptr)
         indexUsualAttributes(end, object);
     while (uiPosition < end) {
@@ -266,9 +310,64 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
         }
         uiPosition += size;
     }
-    object.unserializeAttributes(*this);
-    clearAttributes();
-    return checkSectionEnd(end, "unserializeSectionAttributes", object);
+    return true;
+}
+
+void BinaryUnserializer::leaveStream()
+{
+    stream.active = false;
+    if (!indexSection(stream.start, stream.end, *stream.object))
+        stream.failed = true;
+}
+
+bool BinaryUnserializer::peekStream(uint32_t id, uint32_t& offset, uint32_t& size, uint32_t& next)
+{
+    // High nibble of the header: width of the id (codes 1, 2, 3). Low nibble: a fixed value size (codes 1 to
+    // 5) or the width of a size field after the id (codes 6, 7, 8).
+    static const uint8_t idWidths[16] = {0, 1, 2, 4};
+    static const uint8_t fixedSizes[16] = {0, 0, 1, 2, 4, 8};
+    static const uint8_t sizeWidths[16] = {0, 0, 0, 0, 0, 0, 1, 2, 4};
+    const uint32_t cursor = stream.cursor;
+    const uint32_t limit = stream.limit;
+    if (cursor >= limit)
+        return false;
+    const uint8_t header = pBuffer[cursor];
+    const uint32_t idWidth = idWidths[header >> 4];
+    const uint32_t sizeCode = header & 0x0Fu;
+    const uint32_t sizeWidth = sizeWidths[sizeCode];
+    if (idWidth == 0 || sizeCode == 0 || sizeCode > 8 || limit - cursor - 1 < idWidth + sizeWidth)
+        return false;
+    uint32_t at = cursor + 1;
+    if (static_cast<uint32_t>(readStored(at, idWidth)) != id)
+        return false;
+    at += idWidth;
+    uint32_t valueSize = fixedSizes[sizeCode];
+    if (sizeWidth != 0) {
+        valueSize = static_cast<uint32_t>(readStored(at, sizeWidth));
+        at += sizeWidth;
+    }
+    if (valueSize > limit - at)
+        return false;
+    offset = at;
+    size = valueSize;
+    next = at + valueSize;
+    return true;
+}
+
+bool BinaryUnserializer::locate(uint32_t id, uint32_t& offset, uint32_t& size)
+{
+    if (stream.active) {
+        uint32_t next = 0;
+        if (peekStream(id, offset, size, next)) {
+            stream.cursor = next;
+            return true;
+        }
+        leaveStream();
+    }
+    // A malformed section has no index: nothing more is read from it (its object's read fails).
+    if (stream.failed)
+        return false;
+    return getAttributeLocation(id, offset, size);
 }
 
 void BinaryUnserializer::indexUsualAttributes(uint64_t end, const Serializable& object)
@@ -654,7 +753,7 @@ template <typename T> bool BinaryUnserializer::readInteger(Id id, T* value, cons
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (value == nullptr || !getAttributeLocation(id, offset, n))
+    if (value == nullptr || !locate(id, offset, n))
         return false;
     if (!isIntegerWidth(n)) {
         warn(OMString::format("Wrong size of data for %s attribute, size=%u", typeText, n));
@@ -668,7 +767,7 @@ template <typename T> bool BinaryUnserializer::readReal(Id id, T* value, const c
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (value == nullptr || !getAttributeLocation(id, offset, n))
+    if (value == nullptr || !locate(id, offset, n))
         return false;
     if (n == 4) {
         const uint32_t bits = static_cast<uint32_t>(readStored(offset, 4));
@@ -692,7 +791,7 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (value == nullptr || !getAttributeLocation(id, offset, n))
+    if (value == nullptr || !locate(id, offset, n))
         return false;
     uint32_t position = 0;
     if (!claim(n, offset, position))
@@ -707,27 +806,48 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
 int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,
                                                 uint32_t count)
 {
-    // The table, the data and the byte order in locals: the members written below could otherwise be taken
+    // The data, the cursor and the byte order in locals: the members written below could otherwise be taken
     // for them.
-    const DirectLocations locations = directLocations();
     const uint8_t* const data = pBuffer;
-    const uint32_t total = uiSize;
     const bool swap = swapBytes;
-    for (uint32_t i = 0; i < count; ++i) {
+    uint32_t i = 0;
+    if (stream.active) {
+        // In place while each is the next attribute, with a one-byte id and its fixed size (the headers 0x12,
+        // 0x13, 0x14 and 0x15 for 1, 2, 4 and 8 bytes).
+        static const uint8_t kHeaderOfSize[9] = {0, 0x12, 0x13, 0, 0x14, 0, 0, 0, 0x15};
+        uint32_t cursor = stream.cursor;
+        const uint32_t limit = stream.limit;
+        for (; i < count; ++i) {
+            const SerializablePlainAttribute& entry = plain[i];
+            const uint32_t n = entry.storedSize;
+            if (cursor > limit || limit - cursor < 2 + n || entry.number > 0xFFu || n > 8 ||
+                data[cursor] != kHeaderOfSize[n] || data[cursor + 1] != entry.number)
+                break;
+            if (!entry.store(object, loadPlain(data + cursor + 2, n, swap))) {
+                // Refused: the row reads it in its own way, still at the cursor.
+                stream.cursor = cursor;
+                return static_cast<int32_t>(i);
+            }
+            cursor += 2 + n;
+        }
+        stream.cursor = cursor;
+        if (i == count)
+            return static_cast<int32_t>(count);
+        // Not the next attribute as expected: the row asks in its own way (which reads another kind of
+        // header in place, or indexes the section).
+        return static_cast<int32_t>(i);
+    }
+    if (stream.failed)
+        return static_cast<int32_t>(count);
+    const DirectLocations locations = directLocations();
+    const uint32_t total = uiSize;
+    for (; i < count; ++i) {
         const SerializablePlainAttribute& entry = plain[i];
         uint32_t offset = 0;
         uint32_t n = 0;
         if (!locations.find(entry.number, offset, n) || n != entry.storedSize || offset > total || n > total - offset)
             return static_cast<int32_t>(i);
-        const uint8_t* at = data + offset;
-        uint64_t bits;
-        switch (n) {
-        case 1: bits = at[0]; break;
-        case 2: bits = loadStored<uint16_t>(at, swap); break;
-        case 4: bits = loadStored<uint32_t>(at, swap); break;
-        default: bits = loadStored<uint64_t>(at, swap); break;
-        }
-        if (!entry.store(object, bits))
+        if (!entry.store(object, loadPlain(data + offset, n, swap)))
             return static_cast<int32_t>(i);
     }
     return static_cast<int32_t>(count);
@@ -738,7 +858,7 @@ bool BinaryUnserializer::readArray(Id id, Name, T* values, uint32_t capacity, co
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (values == nullptr || !getAttributeLocation(id, offset, n))
+    if (values == nullptr || !locate(id, offset, n))
         return false;
     const uint32_t width = elementWidth<T>();
     if (n % width != 0) {
@@ -767,7 +887,7 @@ template <typename T, typename Container> bool BinaryUnserializer::readContainer
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (values == nullptr || !getAttributeLocation(id, offset, n))
+    if (values == nullptr || !locate(id, offset, n))
         return false;
     const uint32_t width = elementWidth<T>();
     if (n % width != 0) {
@@ -822,7 +942,7 @@ template <typename Container> bool BinaryUnserializer::readVariableElements(Id i
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (values == nullptr || !getAttributeLocation(id, offset, n))
+    if (values == nullptr || !locate(id, offset, n))
         return false;
     uint32_t remainingBytes = n;
     uint32_t position = offset;
@@ -861,7 +981,7 @@ bool BinaryUnserializer::readValue(Id id, Name, bool* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (value == nullptr || !getAttributeLocation(id, offset, n))
+    if (value == nullptr || !locate(id, offset, n))
         return false;
     if (n > 1) {
         warn(OMString::format("Wrong size of data for bool attribute, size=%u", n));
@@ -874,7 +994,7 @@ bool BinaryUnserializer::readValue(Id id, Name, RhpBinary* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (value == nullptr || !getAttributeLocation(id, offset, n))
+    if (value == nullptr || !locate(id, offset, n))
         return false;
     uint32_t position = 0;
     if (!claim(n, offset, position))

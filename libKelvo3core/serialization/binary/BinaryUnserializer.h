@@ -101,6 +101,31 @@ private:
     template <typename Container> bool readVariableElements(Id id, Container* values);
     void warn(const OMString& message);
 
+    // An object's attributes are mostly asked for in the order they were written. While each one asked for is
+    // the next in the section, it is read where it lies and the section is not indexed; the first one asked
+    // for out of that order makes the whole section indexed (indexSection), as it is for the first format.
+    struct Stream {
+        bool active = false;
+        // Indexing the section found it malformed: the object's read fails.
+        bool failed = false;
+        uint32_t start = 0;
+        uint32_t cursor = 0;
+        // The section's end, and where reading in place stops (the end, or the data's end before it).
+        uint64_t end = 0;
+        uint32_t limit = 0;
+        const Serializable* object = nullptr;
+    };
+    // Where the attribute lies: the next one of the section in place, or through the index.
+    bool locate(uint32_t id, uint32_t& offset, uint32_t& size);
+    // The attribute at the stream's cursor, when it has that id and lies wholly before the limit: its value's
+    // place and size, and where the next one starts.
+    bool peekStream(uint32_t id, uint32_t& offset, uint32_t& size, uint32_t& next);
+    // Indexes the rest of the attributes: the whole section, from its start.
+    void leaveStream();
+    // Indexes every attribute of the section [start, end) (the cursor ends at end); false, logged, when the
+    // section is malformed.
+    bool indexSection(uint32_t start, uint64_t end, const Serializable& object);
+
     bool hostIsBigEndian = false;
     bool result = true;
     bool swapBytes = false;
@@ -108,6 +133,7 @@ private:
     OMString unserializedClassName;
     int formatVersion = 0;
     uint32_t nesting = 0;
+    Stream stream;
 };
 
 extern template class UnserializerForAttributesAdapter<BinaryUnserializer>;

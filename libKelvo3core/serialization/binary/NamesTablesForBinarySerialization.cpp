@@ -3,6 +3,7 @@
 #include "serialization/InternedNames.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,14 @@ bool NamesTablesForBinarySerialization::getLinkNameId(const char* name, uint16_t
 }
 
 namespace {
+// A number of the calling thread that no other thread gets, even after the thread ends.
+uint64_t threadNumber()
+{
+    static std::atomic<uint64_t> next{1};
+    static thread_local const uint64_t number = next.fetch_add(1, std::memory_order_relaxed);
+    return number;
+}
+
 std::size_t homeOf(const char* text, std::size_t mask)
 {
     const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
@@ -29,49 +38,57 @@ std::size_t homeOf(const char* text, std::size_t mask)
 }
 } // namespace
 
-int32_t NamesTablesForBinarySerialization::findSeen(const std::vector<const OMString*>& table, const SeenIndex& seen,
-                                                    const char* name, std::size_t length)
+NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::findSeen(SeenIndex& seen,
+                                                                                    const char* name,
+                                                                                    std::size_t length)
 {
     if (seen.used == 0)
-        return -1;
+        return nullptr;
     const std::size_t mask = seen.slots.size() - 1;
     for (std::size_t slot = homeOf(name, mask); seen.slots[slot].text != nullptr; slot = (slot + 1) & mask) {
-        const Seen& entry = seen.slots[slot];
+        Seen& entry = seen.slots[slot];
         if (entry.text != name)
             continue;
         // The same address: the text there may have changed since, so the content must still match.
-        const OMString& known = *table[entry.id];
+        const OMString& known = *entry.name;
         const std::size_t knownLength = known.length();
         // (Names holding a zero byte are never remembered, so strncmp sees the whole of known.)
         const bool same = length == kZeroTerminated
                               ? std::strncmp(known.data(), name, knownLength) == 0 && name[knownLength] == '\0'
                               : knownLength == length && std::memcmp(known.data(), name, length) == 0;
-        return same ? entry.id : -1;
+        return same ? &entry : nullptr;
     }
-    return -1;
+    return nullptr;
 }
 
-void NamesTablesForBinarySerialization::remember(SeenIndex& seen, const char* name, uint16_t id)
+void NamesTablesForBinarySerialization::remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id)
 {
+    const uint32_t stamp = m_storage->stamp;
     if ((seen.used + 1) * 2 > seen.slots.size()) {
         std::vector<Seen> old;
         old.swap(seen.slots);
-        seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, 0});
+        seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, nullptr, 0, 0});
         seen.used = 0;
+        const std::size_t mask = seen.slots.size() - 1;
         for (const Seen& entry : old) {
-            if (entry.text != nullptr)
-                remember(seen, entry.text, entry.id);
+            if (entry.text == nullptr)
+                continue;
+            std::size_t slot = homeOf(entry.text, mask);
+            while (seen.slots[slot].text != nullptr)
+                slot = (slot + 1) & mask;
+            seen.slots[slot] = entry;
+            ++seen.used;
         }
     }
     const std::size_t mask = seen.slots.size() - 1;
-    std::size_t slot = homeOf(name, mask);
+    std::size_t slot = homeOf(text, mask);
     for (; seen.slots[slot].text != nullptr; slot = (slot + 1) & mask) {
-        if (seen.slots[slot].text == name) {
-            seen.slots[slot].id = id;
+        if (seen.slots[slot].text == text) {
+            seen.slots[slot] = Seen{text, name, stamp, id};
             return;
         }
     }
-    seen.slots[slot] = Seen{name, id};
+    seen.slots[slot] = Seen{text, name, stamp, id};
     ++seen.used;
 }
 
@@ -79,7 +96,7 @@ void NamesTablesForBinarySerialization::clearSeen(SeenIndex& seen)
 {
     if (seen.used == 0)
         return;
-    std::fill(seen.slots.begin(), seen.slots.end(), Seen{nullptr, 0});
+    std::fill(seen.slots.begin(), seen.slots.end(), Seen{nullptr, nullptr, 0, 0});
     seen.used = 0;
 }
 
@@ -87,10 +104,26 @@ bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name,
 {
     std::vector<const OMString*>& table = m_storage->tables[which];
     SeenIndex& seen = m_storage->seen[which];
-    const int32_t known = findSeen(table, seen, name, length);
-    if (known >= 0) {
-        id = static_cast<uint16_t>(known);
-        return true;
+    if (Seen* known = findSeen(seen, name, length)) {
+        if (known->stamp == m_storage->stamp) {
+            id = known->id;
+            return true;
+        }
+        // Met in an earlier write: its name is this write's entry of it (asked at another address before,
+        // found by the interned name, unique to its text), or enters the table.
+        const std::size_t entered =
+            static_cast<std::size_t>(std::find(table.begin(), table.end(), known->name) - table.begin());
+        if (entered < table.size() || table.size() < kMaxNames) {
+            if (entered == table.size()) {
+                if (table.empty())
+                    table.reserve(16);
+                table.push_back(known->name);
+            }
+            known->id = static_cast<uint16_t>(entered);
+            known->stamp = m_storage->stamp;
+            id = known->id;
+            return true;
+        }
     }
     if (length == kZeroTerminated)
         length = std::strlen(name);
@@ -124,7 +157,7 @@ bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name,
     // The address is remembered for the next ask (replacing what it meant before).
     if (length != 0 && std::memchr(name, 0, length) != nullptr)
         return true;
-    remember(seen, name, id);
+    remember(seen, name, table[id], id);
     return true;
 }
 
@@ -132,7 +165,19 @@ void NamesTablesForBinarySerialization::clear()
 {
     for (std::vector<const OMString*>& table : m_storage->tables)
         table.clear();
-    for (SeenIndex& seen : m_storage->seen)
-        clearSeen(seen);
-    m_storage->ownNames.clear();
+    // A name of the writer's own goes with this write, and so must every address that led to one; so must
+    // the names of another thread's pool. A new stamp makes the other ids an earlier write's (when it wraps,
+    // everything is forgotten).
+    const uint64_t thread = threadNumber();
+    const bool otherThread = m_storage->thread != thread;
+    m_storage->thread = thread;
+    if (otherThread || !m_storage->ownNames.empty() || ++m_storage->stamp == 0) {
+        for (SeenIndex& seen : m_storage->seen)
+            clearSeen(seen);
+        m_storage->ownNames.clear();
+        if (m_storage->stamp == 0)
+            m_storage->stamp = 1;
+        else
+            ++m_storage->stamp;
+    }
 }

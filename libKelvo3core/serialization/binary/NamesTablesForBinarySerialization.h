@@ -1,9 +1,11 @@
 // NamesTablesForBinarySerialization: the class-, composition- and link-name tables a binary writer fills;
 // the id of a name is its position in its table. A name is first looked for by the address of its text (a
-// writer meets the same class-table names again and again) in a small hash index per table, the content then
-// confirming the match; only a name not met at that address is compared by content. The names are the
-// thread's interned copies (InternedNames), or copies of the writer's own when the pool cannot take them; the
-// tables and indexes are the thread's lent storage (ThreadScratch). Not thread-safe: one per writer.
+// writer meets the same class-table names again and again, document after document) in a small hash index per
+// table, the content then confirming the match; only a name not met at that address is compared by content.
+// The index outlives the document: an address met in an earlier write gives its name without a search, and
+// the name's id in this write once it has one. The names are the thread's interned copies (InternedNames), or
+// copies of the writer's own when the pool cannot take them; the tables and indexes are the thread's lent
+// storage (ThreadScratch). Not thread-safe: one per writer.
 #pragma once
 
 #include "base/Loggable.h"
@@ -49,10 +51,13 @@ public:
 
 private:
     enum Table { CLASS_NAMES = 0, COMPOSITION_NAMES = 1, LINK_NAMES = 2 };
-    // Addresses of the texts each name was asked by, with its id, for each table: an open-addressing table
-    // by address (null text: a free slot) whose size is a power of two, at most half full.
+    // Addresses of the texts each name was asked by, with the name and, when it was asked in the write of
+    // that stamp, its id, for each table: an open-addressing table by address (null text: a free slot) whose
+    // size is a power of two, at most half full.
     struct Seen {
         const char* text;
+        const OMString* name;
+        uint32_t stamp;
         uint16_t id;
     };
     struct SeenIndex {
@@ -64,6 +69,10 @@ private:
         SeenIndex seen[3];
         // The names the interned pool did not take.
         std::vector<std::unique_ptr<OMString>> ownNames;
+        // The write under way: ids remembered under another stamp are an earlier write's.
+        uint32_t stamp = 1;
+        // The thread whose interned names the index holds (storage can be given back on another thread).
+        uint64_t thread = 0;
         // Not kept after a write of many names in any table.
         bool worthKeeping() const
         {
@@ -72,12 +81,11 @@ private:
         }
     };
     bool getNameId(Table table, const char* name, std::size_t length, uint16_t& id);
-    // The id of the name asked at that address before, when the text there still spells it (with a length
-    // of SIZE_MAX, a zero-terminated text); -1 otherwise.
-    static int32_t findSeen(const std::vector<const OMString*>& table, const SeenIndex& seen, const char* name,
-                            std::size_t length);
-    // Remembers (or replaces) the id of the name asked at that address.
-    static void remember(SeenIndex& seen, const char* name, uint16_t id);
+    // The entry of the name asked at that address before, when the text there still spells it (with a length
+    // of SIZE_MAX, a zero-terminated text); null otherwise.
+    static Seen* findSeen(SeenIndex& seen, const char* name, std::size_t length);
+    // Remembers (or replaces) the name and id asked at that address in this write.
+    void remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id);
     static void clearSeen(SeenIndex& seen);
 
     ThreadScratch<Storage> m_storage;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -99,4 +100,53 @@ TEST(NamesTablesForBinarySerialization, ManyNamesKeepTheIdsOfTheirFirstAsk)
     tables.clear();
     EXPECT_EQ(compositionId(tables, names[299].c_str()), 0u);
     EXPECT_EQ(compositionId(tables, names[0].c_str()), 1u);
+}
+
+// The address index outlives a write: in the next write (cleared tables, or another writer of the thread) an
+// address met before gives its name again, entered once whatever the addresses it is asked at, in the order
+// of this write's first asks; an address whose text changed since gives what it now spells.
+TEST(NamesTablesForBinarySerialization, AddressesMetInAnEarlierWriteGiveThisWritesIds)
+{
+    char first[16] = "itsSteps";
+    char second[16] = "itsSpindles";
+    {
+        NamesTablesForBinarySerialization tables;
+        EXPECT_EQ(compositionId(tables, first), 0u);
+        EXPECT_EQ(compositionId(tables, second), 1u);
+    }
+    NamesTablesForBinarySerialization tables;
+    const std::string copyOfFirst(first);
+    EXPECT_EQ(compositionId(tables, second), 0u);
+    EXPECT_EQ(compositionId(tables, copyOfFirst.c_str()), 1u);
+    EXPECT_EQ(compositionId(tables, first), 1u);
+    ASSERT_EQ(tables.compositionNames().size(), 2u);
+    EXPECT_EQ(tables.compositionNames()[0]->str(), "itsSpindles");
+    EXPECT_EQ(tables.compositionNames()[1]->str(), "itsSteps");
+
+    tables.clear();
+    std::strcpy(first, "itsStops");
+    EXPECT_EQ(compositionId(tables, first), 0u);
+    EXPECT_EQ(compositionId(tables, second), 1u);
+    EXPECT_EQ(tables.compositionNames()[0]->str(), "itsStops");
+    EXPECT_EQ(classId(tables, OMString("itsStops")), 0u); // the tables are apart
+}
+
+// A writer's storage given back on another thread holds names of the first thread's pool, which ends with
+// that thread: the other thread's next writer must not read them (the sanitizer build sees such a read).
+TEST(NamesTablesForBinarySerialization, StorageGivenBackOnAnotherThreadForgetsTheFirstThreadsNames)
+{
+    static char name[16] = "itsSteps";
+    NamesTablesForBinarySerialization* madeElsewhere = nullptr;
+    std::thread other([&] {
+        madeElsewhere = new NamesTablesForBinarySerialization();
+        compositionId(*madeElsewhere, name);
+    });
+    other.join();
+    delete madeElsewhere;
+    for (int i = 0; i < 8; ++i) {
+        NamesTablesForBinarySerialization tables;
+        tables.clear();
+        EXPECT_EQ(compositionId(tables, name), 0u);
+        EXPECT_EQ(tables.compositionNames()[0]->str(), "itsSteps");
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -295,4 +296,83 @@ TEST(PlainAttributes, ResetOfMembersSideBySideLeavesTheKeptOneBetweenThem)
     EXPECT_EQ(sandwich.iAfter, 3);
     EXPECT_EQ(sandwich.uiNext, 4u);
     EXPECT_EQ(sandwich.rLast, 5.5f);
+}
+
+// The reader takes each attribute where it lies while they come in the order the table asks for them; any
+// other order, a missing, unknown or repeated attribute, or a fault after the last one asked for, must give
+// what indexing the whole section gives.
+TEST(PlainAttributes, AttributesInAnotherOrderOrWithOthersReadAsIndexed)
+{
+    typedef std::vector<int> Order; // attribute numbers; 77 is unknown to the class; a number twice: 60 + it
+    auto writeInOrder = [](const Order& order) {
+        return [order](SerializerForAttributes& s) {
+            for (int number : order) {
+                const bool repeated = number > 60 && number < 70;
+                const uint32_t id = static_cast<uint32_t>(repeated ? number - 60 : number);
+                const int32_t value = repeated ? -1 : number * 10;
+                if (id == 5)
+                    s.serializeAttribute(id, "rLast", static_cast<float>(value), -1);
+                else if (id == 3 && !repeated)
+                    s.serializeAttribute(id, "iAfter", int16_t(30)); // another width: read through its row
+                else
+                    s.serializeAttribute(id, "x", value);
+            }
+        };
+    };
+    struct Case {
+        const char* what;
+        Order order;
+        const char* logged; // a part of the log, or null
+    };
+    const Case cases[] = {
+        {"the table's order", {1, 2, 3, 4, 5}, nullptr},
+        {"reversed", {5, 4, 3, 2, 1}, nullptr},
+        {"one missing", {1, 3, 4, 5}, nullptr},
+        {"an unknown one between", {1, 2, 77, 3, 4, 5}, nullptr},
+        {"an unknown one after", {1, 2, 3, 4, 5, 77}, nullptr},
+        {"the first one again after", {1, 2, 3, 4, 5, 61}, "Duplicated attribute name id 1"},
+        {"the first one again before the rest", {1, 61, 2, 3, 4, 5}, "Duplicated attribute name id 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedObject source("PlainSandwich");
+        source.writeAttributes = writeInOrder(c.order);
+        for (Enum_SerializationType order : kOrders) {
+            RhpBinary bytes;
+            ASSERT_TRUE(BinarySerializer().serialize(source, bytes, order));
+            const char* data = reinterpret_cast<const char*>(bytes.getData());
+            PlainSandwich inPlace, byRows;
+            std::string log;
+            {
+                LogCapture capture;
+                EXPECT_TRUE(BinaryUnserializer().unserialize(data, bytes.getLength(), inPlace));
+                log = capture.text();
+            }
+            EXPECT_TRUE(RowByRowReader().unserialize(data, bytes.getLength(), byRows));
+            EXPECT_TRUE(inPlace == byRows);
+            EXPECT_EQ(inPlace.iBefore, 10);
+            const bool secondWritten = std::find(c.order.begin(), c.order.end(), 2) != c.order.end();
+            EXPECT_EQ(inPlace.iKept, secondWritten ? 20 : 0);
+            EXPECT_EQ(inPlace.iAfter, 30);
+            EXPECT_EQ(inPlace.uiNext, 40u);
+            EXPECT_EQ(inPlace.rLast, 50.0f);
+            if (c.logged != nullptr) {
+                EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+            }
+        }
+    }
+
+    // A malformed attribute after every one the class asks for: the object is refused.
+    ScriptedObject source("PlainSandwich");
+    source.writeAttributes = writeInOrder({1, 2, 3, 4, 5, 77});
+    RhpBinary bytes;
+    ASSERT_TRUE(BinarySerializer().serialize(source, bytes, SERIALIZATION_BINARY));
+    std::string form = contentOf(bytes);
+    const std::size_t unknown = form.find(std::string("\x14\x4d", 2));
+    ASSERT_NE(unknown, std::string::npos);
+    form[unknown] = '\x49';
+    PlainSandwich read;
+    LogCapture capture;
+    EXPECT_FALSE(BinaryUnserializer().unserialize(form.data(), static_cast<uint32_t>(form.size()), read));
+    EXPECT_TRUE(capture.contains("Unknown attribute type")) << capture.text();
 }

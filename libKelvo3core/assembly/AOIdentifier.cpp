@@ -34,12 +34,8 @@ void AOIdentifier::copyOperation(const AssemblyOperation& other)
     const auto* source = dynamic_cast<const AOIdentifier*>(&other);
     if (source == this)
         return;
-    if (source != nullptr) {
-        eSource = source->eSource;
-        sIdent = source->sIdent;
-        sIdentMask = source->sIdentMask;
-        sName = source->sName;
-    }
+    if (source != nullptr)
+        copyAttributesFrom(*source);
     AssemblyOpSimple::copyOperation(other);
 }
 
@@ -48,8 +44,7 @@ bool AOIdentifier::isEqual(const AssemblyOperation* other) const
     if (other == this)
         return true;
     const auto* o = dynamic_cast<const AOIdentifier*>(other);
-    return o != nullptr && eSource == o->eSource && sIdent == o->sIdent && sIdentMask == o->sIdentMask &&
-           sName == o->sName && isEqualSimple(o);
+    return o != nullptr && attributesEqual(*o) && isEqualSimple(o);
 }
 
 OMString AOIdentifier::toString() const

@@ -59,20 +59,16 @@ public:
     {
         if (other == this)
             return true;
-        const Switch* o = dynamic_cast<const Self*>(other);
-        return o != nullptr && eOutputEvent == o->eOutputEvent && uiSpindleId == o->uiSpindleId &&
-               uiTightUnitId == o->uiTightUnitId && this->isEqualSimple(o);
+        const Self* o = dynamic_cast<const Self*>(other);
+        return o != nullptr && this->attributesEqual(*o) && this->isEqualSimple(o);
     }
     void copyOperation(const AssemblyOperation& other) override
     {
-        const Switch* source = dynamic_cast<const Self*>(&other);
+        const Self* source = dynamic_cast<const Self*>(&other);
         if (source == this)
             return;
-        if (source != nullptr) {
-            eOutputEvent = source->eOutputEvent;
-            uiSpindleId = source->uiSpindleId;
-            uiTightUnitId = source->uiTightUnitId;
-        }
+        if (source != nullptr)
+            this->copyAttributesFrom(*source);
         AssemblyOpSimple::copyOperation(other);
     }
     OMString toString() const override

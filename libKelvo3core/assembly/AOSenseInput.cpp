@@ -55,10 +55,8 @@ void AOSenseInput::copyOperation(const AssemblyOperation& other)
     const auto* source = dynamic_cast<const AOSenseInput*>(&other);
     if (source == this)
         return;
-    if (source != nullptr) {
-        eInputEvent = source->eInputEvent;
-        uiSpindleOrTUId = source->uiSpindleOrTUId;
-    }
+    if (source != nullptr)
+        copyAttributesFrom(*source);
     AssemblyOpSimple::copyOperation(other);
 }
 
@@ -67,7 +65,7 @@ bool AOSenseInput::isEqual(const AssemblyOperation* other) const
     if (other == this)
         return true;
     const auto* o = dynamic_cast<const AOSenseInput*>(other);
-    return o != nullptr && eInputEvent == o->eInputEvent && uiSpindleOrTUId == o->uiSpindleOrTUId && isEqualSimple(o);
+    return o != nullptr && attributesEqual(*o) && isEqualSimple(o);
 }
 
 OMString AOSenseInput::toString() const

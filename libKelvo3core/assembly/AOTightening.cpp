@@ -422,6 +422,7 @@ void AOTightening::copyOperation(const AssemblyOperation& other)
     AssemblyOpSimple::copyOperation(other);
     if (source == nullptr)
         return;
+    // By hand: the table's copy would set the batch size as a read does (capped, logged, history remade).
     bAutoSelect = source->bAutoSelect;
     bInitFlag = source->bInitFlag;
     bUnselectPsetWhenDone = source->bUnselectPsetWhenDone;
@@ -461,14 +462,8 @@ bool AOTightening::isEqual(const AssemblyOperation* other) const
     const auto* o = dynamic_cast<const AOTightening*>(other);
     if (o == nullptr || !isEqualSimple(o))
         return false;
-    if (bAutoSelect != o->bAutoSelect || bInitFlag != o->bInitFlag || bUnselectPsetWhenDone != o->bUnselectPsetWhenDone ||
-        eAuthorizeLoosening != o->eAuthorizeLoosening || eBatchIncMode != o->eBatchIncMode ||
-        eBatchMode != o->eBatchMode || eDecrementBatchAfterLoosening != o->eDecrementBatchAfterLoosening ||
-        ePsetSelectionSource != o->ePsetSelectionSource || iGeoLocPositionId != o->iGeoLocPositionId ||
-        iPsetId != o->iPsetId || uiJobSequenceNb != o->uiJobSequenceNb || uiBatchCounter != o->uiBatchCounter ||
-        uiNoOfRetriesCounter != o->uiNoOfRetriesCounter || uiNoOfRetries != o->uiNoOfRetries ||
-        uiBatchSize != o->uiBatchSize || !(itsSocketConfirm == o->itsSocketConfirm) ||
-        eWorkingSpaceHandlingMode != o->eWorkingSpaceHandlingMode || sWorkingSpaceGUID != o->sWorkingSpaceGUID)
+    // The table's attribute comparison leaves out the in-memory flag and the socket confirmation.
+    if (!attributesEqual(*o) || bInitFlag != o->bInitFlag || !(itsSocketConfirm == o->itsSocketConfirm))
         return false;
     if (itsResultsUniqueIdentifier.getCount() != o->itsResultsUniqueIdentifier.getCount())
         return false;

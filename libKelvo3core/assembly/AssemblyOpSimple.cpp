@@ -22,15 +22,12 @@ bool AssemblyOpSimple::getOperationStatus(int32_t, int32_t& overAllStatus, uint3
 
 void AssemblyOpSimple::copyOperation(const AssemblyOperation& other)
 {
-    if (const auto* simple = dynamic_cast<const AssemblyOpSimple*>(&other)) {
-        iTightUnitId = simple->iTightUnitId;
-        iControllerId = simple->iControllerId;
-    }
+    if (const auto* simple = dynamic_cast<const AssemblyOpSimple*>(&other))
+        copyAttributesFrom(*simple);
     AssemblyOperation::copyOperation(other);
 }
 
 bool AssemblyOpSimple::isEqualSimple(const AssemblyOpSimple* other) const
 {
-    return other != nullptr && iTightUnitId == other->iTightUnitId && iControllerId == other->iControllerId &&
-           AssemblyOperation::isEqual(other);
+    return other != nullptr && attributesEqual(*other) && AssemblyOperation::isEqual(other);
 }

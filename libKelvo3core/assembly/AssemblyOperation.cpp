@@ -308,14 +308,11 @@ void AssemblyOperation::copyOperation(const AssemblyOperation& other)
 {
     if (&other == this)
         return;
+    copyAttributesFrom(other);
+    // The table's attribute copy leaves out the in-memory flags and ids, the GUID and the tight codes.
     bInProgress = other.bInProgress;
     bStartFailed = other.bStartFailed;
-    eRunningMode = other.eRunningMode;
     uiApId = other.uiApId;
-    iCompletionStatus = other.iCompletionStatus;
-    iOverAllStatus = other.iOverAllStatus;
-    sComment = other.sComment;
-    sDescription = other.sDescription;
     iOperationId = other.iOperationId;
     itsUniqueIdentifier = other.itsUniqueIdentifier;
     for (uint32_t i = 0; i < kTightCodeCount; ++i)
@@ -328,10 +325,10 @@ bool AssemblyOperation::isEqual(const AssemblyOperation* other) const
         return true;
     if (other == nullptr)
         return false;
-    if (bInProgress != other->bInProgress || bStartFailed != other->bStartFailed ||
-        tClassType != other->tClassType || eRunningMode != other->eRunningMode || uiApId != other->uiApId ||
-        iCompletionStatus != other->iCompletionStatus || iOverAllStatus != other->iOverAllStatus ||
-        sComment != other->sComment || sDescription != other->sDescription || iOperationId != other->iOperationId ||
+    // The table's attribute comparison leaves out the class code, the in-memory flags and ids, the GUID and the
+    // tight codes.
+    if (!attributesEqual(*other) || bInProgress != other->bInProgress || bStartFailed != other->bStartFailed ||
+        tClassType != other->tClassType || uiApId != other->uiApId || iOperationId != other->iOperationId ||
         !(itsUniqueIdentifier == other->itsUniqueIdentifier))
         return false;
     for (uint32_t i = 0; i < kTightCodeCount; ++i) {

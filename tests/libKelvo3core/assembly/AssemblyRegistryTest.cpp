@@ -53,7 +53,8 @@ bool leftOutOfEquality(const OMString& name, const char* row)
     return name == "AOUserMessage" && (std::string(row) == "iControllerId" || std::string(row) == "iTightUnitId");
 }
 
-// Each attribute row changed alone: the class's equality sees it and its copy carries it.
+// Each attribute row changed alone: the class's equality sees it, and its copy (assignment, and for an operation
+// the clone made by its copy constructor) carries it.
 std::vector<std::string> attributeFaults(const OMString& name)
 {
     std::vector<std::string> faults;
@@ -72,6 +73,11 @@ std::vector<std::string> attributeFaults(const OMString& name)
         ops->assign(*copy, *changed);
         if (!ops->sameValue(*copy, *changed))
             faults.push_back(label + "the copy does not carry the change");
+        if (const auto* operation = dynamic_cast<const AssemblyOperation*>(changed.get())) {
+            std::unique_ptr<Serializable> clone(operation->clone());
+            if (!ops->sameValue(*clone, *changed))
+                faults.push_back(label + "the clone does not carry the change");
+        }
     }
     return faults;
 }

@@ -594,8 +594,12 @@ private:
     template <typename Row>
     static const Row* findRow(const std::vector<std::unique_ptr<Row>>& rows, const OMString& name)
     {
+        // As strcmp with the name's text up to its first zero byte, the lengths compared first.
+        const std::size_t length = name.length();
         for (const auto& row : rows) {
-            if (std::strcmp(row->getName(), name.c_str()) == 0)
+            const std::size_t rowLength = row->getNameLength();
+            if (rowLength <= length && (rowLength == length || name[rowLength] == '\0') &&
+                std::memcmp(row->getName(), name.data(), rowLength) == 0)
                 return row.get();
         }
         return nullptr;

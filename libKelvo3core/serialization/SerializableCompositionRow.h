@@ -8,15 +8,20 @@
 #include "serialization/SerializerForCompositions.h"
 
 #include <cstdint>
+#include <cstring>
 
 template <typename Owner> class SerializableCompositionRow {
 public:
-    explicit SerializableCompositionRow(const char* name) : m_name(name) {}
+    explicit SerializableCompositionRow(const char* name)
+        : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
+    {
+    }
     virtual ~SerializableCompositionRow() = default;
     SerializableCompositionRow(const SerializableCompositionRow&) = delete;
     SerializableCompositionRow& operator=(const SerializableCompositionRow&) = delete;
 
     const char* getName() const { return m_name; }
+    std::size_t getNameLength() const { return m_nameLength; }
     SerializableRowOptions& options() { return m_options; }
     const SerializableRowOptions& getOptions() const { return m_options; }
 
@@ -36,4 +41,5 @@ public:
 private:
     SerializableRowOptions m_options;
     const char* m_name;
+    std::size_t m_nameLength;
 };

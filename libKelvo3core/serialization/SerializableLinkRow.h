@@ -8,18 +8,23 @@
 #include "serialization/SerializerForLinks.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class Serializable;
 
 template <typename Owner> class SerializableLinkRow {
 public:
-    explicit SerializableLinkRow(const char* name) : m_name(name) {}
+    explicit SerializableLinkRow(const char* name)
+        : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
+    {
+    }
     virtual ~SerializableLinkRow() = default;
     SerializableLinkRow(const SerializableLinkRow&) = delete;
     SerializableLinkRow& operator=(const SerializableLinkRow&) = delete;
 
     const char* getName() const { return m_name; }
+    std::size_t getNameLength() const { return m_nameLength; }
     SerializableRowOptions& options() { return m_options; }
     const SerializableRowOptions& getOptions() const { return m_options; }
 
@@ -59,4 +64,5 @@ protected:
 private:
     SerializableRowOptions m_options;
     const char* m_name;
+    std::size_t m_nameLength;
 };

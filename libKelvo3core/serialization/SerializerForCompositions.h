@@ -30,11 +30,23 @@ public:
 
 private:
     // One list per nesting level, each in a block of its own so that adding levels leaves the lists of the
-    // outer levels in place.
+    // outer levels in place. Not kept after a write of very deep or very long compositions.
     struct Lists {
+        static constexpr std::size_t kKeptDepths = 64;
+        static constexpr std::size_t kKeptRoom = 4096;
         std::vector<std::unique_ptr<std::vector<const Serializable*>>> byDepth;
-        bool worthKeeping() const { return byDepth.size() <= 64; }
+        bool worthKeeping() const
+        {
+            if (byDepth.size() > kKeptDepths)
+                return false;
+            for (const auto& list : byDepth) {
+                if (list->capacity() > kKeptRoom)
+                    return false;
+            }
+            return true;
+        }
     };
+
     ThreadScratch<Lists> m_lists;
     std::size_t m_depth = 0;
 };

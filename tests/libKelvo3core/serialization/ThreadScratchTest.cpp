@@ -1,4 +1,5 @@
 #include "serialization/ThreadScratch.h"
+#include "serialization/SerializerForCompositions.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,35 @@ TEST(ThreadScratch, LendsKeptStorageOnlyToOneUserAtATimeOnItsThread)
         EXPECT_NE(room, 5000u);
         EXPECT_NE(room, 777u);
     }
+}
+
+namespace {
+// A writer of compositions that writes nothing: what is looked at is the room of its lists.
+class ListsOnly : public SerializerForCompositions {
+public:
+    bool serializeCompositionList(const char*, const std::vector<const Serializable*>&) override { return true; }
+};
+
+// The room of the outermost list the next writer of this thread gets.
+std::size_t nextWritersRoom()
+{
+    ListsOnly next;
+    return next.listOfDepth().capacity();
+}
+} // namespace
+
+// A writer's composition lists are kept for the next writer with their room, unless one grew long.
+TEST(ThreadScratch, CompositionListsAreKeptUnlessOneGrewLong)
+{
+    {
+        ListsOnly writer;
+        writer.listOfDepth().assign(100, nullptr);
+    }
+    EXPECT_GE(nextWritersRoom(), 100u);
+    {
+        ListsOnly writer;
+        writer.listOfDepth().assign(100000, nullptr);
+    }
+    for (int i = 0; i < 8; ++i)
+        EXPECT_LT(nextWritersRoom(), 100000u);
 }

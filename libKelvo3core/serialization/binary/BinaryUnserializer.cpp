@@ -267,8 +267,11 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
         stream.limit = static_cast<uint32_t>(std::min<uint64_t>(end, uiSize));
         stream.object = &object;
         object.unserializeAttributes(*this);
-        // Attributes that no row asked for (or a section that ends elsewhere) are checked as any others.
-        if (stream.active && stream.cursor != end)
+        // Read in place up to the section's end: the cursor ends there. Otherwise attributes that no row asked
+        // for (or a section that ends elsewhere) are checked as any others, and the cursor ends where the
+        // index of the section left it.
+        const bool inPlaceToTheEnd = stream.active && stream.cursor == end;
+        if (stream.active && !inPlaceToTheEnd)
             leaveStream();
         stream.active = false;
         stream.object = nullptr;
@@ -276,7 +279,8 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
             clearAttributes();
             return false;
         }
-        uiPosition = static_cast<uint32_t>(end);
+        if (inPlaceToTheEnd)
+            uiPosition = static_cast<uint32_t>(end);
     }
     clearAttributes();
     return checkSectionEnd(end, "unserializeSectionAttributes", object);

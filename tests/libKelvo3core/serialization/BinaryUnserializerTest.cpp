@@ -152,6 +152,8 @@ TEST(BinaryUnserializer, StructuralFaultsAreRefusedWithTheirMessages)
         {"attribute size code", [](std::vector<uint8_t>& f) { f[22] = 0x19; }, {"Unknown attribute type"}},
         {"attribute value past the data", [](std::vector<uint8_t>& f) { f[22] = 0x18; f[24] = 0xFF; f[25] = 0xFF; },
          {"exceeds the data"}},
+        {"attribute past its section's end", [](std::vector<uint8_t>& f) { f[18] -= 1; },
+         {"|unserializeSectionAttributes|Number of parsed bytes is not coherent with declared section size"}},
         {"table size", [](std::vector<uint8_t>& f) { f[f.size() - 22] = 9; },
          {"Number of parsed bytes is not coherent with declared table size"}},
     };

@@ -905,7 +905,8 @@ template <typename T, typename Container> bool BinaryUnserializer::readContainer
         if constexpr (!std::is_same_v<T, bool>) {
             if (!swapBytes && pBuffer != nullptr && offset <= uiSize && n <= uiSize - offset) {
                 values->resize(before + count);
-                std::memcpy(values->data() + before, pBuffer + offset, n);
+                if (n != 0) // (an empty list may have no storage to copy into)
+                    std::memcpy(values->data() + before, pBuffer + offset, n);
                 return true;
             }
         }

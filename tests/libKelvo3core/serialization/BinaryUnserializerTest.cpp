@@ -249,6 +249,7 @@ TEST(BinaryUnserializer, AttributeReadersReconcileWidths)
         s.serializeAttribute(14, "first", uint32_t(5));
         s.serializeAttribute(14, "second", uint32_t(6));
         s.serializeAttribute(15, "empty", OMString());
+        s.serializeAttribute(16, "none", std::vector<uint32_t>{});
     };
     for (Enum_SerializationType type : {SERIALIZATION_BINARY_LITTLEENDIAN, SERIALIZATION_BINARY_BIGENDIAN}) {
         ScriptedObject read;
@@ -307,6 +308,9 @@ TEST(BinaryUnserializer, AttributeReadersReconcileWidths)
             text = "x";
             EXPECT_TRUE(u.unserializeAttribute(15, "", &text));
             EXPECT_EQ(text, "");
+            std::vector<uint32_t> none; // no storage: nothing may be copied into it
+            EXPECT_TRUE(u.unserializeAttribute(16, "", &none));
+            EXPECT_TRUE(none.empty());
             EXPECT_FALSE(u.unserializeAttribute(99, "", &ui));
         };
         LogCapture log;

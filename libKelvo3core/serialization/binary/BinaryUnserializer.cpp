@@ -835,10 +835,8 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
             cursor += 2 + n;
         }
         stream.cursor = cursor;
-        if (i == count)
-            return static_cast<int32_t>(count);
-        // Not the next attribute as expected: the row asks in its own way (which reads another kind of
-        // header in place, or indexes the section).
+        // All read, or one that is not the next attribute as expected: its row asks in its own way (which
+        // reads another kind of header in place, or indexes the section).
         return static_cast<int32_t>(i);
     }
     if (stream.failed)

@@ -36,6 +36,18 @@ std::size_t homeOf(const char* text, std::size_t mask)
     const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
     return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 40) & mask;
 }
+
+// Puts the entry in the slot of its address, replacing what that address meant before (the index has room).
+template <typename Index, typename Entry> void place(Index& seen, const Entry& entry)
+{
+    const std::size_t mask = seen.slots.size() - 1;
+    std::size_t slot = homeOf(entry.text, mask);
+    while (seen.slots[slot].text != nullptr && seen.slots[slot].text != entry.text)
+        slot = (slot + 1) & mask;
+    if (seen.slots[slot].text == nullptr)
+        ++seen.used;
+    seen.slots[slot] = entry;
+}
 } // namespace
 
 NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::findSeen(SeenIndex& seen,
@@ -63,33 +75,17 @@ NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::find
 
 void NamesTablesForBinarySerialization::remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id)
 {
-    const uint32_t stamp = m_storage->stamp;
     if ((seen.used + 1) * 2 > seen.slots.size()) {
         std::vector<Seen> old;
         old.swap(seen.slots);
         seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, nullptr, 0, 0});
         seen.used = 0;
-        const std::size_t mask = seen.slots.size() - 1;
         for (const Seen& entry : old) {
-            if (entry.text == nullptr)
-                continue;
-            std::size_t slot = homeOf(entry.text, mask);
-            while (seen.slots[slot].text != nullptr)
-                slot = (slot + 1) & mask;
-            seen.slots[slot] = entry;
-            ++seen.used;
+            if (entry.text != nullptr)
+                place(seen, entry);
         }
     }
-    const std::size_t mask = seen.slots.size() - 1;
-    std::size_t slot = homeOf(text, mask);
-    for (; seen.slots[slot].text != nullptr; slot = (slot + 1) & mask) {
-        if (seen.slots[slot].text == text) {
-            seen.slots[slot] = Seen{text, name, stamp, id};
-            return;
-        }
-    }
-    seen.slots[slot] = Seen{text, name, stamp, id};
-    ++seen.used;
+    place(seen, Seen{text, name, m_storage->stamp, id});
 }
 
 void NamesTablesForBinarySerialization::clearSeen(SeenIndex& seen)
@@ -171,13 +167,10 @@ void NamesTablesForBinarySerialization::clear()
     const uint64_t thread = threadNumber();
     const bool otherThread = m_storage->thread != thread;
     m_storage->thread = thread;
-    if (otherThread || !m_storage->ownNames.empty() || ++m_storage->stamp == 0) {
+    if (++m_storage->stamp == 0 || otherThread || !m_storage->ownNames.empty()) {
         for (SeenIndex& seen : m_storage->seen)
             clearSeen(seen);
         m_storage->ownNames.clear();
-        if (m_storage->stamp == 0)
-            m_storage->stamp = 1;
-        else
-            ++m_storage->stamp;
+        m_storage->stamp = 1;
     }
 }

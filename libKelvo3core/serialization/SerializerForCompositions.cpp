@@ -13,6 +13,14 @@ std::vector<const Serializable*>& SerializerForCompositions::listOfDepth()
 bool SerializerForCompositions::serializeListOfDepth(const char* sCompName,
                                                      const std::vector<const Serializable*>& objects)
 {
+    // The first bytes of each member asked from memory at once: a tree written long after it was built is
+    // mostly out of the caches, and its members would otherwise be fetched one after the other as the writer
+    // reaches them. (In this body: a function that only prefetches counts as doing nothing and is dropped.)
+    for (const Serializable* member : objects) {
+        const char* bytes = reinterpret_cast<const char*>(member);
+        for (int line = 0; line < 8; ++line)
+            __builtin_prefetch(bytes + 64 * line);
+    }
     ++m_depth;
     const bool result = serializeCompositionList(sCompName, objects);
     --m_depth;

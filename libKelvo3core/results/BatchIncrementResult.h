@@ -13,7 +13,7 @@
 
 class BatchIncrementResult : public SerializableTable<BatchIncrementResult, ActionResult> {
 public:
-    BatchIncrementResult() { resetToDefault(); }
+    BatchIncrementResult() { resetAtConstruction(); }
     SERIALIZABLE_TABLE_COPY(BatchIncrementResult)
 
     static void declareTable(SerializableClassTable<BatchIncrementResult>& table);

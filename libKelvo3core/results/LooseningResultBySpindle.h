@@ -11,7 +11,7 @@
 class LooseningResultBySpindle
     : public SerializableTable<LooseningResultBySpindle, SerializableCompatiblePersistentItem> {
 public:
-    LooseningResultBySpindle() { resetToDefault(); }
+    LooseningResultBySpindle() { resetAtConstruction(); }
     SERIALIZABLE_TABLE_COPY(LooseningResultBySpindle)
 
     static void declareTable(SerializableClassTable<LooseningResultBySpindle>& table)

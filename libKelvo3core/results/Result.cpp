@@ -93,8 +93,12 @@ void Result::declareTable(SerializableClassTable<Result>& table)
 Serializable* Result::unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
                                                        unsigned index, bool& toBeFilled)
 {
-    if ((sCompName == "itsActionResult" && itsActionResult != nullptr) ||
-        (sCompName == "itsVWXMLProcessInfos" && itsVWXMLProcessInfos != nullptr))
+    // Every composition read asks: the names are compared as strings (their lengths first), only when the
+    // member is already there.
+    static const OMString kActionResult("itsActionResult");
+    static const OMString kProcessInfos("itsVWXMLProcessInfos");
+    if ((itsActionResult != nullptr && sCompName == kActionResult) ||
+        (itsVWXMLProcessInfos != nullptr && sCompName == kProcessInfos))
         return nullptr;
     return SerializableTable<Result, SerializableCompatiblePersistentItem>::unserializeGetCompositionPointer(
         sCompName, className, index, toBeFilled);

@@ -30,7 +30,7 @@ class Result : public SerializableTable<Result, SerializableCompatiblePersistent
 public:
     typedef OMMap<uint32_t, TightCode*> TightCodeMap;
 
-    Result() { resetToDefault(); }
+    Result() { resetAtConstruction(); }
     SERIALIZABLE_TABLE_COPY(Result)
 
     static void declareTable(SerializableClassTable<Result>& table);

@@ -22,7 +22,7 @@ public:
     // Fields of a raw step record before its raw trend record (SpindleActionTrend::kRawTrendCodes fields).
     static constexpr int kRawStepFields = 41;
 
-    SpindleActionResult() { resetToDefault(); }
+    SpindleActionResult() { resetAtConstruction(); }
     SERIALIZABLE_TABLE_COPY(SpindleActionResult)
 
     static void declareTable(SerializableClassTable<SpindleActionResult>& table);

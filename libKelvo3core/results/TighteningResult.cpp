@@ -27,14 +27,16 @@ Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString&
 {
     Serializable* object = SerializableTable<TighteningResult, ActionResult>::unserializeGetCompositionPointer(
         sCompName, className, index, toBeFilled);
-    if (object != nullptr && sCompName == "itsTighteningResultByStep")
+    static const OMString kByStep("itsTighteningResultByStep");
+    if (object != nullptr && sCompName == kByStep)
         static_cast<TighteningResultByStep*>(object)->setBKeep(true);
     return object;
 }
 
 bool TighteningResult::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)
 {
-    if (linkName != kLastExecutedLink)
+    static const OMString kLink(kLastExecutedLink);
+    if (linkName != kLink)
         return false;
     if (auto* stepResult = dynamic_cast<TighteningStepResultBySpindle*>(target))
         addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(stepResult->getISpindleID()), stepResult);

@@ -20,7 +20,7 @@ class TighteningResult : public SerializableTable<TighteningResult, ActionResult
 public:
     typedef OMMap<uint32_t, TighteningStepResultBySpindle*> LastExecutedMap;
 
-    TighteningResult() { resetToDefault(); }
+    TighteningResult() { resetAtConstruction(); }
     SERIALIZABLE_TABLE_COPY(TighteningResult)
 
     static void declareTable(SerializableClassTable<TighteningResult>& table);

@@ -21,7 +21,8 @@ void TighteningResultBySpindle::declareTable(SerializableClassTable<TighteningRe
 
 bool TighteningResultBySpindle::unserializeSetLink(const OMString& linkName, unsigned, Serializable* target)
 {
-    if (linkName != "itsRefStepResult")
+    static const OMString kRefStepResult("itsRefStepResult");
+    if (linkName != kRefStepResult)
         return false;
     setItsRefStepResult(dynamic_cast<TighteningStepResultBySpindle*>(target));
     return true;

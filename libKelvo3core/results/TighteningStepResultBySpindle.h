@@ -18,12 +18,12 @@ class TighteningResultByStep;
 class TighteningStepResultBySpindle
     : public SerializableTable<TighteningStepResultBySpindle, SerializableCompatiblePersistentItem> {
 public:
-    TighteningStepResultBySpindle() { resetToDefault(); }
+    TighteningStepResultBySpindle() { resetAtConstruction(); }
     // Copied and compared by value: the links (held outside the table) are neither copied nor compared.
     SERIALIZABLE_TABLE_COPY(TighteningStepResultBySpindle)
     explicit TighteningStepResultBySpindle(int32_t spindleId)
     {
-        resetToDefault();
+        resetAtConstruction();
         iSpindleID = spindleId;
     }
 

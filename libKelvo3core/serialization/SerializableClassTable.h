@@ -379,8 +379,10 @@ public:
         for (uint32_t i = 0; i < m_attributes.size(); ++i) {
             SerializablePlainAttribute plain;
             const bool isPlain = m_attributes[i]->describePlain(plain);
-            if (isPlain)
+            if (isPlain) {
+                plain.settle();
                 m_plain.push_back(plain);
+            }
             if (m_runs.empty() || (m_runs.back().firstPlain >= 0) != isPlain)
                 m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1});
             ++m_runs.back().count;
@@ -408,7 +410,8 @@ public:
     }
 
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
-    void reset(Owner& owner) const
+    // constructing: the owner's constructor asks (see SerializableCompositionRow::resetAtConstruction).
+    void reset(Owner& owner, bool constructing = false) const
     {
         if (m_runs.empty()) {
             resetRows(owner, m_attributes, 0, static_cast<uint32_t>(m_attributes.size()));
@@ -423,8 +426,12 @@ public:
             }
         }
         resetRows(owner, m_fields, 0, static_cast<uint32_t>(m_fields.size()));
-        for (const auto& row : m_compositions)
-            row->reset(owner);
+        for (const auto& row : m_compositions) {
+            if (constructing)
+                row->resetAtConstruction(owner);
+            else
+                row->reset(owner);
+        }
         for (const auto& row : m_links)
             row->reset(owner);
     }

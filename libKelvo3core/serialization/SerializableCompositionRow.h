@@ -32,6 +32,9 @@ public:
     virtual bool fillMap(Owner&, Serializable*) const { return false; }
     // Deletes the owned objects and leaves the composition empty (objects held by value are reset).
     virtual void reset(Owner& owner) const = 0;
+    // The reset of an owner being constructed: an object held by value was constructed (and reset) just
+    // before by its own constructor.
+    virtual void resetAtConstruction(Owner& owner) const { reset(owner); }
     // Deletes the owned objects as the owner goes (objects held by value are left to their own destructor).
     virtual void release(Owner& owner) const { reset(owner); }
     virtual bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const = 0;

@@ -29,6 +29,23 @@ struct SerializablePlainAttribute {
     // The member's bytes after a reset, and whether a reset gives them (false: the member is kept).
     unsigned char resetBytes[8] = {};
     bool resets = false;
+    // Set by settle(): the value written is the member's own bytes and a value read is stored as its bytes
+    // (a real, or an integer as wide as the member that no check limits), so a form may copy them.
+    bool sameBytes = false;
+
+    // Works out sameBytes, once the fields above are set.
+    void settle() { sameBytes = kind != BOOL && memberSize == storedSize && !checked; }
+
+    // Copies size bytes (1, 2, 4 or 8) from `from` to `to`.
+    static void copyBytes(unsigned char* to, const unsigned char* from, uint32_t size)
+    {
+        switch (size) {
+        case 1: *to = *from; break;
+        case 2: std::memcpy(to, from, 2); break;
+        case 4: std::memcpy(to, from, 4); break;
+        default: std::memcpy(to, from, 8); break;
+        }
+    }
 
     void reset(unsigned char* object) const
     {

@@ -316,6 +316,15 @@ protected:
     SerializableTable(const SerializableTable&) = delete;
     SerializableTable& operator=(const SerializableTable&) = delete;
 
+    // resetToDefault for the class's constructor: the objects it holds by value are not reset again (their
+    // constructors have just done it).
+    void resetAtConstruction()
+    {
+        if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
+            Base::resetToDefault();
+        classTable().reset(self(), true);
+    }
+
     // Deletes the objects owned through this level's compositions; the destructor of a class with owned
     // objects calls it.
     void deleteCompositions() { classTable().deleteCompositions(self()); }

@@ -21,12 +21,13 @@ public:
     {
         toBeFilled = false;
         T& object = owner.*m_member;
-        if (index != 0 || object.getClassName() != className)
+        if (index != 0 || (&object.getClassName() != &className && object.getClassName() != className))
             return nullptr;
         return &object;
     }
 
     void reset(Owner& owner) const override { (owner.*m_member).resetToDefault(); }
+    void resetAtConstruction(Owner&) const override {}
     void release(Owner&) const override {}
 
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override

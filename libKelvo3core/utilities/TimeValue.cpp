@@ -276,10 +276,25 @@ private:
 
 // The C library's decimal conversion of count characters from pos: leading blanks and a sign accepted,
 // stops at the first non-digit, 0 when there is no number.
+// (Read in place: the callers' fields are a few characters long, well inside the text.)
 int32_t leadingNumber(const OMString& text, std::size_t pos, std::size_t count)
 {
-    const std::string piece = text.str().substr(pos, count);
-    return static_cast<int32_t>(std::strtol(piece.c_str(), nullptr, 10));
+    const std::string& whole = text.str();
+    if (pos >= whole.size())
+        return 0;
+    const char* at = whole.data() + pos;
+    const char* const end = at + std::min(count, whole.size() - pos);
+    while (at < end && (*at == ' ' || (*at >= '\t' && *at <= '\r')))
+        ++at;
+    bool negative = false;
+    if (at < end && (*at == '+' || *at == '-')) {
+        negative = *at == '-';
+        ++at;
+    }
+    int64_t value = 0;
+    for (; at < end && *at >= '0' && *at <= '9' && value <= INT32_MAX; ++at)
+        value = value * 10 + (*at - '0');
+    return static_cast<int32_t>(negative ? -value : value);
 }
 
 uint8_t decodeBCD(uint8_t byte)

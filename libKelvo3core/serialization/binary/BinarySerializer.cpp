@@ -300,7 +300,6 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
         const SerializablePlainAttribute& entry = plain[i];
         const uint32_t number = entry.number;
         const uint32_t storedSize = entry.storedSize;
-        const uint64_t bits = entry.storedBits(object);
         if (used > sizeof block - 17) {
             appendBytes(block, used);
             used = 0;
@@ -315,11 +314,16 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
         } else {
             out += encodeAttributeHeader(number, storedSize, out);
         }
-        switch (storedSize) {
-        case 1: out[0] = static_cast<uint8_t>(bits); break;
-        case 2: storeBits<uint16_t>(out, static_cast<uint16_t>(bits), swap); break;
-        case 4: storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap); break;
-        default: storeBits<uint64_t>(out, bits, swap); break;
+        if (entry.sameBytes && !swap) {
+            SerializablePlainAttribute::copyBytes(out, object + entry.offset, storedSize);
+        } else {
+            const uint64_t bits = entry.storedBits(object);
+            switch (storedSize) {
+            case 1: out[0] = static_cast<uint8_t>(bits); break;
+            case 2: storeBits<uint16_t>(out, static_cast<uint16_t>(bits), swap); break;
+            case 4: storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap); break;
+            default: storeBits<uint64_t>(out, bits, swap); break;
+            }
         }
         used = static_cast<uint32_t>(out - block) + storedSize;
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -74,6 +75,7 @@ bool BinaryUnserializer::unserialize(const char* data, uint32_t size, Serializab
     }
     LinksMngtForUnserialization::clear();
     NamesTablesForBinaryUnserialization::clear();
+    std::fill(std::begin(confirmedClassNames), std::end(confirmedClassNames), nullptr);
     nesting = 0;
     result = unserializeMainObject(root) && result;
     LinksMngtForUnserialization::clear();
@@ -101,7 +103,7 @@ bool BinaryUnserializer::unserializeMainObject(Serializable& root)
     swapBytes = false;
     formatVersion = 0;
     uint32_t magic = 0;
-    if (!readUInt32(&magic, 1)) {
+    if (!readOne(magic)) {
         KLOG(ERROR, kUnit, "unserializeMainObject", OMString("Magic number not found") + kInto + root.getClassName());
         return false;
     }
@@ -128,7 +130,7 @@ bool BinaryUnserializer::unserializeMainObject(Serializable& root)
         return false;
 
     uint32_t linkId = kNoLinkId;
-    if (!readUInt32(&linkId, 1)) {
+    if (!readOne(linkId)) {
         KLOG(ERROR, kUnit, "unserializeMainObject",
              OMString("Link if of main object not found") + kInto + root.getClassName());
         return false;
@@ -151,7 +153,7 @@ bool BinaryUnserializer::unserializeMainObject(Serializable& root)
 bool BinaryUnserializer::unserializeNamesTables()
 {
     uint32_t mainSize = 0;
-    if (!readUInt32(&mainSize, 1)) {
+    if (!readOne(mainSize)) {
         KLOG(ERROR, kUnit, "unserializeNamesTables", "Position of names tables not found");
         return false;
     }
@@ -174,7 +176,7 @@ bool BinaryUnserializer::unserializeNamesTables()
     }
     for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES}) {
         uint32_t tableSize = 0;
-        if (!readUInt32(&tableSize, 1)) {
+        if (!readOne(tableSize)) {
             KLOG(ERROR, kUnit, "unserializeNamesTables", "Table size not found");
             return false;
         }
@@ -203,23 +205,31 @@ bool BinaryUnserializer::unserializeNamesTables()
     return true;
 }
 
-const OMString* BinaryUnserializer::readObjectClassName(OMString& storage, int64_t offset)
+const OMString* BinaryUnserializer::readObjectClassName(OMString& storage, int64_t offset, uint32_t& classId)
 {
-    if (formatVersion == 3)
-        return readClassName(offset);
-    return readName(storage, offset) ? &storage : nullptr;
+    classId = UINT32_MAX;
+    if (formatVersion != 3)
+        return readName(storage, offset) ? &storage : nullptr;
+    uint16_t id = 0;
+    if (!(offset < 0 ? readOne(id) : readUInt16(&id, 1, offset)))
+        return nullptr;
+    classId = id;
+    if (id < kConfirmedClassIds && confirmedClassNames[id] != nullptr)
+        return confirmedClassNames[id];
+    return getClassName(id);
 }
 
 bool BinaryUnserializer::unserializeObject(Serializable& object)
 {
     uint32_t objectSize = 0;
-    if (!readUInt32(&objectSize, 1)) {
+    if (!readOne(objectSize)) {
         KLOG(ERROR, kUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
         return false;
     }
     const uint32_t start = uiPosition;
     OMString storedName;
-    const OMString* found = readObjectClassName(storedName, -1);
+    uint32_t classId = UINT32_MAX;
+    const OMString* found = readObjectClassName(storedName, -1, classId);
     if (found == nullptr) {
         KLOG(ERROR, kUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
         return false;
@@ -229,11 +239,16 @@ bool BinaryUnserializer::unserializeObject(Serializable& object)
         unserializedClassName = className;
         return true;
     }
-    if (className != object.getClassName()) {
-        KLOG(ERROR, kUnit, "unserializeObject",
-             "Class name of serialized object is different than persistent item : " + InputExcerpt::of(className) + " != " +
-                 object.getClassName());
-        return false;
+    const OMString& ownName = object.getClassName();
+    if (&className != &ownName) {
+        if (className != ownName) {
+            KLOG(ERROR, kUnit, "unserializeObject",
+                 "Class name of serialized object is different than persistent item : " + InputExcerpt::of(className) +
+                     " != " + ownName);
+            return false;
+        }
+        if (classId < kConfirmedClassIds)
+            confirmedClassNames[classId] = &ownName;
     }
     if (!unserializeSectionAttributes(object) || !unserializeSectionCompositions(object) ||
         !unserializeSectionLinks(object))
@@ -403,7 +418,7 @@ void BinaryUnserializer::indexUsualAttributes(uint64_t end, const Serializable& 
 bool BinaryUnserializer::unserializeAttributeVersion1(uint32_t& id, uint32_t& size)
 {
     uint32_t recordSize = 0;
-    if (!readUInt32(&recordSize, 1)) {
+    if (!readOne(recordSize)) {
         KLOG(ERROR, kUnit, "unserializeAttributeVersion1", "Attribute size not found");
         return false;
     }
@@ -471,7 +486,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         return false;
     while (uiPosition < end) {
         uint32_t recordSize = 0;
-        if (!readUInt32(&recordSize, 1)) {
+        if (!readOne(recordSize)) {
             KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                  OMString("Composition size not found") + kInto + object.getClassName());
             return false;
@@ -488,13 +503,15 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         unsigned memberCount = 0;
         while (uiPosition < recordEnd) {
             uint32_t linkId = kNoLinkId;
-            if (!readUInt32(&linkId, 1)) {
+            if (!readOne(linkId)) {
                 KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString("Link if of object not found") + kInto + object.getClassName());
                 return false;
             }
             OMString storedClassName;
-            const OMString* foundClassName = readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4);
+            uint32_t classId = UINT32_MAX;
+            const OMString* foundClassName =
+                readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4, classId);
             if (foundClassName == nullptr) {
                 KLOG(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString("Class name not found") + kInto + object.getClassName());
@@ -563,7 +580,7 @@ const OMString* BinaryUnserializer::readRecordName(OMString& storage, bool compo
 bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& object, uint64_t& end)
 {
     uint32_t sectionSize = 0;
-    if (!readUInt32(&sectionSize, 1)) {
+    if (!readOne(sectionSize)) {
         KLOG(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
         return false;
     }
@@ -583,7 +600,7 @@ bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const
 bool BinaryUnserializer::unserializeFlushNextObject()
 {
     uint32_t objectSize = 0;
-    if (!readUInt32(&objectSize, 1)) {
+    if (!readOne(objectSize)) {
         KLOG(ERROR, kUnit, "unserializeFlushNextObject", "Object size not found");
         return false;
     }
@@ -600,7 +617,7 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
         return false;
     while (uiPosition < end) {
         uint32_t recordSize = 0;
-        if (!readUInt32(&recordSize, 1)) {
+        if (!readOne(recordSize)) {
             KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link size not found") + kInto + object.getClassName());
             return false;
         }
@@ -615,7 +632,7 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
         int index = 0;
         while (uiPosition < recordEnd) {
             uint32_t target = kNoLinkId;
-            if (!readUInt32(&target, 1)) {
+            if (!readOne(target)) {
                 KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link id not found") + kInto + object.getClassName());
                 return false;
             }
@@ -817,22 +834,26 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
     uint32_t i = 0;
     if (stream.active) {
         // In place while each is the next attribute, with a one-byte id and its fixed size (the headers 0x12,
-        // 0x13, 0x14 and 0x15 for 1, 2, 4 and 8 bytes).
-        static const uint8_t kHeaderOfSize[9] = {0, 0x12, 0x13, 0, 0x14, 0, 0, 0, 0x15};
+        // 0x13, 0x14 and 0x15 for 1, 2, 4 and 8 bytes): the two header bytes, read as one little-endian number,
+        // are the code plus the id times 256 (no size other than these, and no id over 255, can match).
+        static const uint8_t kHeaderOfSize[16] = {0, 0x12, 0x13, 0, 0x14, 0, 0, 0, 0x15, 0, 0, 0, 0, 0, 0, 0};
         uint32_t cursor = stream.cursor;
-        const uint32_t limit = stream.limit;
+        uint32_t remaining = cursor <= stream.limit ? stream.limit - cursor : 0;
         for (; i < count; ++i) {
             const SerializablePlainAttribute& entry = plain[i];
             const uint32_t n = entry.storedSize;
-            if (cursor > limit || limit - cursor < 2 + n || entry.number > 0xFFu || n > 8 ||
-                data[cursor] != kHeaderOfSize[n] || data[cursor + 1] != entry.number)
+            const uint64_t expected = kHeaderOfSize[n & 15u] | (static_cast<uint64_t>(entry.number) << 8);
+            if (remaining < 2 + n || (data[cursor] | (uint32_t{data[cursor + 1]} << 8)) != expected)
                 break;
-            if (!entry.store(object, loadPlain(data + cursor + 2, n, swap))) {
+            if (entry.sameBytes && !swap) {
+                SerializablePlainAttribute::copyBytes(object + entry.offset, data + cursor + 2, n);
+            } else if (!entry.store(object, loadPlain(data + cursor + 2, n, swap))) {
                 // Refused: the row reads it in its own way, still at the cursor.
                 stream.cursor = cursor;
                 return static_cast<int32_t>(i);
             }
             cursor += 2 + n;
+            remaining -= 2 + n;
         }
         stream.cursor = cursor;
         // All read, or one that is not the next attribute as expected: its row asks in its own way (which
@@ -849,7 +870,9 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
         uint32_t n = 0;
         if (!locations.find(entry.number, offset, n) || n != entry.storedSize || offset > total || n > total - offset)
             return static_cast<int32_t>(i);
-        if (!entry.store(object, loadPlain(data + offset, n, swap)))
+        if (entry.sameBytes && !swap)
+            SerializablePlainAttribute::copyBytes(object + entry.offset, data + offset, n);
+        else if (!entry.store(object, loadPlain(data + offset, n, swap)))
             return static_cast<int32_t>(i);
     }
     return static_cast<int32_t>(count);

@@ -3,6 +3,7 @@
 // the data. Not thread-safe: one reader per call.
 #pragma once
 
+#include "base/ByteOrder.h"
 #include "serialization/AttributesMngtForUnserialization.h"
 #include "serialization/BufferMngtForUnserialization.h"
 #include "serialization/LinksMngtForUnserialization.h"
@@ -10,6 +11,7 @@
 #include "serialization/UnserializerForAttributesAdapter.h"
 
 #include <cstdint>
+#include <cstring>
 
 class Serializable;
 
@@ -82,6 +84,17 @@ private:
         return true;
     }
     template <typename U> bool readNative(U* destination, uint32_t count, int64_t offset);
+    // One value at the cursor, which moves past it; false, the cursor unchanged, when the data ends before.
+    template <typename U> bool readOne(U& value)
+    {
+        if (pBuffer == nullptr || uiPosition > uiSize || uiSize - uiPosition < sizeof(U))
+            return false;
+        std::memcpy(&value, pBuffer + uiPosition, sizeof(U));
+        if (swapBytes)
+            value = reverseByteOrder(value);
+        uiPosition += static_cast<uint32_t>(sizeof(U));
+        return true;
+    }
     // The stored value of a fixed-width element or scalar (width 1, 2, 4 or 8) at position, host order.
     uint64_t readStored(uint32_t position, uint32_t width);
     // A 1-, 2- or 4-byte unsigned field at the cursor.
@@ -92,8 +105,10 @@ private:
     bool readSectionEnd(const char* method, const Serializable& object, uint64_t& end);
     // True when the cursor ended exactly at the section's end; logged otherwise.
     bool checkSectionEnd(uint64_t end, const char* method, const Serializable& object);
-    // The class name of an object: the names table's entry (version 3) or storage, filled from the data.
-    const OMString* readObjectClassName(OMString& storage, int64_t offset);
+    // The class name of an object: the names table's entry (version 3) or storage, filled from the data. An
+    // entry that an object of this document has shown to spell its class's name gives that name itself (the
+    // same text at an address the class's own checks recognise). classId is the entry's id (version 3).
+    const OMString* readObjectClassName(OMString& storage, int64_t offset, uint32_t& classId);
     template <typename T> bool readInteger(Id id, T* value, const char* typeText);
     template <typename T> bool readReal(Id id, T* value, const char* typeText);
     template <typename T> bool readText(Id id, T* value);
@@ -133,6 +148,11 @@ private:
     OMString unserializedClassName;
     int formatVersion = 0;
     uint32_t nesting = 0;
+    // By class id of this document (the first kConfirmedClassIds ids): the class name that an object read
+    // showed the entry to spell, or null. (Class names are lasting texts: a class's table or a constant of its
+    // own.)
+    static constexpr uint32_t kConfirmedClassIds = 64;
+    const OMString* confirmedClassNames[kConfirmedClassIds] = {};
     Stream stream;
 };
 

@@ -145,6 +145,11 @@ TEST_P(TimeValueInZone, DateTexts)
     EXPECT_EQ(t.getNanoseconds(), 5);
     t.setFromDateString("02-03-2024"); // separators are not examined
     EXPECT_EQ(t.getTime(), local(k20240302));
+    // Each field reads as the C library reads a number: blanks and a sign may come before its digits.
+    TimeValue calendar;
+    calendar.setFromCalendar(5, 3, 2021, 0, 0, 0);
+    t.setFromDateString(" 5/+3/2021");
+    EXPECT_EQ(t.getTime(), calendar.getTime());
     for (const char* bad : {"1/1/2020", "01/13/2020", "00/01/2020", "01/01/1899", "aa/bb/cccc", "", "01/01/20200"}) {
         t.setTime(77);
         t.setFromDateString(bad);

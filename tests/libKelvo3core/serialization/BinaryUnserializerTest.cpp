@@ -73,6 +73,41 @@ bool logged(const std::vector<uint8_t>& log, const std::string& part)
     return std::string(log.begin(), log.end()).find(part) != std::string::npos;
 }
 
+// A version 3 form with the given class names: a root of class 0 (no attributes) holding, when composition is
+// not empty, one member of class memberClass in that composition (the first composition name).
+FormBuilder tableForm(const std::vector<std::string>& classes, const std::string& composition, uint16_t memberClass)
+{
+    FormBuilder f;
+    f.u32(BinarySerializer::kMagicVersion3);
+    const std::size_t main = f.open();
+    f.u32(0);
+    const std::size_t root = f.open();
+    f.u16(0);
+    f.close(f.open());
+    const std::size_t compositions = f.open();
+    if (!composition.empty()) {
+        const std::size_t record = f.open();
+        f.u16(0).u32(1);
+        const std::size_t member = f.open();
+        f.u16(memberClass);
+        for (int section = 0; section < 3; ++section)
+            f.close(f.open());
+        f.close(member).close(record);
+    }
+    f.close(compositions);
+    f.close(f.open());
+    f.close(root).close(main);
+    for (const std::vector<std::string>& table :
+         {classes, composition.empty() ? std::vector<std::string>{} : std::vector<std::string>{composition},
+          std::vector<std::string>{}}) {
+        const std::size_t size = f.open();
+        for (const std::string& name : table)
+            f.name(name);
+        f.close(size);
+    }
+    return f;
+}
+
 } // namespace
 
 TEST(BinaryUnserializer, ReadsVersionsOneAndTwoInBothByteOrders)
@@ -185,6 +220,33 @@ TEST(BinaryUnserializer, StructuralFaultsAreRefusedWithTheirMessages)
     TestNode read;
     EXPECT_TRUE(logged(readErrors(v1.bytes, read, ok), "Attribute size is not coherent (< 2)"));
     EXPECT_FALSE(ok);
+}
+
+TEST(BinaryUnserializer, AClassNameShownByOneObjectIsCheckedForEveryOtherAndForgottenWithItsForm)
+{
+    // The root shows entry 0 to spell its class; a member held by value of another class, marked with the same
+    // entry, is still refused.
+    BinaryUnserializer reader;
+    const FormBuilder mixed = tableForm({"TestAllKinds"}, "itsHeader", 0);
+    TestAllKinds root;
+    root.itsHeader.sTitle = "kept";
+    {
+        LogCapture log;
+        reader.unserialize(mixed.data(), mixed.size(), root);
+        EXPECT_NE(log.text().find("Refused object of type TestAllKinds while unserialize into class TestAllKinds"),
+                  std::string::npos)
+            << log.text();
+    }
+    EXPECT_EQ(root.itsHeader.sTitle, "title");
+
+    // The same reader, another form whose entry 0 spells another class: nothing of the first form is kept.
+    const FormBuilder other = tableForm({"TestNode"}, "", 0);
+    LogCapture log;
+    EXPECT_FALSE(reader.unserialize(other.data(), other.size(), root));
+    EXPECT_NE(log.text().find("Class name of serialized object is different than persistent item : TestNode != "
+                              "TestAllKinds"),
+              std::string::npos)
+        << log.text();
 }
 
 TEST(BinaryUnserializer, TruncatedFlippedAndRandomInputNeverReadOutside)

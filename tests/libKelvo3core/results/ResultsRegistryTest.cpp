@@ -279,7 +279,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         const bool newIdentity =
             listed(std::begin(kConstructedApartFromReset), std::end(kConstructedApartFromReset), name);
         if (!newIdentity && !listed(std::begin(kResetDiffersFromNew), std::end(kResetDiffersFromNew), name)) {
-            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << "constructor defaults";
+            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": constructor defaults";
         }
         SerializableTreeOperations::fillTree(*filled, 23);
         const bool hasData = !listed(std::begin(kWithoutData), std::end(kWithoutData), name) &&
@@ -302,7 +302,7 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         if (name != "TighteningResultByStep" && !newIdentity &&
             !listed(std::begin(kResetKeepsAttributes), std::end(kResetKeepsAttributes), name) &&
             std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str()) == std::end(kMergingRecords)) {
-            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << "reset";
+            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << name.c_str() << ": reset";
         }
     }
 }

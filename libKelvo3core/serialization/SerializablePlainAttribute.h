@@ -29,22 +29,41 @@ struct SerializablePlainAttribute {
     // The member's bytes after a reset, and whether a reset gives them (false: the member is kept).
     unsigned char resetBytes[8] = {};
     bool resets = false;
-    // Set by settle(): the value written is the member's own bytes and a value read is stored as its bytes
-    // (a real, or an integer as wide as the member that no check limits), so a form may copy them.
-    bool sameBytes = false;
 
-    // Works out sameBytes, once the fields above are set.
-    void settle() { sameBytes = kind != BOOL && memberSize == storedSize && !checked; }
+    // ---- Worked out by settle(), once the fields above are set -------------------------------------------
+    // How a form moves the value between the member and its stored bytes in the machine's byte order:
+    // COPY1..COPY8: the stored bytes are the member's own (a real, or an integer as wide as its member that
+    //               no check limits);
+    // CHECKED1..CHECKED8: an integer as wide as its member, written as its bytes, whose value read is checked;
+    // INT4_IN2, INT4_IN1: an integer member of 4 bytes written as 2 (1) bytes;
+    // BOOL_BYTE:    a bool written as one byte 0 or 1;
+    // CONVERT:      anything else.
+    // Whatever the transfer, the bytes written and the member read are those of storedBits() and store(),
+    // which any form may use instead; in the other byte order every value goes through them.
+    enum Transfer : uint8_t {
+        COPY1, COPY2, COPY4, COPY8, CHECKED1, CHECKED2, CHECKED4, CHECKED8, INT4_IN2, INT4_IN1, BOOL_BYTE, CONVERT
+    };
+    uint8_t transfer = CONVERT;
+    // The two bytes that head the value in the binary form when they are an attribute code of a fixed size
+    // and a one-byte id, read as a little-endian number; kNoShortHeader when the number needs a longer id.
+    static constexpr uint32_t kNoShortHeader = 0xFFFFFFFFu; // (no two bytes read as a number can equal it)
+    uint32_t binaryHeader = kNoShortHeader;
 
-    // Copies size bytes (1, 2, 4 or 8) from `from` to `to`.
-    static void copyBytes(unsigned char* to, const unsigned char* from, uint32_t size)
+    void settle()
     {
-        switch (size) {
-        case 1: *to = *from; break;
-        case 2: std::memcpy(to, from, 2); break;
-        case 4: std::memcpy(to, from, 4); break;
-        default: std::memcpy(to, from, 8); break;
+        static const uint8_t kSizeIndex[9] = {0xFF, 0, 1, 0xFF, 2, 0xFF, 0xFF, 0xFF, 3};
+        const uint8_t sizeIndex = storedSize < 9 ? kSizeIndex[storedSize] : 0xFF;
+        transfer = CONVERT;
+        if (kind == BOOL) {
+            if (storedSize == 1 && memberSize == 1)
+                transfer = BOOL_BYTE;
+        } else if (memberSize == storedSize && sizeIndex != 0xFF) {
+            transfer = static_cast<uint8_t>((checked ? CHECKED1 : COPY1) + sizeIndex);
+        } else if (kind == INTEGER && memberSize == 4 && (storedSize == 2 || storedSize == 1)) {
+            transfer = storedSize == 2 ? INT4_IN2 : INT4_IN1;
         }
+        // Sizes 1, 2, 4 and 8 have the codes 0x12 to 0x15 when the id takes one byte.
+        binaryHeader = number < 256u && sizeIndex != 0xFF ? (0x12u + sizeIndex) | (number << 8) : kNoShortHeader;
     }
 
     void reset(unsigned char* object) const

@@ -130,12 +130,7 @@ public:
 
     const OMString& getClassName() const override { return classTable().getClassName(); }
 
-    void resetToDefault() override
-    {
-        if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
-            Base::resetToDefault();
-        classTable().reset(self());
-    }
+    void resetToDefault() override { resetLevels(false); }
 
     void serializeAttributes(SerializerForAttributes& s) const override
     {
@@ -318,12 +313,7 @@ protected:
 
     // resetToDefault for the class's constructor: the objects it holds by value are not reset again (their
     // constructors have just done it).
-    void resetAtConstruction()
-    {
-        if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
-            Base::resetToDefault();
-        classTable().reset(self(), true);
-    }
+    void resetAtConstruction() { resetLevels(true); }
 
     // Deletes the objects owned through this level's compositions; the destructor of a class with owned
     // objects calls it.
@@ -333,6 +323,14 @@ protected:
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
     const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+    // The levels below first, then this one's table.
+    void resetLevels(bool constructing)
+    {
+        if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
+            Base::resetToDefault();
+        classTable().reset(self(), constructing);
+    }
 
     static const Table* buildTable()
     {

@@ -291,32 +291,57 @@ template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& va
 bool BinarySerializer::writePlainAttributes(const unsigned char* object, const SerializablePlainAttribute* plain,
                                             uint32_t count)
 {
-    // Headers and values gathered in a block, appended when it fills. The description's fields and the byte
-    // order are taken into locals before the block is written (its bytes could otherwise be taken for them).
+    // Headers and values gathered in a block, appended when it fills. The byte order is taken into a local
+    // before the block is written (its bytes could otherwise be taken for it).
     uint8_t block[1024];
     uint32_t used = 0;
     const bool swap = swapBytes;
     for (uint32_t i = 0; i < count; ++i) {
         const SerializablePlainAttribute& entry = plain[i];
-        const uint32_t number = entry.number;
         const uint32_t storedSize = entry.storedSize;
         if (used > sizeof block - 17) {
             appendBytes(block, used);
             used = 0;
         }
         uint8_t* out = block + used;
-        if (number < 256u) {
-            // A one-byte id and a fixed size: sizes 1, 2, 4, 8 have the codes 2, 3, 4, 5.
-            static const uint8_t kOneByteIdHeader[9] = {0x15, 0x12, 0x13, 0x15, 0x14, 0x15, 0x15, 0x15, 0x15};
-            out[0] = storedSize < 9 ? kOneByteIdHeader[storedSize] : 0x15;
-            out[1] = static_cast<uint8_t>(number);
+        if (entry.binaryHeader != SerializablePlainAttribute::kNoShortHeader) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            const uint16_t pair = static_cast<uint16_t>(entry.binaryHeader);
+            std::memcpy(out, &pair, 2);
+#else
+            out[0] = static_cast<uint8_t>(entry.binaryHeader);
+            out[1] = static_cast<uint8_t>(entry.binaryHeader >> 8);
+#endif
             out += 2;
         } else {
-            out += encodeAttributeHeader(number, storedSize, out);
+            out += encodeAttributeHeader(entry.number, storedSize, out);
         }
-        if (entry.sameBytes && !swap) {
-            SerializablePlainAttribute::copyBytes(out, object + entry.offset, storedSize);
-        } else {
+        const unsigned char* at = object + entry.offset;
+        switch (swap ? uint8_t{SerializablePlainAttribute::CONVERT} : entry.transfer) {
+        case SerializablePlainAttribute::COPY1:
+        case SerializablePlainAttribute::CHECKED1: out[0] = at[0]; break;
+        case SerializablePlainAttribute::COPY2:
+        case SerializablePlainAttribute::CHECKED2: std::memcpy(out, at, 2); break;
+        case SerializablePlainAttribute::COPY4:
+        case SerializablePlainAttribute::CHECKED4: std::memcpy(out, at, 4); break;
+        case SerializablePlainAttribute::COPY8:
+        case SerializablePlainAttribute::CHECKED8: std::memcpy(out, at, 8); break;
+        case SerializablePlainAttribute::INT4_IN2: {
+            // The low bytes of the member's value.
+            uint32_t member;
+            std::memcpy(&member, at, 4);
+            const uint16_t low = static_cast<uint16_t>(member);
+            std::memcpy(out, &low, 2);
+            break;
+        }
+        case SerializablePlainAttribute::INT4_IN1: {
+            uint32_t member;
+            std::memcpy(&member, at, 4);
+            out[0] = static_cast<uint8_t>(member);
+            break;
+        }
+        case SerializablePlainAttribute::BOOL_BYTE: out[0] = *reinterpret_cast<const bool*>(at) ? 1 : 0; break;
+        default: {
             const uint64_t bits = entry.storedBits(object);
             switch (storedSize) {
             case 1: out[0] = static_cast<uint8_t>(bits); break;
@@ -324,6 +349,7 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
             case 4: storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap); break;
             default: storeBits<uint64_t>(out, bits, swap); break;
             }
+        }
         }
         used = static_cast<uint32_t>(out - block) + storedSize;
     }

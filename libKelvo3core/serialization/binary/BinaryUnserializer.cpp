@@ -211,8 +211,18 @@ const OMString* BinaryUnserializer::readObjectClassName(OMString& storage, int64
     if (formatVersion != 3)
         return readName(storage, offset) ? &storage : nullptr;
     uint16_t id = 0;
-    if (!(offset < 0 ? readOne(id) : readUInt16(&id, 1, offset)))
-        return nullptr;
+    if (offset < 0) {
+        if (!readOne(id))
+            return nullptr;
+    } else {
+        // (peeked: the cursor stays)
+        uint32_t position = 0;
+        if (!claim(2, offset, position))
+            return nullptr;
+        std::memcpy(&id, pBuffer + position, 2);
+        if (swapBytes)
+            id = reverseByteOrder(id);
+    }
     classId = id;
     if (id < kConfirmedClassIds && confirmedClassNames[id] != nullptr)
         return confirmedClassNames[id];
@@ -294,8 +304,11 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
             clearAttributes();
             return false;
         }
-        if (inPlaceToTheEnd)
+        if (inPlaceToTheEnd) {
+            // Nothing was indexed: the attribute locations are as cleared above.
             uiPosition = static_cast<uint32_t>(end);
+            return checkSectionEnd(end, "unserializeSectionAttributes", object);
+        }
     }
     clearAttributes();
     return checkSectionEnd(end, "unserializeSectionAttributes", object);
@@ -579,9 +592,12 @@ const OMString* BinaryUnserializer::readRecordName(OMString& storage, bool compo
 
 bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& object, uint64_t& end)
 {
+    // (the reports out of line: each object reads three sections)
     uint32_t sectionSize = 0;
-    if (!readOne(sectionSize)) {
-        KLOG(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
+    if (__builtin_expect(!readOne(sectionSize), 0)) {
+        [&]() __attribute__((noinline, cold)) {
+            KLOG(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
+        }();
         return false;
     }
     end = static_cast<uint64_t>(uiPosition) + sectionSize;
@@ -590,10 +606,13 @@ bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& 
 
 bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const Serializable& object)
 {
-    if (uiPosition == end)
+    if (__builtin_expect(uiPosition == end, 1))
         return true;
-    KLOG(ERROR, kUnit, method,
-         OMString("Number of parsed bytes is not coherent with declared section size") + kInto + object.getClassName());
+    [&]() __attribute__((noinline, cold)) {
+        KLOG(ERROR, kUnit, method,
+             OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
+                 object.getClassName());
+    }();
     return false;
 }
 
@@ -824,6 +843,57 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
     return true;
 }
 
+namespace {
+// An integer of the stored type read into a member of Member's width, as SerializablePlainAttribute::store()
+// reads it: widened by the stored sign, refused (member untouched) outside the check's range.
+template <typename Stored, typename Member>
+inline bool storeInteger(unsigned char* at, const SerializablePlainAttribute& entry, const uint8_t* value)
+{
+    Stored bits;
+    std::memcpy(&bits, value, sizeof(Stored));
+    const int64_t read = entry.storedSigned ? static_cast<int64_t>(static_cast<std::make_signed_t<Stored>>(bits))
+                                            : static_cast<int64_t>(bits);
+    if (entry.checked && (read < entry.lo || read > entry.hi))
+        return false;
+    const Member member = static_cast<Member>(read);
+    std::memcpy(at, &member, sizeof(Member));
+    return true;
+}
+
+// Moves a value read in the machine's byte order into its member as the description says; false, with the
+// member untouched, when its check refuses it.
+__attribute__((always_inline)) inline bool storePlain(unsigned char* object, const SerializablePlainAttribute& entry, const uint8_t* value)
+{
+    unsigned char* at = object + entry.offset;
+    switch (entry.transfer) {
+    case SerializablePlainAttribute::COPY1: at[0] = value[0]; return true;
+    case SerializablePlainAttribute::COPY2: std::memcpy(at, value, 2); return true;
+    case SerializablePlainAttribute::COPY4: std::memcpy(at, value, 4); return true;
+    case SerializablePlainAttribute::COPY8: std::memcpy(at, value, 8); return true;
+    case SerializablePlainAttribute::CHECKED1: return storeInteger<uint8_t, uint8_t>(at, entry, value);
+    case SerializablePlainAttribute::CHECKED2: return storeInteger<uint16_t, uint16_t>(at, entry, value);
+    case SerializablePlainAttribute::CHECKED4: return storeInteger<uint32_t, uint32_t>(at, entry, value);
+    case SerializablePlainAttribute::CHECKED8: return storeInteger<uint64_t, uint64_t>(at, entry, value);
+    case SerializablePlainAttribute::INT4_IN2: return storeInteger<uint16_t, uint32_t>(at, entry, value);
+    case SerializablePlainAttribute::INT4_IN1: return storeInteger<uint8_t, uint32_t>(at, entry, value);
+    case SerializablePlainAttribute::BOOL_BYTE: *reinterpret_cast<bool*>(at) = value[0] != 0; return true;
+    default: return entry.store(object, loadPlain(value, entry.storedSize, false));
+    }
+}
+
+// The two bytes at `at` as a little-endian number.
+inline uint32_t headerAt(const uint8_t* at)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint16_t pair;
+    std::memcpy(&pair, at, 2);
+    return pair;
+#else
+    return at[0] | (uint32_t{at[1]} << 8);
+#endif
+}
+} // namespace
+
 int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,
                                                 uint32_t count)
 {
@@ -833,31 +903,35 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
     const bool swap = swapBytes;
     uint32_t i = 0;
     if (stream.active) {
-        // In place while each is the next attribute, with a one-byte id and its fixed size (the headers 0x12,
-        // 0x13, 0x14 and 0x15 for 1, 2, 4 and 8 bytes): the two header bytes, read as one little-endian number,
-        // are the code plus the id times 256 (no size other than these, and no id over 255, can match).
-        static const uint8_t kHeaderOfSize[16] = {0, 0x12, 0x13, 0, 0x14, 0, 0, 0, 0x15, 0, 0, 0, 0, 0, 0, 0};
+        // In place while each is the next attribute, with a one-byte id and its fixed size: its two header
+        // bytes, read as one little-endian number, are the description's short header.
         uint32_t cursor = stream.cursor;
-        uint32_t remaining = cursor <= stream.limit ? stream.limit - cursor : 0;
-        for (; i < count; ++i) {
-            const SerializablePlainAttribute& entry = plain[i];
-            const uint32_t n = entry.storedSize;
-            const uint64_t expected = kHeaderOfSize[n & 15u] | (static_cast<uint64_t>(entry.number) << 8);
-            if (remaining < 2 + n || (data[cursor] | (uint32_t{data[cursor + 1]} << 8)) != expected)
-                break;
-            if (entry.sameBytes && !swap) {
-                SerializablePlainAttribute::copyBytes(object + entry.offset, data + cursor + 2, n);
-            } else if (!entry.store(object, loadPlain(data + cursor + 2, n, swap))) {
-                // Refused: the row reads it in its own way, still at the cursor.
-                stream.cursor = cursor;
-                return static_cast<int32_t>(i);
+        const uint32_t limit = stream.limit;
+        if (swap) {
+            for (; i < count; ++i) {
+                const SerializablePlainAttribute& entry = plain[i];
+                const uint32_t n = entry.storedSize;
+                if (cursor > limit || limit - cursor < 2 + n ||
+                    (data[cursor] | (uint32_t{data[cursor + 1]} << 8)) != entry.binaryHeader)
+                    break;
+                if (!entry.store(object, loadPlain(data + cursor + 2, n, true)))
+                    break; // refused: the row reads it in its own way, still at the cursor
+                cursor += 2 + n;
             }
-            cursor += 2 + n;
-            remaining -= 2 + n;
+        } else {
+            for (; i < count; ++i) {
+                const SerializablePlainAttribute& entry = plain[i];
+                const uint32_t n = entry.storedSize;
+                if (cursor > limit || limit - cursor < 2 + n || headerAt(data + cursor) != entry.binaryHeader)
+                    break;
+                if (!storePlain(object, entry, data + cursor + 2))
+                    break; // refused: the row reads it in its own way, still at the cursor
+                cursor += 2 + n;
+            }
         }
         stream.cursor = cursor;
-        // All read, or one that is not the next attribute as expected: its row asks in its own way (which
-        // reads another kind of header in place, or indexes the section).
+        // All read, or one that is not the next attribute as expected (or refused): its row asks in its own way
+        // (which reads another kind of header in place, or indexes the section).
         return static_cast<int32_t>(i);
     }
     if (stream.failed)
@@ -870,9 +944,9 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
         uint32_t n = 0;
         if (!locations.find(entry.number, offset, n) || n != entry.storedSize || offset > total || n > total - offset)
             return static_cast<int32_t>(i);
-        if (entry.sameBytes && !swap)
-            SerializablePlainAttribute::copyBytes(object + entry.offset, data + offset, n);
-        else if (!entry.store(object, loadPlain(data + offset, n, swap)))
+        const bool stored = swap ? entry.store(object, loadPlain(data + offset, n, true))
+                                 : storePlain(object, entry, data + offset);
+        if (!stored)
             return static_cast<int32_t>(i);
     }
     return static_cast<int32_t>(count);

@@ -210,6 +210,10 @@ protected:
             operation->setOwnerThread(nullptr);
             delete operation;
         }
+        // A deleted group ends its started children through termination events queued to the main thread,
+        // which deletes them when it takes them.
+        if (OMThread* mainThread = OXF::getTheMainThread(false))
+            mainThread->processAvailableEvents();
         OXF::end();
     }
     // Binds the operation (and what is below it) to the thread, starts its behaviour; deleted at the end.

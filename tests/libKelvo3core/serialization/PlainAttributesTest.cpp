@@ -40,6 +40,7 @@ public:
             .ranged(15, "iRanged", &C::iRanged, 0, -10, 10)
             .attribute(300, "iFar", &C::iFar, int32_t(-300))
             .attribute(16, "iKept", &C::iKept, int32_t(5)).notReset()
+            .checked<int32_t>(17, "eWide", &C::eWide, 2, {-1, 4, "Enum_WIDE", "WIDE_TWO"})
             .field("iMemory", &C::iMemory, int32_t(8));
     }
     bool bFlag;
@@ -59,6 +60,7 @@ public:
     int32_t iRanged;
     int32_t iFar;
     int32_t iKept = 0;
+    int32_t eWide;
     int32_t iMemory;
 };
 
@@ -116,6 +118,7 @@ void setEdges(PlainMix& mix)
     mix.iRanged = -10;
     mix.iFar = std::numeric_limits<int32_t>::max();
     mix.iKept = -1;
+    mix.eWide = 9; // written as is, refused when read
 }
 
 const Enum_SerializationType kOrders[] = {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN,
@@ -184,6 +187,7 @@ TEST(PlainAttributes, ReadingRunsGivesTheObjectOfTheRows)
     EXPECT_EQ(read.uiNarrow, 0x5678u);
     EXPECT_EQ(read.iNarrow, 127);
     EXPECT_EQ(read.eChecked, 1);
+    EXPECT_EQ(read.eWide, 2);
     EXPECT_EQ(read.cLetter, static_cast<char>(-5));
     EXPECT_EQ(read.iBig, std::numeric_limits<int64_t>::min() + 1);
     EXPECT_EQ(read.ulDate, 0xFFFFFFFFul);

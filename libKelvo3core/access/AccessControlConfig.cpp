@@ -4,3 +4,5 @@ void AccessControlConfig::declareTable(SerializableClassTable<AccessControlConfi
 {
     table.name("AccessControlConfig").attribute(0, "eMode", &AccessControlConfig::eMode, 0);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AccessControlConfig)

@@ -19,3 +19,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, eMode, EMode)
 };
+
+SERIALIZABLE_TABLE_EXTERN(AccessControlConfig)

@@ -7,3 +7,5 @@ void AccessManagerParam::declareTable(SerializableClassTable<AccessManagerParam>
         .attribute(1, "ucAccessMode", &AccessManagerParam::ucAccessMode, 0)
         .attribute(2, "ucAccessLevel", &AccessManagerParam::ucAccessLevel, 0);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AccessManagerParam)

@@ -17,3 +17,5 @@ public:
     uint8_t ucAccessMode;
     uint8_t ucAccessLevel;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AccessManagerParam)

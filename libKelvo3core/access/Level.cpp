@@ -41,3 +41,5 @@ void Level::setAllFunctionRights(bool granted)
     for (bool& right : bFunctionRights)
         right = granted;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Level)

@@ -38,3 +38,5 @@ private:
 
     bool bFunctionRights[kFunctionCount];
 };
+
+SERIALIZABLE_TABLE_EXTERN(Level)

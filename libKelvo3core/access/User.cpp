@@ -22,3 +22,5 @@ bool User::withdrawRightsWhenExpired()
         itsCurrentLevel.setAllFunctionRights(false);
     return expired;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(User)

@@ -40,3 +40,5 @@ private:
     int32_t iCurrentTime;
     ::Level itsCurrentLevel;
 };
+
+SERIALIZABLE_TABLE_EXTERN(User)

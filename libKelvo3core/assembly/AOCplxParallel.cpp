@@ -211,3 +211,5 @@ std::vector<AssemblyOperation*> AOCplxParallel::commandTargets() const
     }
     return std::vector<AssemblyOperation*>();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AOCplxParallel)

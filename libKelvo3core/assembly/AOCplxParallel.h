@@ -39,3 +39,5 @@ public:
 protected:
     std::vector<AssemblyOperation*> commandTargets() const override;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AOCplxParallel)

@@ -279,3 +279,5 @@ std::vector<AssemblyOperation*> AOCplxSequential::commandTargets() const
         return std::vector<AssemblyOperation*>(1, itsCurrentOperation);
     return std::vector<AssemblyOperation*>();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AOCplxSequential)

@@ -54,3 +54,5 @@ private:
 
     AssemblyOperation* itsCurrentOperation = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AOCplxSequential)

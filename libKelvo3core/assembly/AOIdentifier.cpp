@@ -51,3 +51,5 @@ OMString AOIdentifier::toString() const
 {
     return OMString("[Id:") + sIdent + OMString::format(" ; Src:%i]", eSource);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AOIdentifier)

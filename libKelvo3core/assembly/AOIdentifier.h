@@ -40,3 +40,5 @@ public:
     MODEL_ATTRIBUTE(OMString, sIdentMask, SIdentMask)
     MODEL_ATTRIBUTE(OMString, sName, SName)
 };
+
+SERIALIZABLE_TABLE_EXTERN(AOIdentifier)

@@ -72,3 +72,5 @@ OMString AOSenseInput::toString() const
 {
     return OMString::format("[I:%i; TU-Sp:%i]", eInputEvent, static_cast<int32_t>(uiSpindleOrTUId));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AOSenseInput)

@@ -46,3 +46,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, eInputEvent, EInputEvent)
     MODEL_ATTRIBUTE(uint32_t, uiSpindleOrTUId, UiSpindleOrTUId)
 };
+
+SERIALIZABLE_TABLE_EXTERN(AOSenseInput)

@@ -482,3 +482,7 @@ void AOTightening::serializeAttributes(SerializerForAttributes& s) const
     const_cast<AOTightening*>(this)->syncSocketsCollectionTightUnit();
     SerializableTable<AOTightening, AssemblyOpSimple>::serializeAttributes(s);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AOTightening::BoltStatus)
+
+SERIALIZABLE_TABLE_INSTANCE(AOTightening)

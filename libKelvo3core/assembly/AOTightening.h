@@ -141,3 +141,7 @@ private:
     SerializableOwnedList<UniqueIdentifier> itsResultsUniqueIdentifier;
     SocketConfirm itsSocketConfirm;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AOTightening::BoltStatus)
+
+SERIALIZABLE_TABLE_EXTERN(AOTightening)

@@ -46,3 +46,5 @@ public:
     void rebuildBatchHistory(int32_t) override {}
     int32_t computeOverAllStatus() override { return getIOverAllStatus(); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(AOUserMessage)

@@ -494,3 +494,5 @@ Serializable* AssemblyOpCplx::unserializeGetCompositionPointer(const OMString& s
     addChild(child);
     return child;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AssemblyOpCplx)

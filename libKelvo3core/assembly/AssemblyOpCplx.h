@@ -118,3 +118,5 @@ protected:
 private:
     bool m_orderMatters;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AssemblyOpCplx)

@@ -31,3 +31,5 @@ bool AssemblyOpSimple::isEqualSimple(const AssemblyOpSimple* other) const
 {
     return other != nullptr && attributesEqual(*other) && AssemblyOperation::isEqual(other);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AssemblyOpSimple)

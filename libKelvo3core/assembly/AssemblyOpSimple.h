@@ -48,3 +48,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iControllerId, IControllerId)
     MODEL_ATTRIBUTE(int32_t, iTightUnitId, ITightUnitId)
 };
+
+SERIALIZABLE_TABLE_EXTERN(AssemblyOpSimple)

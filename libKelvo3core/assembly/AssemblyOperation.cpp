@@ -427,3 +427,5 @@ bool AssemblyOperation::unserializeSetLink(const OMString& linkName, unsigned, S
     itsLastOperation = dynamic_cast<AssemblyOperation*>(target);
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AssemblyOperation)

@@ -251,3 +251,5 @@ private:
     AssemblyOpCplx* itsParent;
     AssemblyOperation* itsPreviousSibling;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AssemblyOperation)

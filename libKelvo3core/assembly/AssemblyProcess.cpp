@@ -243,3 +243,5 @@ void AssemblyProcess::unserializeIsDone()
     }
     spreadTightCodes();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AssemblyProcess)

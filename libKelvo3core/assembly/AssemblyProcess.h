@@ -102,3 +102,5 @@ private:
     TightCode itsTightCode[kTightCodeCount];
     UniqueIdentifier itsUniqueIdentifier;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AssemblyProcess)

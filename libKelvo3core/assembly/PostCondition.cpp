@@ -8,3 +8,5 @@ PostCondition::~PostCondition()
     itsParent = nullptr;
     itsPreviousSibling = nullptr;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(PostCondition)

@@ -68,3 +68,5 @@ private:
     PostConditionCplx* itsParent = nullptr;
     PostCondition* itsPreviousSibling = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(PostCondition)

@@ -149,3 +149,5 @@ Serializable* PostConditionCplx::unserializeGetCompositionPointer(const OMString
     addItsPostCondition(child);
     return child;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(PostConditionCplx)

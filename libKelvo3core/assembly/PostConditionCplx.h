@@ -39,3 +39,5 @@ public:
 private:
     OMList<PostCondition*> itsPostCondition;
 };
+
+SERIALIZABLE_TABLE_EXTERN(PostConditionCplx)

@@ -39,3 +39,5 @@ public:
         return group != nullptr && compareChildren(group);
     }
 };
+
+SERIALIZABLE_TABLE_EXTERN(PostConditionCplxSequential)

@@ -20,3 +20,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bLockTool, BLockTool)
 };
+
+SERIALIZABLE_TABLE_EXTERN(PostConditionLockTool)

@@ -20,3 +20,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bRepeat, BRepeat)
 };
+
+SERIALIZABLE_TABLE_EXTERN(PostConditionRepeat)

@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiTightUnitId, UiTightUnitId)
     MODEL_ATTRIBUTE(int32_t, eOutputEvent, EOutputEvent)
 };
+
+SERIALIZABLE_TABLE_EXTERN(PostConditionResetOutput)

@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiSpindleId, UiSpindleId)
     MODEL_ATTRIBUTE(uint32_t, uiTightUnitId, UiTightUnitId)
 };
+
+SERIALIZABLE_TABLE_EXTERN(PostConditionSetOutput)

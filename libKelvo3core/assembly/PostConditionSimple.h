@@ -24,3 +24,5 @@ public:
         return other == this || (other != nullptr && other->getClassName() == getClassName() &&                \
                                  tableEquals(*other));                                                         \
     }
+
+SERIALIZABLE_TABLE_EXTERN(PostConditionSimple)

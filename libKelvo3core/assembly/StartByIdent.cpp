@@ -198,3 +198,5 @@ void StartByIdent::resetToDefault()
     itsCollectedTightCode.deleteAll();
     iStartState = 0;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartByIdent)

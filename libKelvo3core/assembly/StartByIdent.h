@@ -63,3 +63,5 @@ private:
     SerializableOwnedList<ResultMask> itsResultMaskList;
     SerializableOwnedList<TightCode> itsCollectedTightCode;
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartByIdent)

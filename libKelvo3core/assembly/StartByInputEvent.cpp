@@ -118,3 +118,7 @@ void StartByInputEvent::removeItsTriggerOutput(TriggerOutput* output)
         return;
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartByInputEvent::TriggerOutput)
+
+SERIALIZABLE_TABLE_INSTANCE(StartByInputEvent)

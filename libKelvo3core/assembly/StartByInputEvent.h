@@ -58,3 +58,7 @@ public:
 private:
     SerializableOwnedList<TriggerOutput> itsTriggerOutput;
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartByInputEvent::TriggerOutput)
+
+SERIALIZABLE_TABLE_EXTERN(StartByInputEvent)

@@ -26,3 +26,5 @@ bool StartByNumber::isEqual(const StartCondition* other) const
     const auto* o = dynamic_cast<const StartByNumber*>(other);
     return o != nullptr && eSource == o->eSource && sharedPartEqual(*o);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartByNumber)

@@ -36,3 +36,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, eSource, ESource)
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartByNumber)

@@ -55,3 +55,5 @@ bool StartCondition::sharedPartEqual(const StartCondition& other) const
     return iTightUnit == other.iTightUnit && sComment == other.sComment && sDescription == other.sDescription &&
            uiApId == other.uiApId;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartCondition)

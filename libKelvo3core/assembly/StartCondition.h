@@ -104,3 +104,5 @@ private:
     StartConditionCplx* itsParent = nullptr;
     StartCondition* itsPreviousSibling = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartCondition)

@@ -234,3 +234,5 @@ Serializable* StartConditionCplx::unserializeGetCompositionPointer(const OMStrin
     addItsStartCondition(child);
     return child;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartConditionCplx)

@@ -55,3 +55,5 @@ protected:
     bool bOrdered = false;
     OMList<StartCondition*> itsStartCondition;
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartConditionCplx)

@@ -75,3 +75,5 @@ void StartConditionCplxANDForced::childFullFilled(StartCondition* child)
     next->forceStart();
     itsCurrentChild = next;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartConditionCplxANDForced)

@@ -42,3 +42,5 @@ private:
 
     StartCondition* itsCurrentChild = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartConditionCplxANDForced)

@@ -21,3 +21,5 @@ bool StartConditionCplxANDFree::allChildrenFullFilled() const
     }
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartConditionCplxANDFree)

@@ -50,3 +50,5 @@ public:
 protected:
     bool fulfilledBy(StartCondition*) const override { return allChildrenFullFilled(); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartConditionCplxANDFree)

@@ -15,3 +15,5 @@ bool StartConditionCplxOR::forceStart()
     m_mutex.unlock();
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StartConditionCplxOR)

@@ -48,3 +48,5 @@ public:
 protected:
     bool fulfilledBy(StartCondition* child) const override { return child->isFullFilled(); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartConditionCplxOR)

@@ -14,3 +14,5 @@ public:
     int32_t getNbChildren() const override { return 0; }
     StartCondition* cloneSimplified(StartConditionCplx*) const override { return clone(); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(StartConditionSimple)

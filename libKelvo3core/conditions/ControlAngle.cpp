@@ -99,3 +99,5 @@ bool ControlAngle::searchesKind(int32_t kind, bool reading) const
 {
     return kind == 5 || kind == 13 || StopCondition::searchesKind(kind, reading);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlAngle)

@@ -30,3 +30,5 @@ public:
     MODEL_ATTRIBUTE(double, rTargetAngle, RTargetAngle)
     MODEL_ATTRIBUTE(double, rTorsionValue, RTorsionValue)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlAngle)

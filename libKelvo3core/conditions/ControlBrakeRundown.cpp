@@ -58,3 +58,5 @@ bool ControlBrakeRundown::searchesKind(int32_t kind, bool reading) const
 {
     return kind == 5 || kind == 13 || StopCondition::searchesKind(kind, reading);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlBrakeRundown)

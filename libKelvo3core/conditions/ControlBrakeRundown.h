@@ -29,3 +29,5 @@ protected:
 public:
     MODEL_ATTRIBUTE(double, rTargetAngle, RTargetAngle)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlBrakeRundown)

@@ -49,3 +49,5 @@ bool ControlBraking::searchesKind(int32_t kind, bool reading) const
 {
     return kind == 5 || kind == 13 || StopCondition::searchesKind(kind, reading);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlBraking)

@@ -26,3 +26,5 @@ protected:
     bool searchesKind(int32_t kind, bool reading) const override;
     void logUnknownParameter(int32_t, bool) const override {}
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlBraking)

@@ -90,3 +90,5 @@ ConditionParameter ControlGenericTorqueRate::parameterLookup(int32_t id, bool re
         return rate;
     return StopCondition::parameterLookup(id, reading);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlGenericTorqueRate)

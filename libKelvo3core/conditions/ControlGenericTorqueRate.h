@@ -37,3 +37,5 @@ protected:
 private:
     MonitoringTorqueRate itsMonitoringTorqueRate;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlGenericTorqueRate)

@@ -273,3 +273,5 @@ void ControlPrevailing::logUnknownParameter(int32_t id, bool writing) const
         log(Loggable::ERROR, "ControlPrevailing", __LINE__, true, "findAndSet",
             OMString::format("unable to find %i", id));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlPrevailing)

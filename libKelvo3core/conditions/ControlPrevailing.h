@@ -56,3 +56,5 @@ public:
     MODEL_ATTRIBUTE(double, rAngleDelay, RAngleDelay)
     MODEL_ATTRIBUTE(uint32_t, uiAngularSample, UiAngularSample)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlPrevailing)

@@ -31,3 +31,5 @@ void ControlResidualTorqueAngle::check(const ToolParameters& tool, const CyclePa
         m.setRCtxAngleThreshold(angleThreshold);
     });
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlResidualTorqueAngle)

@@ -20,3 +20,5 @@ public:
     void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
                CheckReport& report, bool reportOk) override;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlResidualTorqueAngle)

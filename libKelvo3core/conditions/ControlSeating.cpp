@@ -69,3 +69,5 @@ ConditionParameter ControlSeating::familyParameterById(int32_t id) const
         return ControlTorqueRate::familyParameterById(id);
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlSeating)

@@ -32,3 +32,5 @@ public:
     // An Enum_TORQUE_RATE_OFFSET value.
     MODEL_ATTRIBUTE(int32_t, tOffsetMode, TOffsetMode)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlSeating)

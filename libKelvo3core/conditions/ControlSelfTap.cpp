@@ -151,3 +151,5 @@ void ControlSelfTap::logUnknownParameter(int32_t id, bool writing) const
     if (writing && Loggable::isLevelEnabled(Loggable::ERROR))
         log(Loggable::ERROR, "ControlSelfTap", __LINE__, true, "findAndSet", OMString::format("unable to find %i", id));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlSelfTap)

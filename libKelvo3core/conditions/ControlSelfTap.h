@@ -47,3 +47,5 @@ public:
     MODEL_ATTRIBUTE(double, rStartAngle, RStartAngle)
     MODEL_ATTRIBUTE(double, rTargetTorque, RTargetTorque)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlSelfTap)

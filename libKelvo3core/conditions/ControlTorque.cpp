@@ -155,3 +155,5 @@ void ControlTorque::logUnknownParameter(int32_t id, bool writing) const
                                                  : OMString::format("unable to find the parameter \"%i\"", id);
     log(Loggable::ERROR, "ControlTorque", __LINE__, true, "findAndSet", text);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlTorque)

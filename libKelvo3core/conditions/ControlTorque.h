@@ -33,3 +33,5 @@ public:
     MODEL_ATTRIBUTE(double, rHoldTorqueValue, RHoldTorqueValue)
     MODEL_ATTRIBUTE(double, rTargetTorque, RTargetTorque)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlTorque)

@@ -117,3 +117,5 @@ void ControlTorqueANDAngle::logUnknownParameter(int32_t id, bool writing) const
     if (writing && Loggable::isLevelEnabled(Loggable::ERROR))
         log(Loggable::ERROR, "ControlTorqueANDAngle", __LINE__, true, "findAndSet", OMString::format("unable to find %i", id));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlTorqueANDAngle)

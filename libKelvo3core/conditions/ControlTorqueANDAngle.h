@@ -34,3 +34,5 @@ public:
     MODEL_ATTRIBUTE(double, rTargetTorque, RTargetTorque)
     MODEL_ATTRIBUTE(double, rTorsionValue, RTorsionValue)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlTorqueANDAngle)

@@ -97,3 +97,5 @@ void ControlTorqueORAngle::logUnknownParameter(int32_t id, bool writing) const
     if (writing && Loggable::isLevelEnabled(Loggable::ERROR))
         log(Loggable::ERROR, "ControlTorqueORAngle", __LINE__, true, "findAndSet", OMString::format("unable to find %i", id));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlTorqueORAngle)

@@ -57,3 +57,5 @@ ConditionParameter ControlTorqueRate::familyParameterById(int32_t id) const
         return ConditionParameter::real(const_cast<ControlTorqueRate&>(*this).rTargetTorqueRate);
     return ConditionParameter::none();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlTorqueRate)

@@ -29,3 +29,5 @@ protected:
 public:
     MODEL_ATTRIBUTE(double, rTargetTorqueRate, RTargetTorqueRate)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlTorqueRate)

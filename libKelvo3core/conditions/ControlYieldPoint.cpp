@@ -101,3 +101,5 @@ ConditionParameter ControlYieldPoint::familyParameterById(int32_t id) const
         return ConditionParameter::real(self.rTorsionValueRef());
     return ConditionParameter::none();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlYieldPoint)

@@ -31,3 +31,5 @@ protected:
 public:
     MODEL_ATTRIBUTE(uint32_t, uiYieldRatio, UiYieldRatio)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlYieldPoint)

@@ -75,3 +75,5 @@ ConditionParameter ControlZeroTorqueAngle::parameterLookup(int32_t id, bool read
         return rate;
     return ControlAngle::parameterLookup(id, reading);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ControlZeroTorqueAngle)

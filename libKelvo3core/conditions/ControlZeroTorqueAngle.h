@@ -37,3 +37,5 @@ public:
 private:
     MonitoringTorqueRate itsMonitoringTorqueRate;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ControlZeroTorqueAngle)

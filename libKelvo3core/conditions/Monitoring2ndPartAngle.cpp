@@ -71,3 +71,5 @@ void Monitoring2ndPartAngle::check(const ToolParameters& tool, const CycleParame
     window("MaxAngle1: ", 503, rMaxAngle1, "MinAngle1: ", 505, rMinAngle1);
     window("MaxAngle2: ", 504, rMaxAngle2, "MinAngle2: ", 507, rMinAngle2);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Monitoring2ndPartAngle)

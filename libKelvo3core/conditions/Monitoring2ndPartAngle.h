@@ -31,3 +31,5 @@ public:
     MODEL_ATTRIBUTE(double, rMinAngle1, RMinAngle1)
     MODEL_ATTRIBUTE(double, rMinAngle2, RMinAngle2)
 };
+
+SERIALIZABLE_TABLE_EXTERN(Monitoring2ndPartAngle)

@@ -75,3 +75,5 @@ void Monitoring2ndSensor::check(const ToolParameters& tool, const CycleParameter
     c.run({"AngleConsistencyTolerance: ", 509, rAngleConsistencyTolerance, 1, 3.0, 999.0},
           {CheckTest::above(999.0, 0x200, 3.0, 999.0), CheckTest::below(3.0, 0x200, 3.0, 999.0)});
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Monitoring2ndSensor)

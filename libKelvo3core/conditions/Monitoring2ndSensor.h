@@ -34,3 +34,5 @@ public:
     MODEL_ATTRIBUTE(double, rTorqueConsistencyTolerance, RTorqueConsistencyTolerance)
     MODEL_ATTRIBUTE(double, rAngleConsistencyTolerance, RAngleConsistencyTolerance)
 };
+
+SERIALIZABLE_TABLE_EXTERN(Monitoring2ndSensor)

@@ -237,3 +237,5 @@ void MonitoringAngle::check(const ToolParameters& tool, const CycleParameterPerS
     }
     c.run({"MaxAngle: ", 513, rMaxAngle, 1, mandMin, mandMax}, tests);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringAngle)

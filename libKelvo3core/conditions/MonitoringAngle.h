@@ -37,3 +37,5 @@ public:
     MODEL_ATTRIBUTE(double, rAngleThreshold, RAngleThreshold)
     MODEL_ATTRIBUTE(int32_t, tEnumAngleMonitoring, TEnumAngleMonitoring)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringAngle)

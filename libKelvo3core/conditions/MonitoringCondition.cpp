@@ -79,3 +79,5 @@ ConditionParameter MonitoringCondition::parameterById(int32_t) const
 {
     return ConditionParameter::none();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringCondition)

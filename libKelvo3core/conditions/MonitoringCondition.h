@@ -80,3 +80,5 @@ protected:
 private:
     StopCondition* itsStopCondition = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringCondition)

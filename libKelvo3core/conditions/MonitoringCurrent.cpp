@@ -75,3 +75,5 @@ void MonitoringCurrent::check(const ToolParameters& tool, const CycleParameterPe
               {CheckTest::above(t, 0x100, 0.0, t), CheckTest::below(0.0, 0x100, 0.0, t)});
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringCurrent)

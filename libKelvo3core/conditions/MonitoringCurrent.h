@@ -33,3 +33,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tEnumCurrentMode, TEnumCurrentMode)
     MODEL_ATTRIBUTE(int32_t, tEnumCurrentMonitoring, TEnumCurrentMonitoring)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringCurrent)

@@ -38,3 +38,5 @@ void MonitoringPulses::setDefault(const ToolParameters&, bool)
 void MonitoringPulses::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
 {
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringPulses)

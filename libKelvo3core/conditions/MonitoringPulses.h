@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, MaxNbPulses, MaxNbPulses)
     MODEL_ATTRIBUTE(uint32_t, MinNbPulses, MinNbPulses)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringPulses)

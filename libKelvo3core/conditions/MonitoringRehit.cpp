@@ -60,3 +60,5 @@ void MonitoringRehit::check(const ToolParameters& tool, const CycleParameterPerS
           {CheckTest::above(q, 0x100, rRehitThreshold, q),
            CheckTest::below(rRehitThreshold, 0x100, rRehitThreshold, q).withInfo(7)});
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringRehit)

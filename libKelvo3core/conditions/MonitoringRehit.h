@@ -30,3 +30,5 @@ public:
     MODEL_ATTRIBUTE(double, rRehitThreshold, RRehitThreshold)
     MODEL_ATTRIBUTE(double, rRehitTorque, RRehitTorque)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringRehit)

@@ -61,3 +61,5 @@ void MonitoringRundownAngle::check(const ToolParameters& tool, const CycleParame
           {CheckTest::above(limit, 0x200, rRundownMinAngle, limit),
            CheckTest::below(rRundownMinAngle, 0x200, rRundownMinAngle, limit)});
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringRundownAngle)

@@ -31,3 +31,5 @@ public:
     MODEL_ATTRIBUTE(double, rRundownMaxAngle, RRundownMaxAngle)
     MODEL_ATTRIBUTE(double, rRundownMinAngle, RRundownMinAngle)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringRundownAngle)

@@ -91,3 +91,5 @@ void MonitoringSlipOff::check(const ToolParameters& tool, const CycleParameterPe
               {CheckTest::below(0.0, 0x100, 0.0, threshold, " must be >= ")});
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringSlipOff)

@@ -32,3 +32,5 @@ public:
     MODEL_ATTRIBUTE(double, rTorqueLowLimit, RTorqueLowLimit)
     MODEL_ATTRIBUTE(bool, bIsAtPeak, BIsAtPeak)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringSlipOff)

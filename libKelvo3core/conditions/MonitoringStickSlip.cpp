@@ -54,3 +54,5 @@ void MonitoringStickSlip::check(const ToolParameters& tool, const CycleParameter
           {CheckTest::above(t, 0x100, 0.0, t), CheckTest::above(half, 0x1, 0.0, half),
            CheckTest::below(0.0, 0x100, 0.0, t)});
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringStickSlip)

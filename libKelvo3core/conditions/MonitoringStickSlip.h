@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iNbSlips, INbSlips)
     MODEL_ATTRIBUTE(double, rStickSlipMonitoringThreshold, RStickSlipMonitoringThreshold)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringStickSlip)

@@ -46,3 +46,5 @@ void MonitoringTime::check(const ToolParameters& tool, const CycleParameterPerSp
           {CheckTest::above(maximumLimit, 0x1000, rMinTime, maximumLimit),
            CheckTest::below(rMinTime, 0x1000, rMinTime, maximumLimit)});
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringTime)

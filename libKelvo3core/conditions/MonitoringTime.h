@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(double, rMaxTime, RMaxTime)
     MODEL_ATTRIBUTE(double, rMinTime, RMinTime)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringTime)

@@ -176,3 +176,5 @@ void MonitoringTorque::check(const ToolParameters& tool, const CycleParameterPer
     run("MaxTorque: ", 542, rMaxTorque, high);
     run("MinTorque: ", 543, rMinTorque, low);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringTorque)

@@ -32,3 +32,5 @@ public:
     MODEL_ATTRIBUTE(double, rMinTorque, RMinTorque)
     MODEL_ATTRIBUTE(int32_t, tEnumTorqueMonitoring, TEnumTorqueMonitoring)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringTorque)

@@ -105,3 +105,5 @@ void MonitoringTorqueRate::check(const ToolParameters& tool, const CycleParamete
     c.run({"TorqueRateThreshold: ", 562, rTorqueRateThreshold, 3, a, t},
           {CheckTest::above(t, 0x100, a, t), CheckTest::below(a, 0x100, a, t), CheckTest::above(w, 0x1, a, w)});
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringTorqueRate)

@@ -38,3 +38,5 @@ public:
     MODEL_ATTRIBUTE(bool, bBackwardTorqueRate, BBackwardTorqueRate)
     MODEL_ATTRIBUTE(uint32_t, uiTorqueRateBackAngle, UiTorqueRateBackAngle)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringTorqueRate)

@@ -35,3 +35,5 @@ void MonitoringTorqueRatio::check(const ToolParameters&, const CycleParameterPer
                                   bool)
 {
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringTorqueRatio)

@@ -27,3 +27,5 @@ public:
 
     MODEL_ATTRIBUTE(double, rTorqueRatioLimit, RTorqueRatioLimit)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringTorqueRatio)

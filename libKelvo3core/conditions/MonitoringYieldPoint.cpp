@@ -82,3 +82,5 @@ void MonitoringYieldPoint::check(const ToolParameters& tool, const CycleParamete
           {CheckTest::above(limit, 0x100, 0.0, limit), CheckTest::above(w, 0x1, 0.0, w),
            CheckTest::below(0.0, 0x100, 0.0, limit)});
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MonitoringYieldPoint)

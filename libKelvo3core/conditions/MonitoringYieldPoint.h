@@ -34,3 +34,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tEnumYieldPointMonitoring, TEnumYieldPointMonitoring)
     MODEL_ATTRIBUTE(int32_t, tEnumYieldRatio, TEnumYieldRatio)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MonitoringYieldPoint)

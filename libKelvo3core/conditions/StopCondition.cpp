@@ -347,3 +347,5 @@ ConditionParameter StopCondition::monitoringParameter(int32_t id, bool reading) 
     }
     return ConditionParameter::none();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(StopCondition)

@@ -156,3 +156,5 @@ private:
     MonitoringTorque itsMonitoringTorque;
     Strategy* itsStrategy = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(StopCondition)

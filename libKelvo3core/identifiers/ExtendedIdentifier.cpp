@@ -97,3 +97,5 @@ bool ExtendedIdentifier::matches(int32_t source, uint32_t toolId, const OMString
         return uiLength != 0 && uiLength == length;
     return itsMask.filter(text) == itsMask.getSStringToMatch() && (uiLength == 0 || uiLength == length);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ExtendedIdentifier)

@@ -46,3 +46,5 @@ public:
 private:
     Mask itsMask;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ExtendedIdentifier)

@@ -63,3 +63,5 @@ OMString Mask::filter(const OMString& text) const
     }
     return OMString(kept.c_str());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Mask)

@@ -32,3 +32,5 @@ public:
     MODEL_ATTRIBUTE(OMString, sMask, SMask)
     MODEL_ATTRIBUTE(OMString, sStringToMatch, SStringToMatch)
 };
+
+SERIALIZABLE_TABLE_EXTERN(Mask)

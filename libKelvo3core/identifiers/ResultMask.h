@@ -19,3 +19,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiId, UiId)
     MODEL_ATTRIBUTE(int32_t, iPositionInResult, IPositionInResult)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ResultMask)

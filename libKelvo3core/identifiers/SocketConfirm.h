@@ -20,3 +20,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, eSocketConfirmType, ESocketConfirmType)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SocketConfirm)

@@ -14,3 +14,5 @@ void SocketUsed::convertMulti2MonoSockets()
     if (!sockets.empty())
         uiSocketPosition = sockets.front();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SocketUsed)

@@ -34,3 +34,5 @@ public:
 private:
     SocketsCollection itsSocketsCollection;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SocketUsed)

@@ -22,3 +22,5 @@ OMString SocketsByAddr::toText() const
     }
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SocketsByAddr)

@@ -29,3 +29,5 @@ public:
 
     MODEL_ATTRIBUTE(std::vector<uint8_t>, vSockets, VSockets)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SocketsByAddr)

@@ -38,3 +38,5 @@ bool SocketsCollection::isEqual(const SocketsCollection& other, bool compareKey)
     }
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SocketsCollection)

@@ -37,3 +37,5 @@ public:
 private:
     OMMap<uint8_t, SocketsByAddr*> itsSocketsByAddr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SocketsCollection)

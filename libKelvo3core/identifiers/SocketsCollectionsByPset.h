@@ -37,3 +37,5 @@ private:
 
     SerializableOwnedList<SocketsCollection> itsSocketsCollection;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SocketsCollectionsByPset)

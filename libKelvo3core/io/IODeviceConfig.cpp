@@ -498,3 +498,5 @@ OMList<uint32_t> IODeviceConfig::getPositionsWithoutInputElement(uint32_t mask, 
     }
     return positions;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(IODeviceConfig)

@@ -138,3 +138,5 @@ private:
     OMMultiMap<int32_t, LogicalOutput*> itsLogicalOutput;
     OMMultiMap<int32_t, VarOutput*> itsVarOutput;
 };
+
+SERIALIZABLE_TABLE_EXTERN(IODeviceConfig)

@@ -80,3 +80,5 @@ public:
 private:
     int32_t aConfigurableIOsTypeArray[kConfigurableIOs] = {0, 0, 0, 0};
 };
+
+SERIALIZABLE_TABLE_EXTERN(IODeviceConfigConfigurableIOs)

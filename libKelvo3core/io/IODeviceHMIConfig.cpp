@@ -90,3 +90,5 @@ bool IODeviceHMIConfig::unserializeFillMap(const OMString& sCompName, Serializab
     addItsIOPhysicalElement(element->getUiPosition(), element);
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(IODeviceHMIConfig)

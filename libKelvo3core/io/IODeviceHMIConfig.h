@@ -41,3 +41,5 @@ public:
 private:
     OMMap<uint32_t, IOPhysicalElement*> itsIOPhysicalElement;
 };
+
+SERIALIZABLE_TABLE_EXTERN(IODeviceHMIConfig)

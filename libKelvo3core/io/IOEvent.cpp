@@ -20,3 +20,5 @@ void IOEvent::unserializeAttributes(UnserializerForAttributes& u)
     u.unserializeAttribute(4, "iVWGroup", &iVWGroup);
     u.unserializeAttribute(5, "tBehaviour", &tBehaviour);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(IOEvent)

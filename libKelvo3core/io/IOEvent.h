@@ -33,3 +33,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tIEvent, TIEvent)
     MODEL_ATTRIBUTE(int32_t, tOEvent, TOEvent)
 };
+
+SERIALIZABLE_TABLE_EXTERN(IOEvent)

@@ -58,3 +58,5 @@ bool IOPhysicalElement::acceptsOutput(bool variableOutput) const
         return variableOutput;
     return false;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(IOPhysicalElement)

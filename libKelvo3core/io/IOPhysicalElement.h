@@ -37,3 +37,5 @@ private:
     int32_t tElementBehavior;
     int32_t tElementType;
 };
+
+SERIALIZABLE_TABLE_EXTERN(IOPhysicalElement)

@@ -85,3 +85,5 @@ void LogicalBit::assignBit(const LogicalBit& other)
     for (const IOEvent* event : other.itsIOEvent)
         *newItsIOEvent() = *event;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(LogicalBit)

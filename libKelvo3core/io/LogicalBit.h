@@ -47,3 +47,5 @@ private:
     friend class IODeviceConfig; // its table keys the bits by iBitInPhysicalDevice
     SerializableOwnedList<IOEvent> itsIOEvent;
 };
+
+SERIALIZABLE_TABLE_EXTERN(LogicalBit)

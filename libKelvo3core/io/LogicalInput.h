@@ -30,3 +30,5 @@ public:
         return false;
     }
 };
+
+SERIALIZABLE_TABLE_EXTERN(LogicalInput)

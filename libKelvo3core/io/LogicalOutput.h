@@ -67,3 +67,5 @@ private:
         rBehaviourTime = 5.0;
     }
 };
+
+SERIALIZABLE_TABLE_EXTERN(LogicalOutput)

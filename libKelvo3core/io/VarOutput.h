@@ -52,3 +52,5 @@ private:
     int32_t tBehaviour;
     int32_t tDataId;
 };
+
+SERIALIZABLE_TABLE_EXTERN(VarOutput)

@@ -6,3 +6,5 @@ void CurveBinaryEventData::declareTable(SerializableClassTable<CurveBinaryEventD
         .attribute(1, "iUnitID", &CurveBinaryEventData::iUnitID, 0)
         .attribute(2, "aBinarySerializedCurve", &CurveBinaryEventData::aBinarySerializedCurve, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(CurveBinaryEventData)

@@ -26,3 +26,5 @@ private:
     int32_t iUnitID = 0;
     RhpBinary aBinarySerializedCurve;
 };
+
+SERIALIZABLE_TABLE_EXTERN(CurveBinaryEventData)

@@ -42,3 +42,5 @@ void DriveParamReadingReplyData::logDecoded() const
                           static_cast<int>(uiTighteningCounterPer10), bIsDriveReachable ? 1 : 0,
                           static_cast<int>(uiPingResponseTimeMilliSec)));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(DriveParamReadingReplyData)

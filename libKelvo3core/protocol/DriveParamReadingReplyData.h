@@ -38,3 +38,5 @@ public:
     MODEL_ATTRIBUTE(bool, bIsDriveReachable, BIsDriveReachable)
     MODEL_ATTRIBUTE(uint32_t, uiPingResponseTimeMilliSec, UiPingResponseTimeMilliSec)
 };
+
+SERIALIZABLE_TABLE_EXTERN(DriveParamReadingReplyData)

@@ -17,3 +17,5 @@ void DumpCommandRequestData::resetToDefault()
     iProtocolVersion = -1;
     sData = RhpString();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(DumpCommandRequestData)

@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sPort, SPort)
     MODEL_ATTRIBUTE(RhpString, sUSB, SUSB)
 };
+
+SERIALIZABLE_TABLE_EXTERN(DumpCommandRequestData)

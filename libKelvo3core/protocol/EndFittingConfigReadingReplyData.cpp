@@ -5,3 +5,5 @@ void EndFittingConfigReadingReplyData::declareTable(SerializableClassTable<EndFi
     table.name("EndFittingConfigReadingReplyData")
         .attribute(1, "aBinarySerializedEndFitting", &EndFittingConfigReadingReplyData::aBinarySerializedEndFitting, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(EndFittingConfigReadingReplyData)

@@ -28,3 +28,5 @@ public:
 private:
     RhpBinary aBinarySerializedEndFitting;
 };
+
+SERIALIZABLE_TABLE_EXTERN(EndFittingConfigReadingReplyData)

@@ -7,3 +7,5 @@ void EndFittingConfigWritingRequestData::declareTable(SerializableClassTable<End
         .attribute(2, "sEndFittingGuid", &EndFittingConfigWritingRequestData::sEndFittingGuid, "")
         .attribute(3, "aBinarySerializedConfig", &EndFittingConfigWritingRequestData::aBinarySerializedConfig, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(EndFittingConfigWritingRequestData)

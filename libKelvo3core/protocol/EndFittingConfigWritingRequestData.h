@@ -24,3 +24,5 @@ public:
 private:
     RhpBinary aBinarySerializedConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(EndFittingConfigWritingRequestData)

@@ -9,3 +9,5 @@ void GeoLocKravionLastPositionReadingReplyData::declareTable(SerializableClassTa
         .attribute(4, "iError", &GeoLocKravionLastPositionReadingReplyData::iError, -1)
         .attribute(5, "aBinarySerializedPoint", &GeoLocKravionLastPositionReadingReplyData::aBinarySerializedPoint, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(GeoLocKravionLastPositionReadingReplyData)

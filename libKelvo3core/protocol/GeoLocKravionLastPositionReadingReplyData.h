@@ -35,3 +35,5 @@ public:
 private:
     RhpBinary aBinarySerializedPoint;
 };
+
+SERIALIZABLE_TABLE_EXTERN(GeoLocKravionLastPositionReadingReplyData)

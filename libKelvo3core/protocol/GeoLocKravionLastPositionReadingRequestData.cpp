@@ -16,3 +16,5 @@ void GeoLocKravionLastPositionReadingRequestData::declareTable(
         .attribute(2, "iToolId", &GeoLocKravionLastPositionReadingRequestData::iToolId, -1)
         .attribute(3, "iTUnitId", &GeoLocKravionLastPositionReadingRequestData::iTUnitId, -1);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(GeoLocKravionLastPositionReadingRequestData)

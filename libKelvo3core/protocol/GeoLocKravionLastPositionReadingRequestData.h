@@ -21,3 +21,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iToolId, IToolId)
     MODEL_ATTRIBUTE(int32_t, iTUnitId, ITUnitId)
 };
+
+SERIALIZABLE_TABLE_EXTERN(GeoLocKravionLastPositionReadingRequestData)

@@ -10,3 +10,5 @@ void GetDumpInfoReadingReplyData::declareTable(SerializableClassTable<GetDumpInf
         .attribute(5, "sSavePath", &GetDumpInfoReadingReplyData::sSavePath, RhpString())
         .attribute(6, "iNetworkType", &GetDumpInfoReadingReplyData::iNetworkType, -1);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(GetDumpInfoReadingReplyData)

@@ -27,3 +27,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sSavePath, SSavePath)
     MODEL_ATTRIBUTE(int32_t, iNetworkType, INetworkType)
 };
+
+SERIALIZABLE_TABLE_EXTERN(GetDumpInfoReadingReplyData)

@@ -8,3 +8,5 @@ void KravionSystemLearningModeRequestData::declareTable(SerializableClassTable<K
         .attribute(3, "iTUID", &KravionSystemLearningModeRequestData::iTUID, -1)
         .attribute(4, "eCommand", &KravionSystemLearningModeRequestData::eCommand, -1);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(KravionSystemLearningModeRequestData)

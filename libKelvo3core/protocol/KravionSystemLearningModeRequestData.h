@@ -21,3 +21,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iTUID, ITUID)
     MODEL_ATTRIBUTE(int32_t, eCommand, ECommand)
 };
+
+SERIALIZABLE_TABLE_EXTERN(KravionSystemLearningModeRequestData)

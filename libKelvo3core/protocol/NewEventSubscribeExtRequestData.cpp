@@ -6,3 +6,5 @@ void NewEventSubscribeExtRequestData::declareTable(SerializableClassTable<NewEve
         .attribute(1, "tSubscribeEventType", &NewEventSubscribeExtRequestData::tSubscribeEventType, -1)
         .attribute(2, "iTUId", &NewEventSubscribeExtRequestData::iTUId, -1);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(NewEventSubscribeExtRequestData)

@@ -6,3 +6,5 @@ void NewEventUnsubscribeExtRequestData::declareTable(SerializableClassTable<NewE
         .attribute(1, "tSubscribeEventType", &NewEventUnsubscribeExtRequestData::tSubscribeEventType, -1)
         .attribute(2, "iTUId", &NewEventUnsubscribeExtRequestData::iTUId, -1);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(NewEventUnsubscribeExtRequestData)

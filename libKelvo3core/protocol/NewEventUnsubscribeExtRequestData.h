@@ -18,3 +18,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tSubscribeEventType, TSubscribeEventType)
     MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)
 };
+
+SERIALIZABLE_TABLE_EXTERN(NewEventUnsubscribeExtRequestData)

@@ -7,3 +7,5 @@ void PingReadingReplyData::declareTable(SerializableClassTable<PingReadingReplyD
         .attribute(2, "sDisplayOutput", &PingReadingReplyData::sDisplayOutput, RhpString())
         .attribute(3, "uiTimeMs", &PingReadingReplyData::uiTimeMs, 0u);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(PingReadingReplyData)

@@ -24,3 +24,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sDisplayOutput, SDisplayOutput)
     MODEL_ATTRIBUTE(uint32_t, uiTimeMs, UiTimeMs)
 };
+
+SERIALIZABLE_TABLE_EXTERN(PingReadingReplyData)

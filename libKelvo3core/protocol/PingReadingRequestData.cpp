@@ -6,3 +6,5 @@ void PingReadingRequestData::declareTable(SerializableClassTable<PingReadingRequ
         .attribute(1, "eCommand", &PingReadingRequestData::eCommand, 0)
         .attribute(2, "sIPAddr", &PingReadingRequestData::sIPAddr, "");
 }
+
+SERIALIZABLE_TABLE_INSTANCE(PingReadingRequestData)

@@ -18,3 +18,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, eCommand, ECommand)
     MODEL_ATTRIBUTE(RhpString, sIPAddr, SIPAddr)
 };
+
+SERIALIZABLE_TABLE_EXTERN(PingReadingRequestData)

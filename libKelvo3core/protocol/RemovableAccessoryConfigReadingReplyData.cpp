@@ -6,3 +6,5 @@ void RemovableAccessoryConfigReadingReplyData::declareTable(SerializableClassTab
         .attribute(1, "iRemovableAccessoryId", &RemovableAccessoryConfigReadingReplyData::iRemovableAccessoryId, 0)
         .attribute(2, "aBinarySerializedConfig", &RemovableAccessoryConfigReadingReplyData::aBinarySerializedConfig, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(RemovableAccessoryConfigReadingReplyData)

@@ -30,3 +30,5 @@ public:
 private:
     RhpBinary aBinarySerializedConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(RemovableAccessoryConfigReadingReplyData)

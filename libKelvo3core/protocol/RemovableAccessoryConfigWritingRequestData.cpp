@@ -8,3 +8,5 @@ void RemovableAccessoryConfigWritingRequestData::declareTable(
         .attribute(2, "aBinarySerializedConfig", &RemovableAccessoryConfigWritingRequestData::aBinarySerializedConfig,
                    RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(RemovableAccessoryConfigWritingRequestData)

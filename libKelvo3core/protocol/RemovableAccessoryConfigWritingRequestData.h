@@ -25,3 +25,5 @@ public:
 private:
     RhpBinary aBinarySerializedConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(RemovableAccessoryConfigWritingRequestData)

@@ -5,3 +5,5 @@ void ResultBinaryEventData::declareTable(SerializableClassTable<ResultBinaryEven
     table.name("ResultBinaryEventData")
         .attribute(2, "aBinarySerializedResult", &ResultBinaryEventData::aBinarySerializedResult, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ResultBinaryEventData)

@@ -22,3 +22,5 @@ public:
 private:
     RhpBinary aBinarySerializedResult;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ResultBinaryEventData)

@@ -58,3 +58,5 @@ RhpBinary SpindleParamReadingReplyData::encodeBinary() const
         return encodeSerialized();
     return ReadingReplyData::encodeBinary();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindleParamReadingReplyData)

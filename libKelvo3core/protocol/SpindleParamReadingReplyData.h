@@ -43,3 +43,5 @@ public:
 private:
     RhpBinary aBinarySerializedToolParameters;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindleParamReadingReplyData)

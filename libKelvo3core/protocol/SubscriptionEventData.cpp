@@ -10,3 +10,5 @@ void SubscriptionEventData::declareTable(SerializableClassTable<SubscriptionEven
                                                               "SubscriptionEventData"))
         .attribute(2, "aBinarySerialized", &SubscriptionEventData::aBinarySerialized, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SubscriptionEventData)

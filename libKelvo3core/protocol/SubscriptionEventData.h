@@ -37,3 +37,5 @@ private:
     int32_t tSubscribeEventType = -1;
     RhpBinary aBinarySerialized;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SubscriptionEventData)

@@ -7,3 +7,5 @@ void TessenConfigChangedEventData::declareTable(SerializableClassTable<TessenCon
                    &TessenConfigChangedEventData::aBinarySerializedTessenConfigInfo, RhpBinary())
         .attribute(2, "eUpdateType", &TessenConfigChangedEventData::eUpdateType, 4);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TessenConfigChangedEventData)

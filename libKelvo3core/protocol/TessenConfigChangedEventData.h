@@ -27,3 +27,5 @@ private:
     RhpBinary aBinarySerializedTessenConfigInfo;
     int32_t eUpdateType = 4;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TessenConfigChangedEventData)

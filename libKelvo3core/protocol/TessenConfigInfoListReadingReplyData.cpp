@@ -5,3 +5,5 @@ void TessenConfigInfoListReadingReplyData::declareTable(SerializableClassTable<T
     table.name("TessenConfigInfoListReadingReplyData")
         .attribute(1, "aBinarySerializedTessenConfigContainer", &TessenConfigInfoListReadingReplyData::aBinarySerializedTessenConfigContainer, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TessenConfigInfoListReadingReplyData)

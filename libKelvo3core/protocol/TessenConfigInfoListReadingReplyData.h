@@ -29,3 +29,5 @@ public:
 private:
     RhpBinary aBinarySerializedTessenConfigContainer;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TessenConfigInfoListReadingReplyData)

@@ -6,3 +6,5 @@ void TessenConfigReadingReplyData::declareTable(SerializableClassTable<TessenCon
         .attribute(1, "aBinarySerializedTessenConfigInfo", &TessenConfigReadingReplyData::aBinarySerializedTessenConfigInfo, RhpBinary())
         .attribute(2, "aBinarySerializedTessenConfig", &TessenConfigReadingReplyData::aBinarySerializedTessenConfig, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TessenConfigReadingReplyData)

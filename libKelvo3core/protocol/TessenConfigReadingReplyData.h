@@ -34,3 +34,5 @@ private:
     RhpBinary aBinarySerializedTessenConfigInfo;
     RhpBinary aBinarySerializedTessenConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TessenConfigReadingReplyData)

@@ -6,3 +6,5 @@ void TessenConfigReadingRequestData::declareTable(SerializableClassTable<TessenC
         .attribute(1, "aBinarySerializedTessenConfigInfo", &TessenConfigReadingRequestData::aBinarySerializedTessenConfigInfo,
                    RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TessenConfigReadingRequestData)

@@ -20,3 +20,5 @@ public:
 private:
     RhpBinary aBinarySerializedTessenConfigInfo;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TessenConfigReadingRequestData)

@@ -10,3 +10,5 @@ void TessenConfigWritingRequestData::declareTable(SerializableClassTable<TessenC
         .attribute<int32_t>(3, "tOrderType", &TessenConfigWritingRequestData::tOrderType, Enum_UPDATE)
         .notReset();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TessenConfigWritingRequestData)

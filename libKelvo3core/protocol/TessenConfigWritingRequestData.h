@@ -25,3 +25,5 @@ private:
     RhpBinary aBinarySerializedTessenConfigInfo;
     RhpBinary aBinarySerializedTessenConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TessenConfigWritingRequestData)

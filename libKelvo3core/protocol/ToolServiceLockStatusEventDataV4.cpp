@@ -6,3 +6,5 @@ void ToolServiceLockStatusEventDataV4::declareTable(SerializableClassTable<ToolS
         .attribute(1, "aBinarySerializedConfig", &ToolServiceLockStatusEventDataV4::aBinarySerializedConfig,
                    RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolServiceLockStatusEventDataV4)

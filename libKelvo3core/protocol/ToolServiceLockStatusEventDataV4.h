@@ -27,3 +27,5 @@ protected:
 private:
     RhpBinary aBinarySerializedConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolServiceLockStatusEventDataV4)

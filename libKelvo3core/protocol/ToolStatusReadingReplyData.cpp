@@ -30,3 +30,5 @@ int32_t ToolStatusReadingReplyData::decode(char* text, int32_t length)
 {
     return decodeFields(text, length, getProtocolVersion() >= kFlagEVersion ? 6 : 5).result();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolStatusReadingReplyData::ToolStatus)

@@ -55,3 +55,5 @@ public:
     MODEL_ATTRIBUTE(bool, bFlagD, BFlagD)
     MODEL_ATTRIBUTE(bool, bFlagE, BFlagE)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolStatusReadingReplyData::ToolStatus)

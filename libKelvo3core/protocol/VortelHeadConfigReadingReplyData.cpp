@@ -5,3 +5,5 @@ void VortelHeadConfigReadingReplyData::declareTable(SerializableClassTable<Vorte
     table.name("VortelHeadConfigReadingReplyData")
         .attribute(1, "mBinarySerializedVortelHead", &VortelHeadConfigReadingReplyData::mBinarySerializedVortelHead, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VortelHeadConfigReadingReplyData)

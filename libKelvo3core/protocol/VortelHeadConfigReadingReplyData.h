@@ -28,3 +28,5 @@ public:
 private:
     RhpBinary mBinarySerializedVortelHead;
 };
+
+SERIALIZABLE_TABLE_EXTERN(VortelHeadConfigReadingReplyData)

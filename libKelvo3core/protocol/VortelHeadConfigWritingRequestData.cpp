@@ -7,3 +7,5 @@ void VortelHeadConfigWritingRequestData::declareTable(SerializableClassTable<Vor
         .attribute(2, "m_headGuid", &VortelHeadConfigWritingRequestData::m_headGuid, "")
         .attribute(3, "m_binarySerializedHeadConfig", &VortelHeadConfigWritingRequestData::m_binarySerializedHeadConfig, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VortelHeadConfigWritingRequestData)

@@ -24,3 +24,5 @@ public:
 private:
     RhpBinary m_binarySerializedHeadConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(VortelHeadConfigWritingRequestData)

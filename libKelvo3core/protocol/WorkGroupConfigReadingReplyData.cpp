@@ -5,3 +5,5 @@ void WorkGroupConfigReadingReplyData::declareTable(SerializableClassTable<WorkGr
     table.name("WorkGroupConfigReadingReplyData")
         .attribute(2, "aBinarySerializedConfig", &WorkGroupConfigReadingReplyData::aBinarySerializedConfig, RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(WorkGroupConfigReadingReplyData)

@@ -29,3 +29,5 @@ public:
 private:
     RhpBinary aBinarySerializedConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(WorkGroupConfigReadingReplyData)

@@ -6,3 +6,5 @@ void WorkGroupConfigWritingRequestData::declareTable(SerializableClassTable<Work
         .attribute(1, "aBinarySerializedConfig", &WorkGroupConfigWritingRequestData::aBinarySerializedConfig,
                    RhpBinary());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(WorkGroupConfigWritingRequestData)

@@ -22,3 +22,5 @@ public:
 private:
     RhpBinary aBinarySerializedConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(WorkGroupConfigWritingRequestData)

@@ -48,3 +48,5 @@ OMList<uint32_t> ANOKGroup::getListOfTools() const
     }
     return tools;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ANOKGroup)

@@ -38,3 +38,5 @@ public:
 private:
     OMList<GroupOfTools*> itsGroupOfTools;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ANOKGroup)

@@ -66,3 +66,5 @@ OMList<uint32_t> ANOKGroupList::getToolsGroupedWith(uint32_t tool) const
     }
     return tools;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ANOKGroupList)

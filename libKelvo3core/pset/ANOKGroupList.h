@@ -39,3 +39,5 @@ public:
 private:
     SerializableOwnedList<ANOKGroup> itsANOKGroup;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ANOKGroupList)

@@ -75,3 +75,5 @@ bool ActOnNOKParametersPerSpin::isSpindleResultOk(bool stepResultOk, const Spind
     }
     return ok;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ActOnNOKParametersPerSpin)

@@ -48,3 +48,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tEnumRunReverseRotationDirection, TEnumRunReverseRotationDirection)
     MODEL_ATTRIBUTE(uint32_t, uiSpindleNumber, UiSpindleNumber)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ActOnNOKParametersPerSpin)

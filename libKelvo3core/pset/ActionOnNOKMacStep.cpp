@@ -163,3 +163,5 @@ void ActionOnNOKMacStep::decrementRemainingTests()
     if (uiRemainingTests > 0)
         --uiRemainingTests;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ActionOnNOKMacStep)

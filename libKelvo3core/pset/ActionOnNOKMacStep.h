@@ -94,3 +94,5 @@ private:
     SerializableOwnedList<ActOnNOKParametersPerSpin> itsActOnNOKParametersPerSpin;
     ANOKGroupList itsANOKGroupList;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ActionOnNOKMacStep)

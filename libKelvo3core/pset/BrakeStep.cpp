@@ -58,3 +58,5 @@ bool BrakeStep::findAndSetInParts(const int32_t& id, const double& value)
     return id <= kLastMotorCtrlId ? itsTighteningMotorCtrl.findAndSet(id, value)
                                   : itsBrakeStrategy.findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(BrakeStep)

@@ -49,3 +49,5 @@ private:
     BrakeStrategy itsBrakeStrategy;
     TighteningMotorCtrl itsTighteningMotorCtrl;
 };
+
+SERIALIZABLE_TABLE_EXTERN(BrakeStep)

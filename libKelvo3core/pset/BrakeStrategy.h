@@ -24,3 +24,5 @@ protected:
     // The brake rundown and the braking control.
     bool routesStopConditionKind(int32_t kind) const override { return kind == 12 || kind == 13; }
 };
+
+SERIALIZABLE_TABLE_EXTERN(BrakeStrategy)

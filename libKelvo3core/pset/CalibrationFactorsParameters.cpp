@@ -70,3 +70,5 @@ uint32_t CalibrationFactorsParameters::getTorqueCoefficientFixedPoint(bool base6
         return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(scaled);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(CalibrationFactorsParameters)

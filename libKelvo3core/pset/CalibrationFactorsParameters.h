@@ -38,3 +38,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tRunReverseDirection, TRunReverseDirection)
     MODEL_ATTRIBUTE(bool, bRTTorsionCompensation, BRTTorsionCompensation)
 };
+
+SERIALIZABLE_TABLE_EXTERN(CalibrationFactorsParameters)

@@ -23,3 +23,5 @@ int32_t CrossThreadPreventionParameters::check(const ToolParameters&, CheckRepor
                   CheckTest::below(1.0, 0x200, 1.0, 99.0, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(CrossThreadPreventionParameters)

@@ -29,3 +29,5 @@ public:
     MODEL_ATTRIBUTE(bool, bCrossThreadPreventionEnabled, BCrossThreadPreventionEnabled)
     MODEL_ATTRIBUTE(uint32_t, uiMinNbTurns, UiMinNbTurns)
 };
+
+SERIALIZABLE_TABLE_EXTERN(CrossThreadPreventionParameters)

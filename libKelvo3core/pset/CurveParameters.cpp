@@ -37,3 +37,5 @@ int32_t CurveParameters::check(const ToolParameters& tool, CheckReport& report, 
            CheckTest::below(1.0, 0x1000, 1.0, upper, " must be  >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(CurveParameters)

@@ -33,3 +33,5 @@ public:
     MODEL_ATTRIBUTE(double, rTime, RTime)
     MODEL_ATTRIBUTE(OMString, sComment, SComment)
 };
+
+SERIALIZABLE_TABLE_EXTERN(CurveParameters)

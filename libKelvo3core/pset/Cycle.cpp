@@ -242,3 +242,5 @@ void Cycle::copyMacStep(const MacStep* step)
         }
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Cycle)

@@ -244,3 +244,5 @@ private:
     // No jump and no rotation step running the spindle from that key on, up to an end step.
     bool isRemainingProgramFreeOfTool(uint32_t fromKey, uint32_t spindleNumber) const;
 };
+
+SERIALIZABLE_TABLE_EXTERN(Cycle)

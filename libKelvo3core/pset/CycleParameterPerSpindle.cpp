@@ -89,3 +89,5 @@ int32_t CycleParameterPerSpindle::check(const ToolParameters& tool, CheckReport&
     result |= itsVORTELMCParameters.check(tool, report, reportOk);
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(CycleParameterPerSpindle)

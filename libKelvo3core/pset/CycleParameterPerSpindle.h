@@ -98,3 +98,5 @@ public:
 private:
     SerializableOwnedPointer<ReindexTubenutParam> itsReindexTubenutParam;
 };
+
+SERIALIZABLE_TABLE_EXTERN(CycleParameterPerSpindle)

@@ -15,3 +15,5 @@ public:
     MacStep* clone() const override { return new EndMacStep(*this); }
     int32_t getMacStepType() const override { return 3; }
 };
+
+SERIALIZABLE_TABLE_EXTERN(EndMacStep)

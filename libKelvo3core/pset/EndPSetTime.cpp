@@ -24,3 +24,5 @@ int32_t EndPSetTime::check(const ToolParameters&, CheckReport& report, bool repo
                 CheckTest::below(0.0, 0x1000, 0.0, 5.0, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(EndPSetTime)

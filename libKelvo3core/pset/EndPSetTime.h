@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(double, rAbortPSetTime, RAbortPSetTime)
     MODEL_ATTRIBUTE(double, rEndPSetTime, REndPSetTime)
 };
+
+SERIALIZABLE_TABLE_EXTERN(EndPSetTime)

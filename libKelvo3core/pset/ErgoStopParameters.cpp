@@ -25,3 +25,5 @@ int32_t ErgoStopParameters::check(const ToolParameters& tool, CheckReport& repor
            CheckTest::below(0.01, 0x1000, 0.01, 1.0, " must be >= "), CheckTest::below(0.1, 0x8, 0.1, 0.5, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ErgoStopParameters)

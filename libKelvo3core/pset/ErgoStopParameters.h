@@ -29,3 +29,5 @@ public:
     MODEL_ATTRIBUTE(bool, bErgoStopEnabled, BErgoStopEnabled)
     MODEL_ATTRIBUTE(double, rErgoStopTime, RErgoStopTime)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ErgoStopParameters)

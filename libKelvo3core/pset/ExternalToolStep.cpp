@@ -141,3 +141,5 @@ bool ExternalToolStep::findAndSetInParts(const int32_t& id, const double& value)
     }
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ExternalToolStep)

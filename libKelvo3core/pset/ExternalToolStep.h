@@ -61,3 +61,5 @@ private:
     int32_t tTighteningOKInputSource = 0;
     int32_t tTighteningOKSignalType = -1;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ExternalToolStep)

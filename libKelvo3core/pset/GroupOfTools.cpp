@@ -53,3 +53,5 @@ void GroupOfTools::stringToListOfTools(const OMString& text, OMList<uint32_t>& t
         tools.add(static_cast<uint32_t>(number));
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(GroupOfTools)

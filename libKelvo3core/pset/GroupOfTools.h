@@ -36,3 +36,5 @@ public:
     MODEL_ATTRIBUTE(OMList<uint32_t>, ListOfTools, ListOfTools)
     MODEL_ATTRIBUTE(OMString, sName, SName)
 };
+
+SERIALIZABLE_TABLE_EXTERN(GroupOfTools)

@@ -28,3 +28,5 @@ int32_t GyroMonitoringParameters::check(const ToolParameters& tool, CheckReport&
            CheckTest::below(0.0, 0x200, 0.0, 180.0, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(GyroMonitoringParameters)

@@ -33,3 +33,5 @@ public:
     MODEL_ATTRIBUTE(bool, bECompassEnabled, BECompassEnabled)
     MODEL_ATTRIBUTE(double, rGyroAngleLimit, RGyroAngleLimit)
 };
+
+SERIALIZABLE_TABLE_EXTERN(GyroMonitoringParameters)

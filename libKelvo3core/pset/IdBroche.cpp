@@ -11,3 +11,5 @@ bool IdBroche::isIdentical(const IdBroche* other) const
 {
     return other == this || (other != nullptr && tableEquals(*other));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(IdBroche)

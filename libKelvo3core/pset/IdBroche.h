@@ -34,3 +34,5 @@ public:
 private:
     SpindleAction* itsSpindleAction = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(IdBroche)

@@ -132,3 +132,5 @@ ConditionParameter JogMotorCtrl::parameterById(int32_t id) const
     default: return MotorCtrl::parameterById(id);
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(JogMotorCtrl)

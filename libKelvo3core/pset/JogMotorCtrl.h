@@ -42,3 +42,5 @@ public:
     MODEL_ATTRIBUTE(double, rStopTorque, RStopTorque)
     MODEL_ATTRIBUTE(uint32_t, uiRepetitions, UiRepetitions)
 };
+
+SERIALIZABLE_TABLE_EXTERN(JogMotorCtrl)

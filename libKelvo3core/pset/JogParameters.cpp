@@ -16,3 +16,5 @@ int32_t JogParameters::check(const ToolParameters&, CheckReport& report, bool re
            CheckTest::below(0.0, 0x1000, 0.0, 99.0, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(JogParameters)

@@ -26,3 +26,5 @@ public:
 
     MODEL_ATTRIBUTE(double, rPostJogDelay, RPostJogDelay)
 };
+
+SERIALIZABLE_TABLE_EXTERN(JogParameters)

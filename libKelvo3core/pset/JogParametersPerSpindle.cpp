@@ -124,3 +124,5 @@ int32_t JogParametersPerSpindle::check(const ToolParameters& tool, const CyclePa
                         CheckTest::below(1.0, 0x1000, 1.0, 99.0, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(JogParametersPerSpindle)

@@ -42,3 +42,5 @@ public:
     MODEL_ATTRIBUTE(double, rTransitionTime, RTransitionTime)
     MODEL_ATTRIBUTE(uint32_t, uiNumberOfRepetition, UiNumberOfRepetition)
 };
+
+SERIALIZABLE_TABLE_EXTERN(JogParametersPerSpindle)

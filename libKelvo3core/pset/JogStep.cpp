@@ -68,3 +68,5 @@ bool JogStep::findAndSetInParts(const int32_t& id, const double& value)
         return itsJogMotorCtrl.findAndSet(id, value);
     return id == 563 && ConditionParameter::integer(eSource).write(value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(JogStep)

@@ -56,3 +56,5 @@ private:
     JogMotorCtrl itsJogMotorCtrl;
     SerializableOwnedPointer<MonitoringRehit> itsMonitoringRehit;
 };
+
+SERIALIZABLE_TABLE_EXTERN(JogStep)

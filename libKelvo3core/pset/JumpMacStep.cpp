@@ -15,3 +15,5 @@ bool JumpMacStep::remapJumpTarget(const std::vector<int32_t>& newKeyOfOldKey)
     uiStepNumber = static_cast<uint32_t>(newKey) + 1;
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(JumpMacStep)

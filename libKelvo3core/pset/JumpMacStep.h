@@ -20,3 +20,5 @@ public:
 
     MODEL_ATTRIBUTE(uint32_t, uiStepNumber, UiStepNumber)
 };
+
+SERIALIZABLE_TABLE_EXTERN(JumpMacStep)

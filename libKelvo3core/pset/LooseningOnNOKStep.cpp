@@ -70,3 +70,5 @@ bool LooseningOnNOKStep::findAndSetInParts(const int32_t& id, const double& valu
 {
     return id <= kLastMotorCtrlId && itsMotorCtrl.findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(LooseningOnNOKStep)

@@ -48,3 +48,5 @@ private:
     JogMotorCtrl itsMotorCtrl;
     std::unique_ptr<MotorCtrl> itsMotorCtrlRead;
 };
+
+SERIALIZABLE_TABLE_EXTERN(LooseningOnNOKStep)

@@ -65,3 +65,5 @@ bool LooseningStep::findAndSetInParts(const int32_t& id, const double& value)
     }
     return id <= kLastMotorCtrlId ? itsMotorCtrl.findAndSet(id, value) : itsLooseningStrategy.findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(LooseningStep)

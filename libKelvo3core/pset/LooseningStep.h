@@ -44,3 +44,5 @@ private:
     LooseningStrategy itsLooseningStrategy;
     MotorCtrl itsMotorCtrl;
 };
+
+SERIALIZABLE_TABLE_EXTERN(LooseningStep)

@@ -24,3 +24,5 @@ protected:
     // The torque and the angle control.
     bool routesStopConditionKind(int32_t kind) const override { return kind == 0 || kind == 1; }
 };
+
+SERIALIZABLE_TABLE_EXTERN(LooseningStrategy)

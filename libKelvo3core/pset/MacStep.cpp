@@ -18,3 +18,5 @@ MacStep& MacStep::operator=(const MacStep& other)
     copyAttributesFrom(other);
     return *this;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MacStep)

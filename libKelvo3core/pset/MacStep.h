@@ -51,3 +51,5 @@ private:
     // Set through the virtual setNumOfTheStep, so not declared with MODEL_ATTRIBUTE.
     uint32_t NumOfTheStep = 0;
 };
+
+SERIALIZABLE_TABLE_EXTERN(MacStep)

@@ -80,3 +80,5 @@ void MeasurementControl::setDefault(const ToolParameters& tool, bool keep)
     if (tool.isBatteryTool() && rRemoveFastenerTorqueLimit > kBatteryRemoveLimit)
         rRemoveFastenerTorqueLimit = kBatteryRemoveLimit;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MeasurementControl)

@@ -38,3 +38,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tEnumBandwidth, TEnumBandwidth)
     MODEL_ATTRIBUTE(int32_t, tReportCondition, TReportCondition)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MeasurementControl)

@@ -148,3 +148,5 @@ bool MotorCtrl::findAndSet(const int32_t& id, const uint32_t& value)
 {
     return findAndSet(id, static_cast<double>(value));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MotorCtrl)

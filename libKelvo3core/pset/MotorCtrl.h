@@ -81,3 +81,5 @@ public:
     // The kind of the step that owns this motor control (-1: none given); never stored.
     MODEL_ATTRIBUTE(int32_t, tEnumSpindleAction, TEnumSpindleAction)
 };
+
+SERIALIZABLE_TABLE_EXTERN(MotorCtrl)

@@ -36,3 +36,5 @@ int32_t OverallAngleControl::check(const ToolParameters& tool, CheckReport& repo
            CheckTest::below(0.0, 0x100, 0.0, t, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(OverallAngleControl)

@@ -31,3 +31,5 @@ public:
     MODEL_ATTRIBUTE(double, rMinOverallAngle, RMinOverallAngle)
     MODEL_ATTRIBUTE(double, rOverallAngleThreshold, ROverallAngleThreshold)
 };
+
+SERIALIZABLE_TABLE_EXTERN(OverallAngleControl)

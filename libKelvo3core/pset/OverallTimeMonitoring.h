@@ -32,3 +32,5 @@ public:
     MODEL_ATTRIBUTE(double, rOverallTimeThreshold, ROverallTimeThreshold)
     MODEL_ATTRIBUTE(int32_t, tOverallTimeMode, TOverallTimeMode)
 };
+
+SERIALIZABLE_TABLE_EXTERN(OverallTimeMonitoring)

@@ -119,3 +119,5 @@ bool PrevailingStep::find(const int32_t& id, uint32_t& value) const
     value = ConditionParameter::truncatedLowBits(read);
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(PrevailingStep)

@@ -57,3 +57,5 @@ private:
     MotorCtrl itsMotorCtrl;
     SerializableOwnedPointer<PrevailingStrategy> itsPrevailingStrategy;
 };
+
+SERIALIZABLE_TABLE_EXTERN(PrevailingStep)

@@ -21,3 +21,5 @@ protected:
 
     PrevailingStrategy() = default;
 };
+
+SERIALIZABLE_TABLE_EXTERN(PrevailingStrategy)

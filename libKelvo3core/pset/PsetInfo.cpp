@@ -56,3 +56,5 @@ int PsetInfo::Store(PersistenceSupport* support)
         KLOG(ERROR, kUnit, "PsetInfo::Store", " Error during store action");
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(PsetInfo)

@@ -31,3 +31,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iId, IId)
     MODEL_ATTRIBUTE(OMString, sDescription, SDescription)
 };
+
+SERIALIZABLE_TABLE_EXTERN(PsetInfo)

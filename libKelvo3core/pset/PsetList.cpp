@@ -122,3 +122,5 @@ int PsetList::Store(PersistenceSupport* support)
         KLOG(ERROR, kUnit, "PsetList::Store", " Error during store action");
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(PsetList)

@@ -46,3 +46,5 @@ public:
 private:
     SerializableOwnedList<PsetInfo> itsPsetInfo;
 };
+
+SERIALIZABLE_TABLE_EXTERN(PsetList)

@@ -48,3 +48,5 @@ int32_t RehitMonitoringParameters::check(const ToolParameters& tool, CheckReport
            CheckTest::below(lower, 0x100, lower, t, " must be >= ").withInfo(7)});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(RehitMonitoringParameters)

@@ -34,3 +34,5 @@ public:
     MODEL_ATTRIBUTE(double, rRehitThreshold, RRehitThreshold)
     MODEL_ATTRIBUTE(double, rRehitTorque, RRehitTorque)
 };
+
+SERIALIZABLE_TABLE_EXTERN(RehitMonitoringParameters)

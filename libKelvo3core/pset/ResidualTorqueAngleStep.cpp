@@ -52,3 +52,5 @@ bool ResidualTorqueAngleStep::findAndSetInParts(const int32_t& id, const double&
 {
     return itsResidualTorqueAngleStrategy.findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ResidualTorqueAngleStep)

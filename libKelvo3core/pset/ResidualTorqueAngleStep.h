@@ -41,3 +41,5 @@ protected:
 private:
     ResidualTorqueAngleStrategy itsResidualTorqueAngleStrategy;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ResidualTorqueAngleStep)

@@ -24,3 +24,5 @@ protected:
     // The residual torque/angle control.
     bool routesStopConditionKind(int32_t kind) const override { return kind == 14; }
 };
+
+SERIALIZABLE_TABLE_EXTERN(ResidualTorqueAngleStrategy)

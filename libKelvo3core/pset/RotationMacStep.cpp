@@ -281,3 +281,5 @@ bool RotationMacStep::isUsingAdditionalSensor(const int32_t& spindleNumber) cons
     }
     return action->isUsingAdditionalSensor();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(RotationMacStep)

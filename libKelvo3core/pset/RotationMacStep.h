@@ -109,3 +109,5 @@ private:
     SerializableOwnedList<IdBroche> itsIdBroche;
     SerializableOwnedList<SpindleAction> itsSpindleAction;
 };
+
+SERIALIZABLE_TABLE_EXTERN(RotationMacStep)

@@ -15,3 +15,5 @@ public:
     int32_t getStrategyType() const override { return 3; }
     bool getSynchronisation() const override { return false; }
 };
+
+SERIALIZABLE_TABLE_EXTERN(SelfTapStandardStrategy)

@@ -78,3 +78,5 @@ bool SelfTapStep::findAndSetInParts(const int32_t& id, const double& value)
         return itsMotorCtrl.findAndSet(id, value);
     return itsSelfTapStrategy.get() != nullptr && itsSelfTapStrategy->findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SelfTapStep)

@@ -52,3 +52,5 @@ private:
     MotorCtrl itsMotorCtrl;
     SerializableOwnedPointer<SelfTapStrategy> itsSelfTapStrategy;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SelfTapStep)

@@ -19,3 +19,5 @@ protected:
 
     SelfTapStrategy() = default;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SelfTapStrategy)

@@ -115,3 +115,5 @@ int32_t SocketRelaxationParameters::check(const ToolParameters& tool, const Cycl
            CheckTest::below(0.0, 0x1000, 0.0, 10.0, " must be >= ")});
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SocketRelaxationParameters)

@@ -42,3 +42,5 @@ public:
     MODEL_ATTRIBUTE(double, rSpeed, RSpeed)
     MODEL_ATTRIBUTE(double, rTorqueLimit, RTorqueLimit)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SocketRelaxationParameters)

@@ -34,3 +34,5 @@ bool SocketReleaseStep::findAndSetInParts(const int32_t& id, const double& value
 {
     return itsJogMotorCtrl.findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SocketReleaseStep)

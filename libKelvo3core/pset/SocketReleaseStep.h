@@ -38,3 +38,5 @@ protected:
 private:
     JogMotorCtrl itsJogMotorCtrl;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SocketReleaseStep)

@@ -213,3 +213,5 @@ void SpindleAction::checkToolAdaptedToSpindleActionRegardingAdditionalSensor(con
     report.addCheckMsg(0, getStepKind(), 0x20000, 500, ConditionCheck::kCheckInfo, -1.0, -1.0, -1);
     codes |= 0x20000;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindleAction)

@@ -111,3 +111,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiNumOfTheStep, UiNumOfTheStep)
     MODEL_ATTRIBUTE(uint32_t, uiPulseAmplitudeRampDuration, UiPulseAmplitudeRampDuration)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindleAction)

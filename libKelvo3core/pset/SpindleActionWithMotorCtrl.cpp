@@ -16,3 +16,5 @@ uint32_t SpindleActionWithMotorCtrl::getPulseSpeedScaled(uint32_t percent, const
         return 0;
     return percent * tool.getItsToolCharacteristics().getItsMotorParameters().getPulseFullSpeed() / 100;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindleActionWithMotorCtrl)

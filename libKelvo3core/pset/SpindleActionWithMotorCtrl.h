@@ -26,3 +26,5 @@ public:
 protected:
     SpindleActionWithMotorCtrl() = default;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindleActionWithMotorCtrl)

@@ -24,3 +24,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, TorqueCheck, TorqueCheck)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindleCheckParameters)

@@ -203,3 +203,5 @@ bool SpindlePrg::unserializeSetLink(const OMString& linkName, unsigned index, Se
     return SerializableTable<SpindlePrg, SerializableCompatiblePersistentItem>::unserializeSetLink(linkName, index,
                                                                                                    target);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindlePrg)

@@ -73,3 +73,5 @@ private:
 
     SerializableOwnedList<SpindleAction> itsSpindleAction;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindlePrg)

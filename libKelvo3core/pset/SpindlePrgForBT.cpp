@@ -38,3 +38,5 @@ bool SpindlePrgForBT::operator==(const SpindlePrgForBT& other) const
     return tableEquals(other) && tLastChangeDate.getTime() == other.tLastChangeDate.getTime() &&
            tLastChangeDate.getNanoseconds() == other.tLastChangeDate.getNanoseconds();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindlePrgForBT)

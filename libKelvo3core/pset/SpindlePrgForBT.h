@@ -36,3 +36,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iPsetId, IPsetId)
     MODEL_ATTRIBUTE(int32_t, iRemovableAccessoryId, IRemovableAccessoryId)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindlePrgForBT)

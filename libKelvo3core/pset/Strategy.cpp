@@ -132,3 +132,5 @@ bool Strategy::stopConditionSynchronisation() const
 {
     return itsStopCondition != nullptr && itsStopCondition->isSynchronised();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Strategy)

@@ -93,3 +93,5 @@ private:
         return *this;                                                                                          \
     }                                                                                                          \
     Strategy* clone() const override { return new Class(*this); }
+
+SERIALIZABLE_TABLE_EXTERN(Strategy)

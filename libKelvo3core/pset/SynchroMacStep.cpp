@@ -9,3 +9,5 @@ void SynchroMacStep::declareTable(SerializableClassTable<SynchroMacStep>& table)
         .attribute(103, "uiHoldingFinalTorqueTimeMs", &SynchroMacStep::uiHoldingFinalTorqueTimeMs, 0u)
         .attribute(104, "uiMaxWaitTimeMs", &SynchroMacStep::uiMaxWaitTimeMs, 10000u);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SynchroMacStep)

@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiHoldingFinalTorqueTimeMs, UiHoldingFinalTorqueTimeMs)
     MODEL_ATTRIBUTE(uint32_t, uiMaxWaitTimeMs, UiMaxWaitTimeMs)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SynchroMacStep)

@@ -284,3 +284,5 @@ ConditionParameter TighteningMotorCtrl::parameterById(int32_t id) const
     default: return MotorCtrl::parameterById(id);
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TighteningMotorCtrl)

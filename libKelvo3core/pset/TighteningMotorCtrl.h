@@ -67,3 +67,5 @@ private:
     TighteningStrategy* itsTighteningStrategy = nullptr;
     BrakeStrategy* itsBrakeStrategy = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TighteningMotorCtrl)

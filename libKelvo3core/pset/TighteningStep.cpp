@@ -91,3 +91,5 @@ bool TighteningStep::findAndSetInParts(const int32_t& id, const double& value)
     return id <= kLastMotorCtrlId ? itsTighteningMotorCtrl.findAndSet(id, value)
                                   : itsTighteningStrategy.findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TighteningStep)

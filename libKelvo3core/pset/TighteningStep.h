@@ -52,3 +52,5 @@ private:
     TighteningMotorCtrl itsTighteningMotorCtrl;
     TighteningStrategy itsTighteningStrategy{0};
 };
+
+SERIALIZABLE_TABLE_EXTERN(TighteningStep)

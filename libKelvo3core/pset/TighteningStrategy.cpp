@@ -38,3 +38,5 @@ bool TighteningStrategy::findAndSet(const int32_t& id, const double& value)
 {
     return id != kStopConditionKindId && Strategy::findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TighteningStrategy)

@@ -40,3 +40,5 @@ private:
     // Given by the constructor only: neither stored nor copied.
     int32_t m_stepKind = -1;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TighteningStrategy)

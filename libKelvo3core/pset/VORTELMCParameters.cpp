@@ -28,3 +28,5 @@ int32_t VORTELMCParameters::check(const ToolParameters&, CheckReport& report, bo
                  CheckTest::below(1.0, ConditionCheck::kTorqueError, 1.0, 6.0, " must be >= ")});
     return reported != 0 ? ConditionCheck::kTorqueError : 0;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VORTELMCParameters)

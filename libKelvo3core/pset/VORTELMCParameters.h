@@ -36,3 +36,5 @@ public:
 private:
     UniqueIdentifier itsVORTELMHeadGuid;
 };
+
+SERIALIZABLE_TABLE_EXTERN(VORTELMCParameters)

@@ -115,3 +115,5 @@ int32_t Vibration::check(const ToolParameters&, CheckReport& report, bool report
     }
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Vibration)

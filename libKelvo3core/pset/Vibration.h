@@ -47,3 +47,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiThresholdPercentage, UiThresholdPercentage)
     MODEL_ATTRIBUTE(uint32_t, uiThresholdTorque, UiThresholdTorque)
 };
+
+SERIALIZABLE_TABLE_EXTERN(Vibration)

@@ -34,3 +34,5 @@ bool VibrationOnNOKStep::findAndSetInParts(const int32_t& id, const double& valu
 {
     return id <= kLastMotorCtrlId && itsVibrationOnNOKMotorCtrl.findAndSet(id, value);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VibrationOnNOKStep)

@@ -43,3 +43,5 @@ protected:
 private:
     JogMotorCtrl itsVibrationOnNOKMotorCtrl;
 };
+
+SERIALIZABLE_TABLE_EXTERN(VibrationOnNOKStep)

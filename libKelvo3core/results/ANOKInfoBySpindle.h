@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bRejectedANOKGroupOfTools, BRejectedANOKGroupOfTools)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ANOKInfoBySpindle)

@@ -17,3 +17,5 @@ public:
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_DECREMENT; }
 };
+
+SERIALIZABLE_TABLE_EXTERN(BatchDecrementResult)

@@ -28,3 +28,5 @@ BatchIncrementResultBySpindle* BatchIncrementResult::findItsBatchIncrementResult
     };
     return OwnedObjects::findFirst(itsBatchIncrementResultBySpindle, ofSpindle);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(BatchIncrementResult)

@@ -40,3 +40,5 @@ private:
     SerializableOwnedList<BatchIncrementResultBySpindle> itsBatchIncrementResultBySpindle;
     UniqueIdentifier itsUid_PsetPar;
 };
+
+SERIALIZABLE_TABLE_EXTERN(BatchIncrementResult)

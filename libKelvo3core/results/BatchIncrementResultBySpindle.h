@@ -22,3 +22,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiOperationCount, UiOperationCount)
     MODEL_ATTRIBUTE(uint32_t, uiSpindleID, UiSpindleID)
 };
+
+SERIALIZABLE_TABLE_EXTERN(BatchIncrementResultBySpindle)

@@ -239,3 +239,5 @@ void Curve::getStepMntrMarker(int32_t* pDestination, int32_t iStep) const
 {
     copyStep(sMntrMarker.get(), pDestination, iStep);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Curve)

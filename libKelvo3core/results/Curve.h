@@ -183,3 +183,5 @@ private:
     UniqueIdentifier sResultGUID;
     UniqueIdentifier sCurveGUID;
 };
+
+SERIALIZABLE_TABLE_EXTERN(Curve)

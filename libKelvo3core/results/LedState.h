@@ -27,3 +27,5 @@ public:
     MODEL_ATTRIBUTE(bool, bYellowLedState, BYellowLedState)
     MODEL_ATTRIBUTE(int32_t, iSpindleID, ISpindleID)
 };
+
+SERIALIZABLE_TABLE_EXTERN(LedState)

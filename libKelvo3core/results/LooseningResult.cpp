@@ -27,3 +27,5 @@ LooseningResultBySpindle* LooseningResult::findItsLooseningResultBySpindle(int32
         return r.getISpindleID() == spindleId;
     });
 }
+
+SERIALIZABLE_TABLE_INSTANCE(LooseningResult)

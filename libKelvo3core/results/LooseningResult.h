@@ -36,3 +36,5 @@ public:
 private:
     SerializableOwnedList<LooseningResultBySpindle> itsLooseningResultBySpindle;
 };
+
+SERIALIZABLE_TABLE_EXTERN(LooseningResult)

@@ -39,3 +39,5 @@ private:
     RunReverseParam itsRunReverseParam;
     RunReverseReport itsRunReverseReport;
 };
+
+SERIALIZABLE_TABLE_EXTERN(LooseningResultBySpindle)

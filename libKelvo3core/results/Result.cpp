@@ -349,3 +349,5 @@ void Result::updateResultFromToolParam(int32_t spindleId, const ToolParameters& 
     params->setISpindleID(spindleId);
     params->updateFromToolParameters(parameters);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Result)

@@ -144,3 +144,5 @@ private:
     int32_t iEvolutiveTUId = -1;
     SerializableOwnedPointer<VWXMLProcessInfos> itsVWXMLProcessInfos;
 };
+
+SERIALIZABLE_TABLE_EXTERN(Result)

@@ -57,3 +57,5 @@ int32_t RunReverseReport::convert(const ToolParameters& tool, const VELUStatus& 
     rCurrent = tool.getOSKACurrent(raw[3]);
     return 0;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(RunReverseReport)

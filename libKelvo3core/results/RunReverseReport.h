@@ -46,3 +46,5 @@ private:
     SerializableOwnedPointer<ToolError> itsToolDefault;
     SerializableOwnedPointer<DriveError> itsDriveDefault;
 };
+
+SERIALIZABLE_TABLE_EXTERN(RunReverseReport)

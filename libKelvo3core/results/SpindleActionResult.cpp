@@ -218,3 +218,5 @@ int32_t SpindleActionResult::convert(const ToolParameters& tool, const VELUStatu
         result = itsSpindleActionTrend.convert(raw + kRawStepFields);
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindleActionResult)

@@ -103,3 +103,5 @@ private:
     SerializableOwnedPointer<ToolError> itsToolDefault;
     SerializableOwnedPointer<DriveError> itsDriveDefault;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindleActionResult)

@@ -76,3 +76,5 @@ int32_t SpindleActionTrend::convert(const int32_t* rawTrend)
         *codes[i] = rawTrend[i];
     return 0;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindleActionTrend)

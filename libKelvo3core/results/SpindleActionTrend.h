@@ -45,3 +45,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tEnumTorqueRateTrend, TEnumTorqueRateTrend)
     MODEL_ATTRIBUTE(int32_t, tEnumTorqueTrend, TEnumTorqueTrend)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindleActionTrend)

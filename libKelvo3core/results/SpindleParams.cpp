@@ -66,3 +66,5 @@ void SpindleParams::updateFromToolParameters(const ToolParameters& parameters)
     if (bIsSecondSensorPresent)
         sSerialNumberSecondSensor = secondSensor.getItsToolIdentification().getSSerialNumber();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpindleParams)

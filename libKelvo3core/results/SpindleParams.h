@@ -50,3 +50,5 @@ private:
     bool bIsSecondSensorPresent;
     OMString sSerialNumberSecondSensor;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpindleParams)

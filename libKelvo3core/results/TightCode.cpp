@@ -79,3 +79,5 @@ void TightCode::storeEntries(PersistenceSupport* support)
     support->writeText("sName", sName);
     support->writeUnsignedLong("uiTightCodeNbr", uiTightCodeNbr);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TightCode)

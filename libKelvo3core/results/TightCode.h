@@ -48,3 +48,5 @@ private:
     // Logs and returns the failure of opening a phase of the load; 0 when the phase opened.
     int openLoadPhase(PersistenceSupport* support, int phase);
 };
+
+SERIALIZABLE_TABLE_EXTERN(TightCode)

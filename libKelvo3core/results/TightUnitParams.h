@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(OMString, sTightUnitComment, STightUnitComment)
     MODEL_ATTRIBUTE(OMString, sTightUnitName, STightUnitName)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TightUnitParams)

@@ -144,3 +144,5 @@ void TighteningResult::addItsLastExecutedStepResultBySpindle(uint32_t spindleId,
     if (stepResult != nullptr)
         itsLastExecutedStepResultBySpindle.set(spindleId, stepResult);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TighteningResult)

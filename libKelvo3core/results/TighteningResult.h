@@ -109,3 +109,5 @@ private:
     SerializableOwnedList<TighteningResultByStep> itsTighteningResultByStep;
     UniqueIdentifier itsUid_PsetPar;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TighteningResult)

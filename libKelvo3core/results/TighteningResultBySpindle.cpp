@@ -34,3 +34,5 @@ ANOKInfoBySpindle* TighteningResultBySpindle::newItsANOKInfoBySpindle()
         itsANOKInfoBySpindle = new ANOKInfoBySpindle();
     return itsANOKInfoBySpindle;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TighteningResultBySpindle)

@@ -43,3 +43,5 @@ private:
                            &TighteningStepResultBySpindle::itsTighteningResultBySpindle>
         itsRefStepResult{this};
 };
+
+SERIALIZABLE_TABLE_EXTERN(TighteningResultBySpindle)

@@ -44,3 +44,5 @@ TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResu
     };
     return OwnedObjects::findFirst(itsTighteningStepResultBySpindle, ofSpindle);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TighteningResultByStep)

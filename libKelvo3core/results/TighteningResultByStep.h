@@ -54,3 +54,5 @@ private:
                               &TighteningStepResultBySpindle::itsTighteningResultByStep>
         itsTighteningStepResultBySpindle{this};
 };
+
+SERIALIZABLE_TABLE_EXTERN(TighteningResultByStep)

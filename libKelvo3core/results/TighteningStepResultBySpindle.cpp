@@ -44,3 +44,5 @@ void TighteningStepResultBySpindle::setItsTighteningResultByStep(TighteningResul
     else
         itsTighteningResultByStep.unlink();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TighteningStepResultBySpindle)

@@ -63,3 +63,5 @@ private:
     SerializableLinkEnd<TighteningStepResultBySpindle, TighteningResultBySpindle> itsTighteningResultBySpindle{this};
     SerializableLinkEnd<TighteningStepResultBySpindle, TighteningResultByStep> itsTighteningResultByStep{this};
 };
+
+SERIALIZABLE_TABLE_EXTERN(TighteningStepResultBySpindle)

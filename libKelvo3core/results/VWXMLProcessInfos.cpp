@@ -38,3 +38,5 @@ void VWXMLProcessInfos::addASpindleDatas(const VWXMLSpindleDatas& datas)
 {
     aSpindleDatas.add(new VWXMLSpindleDatas(datas));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VWXMLProcessInfos)

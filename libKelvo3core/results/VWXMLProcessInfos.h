@@ -56,3 +56,5 @@ private:
     SerializableOwnedList<VWXMLSpindleDatas> aSpindleDatas;
     std::vector<uint32_t> vExcludedToolsForGRS;
 };
+
+SERIALIZABLE_TABLE_EXTERN(VWXMLProcessInfos)

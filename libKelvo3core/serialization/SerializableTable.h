@@ -14,6 +14,8 @@
 //       }
 //       int32_t iCode;
 //   };
+//   SERIALIZABLE_TABLE_EXTERN(Item)      // after the class in its header; SERIALIZABLE_TABLE_INSTANCE(Item) in
+//                                        // Item.cpp, which makes the table level's functions once for all files
 //
 //   class Holder : public SerializableTable<Holder> {            // or SerializableTable<Holder, SomeBase>
 //   public:
@@ -79,10 +81,9 @@
 // Rules: attribute numbers are unique in the class, base levels included (checked by checkTable); pointer
 // members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with
 // owned objects in raw members calls deleteCompositions() in its destructor (the holders above need none);
-// without SERIALIZABLE_TABLE_COPY copying is
-// deleted (use copyFrom). The class
-// registers itself under its class name the first time an object of it is constructed (and at start-up in
-// any program that constructs it), so readers create composed objects of it, or of classes derived from
+// without SERIALIZABLE_TABLE_COPY copying is deleted (use copyFrom). The class registers itself under its
+// class name at the start of any program that holds its source file's SERIALIZABLE_TABLE_INSTANCE (or that
+// constructs one), so readers create composed objects of it, or of classes derived from
 // the declared type, by name. Any virtual of Serializable can still be overridden by hand; the override
 // calls the table version for the declared part. A value with a stored form or reading rule of its own
 // goes in as .row(new SerializableValueRow<Owner, M, Codec>(...)) or as a row class of the model's own.
@@ -119,58 +120,24 @@ template <typename Derived, typename Base = Serializable> class SerializableTabl
 
 public:
     typedef Derived SerializableTableClass;
+    typedef Base SerializableTableBase;
     typedef SerializableClassTable<Derived> Table;
 
     // The class's table, built by Derived::declareTable on first use.
-    static const Table& classTable()
-    {
-        static const Table* const table = buildTable();
-        return *table;
-    }
+    static const Table& classTable();
 
-    const OMString& getClassName() const override { return classTable().getClassName(); }
-
-    void resetToDefault() override { resetLevels(false); }
-
-    void serializeAttributes(SerializerForAttributes& s) const override
-    {
-        Base::serializeAttributes(s);
-        classTable().writeAttributes(self(), s);
-    }
-    void serializeCompositions(SerializerForCompositions& s) const override
-    {
-        Base::serializeCompositions(s);
-        classTable().writeCompositions(self(), s);
-    }
-    void serializeLinks(SerializerForLinks& s) const override
-    {
-        Base::serializeLinks(s);
-        classTable().writeLinks(self(), s);
-    }
-    void unserializeAttributes(UnserializerForAttributes& u) override
-    {
-        Base::unserializeAttributes(u);
-        classTable().readAttributes(self(), u);
-    }
+    // (The members below that are defined after the class are not inline: a class whose header says
+    // SERIALIZABLE_TABLE_EXTERN has them made once, in its own source file, and not in every file using it.)
+    const OMString& getClassName() const override;
+    void resetToDefault() override;
+    void serializeAttributes(SerializerForAttributes& s) const override;
+    void serializeCompositions(SerializerForCompositions& s) const override;
+    void serializeLinks(SerializerForLinks& s) const override;
+    void unserializeAttributes(UnserializerForAttributes& u) override;
     Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override
-    {
-        if (const auto* row = classTable().findComposition(sCompName))
-            return row->create(self(), className, index, toBeFilled);
-        return Base::unserializeGetCompositionPointer(sCompName, className, index, toBeFilled);
-    }
-    bool unserializeFillMap(const OMString& sCompName, Serializable* object) override
-    {
-        if (const auto* row = classTable().findComposition(sCompName))
-            return row->fillMap(self(), object);
-        return Base::unserializeFillMap(sCompName, object);
-    }
-    bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target) override
-    {
-        if (const auto* row = classTable().findLink(linkName))
-            return row->set(self(), index, target);
-        return Base::unserializeSetLink(linkName, index, target);
-    }
+                                                   unsigned index, bool& toBeFilled) override;
+    bool unserializeFillMap(const OMString& sCompName, Serializable* object) override;
+    bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target) override;
 
     // The class's equality and copy, given by its table (a class with an operator of its own keeps it: a
     // member operator is preferred to these). Copy construction and assignment come with one line in the
@@ -196,33 +163,11 @@ public:
 
     // Every attribute of this level copied from other, or compared with other's (the class's own copy and
     // comparison operators use them for their plain values).
-    void copyAttributesFrom(const Derived& other)
-    {
-        for (const auto& row : classTable().getAttributes())
-            row->copy(self(), other);
-    }
-    bool attributesEqual(const Derived& other) const
-    {
-        for (const auto& row : classTable().getAttributes()) {
-            if (!row->equal(self(), other))
-                return false;
-        }
-        return true;
-    }
+    void copyAttributesFrom(const Derived& other);
+    bool attributesEqual(const Derived& other) const;
 
     // True when numbers and names are unique over the class's table levels; clashes are logged.
-    static bool checkTable()
-    {
-        std::vector<uint32_t> numbers;
-        std::vector<std::string> attributes, compositions, links;
-        collectNames(numbers, attributes, compositions, links);
-        const OMString& name = classTable().getClassName();
-        bool ok = SerializableTableDetail::reportDuplicateNumbers(name, numbers);
-        ok = SerializableTableDetail::reportDuplicates(name, "attribute name", attributes) && ok;
-        ok = SerializableTableDetail::reportDuplicates(name, "composition name", compositions) && ok;
-        ok = SerializableTableDetail::reportDuplicates(name, "link name", links) && ok;
-        return ok;
-    }
+    static bool checkTable();
 
     // The operations of this level and the table levels below it (used by SerializableTableOps).
     static bool levelEqual(const Derived& a, const Derived& b, const SerializableTreeComparison& cmp)
@@ -292,18 +237,7 @@ public:
 
     // A new object of this class when className is the name it holds in the registry; null otherwise (the
     // readers' way round the registry's look-up for the declared class of a composition).
-    static Derived* createIfNamed(const OMString& className)
-    {
-        if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>) {
-            (void)className;
-            return nullptr;
-        } else {
-            const OMString& own = classTable().getClassName();
-            if (!s_registered || (&own != &className && own != className))
-                return nullptr;
-            return new Derived();
-        }
-    }
+    static Derived* createIfNamed(const OMString& className);
 
 protected:
     SerializableTable() { (void)s_registered; }
@@ -313,11 +247,11 @@ protected:
 
     // resetToDefault for the class's constructor: the objects it holds by value are not reset again (their
     // constructors have just done it).
-    void resetAtConstruction() { resetLevels(true); }
+    void resetAtConstruction();
 
     // Deletes the objects owned through this level's compositions; the destructor of a class with owned
     // objects calls it.
-    void deleteCompositions() { classTable().deleteCompositions(self()); }
+    void deleteCompositions();
 
 
 private:
@@ -325,42 +259,176 @@ private:
     const Derived& self() const { return static_cast<const Derived&>(*this); }
 
     // The levels below first, then this one's table.
-    void resetLevels(bool constructing)
-    {
-        if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
-            Base::resetToDefault();
-        classTable().reset(self(), constructing);
-    }
+    void resetLevels(bool constructing);
+    static const Table* buildTable();
+    static Serializable* create();
+    static bool registerClass();
 
-    static const Table* buildTable()
-    {
-        Table* table = new Table();
-        Derived::declareTable(*table);
-        table->preparePlainRuns();
-        return table;
-    }
-
-    static Serializable* create()
-    {
-        if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>)
-            return nullptr;
-        else
-            return new Derived();
-    }
-
-    static bool registerClass()
-    {
-        static const SerializableTableOps<Derived> ops;
-        const bool registered = SerializableClassRegistry::instance().registerClass(
-            classTable().getClassName(), std::is_abstract_v<Derived> ? nullptr : &SerializableTable::create, &ops);
-#ifndef NDEBUG
-        checkTable();
-#endif
-        return registered;
-    }
-
-    static inline const bool s_registered = registerClass();
+    static bool s_registered; // (not const: a const one would be made again wherever it is read)
 };
+
+template <typename Derived, typename Base> bool SerializableTable<Derived, Base>::s_registered = registerClass();
+
+template <typename Derived, typename Base>
+const typename SerializableTable<Derived, Base>::Table& SerializableTable<Derived, Base>::classTable()
+{
+    static const Table* const table = buildTable();
+    return *table;
+}
+
+template <typename Derived, typename Base> const OMString& SerializableTable<Derived, Base>::getClassName() const
+{
+    return classTable().getClassName();
+}
+
+template <typename Derived, typename Base> void SerializableTable<Derived, Base>::resetToDefault()
+{
+    resetLevels(false);
+}
+
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::serializeAttributes(SerializerForAttributes& s) const
+{
+    Base::serializeAttributes(s);
+    classTable().writeAttributes(self(), s);
+}
+
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::serializeCompositions(SerializerForCompositions& s) const
+{
+    Base::serializeCompositions(s);
+    classTable().writeCompositions(self(), s);
+}
+
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::serializeLinks(SerializerForLinks& s) const
+{
+    Base::serializeLinks(s);
+    classTable().writeLinks(self(), s);
+}
+
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::unserializeAttributes(UnserializerForAttributes& u)
+{
+    Base::unserializeAttributes(u);
+    classTable().readAttributes(self(), u);
+}
+
+template <typename Derived, typename Base>
+Serializable* SerializableTable<Derived, Base>::unserializeGetCompositionPointer(const OMString& sCompName,
+                                                                                const OMString& className,
+                                                                                unsigned index, bool& toBeFilled)
+{
+    if (const auto* row = classTable().findComposition(sCompName))
+        return row->create(self(), className, index, toBeFilled);
+    return Base::unserializeGetCompositionPointer(sCompName, className, index, toBeFilled);
+}
+
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::unserializeFillMap(const OMString& sCompName, Serializable* object)
+{
+    if (const auto* row = classTable().findComposition(sCompName))
+        return row->fillMap(self(), object);
+    return Base::unserializeFillMap(sCompName, object);
+}
+
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::unserializeSetLink(const OMString& linkName, unsigned index,
+                                                          Serializable* target)
+{
+    if (const auto* row = classTable().findLink(linkName))
+        return row->set(self(), index, target);
+    return Base::unserializeSetLink(linkName, index, target);
+}
+
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::copyAttributesFrom(const Derived& other)
+{
+    for (const auto& row : classTable().getAttributes())
+        row->copy(self(), other);
+}
+
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::attributesEqual(const Derived& other) const
+{
+    for (const auto& row : classTable().getAttributes()) {
+        if (!row->equal(self(), other))
+            return false;
+    }
+    return true;
+}
+
+template <typename Derived, typename Base> bool SerializableTable<Derived, Base>::checkTable()
+{
+    std::vector<uint32_t> numbers;
+    std::vector<std::string> attributes, compositions, links;
+    collectNames(numbers, attributes, compositions, links);
+    const OMString& name = classTable().getClassName();
+    bool ok = SerializableTableDetail::reportDuplicateNumbers(name, numbers);
+    ok = SerializableTableDetail::reportDuplicates(name, "attribute name", attributes) && ok;
+    ok = SerializableTableDetail::reportDuplicates(name, "composition name", compositions) && ok;
+    ok = SerializableTableDetail::reportDuplicates(name, "link name", links) && ok;
+    return ok;
+}
+
+template <typename Derived, typename Base>
+Derived* SerializableTable<Derived, Base>::createIfNamed(const OMString& className)
+{
+    if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>) {
+        (void)className;
+        return nullptr;
+    } else {
+        const OMString& own = classTable().getClassName();
+        if (!s_registered || (&own != &className && own != className))
+            return nullptr;
+        return new Derived();
+    }
+}
+
+template <typename Derived, typename Base> void SerializableTable<Derived, Base>::resetAtConstruction()
+{
+    resetLevels(true);
+}
+
+template <typename Derived, typename Base> void SerializableTable<Derived, Base>::deleteCompositions()
+{
+    classTable().deleteCompositions(self());
+}
+
+template <typename Derived, typename Base> void SerializableTable<Derived, Base>::resetLevels(bool constructing)
+{
+    if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
+        Base::resetToDefault();
+    classTable().reset(self(), constructing);
+}
+
+template <typename Derived, typename Base>
+const typename SerializableTable<Derived, Base>::Table* SerializableTable<Derived, Base>::buildTable()
+{
+    Table* table = new Table();
+    Derived::declareTable(*table);
+    table->preparePlainRuns();
+    return table;
+}
+
+template <typename Derived, typename Base> Serializable* SerializableTable<Derived, Base>::create()
+{
+    if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>)
+        return nullptr;
+    else
+        return new Derived();
+}
+
+template <typename Derived, typename Base> bool SerializableTable<Derived, Base>::registerClass()
+{
+    static const SerializableTableOps<Derived> ops;
+    const bool registered = SerializableClassRegistry::instance().registerClass(
+        classTable().getClassName(), std::is_abstract_v<Derived> ? nullptr : &SerializableTable::create, &ops);
+#ifndef NDEBUG
+    checkTable();
+#endif
+    return registered;
+}
 
 // Registers every listed table class (a folder's package list); true when each took its name.
 template <typename... T> bool registerTableClasses()
@@ -370,6 +438,12 @@ template <typename... T> bool registerTableClasses()
 
 // Copy construction and assignment of a table class through its table (a deep copy; links inside the copied
 // tree follow the copy). One line in the class's public part.
+// The class table level of Class made once, in Class's own source file: SERIALIZABLE_TABLE_EXTERN(Class) after
+// the class in its header, SERIALIZABLE_TABLE_INSTANCE(Class) in its source file. Files that use the class then
+// call that level's functions instead of making them again (the class still registers at start-up).
+#define SERIALIZABLE_TABLE_EXTERN(Class) extern template class SerializableTable<Class, Class::SerializableTableBase>;
+#define SERIALIZABLE_TABLE_INSTANCE(Class) template class SerializableTable<Class, Class::SerializableTableBase>;
+
 #define SERIALIZABLE_TABLE_COPY(Class)                                                                         \
     Class(const Class& other) : Class() { this->copyFrom(other); }                                             \
     Class& operator=(const Class& other)                                                                       \

@@ -266,3 +266,5 @@ OMString newUUIDString()
     identifier.generate();
     return identifier.getUUIDString();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(UniqueIdentifier)

@@ -86,3 +86,5 @@ private:
 
 // The plain text of a newly generated identifier.
 OMString newUUIDString();
+
+SERIALIZABLE_TABLE_EXTERN(UniqueIdentifier)

@@ -37,3 +37,5 @@ public:
     MODEL_ATTRIBUTE(bool, bIsPowerOverEthernetEnabled, BIsPowerOverEthernetEnabled)
     MODEL_ATTRIBUTE(uint32_t, uiCommunicationPort, UiCommunicationPort)
 };
+
+SERIALIZABLE_TABLE_EXTERN(GeneralEthParam)

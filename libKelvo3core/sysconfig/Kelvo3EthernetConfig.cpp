@@ -141,3 +141,5 @@ bool Kelvo3EthernetConfig::sameEntries(const Kelvo3EthernetConfig& other) const
     }
     return same;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Kelvo3EthernetConfig)

@@ -61,3 +61,5 @@ private:
     GeneralEthParam itsGeneralEthParam;
     Entries itsSpecificEthParam;
 };
+
+SERIALIZABLE_TABLE_EXTERN(Kelvo3EthernetConfig)

@@ -80,3 +80,5 @@ void SpecificEthParam::activateEthernetPortOfTwo()
     else if (tNetworkId == NTWK_ETHERNET2)
         sName = "Ethernet2";
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpecificEthParam)

@@ -50,3 +50,5 @@ public:
     MODEL_ATTRIBUTE(OMString, sName, SName)
     MODEL_ATTRIBUTE(int32_t, tNetworkId, TNetworkId)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpecificEthParam)

@@ -30,3 +30,5 @@ public:
     }
     static OMString getDefaultIpOverUsbAddress() { return OMString("169.254.0.1"); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpecificEthParamIPoverUSB)

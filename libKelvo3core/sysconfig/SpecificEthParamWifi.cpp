@@ -137,3 +137,5 @@ void SpecificEthParamWifi::setListOfChannels(const OMList<uint32_t>& channels)
         return;
     ListOfChannels = channels;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SpecificEthParamWifi)

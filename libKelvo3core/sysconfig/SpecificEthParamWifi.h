@@ -67,3 +67,5 @@ private:
 
     OMList<uint32_t> ListOfChannels;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SpecificEthParamWifi)

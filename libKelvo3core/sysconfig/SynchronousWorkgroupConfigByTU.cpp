@@ -13,3 +13,5 @@ void SynchronousWorkgroupConfigByTU::declareTable(SerializableClassTable<Synchro
         .attribute(0, "uiNbToolForPrimary", &C::uiNbToolForPrimary, 0u)
         .attribute(1, "uiTU", &C::uiTU, 0u);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SynchronousWorkgroupConfigByTU)

@@ -18,3 +18,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiNbToolForPrimary, UiNbToolForPrimary)
     MODEL_ATTRIBUTE(uint32_t, uiTU, UiTU)
 };
+
+SERIALIZABLE_TABLE_EXTERN(SynchronousWorkgroupConfigByTU)

@@ -59,3 +59,5 @@ void SynchronousWorkgroupConfiguration::takeReadEntry(SynchronousWorkgroupConfig
         itsReplacedEntries.add(replaced);
     itsSynchronousWorkgroupConfigByTU.add(entry->getUiTU(), entry);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(SynchronousWorkgroupConfiguration)

@@ -55,3 +55,5 @@ private:
     Entries itsSynchronousWorkgroupConfigByTU;
     SerializableOwnedList<SynchronousWorkgroupConfigByTU> itsReplacedEntries;
 };
+
+SERIALIZABLE_TABLE_EXTERN(SynchronousWorkgroupConfiguration)

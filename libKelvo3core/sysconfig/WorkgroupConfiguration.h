@@ -30,3 +30,5 @@ public:
 private:
     SynchronousWorkgroupConfiguration itsSynchronousWorkgroupConfiguration;
 };
+
+SERIALIZABLE_TABLE_EXTERN(WorkgroupConfiguration)

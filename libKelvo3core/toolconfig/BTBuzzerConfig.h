@@ -28,3 +28,5 @@ public:
     // The entry of result type 0 (a reset before reading it as the main object).
     void resetToDefault() override { setDefaultForResultType(0); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(BTBuzzerConfig)

@@ -9,3 +9,5 @@ BatteryMonitoringSettings::BatteryMonitoringSettings(int32_t type)
         uiWarningThreshold = 60;
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(BatteryMonitoringSettings)

@@ -44,3 +44,5 @@ public:
 private:
     int32_t tType;
 };
+
+SERIALIZABLE_TABLE_EXTERN(BatteryMonitoringSettings)

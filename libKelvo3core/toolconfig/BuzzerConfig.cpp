@@ -9,3 +9,5 @@ void BuzzerConfig::setDefaultForResultType(int32_t resultType)
     tBuzzerBeepFreq = passed ? 0 : 1;
     uiBuzzerBeepCount = passed ? 1u : 0u;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(BuzzerConfig)

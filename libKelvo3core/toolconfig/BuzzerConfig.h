@@ -46,3 +46,5 @@ protected:
             copyAttributesFrom(other);
     }
 };
+
+SERIALIZABLE_TABLE_EXTERN(BuzzerConfig)

@@ -4,3 +4,5 @@ void GeoLocShape::declareTable(SerializableClassTable<GeoLocShape>& table)
 {
     table.name("GeoLocShape");
 }
+
+SERIALIZABLE_TABLE_INSTANCE(GeoLocShape)

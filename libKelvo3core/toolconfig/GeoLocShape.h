@@ -39,3 +39,5 @@ protected:
     // 0 in a bare shape; each concrete class sets its own kind.
     int32_t tShapeType = 0;
 };
+
+SERIALIZABLE_TABLE_EXTERN(GeoLocShape)

@@ -104,3 +104,5 @@ OMString ModificationTrace::toString() const
 {
     return "Modification trace: " + timeValue.toString(0) + " by " + kelvoKey;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ModificationTrace)

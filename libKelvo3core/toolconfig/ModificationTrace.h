@@ -50,3 +50,5 @@ private:
     TimeValue timeValue;
     Directory* itsCfgDirectory = nullptr;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ModificationTrace)

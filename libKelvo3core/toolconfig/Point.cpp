@@ -23,3 +23,5 @@ bool Point::operator==(const GeoLocShape& other) const
         return false;
     return sameCoordinates(static_cast<const Point&>(other));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Point)

@@ -38,3 +38,5 @@ private:
     MODEL_ATTRIBUTE(double, rY, RY)
     MODEL_ATTRIBUTE(double, rZ, RZ)
 };
+
+SERIALIZABLE_TABLE_EXTERN(Point)

@@ -161,3 +161,5 @@ uint32_t ReindexTubenutParam::convert(const ToolParameters& tool, int32_t byteOr
     }
     return 0;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ReindexTubenutParam)

@@ -57,3 +57,5 @@ public:
     MODEL_ATTRIBUTE(double, rBackwardMovementLimitation, RBackwardMovementLimitation)
     MODEL_ATTRIBUTE(double, rForwardMovementLimitation, RForwardMovementLimitation)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ReindexTubenutParam)

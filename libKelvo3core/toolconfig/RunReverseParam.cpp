@@ -306,3 +306,5 @@ uint32_t RunReverseParam::convertCableTool(const ToolParameters& tool, const Cyc
         words.appendTo(block, byteOrder);
     return status;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(RunReverseParam)

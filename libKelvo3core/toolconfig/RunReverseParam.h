@@ -90,3 +90,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiPulseAmplitude, UiPulseAmplitude)
     MODEL_ATTRIBUTE(double, rCurveDuration, RCurveDuration)
 };
+
+SERIALIZABLE_TABLE_EXTERN(RunReverseParam)

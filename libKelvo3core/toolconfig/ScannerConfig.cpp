@@ -31,3 +31,5 @@ uint8_t ScannerConfig::computeStartTriggerMask(bool scanButton, bool scanInputEv
     }
     return mask;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ScannerConfig)

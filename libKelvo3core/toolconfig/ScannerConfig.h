@@ -31,3 +31,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tOkLedBehavior, TOkLedBehavior)
     MODEL_ATTRIBUTE(uint32_t, uiMaxScanTime, UiMaxScanTime)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ScannerConfig)

@@ -439,3 +439,5 @@ void TUConfig::applyRunReverseAnglePreset()
     for (ToolConfig* tool : itsToolConfig)
         tool->applyRunReverseAnglePreset();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfig)

@@ -166,3 +166,5 @@ private:
     MapEntriesRead socketsRead;
     OMProtected itsGuard;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfig)

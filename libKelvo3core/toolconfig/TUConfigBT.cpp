@@ -123,3 +123,5 @@ bool TUConfigBT::calculateDefaultPairingValue(const std::vector<OMString>& usedA
     uiTCPListenerPort = PairingSettings::firstFreePort(usedPorts);
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfigBT)

@@ -117,3 +117,5 @@ private:
     BatteryMonitoringSettings itsBatteryMonitoringSettingsForSOC{0};
     BatteryMonitoringSettings itsBatteryMonitoringSettingsForSOH{1};
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigBT)

@@ -71,3 +71,5 @@ void TUConfigCabledTool::removeItsVibratorConfig(const VibratorConfig* entry)
 {
     removeEntry(itsVibratorConfig, entry);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfigCabledTool)

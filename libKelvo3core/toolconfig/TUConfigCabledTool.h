@@ -67,3 +67,5 @@ private:
     VibratorMap itsVibratorConfig;
     MapEntriesRead entriesRead;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigCabledTool)

@@ -32,3 +32,5 @@ int32_t TUConfigOpenProtocol::check(const void*, CheckReport& report) const
         KLOG(Loggable::ERROR, kUnit, "check", message);
     return code;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfigOpenProtocol)

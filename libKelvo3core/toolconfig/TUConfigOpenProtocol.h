@@ -34,3 +34,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiDisconnectionTimeout, UiDisconnectionTimeout)
     MODEL_ATTRIBUTE(uint32_t, uiPairingPort, UiPairingPort)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigOpenProtocol)

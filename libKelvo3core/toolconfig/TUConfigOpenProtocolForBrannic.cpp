@@ -30,3 +30,5 @@ void TUConfigOpenProtocolForBrannic::declareTable(SerializableClassTable<TUConfi
         .attribute(39, "uiToolPowerOffTime", &C::uiToolPowerOffTime, 30u)
         .attribute(3, "bEnableSound", &C::bEnableSound, false);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfigOpenProtocolForBrannic)

@@ -33,3 +33,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiToolDisplaySwitchOff, UiToolDisplaySwitchOff)
     MODEL_ATTRIBUTE(uint32_t, uiToolPowerOffTime, UiToolPowerOffTime)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigOpenProtocolForBrannic)

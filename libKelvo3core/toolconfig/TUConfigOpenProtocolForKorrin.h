@@ -33,3 +33,5 @@ public:
     MODEL_ATTRIBUTE(bool, bTighteningOfflineProhibited, BTighteningOfflineProhibited)
     MODEL_ATTRIBUTE(uint32_t, uiToolPowerSavingTime, UiToolPowerSavingTime)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigOpenProtocolForKorrin)

@@ -24,3 +24,5 @@ public:
     MODEL_ATTRIBUTE(bool, bBlockIfResultFifoFull, BBlockIfResultFifoFull)
     MODEL_ATTRIBUTE(bool, bTighteningOfflineProhibited, BTighteningOfflineProhibited)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigOpenProtocolForVORTELMC)

@@ -17,3 +17,5 @@ bool TUConfigOpenProtocolForWifi::calculateDefaultPairingValue(const std::vector
     setUiPairingPort(PairingSettings::firstFreePort(usedPorts));
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfigOpenProtocolForWifi)

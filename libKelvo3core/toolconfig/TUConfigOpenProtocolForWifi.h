@@ -32,3 +32,5 @@ public:
 protected:
     TUConfigOpenProtocolForWifi() = default;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigOpenProtocolForWifi)

@@ -32,3 +32,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bCurveEnabled, BCurveEnabled)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUConfigSpecific)

@@ -267,3 +267,5 @@ bool TUMgrConfig::ConvertFromMachineParam(uint32_t uiTUId, const MachineParam& r
     }
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TUMgrConfig)

@@ -72,3 +72,5 @@ private:
 
     SerializableOwnedList<TUConfig> itsTUConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(TUMgrConfig)

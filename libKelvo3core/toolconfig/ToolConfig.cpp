@@ -169,3 +169,5 @@ bool ToolConfig::ConvertToSpindleParameter(SpindleParameter& spindleParameter) c
     spindleParameter.setUiTriggerSafetyTimeMs(uiTriggerSafetyTimeMs);
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolConfig)

@@ -120,3 +120,5 @@ private:
     IODeviceConfig itsIOToolConfig;
     IODeviceConfigConfigurableIOs itsIOToolAccessoryConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolConfig)

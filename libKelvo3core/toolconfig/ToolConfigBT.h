@@ -12,3 +12,5 @@ public:
 
     static void declareTable(SerializableClassTable<ToolConfigBT>& table) { table.name("ToolConfigBT"); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolConfigBT)

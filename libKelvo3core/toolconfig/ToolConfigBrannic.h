@@ -12,3 +12,5 @@ public:
 
     static void declareTable(SerializableClassTable<ToolConfigBrannic>& table) { table.name("ToolConfigBrannic"); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolConfigBrannic)

@@ -12,3 +12,5 @@ public:
 
     static void declareTable(SerializableClassTable<ToolConfigCabledTool>& table) { table.name("ToolConfigCabledTool"); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolConfigCabledTool)

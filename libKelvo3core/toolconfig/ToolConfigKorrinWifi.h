@@ -12,3 +12,5 @@ public:
 
     static void declareTable(SerializableClassTable<ToolConfigKorrinWifi>& table) { table.name("ToolConfigKorrinWifi"); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolConfigKorrinWifi)

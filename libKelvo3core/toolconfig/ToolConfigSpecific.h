@@ -31,3 +31,5 @@ public:
 protected:
     ToolConfigSpecific() : tTypeTool(TYPE_TOOL_UNDEFINED) {}
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolConfigSpecific)

@@ -12,3 +12,5 @@ public:
 
     static void declareTable(SerializableClassTable<ToolConfigVORTELMC>& table) { table.name("ToolConfigVORTELMC"); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolConfigVORTELMC)

@@ -8,3 +8,5 @@ void ToolGeoLocParam::declareTable(SerializableClassTable<ToolGeoLocParam>& tabl
         .field("tGeoLocDeviceType", &ToolGeoLocParam::tGeoLocDeviceType, 0)
         .notReset();
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolGeoLocParam)

@@ -35,3 +35,5 @@ protected:
 private:
     int32_t tGeoLocDeviceType = GEOLOC_DEVICE_TYPE_NONE;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolGeoLocParam)

@@ -31,3 +31,5 @@ Serializable* ToolGeoLocPositioning3Speakers::unserializeGetCompositionPointer(c
              OMString("Cannot unserialize unknown sCompName") + sCompName);
     return point;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolGeoLocPositioning3Speakers)

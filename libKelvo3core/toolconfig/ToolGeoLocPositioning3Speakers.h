@@ -35,3 +35,5 @@ private:
     Point itsSpeakerB;
     Point itsSpeakerC;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolGeoLocPositioning3Speakers)

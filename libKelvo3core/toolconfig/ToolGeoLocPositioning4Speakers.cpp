@@ -23,3 +23,5 @@ Serializable* ToolGeoLocPositioning4Speakers::unserializeGetCompositionPointer(c
     // The three-speaker points, and the message for anything else (speaker D of another class included).
     return ToolGeoLocPositioning3Speakers::unserializeGetCompositionPointer(sCompName, className, index, toBeFilled);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolGeoLocPositioning4Speakers)

@@ -25,3 +25,5 @@ public:
 private:
     Point itsSpeakerD;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolGeoLocPositioning4Speakers)

@@ -10,3 +10,5 @@ void ToolGeoLocTracking::declareTable(SerializableClassTable<ToolGeoLocTracking>
 {
     table.name("ToolGeoLocTracking");
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolGeoLocTracking)

@@ -14,3 +14,5 @@ public:
 
     ToolGeoLocParam* clone() const override { return new ToolGeoLocTracking(*this); }
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolGeoLocTracking)

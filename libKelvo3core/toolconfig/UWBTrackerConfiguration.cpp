@@ -154,3 +154,5 @@ OMString UWBTrackerConfiguration::dump() const
     number("usUWBChannel", usUWBChannel);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(UWBTrackerConfiguration)

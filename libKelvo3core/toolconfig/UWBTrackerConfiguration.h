@@ -63,3 +63,5 @@ public:
 private:
     TimeValue ProductionDate;
 };
+
+SERIALIZABLE_TABLE_EXTERN(UWBTrackerConfiguration)

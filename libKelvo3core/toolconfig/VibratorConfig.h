@@ -45,3 +45,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tVibratorResultType, TVibratorResultType)
     MODEL_ATTRIBUTE(uint32_t, uiVibrationCount, UiVibrationCount)
 };
+
+SERIALIZABLE_TABLE_EXTERN(VibratorConfig)

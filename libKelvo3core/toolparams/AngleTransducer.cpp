@@ -32,3 +32,5 @@ OMString AngleTransducer::dump() const
     integer("usUnitPerRevolution", usUnitPerRevolution);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AngleTransducer)

@@ -30,3 +30,5 @@ public:
     MODEL_ATTRIBUTE(uint16_t, usSineOffsetMax, UsSineOffsetMax)
     MODEL_ATTRIBUTE(uint16_t, usUnitPerRevolution, UsUnitPerRevolution)
 };
+
+SERIALIZABLE_TABLE_EXTERN(AngleTransducer)

@@ -13,3 +13,5 @@ bool CableError::hasAnyFlag() const
 {
     return bCableCommunicationError || bCableCryptoInvalid || bCableDataInvalid || bNoCableDetected;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(CableError)

@@ -21,3 +21,5 @@ public:
     MODEL_ATTRIBUTE(bool, bCableDataInvalid, BCableDataInvalid)
     MODEL_ATTRIBUTE(bool, bNoCableDetected, BNoCableDetected)
 };
+
+SERIALIZABLE_TABLE_EXTERN(CableError)

@@ -112,3 +112,5 @@ uint32_t DriveError::getBitField() const
     }
     return bits;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(DriveError)

@@ -55,3 +55,5 @@ public:
 private:
     struct Flags;
 };
+
+SERIALIZABLE_TABLE_EXTERN(DriveError)

@@ -178,3 +178,5 @@ OMString EmbeddedTorqueTransducer::dump() const
     integer("bUseCx4Data", bUseCx4Data ? 1 : 0);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(EmbeddedTorqueTransducer)

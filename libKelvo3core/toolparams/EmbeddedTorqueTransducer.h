@@ -114,3 +114,5 @@ private:
     TimeValue TorqueNextCalibrationDate;
     TimeValue TorqueNextCalibrationDateCx4;
 };
+
+SERIALIZABLE_TABLE_EXTERN(EmbeddedTorqueTransducer)

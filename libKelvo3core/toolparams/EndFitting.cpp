@@ -113,3 +113,5 @@ bool EndFitting::isTorqueCorrectionValid() const
 {
     return rTorqueCorrection + 1e-7 > 0.1 && 999.99 + 1e-7 > rTorqueCorrection;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(EndFitting)

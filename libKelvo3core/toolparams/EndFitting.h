@@ -54,3 +54,5 @@ private:
 
     UniqueIdentifier uniqueIdentifier;
 };
+
+SERIALIZABLE_TABLE_EXTERN(EndFitting)

@@ -30,3 +30,5 @@ void InfoItem::setTUsrInfoLevel(int32_t level)
     bByTU = level == 1;
     bBySpindle = level == 2;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(InfoItem)

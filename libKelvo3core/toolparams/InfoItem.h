@@ -45,3 +45,5 @@ private:
     bool bByTU;
     int32_t tUsrInfoLevel;
 };
+
+SERIALIZABLE_TABLE_EXTERN(InfoItem)

@@ -53,3 +53,5 @@ OMString Kelvo3ParamForDll::getFMModuleTypeName() const
     default: return "FM MODULE UNKNOWN";
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(Kelvo3ParamForDll)

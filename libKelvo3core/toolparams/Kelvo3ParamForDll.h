@@ -47,3 +47,5 @@ public:
     MODEL_ATTRIBUTE(OMString, sFMModuleSerialNumber, SFMModuleSerialNumber)
     MODEL_ATTRIBUTE(OMString, sHatVersion, SHatVersion)
 };
+
+SERIALIZABLE_TABLE_EXTERN(Kelvo3ParamForDll)

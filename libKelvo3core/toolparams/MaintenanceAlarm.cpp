@@ -37,3 +37,5 @@ OMString MaintenanceAlarm::dump() const
            OMString::format("\n  uiPartialCounter : %i\n  uiThreshold : %i\n", static_cast<int32_t>(uiPartialCounter),
                             static_cast<int32_t>(uiThreshold));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MaintenanceAlarm)

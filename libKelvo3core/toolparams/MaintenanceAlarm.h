@@ -41,3 +41,5 @@ public:
 private:
     TimeValue Date;
 };
+
+SERIALIZABLE_TABLE_EXTERN(MaintenanceAlarm)

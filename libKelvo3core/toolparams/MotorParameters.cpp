@@ -164,3 +164,5 @@ OMString MotorParameters::dump() const
     integer("pulseForcedReverseDelay", static_cast<int32_t>(pulseForcedReverseDelay));
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MotorParameters)

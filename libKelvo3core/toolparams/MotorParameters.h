@@ -85,3 +85,5 @@ private:
 
     double fullSpeed;
 };
+
+SERIALIZABLE_TABLE_EXTERN(MotorParameters)

@@ -65,3 +65,5 @@ OMString MotorTuneParameters::dump() const
     integer("revisionMinor", revisionMinor);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MotorTuneParameters)

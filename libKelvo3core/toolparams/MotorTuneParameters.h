@@ -55,3 +55,5 @@ public:
 private:
     RhpBinary corrTable;
 };
+
+SERIALIZABLE_TABLE_EXTERN(MotorTuneParameters)

@@ -56,3 +56,5 @@ OMString MotorTuneParametersCx4::dump() const
     integer("rotorPositionOffsetCx4", rotorPositionOffsetCx4);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(MotorTuneParametersCx4)

@@ -52,3 +52,5 @@ public:
 private:
     RhpBinary angleLinearTableCx4;
 };
+
+SERIALIZABLE_TABLE_EXTERN(MotorTuneParametersCx4)

@@ -149,3 +149,5 @@ OMString RemovableAccessory::dump() const
     flag("bPsetCoefficient", bPsetCoefficient);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(RemovableAccessory)

@@ -74,3 +74,5 @@ private:
     TimeValue aCalibrationDate;
     TimeValue tLastChangeDate;
 };
+
+SERIALIZABLE_TABLE_EXTERN(RemovableAccessory)

@@ -79,3 +79,5 @@ OMString TemperatureSupervision::dump() const
     number("rTempAlarmReleaseLimit", rTempAlarmReleaseLimit);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TemperatureSupervision)

@@ -43,3 +43,5 @@ public:
     MODEL_ATTRIBUTE(double, rKFill, RKFill)
     MODEL_ATTRIBUTE(double, rKLeak, RKLeak)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TemperatureSupervision)

@@ -120,3 +120,5 @@ OMString ToolAccessoryConfiguration::dump() const
     text += OMString::format("  usRelease : %u\n", static_cast<uint32_t>(usRelease));
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolAccessoryConfiguration)

@@ -63,3 +63,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiIndexTorque, UiIndexTorque)
     MODEL_ATTRIBUTE(uint16_t, usRelease, UsRelease)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolAccessoryConfiguration)

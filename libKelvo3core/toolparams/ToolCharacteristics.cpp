@@ -238,3 +238,5 @@ OMString ToolCharacteristics::dump() const
     text += itsMotorTuneParametersCx4.dump();
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolCharacteristics)

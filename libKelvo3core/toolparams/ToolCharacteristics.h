@@ -116,3 +116,5 @@ private:
     MotorTuneParameters itsMotorTuneParameters;
     MotorTuneParametersCx4 itsMotorTuneParametersCx4;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolCharacteristics)

@@ -141,3 +141,5 @@ OMString ToolError::dump() const
     }
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolError)

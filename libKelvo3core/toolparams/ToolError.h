@@ -58,3 +58,5 @@ public:
 private:
     struct Flags;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolError)

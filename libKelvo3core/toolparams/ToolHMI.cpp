@@ -16,3 +16,5 @@ OMString ToolHMI::dump() const
     // The access codes are secrets: a dump ends up in logs and on screens, so it never shows them.
     return "ToolHMI\n  status : " + PackedRecordBytes::hexDump(status) + "\n";
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolHMI)

@@ -36,3 +36,5 @@ public:
 private:
     RhpBinary status;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolHMI)

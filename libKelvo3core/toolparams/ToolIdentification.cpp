@@ -118,3 +118,5 @@ OMString ToolIdentification::dump() const
     integer("eWifiModuleType", eWifiModuleType);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolIdentification)

@@ -71,3 +71,5 @@ private:
     uint16_t usHWRevision;
     uint16_t usHWType;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolIdentification)

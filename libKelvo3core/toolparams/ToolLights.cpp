@@ -28,3 +28,5 @@ OMString ToolLights::dump() const
     integer("uiPWMRatioForFrontRedLed", uiPWMRatioForFrontRedLed);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolLights)

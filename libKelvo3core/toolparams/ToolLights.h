@@ -32,3 +32,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiPWMRatioForFrontGreenLed, UiPWMRatioForFrontGreenLed)
     MODEL_ATTRIBUTE(uint32_t, uiPWMRatioForFrontRedLed, UiPWMRatioForFrontRedLed)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolLights)

@@ -77,3 +77,5 @@ OMString ToolMaintenance::dump() const
         text += OMString::format("MaintenanceAlarm number %u :\n", i) + itsMaintenanceAlarm[i].dump();
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolMaintenance)

@@ -58,3 +58,5 @@ private:
     TimeValue WarrantyDate;
     MaintenanceAlarm itsMaintenanceAlarm[kAlarmCount];
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolMaintenance)

@@ -901,3 +901,5 @@ void ToolParameters::mergeToolParametersList(const OMList<ToolParameters*>& tool
         assignItsRemovableAccessory(capturedAccessory.get());
     itsToolAccessoryConfiguration.setIsToolEquippedOfAGyroscope(gyroscope);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolParameters)

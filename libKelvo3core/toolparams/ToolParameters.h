@@ -259,3 +259,5 @@ private:
     double rTorqueCoefficient;
     int32_t iVELUMaxAcceleration;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolParameters)

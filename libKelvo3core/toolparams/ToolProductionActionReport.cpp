@@ -188,3 +188,5 @@ void ToolProductionActionReport::resetCalibrationData()
     tEnumError = Enum_ERROR_NO;
     tEnumStopSource = static_cast<Enum_STOP_SOURCE>(0);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolProductionActionReport)

@@ -74,3 +74,5 @@ private:
     int32_t iShuntCalibrationOffset[2];
     int32_t iShuntCalibrationSpan[2];
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolProductionActionReport)

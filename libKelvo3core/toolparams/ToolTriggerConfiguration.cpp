@@ -87,3 +87,5 @@ OMString ToolTriggerConfiguration::dump() const
     integer("usToolWorkingMode", usToolWorkingMode);
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolTriggerConfiguration)

@@ -50,3 +50,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, usMiddleCourseReleaseBistableHysteresis, UsMiddleCourseReleaseBistableHysteresis)
     MODEL_ATTRIBUTE(int32_t, usToolWorkingMode, UsToolWorkingMode)
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolTriggerConfiguration)

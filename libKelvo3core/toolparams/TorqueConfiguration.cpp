@@ -30,3 +30,5 @@ OMString TorqueConfiguration::dump() const
                              static_cast<int32_t>(usSoftwareTorqueFilterFrequency));
     return text;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(TorqueConfiguration)

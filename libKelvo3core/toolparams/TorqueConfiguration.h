@@ -30,3 +30,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, usTorqueFilterFrequency, UsTorqueFilterFrequency)
     MODEL_ATTRIBUTE(uint32_t, usSoftwareTorqueFilterFrequency, UsSoftwareTorqueFilterFrequency)
 };
+
+SERIALIZABLE_TABLE_EXTERN(TorqueConfiguration)

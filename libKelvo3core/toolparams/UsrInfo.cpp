@@ -56,3 +56,5 @@ OMString UsrInfo::getCode() const
     }
     return OMString::format("%s%03d", letter, itsInfoItem.getTUsrInfo());
 }
+
+SERIALIZABLE_TABLE_INSTANCE(UsrInfo)

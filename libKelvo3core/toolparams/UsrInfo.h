@@ -62,3 +62,5 @@ private:
     UniqueIdentifier itsUniqueIdentifier;
     UsrInfoId itsUsrInfoId;
 };
+
+SERIALIZABLE_TABLE_EXTERN(UsrInfo)

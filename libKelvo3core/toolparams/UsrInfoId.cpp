@@ -23,3 +23,5 @@ void UsrInfoId::declareTable(SerializableClassTable<UsrInfoId>& table)
         .attribute(4, "sTUName", &C::sTUName, OMString())
         .attribute(5, "tUsrInfo", &C::tUsrInfo, 0);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(UsrInfoId)

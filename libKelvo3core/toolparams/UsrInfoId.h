@@ -24,3 +24,5 @@ public:
     MODEL_ATTRIBUTE(OMString, sTUName, STUName)
     MODEL_ATTRIBUTE(int32_t, tUsrInfo, TUsrInfo)
 };
+
+SERIALIZABLE_TABLE_EXTERN(UsrInfoId)

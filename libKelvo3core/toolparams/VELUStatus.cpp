@@ -123,3 +123,5 @@ void VELUStatus::sampleAlarms(VELUStatus& status, uint32_t seed)
         ++n;
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VELUStatus)

@@ -88,3 +88,5 @@ private:
     CableError itsCableDefault;
     SerializableOwnedList<MaintenanceAlarm> itsToolMaintenanceAlarm;
 };
+
+SERIALIZABLE_TABLE_EXTERN(VELUStatus)

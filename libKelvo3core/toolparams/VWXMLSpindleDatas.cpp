@@ -15,3 +15,5 @@ void VWXMLSpindleDatas::declareTable(SerializableClassTable<VWXMLSpindleDatas>& 
         .attribute(2, "sVAR", &C::sVAR, OMString())
         .attribute(3, "uiKNR", &C::uiKNR, 0u);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VWXMLSpindleDatas)

@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(OMString, sVAR, SVAR)
     MODEL_ATTRIBUTE(uint32_t, uiKNR, UiKNR)
 };
+
+SERIALIZABLE_TABLE_EXTERN(VWXMLSpindleDatas)

@@ -9,3 +9,5 @@ OMString VoltageSupervision::dump() const
 {
     return OMString::format("VoltageSupervision\n  usStandbyDelay : %i\n", static_cast<int32_t>(usStandbyDelay));
 }
+
+SERIALIZABLE_TABLE_INSTANCE(VoltageSupervision)

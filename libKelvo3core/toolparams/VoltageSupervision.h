@@ -27,3 +27,5 @@ public:
     // Held as 32 bits despite its prefix.
     MODEL_ATTRIBUTE(uint32_t, usStandbyDelay, UsStandbyDelay)
 };
+
+SERIALIZABLE_TABLE_EXTERN(VoltageSupervision)

@@ -44,3 +44,5 @@ void AllLedsStatus::cleanUpRelations()
         delete status;
     }
 }
+
+SERIALIZABLE_TABLE_INSTANCE(AllLedsStatus)

@@ -38,3 +38,5 @@ public:
 private:
     Statuses itsLedStatus;
 };
+
+SERIALIZABLE_TABLE_EXTERN(AllLedsStatus)

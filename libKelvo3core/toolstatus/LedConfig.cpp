@@ -81,3 +81,5 @@ int LedConfig::Store(PersistenceSupport* support)
         KLOG(Loggable::ERROR, kUnit, "LedConfig::Store", "store operation failed");
     return result;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(LedConfig)

@@ -40,3 +40,5 @@ private:
     // Logs a failed opening of the block and answers whether the code is such a failure.
     bool loadFailed(int result) const;
 };
+
+SERIALIZABLE_TABLE_EXTERN(LedConfig)

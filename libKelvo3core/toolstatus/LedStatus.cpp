@@ -16,3 +16,5 @@ void LedStatus::resetToDefault()
     SerializableTable<LedStatus>::resetToDefault();
     itsLedConfig = kept;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(LedStatus)

@@ -27,3 +27,5 @@ public:
 private:
     LedConfig itsLedConfig;
 };
+
+SERIALIZABLE_TABLE_EXTERN(LedStatus)

@@ -27,3 +27,5 @@ bool ServiceStatus::operator==(const ServiceStatus& other) const
             return false;
     return true;
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ServiceStatus)

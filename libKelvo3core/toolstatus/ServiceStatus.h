@@ -36,3 +36,5 @@ private:
     // Kept by the reset: a status read into a map keeps the service it was made for until its own is read.
     Enum_Tool_Lock_Services tService = Enum_TOOL_LOCK_SERVICE_TIGHTENING;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ServiceStatus)

@@ -85,3 +85,5 @@ OMString ToolServicesLocksStatus::toString() const
     }
     return OMString(text);
 }
+
+SERIALIZABLE_TABLE_INSTANCE(ToolServicesLocksStatus)

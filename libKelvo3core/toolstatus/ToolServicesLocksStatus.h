@@ -56,3 +56,5 @@ private:
 
     StatusMap itsServiceStatus;
 };
+
+SERIALIZABLE_TABLE_EXTERN(ToolServicesLocksStatus)

@@ -1,0 +1,3 @@
+#include "assembly/AOUserMessage.h"
+
+SERIALIZABLE_TABLE_INSTANCE(AOUserMessage)

@@ -1,0 +1,3 @@
+#include "assembly/PostConditionCplxSequential.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PostConditionCplxSequential)

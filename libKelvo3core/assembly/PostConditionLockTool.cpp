@@ -1,0 +1,3 @@
+#include "assembly/PostConditionLockTool.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PostConditionLockTool)

@@ -1,0 +1,3 @@
+#include "assembly/PostConditionRepeat.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PostConditionRepeat)

@@ -1,0 +1,3 @@
+#include "assembly/PostConditionResetOutput.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PostConditionResetOutput)

@@ -1,0 +1,3 @@
+#include "assembly/PostConditionSetOutput.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PostConditionSetOutput)

@@ -1,0 +1,3 @@
+#include "assembly/PostConditionSimple.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PostConditionSimple)

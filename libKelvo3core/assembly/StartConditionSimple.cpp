@@ -1,0 +1,3 @@
+#include "assembly/StartConditionSimple.h"
+
+SERIALIZABLE_TABLE_INSTANCE(StartConditionSimple)

@@ -1,0 +1,3 @@
+#include "identifiers/ResultMask.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ResultMask)

@@ -1,0 +1,3 @@
+#include "identifiers/SocketConfirm.h"
+
+SERIALIZABLE_TABLE_INSTANCE(SocketConfirm)

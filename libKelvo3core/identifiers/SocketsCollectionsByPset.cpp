@@ -1,0 +1,3 @@
+#include "identifiers/SocketsCollectionsByPset.h"
+
+SERIALIZABLE_TABLE_INSTANCE(SocketsCollectionsByPset)

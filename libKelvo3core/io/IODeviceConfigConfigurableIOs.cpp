@@ -1,0 +1,3 @@
+#include "io/IODeviceConfigConfigurableIOs.h"
+
+SERIALIZABLE_TABLE_INSTANCE(IODeviceConfigConfigurableIOs)

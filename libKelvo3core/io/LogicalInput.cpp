@@ -1,0 +1,3 @@
+#include "io/LogicalInput.h"
+
+SERIALIZABLE_TABLE_INSTANCE(LogicalInput)

@@ -1,0 +1,3 @@
+#include "io/LogicalOutput.h"
+
+SERIALIZABLE_TABLE_INSTANCE(LogicalOutput)

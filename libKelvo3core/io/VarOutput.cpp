@@ -1,0 +1,3 @@
+#include "io/VarOutput.h"
+
+SERIALIZABLE_TABLE_INSTANCE(VarOutput)

@@ -1,0 +1,3 @@
+#include "pset/BrakeStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(BrakeStrategy)

@@ -1,0 +1,3 @@
+#include "pset/EndMacStep.h"
+
+SERIALIZABLE_TABLE_INSTANCE(EndMacStep)

@@ -1,0 +1,3 @@
+#include "pset/LooseningStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(LooseningStrategy)

@@ -1,0 +1,3 @@
+#include "pset/PrevailingBackwardStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PrevailingBackwardStrategy)

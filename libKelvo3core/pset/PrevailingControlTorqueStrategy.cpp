@@ -1,0 +1,3 @@
+#include "pset/PrevailingControlTorqueStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PrevailingControlTorqueStrategy)

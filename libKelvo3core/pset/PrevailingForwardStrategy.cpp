@@ -1,0 +1,3 @@
+#include "pset/PrevailingForwardStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PrevailingForwardStrategy)

@@ -1,0 +1,3 @@
+#include "pset/PrevailingStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(PrevailingStrategy)

@@ -1,0 +1,3 @@
+#include "pset/ResidualTorqueAngleStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ResidualTorqueAngleStrategy)

@@ -1,0 +1,3 @@
+#include "pset/SelfTapAdvancedStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(SelfTapAdvancedStrategy)

@@ -1,0 +1,3 @@
+#include "pset/SelfTapStandardStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(SelfTapStandardStrategy)

@@ -1,0 +1,3 @@
+#include "pset/SelfTapStrategy.h"
+
+SERIALIZABLE_TABLE_INSTANCE(SelfTapStrategy)

@@ -1,0 +1,3 @@
+#include "pset/SpindleCheckParameters.h"
+
+SERIALIZABLE_TABLE_INSTANCE(SpindleCheckParameters)

@@ -1,0 +1,3 @@
+#include "results/ANOKInfoBySpindle.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ANOKInfoBySpindle)

@@ -1,0 +1,3 @@
+#include "results/BatchAbortResult.h"
+
+SERIALIZABLE_TABLE_INSTANCE(BatchAbortResult)

@@ -1,0 +1,3 @@
+#include "results/BatchDecrementResult.h"
+
+SERIALIZABLE_TABLE_INSTANCE(BatchDecrementResult)

@@ -1,0 +1,3 @@
+#include "results/BatchIncrementResultBySpindle.h"
+
+SERIALIZABLE_TABLE_INSTANCE(BatchIncrementResultBySpindle)

@@ -1,0 +1,3 @@
+#include "results/BatchResetNokCounter.h"
+
+SERIALIZABLE_TABLE_INSTANCE(BatchResetNokCounter)

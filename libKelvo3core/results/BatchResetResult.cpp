@@ -1,0 +1,3 @@
+#include "results/BatchResetResult.h"
+
+SERIALIZABLE_TABLE_INSTANCE(BatchResetResult)

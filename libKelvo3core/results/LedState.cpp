@@ -1,0 +1,3 @@
+#include "results/LedState.h"
+
+SERIALIZABLE_TABLE_INSTANCE(LedState)

@@ -1,0 +1,3 @@
+#include "results/LooseningResultBySpindle.h"
+
+SERIALIZABLE_TABLE_INSTANCE(LooseningResultBySpindle)

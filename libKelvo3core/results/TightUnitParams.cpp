@@ -1,0 +1,3 @@
+#include "results/TightUnitParams.h"
+
+SERIALIZABLE_TABLE_INSTANCE(TightUnitParams)

@@ -1,0 +1,3 @@
+#include "sysconfig/GeneralEthParam.h"
+
+SERIALIZABLE_TABLE_INSTANCE(GeneralEthParam)

@@ -1,0 +1,3 @@
+#include "sysconfig/SpecificEthParamIPoverUSB.h"
+
+SERIALIZABLE_TABLE_INSTANCE(SpecificEthParamIPoverUSB)

@@ -1,0 +1,3 @@
+#include "sysconfig/WorkgroupConfiguration.h"
+
+SERIALIZABLE_TABLE_INSTANCE(WorkgroupConfiguration)

@@ -1,0 +1,3 @@
+#include "toolconfig/BTBuzzerConfig.h"
+
+SERIALIZABLE_TABLE_INSTANCE(BTBuzzerConfig)

@@ -1,0 +1,3 @@
+#include "toolconfig/CableToolBuzzerConfig.h"
+
+SERIALIZABLE_TABLE_INSTANCE(CableToolBuzzerConfig)

@@ -1,0 +1,3 @@
+#include "toolconfig/TUConfigOpenProtocolForKorrin.h"
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfigOpenProtocolForKorrin)

@@ -1,0 +1,3 @@
+#include "toolconfig/TUConfigOpenProtocolForVORTELMC.h"
+
+SERIALIZABLE_TABLE_INSTANCE(TUConfigOpenProtocolForVORTELMC)

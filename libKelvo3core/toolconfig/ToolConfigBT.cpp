@@ -1,0 +1,3 @@
+#include "toolconfig/ToolConfigBT.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ToolConfigBT)

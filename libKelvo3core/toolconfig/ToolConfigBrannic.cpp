@@ -1,0 +1,3 @@
+#include "toolconfig/ToolConfigBrannic.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ToolConfigBrannic)

@@ -1,0 +1,3 @@
+#include "toolconfig/ToolConfigCabledTool.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ToolConfigCabledTool)

@@ -1,0 +1,3 @@
+#include "toolconfig/ToolConfigKorrinWifi.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ToolConfigKorrinWifi)

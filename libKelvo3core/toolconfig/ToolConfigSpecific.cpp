@@ -1,0 +1,3 @@
+#include "toolconfig/ToolConfigSpecific.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ToolConfigSpecific)

@@ -1,0 +1,3 @@
+#include "toolconfig/ToolConfigVORTELMC.h"
+
+SERIALIZABLE_TABLE_INSTANCE(ToolConfigVORTELMC)

@@ -1,0 +1,3 @@
+#include "toolconfig/VibratorConfig.h"
+
+SERIALIZABLE_TABLE_INSTANCE(VibratorConfig)

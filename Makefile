@@ -23,11 +23,16 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD_DIR)/tests/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; done
 
-# Tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build tree of their own.
+# Tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build tree of their own. Leaks of the font
+# library, Qt's platform plugins and D-Bus are suppressed (tests/lsan.supp); programs under Xvfb load no GL driver
+# (it is unloaded before the leak check, which then cannot name it); the crash tests' own signal catcher may
+# take the faults.
+ASAN_ENV = ASAN_OPTIONS=allow_user_segv_handler=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+           QT_XCB_GL_INTEGRATION=none QT_QPA_PLATFORM=offscreen
 asan: deps
 	@cmake -S . -B build-asan -G Ninja -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	@cd build-asan && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # The threaded parts (framework threads and timers, assembly operations, database worker threads, settings)
 # under ThreadSanitizer, in a build tree of their own; any report fails the run.

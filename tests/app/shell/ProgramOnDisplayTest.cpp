@@ -108,7 +108,8 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
     ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000))
         << "the analyzer did not end";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_analyzer.exitCode(), 0);
+    EXPECT_EQ(m_analyzer.exitCode(), 0) << "the analyzer said: "
+                                        << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
 
     // The run's logs are packed into the history and gone from the data folder; what follows the packing (the
     // application object's last line) is the only log left.

@@ -9,6 +9,16 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+// A real fault: a store through a null pointer (the undefined-behaviour check of the sanitizer build would stop
+// the program before the fault, so it is off here; that build also lets the catcher take the signal).
+__attribute__((no_sanitize("undefined"))) void storeThroughNull()
+{
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -22,8 +32,7 @@ int main(int argc, char** argv)
     qDebug("child started");
     installSignalCatcher();
     if (std::strcmp(mode, "segv") == 0) {
-        volatile int* nowhere = nullptr;
-        *nowhere = 1;
+        storeThroughNull();
     } else if (std::strcmp(mode, "abort") == 0) {
         qFatal("child gives up");
     }

@@ -58,7 +58,8 @@ struct SerializablePlainAttribute {
             if (storedSize == 1 && memberSize == 1)
                 transfer = BOOL_BYTE;
         } else if (memberSize == storedSize && sizeIndex != 0xFF) {
-            transfer = static_cast<uint8_t>((checked ? CHECKED1 : COPY1) + sizeIndex);
+            // (a real is never checked when read: see store())
+            transfer = static_cast<uint8_t>((checked && kind == INTEGER ? CHECKED1 : COPY1) + sizeIndex);
         } else if (kind == INTEGER && memberSize == 4 && (storedSize == 2 || storedSize == 1)) {
             transfer = storedSize == 2 ? INT4_IN2 : INT4_IN1;
         }

@@ -881,6 +881,14 @@ __attribute__((always_inline)) inline bool storePlain(unsigned char* object, con
     }
 }
 
+// The value read at `value` stored into its member: in the other byte order every value goes through the
+// conversion.
+__attribute__((always_inline)) inline bool storeRead(unsigned char* object, const SerializablePlainAttribute& entry,
+                                                     const uint8_t* value, bool swap)
+{
+    return swap ? entry.store(object, loadPlain(value, entry.storedSize, true)) : storePlain(object, entry, value);
+}
+
 // The two bytes at `at` as a little-endian number.
 inline uint32_t headerAt(const uint8_t* at)
 {
@@ -907,27 +915,14 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
         // bytes, read as one little-endian number, are the description's short header.
         uint32_t cursor = stream.cursor;
         const uint32_t limit = stream.limit;
-        if (swap) {
-            for (; i < count; ++i) {
-                const SerializablePlainAttribute& entry = plain[i];
-                const uint32_t n = entry.storedSize;
-                if (cursor > limit || limit - cursor < 2 + n ||
-                    (data[cursor] | (uint32_t{data[cursor + 1]} << 8)) != entry.binaryHeader)
-                    break;
-                if (!entry.store(object, loadPlain(data + cursor + 2, n, true)))
-                    break; // refused: the row reads it in its own way, still at the cursor
-                cursor += 2 + n;
-            }
-        } else {
-            for (; i < count; ++i) {
-                const SerializablePlainAttribute& entry = plain[i];
-                const uint32_t n = entry.storedSize;
-                if (cursor > limit || limit - cursor < 2 + n || headerAt(data + cursor) != entry.binaryHeader)
-                    break;
-                if (!storePlain(object, entry, data + cursor + 2))
-                    break; // refused: the row reads it in its own way, still at the cursor
-                cursor += 2 + n;
-            }
+        for (; i < count; ++i) {
+            const SerializablePlainAttribute& entry = plain[i];
+            const uint32_t n = entry.storedSize;
+            if (cursor > limit || limit - cursor < 2 + n || headerAt(data + cursor) != entry.binaryHeader)
+                break;
+            if (!storeRead(object, entry, data + cursor + 2, swap))
+                break; // refused: the row reads it in its own way, still at the cursor
+            cursor += 2 + n;
         }
         stream.cursor = cursor;
         // All read, or one that is not the next attribute as expected (or refused): its row asks in its own way
@@ -944,9 +939,7 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
         uint32_t n = 0;
         if (!locations.find(entry.number, offset, n) || n != entry.storedSize || offset > total || n > total - offset)
             return static_cast<int32_t>(i);
-        const bool stored = swap ? entry.store(object, loadPlain(data + offset, n, true))
-                                 : storePlain(object, entry, data + offset);
-        if (!stored)
+        if (!storeRead(object, entry, data + offset, swap))
             return static_cast<int32_t>(i);
     }
     return static_cast<int32_t>(count);

@@ -128,6 +128,15 @@ uint32_t RhpBinary::appendGrowing(const uint8_t* data, uint32_t count)
     return m_length;
 }
 
+uint8_t* RhpBinary::roomGrowing(uint32_t count)
+{
+    // The data, the room and the zero byte after them must stay within a 32-bit length.
+    if (count == 0 || static_cast<uint64_t>(m_length) + count >= 0xFFFFFFFFu)
+        return nullptr;
+    reserve(m_length + count);
+    return m_data + m_length;
+}
+
 void RhpBinary::appendText(const OMString& text)
 {
     append(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.length()));

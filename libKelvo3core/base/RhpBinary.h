@@ -48,6 +48,20 @@ public:
         return appendGrowing(data, count);
     }
     uint32_t append(const char* data, uint32_t count) { return append(reinterpret_cast<const uint8_t*>(data), count); }
+    // Room for count bytes after the data, the block grown when needed, for the caller to write in place and
+    // then add with commit; null when the length would pass 4 GiB.
+    uint8_t* room(uint32_t count)
+    {
+        if (count < m_capacity - m_length)
+            return m_data + m_length;
+        return roomGrowing(count);
+    }
+    // Makes the first count bytes of the room given by room() part of the data.
+    void commit(uint32_t count)
+    {
+        m_length += count;
+        m_data[m_length] = 0;
+    }
     void appendText(const OMString& text);
     void assignString(const OMString& text);
     void clear();
@@ -112,6 +126,7 @@ private:
     // memmove, out of line.
     static void moveBytes(uint8_t* to, const uint8_t* from, uint32_t count);
     template <typename T> T readFront() const;
+    uint8_t* roomGrowing(uint32_t count);
     // append when the block must grow (or nothing is appended).
     uint32_t appendGrowing(const uint8_t* data, uint32_t count);
 

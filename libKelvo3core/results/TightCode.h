@@ -24,6 +24,7 @@ public:
         static const OMString name("TightCode");
         return name;
     }
+    bool classNameLasts(const OMString& name) const override { return &name == &TightCode::getClassName(); }
 
     // The three texts empty (the number is not looked at).
     bool isEmpty() const { return sCode.empty() && sComment.empty() && sName.empty(); }

@@ -19,6 +19,13 @@ public:
     ~Serializable() override = default;
 
     virtual const OMString& getClassName() const = 0;
+    // True when name, as getClassName gave it, is a text that lasts as long as the program and never changes
+    // (a class table's own name), so that a writer may know it by its address.
+    virtual bool classNameLasts(const OMString& name) const
+    {
+        (void)name;
+        return false;
+    }
     virtual void resetToDefault() = 0;
     virtual void serializeAttributes(SerializerForAttributes&) const {}
     virtual void serializeCompositions(SerializerForCompositions&) const {}

@@ -389,6 +389,12 @@ public:
             if (isPlain && plain.resets)
                 resets.push_back(plain);
         }
+        // The bytes up to the end of the last plain member are the object's own.
+        std::size_t knownEnd = 0;
+        for (const SerializablePlainAttribute& plain : m_plain)
+            knownEnd = std::max<std::size_t>(knownEnd, std::size_t{plain.offset} + plain.memberSize);
+        for (SerializablePlainAttribute& plain : m_plain)
+            plain.settle(knownEnd);
         // The plain members in the order they lie in the object, so that neighbours declared apart are reset
         // by one copy.
         std::stable_sort(resets.begin(), resets.end(),

@@ -15,7 +15,7 @@ public:
     SerializableLinkEnd& operator=(const SerializableLinkEnd&) = delete;
 
     // The object at the other end, or null.
-    Target* get() const { return m_partner == nullptr ? nullptr : m_partner->m_owner; }
+    Target* get() const { return m_partnerOwner; }
     operator Target*() const { return get(); }
     Target* operator->() const { return get(); }
 
@@ -29,7 +29,9 @@ public:
             return;
         other->unlink();
         other->m_partner = this;
+        other->m_partnerOwner = m_owner;
         m_partner = other;
+        m_partnerOwner = other->m_owner;
     }
     void unlink()
     {
@@ -37,7 +39,9 @@ public:
             return;
         SerializableLinkEnd<Target, Self>* partner = m_partner;
         partner->m_partner = nullptr;
+        partner->m_partnerOwner = nullptr;
         m_partner = nullptr;
+        m_partnerOwner = nullptr;
         partner->partnerLeft();
     }
 
@@ -51,6 +55,8 @@ private:
 
     Self* const m_owner;
     SerializableLinkEnd<Target, Self>* m_partner = nullptr;
+    // The partner's owner, kept here so that following the link does not reach into the other object.
+    Target* m_partnerOwner = nullptr;
 };
 
 template <typename Self, typename Target, SerializableLinkEnd<Target, Self> Target::*Opposite>

@@ -19,7 +19,7 @@ public:
             if (target != nullptr)
                 targets.push_back(target);
         }
-        s.serializeLinkList(this->getName(), targets);
+        s.serializeRowLinkList(this->getName(), targets);
     }
 
     bool set(Owner& owner, unsigned, Serializable* target) const override

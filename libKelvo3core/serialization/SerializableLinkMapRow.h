@@ -24,7 +24,7 @@ public:
     {
         std::vector<const Serializable*>& list = s.linkTargets();
         addTargets(owner, list);
-        s.serializeLinkList(this->getName(), list);
+        s.serializeRowLinkList(this->getName(), list);
     }
 
     bool set(Owner& owner, unsigned, Serializable* target) const override

@@ -26,7 +26,7 @@ public:
             if (object != nullptr)
                 objects.push_back(object);
         }
-        s.serializeListOfDepth(this->getName(), objects);
+        s.serializeRowListOfDepth(this->getName(), objects);
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned, bool& toBeFilled) const override

@@ -29,7 +29,7 @@ public:
             if (entry.second != nullptr)
                 objects.push_back(entry.second);
         }
-        s.serializeListOfDepth(this->getName(), objects);
+        s.serializeRowListOfDepth(this->getName(), objects);
     }
 
     Serializable* create(Owner&, const OMString& className, unsigned, bool& toBeFilled) const override

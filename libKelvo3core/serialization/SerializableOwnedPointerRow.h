@@ -15,7 +15,7 @@ public:
 
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
-        s.serializeComposition(this->getName(), static_cast<const Serializable*>(SerializableOwnedAccess::pointer(owner.*m_member)));
+        s.serializeRowComposition(this->getName(), static_cast<const Serializable*>(SerializableOwnedAccess::pointer(owner.*m_member)));
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned index, bool& toBeFilled) const override

@@ -5,6 +5,7 @@
 // Thread-safe: an immutable description.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -48,8 +49,14 @@ struct SerializablePlainAttribute {
     // and a one-byte id, read as a little-endian number; kNoShortHeader when the number needs a longer id.
     static constexpr uint32_t kNoShortHeader = 0xFFFFFFFFu; // (no two bytes read as a number can equal it)
     uint32_t binaryHeader = kNoShortHeader;
+    // The bytes written are the first storedSize bytes of the member in the machine's byte order (a
+    // little-endian machine, any transfer but CONVERT), and the 8 bytes from the member's start lie inside
+    // the object: a writer may copy those 8 and keep storedSize of them.
+    bool lowBytes = false;
 
-    void settle()
+    // knownEnd: the offset up to which the object's bytes are known to be its own (the end of its last plain
+    // member; 0: none known, so never lowBytes).
+    void settle(std::size_t knownEnd = 0)
     {
         static const uint8_t kSizeIndex[9] = {0xFF, 0, 1, 0xFF, 2, 0xFF, 0xFF, 0xFF, 3};
         const uint8_t sizeIndex = storedSize < 9 ? kSizeIndex[storedSize] : 0xFF;
@@ -65,6 +72,11 @@ struct SerializablePlainAttribute {
         }
         // Sizes 1, 2, 4 and 8 have the codes 0x12 to 0x15 when the id takes one byte.
         binaryHeader = number < 256u && sizeIndex != 0xFF ? (0x12u + sizeIndex) | (number << 8) : kNoShortHeader;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        lowBytes = transfer != CONVERT && std::size_t{offset} + 8 <= knownEnd;
+#else
+        lowBytes = false;
+#endif
     }
 
     void reset(unsigned char* object) const

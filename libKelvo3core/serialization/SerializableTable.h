@@ -129,6 +129,7 @@ public:
     // (The members below that are defined after the class are not inline: a class whose header says
     // SERIALIZABLE_TABLE_EXTERN has them made once, in its own source file, and not in every file using it.)
     const OMString& getClassName() const override;
+    bool classNameLasts(const OMString& name) const override;
     void resetToDefault() override;
     void serializeAttributes(SerializerForAttributes& s) const override;
     void serializeCompositions(SerializerForCompositions& s) const override;
@@ -279,6 +280,12 @@ const typename SerializableTable<Derived, Base>::Table& SerializableTable<Derive
 template <typename Derived, typename Base> const OMString& SerializableTable<Derived, Base>::getClassName() const
 {
     return classTable().getClassName();
+}
+
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::classNameLasts(const OMString& name) const
+{
+    return &name == &classTable().getClassName();
 }
 
 template <typename Derived, typename Base> void SerializableTable<Derived, Base>::resetToDefault()

@@ -17,7 +17,7 @@ public:
 
     void write(const Owner& owner, SerializerForLinks& s) const override
     {
-        s.serializeLink(this->getName(), static_cast<const Serializable*>((owner.*m_member).get()));
+        s.serializeRowLink(this->getName(), static_cast<const Serializable*>((owner.*m_member).get()));
     }
 
     bool set(Owner& owner, unsigned index, Serializable* target) const override

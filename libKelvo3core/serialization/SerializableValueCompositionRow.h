@@ -14,7 +14,7 @@ public:
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
         if (m_written == nullptr || m_written(owner.*m_member))
-            s.serializeComposition(this->getName(), static_cast<const Serializable&>(owner.*m_member));
+            s.serializeRowComposition(this->getName(), static_cast<const Serializable&>(owner.*m_member));
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned index, bool& toBeFilled) const override

@@ -41,3 +41,33 @@ bool SerializerForCompositions::serializeComposition(const char* sCompName, cons
     list.push_back(&object);
     return serializeListOfDepth(sCompName, list);
 }
+
+namespace {
+// Makes a row's name the lasting one while its composition is written (through the form's own functions), and
+// the outer row's again afterwards.
+struct LastingNameScope {
+    LastingNameScope(const char*& slot, const char* name) : m_slot(slot), m_outer(slot) { slot = name; }
+    ~LastingNameScope() { m_slot = m_outer; }
+    const char*& m_slot;
+    const char* const m_outer;
+};
+} // namespace
+
+bool SerializerForCompositions::serializeRowComposition(const char* rowName, const Serializable* object)
+{
+    const LastingNameScope scope(m_lastingName, rowName);
+    return serializeComposition(rowName, object);
+}
+
+bool SerializerForCompositions::serializeRowComposition(const char* rowName, const Serializable& object)
+{
+    const LastingNameScope scope(m_lastingName, rowName);
+    return serializeComposition(rowName, object);
+}
+
+bool SerializerForCompositions::serializeRowListOfDepth(const char* rowName,
+                                                        const std::vector<const Serializable*>& objects)
+{
+    const LastingNameScope scope(m_lastingName, rowName);
+    return serializeListOfDepth(rowName, objects);
+}

@@ -27,6 +27,15 @@ public:
     std::vector<const Serializable*>& listOfDepth();
     // serializeCompositionList of the list that listOfDepth gave.
     bool serializeListOfDepth(const char* sCompName, const std::vector<const Serializable*>& objects);
+    // The same for a composition row of a class table, whose name is a text that lasts as long as the program
+    // and never changes.
+    bool serializeRowComposition(const char* rowName, const Serializable* object);
+    bool serializeRowComposition(const char* rowName, const Serializable& object);
+    bool serializeRowListOfDepth(const char* rowName, const std::vector<const Serializable*>& objects);
+
+protected:
+    // True when name is the lasting name of the row being written (a form may know it by its address).
+    bool listNameLasts(const char* name) const { return name != nullptr && name == m_lastingName; }
 
 private:
     // One list per nesting level, each in a block of its own so that adding levels leaves the lists of the
@@ -49,4 +58,5 @@ private:
 
     ThreadScratch<Lists> m_lists;
     std::size_t m_depth = 0;
+    const char* m_lastingName = nullptr;
 };

@@ -31,6 +31,7 @@ public:
         static const OMString name("UniqueIdentifier");
         return name;
     }
+    bool classNameLasts(const OMString& name) const override { return &name == &UniqueIdentifier::getClassName(); }
     void newLink(const OMString&, const OMString&) override {}
     void resetToDefault() override { clear(); }
 

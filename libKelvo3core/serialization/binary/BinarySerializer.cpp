@@ -122,13 +122,28 @@ bool BinarySerializer::serializeObject(const Serializable& object)
     }
     uint32_t linkId = kNoLinkId;
     result = getLinkIdForSerialization(&object, true, linkId) && result;
-    appendValue<uint32_t>(linkId);
-    const uint32_t objectSize = appendPlaceholder();
     uint16_t classId = 0xFFFF;
-    result = getClassNameId(object.getClassName(), classId) && result;
-    appendValue<uint16_t>(classId);
+    const OMString& className = object.getClassName();
+    result = (object.classNameLasts(className) ? getLastingClassNameId(className, classId)
+                                               : getClassNameId(className, classId)) &&
+             result;
 
-    const uint32_t attributes = appendPlaceholder();
+    // The link id, the object's size, the class id and the attributes' size, written at once.
+    RhpBinary& buffer = *serializeBinaryContainer;
+    uint8_t* const head = buffer.room(14);
+    if (head == nullptr) {
+        KLOG(ERROR, kUnit, "serializeObject", "The form would pass 4 GiB");
+        result = false;
+        return false;
+    }
+    const uint32_t objectSize = buffer.getLength() + 4;
+    storeValue<uint32_t>(head, linkId);
+    storeValue<uint32_t>(head + 4, 0);
+    storeValue<uint16_t>(head + 8, classId);
+    storeValue<uint32_t>(head + 10, 0);
+    buffer.commit(14);
+
+    const uint32_t attributes = objectSize + 6;
     object.serializeAttributes(*this);
     patchSize(attributes);
     const uint32_t compositions = appendPlaceholder();
@@ -186,7 +201,11 @@ bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint3
     }
     sizePosition = appendPlaceholder();
     uint16_t nameId = 0xFFFF;
-    const bool entered = composition ? getCompNameId(name, nameId) : getLinkNameId(name, nameId);
+    bool entered = false;
+    if (composition)
+        entered = listNameLasts(name) ? getLastingCompNameId(name, nameId) : getCompNameId(name, nameId);
+    else
+        entered = linkNameLasts(name) ? getLastingLinkNameId(name, nameId) : getLinkNameId(name, nameId);
     result = entered && result;
     appendValue<uint16_t>(nameId);
     return true;
@@ -291,33 +310,43 @@ template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& va
 bool BinarySerializer::writePlainAttributes(const unsigned char* object, const SerializablePlainAttribute* plain,
                                             uint32_t count)
 {
-    // Headers and values gathered in a block, appended when it fills. The byte order is taken into a local
-    // before the block is written (its bytes could otherwise be taken for it).
-    uint8_t block[1024];
-    uint32_t used = 0;
+    // Written in place: room for the longest header and value of each, and 8 bytes for a copy of low bytes.
+    // (The description's fields and the byte order are read into locals: the bytes written could otherwise be
+    // taken for them.)
+    if (count > (1u << 20))
+        return false;
+    RhpBinary& buffer = *serializeBinaryContainer;
+    uint8_t* const start = buffer.room(count * 17 + 8);
+    if (start == nullptr)
+        return false;
+    uint8_t* out = start;
     const bool swap = swapBytes;
     for (uint32_t i = 0; i < count; ++i) {
         const SerializablePlainAttribute& entry = plain[i];
         const uint32_t storedSize = entry.storedSize;
-        if (used > sizeof block - 17) {
-            appendBytes(block, used);
-            used = 0;
-        }
-        uint8_t* out = block + used;
-        if (entry.binaryHeader != SerializablePlainAttribute::kNoShortHeader) {
+        const uint32_t header = entry.binaryHeader;
+        const unsigned char* const at = object + entry.offset;
+        const bool lowBytes = entry.lowBytes && !swap;
+        const uint8_t transfer = swap ? uint8_t{SerializablePlainAttribute::CONVERT} : entry.transfer;
+        if (header != SerializablePlainAttribute::kNoShortHeader) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-            const uint16_t pair = static_cast<uint16_t>(entry.binaryHeader);
+            const uint16_t pair = static_cast<uint16_t>(header);
             std::memcpy(out, &pair, 2);
 #else
-            out[0] = static_cast<uint8_t>(entry.binaryHeader);
-            out[1] = static_cast<uint8_t>(entry.binaryHeader >> 8);
+            out[0] = static_cast<uint8_t>(header);
+            out[1] = static_cast<uint8_t>(header >> 8);
 #endif
             out += 2;
         } else {
             out += encodeAttributeHeader(entry.number, storedSize, out);
         }
-        const unsigned char* at = object + entry.offset;
-        switch (swap ? uint8_t{SerializablePlainAttribute::CONVERT} : entry.transfer) {
+        if (lowBytes) {
+            // The member's first 8 bytes; the next attribute's header or the room's end covers the rest.
+            std::memcpy(out, at, 8);
+            out += storedSize;
+            continue;
+        }
+        switch (transfer) {
         case SerializablePlainAttribute::COPY1:
         case SerializablePlainAttribute::CHECKED1: out[0] = at[0]; break;
         case SerializablePlainAttribute::COPY2:
@@ -351,9 +380,9 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
             }
         }
         }
-        used = static_cast<uint32_t>(out - block) + storedSize;
+        out += storedSize;
     }
-    appendBytes(block, used);
+    buffer.commit(static_cast<uint32_t>(out - start));
     return true;
 }
 

@@ -914,15 +914,28 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
         // In place while each is the next attribute, with a one-byte id and its fixed size: its two header
         // bytes, read as one little-endian number, are the description's short header.
         uint32_t cursor = stream.cursor;
-        const uint32_t limit = stream.limit;
-        for (; i < count; ++i) {
-            const SerializablePlainAttribute& entry = plain[i];
-            const uint32_t n = entry.storedSize;
-            if (cursor > limit || limit - cursor < 2 + n || headerAt(data + cursor) != entry.binaryHeader)
-                break;
-            if (!storeRead(object, entry, data + cursor + 2, swap))
-                break; // refused: the row reads it in its own way, still at the cursor
-            cursor += 2 + n;
+        // The bytes left before the limit.
+        uint32_t left = cursor <= stream.limit ? stream.limit - cursor : 0;
+        if (swap) {
+            for (; i < count; ++i) {
+                const SerializablePlainAttribute& entry = plain[i];
+                const uint32_t step = 2u + entry.storedSize;
+                if (left < step || headerAt(data + cursor) != entry.binaryHeader ||
+                    !entry.store(object, loadPlain(data + cursor + 2, entry.storedSize, true)))
+                    break; // (refused: the row reads it in its own way, still at the cursor)
+                cursor += step;
+                left -= step;
+            }
+        } else {
+            for (; i < count; ++i) {
+                const SerializablePlainAttribute& entry = plain[i];
+                const uint32_t step = 2u + entry.storedSize;
+                if (left < step || headerAt(data + cursor) != entry.binaryHeader ||
+                    !storePlain(object, entry, data + cursor + 2))
+                    break;
+                cursor += step;
+                left -= step;
+            }
         }
         stream.cursor = cursor;
         // All read, or one that is not the next attribute as expected (or refused): its row asks in its own way

@@ -6,10 +6,6 @@
 #include <atomic>
 #include <cstring>
 
-namespace {
-constexpr std::size_t kZeroTerminated = static_cast<std::size_t>(-1);
-}
-
 bool NamesTablesForBinarySerialization::getCompNameId(const char* name, uint16_t& id)
 {
     const char* text = name != nullptr ? name : "";
@@ -31,14 +27,10 @@ uint64_t threadNumber()
     return number;
 }
 
-std::size_t homeOf(const char* text, std::size_t mask)
-{
-    const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
-    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 40) & mask;
-}
+} // namespace
 
 // Puts the entry in the slot of its address, replacing what that address meant before (the index has room).
-template <typename Index, typename Entry> void place(Index& seen, const Entry& entry)
+void NamesTablesForBinarySerialization::place(SeenIndex& seen, const Seen& entry)
 {
     const std::size_t mask = seen.slots.size() - 1;
     std::size_t slot = homeOf(entry.text, mask);
@@ -48,11 +40,10 @@ template <typename Index, typename Entry> void place(Index& seen, const Entry& e
         ++seen.used;
     seen.slots[slot] = entry;
 }
-} // namespace
 
 NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::findSeen(SeenIndex& seen,
                                                                                     const char* name,
-                                                                                    std::size_t length)
+                                                                                    std::size_t length, bool lasting)
 {
     if (seen.used == 0)
         return nullptr;
@@ -61,6 +52,8 @@ NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::find
         Seen& entry = seen.slots[slot];
         if (entry.text != name)
             continue;
+        if (lasting && entry.lasting)
+            return &entry;
         // The same address: the text there may have changed since, so the content must still match.
         const OMString& known = *entry.name;
         const std::size_t knownLength = known.length();
@@ -68,39 +61,43 @@ NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::find
         const bool same = length == kZeroTerminated
                               ? std::strncmp(known.data(), name, knownLength) == 0 && name[knownLength] == '\0'
                               : knownLength == length && std::memcmp(known.data(), name, length) == 0;
+        if (same && lasting)
+            entry.lasting = true;
         return same ? &entry : nullptr;
     }
     return nullptr;
 }
 
-void NamesTablesForBinarySerialization::remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id)
+void NamesTablesForBinarySerialization::remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id,
+                                                 bool lasting)
 {
     if ((seen.used + 1) * 2 > seen.slots.size()) {
         std::vector<Seen> old;
         old.swap(seen.slots);
-        seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, nullptr, 0, 0});
+        seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, nullptr, 0, 0, false});
         seen.used = 0;
         for (const Seen& entry : old) {
             if (entry.text != nullptr)
                 place(seen, entry);
         }
     }
-    place(seen, Seen{text, name, m_storage->stamp, id});
+    place(seen, Seen{text, name, m_storage->stamp, id, lasting});
 }
 
 void NamesTablesForBinarySerialization::clearSeen(SeenIndex& seen)
 {
     if (seen.used == 0)
         return;
-    std::fill(seen.slots.begin(), seen.slots.end(), Seen{nullptr, nullptr, 0, 0});
+    std::fill(seen.slots.begin(), seen.slots.end(), Seen{nullptr, nullptr, 0, 0, false});
     seen.used = 0;
 }
 
-bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name, std::size_t length, uint16_t& id)
+bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name, std::size_t length, uint16_t& id,
+                                                  bool lasting)
 {
     std::vector<const OMString*>& table = m_storage->tables[which];
     SeenIndex& seen = m_storage->seen[which];
-    if (Seen* known = findSeen(seen, name, length)) {
+    if (Seen* known = findSeen(seen, name, length, lasting)) {
         if (known->stamp == m_storage->stamp) {
             id = known->id;
             return true;
@@ -153,7 +150,7 @@ bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name,
     // The address is remembered for the next ask (replacing what it meant before).
     if (length != 0 && std::memchr(name, 0, length) != nullptr)
         return true;
-    remember(seen, name, table[id], id);
+    remember(seen, name, table[id], id, lasting);
     return true;
 }
 

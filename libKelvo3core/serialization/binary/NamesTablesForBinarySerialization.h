@@ -5,7 +5,8 @@
 // The index outlives the document: an address met in an earlier write gives its name without a search, and
 // the name's id in this write once it has one. The names are the thread's interned copies (InternedNames), or
 // copies of the writer's own when the pool cannot take them; the tables and indexes are the thread's lent
-// storage (ThreadScratch). Not thread-safe: one per writer.
+// storage (ThreadScratch). A name whose text lasts and never changes (a class table's class and row names) is
+// known by its address alone, without the content check. Not thread-safe: one per writer.
 #pragma once
 
 #include "base/Loggable.h"
@@ -42,6 +43,19 @@ public:
     // The same for a zero-terminated name (null: the empty name).
     bool getCompNameId(const char* name, uint16_t& id);
     bool getLinkNameId(const char* name, uint16_t& id);
+    // The same for a name whose text lasts as long as the program and never changes.
+    bool getLastingClassNameId(const OMString& name, uint16_t& id)
+    {
+        return getLastingNameId(CLASS_NAMES, name.data(), name.length(), id);
+    }
+    bool getLastingCompNameId(const char* name, uint16_t& id)
+    {
+        return getLastingNameId(COMPOSITION_NAMES, name, kZeroTerminated, id);
+    }
+    bool getLastingLinkNameId(const char* name, uint16_t& id)
+    {
+        return getLastingNameId(LINK_NAMES, name, kZeroTerminated, id);
+    }
     void clear();
 
     // The names entered so far, by id.
@@ -51,6 +65,8 @@ public:
 
 private:
     enum Table { CLASS_NAMES = 0, COMPOSITION_NAMES = 1, LINK_NAMES = 2 };
+    // The length of a zero-terminated name.
+    static constexpr std::size_t kZeroTerminated = static_cast<std::size_t>(-1);
     // Addresses of the texts each name was asked by, with the name and, when it was asked in the write of
     // that stamp, its id, for each table: an open-addressing table by address (null text: a free slot) whose
     // size is a power of two, at most half full.
@@ -59,6 +75,8 @@ private:
         const OMString* name;
         uint32_t stamp;
         uint16_t id;
+        // The text was asked as a lasting one (it still spells name).
+        bool lasting;
     };
     struct SeenIndex {
         std::vector<Seen> slots;
@@ -80,12 +98,33 @@ private:
                    seen[COMPOSITION_NAMES].slots.size() <= 1024 && seen[LINK_NAMES].slots.size() <= 1024;
         }
     };
-    bool getNameId(Table table, const char* name, std::size_t length, uint16_t& id);
+    bool getNameId(Table table, const char* name, std::size_t length, uint16_t& id, bool lasting = false);
+    // A lasting name met at its home slot in this write gives its id at once; any other goes to getNameId.
+    bool getLastingNameId(Table table, const char* name, std::size_t length, uint16_t& id)
+    {
+        const Storage& storage = *m_storage;
+        const SeenIndex& seen = storage.seen[table];
+        if (name != nullptr && seen.used != 0) {
+            const Seen& entry = seen.slots[homeOf(name, seen.slots.size() - 1)];
+            if (entry.text == name && entry.lasting && entry.stamp == storage.stamp) {
+                id = entry.id;
+                return true;
+            }
+        }
+        return getNameId(table, name != nullptr ? name : "", length, id, true);
+    }
+    static std::size_t homeOf(const char* text, std::size_t mask)
+    {
+        const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
+        return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    }
     // The entry of the name asked at that address before, when the text there still spells it (with a length
-    // of SIZE_MAX, a zero-terminated text); null otherwise.
-    static Seen* findSeen(SeenIndex& seen, const char* name, std::size_t length);
+    // of kZeroTerminated, a zero-terminated text) or both asks were lasting ones; null otherwise.
+    static Seen* findSeen(SeenIndex& seen, const char* name, std::size_t length, bool lasting);
+    // Puts the entry in the slot of its address, replacing what that address meant before (the index has room).
+    static void place(SeenIndex& seen, const Seen& entry);
     // Remembers (or replaces) the name and id asked at that address in this write.
-    void remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id);
+    void remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id, bool lasting);
     static void clearSeen(SeenIndex& seen);
 
     ThreadScratch<Storage> m_storage;

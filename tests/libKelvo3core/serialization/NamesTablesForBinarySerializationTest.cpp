@@ -150,3 +150,35 @@ TEST(NamesTablesForBinarySerialization, StorageGivenBackOnAnotherThreadForgetsTh
         EXPECT_EQ(tables.compositionNames()[0]->str(), "itsSteps");
     }
 }
+
+// A lasting name (a class table's) is known by its address alone; it shares its entry and id with checked
+// asks of the same text, at its address or at another one, in this write and the next, and a checked ask at
+// another address still gets the id of what it spells.
+TEST(NamesTablesForBinarySerialization, LastingNamesShareTheirIdsWithCheckedAsksOfTheSameText)
+{
+    static const char lasting[] = "itsSteps";
+    static const OMString lastingClass("TighteningResult");
+    char rewritten[16] = "itsSpindles";
+    for (int write = 0; write < 2; ++write) {
+        NamesTablesForBinarySerialization tables;
+        uint16_t id = 0xFFFF;
+        ASSERT_TRUE(tables.getLastingCompNameId(lasting, id));
+        EXPECT_EQ(id, 0u);
+        EXPECT_EQ(compositionId(tables, lasting), 0u);
+        EXPECT_EQ(compositionId(tables, std::string(lasting).c_str()), 0u);
+        EXPECT_EQ(compositionId(tables, rewritten), 1u);
+        ASSERT_TRUE(tables.getLastingCompNameId(lasting, id));
+        EXPECT_EQ(id, 0u);
+        std::strcpy(rewritten, write == 0 ? "itsSteps" : "itsStops");
+        EXPECT_EQ(compositionId(tables, rewritten), write == 0 ? 0u : 2u);
+        std::strcpy(rewritten, "itsSpindles");
+
+        ASSERT_TRUE(tables.getLastingClassNameId(lastingClass, id));
+        EXPECT_EQ(id, 0u);
+        EXPECT_EQ(classId(tables, OMString("TighteningResult")), 0u);
+        ASSERT_TRUE(tables.getLastingLinkNameId(lasting, id));
+        EXPECT_EQ(id, 0u); // the link table is apart
+        EXPECT_EQ(tables.compositionNames()[0]->str(), "itsSteps");
+        EXPECT_EQ(tables.classNames()[0]->str(), "TighteningResult");
+    }
+}

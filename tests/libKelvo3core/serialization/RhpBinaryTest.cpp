@@ -117,6 +117,35 @@ TEST(RhpBinary, ReservedRoomTakesLaterAppendsInPlace)
     EXPECT_EQ(empty.getData(), nullptr);
 }
 
+// Bytes written in place: the room is after the data (the block grown when it has none), and only what is
+// committed becomes data, still followed by its zero byte.
+TEST(RhpBinary, RoomWrittenInPlaceBecomesDataOnlyWhenCommitted)
+{
+    for (bool growth : {false, true}) {
+        RhpBinary buffer;
+        if (growth)
+            buffer.setGrowthMode();
+        EXPECT_EQ(buffer.room(0), nullptr);
+        uint8_t* at = buffer.room(40);
+        ASSERT_NE(at, nullptr);
+        EXPECT_GE(buffer.getCapacity(), 41u);
+        for (uint8_t i = 0; i < 40; ++i)
+            at[i] = static_cast<uint8_t>(0xA0 + i);
+        buffer.commit(3);
+        EXPECT_EQ(buffer, bytes({0xA0, 0xA1, 0xA2}));
+        EXPECT_EQ(buffer.getData()[3], 0);
+        at = buffer.room(1000);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at, buffer.getData() + 3);
+        at[0] = 7;
+        buffer.commit(1);
+        EXPECT_EQ(buffer, bytes({0xA0, 0xA1, 0xA2, 7}));
+        EXPECT_EQ(buffer.getData()[4], 0);
+        EXPECT_EQ(buffer.room(0xFFFFFFFFu), nullptr);
+        EXPECT_EQ(buffer.getLength(), 4u);
+    }
+}
+
 TEST(RhpBinary, AppendsOfEveryShortLengthKeepTheirBytes)
 {
     // Appends of 0 to 40 bytes into a block with room, each byte distinct, then checked against a plain copy;

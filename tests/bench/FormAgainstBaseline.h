@@ -1,6 +1,7 @@
 // The timing of a serialisation form against its baseline in the same run: a pass of the form writes and
 // reads back its documents into byte buffers; the baseline copies the same bytes (memcpy) and takes their
-// CRC-32; "ratio" is the form's time / the baseline's time.
+// CRC-32; "ratio" is the form's time / the baseline's time, taken for each iteration from its own pass and the
+// baseline run right after it (so that both see the machine alike), the median of the iterations reported.
 // Not thread-safe: used by one benchmark at a time.
 #pragma once
 
@@ -50,19 +51,25 @@ inline Written run(benchmark::State& state, std::size_t buffers, void (*pass)(st
     std::vector<uint8_t> copy(written.largest);
     double formSeconds = 0;
     double baselineSeconds = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const auto start = Clock::now();
         pass(bytes);
         const auto middle = Clock::now();
         benchmark::DoNotOptimize(copyAndCrc(bytes, copy));
         const auto end = Clock::now();
-        formSeconds += std::chrono::duration<double>(middle - start).count();
-        baselineSeconds += std::chrono::duration<double>(end - middle).count();
+        const double form = std::chrono::duration<double>(middle - start).count();
+        const double baseline = std::chrono::duration<double>(end - middle).count();
+        formSeconds += form;
+        baselineSeconds += baseline;
+        if (baseline > 0)
+            ratios.push_back(form / baseline);
     }
     const double passes = static_cast<double>(state.iterations());
     state.counters["form_ms"] = formSeconds / passes * 1e3;
     state.counters["baseline_ms"] = baselineSeconds / passes * 1e3;
-    state.counters["ratio"] = baselineSeconds > 0 ? formSeconds / baselineSeconds : 0;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(written.total));
     return written;
 }

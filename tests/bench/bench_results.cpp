@@ -109,7 +109,7 @@ void BM_ResultsBinaryAgainstBaseline(benchmark::State& state)
 {
     runAgainstBaseline(state, &binaryPass);
 }
-BENCHMARK(BM_ResultsBinaryAgainstBaseline)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsBinaryAgainstBaseline)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 void BM_ResultsMarkupAgainstBaseline(benchmark::State& state)
 {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -839,7 +840,13 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
     const char* chars = reinterpret_cast<const char*>(pBuffer + position);
     const void* zero = n ? std::memchr(chars, 0, n) : nullptr;
     const uint32_t length = zero ? static_cast<uint32_t>(static_cast<const char*>(zero) - chars) : n;
-    *value = T(chars, length);
+    // (in place: the text keeps the room it has)
+    if constexpr (std::is_same_v<T, OMString>)
+        value->str().assign(chars, length);
+    else if constexpr (std::is_same_v<T, std::string>)
+        value->assign(chars, length);
+    else
+        *value = T(chars, length);
     return true;
 }
 
@@ -865,7 +872,30 @@ inline bool storeInteger(unsigned char* at, const SerializablePlainAttribute& en
 __attribute__((always_inline)) inline bool storePlain(unsigned char* object, const SerializablePlainAttribute& entry, const uint8_t* value)
 {
     unsigned char* at = object + entry.offset;
-    switch (entry.transfer) {
+    const uint8_t transfer = entry.transfer;
+    // The usual kinds through two-way branches, which follow a class's pattern of kinds better than a jump
+    // through a table: a copy of 1 or 2 bytes as two single bytes, of 4 or 8 as two 4-byte words (the same
+    // bytes twice when they overlap).
+    if (transfer <= SerializablePlainAttribute::COPY8) {
+        const uint32_t n = entry.storedSize;
+        if (n >= 4) {
+            uint32_t head;
+            uint32_t tail;
+            std::memcpy(&head, value, 4);
+            std::memcpy(&tail, value + n - 4, 4);
+            std::memcpy(at, &head, 4);
+            std::memcpy(at + n - 4, &tail, 4);
+        } else {
+            at[0] = value[0];
+            at[n - 1] = value[n - 1];
+        }
+        return true;
+    }
+    if (transfer == SerializablePlainAttribute::BOOL_BYTE) {
+        *reinterpret_cast<bool*>(at) = value[0] != 0;
+        return true;
+    }
+    switch (transfer) {
     case SerializablePlainAttribute::COPY1: at[0] = value[0]; return true;
     case SerializablePlainAttribute::COPY2: std::memcpy(at, value, 2); return true;
     case SerializablePlainAttribute::COPY4: std::memcpy(at, value, 4); return true;

@@ -53,6 +53,9 @@ struct SerializablePlainAttribute {
     // little-endian machine, any transfer but CONVERT), and the 8 bytes from the member's start lie inside
     // the object: a writer may copy those 8 and keep storedSize of them.
     bool lowBytes = false;
+    // Of the run this description heads (see SerializableClassTable), how many from here on are lowBytes
+    // with a short header: a writer may take those in a loop of copies alone. Set by the class table.
+    uint16_t lowSpan = 0;
 
     // knownEnd: the offset up to which the object's bytes are known to be its own (the end of its last plain
     // member; 0: none known, so never lowBytes).

@@ -199,7 +199,6 @@ bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint3
         KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
         return false;
     }
-    sizePosition = appendPlaceholder();
     uint16_t nameId = 0xFFFF;
     bool entered = false;
     if (composition)
@@ -207,19 +206,46 @@ bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint3
     else
         entered = linkNameLasts(name) ? getLastingLinkNameId(name, nameId) : getLinkNameId(name, nameId);
     result = entered && result;
-    appendValue<uint16_t>(nameId);
+    // The size placeholder and the name id at once.
+    RhpBinary& buffer = *serializeBinaryContainer;
+    uint8_t* const head = buffer.room(6);
+    if (head == nullptr) {
+        KLOG(ERROR, kUnit, "openNamedRecord", "The form would pass 4 GiB");
+        result = false;
+        return false;
+    }
+    sizePosition = buffer.getLength();
+    storeValue<uint32_t>(head, 0);
+    storeValue<uint16_t>(head + 4, nameId);
+    buffer.commit(6);
     return true;
 }
 
 bool BinarySerializer::serializeNamesTables()
 {
+    RhpBinary& buffer = *serializeBinaryContainer;
     for (const std::vector<const OMString*>* table : {&classNames(), &compositionNames(), &linkNames()}) {
-        const uint32_t size = appendPlaceholder();
-        for (const OMString* name : *table) {
-            appendValue<uint16_t>(static_cast<uint16_t>(name->length()));
-            appendBytes(name->data(), static_cast<uint32_t>(name->length()));
+        // Each table in place: its size, then each name's u16 length and characters (names are at most
+        // kMaxNameLength long, tables at most kMaxNames names).
+        uint64_t size = 0;
+        for (const OMString* name : *table)
+            size += 2 + name->length();
+        uint8_t* at = size + 4 < 0xFFFFFFFFu ? buffer.room(static_cast<uint32_t>(size + 4)) : nullptr;
+        if (at == nullptr) {
+            KLOG(ERROR, kUnit, "serializeNamesTables", "The form would pass 4 GiB");
+            result = false;
+            return false;
         }
-        patchSize(size);
+        storeValue<uint32_t>(at, static_cast<uint32_t>(size));
+        at += 4;
+        for (const OMString* name : *table) {
+            const uint32_t length = static_cast<uint32_t>(name->length());
+            storeValue<uint16_t>(at, static_cast<uint16_t>(length));
+            if (length != 0)
+                std::memcpy(at + 2, name->data(), length);
+            at += 2 + length;
+        }
+        buffer.commit(static_cast<uint32_t>(size + 4));
     }
     return result;
 }
@@ -322,6 +348,19 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
     uint8_t* out = start;
     const bool swap = swapBytes;
     for (uint32_t i = 0; i < count; ++i) {
+        if (!swap && plain[i].lowSpan != 0) {
+            // A span of short headers and low bytes: each header and the 8 bytes of its member, in turn.
+            const uint32_t end = std::min<uint32_t>(count, i + plain[i].lowSpan);
+            for (; i < end; ++i) {
+                const SerializablePlainAttribute& entry = plain[i];
+                const uint16_t pair = static_cast<uint16_t>(entry.binaryHeader);
+                std::memcpy(out, &pair, 2);
+                std::memcpy(out + 2, object + entry.offset, 8);
+                out += 2 + entry.storedSize;
+            }
+            if (i == count)
+                break;
+        }
         const SerializablePlainAttribute& entry = plain[i];
         const uint32_t storedSize = entry.storedSize;
         const uint32_t header = entry.binaryHeader;

@@ -130,12 +130,9 @@ bool BinarySerializer::serializeObject(const Serializable& object)
 
     // The link id, the object's size, the class id and the attributes' size, written at once.
     RhpBinary& buffer = *serializeBinaryContainer;
-    uint8_t* const head = buffer.room(14);
-    if (head == nullptr) {
-        KLOG(ERROR, kUnit, "serializeObject", "The form would pass 4 GiB");
-        result = false;
+    uint8_t* const head = roomFor(14, "serializeObject");
+    if (head == nullptr)
         return false;
-    }
     const uint32_t objectSize = buffer.getLength() + 4;
     storeValue<uint32_t>(head, linkId);
     storeValue<uint32_t>(head + 4, 0);
@@ -208,12 +205,9 @@ bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint3
     result = entered && result;
     // The size placeholder and the name id at once.
     RhpBinary& buffer = *serializeBinaryContainer;
-    uint8_t* const head = buffer.room(6);
-    if (head == nullptr) {
-        KLOG(ERROR, kUnit, "openNamedRecord", "The form would pass 4 GiB");
-        result = false;
+    uint8_t* const head = roomFor(6, "openNamedRecord");
+    if (head == nullptr)
         return false;
-    }
     sizePosition = buffer.getLength();
     storeValue<uint32_t>(head, 0);
     storeValue<uint16_t>(head + 4, nameId);
@@ -230,12 +224,9 @@ bool BinarySerializer::serializeNamesTables()
         uint64_t size = 0;
         for (const OMString* name : *table)
             size += 2 + name->length();
-        uint8_t* at = size + 4 < 0xFFFFFFFFu ? buffer.room(static_cast<uint32_t>(size + 4)) : nullptr;
-        if (at == nullptr) {
-            KLOG(ERROR, kUnit, "serializeNamesTables", "The form would pass 4 GiB");
-            result = false;
+        uint8_t* at = roomFor(size + 4, "serializeNamesTables");
+        if (at == nullptr)
             return false;
-        }
         storeValue<uint32_t>(at, static_cast<uint32_t>(size));
         at += 4;
         for (const OMString* name : *table) {
@@ -248,6 +239,16 @@ bool BinarySerializer::serializeNamesTables()
         buffer.commit(static_cast<uint32_t>(size + 4));
     }
     return result;
+}
+
+uint8_t* BinarySerializer::roomFor(uint64_t count, const char* method)
+{
+    uint8_t* at = count < 0xFFFFFFFFu ? serializeBinaryContainer->room(static_cast<uint32_t>(count)) : nullptr;
+    if (at == nullptr) {
+        KLOG(ERROR, kUnit, method, "The form would pass 4 GiB");
+        result = false;
+    }
+    return at;
 }
 
 uint32_t BinarySerializer::appendPlaceholder()

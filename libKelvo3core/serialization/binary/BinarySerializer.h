@@ -56,6 +56,9 @@ private:
 
     void appendBytes(const void* data, uint32_t count);
     template <typename U> void appendValue(U value);
+    // Room for count bytes after the buffer's data (see RhpBinary::room); null, logged and the write failed,
+    // when the form would pass 4 GiB.
+    uint8_t* roomFor(uint64_t count, const char* method);
     // Appends a 4-byte placeholder and returns its position; patchSize writes the count of bytes after it.
     uint32_t appendPlaceholder();
     void patchSize(uint32_t position);

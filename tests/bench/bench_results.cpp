@@ -115,7 +115,7 @@ void BM_ResultsMarkupAgainstBaseline(benchmark::State& state)
 {
     runAgainstBaseline(state, &markupPass);
 }
-BENCHMARK(BM_ResultsMarkupAgainstBaseline)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsMarkupAgainstBaseline)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -55,6 +55,8 @@ struct LastingNameScope {
 
 bool SerializerForCompositions::serializeRowComposition(const char* rowName, const Serializable* object)
 {
+    if (object == nullptr && m_skipsEmpty)
+        return true;
     const LastingNameScope scope(m_lastingName, rowName);
     return serializeComposition(rowName, object);
 }
@@ -68,6 +70,8 @@ bool SerializerForCompositions::serializeRowComposition(const char* rowName, con
 bool SerializerForCompositions::serializeRowListOfDepth(const char* rowName,
                                                         const std::vector<const Serializable*>& objects)
 {
+    if (objects.empty() && m_skipsEmpty)
+        return true;
     const LastingNameScope scope(m_lastingName, rowName);
     return serializeListOfDepth(rowName, objects);
 }

@@ -34,6 +34,9 @@ public:
     bool serializeRowListOfDepth(const char* rowName, const std::vector<const Serializable*>& objects);
 
 protected:
+    // For a form that writes nothing for a composition without members: a row's empty composition is then
+    // not handed to it at all.
+    void skipEmptyRowCompositions() { m_skipsEmpty = true; }
     // True when name is the lasting name of the row being written (a form may know it by its address).
     bool listNameLasts(const char* name) const { return name != nullptr && name == m_lastingName; }
 
@@ -59,4 +62,5 @@ private:
     ThreadScratch<Lists> m_lists;
     std::size_t m_depth = 0;
     const char* m_lastingName = nullptr;
+    bool m_skipsEmpty = false;
 };

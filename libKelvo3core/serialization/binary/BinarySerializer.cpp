@@ -241,14 +241,11 @@ bool BinarySerializer::serializeNamesTables()
     return result;
 }
 
-uint8_t* BinarySerializer::roomFor(uint64_t count, const char* method)
+uint8_t* BinarySerializer::noRoom(const char* method)
 {
-    uint8_t* at = count < 0xFFFFFFFFu ? serializeBinaryContainer->room(static_cast<uint32_t>(count)) : nullptr;
-    if (at == nullptr) {
-        KLOG(ERROR, kUnit, method, "The form would pass 4 GiB");
-        result = false;
-    }
-    return at;
+    KLOG(ERROR, kUnit, method, "The form would pass 4 GiB");
+    result = false;
+    return nullptr;
 }
 
 uint32_t BinarySerializer::appendPlaceholder()

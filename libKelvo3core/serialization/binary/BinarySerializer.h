@@ -2,6 +2,7 @@
 // little-endian byte order, appending it to a byte buffer. Not thread-safe: one writer per call.
 #pragma once
 
+#include "base/RhpBinary.h"
 #include "serialization/Enum_SerializationType.h"
 #include "serialization/LinksMngtForSerialization.h"
 #include "serialization/binary/NamesTablesForBinarySerialization.h"
@@ -11,7 +12,6 @@
 
 #include <cstdint>
 
-class RhpBinary;
 class Serializable;
 
 class BinarySerializer : public SerializerForAttributesAdapter<BinarySerializer>,
@@ -28,7 +28,8 @@ public:
     // Link id written when the link manager refuses an object.
     static constexpr uint32_t kNoLinkId = 999999u;
 
-    BinarySerializer() = default;
+    // (An empty composition writes nothing in this form.)
+    BinarySerializer() { skipEmptyRowCompositions(); }
     ~BinarySerializer() override = default;
 
     // Appends the whole form of the tree rooted at root; false when any step failed (the bytes must then
@@ -58,7 +59,12 @@ private:
     template <typename U> void appendValue(U value);
     // Room for count bytes after the buffer's data (see RhpBinary::room); null, logged and the write failed,
     // when the form would pass 4 GiB.
-    uint8_t* roomFor(uint64_t count, const char* method);
+    uint8_t* roomFor(uint64_t count, const char* method)
+    {
+        uint8_t* at = count < 0xFFFFFFFFu ? serializeBinaryContainer->room(static_cast<uint32_t>(count)) : nullptr;
+        return at != nullptr ? at : noRoom(method);
+    }
+    __attribute__((cold, noinline)) uint8_t* noRoom(const char* method);
     // Appends a 4-byte placeholder and returns its position; patchSize writes the count of bytes after it.
     uint32_t appendPlaceholder();
     void patchSize(uint32_t position);

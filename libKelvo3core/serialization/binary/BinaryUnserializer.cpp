@@ -25,11 +25,13 @@ const char* const kInto = " while unserialize into class ";
 uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
 
 // The names tables of the last form read on this thread whose names were all interned: their bytes (the
-// three tables with their size fields) and the names. Tables of more bytes than this are not kept.
+// three tables with their size fields), the names, and by class id the lasting class names that objects of
+// forms with these tables showed the entries to spell. Tables of more bytes than this are not kept.
 constexpr uint32_t kMaxKeptNamesTables = 64 * 1024;
 struct LastNamesTables {
     std::vector<uint8_t> bytes;
     std::vector<const OMString*> names[3];
+    std::vector<const OMString*> confirmed;
 };
 
 LastNamesTables& lastNamesTables()
@@ -77,8 +79,18 @@ bool BinaryUnserializer::unserialize(const char* data, uint32_t size, Serializab
     LinksMngtForUnserialization::clear();
     NamesTablesForBinaryUnserialization::clear();
     std::fill(std::begin(confirmedClassNames), std::end(confirmedClassNames), nullptr);
+    std::fill(std::begin(confirmedNameLasts), std::end(confirmedNameLasts), false);
+    tablesAreLast = false;
     nesting = 0;
     result = unserializeMainObject(root) && result;
+    if (tablesAreLast) {
+        // The lasting names confirmed here hold for the next form with the same tables.
+        std::vector<const OMString*>& kept = lastNamesTables().confirmed;
+        const std::size_t count = std::min<std::size_t>(kConfirmedClassIds, getNames(CLASS_NAMES).size());
+        kept.resize(count);
+        for (std::size_t id = 0; id < count; ++id)
+            kept[id] = confirmedNameLasts[id] ? confirmedClassNames[id] : nullptr;
+    }
     LinksMngtForUnserialization::clear();
     NamesTablesForBinaryUnserialization::clear();
     clearAttributes();
@@ -172,6 +184,11 @@ bool BinaryUnserializer::unserializeNamesTables()
         std::memcmp(pBuffer + tablesStart, last.bytes.data(), last.bytes.size()) == 0) {
         for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
             setNames(table, last.names[table]);
+        for (uint32_t id = 0; id < kConfirmedClassIds && id < last.confirmed.size(); ++id) {
+            confirmedClassNames[id] = last.confirmed[id];
+            confirmedNameLasts[id] = last.confirmed[id] != nullptr;
+        }
+        tablesAreLast = true;
         uiPosition = rootStart;
         return true;
     }
@@ -201,6 +218,8 @@ bool BinaryUnserializer::unserializeNamesTables()
         last.bytes.assign(pBuffer + tablesStart, pBuffer + uiPosition);
         for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
             last.names[table] = getNames(table);
+        last.confirmed.clear();
+        tablesAreLast = true;
     }
     uiPosition = rootStart;
     return true;
@@ -232,6 +251,11 @@ const OMString* BinaryUnserializer::readObjectClassName(OMString& storage, int64
 
 bool BinaryUnserializer::unserializeObject(Serializable& object)
 {
+    return unserializeObject(object, nullptr, UINT32_MAX);
+}
+
+bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString* peekedName, uint32_t peekedId)
+{
     uint32_t objectSize = 0;
     if (!readOne(objectSize)) {
         KLOG(ERROR, kUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
@@ -239,8 +263,12 @@ bool BinaryUnserializer::unserializeObject(Serializable& object)
     }
     const uint32_t start = uiPosition;
     OMString storedName;
-    uint32_t classId = UINT32_MAX;
-    const OMString* found = readObjectClassName(storedName, -1, classId);
+    uint32_t classId = peekedId;
+    const OMString* found = peekedName;
+    if (found != nullptr)
+        uiPosition += 2; // (the class id, which the caller read in place)
+    else
+        found = readObjectClassName(storedName, -1, classId);
     if (found == nullptr) {
         KLOG(ERROR, kUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
         return false;
@@ -258,8 +286,10 @@ bool BinaryUnserializer::unserializeObject(Serializable& object)
                      " != " + ownName);
             return false;
         }
-        if (classId < kConfirmedClassIds)
+        if (classId < kConfirmedClassIds) {
             confirmedClassNames[classId] = &ownName;
+            confirmedNameLasts[classId] = object.classNameLasts(ownName);
+        }
     }
     if (!unserializeSectionAttributes(object) || !unserializeSectionCompositions(object) ||
         !unserializeSectionLinks(object))
@@ -563,7 +593,9 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 return false;
             }
             ++nesting;
-            const bool read = unserializeObject(*member);
+            // In the third version the class id was read in place above: its name is not looked up again.
+            const bool read = formatVersion == 3 ? unserializeObject(*member, &className, classId)
+                                                 : unserializeObject(*member);
             --nesting;
             if (!read) {
                 if (toBeFilled) {

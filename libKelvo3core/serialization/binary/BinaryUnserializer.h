@@ -71,6 +71,9 @@ private:
     template <typename T> bool readArray(Id id, Name, T* values, uint32_t capacity, const int*, char);
     template <typename Container> bool readList(Id id, Name, Container* values);
 
+    // unserializeObject of an object whose class id (third version) the caller has read in place after its
+    // size, with the name it gave.
+    bool unserializeObject(Serializable& object, const OMString* peekedName, uint32_t peekedId);
     // Resolves offset -1 to the cursor; false when count bytes from there leave the data.
     bool claim(uint32_t count, int64_t offset, uint32_t& position)
     {
@@ -153,6 +156,11 @@ private:
     // own.)
     static constexpr uint32_t kConfirmedClassIds = 64;
     const OMString* confirmedClassNames[kConfirmedClassIds] = {};
+    // Whether each confirmed name is a lasting text (see Serializable::classNameLasts): only those are kept
+    // for the next form with the same names tables.
+    bool confirmedNameLasts[kConfirmedClassIds] = {};
+    // The names tables are the thread's last ones (see unserializeNamesTables).
+    bool tablesAreLast = false;
     Stream stream;
 };
 

@@ -249,6 +249,46 @@ TEST(BinaryUnserializer, AClassNameShownByOneObjectIsCheckedForEveryOtherAndForg
         << log.text();
 }
 
+namespace {
+// An object whose class name is a string of its own (not a lasting text): it goes with the object.
+class OwnNamed : public Serializable {
+public:
+    OMString name{"OwnNamed"};
+    const OMString& getClassName() const override { return name; }
+    void resetToDefault() override {}
+};
+} // namespace
+
+// Forms with the same names tables, read one after the other on a thread: a class name that an object showed
+// an entry to spell is known again in the next form when it is a lasting text (a class table's), and never when
+// it was the object's own string, gone with the object (the sanitizer build sees any read of it); another
+// class still does not pass for it.
+TEST(BinaryUnserializer, ClassNamesShownInOneFormServeTheNextWithTheSameTablesOnlyWhenTheyLast)
+{
+    const FormBuilder own = tableForm({"OwnNamed"}, "", 0);
+    for (int form = 0; form < 3; ++form) {
+        auto object = std::make_unique<OwnNamed>();
+        EXPECT_TRUE(BinaryUnserializer().unserialize(own.data(), own.size(), *object)) << form;
+    }
+    OwnNamed renamed;
+    renamed.name = "Renamed";
+    {
+        LogCapture log;
+        EXPECT_FALSE(BinaryUnserializer().unserialize(own.data(), own.size(), renamed));
+        EXPECT_NE(log.text().find("OwnNamed != Renamed"), std::string::npos) << log.text();
+    }
+
+    const FormBuilder table = tableForm({"TestNode"}, "", 0);
+    for (int form = 0; form < 3; ++form) {
+        TestNode node;
+        EXPECT_TRUE(BinaryUnserializer().unserialize(table.data(), table.size(), node)) << form;
+    }
+    TestAllKinds other;
+    LogCapture log;
+    EXPECT_FALSE(BinaryUnserializer().unserialize(table.data(), table.size(), other));
+    EXPECT_NE(log.text().find("TestNode != TestAllKinds"), std::string::npos) << log.text();
+}
+
 TEST(BinaryUnserializer, TruncatedFlippedAndRandomInputNeverReadOutside)
 {
     TestAllKinds root;

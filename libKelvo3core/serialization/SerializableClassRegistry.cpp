@@ -24,15 +24,16 @@ bool SerializableClassRegistry::registerClass(const OMString& className, CreateF
     entry.className = className;
     entry.create = create;
     entry.ops = ops;
-    m_entries.emplace(className.str(), entry);
+    const auto made = m_entries.emplace(className.str(), entry).first;
+    m_byName.emplace(className.str(), &made->second);
     return true;
 }
 
 const SerializableClassRegistry::Entry* SerializableClassRegistry::find(const OMString& className) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_entries.find(className.str());
-    return found == m_entries.end() ? nullptr : &found->second;
+    const auto found = m_byName.find(className.str());
+    return found == m_byName.end() ? nullptr : found->second;
 }
 
 Serializable* SerializableClassRegistry::create(const OMString& className) const

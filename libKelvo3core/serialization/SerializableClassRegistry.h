@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Serializable;
@@ -37,5 +38,7 @@ private:
     SerializableClassRegistry() = default;
 
     mutable std::mutex m_mutex;
+    // The entries in name order (for getClassNames), and found by name through a hash index.
     std::map<std::string, Entry> m_entries;
+    std::unordered_map<std::string, const Entry*> m_byName;
 };

@@ -35,6 +35,13 @@ public:
 
     void read(Owner& owner, UnserializerForAttributes& u) const override
     {
+        // A text straight into the member when the form leaves it untouched on failure.
+        if constexpr (std::is_same_v<M, OMString> && std::is_same_v<Codec, SerializableAttributeCodec<M>>) {
+            if (u.readsTextsInPlace()) {
+                Codec::read(u, this->getNumber(), this->getName(), owner.*m_member);
+                return;
+            }
+        }
         // Containers start empty (the readers append); a value not found leaves the member as it is.
         M value{};
         if constexpr (std::is_arithmetic_v<M>)

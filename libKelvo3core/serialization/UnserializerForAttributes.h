@@ -36,4 +36,14 @@ public:
         (void)object, (void)plain, (void)count;
         return -1;
     }
+
+    // True when a text read fails before any change of its destination (a row may then read it straight
+    // into its member).
+    bool readsTextsInPlace() const { return m_textsInPlace; }
+
+protected:
+    void setReadsTextsInPlace() { m_textsInPlace = true; }
+
+private:
+    bool m_textsInPlace = false;
 };

@@ -78,6 +78,7 @@ bool BinaryUnserializer::unserialize(const char* data, uint32_t size, Serializab
     }
     LinksMngtForUnserialization::clear();
     NamesTablesForBinaryUnserialization::clear();
+    clearAttributes();
     std::fill(std::begin(confirmedClassNames), std::end(confirmedClassNames), nullptr);
     std::fill(std::begin(confirmedNameLasts), std::end(confirmedNameLasts), false);
     tablesAreLast = false;
@@ -308,7 +309,8 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
     uint64_t end = 0;
     if (!readSectionEnd("unserializeSectionAttributes", object, end))
         return false;
-    clearAttributes();
+    // (The attribute locations are empty here: cleared when the form's read starts, and left so by each section
+    // read before, which indexes only through indexSection, itself clearing first, and clears at its end.)
     const uint32_t start = uiPosition;
     if (formatVersion == 1 || pBuffer == nullptr) {
         if (!indexSection(start, end, object))
@@ -336,7 +338,7 @@ bool BinaryUnserializer::unserializeSectionAttributes(Serializable& object)
             return false;
         }
         if (inPlaceToTheEnd) {
-            // Nothing was indexed: the attribute locations are as cleared above.
+            // Nothing was indexed: the attribute locations are still empty.
             uiPosition = static_cast<uint32_t>(end);
             return checkSectionEnd(end, "unserializeSectionAttributes", object);
         }

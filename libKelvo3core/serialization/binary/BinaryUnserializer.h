@@ -26,7 +26,8 @@ public:
     static constexpr uint32_t kMaxNesting = 256;
     static constexpr uint32_t kNoLinkId = 999999u;
 
-    BinaryUnserializer() = default;
+    // (A text read fails before it changes its destination: see readText.)
+    BinaryUnserializer() { setReadsTextsInPlace(); }
     ~BinaryUnserializer() override = default;
 
     bool unserialize(const char* data, uint32_t size, Serializable& root);

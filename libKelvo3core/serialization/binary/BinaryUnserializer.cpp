@@ -874,13 +874,22 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
     const char* chars = reinterpret_cast<const char*>(pBuffer + position);
     const void* zero = n ? std::memchr(chars, 0, n) : nullptr;
     const uint32_t length = zero ? static_cast<uint32_t>(static_cast<const char*>(zero) - chars) : n;
-    // (in place: the text keeps the room it has)
-    if constexpr (std::is_same_v<T, OMString>)
-        value->str().assign(chars, length);
-    else if constexpr (std::is_same_v<T, std::string>)
-        value->assign(chars, length);
-    else
+    // (A text longer than the room of a short string is copied into the room the destination has; a short
+    // one is made apart and moved in, which costs less than a replacement in place.)
+    if constexpr (std::is_same_v<T, OMString> || std::is_same_v<T, std::string>) {
+        std::string& text = [value]() -> std::string& {
+            if constexpr (std::is_same_v<T, OMString>)
+                return value->str();
+            else
+                return *value;
+        }();
+        if (length > 15 && length <= text.capacity())
+            text.assign(chars, length);
+        else
+            text = std::string(chars, length);
+    } else {
         *value = T(chars, length);
+    }
     return true;
 }
 

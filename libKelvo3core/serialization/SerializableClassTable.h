@@ -379,17 +379,16 @@ public:
         for (uint32_t i = 0; i < m_attributes.size(); ++i) {
             SerializablePlainAttribute plain;
             const bool isPlain = m_attributes[i]->describePlain(plain);
-            if (isPlain) {
-                plain.settle();
+            if (isPlain)
                 m_plain.push_back(plain);
-            }
             if (m_runs.empty() || (m_runs.back().firstPlain >= 0) != isPlain)
                 m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1});
             ++m_runs.back().count;
             if (isPlain && plain.resets)
                 resets.push_back(plain);
         }
-        // The bytes up to the end of the last plain member are the object's own.
+        // Each description settled, knowing that the bytes up to the end of the last plain member are the
+        // object's own.
         std::size_t knownEnd = 0;
         for (const SerializablePlainAttribute& plain : m_plain)
             knownEnd = std::max<std::size_t>(knownEnd, std::size_t{plain.offset} + plain.memberSize);

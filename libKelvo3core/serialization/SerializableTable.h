@@ -443,14 +443,14 @@ template <typename... T> bool registerTableClasses()
     return (T::registerTableClass() & ... & true);
 }
 
-// Copy construction and assignment of a table class through its table (a deep copy; links inside the copied
-// tree follow the copy). One line in the class's public part.
 // The class table level of Class made once, in Class's own source file: SERIALIZABLE_TABLE_EXTERN(Class) after
 // the class in its header, SERIALIZABLE_TABLE_INSTANCE(Class) in its source file. Files that use the class then
 // call that level's functions instead of making them again (the class still registers at start-up).
 #define SERIALIZABLE_TABLE_EXTERN(Class) extern template class SerializableTable<Class, Class::SerializableTableBase>;
 #define SERIALIZABLE_TABLE_INSTANCE(Class) template class SerializableTable<Class, Class::SerializableTableBase>;
 
+// Copy construction and assignment of a table class through its table (a deep copy; links inside the copied
+// tree follow the copy). One line in the class's public part.
 #define SERIALIZABLE_TABLE_COPY(Class)                                                                         \
     Class(const Class& other) : Class() { this->copyFrom(other); }                                             \
     Class& operator=(const Class& other)                                                                       \

@@ -939,17 +939,12 @@ __attribute__((always_inline)) inline bool storePlain(unsigned char* object, con
         return true;
     }
     switch (transfer) {
-    case SerializablePlainAttribute::COPY1: at[0] = value[0]; return true;
-    case SerializablePlainAttribute::COPY2: std::memcpy(at, value, 2); return true;
-    case SerializablePlainAttribute::COPY4: std::memcpy(at, value, 4); return true;
-    case SerializablePlainAttribute::COPY8: std::memcpy(at, value, 8); return true;
     case SerializablePlainAttribute::CHECKED1: return storeInteger<uint8_t, uint8_t>(at, entry, value);
     case SerializablePlainAttribute::CHECKED2: return storeInteger<uint16_t, uint16_t>(at, entry, value);
     case SerializablePlainAttribute::CHECKED4: return storeInteger<uint32_t, uint32_t>(at, entry, value);
     case SerializablePlainAttribute::CHECKED8: return storeInteger<uint64_t, uint64_t>(at, entry, value);
     case SerializablePlainAttribute::INT4_IN2: return storeInteger<uint16_t, uint32_t>(at, entry, value);
     case SerializablePlainAttribute::INT4_IN1: return storeInteger<uint8_t, uint32_t>(at, entry, value);
-    case SerializablePlainAttribute::BOOL_BYTE: *reinterpret_cast<bool*>(at) = value[0] != 0; return true;
     default: return entry.store(object, loadPlain(value, entry.storedSize, false));
     }
 }

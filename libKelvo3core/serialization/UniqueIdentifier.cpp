@@ -14,32 +14,40 @@ namespace {
 
 const char* const kUnit = "UniqueIdentifier";
 
-// The low count hexadecimal digits of value, upper case, as "%0*X" writes them.
-void appendHexDigits(std::string& out, uint32_t value, int count)
+// The low count hexadecimal digits of value, upper case, as "%0*X" writes them, at out; the end of them.
+char* putHexDigits(char* out, uint32_t value, int count)
 {
     static const char digits[] = "0123456789ABCDEF";
     for (int shift = 4 * (count - 1); shift >= 0; shift -= 4)
-        out += digits[(value >> shift) & 0x0Fu];
+        *out++ = digits[(value >> shift) & 0x0Fu];
+    return out;
 }
 
 // The value of count hexadecimal digits (either case) at text; false when one is no digit.
 bool readHex(const char* text, int count, uint32_t& value)
 {
-    value = 0;
+    // Each character's digit value, 0xFF for any other character.
+    static const struct Digits {
+        uint8_t of[256];
+        Digits()
+        {
+            std::memset(of, 0xFF, sizeof of);
+            for (int c = 0; c < 10; ++c)
+                of['0' + c] = static_cast<uint8_t>(c);
+            for (int c = 0; c < 6; ++c)
+                of['A' + c] = of['a' + c] = static_cast<uint8_t>(10 + c);
+        }
+    } kDigits;
+    uint32_t result = 0;
+    uint32_t refused = 0;
     for (int i = 0; i < count; ++i) {
-        const char c = text[i];
-        uint32_t digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            digit = static_cast<uint32_t>(c - 'A' + 10);
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<uint32_t>(c - 'a' + 10);
-        else
-            return false;
-        value = (value << 4) | digit;
+        const uint8_t digit = kDigits.of[static_cast<unsigned char>(text[i])];
+        refused |= digit;
+        result = (result << 4) | (digit & 0x0Fu);
     }
-    return true;
+    // (0xFF is the only value with its high bits set)
+    value = (refused & 0xF0u) != 0 ? 0 : result;
+    return (refused & 0xF0u) == 0;
 }
 
 // The four parts of the plain text (32 digits, part 1 first); false when the text is no such text.
@@ -67,30 +75,29 @@ OMString UniqueIdentifier::getUUIDString() const
 {
     if (isNull())
         return OMString();
-    std::string text;
-    text.reserve(32);
+    char text[32];
+    char* at = text;
     for (uint32_t part : {uiPart1, uiPart2, uiPart3, uiPart4})
-        appendHexDigits(text, part, 8);
-    return OMString(std::move(text));
+        at = putHexDigits(at, part, 8);
+    return OMString(text, sizeof text);
 }
 
 OMString UniqueIdentifier::getUUIDStringForceFormat(int format) const
 {
     if (format == 0) {
         // "%08X-%04X-%04X-%04X-%04X%08X" of the parts split at their halves.
-        std::string text;
-        text.reserve(36);
-        appendHexDigits(text, uiPart1, 8);
-        text += '-';
-        appendHexDigits(text, uiPart2 >> 16, 4);
-        text += '-';
-        appendHexDigits(text, uiPart2 & 0xFFFFu, 4);
-        text += '-';
-        appendHexDigits(text, uiPart3 >> 16, 4);
-        text += '-';
-        appendHexDigits(text, uiPart3 & 0xFFFFu, 4);
-        appendHexDigits(text, uiPart4, 8);
-        return OMString(std::move(text));
+        char text[36];
+        char* at = putHexDigits(text, uiPart1, 8);
+        *at++ = '-';
+        at = putHexDigits(at, uiPart2 >> 16, 4);
+        *at++ = '-';
+        at = putHexDigits(at, uiPart2 & 0xFFFFu, 4);
+        *at++ = '-';
+        at = putHexDigits(at, uiPart3 >> 16, 4);
+        *at++ = '-';
+        at = putHexDigits(at, uiPart3 & 0xFFFFu, 4);
+        putHexDigits(at, uiPart4, 8);
+        return OMString(text, sizeof text);
     }
     if (format == 1)
         return getUUIDString();
@@ -124,7 +131,10 @@ void UniqueIdentifier::setFromUUIDString(const OMString& text)
     }
     uint32_t plain[4] = {};
     if (readPlain(text, plain)) {
-        setFromHexString(text);
+        uiPart1 = plain[0];
+        uiPart2 = plain[1];
+        uiPart3 = plain[2];
+        uiPart4 = plain[3];
         return;
     }
     uiPart1 = uiPart2 = uiPart3 = uiPart4 = 0;

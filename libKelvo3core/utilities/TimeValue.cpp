@@ -520,6 +520,22 @@ OMString TimeValue::toString(const uint32_t& form) const
         return OMString::format("%04u-%02u-%02d:%02d:%02d:%02d", year, month, day, hour, minute, secondIn(west));
     }
     case 1: {
+        // A time the calendar reads (from 1970 on): its date worked out once and its digits put in place.
+        const auto adjusted = static_cast<int32_t>(static_cast<uint32_t>(seconds) - static_cast<uint32_t>(west));
+        if (adjusted >= 0) {
+            int64_t year = 0;
+            uint32_t month = 0;
+            uint32_t day = 0;
+            civilFromDays(adjusted / kSecondsPerDay, year, month, day);
+            const auto y = static_cast<uint32_t>(year); // 1970 to 2038
+            const char text[10] = {static_cast<char>('0' + day / 10),        static_cast<char>('0' + day % 10),
+                                   '/',
+                                   static_cast<char>('0' + month / 10),      static_cast<char>('0' + month % 10),
+                                   '/',
+                                   static_cast<char>('0' + y / 1000),        static_cast<char>('0' + y / 100 % 10),
+                                   static_cast<char>('0' + y / 10 % 10),     static_cast<char>('0' + y % 10)};
+            return OMString(text, sizeof text);
+        }
         const int32_t day = dayIn(west);
         const uint32_t month = monthIn(west);
         const uint32_t year = yearIn(west);

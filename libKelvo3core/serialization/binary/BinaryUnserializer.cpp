@@ -397,6 +397,18 @@ bool BinaryUnserializer::peekStream(uint32_t id, uint32_t& offset, uint32_t& siz
     if (cursor >= limit)
         return false;
     const uint8_t header = pBuffer[cursor];
+    if (header == 0x16u) {
+        // The usual text: a one-byte id and a one-byte size.
+        if (limit - cursor < 3 || pBuffer[cursor + 1] != id)
+            return false;
+        const uint32_t valueSize = pBuffer[cursor + 2];
+        if (valueSize > limit - cursor - 3)
+            return false;
+        offset = cursor + 3;
+        size = valueSize;
+        next = offset + valueSize;
+        return true;
+    }
     const uint32_t idWidth = idWidths[header >> 4];
     const uint32_t sizeCode = header & 0x0Fu;
     const uint32_t sizeWidth = sizeWidths[sizeCode];

@@ -518,6 +518,8 @@ TEST_P(TimeValueAgainstCLibrary, SameFieldsAsTheCLibraryOverTheWholeRange)
             if (expected.empty())
                 continue; // the failing reads are the subject of DefaultValueEastAndWestOfGreenwich
             ASSERT_EQ(t.toString(0), expected) << near;
+            ASSERT_EQ(t.toString(1), expected.substr(8, 2) + "/" + expected.substr(5, 2) + "/" + expected.substr(0, 4))
+                << near;
         }
     }
 }

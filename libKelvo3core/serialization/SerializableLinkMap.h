@@ -8,8 +8,8 @@
 #include "framework/OMMap.h"
 #include "serialization/SerializableLinkEnd.h"
 
-#include <map>
 #include <memory>
+#include <vector>
 
 template <typename Self, typename K, typename Target, SerializableLinkEnd<Target, Self> Target::*Opposite>
 class SerializableLinkMap {
@@ -31,7 +31,7 @@ public:
         std::unique_ptr<Entry> entry(new Entry(m_owner, *this, key));
         entry->link(&(target->*Opposite));
         m_targets.add(key, target);
-        m_entries[key] = std::move(entry);
+        m_entries.push_back(std::move(entry));
     }
     // Lets the target under key go (nothing when the key is free).
     void erase(const K& key) { drop(key); }
@@ -41,15 +41,15 @@ public:
         if (target == nullptr)
             return;
         for (const auto& entry : m_entries) {
-            if (entry.second->get() == target) {
-                drop(entry.first);
+            if (entry->get() == target) {
+                drop(entry->key());
                 return;
             }
         }
     }
     void clear()
     {
-        std::map<K, std::unique_ptr<Entry>> entries;
+        std::vector<std::unique_ptr<Entry>> entries;
         entries.swap(m_entries);
         m_targets.removeAll();
     }
@@ -71,6 +71,7 @@ private:
             : SerializableLinkEnd<Self, Target>(owner), m_map(map), m_key(key)
         {
         }
+        const K& key() const { return m_key; }
 
     protected:
         void partnerLeft() override { m_map.drop(m_key); }
@@ -84,10 +85,18 @@ private:
     void drop(K key)
     {
         m_targets.remove(key);
-        m_entries.erase(key);
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if ((*it)->key() == key) {
+                // Taken out before it is deleted, so that its unlinking finds no entry to drop again.
+                std::unique_ptr<Entry> gone = std::move(*it);
+                m_entries.erase(it);
+                return;
+            }
+        }
     }
 
     Self* const m_owner;
     Targets m_targets;
-    std::map<K, std::unique_ptr<Entry>> m_entries;
+    // One entry per key, in the order they were filed (a map holds a few).
+    std::vector<std::unique_ptr<Entry>> m_entries;
 };

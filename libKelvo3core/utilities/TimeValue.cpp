@@ -224,16 +224,33 @@ private:
 // The rules of the zone TZ names, built once per TZ value. Every thread remembers the value it last saw and
 // its rules, so a conversion costs one getenv and one comparison; only a thread that sees a new value takes
 // the lock, and then also calls ::tzset() so the C library's own local time follows the change as well.
+// The zone a thread keeps while it holds one (see TimeValue::ZoneHold): the rules its first check under the
+// hold found, kept alive by that thread's ZoneCache entry, which no other check replaces meanwhile.
+struct HeldZone {
+    uint32_t holds = 0;
+    const ZoneRules* rules = nullptr;
+};
+thread_local HeldZone t_heldZone;
+
 class ZoneCache {
 public:
     static const ZoneRules& current()
     {
+        HeldZone& held = t_heldZone;
+        if (held.rules != nullptr)
+            return *held.rules;
         thread_local Seen seen;
         const char* tz = std::getenv("TZ");
         if (seen.rules == nullptr || seen.isSet != (tz != nullptr) || (tz != nullptr && seen.value != tz)) {
             seen.isSet = tz != nullptr;
             seen.value = tz != nullptr ? tz : "";
             seen.rules = instance().rulesFor(seen.isSet, seen.value);
+        }
+        if (held.holds != 0) {
+            // The zone's history read now, while TZ still names it: a conversion under the hold may need it
+            // after TZ has changed.
+            seen.rules->history();
+            held.rules = seen.rules.get();
         }
         return *seen.rules;
     }
@@ -308,6 +325,17 @@ uint8_t bcdDigits(uint32_t tens, uint32_t units)
 }
 
 } // namespace
+
+TimeValue::ZoneHold::ZoneHold()
+{
+    ++t_heldZone.holds;
+}
+
+TimeValue::ZoneHold::~ZoneHold()
+{
+    if (--t_heldZone.holds == 0)
+        t_heldZone.rules = nullptr;
+}
 
 TimeValue::TimeValue(const TimeValue& other) : Loggable(other)
 {

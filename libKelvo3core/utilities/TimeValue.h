@@ -1,7 +1,8 @@
 // TimeValue: a point in time as whole seconds since 1970 (UTC) and nanoseconds, read as local standard time
 // (the C library's zone offset, never daylight saving). Calendar readers, date texts, fourteen text forms,
 // ISO 8601 time stamps and the BCD date-time bytes of the device frames. The zone is read from the C library
-// once per value of TZ (checked on every conversion, so a change within the process is followed); with TZ
+// once per value of TZ (checked on every conversion, so a change within the process is followed, or once for
+// all the conversions of a thread while a ZoneHold lives there); with TZ
 // unset, a change of the system's zone file is seen only after TZ has changed. The date arithmetic is done
 // here, with the results of the C library's mktime and gmtime.
 // Plain value: not thread-safe per object; different objects may be used on different threads.
@@ -67,6 +68,17 @@ public:
     OMString toString(const uint32_t& form) const;
     static OMString defaultTimeString(const uint32_t& form);
     OMString getTimeStamp(const ISO8601Format& format) const;
+
+    // While one lives on a thread, the conversions of that thread check TZ once, at the first one that needs
+    // the zone, instead of at each: a form's writer or reader converts many values within microseconds. The
+    // outermost of nested holds lets the zone go. Made and destroyed on one thread.
+    class ZoneHold {
+    public:
+        ZoneHold();
+        ~ZoneHold();
+        ZoneHold(const ZoneHold&) = delete;
+        ZoneHold& operator=(const ZoneHold&) = delete;
+    };
 
 private:
     enum class Field { Year, Month, MonthDay, Hour, Minute, Second };

@@ -5,6 +5,7 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 #include "serialization/SerializablePlainAttribute.h"
+#include "utilities/TimeValue.h"
 
 #include <algorithm>
 #include <atomic>
@@ -99,6 +100,8 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
     if (expected > 0 && expected <= 0xFFFFFFFFu - start)
         buffer.reserve(start + expected);
     serializeBinaryContainer = &buffer;
+    // (a form writes its dates within microseconds: the zone is looked up once for all of them)
+    const TimeValue::ZoneHold zone;
     appendValue<uint32_t>(kMagicVersion3);
     const uint32_t mainSize = appendPlaceholder();
     LinksMngtForSerialization::clear();

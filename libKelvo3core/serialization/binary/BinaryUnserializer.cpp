@@ -8,6 +8,7 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 #include "serialization/SerializablePlainAttribute.h"
+#include "utilities/TimeValue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +84,8 @@ bool BinaryUnserializer::unserialize(const char* data, uint32_t size, Serializab
     std::fill(std::begin(confirmedNameLasts), std::end(confirmedNameLasts), false);
     tablesAreLast = false;
     nesting = 0;
+    // (a form reads its dates within microseconds: the zone is looked up once for all of them)
+    const TimeValue::ZoneHold zone;
     result = unserializeMainObject(root) && result;
     if (tablesAreLast) {
         // The lasting names confirmed here hold for the next form with the same tables.
@@ -407,6 +410,15 @@ bool BinaryUnserializer::peekStream(uint32_t id, uint32_t& offset, uint32_t& siz
         offset = cursor + 3;
         size = valueSize;
         next = offset + valueSize;
+        return true;
+    }
+    if (header == 0x11u) {
+        // The usual empty text: a one-byte id and nothing more.
+        if (limit - cursor < 2 || pBuffer[cursor + 1] != id)
+            return false;
+        offset = cursor + 2;
+        size = 0;
+        next = offset;
         return true;
     }
     const uint32_t idWidth = idWidths[header >> 4];
@@ -895,7 +907,9 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
             else
                 return *value;
         }();
-        if (length > 15 && length <= text.capacity())
+        if (length == 0)
+            text.clear();
+        else if (length > 15 && length <= text.capacity())
             text.assign(chars, length);
         else
             text = std::string(chars, length);

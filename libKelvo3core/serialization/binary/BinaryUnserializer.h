@@ -79,8 +79,7 @@ private:
     bool claim(uint32_t count, int64_t offset, uint32_t& position)
     {
         const int64_t from = offset < 0 ? static_cast<int64_t>(uiPosition) : offset;
-        if (pBuffer == nullptr || from > static_cast<int64_t>(uiSize) ||
-            static_cast<int64_t>(count) > static_cast<int64_t>(uiSize) - from)
+        if (pBuffer == nullptr || static_cast<uint64_t>(from) + count > uiSize) // (from is never negative)
             return false;
         position = static_cast<uint32_t>(from);
         if (offset < 0)
@@ -91,7 +90,8 @@ private:
     // One value at the cursor, which moves past it; false, the cursor unchanged, when the data ends before.
     template <typename U> bool readOne(U& value)
     {
-        if (pBuffer == nullptr || uiPosition > uiSize || uiSize - uiPosition < sizeof(U))
+        // (without data the size is 0, so no value fits)
+        if (uint64_t{uiPosition} + sizeof(U) > uiSize)
             return false;
         std::memcpy(&value, pBuffer + uiPosition, sizeof(U));
         if (swapBytes)

@@ -68,28 +68,77 @@ NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::find
     return nullptr;
 }
 
+uint32_t NamesTablesForBinarySerialization::entryOf(EnteredIndex& index, const OMString* name)
+{
+    std::size_t mask = index.slots.size() - 1;
+    if (!index.slots.empty()) {
+        for (std::size_t slot = homeOf(name, mask); index.slots[slot] != 0; slot = (slot + 1) & mask) {
+            if (index.names[index.slots[slot] - 1].name == name)
+                return index.slots[slot] - 1;
+        }
+    }
+    if ((index.names.size() + 1) * 2 > index.slots.size()) {
+        index.slots.assign(index.slots.empty() ? 32 : index.slots.size() * 2, 0);
+        mask = index.slots.size() - 1;
+        for (std::size_t i = 0; i < index.names.size(); ++i) {
+            std::size_t slot = homeOf(index.names[i].name, mask);
+            while (index.slots[slot] != 0)
+                slot = (slot + 1) & mask;
+            index.slots[slot] = static_cast<uint32_t>(i + 1);
+        }
+    }
+    std::size_t slot = homeOf(name, mask);
+    while (index.slots[slot] != 0)
+        slot = (slot + 1) & mask;
+    // Stamp 0 is no write's.
+    index.names.push_back(Entered{name, 0, 0});
+    index.slots[slot] = static_cast<uint32_t>(index.names.size());
+    return index.slots[slot] - 1;
+}
+
 void NamesTablesForBinarySerialization::remember(SeenIndex& seen, const char* text, const OMString* name, uint16_t id,
                                                  bool lasting)
 {
     if ((seen.used + 1) * 2 > seen.slots.size()) {
         std::vector<Seen> old;
         old.swap(seen.slots);
-        seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, nullptr, 0, 0, false});
+        seen.slots.assign(old.empty() ? 32 : old.size() * 2, Seen{nullptr, nullptr, 0, false});
         seen.used = 0;
         for (const Seen& entry : old) {
             if (entry.text != nullptr)
                 place(seen, entry);
         }
     }
-    place(seen, Seen{text, name, m_storage->stamp, id, lasting});
+    const uint32_t entered = entryOf(seen.entered, name);
+    seen.entered.names[entered].stamp = m_storage->stamp;
+    seen.entered.names[entered].id = id;
+    place(seen, Seen{text, name, entered, lasting});
 }
 
 void NamesTablesForBinarySerialization::clearSeen(SeenIndex& seen)
 {
+    if (!seen.entered.names.empty()) {
+        seen.entered.names.clear();
+        std::fill(seen.entered.slots.begin(), seen.entered.slots.end(), 0);
+    }
     if (seen.used == 0)
         return;
-    std::fill(seen.slots.begin(), seen.slots.end(), Seen{nullptr, nullptr, 0, 0, false});
+    std::fill(seen.slots.begin(), seen.slots.end(), Seen{nullptr, nullptr, 0, false});
     seen.used = 0;
+}
+
+bool NamesTablesForBinarySerialization::enterAgain(std::vector<const OMString*>& table, Entered& entered,
+                                                   uint32_t stamp, uint16_t& id)
+{
+    if (table.size() >= kMaxNames)
+        return false;
+    if (table.capacity() == 0)
+        table.reserve(16);
+    entered.id = static_cast<uint16_t>(table.size());
+    entered.stamp = stamp;
+    table.push_back(entered.name);
+    id = entered.id;
+    return true;
 }
 
 bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name, std::size_t length, uint16_t& id,
@@ -97,26 +146,15 @@ bool NamesTablesForBinarySerialization::getNameId(Table which, const char* name,
 {
     std::vector<const OMString*>& table = m_storage->tables[which];
     SeenIndex& seen = m_storage->seen[which];
+    // Met before: its name already in this write's table (maybe under another address), or entering it.
     if (Seen* known = findSeen(seen, name, length, lasting)) {
-        if (known->stamp == m_storage->stamp) {
-            id = known->id;
+        Entered& entered = seen.entered.names[known->entered];
+        if (entered.stamp == m_storage->stamp) {
+            id = entered.id;
             return true;
         }
-        // Met in an earlier write: its name is this write's entry of it (asked at another address before,
-        // found by the interned name, unique to its text), or enters the table.
-        const std::size_t entered =
-            static_cast<std::size_t>(std::find(table.begin(), table.end(), known->name) - table.begin());
-        if (entered < table.size() || table.size() < kMaxNames) {
-            if (entered == table.size()) {
-                if (table.empty())
-                    table.reserve(16);
-                table.push_back(known->name);
-            }
-            known->id = static_cast<uint16_t>(entered);
-            known->stamp = m_storage->stamp;
-            id = known->id;
+        if (enterAgain(table, entered, m_storage->stamp, id))
             return true;
-        }
     }
     if (length == kZeroTerminated)
         length = std::strlen(name);

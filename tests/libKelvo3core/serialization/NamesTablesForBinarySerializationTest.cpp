@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -180,5 +181,64 @@ TEST(NamesTablesForBinarySerialization, LastingNamesShareTheirIdsWithCheckedAsks
         EXPECT_EQ(id, 0u); // the link table is apart
         EXPECT_EQ(tables.compositionNames()[0]->str(), "itsSteps");
         EXPECT_EQ(tables.classNames()[0]->str(), "TighteningResult");
+    }
+}
+
+// A name met in an earlier write is known to be in this write's table by its entry, whatever address entered
+// it: asked lasting at one address and checked at others, in another order each write, each text has one id,
+// the ids follow this write's first asks, and a table holds each text once.
+TEST(NamesTablesForBinarySerialization, EachTextHasOneIdInFirstAskedOrderWhateverAddressesAndWritesAskIt)
+{
+    static const char steps[] = "itsSteps";
+    static const char spindles[] = "itsSpindles";
+    static const char codes[] = "itsTightCodes";
+    const char* const lasting[] = {steps, spindles, codes};
+    const std::string copies[] = {steps, spindles, codes};
+    auto ask = [&](NamesTablesForBinarySerialization& tables, int name, bool lastingAsk) {
+        uint16_t id = 0xFFFF;
+        EXPECT_TRUE(lastingAsk ? tables.getLastingCompNameId(lasting[name], id)
+                               : tables.getCompNameId(copies[name].c_str(), id));
+        return id;
+    };
+    struct Ask {
+        int name;
+        bool lasting;
+    };
+    // Each write's asks: a name first met by a checked ask then lasting, and the other way round; a name
+    // missing from a write; a fresh address (a new copy) for a name the index knows by another one.
+    const std::vector<std::vector<Ask>> writes = {
+        {{0, true}, {1, false}, {0, false}, {1, true}},
+        {{1, false}, {0, true}, {1, true}, {0, false}, {2, true}},
+        {{2, false}, {0, false}, {2, true}, {0, true}},
+        {{0, true}, {2, true}, {1, true}, {1, false}, {0, false}},
+        {{1, true}, {0, false}},
+    };
+    NamesTablesForBinarySerialization tables;
+    for (std::size_t write = 0; write < writes.size(); ++write) {
+        tables.clear();
+        std::vector<int> order;
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            for (const Ask& a : writes[write]) {
+                const std::size_t expected =
+                    static_cast<std::size_t>(std::find(order.begin(), order.end(), a.name) - order.begin());
+                if (expected == order.size())
+                    order.push_back(a.name);
+                EXPECT_EQ(ask(tables, a.name, a.lasting), expected) << "write " << write << ", name " << a.name;
+            }
+        }
+        // A checked ask at an address never seen finds the text already entered.
+        const std::string fresh(copies[order.back()]);
+        uint16_t id = 0xFFFF;
+        ASSERT_TRUE(tables.getCompNameId(fresh.c_str(), id));
+        EXPECT_EQ(id, order.size() - 1);
+        ASSERT_EQ(tables.compositionNames().size(), order.size()) << "write " << write;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(tables.compositionNames()[i]->str(), copies[order[i]]) << "write " << write;
+        // The same texts in the link table are its own, entered once from empty.
+        ASSERT_TRUE(tables.getLastingLinkNameId(lasting[order.back()], id));
+        EXPECT_EQ(id, 0u);
+        ASSERT_TRUE(tables.getLinkNameId(copies[order.back()].c_str(), id));
+        EXPECT_EQ(id, 0u);
+        EXPECT_EQ(tables.linkNames().size(), 1u);
     }
 }

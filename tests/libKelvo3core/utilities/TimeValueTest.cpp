@@ -574,3 +574,30 @@ TEST(TimeValue, ChangingTzInTheProcessIsNoticed)
     ::setenv("TZ", "", 1);
     EXPECT_EQ(noon.toString(2), "12:00:00");
 }
+
+// Under a hold the zone is read at the first conversion that needs it and kept by every later one, nested
+// holds included; the conversion after the outermost hold follows TZ again. Another thread is not held.
+TEST(TimeValue, AZoneHoldKeepsTheZoneOfItsFirstConversion)
+{
+    ScopedTimeZone zone("UTC0");
+    const TimeValue noon(k20240701_1200);
+    {
+        const TimeValue::ZoneHold hold;
+        ::setenv("TZ", "JST-9", 1); // before the first conversion under the hold: followed
+        EXPECT_EQ(noon.toString(2), "21:00:00");
+        ::setenv("TZ", "UTC0", 1);
+        EXPECT_EQ(noon.toString(2), "21:00:00");
+        {
+            const TimeValue::ZoneHold inner;
+            EXPECT_EQ(noon.toString(2), "21:00:00");
+        }
+        TimeValue written;
+        written.setFromCalendar(1, 7, 2024, 21, 0, 0);
+        EXPECT_EQ(written.getTime(), k20240701_1200);
+        std::string elsewhere;
+        std::thread other([&] { elsewhere = noon.toString(2).str(); });
+        other.join();
+        EXPECT_EQ(elsewhere, "12:00:00");
+    }
+    EXPECT_EQ(noon.toString(2), "12:00:00");
+}

@@ -2,6 +2,8 @@
 
 #include "serialization/Serializable.h"
 
+#include <algorithm>
+
 std::size_t LinksMngtForSerialization::homeOf(const Serializable* object, std::size_t mask)
 {
     const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object));
@@ -71,6 +73,12 @@ void LinksMngtForSerialization::clear()
 {
     if (m_objects.empty())
         return;
+    // An index that the objects fill well is cleared at once; a sparse one bucket by bucket.
+    if (m_index.size() <= 8 * m_objects.size()) {
+        std::fill(m_index.begin(), m_index.end(), 0u);
+        m_objects.clear();
+        return;
+    }
     const std::size_t mask = m_index.size() - 1;
     for (const Met& met : m_objects) {
         // Every bucket an object may sit in: from its home to the first free one.

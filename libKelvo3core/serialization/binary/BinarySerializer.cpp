@@ -218,10 +218,41 @@ bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint3
     return true;
 }
 
+namespace {
+// The names tables the thread's last binary form wrote, with their bytes: forms of one kind of tree carry the
+// same tables. Kept only when every name is one of the thread's interned names, which last as long as the
+// thread and are unique to their text, so that equal lists of them are equal tables.
+constexpr std::size_t kMaxKeptTablesBytes = 16384;
+
+struct LastWrittenTables {
+    std::vector<const OMString*> names[3];
+    bool swapped = false;
+    std::vector<uint8_t> bytes;
+};
+
+LastWrittenTables& lastWrittenTables()
+{
+    static thread_local LastWrittenTables last;
+    return last;
+}
+} // namespace
+
 bool BinarySerializer::serializeNamesTables()
 {
     RhpBinary& buffer = *serializeBinaryContainer;
-    for (const std::vector<const OMString*>* table : {&classNames(), &compositionNames(), &linkNames()}) {
+    const std::vector<const OMString*>* const tables[3] = {&classNames(), &compositionNames(), &linkNames()};
+    LastWrittenTables& last = lastWrittenTables();
+    if (!last.bytes.empty() && last.swapped == swapBytes && *tables[0] == last.names[0] &&
+        *tables[1] == last.names[1] && *tables[2] == last.names[2]) {
+        uint8_t* at = roomFor(last.bytes.size(), "serializeNamesTables");
+        if (at == nullptr)
+            return false;
+        std::memcpy(at, last.bytes.data(), last.bytes.size());
+        buffer.commit(static_cast<uint32_t>(last.bytes.size()));
+        return result;
+    }
+    const uint32_t start = buffer.getLength();
+    for (const std::vector<const OMString*>* table : tables) {
         // Each table in place: its size, then each name's u16 length and characters (names are at most
         // kMaxNameLength long, tables at most kMaxNames names).
         uint64_t size = 0;
@@ -240,6 +271,13 @@ bool BinarySerializer::serializeNamesTables()
             at += 2 + length;
         }
         buffer.commit(static_cast<uint32_t>(size + 4));
+    }
+    last.bytes.clear();
+    if (namesAreInterned() && buffer.getLength() - start <= kMaxKeptTablesBytes) {
+        for (int i = 0; i < 3; ++i)
+            last.names[i] = *tables[i];
+        last.swapped = swapBytes;
+        last.bytes.assign(buffer.getData() + start, buffer.getData() + buffer.getLength());
     }
     return result;
 }

@@ -964,12 +964,14 @@ __attribute__((always_inline)) inline bool storePlain(unsigned char* object, con
         *reinterpret_cast<bool*>(at) = value[0] != 0;
         return true;
     }
+    // (the kind of the enumerations that most classes hold many of, in a row)
+    if (transfer == SerializablePlainAttribute::INT4_IN2)
+        return storeInteger<uint16_t, uint32_t>(at, entry, value);
     switch (transfer) {
     case SerializablePlainAttribute::CHECKED1: return storeInteger<uint8_t, uint8_t>(at, entry, value);
     case SerializablePlainAttribute::CHECKED2: return storeInteger<uint16_t, uint16_t>(at, entry, value);
     case SerializablePlainAttribute::CHECKED4: return storeInteger<uint32_t, uint32_t>(at, entry, value);
     case SerializablePlainAttribute::CHECKED8: return storeInteger<uint64_t, uint64_t>(at, entry, value);
-    case SerializablePlainAttribute::INT4_IN2: return storeInteger<uint16_t, uint32_t>(at, entry, value);
     case SerializablePlainAttribute::INT4_IN1: return storeInteger<uint8_t, uint32_t>(at, entry, value);
     default: return entry.store(object, loadPlain(value, entry.storedSize, false));
     }

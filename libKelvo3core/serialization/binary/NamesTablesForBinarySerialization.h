@@ -60,6 +60,8 @@ public:
     }
     void clear();
 
+    // True when every name entered so far is one of the thread's interned names (see InternedNames).
+    bool namesAreInterned() const { return m_storage->ownNames.empty(); }
     // The names entered so far, by id.
     const std::vector<const OMString*>& classNames() const { return m_storage->tables[CLASS_NAMES]; }
     const std::vector<const OMString*>& compositionNames() const { return m_storage->tables[COMPOSITION_NAMES]; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace SerializationTestPkg;
 
 namespace {
@@ -202,4 +204,32 @@ TEST(BinarySerializer, LinkOutsideTheTreeAndDoubleCompositionFail)
         EXPECT_NE(std::search(form.begin(), form.end(), refused, refused + 4), form.end());
     }
     root.itsItemVector.clear();
+}
+
+// A form whose names tables are those of the thread's last form takes their bytes again: alternating trees
+// and byte orders give each the bytes a thread that never wrote before gives.
+TEST(BinarySerializer, AFormWritesTheNamesTablesOfItsOwnTree)
+{
+    GoldenA a;
+    TestAllKinds kinds;
+    kinds.itsItems.add(new TestItem());
+    ScriptedObject scripted("E");
+    const Enum_SerializationType orders[] = {SERIALIZATION_BINARY_LITTLEENDIAN, SERIALIZATION_BINARY_BIGENDIAN};
+    const Serializable* trees[] = {&a, &kinds, &scripted};
+    std::vector<std::vector<uint8_t>> cold;
+    std::thread fresh([&] {
+        for (const Serializable* tree : trees)
+            for (Enum_SerializationType order : orders)
+                cold.push_back(bytesOf(writeBinary(*tree, order)));
+    });
+    fresh.join();
+    for (int pass = 0; pass < 2; ++pass) {
+        std::size_t i = 0;
+        for (const Serializable* tree : trees)
+            for (Enum_SerializationType order : orders) {
+                EXPECT_EQ(bytesOf(writeBinary(*tree, order)), cold[i]) << tree->getClassName().str() << " " << order;
+                EXPECT_EQ(bytesOf(writeBinary(*tree, order)), cold[i]) << tree->getClassName().str() << " " << order;
+                ++i;
+            }
+    }
 }

@@ -270,8 +270,10 @@ private:
 
 template <typename Derived, typename Base> bool SerializableTable<Derived, Base>::s_registered = registerClass();
 
+// (inline, also where the class's level is made elsewhere: every member asks for the table, and the check of
+// its one-time construction costs less than a call)
 template <typename Derived, typename Base>
-const typename SerializableTable<Derived, Base>::Table& SerializableTable<Derived, Base>::classTable()
+inline const typename SerializableTable<Derived, Base>::Table& SerializableTable<Derived, Base>::classTable()
 {
     static const Table* const table = buildTable();
     return *table;

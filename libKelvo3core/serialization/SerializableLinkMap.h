@@ -31,6 +31,8 @@ public:
         std::unique_ptr<Entry> entry(new Entry(m_owner, *this, key));
         entry->link(&(target->*Opposite));
         m_targets.add(key, target);
+        if (m_entries.empty())
+            m_entries.reserve(4); // (room for a few keys at once rather than one at a time)
         m_entries.push_back(std::move(entry));
     }
     // Lets the target under key go (nothing when the key is free).

@@ -79,7 +79,17 @@ public:
         }
     }
 
-    void reset(Owner& owner) const override { owner.*m_member = m_default; }
+    void reset(Owner& owner) const override
+    {
+        // (an empty default text or buffer clears the member, which keeps its room and copies nothing)
+        if constexpr (std::is_same_v<M, OMString> || std::is_same_v<M, std::string>) {
+            if (m_default.empty()) {
+                (owner.*m_member).clear();
+                return;
+            }
+        }
+        owner.*m_member = m_default;
+    }
     bool equal(const Owner& a, const Owner& b) const override { return Codec::equal(a.*m_member, b.*m_member); }
     void copy(Owner& to, const Owner& from) const override { to.*m_member = from.*m_member; }
     bool equalWithin(const Owner& a, const Owner& b, double tolerance) const override

@@ -51,7 +51,7 @@ void LinksMngtForUnserialization::release(uint32_t linkId)
 
 bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* object)
 {
-    Slot& slot = slotOf(linkId);
+    Slot& slot = linkId < m_direct.size() ? m_direct[linkId] : slotOf(linkId);
     if (slot.taken)
         return false;
     slot.object = object;
@@ -133,8 +133,12 @@ void LinksMngtForUnserialization::callIsDoneCallbacks()
 
 void LinksMngtForUnserialization::clear()
 {
-    for (const Arrival& arrival : m_arrivals)
-        release(arrival.linkId);
+    // (the larger ids all go with m_other below)
+    const std::size_t direct = m_direct.size();
+    for (const Arrival& arrival : m_arrivals) {
+        if (arrival.linkId < direct)
+            m_direct[arrival.linkId] = Slot();
+    }
     m_other.clear();
     m_arrivals.clear();
     m_links.clear();

@@ -221,9 +221,6 @@ private:
     mutable std::unique_ptr<const ZoneHistory> itsHistory;
 };
 
-// The rules of the zone TZ names, built once per TZ value. Every thread remembers the value it last saw and
-// its rules, so a conversion costs one getenv and one comparison; only a thread that sees a new value takes
-// the lock, and then also calls ::tzset() so the C library's own local time follows the change as well.
 // The zone a thread keeps while it holds one (see TimeValue::ZoneHold): the rules its first check under the
 // hold found, kept alive by that thread's ZoneCache entry, which no other check replaces meanwhile.
 struct HeldZone {
@@ -232,6 +229,9 @@ struct HeldZone {
 };
 thread_local HeldZone t_heldZone;
 
+// The rules of the zone TZ names, built once per TZ value. Every thread remembers the value it last saw and
+// its rules, so a conversion costs one getenv and one comparison; only a thread that sees a new value takes
+// the lock, and then also calls ::tzset() so the C library's own local time follows the change as well.
 class ZoneCache {
 public:
     static const ZoneRules& current()

@@ -400,25 +400,17 @@ bool BinaryUnserializer::peekStream(uint32_t id, uint32_t& offset, uint32_t& siz
     if (cursor >= limit)
         return false;
     const uint8_t header = pBuffer[cursor];
-    if (header == 0x16u) {
-        // The usual text: a one-byte id and a one-byte size.
-        if (limit - cursor < 3 || pBuffer[cursor + 1] != id)
+    if (header == 0x16u || header == 0x11u) {
+        // The usual texts: a one-byte id, then a one-byte size (0x16) or none for an empty text (0x11).
+        const uint32_t headerSize = header == 0x16u ? 3u : 2u;
+        if (limit - cursor < headerSize || pBuffer[cursor + 1] != id)
             return false;
-        const uint32_t valueSize = pBuffer[cursor + 2];
-        if (valueSize > limit - cursor - 3)
+        const uint32_t valueSize = header == 0x16u ? pBuffer[cursor + 2] : 0u;
+        if (valueSize > limit - cursor - headerSize)
             return false;
-        offset = cursor + 3;
+        offset = cursor + headerSize;
         size = valueSize;
         next = offset + valueSize;
-        return true;
-    }
-    if (header == 0x11u) {
-        // The usual empty text: a one-byte id and nothing more.
-        if (limit - cursor < 2 || pBuffer[cursor + 1] != id)
-            return false;
-        offset = cursor + 2;
-        size = 0;
-        next = offset;
         return true;
     }
     const uint32_t idWidth = idWidths[header >> 4];

@@ -1,6 +1,6 @@
 // AssemblyEvent<Id>: an event of the assembly operations and of the runner that drives them, carrying up to
 // three integer parameters (abort flags, a PSet id, an input change). The named events below are the ones the
-// operations send and take. Allocated from the framework's event pool, freed by the framework after delivery.
+// operations send and take. Allocated from the framework's block pool, freed by the framework after delivery.
 // Not thread-safe: built by the sender, read by the receiving statechart.
 #pragma once
 

@@ -29,6 +29,9 @@ class Result;
 class AssemblyOperation : public OMReactive,
                           public SerializableTable<AssemblyOperation, SerializableCompatiblePersistentItem> {
 public:
+    // Memory as every reactive's: from the memory manager.
+    using OMReactive::operator new;
+    using OMReactive::operator delete;
     static constexpr uint32_t kTightCodeCount = 10;
 
     // Class codes (tClassType).

@@ -1,7 +1,7 @@
 // msgAPInit: the event that hands an assembly-process runner the process to run: the process in its binary
 // form, its position among the processes of the tightening unit, and two flags (the first is the init flag of a
 // process whose root operation is a tightening; the second is carried along for the sender).
-// Allocated from the framework's event pool, freed by the framework after delivery.
+// Allocated from the framework's block pool, freed by the framework after delivery.
 // Not thread-safe: built by the sender, read by the runner's thread.
 #pragma once
 

@@ -1,6 +1,6 @@
 #include "framework/OMEvent.h"
 
-#include "framework/OMEventPool.h"
+#include "framework/OMBlockPool.h"
 
 #include <new>
 
@@ -37,14 +37,14 @@ OMEvent::~OMEvent()
 
 void* OMEvent::operator new(std::size_t size)
 {
-    if (void* block = OMEventPool::allocate(size))
+    if (void* block = OMBlockPool::allocate(size))
         return block;
     throw std::bad_alloc();
 }
 
 void OMEvent::operator delete(void* block, std::size_t size)
 {
-    OMEventPool::release(block, size);
+    OMBlockPool::release(block, size);
 }
 
 void OMEvent::destroy()

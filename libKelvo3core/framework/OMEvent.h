@@ -1,7 +1,7 @@
 // OMEvent: the base of every event. A sender creates an event with new and hands it to a reactive's
 // send; from then on the framework owns it and frees it after delivery (when deleteAfterConsume is
 // set). Model event classes derive from it, construct it with id 0, store their parameters and then
-// set their own constant id. Memory comes from the event pool (OMEventPool), whose chunks come from
+// set their own constant id. Memory comes from the block pool (OMBlockPool), whose chunks come from
 // the memory manager.
 // Thread rule: not thread-safe beyond the cancel marks (id and destination may be changed by another
 // thread while the event is queued).
@@ -15,7 +15,7 @@
 
 class OMEvent : public IOxfTimeout {
 public:
-    // From the event pool; delete passes the size of the object's own class.
+    // From the block pool; delete passes the size of the object's own class.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size);
 

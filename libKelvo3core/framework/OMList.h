@@ -1,16 +1,36 @@
-// OMList<T>: the framework's ordered list (insertion order). Not thread-safe.
+// OMList<T>: the framework's ordered list (insertion order); its nodes come from the block pool. Not
+// thread-safe.
 #pragma once
+
+#include "framework/OMBlockPool.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <list>
+#include <new>
+
+// The allocator of list nodes: blocks of the block pool (one node at a time, of a few words).
+template <typename T> struct OMListNodeAllocator {
+    typedef T value_type;
+    OMListNodeAllocator() = default;
+    template <typename U> OMListNodeAllocator(const OMListNodeAllocator<U>&) {}
+    T* allocate(std::size_t n)
+    {
+        if (void* block = OMBlockPool::allocate(n * sizeof(T)))
+            return static_cast<T*>(block);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* node, std::size_t n) { OMBlockPool::release(node, n * sizeof(T)); }
+    friend bool operator==(const OMListNodeAllocator&, const OMListNodeAllocator&) { return true; }
+    friend bool operator!=(const OMListNodeAllocator&, const OMListNodeAllocator&) { return false; }
+};
 
 template <typename T>
 class OMList {
 public:
     typedef T value_type;
-    typedef typename std::list<T>::iterator iterator;
-    typedef typename std::list<T>::const_iterator const_iterator;
+    typedef typename std::list<T, OMListNodeAllocator<T>>::iterator iterator;
+    typedef typename std::list<T, OMListNodeAllocator<T>>::const_iterator const_iterator;
 
     OMList() = default;
     OMList(std::initializer_list<T> init) : m_items(init) {}
@@ -50,5 +70,5 @@ public:
     friend bool operator!=(const OMList& a, const OMList& b) { return a.m_items != b.m_items; }
 
 private:
-    std::list<T> m_items;
+    std::list<T, OMListNodeAllocator<T>> m_items;
 };

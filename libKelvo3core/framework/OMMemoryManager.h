@@ -1,5 +1,5 @@
-// OMMemoryManager: the process-wide allocator behind every framework object, event (through the
-// chunks of the event pool) and model container (blocks come from the general heap). getMemoryManager returns the manager in use: one
+// OMMemoryManager: the process-wide allocator behind every framework object, event and model object
+// (through the chunks of the block pool) and model container (blocks come from the general heap). getMemoryManager returns the manager in use: one
 // installed through OXF::setMemoryManager, or else the built-in one, made on first use. Once the
 // built-in manager has been destroyed at process exit, a later use constructs it again in place, so
 // that allocations made by other static destructors keep working.

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "base/Loggable.h"
+#include "framework/OMBlockPool.h"
 #include "framework/OMString.h"
 #include "serialization/Enum_SerializationType.h"
+
+#include <new>
 
 class RhpBinary;
 class SerializerForAttributes;
@@ -17,6 +20,19 @@ class Serializable : public virtual Loggable {
 public:
     Serializable() = default;
     ~Serializable() override = default;
+
+    // From the block pool (model objects are made and freed by the thousand); delete passes the size of the
+    // object's own class.
+    static void* operator new(std::size_t size)
+    {
+        if (void* block = OMBlockPool::allocate(size))
+            return block;
+        throw std::bad_alloc();
+    }
+    static void operator delete(void* block, std::size_t size) { OMBlockPool::release(block, size); }
+    // Construction in place (containers, Qt's meta types) stays as it is.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
     virtual const OMString& getClassName() const = 0;
     // True when name, as getClassName gave it, is a text that lasts as long as the program and never changes

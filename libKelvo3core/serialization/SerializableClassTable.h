@@ -22,6 +22,7 @@
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
+#include "serialization/SerializablePlainSpan.h"
 #include "serialization/SerializableTwoWayLinkRow.h"
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/SerializableValueRow.h"
@@ -406,6 +407,7 @@ public:
                 plain.lowSpan = span;
             }
         }
+        prepareReadSpans();
         // The plain members in the order they lie in the object, so that neighbours declared apart are reset
         // by one copy.
         std::stable_sort(resets.begin(), resets.end(),
@@ -547,6 +549,30 @@ private:
         uint32_t firstByte;
     };
 
+    // The spans of descriptions with a short header in each run (see SerializablePlainSpan): a span ends with
+    // its run or at a description without a short header.
+    void prepareReadSpans()
+    {
+        m_spans.clear();
+        for (const Run& run : m_runs) {
+            if (run.firstPlain < 0)
+                continue;
+            const uint32_t end = static_cast<uint32_t>(run.firstPlain) + run.count;
+            for (uint32_t i = static_cast<uint32_t>(run.firstPlain); i < end;) {
+                const uint32_t first = i;
+                while (i < end && m_plain[i].binaryHeader != SerializablePlainAttribute::kNoShortHeader)
+                    ++i;
+                if (i == first) {
+                    ++i;
+                    continue;
+                }
+                m_spans.push_back(std::make_unique<SerializablePlainSpan>());
+                m_spans.back()->build(&m_plain[first], i - first);
+                m_plain[first].span = m_spans.back().get();
+            }
+        }
+    }
+
     // Adds the reset bytes of a plain member to the last span when the member starts where that span ends,
     // else opens a span.
     void addResetBytes(const SerializablePlainAttribute& plain)
@@ -640,6 +666,8 @@ private:
     std::vector<SerializablePlainAttribute> m_plain;
     std::vector<ResetSpan> m_resetSpans;
     std::vector<unsigned char> m_resetBytes;
+    // The spans of m_plain, which points to them.
+    std::vector<std::unique_ptr<SerializablePlainSpan>> m_spans;
     SerializableRowOptions* m_lastOptions = nullptr;
     double m_numbersWithin = -1.0;
 };

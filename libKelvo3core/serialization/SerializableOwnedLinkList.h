@@ -91,7 +91,7 @@ private:
     }
 
     Self* const m_owner;
-    std::list<Entry> m_entries;
+    std::list<Entry, OMListNodeAllocator<Entry>> m_entries;
 };
 
 namespace SerializableContainerAccess {

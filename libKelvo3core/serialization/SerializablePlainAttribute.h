@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+class SerializablePlainSpan;
+
 struct SerializablePlainAttribute {
     enum Kind : uint8_t {
         BOOL,    // a bool member, written as one byte 0 or 1
@@ -56,6 +58,9 @@ struct SerializablePlainAttribute {
     // Of the run this description heads (see SerializableClassTable), how many from here on are lowBytes
     // with a short header: a writer may take those in a loop of copies alone. Set by the class table.
     uint16_t lowSpan = 0;
+    // The span of descriptions with a short header that this one heads (see SerializablePlainSpan); set by
+    // the class table on the first one of each span.
+    const SerializablePlainSpan* span = nullptr;
 
     // knownEnd: the offset up to which the object's bytes are known to be its own (the end of its last plain
     // member; 0: none known, so never lowBytes).

@@ -5,6 +5,7 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 #include "serialization/SerializablePlainAttribute.h"
+#include "serialization/SerializablePlainSpan.h"
 #include "utilities/TimeValue.h"
 
 #include <algorithm>
@@ -372,6 +373,78 @@ template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& va
     }
 }
 
+namespace {
+// The value of a plain number written at out as its description says (its header already written).
+inline void writePlainValue(uint8_t* out, const SerializablePlainAttribute& entry, const unsigned char* object,
+                            bool swap)
+{
+    const unsigned char* const at = object + entry.offset;
+    const uint8_t transfer = swap ? uint8_t{SerializablePlainAttribute::CONVERT} : entry.transfer;
+    switch (transfer) {
+    case SerializablePlainAttribute::COPY1:
+    case SerializablePlainAttribute::CHECKED1: out[0] = at[0]; break;
+    case SerializablePlainAttribute::COPY2:
+    case SerializablePlainAttribute::CHECKED2: std::memcpy(out, at, 2); break;
+    case SerializablePlainAttribute::COPY4:
+    case SerializablePlainAttribute::CHECKED4: std::memcpy(out, at, 4); break;
+    case SerializablePlainAttribute::COPY8:
+    case SerializablePlainAttribute::CHECKED8: std::memcpy(out, at, 8); break;
+    case SerializablePlainAttribute::INT4_IN2: {
+        // The low bytes of the member's value.
+        uint32_t member;
+        std::memcpy(&member, at, 4);
+        const uint16_t low = static_cast<uint16_t>(member);
+        std::memcpy(out, &low, 2);
+        break;
+    }
+    case SerializablePlainAttribute::INT4_IN1: {
+        uint32_t member;
+        std::memcpy(&member, at, 4);
+        out[0] = static_cast<uint8_t>(member);
+        break;
+    }
+    case SerializablePlainAttribute::BOOL_BYTE: out[0] = *reinterpret_cast<const bool*>(at) ? 1 : 0; break;
+    default: {
+        const uint64_t bits = entry.storedBits(object);
+        switch (entry.storedSize) {
+        case 1: out[0] = static_cast<uint8_t>(bits); break;
+        case 2: storeBits<uint16_t>(out, static_cast<uint16_t>(bits), swap); break;
+        case 4: storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap); break;
+        default: storeBits<uint64_t>(out, bits, swap); break;
+        }
+    }
+    }
+}
+
+// A span in the machine's byte order: its image (every header, values 0), then each value by kind at its place.
+inline void writeSpan(uint8_t* out, const SerializablePlainAttribute* plain, const SerializablePlainSpan& span,
+                      const unsigned char* object)
+{
+    std::memcpy(out, span.image(), span.bytes());
+    for (const SerializablePlainSpan::Move& move : span.copies4())
+        std::memcpy(out + move.stream, object + move.member, 4);
+    for (const SerializablePlainSpan::Checked& value : span.checked()) {
+        if (value.direct) {
+            // The low bytes of the member's value.
+            uint32_t member;
+            std::memcpy(&member, object + value.member, 4);
+            const uint16_t low = static_cast<uint16_t>(member);
+            std::memcpy(out + value.stream, &low, 2);
+        } else {
+            writePlainValue(out + value.stream, plain[value.index], object, false);
+        }
+    }
+    for (const SerializablePlainSpan::Move& move : span.copies8())
+        std::memcpy(out + move.stream, object + move.member, 8);
+    for (const SerializablePlainSpan::Move& move : span.bools())
+        out[move.stream] = *reinterpret_cast<const bool*>(object + move.member) ? 1 : 0;
+    for (const SerializablePlainSpan::Move& move : span.copies1())
+        out[move.stream] = object[move.member];
+    for (const SerializablePlainSpan::Move& move : span.copies2())
+        std::memcpy(out + move.stream, object + move.member, 2);
+}
+} // namespace
+
 bool BinarySerializer::writePlainAttributes(const unsigned char* object, const SerializablePlainAttribute* plain,
                                             uint32_t count)
 {
@@ -386,7 +459,15 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
         return false;
     uint8_t* out = start;
     const bool swap = swapBytes;
-    for (uint32_t i = 0; i < count; ++i) {
+    uint32_t i = 0;
+    // (a span takes 2 + storedSize <= 10 bytes a number, inside the room)
+    if (!swap && plain[0].span != nullptr && plain[0].span->count() <= count) {
+        const SerializablePlainSpan& span = *plain[0].span;
+        writeSpan(out, plain, span, object);
+        out += span.bytes();
+        i = span.count();
+    }
+    for (; i < count; ++i) {
         if (!swap && plain[i].lowSpan != 0) {
             // A span of short headers and low bytes: each header and the 8 bytes of its member, in turn.
             const uint32_t end = std::min<uint32_t>(count, i + plain[i].lowSpan);
@@ -403,9 +484,6 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
         const SerializablePlainAttribute& entry = plain[i];
         const uint32_t storedSize = entry.storedSize;
         const uint32_t header = entry.binaryHeader;
-        const unsigned char* const at = object + entry.offset;
-        const bool lowBytes = entry.lowBytes && !swap;
-        const uint8_t transfer = swap ? uint8_t{SerializablePlainAttribute::CONVERT} : entry.transfer;
         if (header != SerializablePlainAttribute::kNoShortHeader) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
             const uint16_t pair = static_cast<uint16_t>(header);
@@ -418,46 +496,13 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
         } else {
             out += encodeAttributeHeader(entry.number, storedSize, out);
         }
-        if (lowBytes) {
+        if (entry.lowBytes && !swap) {
             // The member's first 8 bytes; the next attribute's header or the room's end covers the rest.
-            std::memcpy(out, at, 8);
+            std::memcpy(out, object + entry.offset, 8);
             out += storedSize;
             continue;
         }
-        switch (transfer) {
-        case SerializablePlainAttribute::COPY1:
-        case SerializablePlainAttribute::CHECKED1: out[0] = at[0]; break;
-        case SerializablePlainAttribute::COPY2:
-        case SerializablePlainAttribute::CHECKED2: std::memcpy(out, at, 2); break;
-        case SerializablePlainAttribute::COPY4:
-        case SerializablePlainAttribute::CHECKED4: std::memcpy(out, at, 4); break;
-        case SerializablePlainAttribute::COPY8:
-        case SerializablePlainAttribute::CHECKED8: std::memcpy(out, at, 8); break;
-        case SerializablePlainAttribute::INT4_IN2: {
-            // The low bytes of the member's value.
-            uint32_t member;
-            std::memcpy(&member, at, 4);
-            const uint16_t low = static_cast<uint16_t>(member);
-            std::memcpy(out, &low, 2);
-            break;
-        }
-        case SerializablePlainAttribute::INT4_IN1: {
-            uint32_t member;
-            std::memcpy(&member, at, 4);
-            out[0] = static_cast<uint8_t>(member);
-            break;
-        }
-        case SerializablePlainAttribute::BOOL_BYTE: out[0] = *reinterpret_cast<const bool*>(at) ? 1 : 0; break;
-        default: {
-            const uint64_t bits = entry.storedBits(object);
-            switch (storedSize) {
-            case 1: out[0] = static_cast<uint8_t>(bits); break;
-            case 2: storeBits<uint16_t>(out, static_cast<uint16_t>(bits), swap); break;
-            case 4: storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap); break;
-            default: storeBits<uint64_t>(out, bits, swap); break;
-            }
-        }
-        }
+        writePlainValue(out, entry, object, swap);
         out += storedSize;
     }
     buffer.commit(static_cast<uint32_t>(out - start));

@@ -8,6 +8,7 @@
 #include "base/RhpBinary.h"
 #include "serialization/Serializable.h"
 #include "serialization/SerializablePlainAttribute.h"
+#include "serialization/SerializablePlainSpan.h"
 #include "utilities/TimeValue.h"
 
 #include <algorithm>
@@ -977,6 +978,38 @@ __attribute__((always_inline)) inline bool storeRead(unsigned char* object, cons
     return swap ? entry.store(object, loadPlain(value, entry.storedSize, true)) : storePlain(object, entry, value);
 }
 
+// Moves the values of a span whose headers lie at `at` as expected, the ones a check may refuse first; false
+// when one is refused (the values before it may be moved, none after it).
+inline bool readSpan(unsigned char* object, const SerializablePlainAttribute* plain, const SerializablePlainSpan& span,
+                     const uint8_t* at)
+{
+    for (const SerializablePlainSpan::Checked& value : span.checked()) {
+        if (value.direct) {
+            // (as storeInteger reads it, with what the span keeps of its description)
+            uint16_t bits;
+            std::memcpy(&bits, at + value.stream, 2);
+            const int64_t read = int64_t{bits ^ value.bias} - value.bias;
+            if (static_cast<uint64_t>(read) - static_cast<uint64_t>(value.lo) > value.width)
+                return false;
+            const uint32_t member = static_cast<uint32_t>(read);
+            std::memcpy(object + value.member, &member, 4);
+        } else if (!storePlain(object, plain[value.index], at + value.stream)) {
+            return false;
+        }
+    }
+    for (const SerializablePlainSpan::Move& move : span.copies4())
+        std::memcpy(object + move.member, at + move.stream, 4);
+    for (const SerializablePlainSpan::Move& move : span.copies8())
+        std::memcpy(object + move.member, at + move.stream, 8);
+    for (const SerializablePlainSpan::Move& move : span.bools())
+        *reinterpret_cast<bool*>(object + move.member) = at[move.stream] != 0;
+    for (const SerializablePlainSpan::Move& move : span.copies1())
+        object[move.member] = at[move.stream];
+    for (const SerializablePlainSpan::Move& move : span.copies2())
+        std::memcpy(object + move.member, at + move.stream, 2);
+    return true;
+}
+
 // The two bytes at `at` as a little-endian number.
 inline uint32_t headerAt(const uint8_t* at)
 {
@@ -1015,6 +1048,16 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
                 left -= step;
             }
         } else {
+            // A span whose headers all lie where the table expects them: the values by kind, at their places.
+            if (const SerializablePlainSpan* span = plain[0].span) {
+                if (span->count() <= count && span->bytes() <= left &&
+                    static_cast<uint64_t>(cursor) + span->bytes() + SerializablePlainSpan::kReadPast <= uiSize && span->headersMatch(data + cursor) &&
+                    readSpan(object, plain, *span, data + cursor)) {
+                    i = span->count();
+                    cursor += span->bytes();
+                    left -= span->bytes();
+                }
+            }
             for (; i < count; ++i) {
                 const SerializablePlainAttribute& entry = plain[i];
                 const uint32_t step = 2u + entry.storedSize;

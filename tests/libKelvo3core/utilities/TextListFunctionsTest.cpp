@@ -179,6 +179,8 @@ TEST(TextListFunctions, ParseNumberRangesRefusesTooManyNumbers)
         {"0-40000,30000-65536", "65537"},   // overlapping ranges count each number once
         {"0-65535,70000", "65537"},
     };
+    // (the list nodes' pool takes its first chunk here, outside the budget)
+    EXPECT_EQ(parseNumberRanges("1-3").getCount(), 3u);
     for (const Case& c : refused) {
         testing::internal::CaptureStdout();
         std::size_t used = 0;

@@ -1,4 +1,4 @@
-#include "framework/OMEventPool.h"
+#include "framework/OMBlockPool.h"
 
 #include "framework/IOxfMemoryAllocator.h"
 #include "framework/OMMemoryManager.h"
@@ -8,15 +8,7 @@
 #include <mutex>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define OM_EVENT_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OM_EVENT_POOL_ASAN 1
-#endif
-#endif
-
-#if defined(OM_EVENT_POOL_ASAN)
+#if defined(OM_BLOCK_POOL_ASAN)
 #include <sanitizer/asan_interface.h>
 #define OM_POISON(block, size) ASAN_POISON_MEMORY_REGION((block), (size))
 #define OM_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION((block), (size))
@@ -27,20 +19,15 @@
 
 namespace {
 
-const std::size_t Granule = 16;
-const std::size_t ClassCount = 32;
-const std::size_t LargestPooled = Granule * ClassCount;
-// Blocks moved between a thread cache and the shared lists at a time.
-const int32_t Batch = 64;
-// A thread cache gives a batch back once it holds more than this.
-const int32_t CacheLimit = 2 * Batch;
+const std::size_t Granule = OMBlockPool::kGranule;
+const std::size_t ClassCount = OMBlockPool::kClassCount;
+const std::size_t LargestPooled = OMBlockPool::kLargestPooled;
+const int32_t Batch = OMBlockPool::kBatch;
+const int32_t CacheLimit = OMBlockPool::kCacheLimit;
 const std::size_t ChunkBytes = 64 * 1024;
 
-// A free block: the next block of its list and, in the first block of a whole batch, the next batch.
-struct FreeBlock {
-    FreeBlock* next;
-    FreeBlock* nextBatch;
-};
+typedef OMBlockPool::FreeBlock FreeBlock;
+typedef OMBlockPool::ThreadCache ThreadCache;
 
 // The head of every chunk; blocks follow it.
 struct alignas(16) Chunk {
@@ -217,17 +204,6 @@ void giveBackLoose(std::size_t index, FreeBlock* first, FreeBlock* last, int32_t
     releaseIfDone();
 }
 
-// The blocks a thread keeps for itself, per size class. Trivially destructible, so it can be used
-// until the thread has ended; the flusher empties it when the thread ends.
-struct ThreadCache {
-    FreeBlock* head[ClassCount];
-    int32_t count[ClassCount];
-    bool flusherSet;
-    // Set once the cache has been emptied for good: blocks then go straight to the shared lists.
-    bool gone;
-};
-thread_local ThreadCache tls_cache;
-
 void flushCache(ThreadCache& cache)
 {
     for (std::size_t i = 0; i < ClassCount; ++i) {
@@ -247,8 +223,8 @@ void flushCache(ThreadCache& cache)
 struct CacheFlusher {
     ~CacheFlusher()
     {
-        flushCache(tls_cache);
-        tls_cache.gone = true;
+        flushCache(OMBlockPool::t_cache);
+        OMBlockPool::t_cache.gone = true;
     }
 };
 
@@ -265,21 +241,23 @@ void setFlusher(ThreadCache& cache)
 void releaseAtExit()
 {
     // The exiting thread's cache, as other threads' caches were emptied when they ended.
-    flushCache(tls_cache);
-    tls_cache.gone = true;
+    flushCache(OMBlockPool::t_cache);
+    OMBlockPool::t_cache.gone = true;
     shared().exiting.store(true);
     releaseIfDone();
 }
 
 } // namespace
 
-void* OMEventPool::allocate(std::size_t size)
+thread_local OMBlockPool::ThreadCache OMBlockPool::t_cache __attribute__((tls_model("initial-exec")));
+
+void* OMBlockPool::allocateShared(std::size_t size)
 {
     if (size > LargestPooled)
         return OMGetMemory(size);
     const std::size_t index = classIndex(size);
     const std::size_t bytes = classBytes(index);
-    ThreadCache& cache = tls_cache;
+    ThreadCache& cache = t_cache;
     FreeBlock* block = nullptr;
     if (!cache.gone) {
         if (cache.head[index] == nullptr) {
@@ -303,7 +281,7 @@ void* OMEventPool::allocate(std::size_t size)
     return block;
 }
 
-void OMEventPool::release(void* block, std::size_t size)
+void OMBlockPool::releaseShared(void* block, std::size_t size)
 {
     if (block == nullptr)
         return;
@@ -314,7 +292,7 @@ void OMEventPool::release(void* block, std::size_t size)
     const std::size_t index = classIndex(size);
     FreeBlock* freed = static_cast<FreeBlock*>(block);
     OM_POISON(freed, classBytes(index));
-    ThreadCache& cache = tls_cache;
+    ThreadCache& cache = t_cache;
     if (cache.gone) {
         setNext(freed, nullptr);
         giveBackLoose(index, freed, freed, 1);
@@ -342,10 +320,10 @@ void OMEventPool::release(void* block, std::size_t size)
     releaseIfDone();
 }
 
-int64_t OMEventPool::countBlocksOut() { return shared().blocksOut.load(); }
+int64_t OMBlockPool::countBlocksOut() { return shared().blocksOut.load(); }
 
-void OMEventPool::flushThreadCache()
+void OMBlockPool::flushThreadCache()
 {
-    ThreadCache& cache = tls_cache;
+    ThreadCache& cache = t_cache;
     flushCache(cache);
 }

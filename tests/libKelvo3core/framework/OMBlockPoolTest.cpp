@@ -1,6 +1,6 @@
 #include "FrameworkTestSupport.h"
 
-#include "framework/OMEventPool.h"
+#include "framework/OMBlockPool.h"
 
 #include <cstring>
 #include <memory>
@@ -59,7 +59,7 @@ PatternEventBase* makeEvent(int kind, uint32_t serial)
     }
 }
 
-TEST(OMEventPool, FreedBlockServesTheNextEventOfItsSizeClass)
+TEST(OMBlockPool, FreedBlockServesTheNextEventOfItsSizeClass)
 {
     auto* first = new PatternEvent<40>(1);
     void* block = first;
@@ -77,10 +77,10 @@ TEST(OMEventPool, FreedBlockServesTheNextEventOfItsSizeClass)
 
 // Events are made on one thread and freed on another (as a sender and a loop do), in every size;
 // once both threads have ended, every block is back in the shared lists.
-TEST(OMEventPool, EventsMadeOnOneThreadAndFreedOnAnotherAllComeBack)
+TEST(OMBlockPool, EventsMadeOnOneThreadAndFreedOnAnotherAllComeBack)
 {
-    OMEventPool::flushThreadCache();
-    const int64_t before = OMEventPool::countBlocksOut();
+    OMBlockPool::flushThreadCache();
+    const int64_t before = OMBlockPool::countBlocksOut();
     const int count = 7 * 2000;
     std::vector<PatternEventBase*> events(count);
     std::thread maker([&] {
@@ -88,7 +88,7 @@ TEST(OMEventPool, EventsMadeOnOneThreadAndFreedOnAnotherAllComeBack)
             events[static_cast<std::size_t>(i)] = makeEvent(i, static_cast<uint32_t>(i));
     });
     maker.join();
-    EXPECT_GT(OMEventPool::countBlocksOut(), before);
+    EXPECT_GT(OMBlockPool::countBlocksOut(), before);
     int broken = 0;
     std::thread freer([&] {
         for (PatternEventBase* event : events) {
@@ -99,15 +99,15 @@ TEST(OMEventPool, EventsMadeOnOneThreadAndFreedOnAnotherAllComeBack)
     });
     freer.join();
     EXPECT_EQ(broken, 0);
-    EXPECT_EQ(OMEventPool::countBlocksOut(), before);
+    EXPECT_EQ(OMBlockPool::countBlocksOut(), before);
 }
 
 // Four threads make events of random sizes, hand half of them to each other and free them: no block
 // is ever handed out twice, and all of them come back when the threads end.
-TEST(OMEventPool, ThreadsTradingEventsNeverShareABlock)
+TEST(OMBlockPool, ThreadsTradingEventsNeverShareABlock)
 {
-    OMEventPool::flushThreadCache();
-    const int64_t before = OMEventPool::countBlocksOut();
+    OMBlockPool::flushThreadCache();
+    const int64_t before = OMBlockPool::countBlocksOut();
     const int threads = 4;
     const int perThread = 40000;
     std::mutex exchangeMutex;
@@ -158,9 +158,9 @@ TEST(OMEventPool, ThreadsTradingEventsNeverShareABlock)
             ++broken;
         delete event;
     }
-    OMEventPool::flushThreadCache();
+    OMBlockPool::flushThreadCache();
     EXPECT_EQ(broken.load(), 0);
-    EXPECT_EQ(OMEventPool::countBlocksOut(), before);
+    EXPECT_EQ(OMBlockPool::countBlocksOut(), before);
 }
 
 } // namespace

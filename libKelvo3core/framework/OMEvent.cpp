@@ -4,12 +4,6 @@
 
 #include <new>
 
-OMEvent::OMEvent(ID id, IOxfReactive* destination)
-    : m_id(id), m_deleteAfterConsume(true), m_frameworkEvent(false), m_auxiliary(nullptr),
-      m_synchronous(false), m_destination(destination)
-{
-}
-
 OMEvent::OMEvent(const OMEvent& other)
     : IOxfTimeout(other), m_id(other.getId()), m_deleteAfterConsume(other.m_deleteAfterConsume),
       m_frameworkEvent(other.m_frameworkEvent), m_auxiliary(other.m_auxiliary),
@@ -35,34 +29,12 @@ OMEvent::~OMEvent()
     m_destination.store(nullptr, std::memory_order_relaxed);
 }
 
-void* OMEvent::operator new(std::size_t size)
-{
-    if (void* block = OMBlockPool::allocate(size))
-        return block;
-    throw std::bad_alloc();
-}
-
-void OMEvent::operator delete(void* block, std::size_t size)
-{
-    OMBlockPool::release(block, size);
-}
-
-void OMEvent::destroy()
-{
-    if (m_deleteAfterConsume)
-        delete this;
-}
-
-bool OMEvent::isFrameworkEvent() const { return m_frameworkEvent; }
 bool OMEvent::isTypeOf(ID id) const { return getId() == id; }
-IOxfEvent::ID OMEvent::getId() const { return m_id.load(std::memory_order_relaxed); }
 void OMEvent::setId(ID id) { m_id.store(id, std::memory_order_relaxed); }
 void* OMEvent::getAuxiliary() const { return m_auxiliary; }
 void OMEvent::setAuxiliary(void* auxiliary) { m_auxiliary = auxiliary; }
 bool OMEvent::isSynchronous() const { return m_synchronous; }
 void OMEvent::setSynchronous(bool synchronous) { m_synchronous = synchronous; }
-IOxfReactive* OMEvent::getDestination() const { return m_destination.load(std::memory_order_acquire); }
-void OMEvent::setDestination(IOxfReactive* destination) { m_destination.store(destination, std::memory_order_release); }
 
 void OMEvent::cancel() {}
 bool OMEvent::isCanceled() const { return false; }

@@ -8,33 +8,53 @@
 #pragma once
 
 #include "framework/IOxfTimeout.h"
+#include "framework/OMBlockPool.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 class OMEvent : public IOxfTimeout {
 public:
     // From the block pool; delete passes the size of the object's own class.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size);
+    static void* operator new(std::size_t size)
+    {
+        if (void* block = OMBlockPool::allocate(size))
+            return block;
+        throw std::bad_alloc();
+    }
+    static void operator delete(void* block, std::size_t size) { OMBlockPool::release(block, size); }
 
-    explicit OMEvent(ID id = 0, IOxfReactive* destination = nullptr);
+    explicit OMEvent(ID id = 0, IOxfReactive* destination = nullptr)
+        : m_id(id), m_deleteAfterConsume(true), m_frameworkEvent(false), m_auxiliary(nullptr),
+          m_synchronous(false), m_destination(destination)
+    {
+    }
     OMEvent(const OMEvent& other);
     OMEvent& operator=(const OMEvent& other);
     ~OMEvent() override;
 
-    void destroy() override;
-    bool isFrameworkEvent() const override;
+    // (final, and inline: the queue and the loop ask them of every event, through OMEvent, the one class of
+    // events)
+    void destroy() final
+    {
+        if (m_deleteAfterConsume)
+            delete this;
+    }
+    bool isFrameworkEvent() const final { return m_frameworkEvent; }
     bool isTypeOf(ID id) const override;
-    ID getId() const override;
+    ID getId() const final { return m_id.load(std::memory_order_relaxed); }
     void setId(ID id) override;
     void* getAuxiliary() const override;
     void setAuxiliary(void* auxiliary) override;
     bool isSynchronous() const override;
     void setSynchronous(bool synchronous) override;
-    IOxfReactive* getDestination() const override;
-    void setDestination(IOxfReactive* destination) override;
+    IOxfReactive* getDestination() const final { return m_destination.load(std::memory_order_acquire); }
+    void setDestination(IOxfReactive* destination) final
+    {
+        m_destination.store(destination, std::memory_order_release);
+    }
 
     // Timeout queries, neutral here.
     void cancel() override;

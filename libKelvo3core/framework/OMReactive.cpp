@@ -1,5 +1,6 @@
 #include "framework/OMReactive.h"
 
+#include "framework/OMEvent.h"
 #include "framework/OMNullEvent.h"
 #include "framework/OMOSEventGenerationParams.h"
 #include "framework/OMProtected.h"
@@ -73,7 +74,8 @@ bool OMReactive::send(IOxfEvent* event, const IOxfEventGenerationParams& params)
     bool accepted = false;
     IOxfActive* context = getActiveContext();
     if ((!hasFlag(UnderDestructionFlag) || event->isTypeOf(OMReactiveTerminationEventId)) && context != nullptr) {
-        event->setDestination(this);
+        // (every event is an OMEvent, the one class of events)
+        static_cast<OMEvent*>(event)->setDestination(this);
         accepted = context->queue(event, params);
     }
     if (!accepted)
@@ -230,7 +232,7 @@ IOxfReactive::TakeEventStatus OMReactive::takeEvent(IOxfEvent* event)
         runNullTransitions();
         m_busy = false;
     }
-    if (event != nullptr && event->getId() == OMStartBehaviorEventId)
+    if (event != nullptr && static_cast<OMEvent*>(event)->getId() == OMStartBehaviorEventId)
         return Consumed;
     if (m_busy) {
         handleNotConsumed(event, ReactiveBusy);

@@ -2,6 +2,7 @@
 
 #include "framework/IOxfEvent.h"
 #include "framework/IOxfTimeout.h"
+#include "framework/OMEvent.h"
 #include "framework/OMOSEventGenerationParams.h"
 #include "framework/OMOSFactory.h"
 #include "framework/OMOSMessageQueue.h"
@@ -14,8 +15,9 @@ namespace {
 
 // The OMThread whose loop runs on the calling OS thread, and whether that object has been deleted
 // by an event the loop dispatched (the loop then leaves without touching it again).
-thread_local OMThread* tls_loopThread = nullptr;
-thread_local bool tls_loopThreadDeleted = false;
+// (initial-exec: the loop reads them for every event; the library is loaded with the program)
+thread_local OMThread* tls_loopThread __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local bool tls_loopThreadDeleted __attribute__((tls_model("initial-exec"))) = false;
 
 const OMOSEventGenerationParams& defaultParams()
 {
@@ -79,7 +81,8 @@ void OMThread::endDispatching()
 
 bool OMThread::queue(IOxfEvent* event, const IOxfEventGenerationParams& params)
 {
-    if (!event->isFrameworkEvent()) {
+    // (every event is an OMEvent, the one class of events: its queries are answered inline)
+    if (!static_cast<OMEvent*>(event)->isFrameworkEvent()) {
         if (OXFEventQueuedHook hook = OXF::getEventQueuedHook())
             hook(this);
     }
@@ -98,15 +101,17 @@ IOxfReactive::TakeEventStatus OMThread::dispatch(IOxfEvent* event)
 {
     if (event == nullptr)
         return IOxfReactive::NotConsumed;
+    // (every event is an OMEvent, the one class of events: its queries are answered inline)
+    OMEvent* const omEvent = static_cast<OMEvent*>(event);
     // End and termination events belong to their owners, which a delivery may delete.
-    const IOxfEvent::ID id = event->getId();
+    const IOxfEvent::ID id = omEvent->getId();
     const bool ownedElsewhere = id == OMEndThreadEventId || id == OMReactiveTerminationEventId;
     // Every event is an OMEvent, so every event answers the timeout queries.
     const bool canceled =
         id == OMCancelledEventId || (id == OMTimeoutEventId && static_cast<IOxfTimeout*>(event)->isCanceled());
     IOxfReactive::TakeEventStatus outcome = IOxfReactive::NotConsumed;
     if (!canceled && (m_acceptingEvents.load() || ownedElsewhere)) {
-        if (IOxfReactive* destination = event->getDestination())
+        if (IOxfReactive* destination = omEvent->getDestination())
             outcome = destination->handleEvent(event);
         if (ownedElsewhere)
             return outcome;
@@ -120,9 +125,10 @@ IOxfReactive::TakeEventStatus OMThread::dispatch(IOxfEvent* event)
 // nobody is told about it.
 void OMThread::discard(IOxfEvent* event)
 {
-    if (event->getId() == OMCancelledEventId)
-        event->setDestination(nullptr);
-    event->destroy();
+    OMEvent* const omEvent = static_cast<OMEvent*>(event);
+    if (omEvent->getId() == OMCancelledEventId)
+        omEvent->setDestination(nullptr);
+    omEvent->destroy();
 }
 
 bool OMThread::getShouldDelete() const { return m_shouldDelete.load(); }
@@ -209,9 +215,10 @@ int OMThread::runLoop(bool wait, bool& objectDeleted)
                 m_guard.lock();
             IOxfEvent* event = m_eventQueue.get();
             if (event != nullptr) {
-                if (!event->isFrameworkEvent())
+                OMEvent* const omEvent = static_cast<OMEvent*>(event);
+                if (!omEvent->isFrameworkEvent())
                     sawModelEvent = true;
-                if (event->getId() == OMEndThreadEventId) {
+                if (omEvent->getId() == OMEndThreadEventId) {
                     if (m_endEventSeen) {
                         m_running.store(false);
                         leave = true;
@@ -221,7 +228,7 @@ int OMThread::runLoop(bool wait, bool& objectDeleted)
                         endDispatching();
                     }
                 } else {
-                    IOxfReactive* destination = event->getDestination();
+                    IOxfReactive* destination = omEvent->getDestination();
                     IOxfReactive::TakeEventStatus outcome = dispatch(event);
                     if (!tls_loopThreadDeleted && outcome == IOxfReactive::ReachedTerminate && destination != nullptr)
                         destination->destroy();

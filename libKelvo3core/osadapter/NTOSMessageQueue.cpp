@@ -24,7 +24,7 @@ inline void cpuRelax()
 
 NTOSMessageQueue::NTOSMessageQueue(bool growable, int32_t size)
     : m_growable(growable), m_capacity(size > 1 ? static_cast<std::size_t>(size) - 1 : 0), m_separator0(),
-      m_next(0), m_burstLeft(0), m_separator1(), m_waiting(0), m_separator2(), m_hasPending(false)
+      m_next(0), m_burstLeft(0), m_separator1(), m_waiting(0), m_wakeSent(false), m_separator2(), m_hasPending(false)
 {
     // A queue that may not grow never allocates once made.
     const std::size_t reserved = size > 1 ? static_cast<std::size_t>(size) : 1;
@@ -113,6 +113,7 @@ void NTOSMessageQueue::pend()
     ++m_waiting;
     m_notEmpty.wait(lock, [this] { return !m_pending.empty(); });
     --m_waiting;
+    m_wakeSent = false;
 }
 
 bool NTOSMessageQueue::put(void* item, bool /*fromInterrupt*/)
@@ -124,8 +125,10 @@ bool NTOSMessageQueue::put(void* item, bool /*fromInterrupt*/)
     if (m_pending.size() == 1)
         m_hasPending.store(true, std::memory_order_relaxed);
     // Notified under the lock: a woken consumer may delete the queue as soon as it returns.
-    if (m_waiting != 0)
+    if (m_waiting != 0 && !m_wakeSent) {
+        m_wakeSent = true;
         m_notEmpty.notify_one();
+    }
     return true;
 }
 

@@ -65,6 +65,9 @@ private:
     std::condition_variable m_notEmpty;
     std::vector<void*> m_pending;
     int m_waiting;
+    // A wake-up has been sent that no waiter has taken yet: the puts meanwhile send none (the waiter takes
+    // everything pending at once).
+    bool m_wakeSent;
     char m_separator2[64];
     // Whether m_pending has items, readable without the lock; changes once per burst, so the
     // consumer may watch it without slowing producers down.

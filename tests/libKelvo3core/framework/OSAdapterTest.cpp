@@ -10,6 +10,8 @@
 #include "framework/OMOSTimer.h"
 #include "osadapter/NTTickSchedule.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -77,6 +79,34 @@ TEST(NTOSMessageQueue, PendWakesWhenAnotherThreadPuts)
         ASSERT_TRUE(queue->put(&item, false));
     consumer.join();
     EXPECT_TRUE(queue->isEmpty());
+}
+
+// A loop asleep in pend is woken by the first of several puts, takes them all, and is woken again by
+// the puts that come after it has gone back to sleep.
+TEST(NTOSMessageQueue, PendSleepingAgainIsWokenAgain)
+{
+    std::unique_ptr<OMOSMessageQueue> queue(factory()->createOMOSMessageQueue(true, 10));
+    const int rounds = 20;
+    const int perRound = 3;
+    std::vector<int> items(rounds * perRound);
+    std::atomic<int> taken{0};
+    std::thread consumer([&] {
+        while (taken.load() < rounds * perRound) {
+            queue->pend();
+            while (queue->get() != nullptr)
+                ++taken;
+        }
+    });
+    for (int round = 0; round < rounds; ++round) {
+        // (long enough for the loop to have stopped watching and to wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (int k = 0; k < perRound; ++k)
+            ASSERT_TRUE(queue->put(&items[static_cast<std::size_t>(round * perRound + k)], false));
+        while (taken.load() < (round + 1) * perRound)
+            std::this_thread::yield();
+    }
+    consumer.join();
+    EXPECT_EQ(taken.load(), rounds * perRound);
 }
 
 // The consumer takes everything queued at once; what it has not handed out yet still counts as

@@ -461,9 +461,22 @@ void TimeValue::setFromDateString(const OMString& text)
     seconds = 0;
     if (text.length() != 10)
         return;
-    const int32_t day = leadingNumber(text, 0, 2);
-    const int32_t month = leadingNumber(text, 3, 2);
-    const int32_t year = leadingNumber(text, 6, 4);
+    int32_t day = 0;
+    int32_t month = 0;
+    int32_t year = 0;
+    const char* const t = text.data();
+    const auto digit = [t](int i) { return static_cast<unsigned>(t[i] - '0') < 10u; };
+    if (digit(0) && digit(1) && digit(3) && digit(4) && digit(6) && digit(7) && digit(8) && digit(9)) {
+        // The usual text, digits only where the numbers are: what leadingNumber gives, at once.
+        const auto value = [t](int i) { return t[i] - '0'; };
+        day = value(0) * 10 + value(1);
+        month = value(3) * 10 + value(4);
+        year = ((value(6) * 10 + value(7)) * 10 + value(8)) * 10 + value(9);
+    } else {
+        day = leadingNumber(text, 0, 2);
+        month = leadingNumber(text, 3, 2);
+        year = leadingNumber(text, 6, 4);
+    }
     if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31)
         return;
     int32_t result = 0;

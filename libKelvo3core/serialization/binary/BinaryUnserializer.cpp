@@ -296,8 +296,20 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
             confirmedNameLasts[classId] = object.classNameLasts(ownName);
         }
     }
-    if (!unserializeSectionAttributes(object) || !unserializeSectionCompositions(object) ||
-        !unserializeSectionLinks(object))
+    // (most objects hold no composition, and most no link: an empty section, whose size field is 0 in either
+    // byte order, is stepped over here as its reader would)
+    const auto emptySectionNext = [this] {
+        if (pBuffer == nullptr || uint64_t{uiPosition} + 4 > uiSize)
+            return false;
+        uint32_t size;
+        std::memcpy(&size, pBuffer + uiPosition, 4);
+        if (size != 0)
+            return false;
+        uiPosition += 4;
+        return true;
+    };
+    if (!unserializeSectionAttributes(object) || !(emptySectionNext() || unserializeSectionCompositions(object)) ||
+        !(emptySectionNext() || unserializeSectionLinks(object)))
         return false;
     if (static_cast<uint64_t>(uiPosition) != static_cast<uint64_t>(start) + objectSize) {
         KLOG(ERROR, kUnit, "unserializeObject",

@@ -132,9 +132,10 @@ bool NTOSMessageQueue::put(void* item, bool /*fromInterrupt*/)
     return true;
 }
 
-bool NTOSMessageQueue::put(void* item, const IOxfEventGenerationParams& params)
+bool NTOSMessageQueue::put(void* item, const IOxfEventGenerationParams&)
 {
-    return put(item, params.getFlag() != 0);
+    // (the interrupt flag changes nothing here: no need to ask the parameters for it)
+    return NTOSMessageQueue::put(item, false);
 }
 
 void NTOSMessageQueue::setOwnerProcess(OMOSThreadId /*owner*/) {}

@@ -33,8 +33,12 @@ public:
             ThreadCache& cache = t_cache;
             const std::size_t index = (size - 1) / kGranule;
             if (FreeBlock* block = cache.head[index]) {
-                cache.head[index] = block->next;
+                FreeBlock* const next = block->next;
+                cache.head[index] = next;
                 --cache.count[index];
+                // The next block of the class asked for writing now: a block freed by another thread (an
+                // event the loop has delivered) is in that thread's cache until then.
+                __builtin_prefetch(next, 1);
                 return block;
             }
         }

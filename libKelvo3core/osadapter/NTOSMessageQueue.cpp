@@ -51,7 +51,11 @@ void* NTOSMessageQueue::get()
     }
     if (!m_growable)
         m_burstLeft.fetch_sub(1, std::memory_order_relaxed);
-    return m_burst[m_next++];
+    void* const item = m_burst[m_next++];
+    // The next item asked from memory while this one is dispatched: it was made on the producer's core.
+    if (m_next < m_burst.size())
+        __builtin_prefetch(m_burst[m_next]);
+    return item;
 }
 
 void NTOSMessageQueue::getMessageList(OMList<void*>& list)

@@ -1,9 +1,5 @@
 #include "framework/OMEvent.h"
 
-#include "framework/OMBlockPool.h"
-
-#include <new>
-
 OMEvent::OMEvent(const OMEvent& other)
     : IOxfTimeout(other), m_id(other.getId()), m_deleteAfterConsume(other.m_deleteAfterConsume),
       m_frameworkEvent(other.m_frameworkEvent), m_auxiliary(other.m_auxiliary),

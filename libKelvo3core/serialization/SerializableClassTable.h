@@ -395,18 +395,6 @@ public:
             knownEnd = std::max<std::size_t>(knownEnd, std::size_t{plain.offset} + plain.memberSize);
         for (SerializablePlainAttribute& plain : m_plain)
             plain.settle(knownEnd);
-        // Each description's span of lowBytes ones with a short header, up to the end of its run.
-        for (const Run& run : m_runs) {
-            if (run.firstPlain < 0)
-                continue;
-            uint16_t span = 0;
-            for (uint32_t k = run.count; k-- > 0;) {
-                SerializablePlainAttribute& plain = m_plain[static_cast<std::size_t>(run.firstPlain) + k];
-                const bool fast = plain.lowBytes && plain.binaryHeader != SerializablePlainAttribute::kNoShortHeader;
-                span = fast && span < 0xFFFF ? static_cast<uint16_t>(span + 1) : 0;
-                plain.lowSpan = span;
-            }
-        }
         prepareReadSpans();
         // The plain members in the order they lie in the object, so that neighbours declared apart are reset
         // by one copy.

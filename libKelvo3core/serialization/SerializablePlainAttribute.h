@@ -55,9 +55,6 @@ struct SerializablePlainAttribute {
     // little-endian machine, any transfer but CONVERT), and the 8 bytes from the member's start lie inside
     // the object: a writer may copy those 8 and keep storedSize of them.
     bool lowBytes = false;
-    // Of the run this description heads (see SerializableClassTable), how many from here on are lowBytes
-    // with a short header: a writer may take those in a loop of copies alone. Set by the class table.
-    uint16_t lowSpan = 0;
     // The span of descriptions with a short header that this one heads (see SerializablePlainSpan); set by
     // the class table on the first one of each span.
     const SerializablePlainSpan* span = nullptr;

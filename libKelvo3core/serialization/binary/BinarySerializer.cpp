@@ -374,6 +374,15 @@ template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& va
 }
 
 namespace {
+// The low 2 bytes of the value of a 4-byte integer member (an enumeration written in 2 bytes).
+inline void writeLow2Of4(uint8_t* out, const unsigned char* member)
+{
+    uint32_t value;
+    std::memcpy(&value, member, 4);
+    const uint16_t low = static_cast<uint16_t>(value);
+    std::memcpy(out, &low, 2);
+}
+
 // The value of a plain number written at out as its description says (its header already written).
 inline void writePlainValue(uint8_t* out, const SerializablePlainAttribute& entry, const unsigned char* object,
                             bool swap)
@@ -389,14 +398,7 @@ inline void writePlainValue(uint8_t* out, const SerializablePlainAttribute& entr
     case SerializablePlainAttribute::CHECKED4: std::memcpy(out, at, 4); break;
     case SerializablePlainAttribute::COPY8:
     case SerializablePlainAttribute::CHECKED8: std::memcpy(out, at, 8); break;
-    case SerializablePlainAttribute::INT4_IN2: {
-        // The low bytes of the member's value.
-        uint32_t member;
-        std::memcpy(&member, at, 4);
-        const uint16_t low = static_cast<uint16_t>(member);
-        std::memcpy(out, &low, 2);
-        break;
-    }
+    case SerializablePlainAttribute::INT4_IN2: writeLow2Of4(out, at); break;
     case SerializablePlainAttribute::INT4_IN1: {
         uint32_t member;
         std::memcpy(&member, at, 4);
@@ -424,15 +426,10 @@ inline void writeSpan(uint8_t* out, const SerializablePlainAttribute* plain, con
     for (const SerializablePlainSpan::Move& move : span.copies4())
         std::memcpy(out + move.stream, object + move.member, 4);
     for (const SerializablePlainSpan::Checked& value : span.checked()) {
-        if (value.direct) {
-            // The low bytes of the member's value.
-            uint32_t member;
-            std::memcpy(&member, object + value.member, 4);
-            const uint16_t low = static_cast<uint16_t>(member);
-            std::memcpy(out + value.stream, &low, 2);
-        } else {
+        if (value.direct)
+            writeLow2Of4(out + value.stream, object + value.member);
+        else
             writePlainValue(out + value.stream, plain[value.index], object, false);
-        }
     }
     for (const SerializablePlainSpan::Move& move : span.copies8())
         std::memcpy(out + move.stream, object + move.member, 8);
@@ -459,27 +456,15 @@ bool BinarySerializer::writePlainAttributes(const unsigned char* object, const S
         return false;
     uint8_t* out = start;
     const bool swap = swapBytes;
-    uint32_t i = 0;
-    // (a span takes 2 + storedSize <= 10 bytes a number, inside the room)
-    if (!swap && plain[0].span != nullptr && plain[0].span->count() <= count) {
-        const SerializablePlainSpan& span = *plain[0].span;
-        writeSpan(out, plain, span, object);
-        out += span.bytes();
-        i = span.count();
-    }
-    for (; i < count; ++i) {
-        if (!swap && plain[i].lowSpan != 0) {
-            // A span of short headers and low bytes: each header and the 8 bytes of its member, in turn.
-            const uint32_t end = std::min<uint32_t>(count, i + plain[i].lowSpan);
-            for (; i < end; ++i) {
-                const SerializablePlainAttribute& entry = plain[i];
-                const uint16_t pair = static_cast<uint16_t>(entry.binaryHeader);
-                std::memcpy(out, &pair, 2);
-                std::memcpy(out + 2, object + entry.offset, 8);
-                out += 2 + entry.storedSize;
-            }
-            if (i == count)
-                break;
+    for (uint32_t i = 0; i < count; ++i) {
+        // A span of short headers in the machine's byte order, at once (2 + storedSize <= 10 bytes a number,
+        // inside the room).
+        if (!swap && plain[i].span != nullptr && plain[i].span->count() <= count - i) {
+            const SerializablePlainSpan& span = *plain[i].span;
+            writeSpan(out, plain + i, span, object);
+            out += span.bytes();
+            i += span.count() - 1;
+            continue;
         }
         const SerializablePlainAttribute& entry = plain[i];
         const uint32_t storedSize = entry.storedSize;

@@ -1063,8 +1063,8 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
             // A span whose headers all lie where the table expects them: the values by kind, at their places.
             if (const SerializablePlainSpan* span = plain[0].span) {
                 if (span->count() <= count && span->bytes() <= left &&
-                    static_cast<uint64_t>(cursor) + span->bytes() + SerializablePlainSpan::kReadPast <= uiSize && span->headersMatch(data + cursor) &&
-                    readSpan(object, plain, *span, data + cursor)) {
+                    static_cast<uint64_t>(cursor) + span->bytes() + SerializablePlainSpan::kReadPast <= uiSize &&
+                    span->headersMatch(data + cursor) && readSpan(object, plain, *span, data + cursor)) {
                     i = span->count();
                     cursor += span->bytes();
                     left -= span->bytes();

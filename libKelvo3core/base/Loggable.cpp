@@ -32,8 +32,6 @@ ProcessLogger* processLogger()
     return logger;
 }
 
-std::atomic<bool> g_loggerCreated{false};
-
 // Numbers of the value variants go through a 19-byte buffer, so their text is cut after 18 characters.
 OMString shortNumber(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 OMString shortNumber(const char* fmt, ...)
@@ -53,19 +51,12 @@ Loggable::LoggableState& Loggable::state()
     return s;
 }
 
-Loggable::Loggable() : logger(processLogger())
-{
-    // Read first: every object of every thread passes here, and a store each time would keep the flag's
-    // cache line moving between the cores.
-    if (!g_loggerCreated.load(std::memory_order_relaxed))
-        g_loggerCreated.store(true, std::memory_order_release);
-}
-
-Loggable::Loggable(const Loggable&) : logger(processLogger()) {}
+APIAdapterToOSForLoggable* Loggable::s_logger = processLogger();
+std::atomic<bool> Loggable::s_created{false};
 
 APIAdapterToOSForLoggable* Loggable::getLogger()
 {
-    return g_loggerCreated ? processLogger() : nullptr;
+    return s_created ? processLogger() : nullptr;
 }
 
 bool Loggable::isLogOn()
@@ -107,17 +98,17 @@ void Loggable::emit(APIAdapterToOSForLoggable* out, const int32_t& level, const 
 void Loggable::log(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
                    const OMString& message) const
 {
-    if (!isLogOn() || !enabled || logger == nullptr)
+    if (!isLogOn() || !enabled)
         return;
     OMString record = formatLogHeader(unit, line, method);
     record += message;
-    emit(logger, level, record);
+    emit(logger != nullptr ? logger : processLogger(), level, record);
 }
 
 void Loggable::log(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
                    const ILogInfos& prefix, const OMString& message) const
 {
-    if (!isLogOn() || !enabled || logger == nullptr)
+    if (!isLogOn() || !enabled)
         return;
     OMString prefixedUnit = prefix.getLogPrefix();
     prefixedUnit += unit;
@@ -165,7 +156,7 @@ void Loggable::logRecord(const int32_t& level, const char* unit, int32_t line, c
 {
     if (!isLogOn())
         return;
-    g_loggerCreated = true;
+    s_created = true;
     OMString record = formatLogHeader(unit, line, method);
     record += message;
     emit(processLogger(), level, record);

@@ -40,8 +40,14 @@ public:
         std::atomic<int32_t> m_level{WARNING};
     };
 
-    Loggable();
-    Loggable(const Loggable&);
+    // (inline: every model object passes here)
+    Loggable() : logger(s_logger)
+    {
+        // Read first: a store each time would keep the flag's cache line moving between the cores.
+        if (!s_created.load(std::memory_order_relaxed))
+            s_created.store(true, std::memory_order_release);
+    }
+    Loggable(const Loggable&) : Loggable() {}
     Loggable& operator=(const Loggable&) { return *this; }
     virtual ~Loggable() = default;
 
@@ -79,6 +85,11 @@ public:
 
 private:
     static void emit(APIAdapterToOSForLoggable* logger, const int32_t& level, const OMString& record);
+    // The process-wide logger, set as the library is loaded; an object made before that (null) asks for it
+    // when it logs.
+    static APIAdapterToOSForLoggable* s_logger;
+    // Whether any object or record has used the logger yet (see getLogger).
+    static std::atomic<bool> s_created;
     APIAdapterToOSForLoggable* logger;
 };
 

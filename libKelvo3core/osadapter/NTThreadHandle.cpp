@@ -8,7 +8,7 @@
 namespace {
 
 std::atomic<OMOSThreadId> g_nextThreadId{1};
-thread_local OMOSThreadId tls_threadId = 0;
+thread_local OMOSThreadId tls_threadId __attribute__((tls_model("initial-exec"))) = 0;
 
 OMOSThreadId takeThreadId() { return g_nextThreadId.fetch_add(1); }
 

@@ -29,7 +29,7 @@ std::size_t recentSlot(const char* data, std::size_t length)
 
 Pool& pool()
 {
-    static thread_local Pool threadPool;
+    static thread_local Pool threadPool __attribute__((tls_model("initial-exec")));
     return threadPool;
 }
 

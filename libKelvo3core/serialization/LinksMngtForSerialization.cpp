@@ -26,8 +26,11 @@ void LinksMngtForSerialization::growIndex()
 bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* object, bool asComposition,
                                                           uint32_t& linkId)
 {
+    // (the reports out of line: every object written passes here)
     if (object == nullptr) {
-        KLOG(ERROR, m_unit, "getLinkIdForSerialization", "pSerializable is NULL");
+        [this]() __attribute__((noinline, cold)) {
+            KLOG(ERROR, m_unit, "getLinkIdForSerialization", "pSerializable is NULL");
+        }();
         return false;
     }
     if ((m_objects.size() + 1) * 2 > m_index.size())
@@ -39,8 +42,10 @@ bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* ob
         if (met.object != object)
             continue;
         if (asComposition && met.composed) {
-            KLOG(ERROR, m_unit, "getLinkIdForSerialization",
-                 "Duplicated composition of " + object->getClassName());
+            [this, object]() __attribute__((noinline, cold)) {
+                KLOG(ERROR, m_unit, "getLinkIdForSerialization",
+                     "Duplicated composition of " + object->getClassName());
+            }();
             return false;
         }
         if (asComposition)

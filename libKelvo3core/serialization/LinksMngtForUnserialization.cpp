@@ -49,7 +49,7 @@ void LinksMngtForUnserialization::release(uint32_t linkId)
     }
 }
 
-bool LinksMngtForUnserialization::registerObject(uint32_t linkId, Serializable* object)
+bool LinksMngtForUnserialization::registerObjectElsewhere(uint32_t linkId, Serializable* object)
 {
     Slot& slot = linkId < m_direct.size() ? m_direct[linkId] : slotOf(linkId);
     if (slot.taken)

@@ -25,7 +25,17 @@ public:
     ~LinksMngtForUnserialization() override;
 
     // False when the id is already taken (the first object stays).
-    bool registerObject(uint32_t linkId, Serializable* object);
+    bool registerObject(uint32_t linkId, Serializable* object)
+    {
+        // (inline for an id of the table that is free while the registrations have room: every object read
+        // passes here)
+        if (linkId < m_direct.size() && !m_direct[linkId].taken && m_arrivals.size() < m_arrivals.capacity()) {
+            m_direct[linkId] = Slot{object, true};
+            m_arrivals.push_back(Arrival{linkId, nullptr});
+            return true;
+        }
+        return registerObjectElsewhere(linkId, object);
+    }
     // Registers the object under the id in place of any object registered under it before; forgetSince
     // brings that one back.
     void replaceObject(uint32_t linkId, Serializable* object);
@@ -71,6 +81,8 @@ private:
         bool taken = false;
     };
 
+    // registerObject for an id out of the table or taken, or when the registrations need room.
+    bool registerObjectElsewhere(uint32_t linkId, Serializable* object);
     // The slot of a registered id, or null.
     Slot* findSlot(uint32_t linkId);
     const Slot* findSlot(uint32_t linkId) const;

@@ -173,6 +173,7 @@ public:
     SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue)
     {
         m_fields.emplace_back(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
+        m_resetsPrepared = false;
         m_lastOptions = &m_fields.back()->options();
         m_lastOptions->tolerance = m_numbersWithin;
         return *this;
@@ -404,6 +405,19 @@ public:
                          });
         for (const SerializablePlainAttribute& plain : resets)
             addResetBytes(plain);
+        // The other rows that reset, in the order reset takes them.
+        m_otherResets.clear();
+        for (const Run& run : m_runs) {
+            for (uint32_t i = run.firstRow; run.firstPlain < 0 && i < run.firstRow + run.count; ++i) {
+                if (m_attributes[i]->getOptions().reset)
+                    m_otherResets.push_back(m_attributes[i].get());
+            }
+        }
+        for (const auto& row : m_fields) {
+            if (row->getOptions().reset)
+                m_otherResets.push_back(row.get());
+        }
+        m_resetsPrepared = true;
     }
     void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
     {
@@ -420,6 +434,15 @@ public:
     // constructing: the owner's constructor asks (see SerializableCompositionRow::resetAtConstruction).
     void reset(Owner& owner, bool constructing = false) const
     {
+        if (m_resetsPrepared) {
+            unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
+            for (const ResetSpan& span : m_resetSpans)
+                std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
+            for (const SerializableAttributeRow<Owner>* row : m_otherResets)
+                row->reset(owner);
+            resetCompositionsAndLinks(owner, constructing);
+            return;
+        }
         if (m_runs.empty()) {
             resetRows(owner, m_attributes, 0, static_cast<uint32_t>(m_attributes.size()));
         } else {
@@ -433,6 +456,10 @@ public:
             }
         }
         resetRows(owner, m_fields, 0, static_cast<uint32_t>(m_fields.size()));
+        resetCompositionsAndLinks(owner, constructing);
+    }
+    void resetCompositionsAndLinks(Owner& owner, bool constructing) const
+    {
         for (const auto& row : m_compositions) {
             if (constructing)
                 row->resetAtConstruction(owner);
@@ -554,6 +581,10 @@ private:
                     ++i;
                     continue;
                 }
+                // (fewer numbers cost less one by one than through a span's image)
+                constexpr uint32_t kShortestSpan = 4;
+                if (i - first < kShortestSpan)
+                    continue;
                 m_spans.push_back(std::make_unique<SerializablePlainSpan>());
                 m_spans.back()->build(&m_plain[first], i - first);
                 m_plain[first].span = m_spans.back().get();
@@ -592,6 +623,7 @@ private:
     SerializableClassTable& addAttribute(SerializableAttributeRow<Owner>* row)
     {
         m_attributes.emplace_back(row);
+        m_resetsPrepared = false;
         m_lastOptions = &row->options();
         m_lastOptions->tolerance = m_numbersWithin;
         return *this;
@@ -653,6 +685,9 @@ private:
     std::vector<Run> m_runs;
     std::vector<SerializablePlainAttribute> m_plain;
     std::vector<ResetSpan> m_resetSpans;
+    // Once the runs are prepared: the attribute rows other than the plain ones, and the fields, that reset.
+    std::vector<const SerializableAttributeRow<Owner>*> m_otherResets;
+    bool m_resetsPrepared = false;
     std::vector<unsigned char> m_resetBytes;
     // The spans of m_plain, which points to them.
     std::vector<std::unique_ptr<SerializablePlainSpan>> m_spans;

@@ -46,23 +46,3 @@ void SerializablePlainSpan::build(const SerializablePlainAttribute* first, uint3
         at += 2u + plain.storedSize;
     }
 }
-
-bool SerializablePlainSpan::headersMatch(const uint8_t* at) const
-{
-    typedef uint8_t Bytes16 __attribute__((vector_size(16)));
-    const unsigned char* const image = m_image.data();
-    const unsigned char* const mask = m_mask.data();
-    Bytes16 differ = {};
-    for (uint32_t k = 0; k < m_bytes; k += 16) {
-        Bytes16 read;
-        Bytes16 expected;
-        Bytes16 compared;
-        std::memcpy(&read, at + k, 16);
-        std::memcpy(&expected, image + k, 16);
-        std::memcpy(&compared, mask + k, 16);
-        differ |= (read ^ expected) & compared;
-    }
-    uint64_t halves[2];
-    std::memcpy(halves, &differ, 16);
-    return (halves[0] | halves[1]) == 0;
-}

@@ -9,6 +9,7 @@
 #include "serialization/SerializablePlainAttribute.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class SerializablePlainSpan {
@@ -43,7 +44,25 @@ public:
     // True when the bytes at `at` hold every header of the span where the table expects them. The check
     // takes 16 bytes at a time: the data must be readable kReadPast bytes past the span.
     static constexpr uint32_t kReadPast = 16;
-    bool headersMatch(const uint8_t* at) const;
+    bool headersMatch(const uint8_t* at) const
+    {
+        typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+        const unsigned char* const image = m_image.data();
+        const unsigned char* const mask = m_mask.data();
+        Bytes16 differ = {};
+        for (uint32_t k = 0; k < m_bytes; k += 16) {
+            Bytes16 read;
+            Bytes16 expected;
+            Bytes16 compared;
+            std::memcpy(&read, at + k, 16);
+            std::memcpy(&expected, image + k, 16);
+            std::memcpy(&compared, mask + k, 16);
+            differ |= (read ^ expected) & compared;
+        }
+        uint64_t halves[2];
+        std::memcpy(halves, &differ, 16);
+        return (halves[0] | halves[1]) == 0;
+    }
 
     // The span's bytes as written with every value 0.
     const unsigned char* image() const { return m_image.data(); }

@@ -31,7 +31,7 @@ private:
     // The thread's items; not used once the thread is ending (t_gone).
     static Kept& kept()
     {
-        static thread_local Kept k;
+        static thread_local Kept k __attribute__((tls_model("initial-exec")));
         return k;
     }
     static std::unique_ptr<T> take()
@@ -59,6 +59,6 @@ private:
     }
 
     // Trivially destructible, so it can still be read while the thread's other storage is going.
-    static inline thread_local bool t_gone = false;
+    static inline thread_local bool t_gone __attribute__((tls_model("initial-exec"))) = false;
     std::unique_ptr<T> m_item;
 };

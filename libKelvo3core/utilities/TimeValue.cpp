@@ -227,7 +227,7 @@ struct HeldZone {
     uint32_t holds = 0;
     const ZoneRules* rules = nullptr;
 };
-thread_local HeldZone t_heldZone;
+thread_local HeldZone t_heldZone __attribute__((tls_model("initial-exec")));
 
 // The rules of the zone TZ names, built once per TZ value. Every thread remembers the value it last saw and
 // its rules, so a conversion costs one getenv and one comparison; only a thread that sees a new value takes
@@ -239,7 +239,7 @@ public:
         HeldZone& held = t_heldZone;
         if (held.rules != nullptr)
             return *held.rules;
-        thread_local Seen seen;
+        thread_local Seen seen __attribute__((tls_model("initial-exec")));
         const char* tz = std::getenv("TZ");
         if (seen.rules == nullptr || seen.isSet != (tz != nullptr) || (tz != nullptr && seen.value != tz)) {
             seen.isSet = tz != nullptr;

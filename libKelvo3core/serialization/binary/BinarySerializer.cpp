@@ -121,7 +121,9 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
 bool BinarySerializer::serializeObject(const Serializable& object)
 {
     if (serializeBinaryContainer == nullptr) {
-        KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        [this]() __attribute__((noinline, cold)) {
+            KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        }();
         return false;
     }
     uint32_t linkId = kNoLinkId;
@@ -168,7 +170,9 @@ bool BinarySerializer::serializeCompositionList(const char* sCompName, const std
     for (const Serializable* member : objects) {
         if (member == nullptr) {
             // A null member cannot be written; the form stays complete without it.
-            KLOG(ERROR, kUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
+            [this, sCompName]() __attribute__((noinline, cold)) {
+                KLOG(ERROR, kUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
+            }();
             result = false;
             continue;
         }
@@ -197,7 +201,9 @@ bool BinarySerializer::serializeLinkList(const char* linkName, const std::vector
 bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint32_t& sizePosition)
 {
     if (serializeBinaryContainer == nullptr) {
-        KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        [this]() __attribute__((noinline, cold)) {
+            KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        }();
         return false;
     }
     uint16_t nameId = 0xFFFF;
@@ -233,7 +239,7 @@ struct LastWrittenTables {
 
 LastWrittenTables& lastWrittenTables()
 {
-    static thread_local LastWrittenTables last;
+    static thread_local LastWrittenTables last __attribute__((tls_model("initial-exec")));
     return last;
 }
 } // namespace

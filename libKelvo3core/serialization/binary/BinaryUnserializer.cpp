@@ -38,7 +38,7 @@ struct LastNamesTables {
 
 LastNamesTables& lastNamesTables()
 {
-    static thread_local LastNamesTables last;
+    static thread_local LastNamesTables last __attribute__((tls_model("initial-exec")));
     return last;
 }
 
@@ -62,6 +62,11 @@ inline uint64_t loadPlain(const uint8_t* at, uint32_t n, bool swap)
 }
 
 } // namespace
+
+// A report from a function that every object passes through, made out of line so that the function keeps its
+// registers for the usual path.
+#define KLOG_COLD(level, unit, method, message) \
+    [&]() __attribute__((noinline, cold)) { KLOG(level, unit, method, message); }()
 
 void BinaryUnserializer::warn(const OMString& message)
 {
@@ -263,7 +268,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
 {
     uint32_t objectSize = 0;
     if (!readOne(objectSize)) {
-        KLOG(ERROR, kUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
         return false;
     }
     const uint32_t start = uiPosition;
@@ -275,7 +280,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
     else
         found = readObjectClassName(storedName, -1, classId);
     if (found == nullptr) {
-        KLOG(ERROR, kUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
         return false;
     }
     const OMString& className = *found;
@@ -286,7 +291,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
     const OMString& ownName = object.getClassName();
     if (&className != &ownName) {
         if (className != ownName) {
-            KLOG(ERROR, kUnit, "unserializeObject",
+            KLOG_COLD(ERROR, kUnit, "unserializeObject",
                  "Class name of serialized object is different than persistent item : " + InputExcerpt::of(className) +
                      " != " + ownName);
             return false;
@@ -312,7 +317,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
         !(emptySectionNext() || unserializeSectionLinks(object)))
         return false;
     if (static_cast<uint64_t>(uiPosition) != static_cast<uint64_t>(start) + objectSize) {
-        KLOG(ERROR, kUnit, "unserializeObject",
+        KLOG_COLD(ERROR, kUnit, "unserializeObject",
              OMString("Number of parsed bytes is not coherent with declared object size") + kInto +
                  object.getClassName());
         return false;
@@ -401,6 +406,27 @@ void BinaryUnserializer::leaveStream()
         stream.failed = true;
 }
 
+inline bool BinaryUnserializer::takeUsualText(uint32_t id, uint32_t& offset, uint32_t& size)
+{
+    const uint32_t cursor = stream.cursor;
+    const uint32_t limit = stream.limit;
+    if (cursor >= limit)
+        return false;
+    const uint8_t header = pBuffer[cursor];
+    if (header != 0x16u && header != 0x11u)
+        return false;
+    const uint32_t headerSize = header == 0x16u ? 3u : 2u;
+    if (limit - cursor < headerSize || pBuffer[cursor + 1] != id)
+        return false;
+    const uint32_t valueSize = header == 0x16u ? pBuffer[cursor + 2] : 0u;
+    if (valueSize > limit - cursor - headerSize)
+        return false;
+    offset = cursor + headerSize;
+    size = valueSize;
+    stream.cursor = offset + valueSize;
+    return true;
+}
+
 bool BinaryUnserializer::peekStream(uint32_t id, uint32_t& offset, uint32_t& size, uint32_t& next)
 {
     // High nibble of the header: width of the id (codes 1, 2, 3). Low nibble: a fixed value size (codes 1 to
@@ -414,16 +440,10 @@ bool BinaryUnserializer::peekStream(uint32_t id, uint32_t& offset, uint32_t& siz
         return false;
     const uint8_t header = pBuffer[cursor];
     if (header == 0x16u || header == 0x11u) {
-        // The usual texts: a one-byte id, then a one-byte size (0x16) or none for an empty text (0x11).
-        const uint32_t headerSize = header == 0x16u ? 3u : 2u;
-        if (limit - cursor < headerSize || pBuffer[cursor + 1] != id)
+        if (!takeUsualText(id, offset, size))
             return false;
-        const uint32_t valueSize = header == 0x16u ? pBuffer[cursor + 2] : 0u;
-        if (valueSize > limit - cursor - headerSize)
-            return false;
-        offset = cursor + headerSize;
-        size = valueSize;
-        next = offset + valueSize;
+        next = stream.cursor;
+        stream.cursor = cursor;
         return true;
     }
     const uint32_t idWidth = idWidths[header >> 4];
@@ -562,7 +582,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
     while (uiPosition < end) {
         uint32_t recordSize = 0;
         if (!readOne(recordSize)) {
-            KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+            KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                  OMString("Composition size not found") + kInto + object.getClassName());
             return false;
         }
@@ -570,7 +590,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         OMString storedCompName;
         const OMString* foundCompName = readRecordName(storedCompName, true);
         if (foundCompName == nullptr) {
-            KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+            KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                  OMString("Composition name not found") + kInto + object.getClassName());
             return false;
         }
@@ -579,7 +599,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         while (uiPosition < recordEnd) {
             uint32_t linkId = kNoLinkId;
             if (!readOne(linkId)) {
-                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString("Link if of object not found") + kInto + object.getClassName());
                 return false;
             }
@@ -588,7 +608,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             const OMString* foundClassName =
                 readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4, classId);
             if (foundClassName == nullptr) {
-                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString("Class name not found") + kInto + object.getClassName());
                 return false;
             }
@@ -597,10 +617,10 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             Serializable* member = object.unserializeGetCompositionPointer(compName, className, memberCount, toBeFilled);
             ++memberCount;
             if (member == nullptr) {
-                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                      "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
                 if (!unserializeFlushNextObject()) {
-                    KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                    KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                          OMString("Failed to parse dummy data") + kInto + object.getClassName());
                     return false;
                 }
@@ -610,7 +630,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             if (!registerObject(linkId, member)) {
                 if (toBeFilled)
                     delete member;
-                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
                          " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
                 return false;
@@ -619,7 +639,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 forgetSince(before);
                 if (toBeFilled)
                     delete member;
-                KLOG(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
                      OMString("Composition nesting too deep") + kInto + object.getClassName());
                 return false;
             }
@@ -636,7 +656,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 return false;
             }
             if (toBeFilled && !object.unserializeFillMap(compName, member)) {
-                KLOG(WARNING, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(WARNING, kUnit, "unserializeSectionCompositions",
                      "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto +
                          object.getClassName());
                 forgetSince(before);
@@ -701,14 +721,16 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
     while (uiPosition < end) {
         uint32_t recordSize = 0;
         if (!readOne(recordSize)) {
-            KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link size not found") + kInto + object.getClassName());
+            KLOG_COLD(ERROR, kUnit, "unserializeSectionLinks",
+                      OMString("Link size not found") + kInto + object.getClassName());
             return false;
         }
         const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
         OMString storedLinkName;
         const OMString* foundLinkName = readRecordName(storedLinkName, false);
         if (foundLinkName == nullptr) {
-            KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link name not found") + kInto + object.getClassName());
+            KLOG_COLD(ERROR, kUnit, "unserializeSectionLinks",
+                      OMString("Link name not found") + kInto + object.getClassName());
             return false;
         }
         const OMString& linkName = *foundLinkName;
@@ -716,7 +738,8 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
         while (uiPosition < recordEnd) {
             uint32_t target = kNoLinkId;
             if (!readOne(target)) {
-                KLOG(ERROR, kUnit, "unserializeSectionLinks", OMString("Link id not found") + kInto + object.getClassName());
+                KLOG_COLD(ERROR, kUnit, "unserializeSectionLinks",
+                          OMString("Link id not found") + kInto + object.getClassName());
                 return false;
             }
             addLink(&object, linkName, index++, target);
@@ -895,7 +918,7 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (value == nullptr || !locate(id, offset, n))
+    if (value == nullptr || !((stream.active && takeUsualText(id, offset, n)) || locate(id, offset, n)))
         return false;
     uint32_t position = 0;
     if (!claim(n, offset, position))

@@ -11,15 +11,6 @@ namespace {
 // How long pend watches for pending items before it sleeps.
 const std::chrono::microseconds PendSpinTime(10);
 
-inline void cpuRelax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
 } // namespace
 
 NTOSMessageQueue::NTOSMessageQueue(bool growable, int32_t size)
@@ -36,11 +27,11 @@ NTOSMessageQueue::~NTOSMessageQueue() = default;
 
 void* NTOSMessageQueue::get()
 {
-    std::lock_guard<std::mutex> take(m_takeMutex);
+    std::lock_guard<NTShortLock> take(m_takeLock);
     if (m_next == m_burst.size()) {
         m_burst.clear();
         m_next = 0;
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<NTShortLock> lock(m_lock);
         if (m_pending.empty())
             return nullptr;
         // The whole pending list becomes the burst; the old burst's storage takes the new items.
@@ -60,8 +51,8 @@ void* NTOSMessageQueue::get()
 
 void NTOSMessageQueue::getMessageList(OMList<void*>& list)
 {
-    std::lock_guard<std::mutex> take(m_takeMutex);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<NTShortLock> take(m_takeLock);
+    std::lock_guard<NTShortLock> lock(m_lock);
     for (std::size_t i = m_next; i < m_burst.size(); ++i)
         list.add(m_burst[i]);
     for (void* item : m_pending)
@@ -70,8 +61,8 @@ void NTOSMessageQueue::getMessageList(OMList<void*>& list)
 
 void NTOSMessageQueue::forEachItem(ItemVisitor visit, void* context)
 {
-    std::lock_guard<std::mutex> take(m_takeMutex);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<NTShortLock> take(m_takeLock);
+    std::lock_guard<NTShortLock> lock(m_lock);
     for (std::size_t i = m_next; i < m_burst.size(); ++i)
         visit(m_burst[i], context);
     for (void* item : m_pending)
@@ -80,15 +71,15 @@ void NTOSMessageQueue::forEachItem(ItemVisitor visit, void* context)
 
 bool NTOSMessageQueue::isEmpty()
 {
-    std::lock_guard<std::mutex> take(m_takeMutex);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<NTShortLock> take(m_takeLock);
+    std::lock_guard<NTShortLock> lock(m_lock);
     return m_next == m_burst.size() && m_pending.empty();
 }
 
 bool NTOSMessageQueue::isFull()
 {
-    std::lock_guard<std::mutex> take(m_takeMutex);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<NTShortLock> take(m_takeLock);
+    std::lock_guard<NTShortLock> lock(m_lock);
     return isFullLocked();
 }
 
@@ -100,7 +91,7 @@ bool NTOSMessageQueue::isFullLocked() const
 void NTOSMessageQueue::pend()
 {
     {
-        std::lock_guard<std::mutex> take(m_takeMutex);
+        std::lock_guard<NTShortLock> take(m_takeLock);
         if (m_next != m_burst.size())
             return;
     }
@@ -109,11 +100,11 @@ void NTOSMessageQueue::pend()
     for (int spin = 1;; ++spin) {
         if (m_hasPending.load(std::memory_order_relaxed))
             return;
-        cpuRelax();
+        NTShortLock::relax();
         if (spin % 8 == 0 && std::chrono::steady_clock::now() >= spinEnd)
             break;
     }
-    std::unique_lock<std::mutex> lock(m_mutex);
+    std::unique_lock<NTShortLock> lock(m_lock);
     ++m_waiting;
     m_notEmpty.wait(lock, [this] { return !m_pending.empty(); });
     --m_waiting;
@@ -122,7 +113,7 @@ void NTOSMessageQueue::pend()
 
 bool NTOSMessageQueue::put(void* item, bool /*fromInterrupt*/)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<NTShortLock> lock(m_lock);
     if (!m_growable && m_burstLeft.load(std::memory_order_relaxed) + m_pending.size() >= m_capacity)
         return false;
     m_pending.push_back(item);

@@ -1,4 +1,4 @@
-// NTOSMessageQueue: the OS layer's message queue. Producers append under a plain mutex; the consumer
+// NTOSMessageQueue: the OS layer's message queue. Producers append under a short lock (NTShortLock); the consumer
 // takes everything queued at once into its burst (one lock for the lot) and hands the burst out item
 // by item under a lock of its own, which only cancellers and inspectors share. The items of the
 // burst still count as queued: they are seen by getMessageList and forEachItem, and a queue that may
@@ -11,12 +11,12 @@
 
 #include "framework/OMMemoryManager.h"
 #include "framework/OMOSMessageQueue.h"
+#include "osadapter/NTShortLock.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 class NTOSMessageQueue : public OMOSMessageQueue {
@@ -51,7 +51,7 @@ private:
     char m_separator0[64];
 
     // The consumer's side: the burst taken last and the next item of it to hand out.
-    std::mutex m_takeMutex;
+    NTShortLock m_takeLock;
     std::vector<void*> m_burst;
     std::size_t m_next;
     // Items of the burst not handed out yet (read by put without the consumer's lock).
@@ -61,8 +61,8 @@ private:
     char m_separator1[64];
 
     // The producers' side: the items queued since the last burst was taken.
-    std::mutex m_mutex;
-    std::condition_variable m_notEmpty;
+    NTShortLock m_lock;
+    std::condition_variable_any m_notEmpty;
     std::vector<void*> m_pending;
     int m_waiting;
     // A wake-up has been sent that no waiter has taken yet: the puts meanwhile send none (the waiter takes

@@ -8,12 +8,15 @@
 #include "framework/OMOSSemaphore.h"
 #include "framework/OMOSThread.h"
 #include "framework/OMOSTimer.h"
+#include "osadapter/NTShortLock.h"
 #include "osadapter/NTTickSchedule.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace fwtest;
 
@@ -221,6 +224,37 @@ TEST(NTMutex, IsRecursiveForItsOwner)
     mutex->unlock();
     other.join();
     EXPECT_TRUE(otherGotIt);
+}
+
+// Threads that outnumber the processors, so holders lose theirs inside the section and waiters must yield.
+TEST(NTShortLock, KeepsOneHolderAtATimeAndTryLockRefusesWhileHeld)
+{
+    NTShortLock lock;
+    EXPECT_TRUE(lock.try_lock());
+    EXPECT_FALSE(lock.try_lock());
+    lock.unlock();
+
+    const int threads = 2 * static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    const int rounds = 20000;
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    int64_t counter = 0; // guarded by lock only
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < rounds; ++i) {
+                std::lock_guard<NTShortLock> guard(lock);
+                if (inside.fetch_add(1) != 0)
+                    overlapped = true;
+                ++counter;
+                inside.fetch_sub(1);
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_FALSE(overlapped.load());
+    EXPECT_EQ(counter, int64_t{threads} * rounds);
 }
 
 struct EntryRecord {

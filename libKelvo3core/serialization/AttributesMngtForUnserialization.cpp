@@ -49,7 +49,8 @@ constexpr std::size_t kMaxKinds = 512;
 
 std::unordered_map<const void*, AttributesMngtForUnserialization::NameTemplate>& templatesOfThread()
 {
-    thread_local std::unordered_map<const void*, AttributesMngtForUnserialization::NameTemplate> templates __attribute__((tls_model("initial-exec")));
+    thread_local std::unordered_map<const void*, AttributesMngtForUnserialization::NameTemplate> templates
+        __attribute__((tls_model("initial-exec")));
     return templates;
 }
 

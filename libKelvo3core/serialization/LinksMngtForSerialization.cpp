@@ -28,9 +28,7 @@ bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* ob
 {
     // (the reports out of line: every object written passes here)
     if (object == nullptr) {
-        [this]() __attribute__((noinline, cold)) {
-            KLOG(ERROR, m_unit, "getLinkIdForSerialization", "pSerializable is NULL");
-        }();
+        KLOG_COLD(ERROR, m_unit, "getLinkIdForSerialization", "pSerializable is NULL");
         return false;
     }
     if ((m_objects.size() + 1) * 2 > m_index.size())
@@ -42,10 +40,8 @@ bool LinksMngtForSerialization::getLinkIdForSerialization(const Serializable* ob
         if (met.object != object)
             continue;
         if (asComposition && met.composed) {
-            [this, object]() __attribute__((noinline, cold)) {
-                KLOG(ERROR, m_unit, "getLinkIdForSerialization",
-                     "Duplicated composition of " + object->getClassName());
-            }();
+            KLOG_COLD(ERROR, m_unit, "getLinkIdForSerialization",
+                      "Duplicated composition of " + object->getClassName());
             return false;
         }
         if (asComposition)

@@ -173,7 +173,6 @@ public:
     SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue)
     {
         m_fields.emplace_back(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
-        m_resetsPrepared = false;
         m_lastOptions = &m_fields.back()->options();
         m_lastOptions->tolerance = m_numbersWithin;
         return *this;
@@ -417,7 +416,6 @@ public:
             if (row->getOptions().reset)
                 m_otherResets.push_back(row.get());
         }
-        m_resetsPrepared = true;
     }
     void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
     {
@@ -432,34 +430,15 @@ public:
 
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
     // constructing: the owner's constructor asks (see SerializableCompositionRow::resetAtConstruction).
+    // (SerializableTable prepares every table before any object of its class is made: see preparePlainRuns.)
     void reset(Owner& owner, bool constructing = false) const
     {
-        if (m_resetsPrepared) {
-            unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
-            for (const ResetSpan& span : m_resetSpans)
-                std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
-            for (const SerializableAttributeRow<Owner>* row : m_otherResets)
-                row->reset(owner);
-            resetCompositionsAndLinks(owner, constructing);
-            return;
-        }
-        if (m_runs.empty()) {
-            resetRows(owner, m_attributes, 0, static_cast<uint32_t>(m_attributes.size()));
-        } else {
-            // The plain members first (their defaults copied in), then the other rows in declaration order.
-            unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
-            for (const ResetSpan& span : m_resetSpans)
-                std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
-            for (const Run& run : m_runs) {
-                if (run.firstPlain < 0)
-                    resetRows(owner, m_attributes, run.firstRow, run.count);
-            }
-        }
-        resetRows(owner, m_fields, 0, static_cast<uint32_t>(m_fields.size()));
-        resetCompositionsAndLinks(owner, constructing);
-    }
-    void resetCompositionsAndLinks(Owner& owner, bool constructing) const
-    {
+        // The plain members first (their defaults copied in), then the other rows in declaration order.
+        unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
+        for (const ResetSpan& span : m_resetSpans)
+            std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
+        for (const SerializableAttributeRow<Owner>* row : m_otherResets)
+            row->reset(owner);
         for (const auto& row : m_compositions) {
             if (constructing)
                 row->resetAtConstruction(owner);
@@ -607,13 +586,6 @@ private:
         for (uint32_t i = first; i < first + count; ++i)
             m_attributes[i]->write(owner, s);
     }
-    static void resetRows(Owner& owner, const AttributeRows& rows, uint32_t first, uint32_t count)
-    {
-        for (uint32_t i = first; i < first + count; ++i) {
-            if (rows[i]->getOptions().reset)
-                rows[i]->reset(owner);
-        }
-    }
     void readRows(Owner& owner, UnserializerForAttributes& u, uint32_t first, uint32_t count) const
     {
         for (uint32_t i = first; i < first + count; ++i)
@@ -623,7 +595,6 @@ private:
     SerializableClassTable& addAttribute(SerializableAttributeRow<Owner>* row)
     {
         m_attributes.emplace_back(row);
-        m_resetsPrepared = false;
         m_lastOptions = &row->options();
         m_lastOptions->tolerance = m_numbersWithin;
         return *this;
@@ -685,9 +656,8 @@ private:
     std::vector<Run> m_runs;
     std::vector<SerializablePlainAttribute> m_plain;
     std::vector<ResetSpan> m_resetSpans;
-    // Once the runs are prepared: the attribute rows other than the plain ones, and the fields, that reset.
+    // The attribute rows other than the plain ones, and the fields, that reset (set with the runs).
     std::vector<const SerializableAttributeRow<Owner>*> m_otherResets;
-    bool m_resetsPrepared = false;
     std::vector<unsigned char> m_resetBytes;
     // The spans of m_plain, which points to them.
     std::vector<std::unique_ptr<SerializablePlainSpan>> m_spans;

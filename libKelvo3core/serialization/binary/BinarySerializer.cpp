@@ -121,9 +121,7 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
 bool BinarySerializer::serializeObject(const Serializable& object)
 {
     if (serializeBinaryContainer == nullptr) {
-        [this]() __attribute__((noinline, cold)) {
-            KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
-        }();
+        KLOG_COLD(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
         return false;
     }
     uint32_t linkId = kNoLinkId;
@@ -170,9 +168,7 @@ bool BinarySerializer::serializeCompositionList(const char* sCompName, const std
     for (const Serializable* member : objects) {
         if (member == nullptr) {
             // A null member cannot be written; the form stays complete without it.
-            [this, sCompName]() __attribute__((noinline, cold)) {
-                KLOG(ERROR, kUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
-            }();
+            KLOG_COLD(ERROR, kUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
             result = false;
             continue;
         }
@@ -201,9 +197,7 @@ bool BinarySerializer::serializeLinkList(const char* linkName, const std::vector
 bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint32_t& sizePosition)
 {
     if (serializeBinaryContainer == nullptr) {
-        [this]() __attribute__((noinline, cold)) {
-            KLOG(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
-        }();
+        KLOG_COLD(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
         return false;
     }
     uint16_t nameId = 0xFFFF;

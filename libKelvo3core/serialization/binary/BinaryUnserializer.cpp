@@ -63,11 +63,6 @@ inline uint64_t loadPlain(const uint8_t* at, uint32_t n, bool swap)
 
 } // namespace
 
-// A report from a function that every object passes through, made out of line so that the function keeps its
-// registers for the usual path.
-#define KLOG_COLD(level, unit, method, message) \
-    [&]() __attribute__((noinline, cold)) { KLOG(level, unit, method, message); }()
-
 void BinaryUnserializer::warn(const OMString& message)
 {
     KLOG(WARNING, kUnit, "unserializeAttribute", message);
@@ -292,8 +287,8 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
     if (&className != &ownName) {
         if (className != ownName) {
             KLOG_COLD(ERROR, kUnit, "unserializeObject",
-                 "Class name of serialized object is different than persistent item : " + InputExcerpt::of(className) +
-                     " != " + ownName);
+                      "Class name of serialized object is different than persistent item : " +
+                          InputExcerpt::of(className) + " != " + ownName);
             return false;
         }
         if (classId < kConfirmedClassIds) {
@@ -318,8 +313,8 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
         return false;
     if (static_cast<uint64_t>(uiPosition) != static_cast<uint64_t>(start) + objectSize) {
         KLOG_COLD(ERROR, kUnit, "unserializeObject",
-             OMString("Number of parsed bytes is not coherent with declared object size") + kInto +
-                 object.getClassName());
+                  OMString("Number of parsed bytes is not coherent with declared object size") + kInto +
+                      object.getClassName());
         return false;
     }
     return true;
@@ -583,7 +578,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         uint32_t recordSize = 0;
         if (!readOne(recordSize)) {
             KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                 OMString("Composition size not found") + kInto + object.getClassName());
+                      OMString("Composition size not found") + kInto + object.getClassName());
             return false;
         }
         const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
@@ -591,7 +586,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         const OMString* foundCompName = readRecordName(storedCompName, true);
         if (foundCompName == nullptr) {
             KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                 OMString("Composition name not found") + kInto + object.getClassName());
+                      OMString("Composition name not found") + kInto + object.getClassName());
             return false;
         }
         const OMString& compName = *foundCompName;
@@ -600,7 +595,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             uint32_t linkId = kNoLinkId;
             if (!readOne(linkId)) {
                 KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                     OMString("Link if of object not found") + kInto + object.getClassName());
+                          OMString("Link if of object not found") + kInto + object.getClassName());
                 return false;
             }
             OMString storedClassName;
@@ -609,7 +604,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4, classId);
             if (foundClassName == nullptr) {
                 KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                     OMString("Class name not found") + kInto + object.getClassName());
+                          OMString("Class name not found") + kInto + object.getClassName());
                 return false;
             }
             const OMString& className = *foundClassName;
@@ -618,10 +613,10 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             ++memberCount;
             if (member == nullptr) {
                 KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                     "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
+                          "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
                 if (!unserializeFlushNextObject()) {
                     KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                         OMString("Failed to parse dummy data") + kInto + object.getClassName());
+                              OMString("Failed to parse dummy data") + kInto + object.getClassName());
                     return false;
                 }
                 continue;
@@ -631,8 +626,8 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 if (toBeFilled)
                     delete member;
                 KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                     OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
-                         " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
+                          OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
+                              " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
                 return false;
             }
             if (nesting >= kMaxNesting) {
@@ -640,7 +635,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 if (toBeFilled)
                     delete member;
                 KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
-                     OMString("Composition nesting too deep") + kInto + object.getClassName());
+                          OMString("Composition nesting too deep") + kInto + object.getClassName());
                 return false;
             }
             ++nesting;
@@ -657,8 +652,8 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             }
             if (toBeFilled && !object.unserializeFillMap(compName, member)) {
                 KLOG_COLD(WARNING, kUnit, "unserializeSectionCompositions",
-                     "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto +
-                         object.getClassName());
+                          "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto +
+                              object.getClassName());
                 forgetSince(before);
                 delete member;
             }
@@ -679,9 +674,7 @@ bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& 
     // (the reports out of line: each object reads three sections)
     uint32_t sectionSize = 0;
     if (__builtin_expect(!readOne(sectionSize), 0)) {
-        [&]() __attribute__((noinline, cold)) {
-            KLOG(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
-        }();
+        KLOG_COLD(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
         return false;
     }
     end = static_cast<uint64_t>(uiPosition) + sectionSize;
@@ -692,11 +685,9 @@ bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const
 {
     if (__builtin_expect(uiPosition == end, 1))
         return true;
-    [&]() __attribute__((noinline, cold)) {
-        KLOG(ERROR, kUnit, method,
-             OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
-                 object.getClassName());
-    }();
+    KLOG_COLD(ERROR, kUnit, method,
+              OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
+                  object.getClassName());
     return false;
 }
 

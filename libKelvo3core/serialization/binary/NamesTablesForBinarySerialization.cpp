@@ -23,7 +23,8 @@ namespace {
 uint64_t threadNumber()
 {
     static std::atomic<uint64_t> next{1};
-    static thread_local const uint64_t number __attribute__((tls_model("initial-exec"))) = next.fetch_add(1, std::memory_order_relaxed);
+    static thread_local const uint64_t number __attribute__((tls_model("initial-exec"))) =
+        next.fetch_add(1, std::memory_order_relaxed);
     return number;
 }
 

@@ -1,6 +1,7 @@
 #include "utilities/TimeValue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -208,9 +209,13 @@ public:
     int32_t standardWest() const { return itsStandardWest; }
     const ZoneHistory& history() const
     {
+        // Once read, one load: call_once costs more than the conversion that asks.
+        if (const ZoneHistory* read = itsHistoryReady.load(std::memory_order_acquire))
+            return *read;
         std::call_once(itsHistoryRead, [this] {
             ::tzset();
             itsHistory = std::make_unique<const ZoneHistory>();
+            itsHistoryReady.store(itsHistory.get(), std::memory_order_release);
         });
         return *itsHistory;
     }
@@ -219,6 +224,7 @@ private:
     const int32_t itsStandardWest;
     mutable std::once_flag itsHistoryRead;
     mutable std::unique_ptr<const ZoneHistory> itsHistory;
+    mutable std::atomic<const ZoneHistory*> itsHistoryReady{nullptr};
 };
 
 // The zone a thread keeps while it holds one (see TimeValue::ZoneHold): the rules its first check under the

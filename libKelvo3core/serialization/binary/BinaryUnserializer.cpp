@@ -401,7 +401,7 @@ void BinaryUnserializer::leaveStream()
         stream.failed = true;
 }
 
-inline bool BinaryUnserializer::takeUsualText(uint32_t id, uint32_t& offset, uint32_t& size)
+inline bool BinaryUnserializer::usualTextAtCursor(uint32_t id, uint32_t& offset, uint32_t& size) const
 {
     const uint32_t cursor = stream.cursor;
     const uint32_t limit = stream.limit;
@@ -418,7 +418,6 @@ inline bool BinaryUnserializer::takeUsualText(uint32_t id, uint32_t& offset, uin
         return false;
     offset = cursor + headerSize;
     size = valueSize;
-    stream.cursor = offset + valueSize;
     return true;
 }
 
@@ -435,10 +434,9 @@ bool BinaryUnserializer::peekStream(uint32_t id, uint32_t& offset, uint32_t& siz
         return false;
     const uint8_t header = pBuffer[cursor];
     if (header == 0x16u || header == 0x11u) {
-        if (!takeUsualText(id, offset, size))
+        if (!usualTextAtCursor(id, offset, size))
             return false;
-        next = stream.cursor;
-        stream.cursor = cursor;
+        next = offset + size;
         return true;
     }
     const uint32_t idWidth = idWidths[header >> 4];
@@ -909,7 +907,11 @@ template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
-    if (value == nullptr || !((stream.active && takeUsualText(id, offset, n)) || locate(id, offset, n)))
+    if (value == nullptr)
+        return false;
+    if (stream.active && usualTextAtCursor(id, offset, n))
+        stream.cursor = offset + n;
+    else if (!locate(id, offset, n))
         return false;
     uint32_t position = 0;
     if (!claim(n, offset, position))

@@ -138,8 +138,8 @@ private:
     bool locate(uint32_t id, uint32_t& offset, uint32_t& size);
     // The usual text header at the stream's cursor (defined in the source file, where the texts are read):
     // the next attribute has that one-byte id and a one-byte size (0x16), or none for an empty text (0x11),
-    // and lies before the limit. Its value's place and size, and the cursor moved past it.
-    inline bool takeUsualText(uint32_t id, uint32_t& offset, uint32_t& size);
+    // and lies before the limit. Its value's place and size; the cursor stays.
+    inline bool usualTextAtCursor(uint32_t id, uint32_t& offset, uint32_t& size) const;
     // The attribute at the stream's cursor, when it has that id and lies wholly before the limit: its value's
     // place and size, and where the next one starts.
     bool peekStream(uint32_t id, uint32_t& offset, uint32_t& size, uint32_t& next);

@@ -11,8 +11,10 @@ void Monitoring2ndSensor::declareTable(SerializableClassTable<Monitoring2ndSenso
 {
     table.name("Monitoring2ndSensor")
         .numbersWithin(0.0)
-        .attribute(0, "eMode", &Monitoring2ndSensor::eMode, 0)
-        .attribute(4, "eSource", &Monitoring2ndSensor::eSource, 1)
+        .checked<int32_t>(0, "eMode", &Monitoring2ndSensor::eMode, 0,
+                          {-1, 3, "SECOND_SENSOR_MODE", "SECOND_SENSOR_MODE_NONE"})
+        .checked<int32_t>(4, "eSource", &Monitoring2ndSensor::eSource, 1,
+                          {-1, 4, "Enum_SENSOR", "Enum_EMBEDDED_SENSOR"})
         .attribute(1, "rMonitoringThreshold", &Monitoring2ndSensor::rMonitoringThreshold, 0.0)
         .attribute(2, "rTorqueConsistencyTolerance", &Monitoring2ndSensor::rTorqueConsistencyTolerance, 0.0)
         .attribute(3, "rAngleConsistencyTolerance", &Monitoring2ndSensor::rAngleConsistencyTolerance, 0.0);

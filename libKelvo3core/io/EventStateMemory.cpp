@@ -251,3 +251,19 @@ void EventStateMemory::writeGraphLine()
     if (m_graph != nullptr)
         std::fwrite(line.data(), 1, line.size(), m_graph);
 }
+
+OMIterator<InEventState*> EventStateMemory::getInputIterator() const
+{
+    OMList<InEventState*> states;
+    for (const auto& entry : itsInputEventStateMemory.getItsInEventState())
+        states.add(entry.second);
+    return OMIterator<InEventState*>(states);
+}
+
+OMIterator<OutEventState*> EventStateMemory::getOutputIterator() const
+{
+    OMList<OutEventState*> states;
+    for (const auto& entry : itsOutputEventStateMemory.getItsOutEventState())
+        states.add(entry.second);
+    return OMIterator<OutEventState*>(states);
+}

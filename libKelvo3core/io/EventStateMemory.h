@@ -9,6 +9,7 @@
 #pragma once
 
 #include "base/Loggable.h"
+#include "framework/OMIterator.h"
 #include "io/InputEventStateMemory.h"
 #include "io/OutputEventStateMemory.h"
 #include "serialization/PersistentItem.h"
@@ -54,6 +55,9 @@ public:
     void dumpInput(OMString& text) const { itsInputEventStateMemory.dump(text); }
     void dumpInputBySrc(OMString& text) const { itsInputEventStateMemory.dumpBySrc(text); }
     void dumpOutput(OMString& text) const { itsOutputEventStateMemory.dump(text); }
+    // Walks of the input and output event states in key order, over the states held when called.
+    OMIterator<InEventState*> getInputIterator() const;
+    OMIterator<OutEventState*> getOutputIterator() const;
 
     // Packing: the group's bits (spindle 0) as a number, consolidated or as one source gives them.
     int32_t getInputAP(int32_t tighteningUnit, int32_t source);

@@ -170,10 +170,11 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
     return true;
 }
 
-bool MarkupUnserializer::unserializeObject(Serializable& object)
+bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString* storedName)
 {
     const char* const method = "unserializeObject";
     const OMString& className = object.getClassName();
+    const OMString& tagName = storedName != nullptr ? *storedName : className;
     if (m_elementKind != ELEMENT_OPEN) {
         KLOG(ERROR, kUnit, method, "Opening tag not found for class " + className + lastData());
         return false;
@@ -182,7 +183,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
         m_unserializedClassName = m_elementName;
         return true;
     }
-    if (m_elementName != className) {
+    if (m_elementName != tagName) {
         KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
@@ -220,7 +221,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object)
         KLOG(ERROR, kUnit, method, "Closing tag not found for class " + className + lastData());
         return false;
     }
-    if (m_elementName != className) {
+    if (m_elementName != tagName) {
         KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
@@ -245,7 +246,9 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
         if (m_elementKind == ELEMENT_OPEN) {
             OMString ownClassName;
             const OMString& className = keptName(m_elementName, ownClassName);
-            const auto read = [this](Serializable& object) { return unserializeObject(object); };
+            const auto read = [this, &className](Serializable& object) {
+                return unserializeObject(object, &className);
+            };
             const auto skip = [this, &className] { return skipDummyData(className); };
             if (!unserializeOwnedObject(owner, role, className, index, id, kUnit, read, skip, true))
                 return false;

@@ -239,10 +239,11 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
     return true;
 }
 
-bool XMLMarkupUnserializer::unserializeObject(Serializable& object)
+bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMString* storedName)
 {
     const char* const method = "unserializeObject";
     const OMString className = object.getClassName();
+    const OMString& tagName = storedName != nullptr ? *storedName : className;
     if (m_elementKind != ELEMENT_OPEN_CLASS && m_elementKind != ELEMENT_EMPTY_CLASS) {
         KLOG(ERROR, kUnit, method, "Opening tag not found for class " + className + lastData());
         return false;
@@ -251,7 +252,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object)
         m_unserializedClassName = m_elementName;
         return true;
     }
-    if (m_elementName != className) {
+    if (m_elementName != tagName) {
         KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
@@ -288,7 +289,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object)
         KLOG(ERROR, kUnit, method, "Closing tag not found for class " + className + lastData());
         return false;
     }
-    if (m_elementName != className) {
+    if (m_elementName != tagName) {
         KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
@@ -312,7 +313,9 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
             const OMString className = m_elementName;
             // An empty class element has nothing to pass over; a refused map entry is dropped and reading goes on.
             const bool empty = m_elementKind == ELEMENT_EMPTY_CLASS;
-            const auto read = [this](Serializable& object) { return unserializeObject(object); };
+            const auto read = [this, &className](Serializable& object) {
+                return unserializeObject(object, &className);
+            };
             const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
             if (!unserializeOwnedObject(owner, role, className, index, id, kUnit, read, skip, false))
                 return false;

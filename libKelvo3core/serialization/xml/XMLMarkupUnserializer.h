@@ -55,7 +55,10 @@ private:
     void classifyInstruction(const char* text, uint32_t length);
     void classifyElement(uint32_t start, uint32_t end);
     bool unserializeMainObject(Serializable& object, OMString& mainName, OMString& styleSheet);
-    bool unserializeObject(Serializable& object);
+    // Reads one object whose element is open. storedName, when given, is the class name the element was
+    // stored under (a composition's object can be made for a name that only contains its class's name);
+    // otherwise the element must carry the object's own class name.
+    bool unserializeObject(Serializable& object, const OMString* storedName = nullptr);
     bool unserializeCompositionOrLink(Serializable& owner);
     bool skipDummyData(const OMString& className);
     OMString lastData() const;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -73,6 +74,49 @@ TEST(StoredConditions, ASecondSensorMonitoringWithoutAttributesReadsWithItsCreat
     EXPECT_EQ(sensor.getRTorqueConsistencyTolerance(), 0.0);
     EXPECT_EQ(sensor.getRAngleConsistencyTolerance(), 0.0);
     EXPECT_EQ(sensor.getESource(), 1);
+}
+
+TEST(StoredConditions, ASecondSensorMonitoringReadsItsModeAndSourceOnlyWithinTheirRanges)
+{
+    registerPackages();
+    struct Case {
+        const char* attribute;
+        char written; // the digit of the value written, replaced by stored
+        const char* stored;
+        int32_t mode;
+        int32_t source;
+        const char* logged; // the reading error, or "" for none
+    };
+    const Case cases[] = {
+        {"eMode", '1', "3", 0, 2, "Reading Error param : eMode set to default value : SECOND_SENSOR_MODE_NONE"},
+        {"eMode", '1', "-1", 0, 2, "Reading Error param : eMode set to default value : SECOND_SENSOR_MODE_NONE"},
+        {"eMode", '1', "2", 2, 2, ""},
+        {"eSource", '2', "-1", 1, 1, "Reading Error param : eSource set to default value : Enum_EMBEDDED_SENSOR"},
+        {"eSource", '2', "4", 1, 1, "Reading Error param : eSource set to default value : Enum_EMBEDDED_SENSOR"},
+        {"eSource", '2', "0", 1, 0, ""},
+        {"eSource", '2', "3", 1, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.stored);
+        Monitoring2ndSensor written(1, 4.0, 5.0, 6.0, 2);
+        std::string text = markupOf(written);
+        const std::size_t at = text.find(c.attribute);
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t digit = text.find(c.written, at + std::strlen(c.attribute));
+        ASSERT_NE(digit, std::string::npos) << text;
+        text.replace(digit, 1, c.stored);
+        Monitoring2ndSensor read;
+        LogLevelScope level(2);
+        LogCapture log;
+        ASSERT_TRUE(readMarkup(text, read)) << text;
+        EXPECT_EQ(read.getEMode(), c.mode);
+        EXPECT_EQ(read.getESource(), c.source);
+        EXPECT_DOUBLE_EQ(read.getRAngleConsistencyTolerance(), 6.0);
+        if (*c.logged == '\0')
+            EXPECT_EQ(log.text().find("Reading Error param"), std::string::npos) << log.text();
+        else
+            EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+    }
 }
 
 TEST(StoredConditions, UnknownClassesAndCompositionsAreRefusedOnStandardOutput)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +154,32 @@ TEST(EventStateMemory, TracesNameTheEvents)
     EXPECT_TRUE(log.contains("INPUT")) << log.text();
     EXPECT_TRUE(log.contains("I_PSET_SELECTION_BIT_0")) << log.text();
     EXPECT_TRUE(log.contains(" TU 2 O_TIGHTENING_RUNNING")) << log.text();
+}
+
+TEST(EventStateMemory, IteratorsWalkEachMemoryInKeyOrder)
+{
+    EventStateMemory memory;
+    EXPECT_FALSE(memory.getInputIterator().isValid());
+    EXPECT_FALSE(memory.getOutputIterator().isValid());
+    memory.setInput(37, 1, 0, true, kSource);
+    memory.setInput(5, 2, 0, false, kSource);
+    memory.setInput(5, 1, 1, true, kSource);
+    memory.setOutput(134, 0, 0, true);
+    memory.setOutput(17, 3, 0, false);
+
+    std::vector<std::string> inputs;
+    for (OMIterator<InEventState*> at = memory.getInputIterator(); at.isValid(); ++at) {
+        const InEventId id = (*at)->getId();
+        inputs.push_back(std::to_string(id.getTIEvent()) + "/" + std::to_string(id.getITighteningUnit()) + "/" +
+                         std::to_string(id.getISpindle()) + "=" +
+                         (memory.getInput(id.getTIEvent(), id.getITighteningUnit(), id.getISpindle()) ? "1" : "0"));
+    }
+    EXPECT_EQ(inputs, (std::vector<std::string>{"5/1/1=1", "5/2/0=0", "37/1/0=1"}));
+
+    std::vector<std::string> outputs;
+    for (OMIterator<OutEventState*> at = memory.getOutputIterator(); at.isValid(); ++at)
+        outputs.push_back(std::to_string((*at)->getId().getTOEvent()) + "=" + ((*at)->getBState() ? "1" : "0"));
+    EXPECT_EQ(outputs, (std::vector<std::string>{"17=0", "134=1"}));
 }
 
 } // namespace

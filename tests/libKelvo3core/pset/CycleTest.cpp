@@ -5,6 +5,7 @@
 
 #include "serialization/SerializableTreeOperations.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -165,6 +166,34 @@ TEST(Cycle, CompositionsAreMadeByNameAndStepClassesByWhatTheirNameContains)
         ASSERT_TRUE(pset.unserializeFillMap("itsMacStep", made));
         EXPECT_EQ(pset.getMacStep(0), made);
         EXPECT_EQ(static_cast<MacStep*>(made)->getNumOfTheStep(), 0u);
+    }
+}
+
+TEST(Cycle, StoredStepsWhoseClassNamesCarryAPrefixOrASuffixAreReadAsTheirKind)
+{
+    registerPackages();
+    Cycle pset;
+    populate(pset);
+    const std::string stored = markupOf(pset);
+    const std::pair<const char*, const char*> renames[] = {{"RotationMacStep", "class RotationMacStep *"},
+                                                           {"RotationMacStep", "XRotationMacStepV2"},
+                                                           {"JumpMacStep", "MyJumpMacStep"},
+                                                           {"EndMacStep", "EndMacStepX"}};
+    for (const auto& rename : renames) {
+        SCOPED_TRACE(rename.second);
+        std::string text = stored;
+        for (const std::string tag : {std::string("<") + rename.first + ">", std::string("</") + rename.first + ">"}) {
+            const std::string by = tag.substr(0, tag.size() - 1 - std::strlen(rename.first)) + rename.second + ">";
+            for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + by.size()))
+                text.replace(at, tag.size(), by);
+        }
+        ASSERT_NE(text, stored);
+        Cycle read;
+        ASSERT_TRUE(readMarkup(text, read));
+        ASSERT_EQ(read.getNbMacStep(), pset.getNbMacStep());
+        for (unsigned i = 0; i < pset.getNbMacStep(); ++i)
+            EXPECT_EQ(read.getMacStep(i)->getClassName(), pset.getMacStep(i)->getClassName()) << i;
+        EXPECT_TRUE(read == pset);
     }
 }
 

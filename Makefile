@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench fuzz asan tsan run run-launcher run-simulator clean
+.PHONY: all deps configure build test bench fuzz asan tsan run run-launcher run-simulator build-times clean
 
 all: build
 
@@ -64,6 +64,11 @@ SIMULATOR_ARGS ?=
 run-simulator: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kelvo_simulator
 	@$(BUILD_DIR)/tests/peers/kelvo_simulator --folder $(BUILD_DIR)/simulator --seed $(SEED) $(SIMULATOR_ARGS)
+
+# Where the compile time of the last build went: CPU-seconds per folder and the slowest units (from .ninja_log).
+# For cold figures: make clean; CCACHE_DISABLE=1 taskset -c 0,1 make test JOBS=2; make build-times
+build-times:
+	@python3 scripts/build-times $(BUILD_DIR) --depth 3
 
 clean:
 	@rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz

@@ -1,7 +1,7 @@
 // 10,000 dates converted both ways by TimeValue (calendar fields to seconds, then back to the "yyyy-mm-dd:..."
 // text and the BCD bytes), with the zone taken from the system (TZ unset) and from a named TZ. In the same run
-// the baseline does the same count of plain integer adds and text-sized memcpy; "ratio" is the conversions'
-// time / baseline time.
+// the C library converts the same dates the same ways (mktime, localtime_r, strftime); "ratio" is TimeValue's
+// time / the C library's time.
 #include "utilities/TimeValue.h"
 
 #include <benchmark/benchmark.h>
@@ -52,17 +52,37 @@ uint64_t convertAll(const std::vector<Fields>& in, std::vector<char>& texts)
     return sum;
 }
 
-// The physical floor: the fields added up and a text's worth of bytes copied per date.
-uint64_t addAndCopyAll(const std::vector<Fields>& in, std::vector<char>& texts)
+uint8_t bcdOf(int value)
 {
-    static const char kText[20] = "2024-03-05:13:07:09";
+    return static_cast<uint8_t>(((value / 10) % 10) << 4 | (value % 10));
+}
+
+// The reference: the C library doing the same conversions of the same dates in the same zone: fields to
+// seconds in standard time (mktime), seconds back to fields (localtime_r), the text (strftime) and the BCD
+// bytes from the fields.
+uint64_t cLibraryAll(const std::vector<Fields>& in, std::vector<char>& texts)
+{
     uint64_t sum = 0;
     char* out = texts.data();
     for (const Fields& f : in) {
-        sum += f.day + f.month + f.year + f.hour + f.minute + f.second;
-        std::memcpy(out, kText, 20);
+        std::tm fields{};
+        fields.tm_mday = static_cast<int>(f.day);
+        fields.tm_mon = static_cast<int>(f.month) - 1;
+        fields.tm_year = static_cast<int>(f.year) - 1900;
+        fields.tm_hour = static_cast<int>(f.hour);
+        fields.tm_min = static_cast<int>(f.minute);
+        fields.tm_sec = static_cast<int>(f.second);
+        fields.tm_isdst = 0;
+        const std::time_t seconds = std::mktime(&fields);
+        std::tm back{};
+        ::localtime_r(&seconds, &back);
+        char text[24];
+        std::strftime(text, sizeof text, "%Y-%m-%d:%H:%M:%S", &back);
+        std::memcpy(out, text, 20);
         out += 20;
-        benchmark::ClobberMemory();
+        const uint8_t bcd[8] = {bcdOf(back.tm_sec), bcdOf(back.tm_min), bcdOf(back.tm_hour), 0,
+                                bcdOf(back.tm_mday), bcdOf(back.tm_mon + 1), bcdOf(back.tm_year % 100), 0};
+        sum += static_cast<uint32_t>(seconds) + bcd[0];
     }
     return sum;
 }
@@ -108,7 +128,7 @@ void runAgainstBaseline(benchmark::State& state, const char* tz)
         const auto start = Clock::now();
         benchmark::DoNotOptimize(convertAll(dates(), texts));
         const auto middle = Clock::now();
-        benchmark::DoNotOptimize(addAndCopyAll(dates(), texts));
+        benchmark::DoNotOptimize(cLibraryAll(dates(), texts));
         const auto end = Clock::now();
         convertSeconds += std::chrono::duration<double>(middle - start).count();
         baselineSeconds += std::chrono::duration<double>(end - middle).count();

@@ -77,8 +77,8 @@ QString Datas::templateDataBasePath()
 Datas::Datas(const QString& path) : QObject(nullptr)
 {
     m_sLoadedFile = path.isEmpty() ? defaultDataBasePath() : path;
+    // Opened on the GUI thread on its way to the first window: it never compacts the file (see compactsOnLoad).
     m_pDataBase.reset(new GenericDataBase(m_sLoadedFile, kDriver));
-    m_pDataBase->setCompactOnOpen(true);
 }
 
 Datas::~Datas()
@@ -106,6 +106,17 @@ bool Datas::isGuiThread() const
     return QThread::currentThread() == thread();
 }
 
+bool Datas::compactsOnLoad(const QString& path) const
+{
+    // A compaction holds the file's write lock while it rewrites the whole file: it is done only by a load off
+    // the GUI thread (the loading thread), on a file that no connection of the program uses yet.
+    if (isGuiThread())
+        return false;
+    const QString loaded = getDatabaseLocation();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return path != loaded && (canonical.isEmpty() || canonical != QFileInfo(loaded).canonicalFilePath());
+}
+
 GenericDataBase* Datas::threadConnection()
 {
     const bool gui = isGuiThread();
@@ -130,8 +141,8 @@ GenericDataBase* Datas::threadConnection()
                 return found->second.connection.get();
         }
         // A new connection to the loaded file: the GUI thread's when the file was switched on another thread.
+        // Other connections use the file already, so this one does not compact it.
         db.reset(new GenericDataBase(m_sLoadedFile, kDriver));
-        db->setCompactOnOpen(gui);
         loaded = db->loadDataBase();
         generation = m_generation;
     }
@@ -265,7 +276,7 @@ bool Datas::loadUserDataBase(const QString& path)
         return false;
     }
     std::unique_ptr<GenericDataBase> candidate(new GenericDataBase(path, kDriver));
-    candidate->setCompactOnOpen(isGuiThread());
+    candidate->setCompactOnOpen(compactsOnLoad(path));
     if (!candidate->loadDataBase()) {
         APP_WARNING(kUnit, QStringLiteral("Can't load database"));
         candidate.reset();
@@ -294,7 +305,7 @@ void Datas::loadUserDataBaseInBackground(const QString& path)
 void Datas::openDataBase(const QString& path)
 {
     std::unique_ptr<GenericDataBase> db(new GenericDataBase(path, kDriver));
-    db->setCompactOnOpen(isGuiThread());
+    db->setCompactOnOpen(compactsOnLoad(path));
     db->loadDataBase();
     db->connection();
     adoptConnection(db.release(), path);
@@ -305,7 +316,7 @@ bool Datas::loadDefaultDataBase()
     APP_DEBUG(kUnit, QString());
     const QString path = defaultDataBasePath();
     std::unique_ptr<GenericDataBase> db(new GenericDataBase(path, kDriver));
-    db->setCompactOnOpen(isGuiThread());
+    db->setCompactOnOpen(compactsOnLoad(path));
     bool result = db->loadDataBase();
     if (result)
         result = db->connection();

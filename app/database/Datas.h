@@ -118,8 +118,10 @@ public:
     bool moveTreeItem(int level, const QStringList& item, const QStringList& oldPath, const QStringList& newPath);
     bool moveTreeItemWithOrder(int level, const QStringList& item, const QStringList& oldPath,
                                const QStringList& newPath, int& oldOrder, int& newOrder);
-    void deleteAllFactory();
-    void setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup);
+    // The writes below wait for another connection's write lock up to the busy time-out; a write that still
+    // fails is logged as a warning and gives false, nothing of it applied.
+    bool deleteAllFactory();
+    bool setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup);
     void checkControllerPath();
 
     // Result numbers and column labels.
@@ -154,6 +156,8 @@ private:
     // Makes the object the calling thread's connection to path, which becomes the loaded file.
     void adoptConnection(GenericDataBase* connection, const QString& path);
     bool isGuiThread() const;
+    // Whether a load of path on the calling thread compacts the file when a good share of it is free pages.
+    bool compactsOnLoad(const QString& path) const;
     void dropThreadConnection(QThread* thread);
     void stopWorkers();
     // Runs the statements of one hierarchy change as one transaction on the calling thread's connection.
@@ -170,7 +174,10 @@ private:
     QStringList selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
     int selectCount(const char* function, const QString& statement);
     bool insertRow(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
-    bool commitConnection();
+    // Commits the calling thread's transaction; a failed commit is logged and rolled back.
+    bool commitConnection(const char* function);
+    // Ends the reads the calling thread's kept queries left open, so that the next write can wait for a lock.
+    void endKeptReads();
 
     mutable std::mutex m_mutex;
     std::unique_ptr<GenericDataBase> m_pDataBase; // the GUI thread's connection

@@ -85,9 +85,10 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!query)
         return false;
+    endKeptReads();
     QSqlDatabase* db = getDataBase();
     if (!db->transaction()) {
-        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
+        APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
         return false;
     }
     for (const Step& step : steps) {
@@ -96,17 +97,29 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
             query.reset();
             // Nothing of a failed change stays applied.
             db->rollback();
-            APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + step.statement
-                                 + QLatin1Char(' ') + error);
+            APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + step.statement
+                                   + QLatin1Char(' ') + error);
             return false;
         }
     }
     return true;
 }
 
-bool Datas::commitConnection()
+bool Datas::commitConnection(const char* function)
 {
-    return getDataBase()->commit();
+    QSqlDatabase* db = getDataBase();
+    if (db->commit())
+        return true;
+    // A commit that could not take the lock leaves the transaction open: it is undone, not left to hold the
+    // lock against the other connections.
+    APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error COMMIT ") + db->lastError().text());
+    db->rollback();
+    return false;
+}
+
+void Datas::endKeptReads()
+{
+    threadConnection()->endKeptReads();
 }
 
 QStringList Datas::selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings)
@@ -143,9 +156,10 @@ bool Datas::insertRow(const char* function, const QString& statement, std::initi
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!query)
         return false;
+    endKeptReads();
     if (!runUpdate(*query, statement, bindings)) {
-        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
-                             + query->lastError().text());
+        APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
+                               + query->lastError().text());
         return false;
     }
     return true;
@@ -283,8 +297,8 @@ bool Datas::renameTreeItem(int level, const QStringList& path, const QString& ne
     default:
         return false;
     }
-    commitConnection();
-    return result;
+    // A failed change was rolled back already.
+    return result && commitConnection("renameTreeItem");
 }
 
 bool Datas::changeAssemblyLinePath(const QStringList& oldPath, const QStringList& newPath, const QString& assemblyLine)
@@ -321,16 +335,18 @@ bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList
         return false;
     const bool otherArea = at(oldPath, 0) != at(newPath, 0) || at(oldPath, 1) != at(newPath, 1)
                            || at(oldPath, 2) != at(newPath, 2);
-    if (otherArea
-        && !runUpdate(*query, SQL_CLOSE_ORDER_GAP,
-                      {{":oldAsLine", at(oldPath, 1)}, {":oldFactory", at(oldPath, 0)},
-                       {":oldStation", at(oldPath, 2)}, {":iOrder", oldOrder}}))
-        return false;
     const std::initializer_list<Binding> place{{":oldAsLine", at(newPath, 1)}, {":oldFactory", at(newPath, 0)},
                                                {":oldStation", at(newPath, 2)}, {":iOrder", newOrder}};
-    if (!runUpdate(*query, SQL_OPEN_ORDER_GAP, place))
-        return false;
-    return runUpdate(*query, SQL_PLACE_MOVED_CONTROLLER, place);
+    const bool ok = (!otherArea
+                     || runUpdate(*query, SQL_CLOSE_ORDER_GAP,
+                                  {{":oldAsLine", at(oldPath, 1)}, {":oldFactory", at(oldPath, 0)},
+                                   {":oldStation", at(oldPath, 2)}, {":iOrder", oldOrder}}))
+                    && runUpdate(*query, SQL_OPEN_ORDER_GAP, place)
+                    && runUpdate(*query, SQL_PLACE_MOVED_CONTROLLER, place);
+    if (!ok)
+        APP_WARNING(kUnit, QStringLiteral("reorderMovedController SQL Error ") + query->lastQuery() + QLatin1Char(' ')
+                               + query->lastError().text());
+    return ok;
 }
 
 bool Datas::moveTreeItem(int level, const QStringList& item, const QStringList& oldPath, const QStringList& newPath)
@@ -349,8 +365,7 @@ bool Datas::moveTreeItem(int level, const QStringList& item, const QStringList& 
     default:
         return false;
     }
-    commitConnection();
-    return result;
+    return result && commitConnection("moveTreeItem");
 }
 
 bool Datas::moveTreeItemWithOrder(int level, const QStringList& item, const QStringList& oldPath,
@@ -365,39 +380,52 @@ bool Datas::moveTreeItemWithOrder(int level, const QStringList& item, const QStr
         if (!result)
             getDataBase()->rollback();
     }
-    commitConnection();
-    return result;
+    return result && commitConnection("moveTreeItemWithOrder");
 }
 
-void Datas::deleteAllFactory()
+bool Datas::deleteAllFactory()
 {
     std::unique_ptr<QSqlQuery> query(createQuery(false));
-    if (!query)
-        return;
+    if (!query) {
+        APP_WARNING(kUnit, QStringLiteral("deleteAllFactory no results database"));
+        return false;
+    }
+    endKeptReads();
     QSqlDatabase* db = getDataBase();
-    if (!db->transaction())
-        return;
+    if (!db->transaction()) {
+        APP_WARNING(kUnit, QStringLiteral("deleteAllFactory SQL Error BEGIN ") + db->lastError().text());
+        return false;
+    }
     for (const QString& statement : SQL_DELETE_HIERARCHY) {
         if (!query->exec(statement)) {
-            APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + statement + query->lastError().text());
+            APP_WARNING(kUnit, QStringLiteral("SQL Error ") + statement + query->lastError().text());
             query.reset();
             db->rollback();
-            return;
+            return false;
         }
     }
-    db->commit();
+    query.reset();
+    return commitConnection("deleteAllFactory");
 }
 
-void Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)
+bool Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)
 {
     std::unique_ptr<QSqlQuery> query(createQuery(false));
-    if (!query)
-        return;
+    if (!query) {
+        APP_WARNING(kUnit, QStringLiteral("setWorkgroupFlag no results database"));
+        return false;
+    }
+    // The transfer's identification may have left its read of the controller open on this connection.
+    endKeptReads();
     query->prepare(SQL_UPDATE_WORKGROUP_FLAG);
     query->bindValue(QStringLiteral(":cuid"), controllerId);
     query->bindValue(QStringLiteral(":isWkgrp"), isWorkgroup);
-    if (!query->exec())
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+    if (!query->exec()) {
+        APP_WARNING(kUnit, QStringLiteral("setWorkgroupFlag SQL Error ") + query->lastQuery() + QLatin1Char(' ')
+                               + query->lastError().text());
+        return false;
+    }
+    return true;
 }
 
 void Datas::checkControllerPath()

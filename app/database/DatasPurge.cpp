@@ -22,6 +22,7 @@ bool Datas::deleteAllResults(bool vacuum)
         "DELETE FROM Controllers_table WHERE NOT EXISTS (SELECT 1 FROM WorkingArea_table WHERE "
         "wka_factory=ctrl_factory AND wka_assemblyLine=ctrl_assemblyLine AND wka_name=ctrl_workingArea)",
     };
+    endKeptReads();
     QSqlDatabase* db = getDataBase();
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!db || !query || !db->transaction()) {

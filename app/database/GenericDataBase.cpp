@@ -9,11 +9,15 @@
 #include <QSqlTableModel>
 #include <QVariant>
 
+#include <atomic>
+
 namespace {
 
 const char* const kUnit = "GenericDataBase";
 const char* const kFileMissing = "DCT_MOT_FILE_DOESNTEXIST";
 const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
+
+std::atomic<int> s_busyTimeoutMs{GenericDataBase::kBusyTimeoutMs};
 
 QString translated(const char* key)
 {
@@ -66,8 +70,18 @@ QString GenericDataBase::lastComponent(const QString& fileName)
 QString GenericDataBase::connectOptions()
 {
     // A statement that needs a lock held by another connection waits for it up to the busy timeout
-    // instead of failing at once.
-    return QStringLiteral("QSQLITE_ENABLE_SHARED_CACHE=1;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    // instead of failing at once. No shared cache: its table locks between connections never wait.
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs());
+}
+
+void GenericDataBase::setBusyTimeoutMs(int milliseconds)
+{
+    s_busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds;
+}
+
+int GenericDataBase::busyTimeoutMs()
+{
+    return s_busyTimeoutMs;
 }
 
 QSqlDatabase* GenericDataBase::getDataBase()
@@ -174,17 +188,56 @@ bool GenericDataBase::connection()
         emit onError(5, m_dataBase.lastError().text());
         return false;
     }
-    QStringList statements{QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA auto_vacuum = FULL")};
-    if (m_bCompactOnOpen)
-        statements << QStringLiteral("VACUUM");
     QSqlQuery query(m_dataBase);
-    for (const QString& statement : statements) {
-        if (!query.exec(statement)) {
-            APP_WARNING(kUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + query.lastError().text());
+    const QString foreignKeys = QStringLiteral("PRAGMA foreign_keys = ON");
+    const QString readAutoVacuum = QStringLiteral("PRAGMA auto_vacuum");
+    const QString fullAutoVacuum = QStringLiteral("PRAGMA auto_vacuum = FULL");
+    if (!query.exec(foreignKeys)) {
+        APP_WARNING(kUnit, QStringLiteral("SQL Error ") + foreignKeys + QLatin1Char(' ') + query.lastError().text());
+        return false;
+    }
+    // Setting full auto-vacuum writes the file's header in a transaction of its own, which would wait for every
+    // other connection's read to end: it is set only on a file that does not have it yet.
+    const bool full = query.exec(readAutoVacuum) && query.next() && query.value(0).toInt() == 1;
+    query.finish();
+    if (!full && !query.exec(fullAutoVacuum)) {
+        APP_WARNING(kUnit, QStringLiteral("SQL Error ") + fullAutoVacuum + QLatin1Char(' ') + query.lastError().text());
+        return false;
+    }
+    // A compaction rewrites the whole file: only worth it when a good share of it is free pages (a file with
+    // full auto-vacuum keeps none; an older file without it gets it through this compaction).
+    if (m_bCompactOnOpen && compactionDue()) {
+        APP_DEBUG(kUnit, QStringLiteral("Compacting ") + m_sDataBaseFileName);
+        if (!query.exec(QStringLiteral("VACUUM"))) {
+            APP_WARNING(kUnit, QStringLiteral("SQL Error VACUUM ") + query.lastError().text());
             return false;
         }
     }
     return true;
+}
+
+bool GenericDataBase::compactionDue()
+{
+    if (!m_dataBase.isValid() || !m_dataBase.isOpen())
+        return false;
+    QSqlQuery query(m_dataBase);
+    qint64 freePages = 0;
+    qint64 pages = 0;
+    if (!query.exec(QStringLiteral("PRAGMA freelist_count")) || !query.next())
+        return false;
+    freePages = query.value(0).toLongLong();
+    if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next())
+        return false;
+    pages = query.value(0).toLongLong();
+    query.finish();
+    return pages > 0 && freePages * 100 > pages * kCompactFreePagePercent;
+}
+
+void GenericDataBase::endKeptReads()
+{
+    for (const std::unique_ptr<QSqlQuery>& query : m_keptQueries)
+        if (query->isActive() && query->isSelect())
+            query->finish();
 }
 
 void GenericDataBase::disconnection()

@@ -2,6 +2,9 @@
 // name, opens it with foreign keys on and full auto-vacuum, hands out queries and table models on it, reads
 // the schema version and the journal mode, and tears the connection down again. Failures go out on onError
 // with a kind (1 file missing, 2 cannot load, 5 open failed) and are logged.
+// Each connection has a cache of its own: a statement that needs a lock another connection of the process
+// holds waits for it up to the busy time-out, as it would for another program's lock (with a shared cache a
+// lock between two connections fails at once and no time-out applies).
 // Not thread-safe: one object and its connection serve the thread that loaded and opened it; a connection
 // is never shared between threads (each thread opens its own object over the same file).
 #pragma once
@@ -31,8 +34,10 @@ class GenericDataBase : public QObject {
     Q_OBJECT
 
 public:
-    // How long a statement waits for another connection's lock before it fails, in milliseconds.
+    // How long a statement waits for another connection's lock before it fails, in milliseconds, by default.
     static constexpr int kBusyTimeoutMs = 10000;
+    // The share of free pages, in percent of the file's pages, from which a file is worth compacting.
+    static constexpr int kCompactFreePagePercent = 25;
 
     GenericDataBase(const QString& fileName, const QString& driverName);
     ~GenericDataBase() override;
@@ -61,10 +66,17 @@ public:
     // Deletes every kept query; the handle stays open.
     void releaseQueries();
 
-    // Whether connection() compacts the file ("VACUUM") after its pragmas; off unless set. Only the
-    // connection through which the program works on a file compacts it, never one that only checks it.
+    // Ends the reads that kept queries left open on a row (each query stays prepared with its bindings). A
+    // connection with a read open cannot wait for another connection's write lock: its write would fail at once.
+    void endKeptReads();
+
+    // Whether connection() may compact the file ("VACUUM") after its pragmas; off unless set. It then does so
+    // only when compactionDue(). Only a connection that opens a file no other connection uses yet, off the
+    // GUI thread, is set to compact: a compaction holds the file's write lock for as long as it runs.
     void setCompactOnOpen(bool compact) { m_bCompactOnOpen = compact; }
     bool compactOnOpen() const { return m_bCompactOnOpen; }
+    // Whether more than kCompactFreePagePercent of the open file's pages are free; false when not open.
+    bool compactionDue();
 
     const QString& fileName() const { return m_sDataBaseFileName; }
     const QString& connectionName() const { return m_sConnectionName; }
@@ -75,6 +87,9 @@ public:
     static QString journalModeToString(SQLITE_JOURNAL_MODE mode);
     // The connect options every connection is opened with.
     static QString connectOptions();
+    // The busy time-out of the connections opened from now on, in milliseconds (tests shorten it).
+    static void setBusyTimeoutMs(int milliseconds);
+    static int busyTimeoutMs();
 
 signals:
     void onError(int iErrorType, QString strErrMsg);

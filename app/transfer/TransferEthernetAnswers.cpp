@@ -242,14 +242,18 @@ void TransferEthernet::onWorkgroupConfigurationAnswer(WorkGroupConfigReadingRepl
     if (role == 1) {
         pushStorage(STORAGE_CONTROLLER_WORKGROUP, QByteArray());
         controller.m_bWorkgroup = true;
-        Datas::getInstance()->setWorkgroupFlag(m_storageObject.iId, true);
     } else if (role == 0 || role == 2) {
         controller.m_bWorkgroup = false;
-        Datas::getInstance()->setWorkgroupFlag(m_storageObject.iId, false);
     } else {
         APP_CRITICAL(kUnit, QStringLiteral("Synchronous workgroup role unknown"));
         pushError(ERROR_CONTROLLER);
         return;
+    }
+    // A flag that cannot be stored is the controller's storage error; its results are still fetched.
+    if (!Datas::getInstance()->setWorkgroupFlag(m_storageObject.iId, controller.m_bWorkgroup)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't store the workgroup flag of controller ") + controller.m_address);
+        m_context->addStorageError(
+            ContextError(STORAGE_ERROR_CANT_UPDATE_SYSTEM, -1, controller.m_controllerName, controller.m_address));
     }
     pushRequest(REQUEST_TIGHTENING_UNIT_LIST, -1);
 }

@@ -173,7 +173,12 @@ void TransferOldDB::doTransfer()
         transferFinished();
         return;
     }
-    Datas::getInstance()->deleteAllFactory();
+    if (!Datas::getInstance()->deleteAllFactory()) {
+        // The converted hierarchy would land beside the one that could not be cleared.
+        APP_CRITICAL(kUnit, QStringLiteral("Can't clear the factories of the results database"));
+        transferFinished();
+        return;
+    }
     updateFactoriesUnderVers1006();
     updateAssemblyLinesUnderVers1006();
     updateWorkingAreasUnderVers1006();

@@ -1,4 +1,5 @@
 #include "DatasFixture.h"
+#include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 
 #include "database/BackupDBThread.h"
@@ -222,6 +223,101 @@ TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
     EXPECT_TRUE(readerOk.load());
     EXPECT_EQ(seenByOpener.load(), 3);
     EXPECT_EQ(log.find("locked"), std::string::npos) << log;
+}
+
+// Writes of the GUI thread while another thread holds a write transaction on its own connection, a kept query's
+// read left open on the GUI thread's connection as the transfer leaves its reads: each write waits for the
+// commit; held past the busy time-out, each gives false with a warning and leaves nothing of it applied.
+TEST_F(Datas_, WritesWaitForAnotherConnectionsTransactionAndReportWhenItOutlastsTheTimeOut)
+{
+    struct Case {
+        const char* what;
+        int timeoutMs;
+        int holdMs;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"held shorter than the time-out", GenericDataBase::kBusyTimeoutMs, 300, true},
+        {"held past the time-out", 150, 3000, false},
+    };
+    Datas* datas = loaded();
+    for (const Case& c : cases) {
+        apptest::BusyTimeoutScope timeout(c.timeoutMs);
+        // Reopened: every connection of the file takes the time-out.
+        ASSERT_TRUE(datas->loadUserDataBase(defaultPath()));
+        sql({QStringLiteral("DELETE FROM Controllers_table"), QStringLiteral("DELETE FROM Factory_table"),
+             QStringLiteral("INSERT INTO Factory_table VALUES ('Old', '')"),
+             QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_isWorkgroup) "
+                            "VALUES (7, 'line 7', 0)")});
+        QSqlQuery* kept = datas->createQuery(true);
+        ASSERT_TRUE(kept->exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")) && kept->next());
+        bool flagged = false;
+        bool added = false;
+        bool renamed = false;
+        std::string log;
+        apptest::HeldWriteTransaction storage(c.holdMs);
+        {
+            LogCapture capture;
+            storage.take();
+            flagged = datas->setWorkgroupFlag(7, true);
+            added = datas->addFactory(QStringLiteral("New"), QString());
+            renamed = datas->renameTreeItem(Datas::LEVEL_FACTORY, {QStringLiteral("Old")}, QStringLiteral("Renamed"));
+            log = capture.text();
+        }
+        EXPECT_TRUE(storage.finish()) << c.what;
+        EXPECT_EQ(flagged, c.stored) << c.what << " " << log;
+        EXPECT_EQ(added, c.stored) << c.what;
+        EXPECT_EQ(renamed, c.stored) << c.what;
+        EXPECT_EQ(column(QStringLiteral("SELECT ctrl_isWorkgroup FROM Controllers_table")), QVariantList{c.stored ? 1 : 0})
+            << c.what;
+        QStringList factories;
+        for (const QVariant& name : column(QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name")))
+            factories << name.toString();
+        EXPECT_EQ(factories, c.stored ? QStringList({"Held", "New", "Renamed"}) : QStringList({"Held", "Old"})) << c.what;
+        for (const char* function : {"setWorkgroupFlag", "addFactory", "changeFactoryName"})
+            EXPECT_EQ(log.find(std::string(function) + " SQL Error") != std::string::npos, !c.stored)
+                << c.what << " " << function << " " << log;
+        EXPECT_EQ(log.find("Warning") != std::string::npos || log.find("WARNING") != std::string::npos, !c.stored)
+            << c.what << " " << log;
+        datas->releaseQueries();
+    }
+}
+
+// Start-up opens the results database on the GUI thread and never compacts it, however much of it is free; a
+// load on the loading thread compacts the file it switches to when more than a quarter of it is free pages, and
+// only then.
+TEST_F(Datas_, OnlyALoadOffTheGuiThreadCompactsAndOnlyAFileAQuarterFree)
+{
+    apptest::leaveFreePages(defaultPath(), 100, 100);
+    const apptest::PageCounts atStart = apptest::pageCounts(defaultPath());
+    ASSERT_GT(atStart.freeShare(), 0.25);
+    Datas* datas = loaded();
+    EXPECT_EQ(apptest::pageCounts(defaultPath()).free, atStart.free);
+
+    struct Case {
+        const char* what;
+        int kept;
+        int freed;
+        bool compacted;
+    };
+    const Case cases[] = {{"a tenth free", 180, 20, false}, {"half free", 100, 100, true}};
+    QSignalSpy loadedSpy(datas, &Datas::userDBLoaded);
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString user = m_folder.file(QStringLiteral("user%1.db").arg(i++));
+        apptest::copyTemplate(user);
+        apptest::leaveFreePages(user, c.kept, c.freed);
+        const apptest::PageCounts before = apptest::pageCounts(user);
+        ASSERT_EQ(before.freeShare() > 0.25, c.compacted) << c.what;
+        datas->loadUserDataBaseInBackground(user);
+        ASSERT_TRUE(loadedSpy.wait(20000)) << c.what;
+        EXPECT_TRUE(loadedSpy.last().at(0).toBool()) << c.what;
+        EXPECT_EQ(datas->getDatabaseLocation(), user);
+        const apptest::PageCounts after = apptest::pageCounts(user);
+        EXPECT_EQ(after.free, c.compacted ? 0 : before.free) << c.what;
+        EXPECT_EQ(apptest::selectColumn(user, QStringLiteral("PRAGMA auto_vacuum")), QVariantList{c.compacted ? 1 : 0})
+            << c.what;
+    }
 }
 
 TEST_F(Datas_, TheBackupCopiesTheLoadedFileWithItsProgress)

@@ -171,21 +171,46 @@ TEST(GenericDataBase, JournalModesMapBothWaysAndTheModeInForceIsReported)
     EXPECT_EQ(db.setJournalMode(SQLITE_JOURNAL_MODE_DELETE), SQLITE_JOURNAL_MODE_DELETE);
 }
 
-TEST(GenericDataBase, OpeningTurnsForeignKeysOnAndCompactsOnlyWhenAsked)
+// Foreign keys are on for every connection. One that may compact does so only when more than a quarter of the
+// file is free pages; the compaction also brings the full auto-vacuum that an existing file gets only that way.
+TEST(GenericDataBase, OpeningTurnsForeignKeysOnAndCompactsOnlyWhenAskedAndAQuarterOfTheFileIsFree)
 {
+    struct Case {
+        const char* what;
+        bool compact;
+        int kept;
+        int freed;
+        bool compacted;
+    };
+    const Case cases[] = {
+        {"not asked, half free", false, 100, 100, false},
+        {"asked, a tenth free", true, 180, 20, false},
+        {"asked, half free", true, 100, 100, true},
+    };
     DataFolder folder;
-    for (bool compact : {false, true}) {
-        const QString path = makeFile(folder, QStringLiteral("c%1.db").arg(compact),
-                                      {QStringLiteral("PRAGMA auto_vacuum = NONE"), QStringLiteral("CREATE TABLE t (x)")});
-        GenericDataBase db(path, QStringLiteral("QSQLITE"));
-        db.setCompactOnOpen(compact);
-        ASSERT_TRUE(db.loadDataBase() && db.connection());
-        std::unique_ptr<QSqlQuery> query(db.createQuery(false));
-        ASSERT_TRUE(query->exec(QStringLiteral("PRAGMA foreign_keys")) && query->next());
-        EXPECT_EQ(query->value(0).toInt(), 1);
-        // auto_vacuum changes on an existing file only through VACUUM.
-        ASSERT_TRUE(query->exec(QStringLiteral("PRAGMA auto_vacuum")) && query->next());
-        EXPECT_EQ(query->value(0).toInt(), compact ? 1 : 0) << "compact " << compact;
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString path = makeFile(folder, QStringLiteral("c%1.db").arg(i++));
+        apptest::leaveFreePages(path, c.kept, c.freed);
+        const apptest::PageCounts before = apptest::pageCounts(path);
+        ASSERT_EQ(before.freeShare() > 0.25, c.freed == 100) << c.what << ": " << before.free << "/" << before.total;
+        {
+            GenericDataBase db(path, QStringLiteral("QSQLITE"));
+            db.setCompactOnOpen(c.compact);
+            ASSERT_TRUE(db.loadDataBase() && db.connection()) << c.what;
+            EXPECT_EQ(db.compactionDue(), before.freeShare() > 0.25 && !c.compacted) << c.what;
+            std::unique_ptr<QSqlQuery> query(db.createQuery(false));
+            ASSERT_TRUE(query->exec(QStringLiteral("PRAGMA foreign_keys")) && query->next());
+            EXPECT_EQ(query->value(0).toInt(), 1) << c.what;
+            ASSERT_TRUE(query->exec(QStringLiteral("PRAGMA auto_vacuum")) && query->next());
+            EXPECT_EQ(query->value(0).toInt(), c.compacted ? 1 : 0) << c.what;
+        }
+        const apptest::PageCounts after = apptest::pageCounts(path);
+        EXPECT_EQ(after.free, c.compacted ? 0 : before.free) << c.what;
+        if (c.compacted)
+            EXPECT_LT(after.total, before.total - before.free / 2) << c.what;
+        else
+            EXPECT_EQ(after.total, before.total) << c.what;
     }
 }
 
@@ -206,7 +231,7 @@ TEST(GenericDataBase, AFileThatIsNoDatabaseFailsAnOpeningStatementWithoutError)
 }
 
 // Two connections of the process opened with the program's options: while one holds an uncommitted write the
-// other reads the last committed state at once (the shared-cache option must not lock it out).
+// other reads the last committed state at once (each connection has a cache of its own).
 TEST(GenericDataBase, ReadersSeeCommittedRowsWhileAnotherConnectionWrites)
 {
     DataFolder folder;

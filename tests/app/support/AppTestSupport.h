@@ -96,6 +96,33 @@ inline QVariantList selectColumn(const QString& file, const QString& statement)
     return values;
 }
 
+// Turns auto-vacuum off in the SQLite file and adds filler pages to it (one row a page), kept of them used and
+// freed of them free.
+inline void leaveFreePages(const QString& file, int kept, int freed)
+{
+    const QString fill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                        "INSERT INTO %2 SELECT randomblob(3000) FROM n");
+    runSql(file, {QStringLiteral("PRAGMA auto_vacuum = NONE"), QStringLiteral("VACUUM"),
+                  QStringLiteral("CREATE TABLE filler_kept (x BLOB)"),
+                  QStringLiteral("CREATE TABLE filler_freed (x BLOB)"),
+                  fill.arg(kept).arg(QStringLiteral("filler_kept")),
+                  fill.arg(freed).arg(QStringLiteral("filler_freed")), QStringLiteral("DROP TABLE filler_freed")});
+}
+
+// The free pages of the SQLite file and its pages, read over a connection of their own.
+struct PageCounts {
+    int free = -1;
+    int total = -1;
+    double freeShare() const { return total > 0 ? static_cast<double>(free) / total : 0; }
+};
+inline PageCounts pageCounts(const QString& file)
+{
+    PageCounts counts;
+    counts.free = selectColumn(file, QStringLiteral("PRAGMA freelist_count")).value(0, -1).toInt();
+    counts.total = selectColumn(file, QStringLiteral("PRAGMA page_count")).value(0, -1).toInt();
+    return counts;
+}
+
 // A copy of the built results database template at path.
 inline void copyTemplate(const QString& path)
 {

@@ -2,6 +2,7 @@
 // records, the update question, connection, TLS and protocol errors, and the requests of the walk.
 #include "EthernetLoopback.h"
 #include "FakeWalk.h"
+#include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "StandInApplication.h"
 
@@ -216,6 +217,58 @@ TEST_F(TransferEthernetTest, IdentificationFollowsTheSoftwareVersionAndTheType)
         EXPECT_EQ(kinds.count(STORAGE_TU_COUNT), 1) << c.what;
         EXPECT_EQ(kinds.contains(STORAGE_CONTROLLER_WORKGROUP), c.who.workgroupRole == 1) << c.what;
         EXPECT_EQ(units(c.who.serial).size(), c.walk.size() / 3) << c.what;
+    }
+}
+
+// A new workgroup controller while another thread holds a write transaction on its own connection, as the
+// storage thread does while it stores what the transfer pushed: taken when the workgroup request reaches the
+// controller, ended before the units are asked. The flag waits for the commit; held past the busy time-out, it is
+// the controller's storage error and the walk goes on.
+TEST_F(TransferEthernetTest, TheWorkgroupFlagWaitsForTheStorageThreadsTransaction)
+{
+    struct Case {
+        const char* what;
+        int timeoutMs;
+        int holdMs;
+        const char* stored; // name|type|version|MAC|workgroup
+        QList<int> storageErrors;
+    };
+    const Case cases[] = {
+        {"held shorter than the time-out", GenericDataBase::kBusyTimeoutMs, 300, "Press|1|1.5.0.0|00:1B:C5:00:00:21|1",
+         {}},
+        {"held past the time-out", 150, 2000, "Press|1|1.5.0.0|00:1B:C5:00:00:22|0", {STORAGE_ERROR_CANT_UPDATE_SYSTEM}},
+    };
+    int n = 21;
+    for (const Case& c : cases) {
+        apptest::BusyTimeoutScope timeout(c.timeoutMs);
+        // Reopened: every connection of the file takes the time-out.
+        ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(defaultPath()));
+        Identity who;
+        who.serial = QStringLiteral("SN%1").arg(n);
+        who.mac = QStringLiteral("00:1B:C5:00:00:%1").arg(n++);
+        who.workgroupRole = 1;
+        IdentifiedController press(who);
+        listenTls(press.controller);
+        apptest::HeldWriteTransaction storage(c.holdMs);
+        QObject::connect(&press.controller, &SimulatedController::frameReceived, &press.controller, [&storage](int frame) {
+            // Answered already; the transfer reads the answer once this returns.
+            if (frame == 201)
+                storage.take();
+            else if (frame == 320 && storage.taken())
+                storage.finish();
+        });
+        EthernetWalk walk(tlsSettings());
+        walk.add(addressOf(press.controller), who.mac, who.serial);
+        walk.run();
+        EXPECT_TRUE(storage.finish()) << c.what;
+        EXPECT_EQ(press.frames, QList<int>({203, 201, 320})) << c.what;
+        EXPECT_EQ(row(who.serial), QStringList{c.stored}) << c.what;
+        QList<int> storageErrors;
+        for (const ContextError& error : walk.context.getStorageErrors())
+            storageErrors << error.getCode();
+        EXPECT_EQ(storageErrors, c.storageErrors) << c.what;
+        EXPECT_TRUE(walk.errorCodes().isEmpty()) << c.what;
+        EXPECT_EQ(units(who.serial), QVariantList{1}) << c.what;
     }
 }
 

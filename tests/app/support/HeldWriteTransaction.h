@@ -1,0 +1,85 @@
+// A write transaction held on a connection of its own by another thread, as the storage thread holds one while it
+// stores a transfer: taken when the test asks (BEGIN IMMEDIATE and one row written), held for a given time, then
+// committed. And the busy time-out of the connections opened in a scope.
+// take() and finish() from one thread (the test's).
+#pragma once
+
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
+
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace apptest {
+
+class HeldWriteTransaction {
+public:
+    explicit HeldWriteTransaction(int holdMs)
+        : m_thread(QThread::create([this, holdMs] {
+              m_start.acquire();
+              if (m_abandoned)
+                  return;
+              Datas* datas = Datas::getInstance();
+              QSqlDatabase* db = datas->getDataBase();
+              QSqlQuery write(*db);
+              bool ok = write.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                        && write.exec(QStringLiteral("INSERT OR REPLACE INTO Factory_table VALUES ('Held', '')"));
+              m_held.release();
+              QThread::msleep(static_cast<unsigned long>(holdMs));
+              m_committed = ok && db->commit();
+          }))
+    {
+        m_thread->start();
+    }
+    ~HeldWriteTransaction()
+    {
+        if (!m_taken) {
+            m_abandoned = true;
+            m_start.release();
+        }
+        m_thread->wait();
+    }
+    HeldWriteTransaction(const HeldWriteTransaction&) = delete;
+    HeldWriteTransaction& operator=(const HeldWriteTransaction&) = delete;
+
+    // Returns once the other thread holds the write lock.
+    void take()
+    {
+        if (m_taken)
+            return;
+        m_taken = true;
+        m_start.release();
+        m_held.acquire();
+    }
+    // Waits for the commit; true when the transaction was taken, written and committed.
+    bool finish()
+    {
+        m_thread->wait();
+        return m_taken && m_committed;
+    }
+    bool taken() const { return m_taken; }
+
+private:
+    QSemaphore m_start;
+    QSemaphore m_held;
+    std::atomic<bool> m_abandoned{false};
+    std::atomic<bool> m_committed{false};
+    bool m_taken = false;
+    std::unique_ptr<QThread> m_thread;
+};
+
+// The busy time-out of the connections opened while it lives.
+class BusyTimeoutScope {
+public:
+    explicit BusyTimeoutScope(int milliseconds) { GenericDataBase::setBusyTimeoutMs(milliseconds); }
+    ~BusyTimeoutScope() { GenericDataBase::setBusyTimeoutMs(GenericDataBase::kBusyTimeoutMs); }
+    BusyTimeoutScope(const BusyTimeoutScope&) = delete;
+    BusyTimeoutScope& operator=(const BusyTimeoutScope&) = delete;
+};
+
+} // namespace apptest

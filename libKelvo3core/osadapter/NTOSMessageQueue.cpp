@@ -95,14 +95,18 @@ void NTOSMessageQueue::pend()
         if (m_next != m_burst.size())
             return;
     }
-    // A producer that is about to put finds the consumer still awake and need not wake it.
-    const auto spinEnd = std::chrono::steady_clock::now() + PendSpinTime;
-    for (int spin = 1;; ++spin) {
-        if (m_hasPending.load(std::memory_order_relaxed))
-            return;
-        NTShortLock::relax();
-        if (spin % 8 == 0 && std::chrono::steady_clock::now() >= spinEnd)
-            break;
+    // A producer that is about to put finds the consumer still awake and need not wake it. Not worth it on
+    // one processor (no producer runs meanwhile), nor while threads sleep on a lock of the queue (its holder
+    // is slow: a canceller walking the queue, or a producer that lost its processor).
+    if (NTShortLock::watchingPays() && !m_lock.hasSleepers() && !m_takeLock.hasSleepers()) {
+        const auto spinEnd = std::chrono::steady_clock::now() + PendSpinTime;
+        for (int spin = 1;; ++spin) {
+            if (m_hasPending.load(std::memory_order_relaxed))
+                return;
+            NTShortLock::relax();
+            if (spin % 8 == 0 && (std::chrono::steady_clock::now() >= spinEnd || m_lock.hasSleepers()))
+                break;
+        }
     }
     std::unique_lock<NTShortLock> lock(m_lock);
     ++m_waiting;

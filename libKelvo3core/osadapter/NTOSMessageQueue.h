@@ -1,11 +1,12 @@
-// NTOSMessageQueue: the OS layer's message queue. Producers append under a short lock (NTShortLock); the consumer
-// takes everything queued at once into its burst (one lock for the lot) and hands the burst out item
-// by item under a lock of its own, which only cancellers and inspectors share. The items of the
-// burst still count as queued: they are seen by getMessageList and forEachItem, and a queue that may
-// not grow holds at most size - 1 items in burst and pending list together. pend watches for
-// pending items for some microseconds before it waits on a condition variable, which producers
-// notify only while the consumer waits: a busy queue costs no system calls. Destroying the queue
-// does not free the items.
+// NTOSMessageQueue: the OS layer's message queue. Producers append under a short lock (NTShortLock, which
+// sleeps rather than spins when it is held long); the consumer takes everything queued at once into its
+// burst (one lock for the lot) and hands the burst out item by item under a lock of its own, which only
+// cancellers and inspectors share. The items of the burst still count as queued: they are seen by
+// getMessageList and forEachItem, and a queue that may not grow holds at most size - 1 items in burst
+// and pending list together. pend watches for pending items for some microseconds before it waits on a
+// condition variable, which producers notify only while the consumer waits: a busy queue costs no
+// system calls. It does not watch on one processor, nor while threads sleep on a lock of the queue
+// (whoever holds it is slow). Destroying the queue does not free the items.
 // Thread rule: thread-safe (meant for one consumer, but gets from several threads are serialised).
 #pragma once
 

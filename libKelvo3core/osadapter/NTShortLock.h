@@ -1,13 +1,16 @@
-// NTShortLock: a lock for sections of a few instructions that are seldom contended (the message queue's
-// two sides). Taking and giving it back are one atomic exchange and one store; a thread that finds it held
-// watches it for a short while, then yields its processor until it is free, so a holder that lost its
-// processor is not kept from running. Meets the standard library's lockable requirements (lock_guard,
-// unique_lock, condition_variable_any). Not recursive.
+// NTShortLock: a lock for short sections that are seldom contended (the message queue's two sides).
+// Uncontended, taking it is one compare-exchange and giving it back one exchange. A thread that finds
+// it held watches it for a bounded short while (the holder most likely runs on another processor and
+// is about to give it back), then sleeps in the kernel until the holder gives it back and wakes it:
+// no waiter spins or yields in a loop against a holder that lost its processor. The watch is
+// skipped when threads already sleep on the lock (its holder keeps it long) and when the process
+// runs on one processor (the holder cannot give it back while the waiter runs).
+// Meets the standard library's lockable requirements (lock_guard, unique_lock,
+// condition_variable_any). Not recursive.
 // Thread rule: thread-safe.
 #pragma once
 
 #include <atomic>
-#include <thread>
 
 class NTShortLock {
 public:
@@ -17,15 +20,28 @@ public:
 
     void lock()
     {
-        if (!m_held.exchange(true, std::memory_order_acquire))
+        int expected = Free;
+        if (m_state.compare_exchange_strong(expected, Held, std::memory_order_acquire, std::memory_order_relaxed))
             return;
         lockContended();
     }
     bool try_lock()
     {
-        return !m_held.load(std::memory_order_relaxed) && !m_held.exchange(true, std::memory_order_acquire);
+        int expected = Free;
+        return m_state.load(std::memory_order_relaxed) == Free &&
+               m_state.compare_exchange_strong(expected, Held, std::memory_order_acquire, std::memory_order_relaxed);
     }
-    void unlock() { m_held.store(false, std::memory_order_release); }
+    void unlock()
+    {
+        if (m_state.exchange(Free, std::memory_order_release) == HeldWithSleepers)
+            wakeOne();
+    }
+    // Whether threads sleep on the lock, or are about to: its holder keeps it long.
+    bool hasSleepers() const { return m_state.load(std::memory_order_relaxed) == HeldWithSleepers; }
+
+    // Whether watching for a change made by another thread can pay: the process may run on more
+    // than one processor (asked once).
+    static bool watchingPays();
 
     // The processor's hint that the thread is waiting in a loop.
     static void relax()
@@ -38,19 +54,10 @@ public:
     }
 
 private:
-    // Times the held flag is read between two attempts before the thread yields.
-    static constexpr int kSpins = 128;
+    enum State : int { Free = 0, Held = 1, HeldWithSleepers = 2 };
 
-    void lockContended()
-    {
-        for (;;) {
-            for (int spin = 0; spin < kSpins; ++spin) {
-                if (!m_held.load(std::memory_order_relaxed) && !m_held.exchange(true, std::memory_order_acquire))
-                    return;
-                relax();
-            }
-            std::this_thread::yield();
-        }
-    }
-    std::atomic<bool> m_held{false};
+    void lockContended();
+    void wakeOne();
+
+    std::atomic<int> m_state{Free};
 };

@@ -282,13 +282,17 @@ TEST_F(ActiveObject, CancellingWhileAnotherThreadPostsAndTheLoopDispatches)
 
     std::atomic<bool> posting{true};
     std::atomic<int> cancels{0};
+    // (the poster starts once the canceller runs: on a loaded machine it could otherwise be done first)
+    Latch cancelling;
     std::thread canceller([&] {
         while (posting.load()) {
             active->cancelEvents(&victim);
-            ++cancels;
+            if (++cancels == 1)
+                cancelling.set();
         }
     });
     std::thread poster([&] {
+        ASSERT_TRUE(cancelling.wait());
         for (int i = heldBack; i < heldBack + posted; ++i) {
             ASSERT_TRUE(victim.send(new TracedEvent(i, &trace)));
             ASSERT_TRUE(active->send(new CountedEvent(0, i)));

@@ -18,11 +18,27 @@
 #include <thread>
 #include <vector>
 
+#include <time.h>
+
 using namespace fwtest;
 
 namespace {
 
 OMOSFactory* factory() { return OMOSFactory::instance(); }
+
+// Processor time the calling thread has used so far.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// How long a lock or the queue is kept from the threads that wait for it, and the processor time a
+// waiter may use meanwhile: a thread that sleeps uses microseconds, one that spins or yields in a loop
+// uses most of the time it waits (a share of it on a loaded machine).
+const std::chrono::milliseconds KeptFor(300);
+const double WaitCpuLimit = 0.03;
 
 TEST(NTOSMessageQueue, NonGrowableQueueOfThreeRefusesTheThirdItem)
 {
@@ -143,6 +159,55 @@ TEST(NTOSMessageQueue, ItemsOfATakenBurstStillCountAsQueued)
     EXPECT_FALSE(queue->isFull());
 }
 
+// A walk of the queue (a canceller's) keeps both of its locks; a producer and the consumer that come
+// meanwhile sleep until it ends, then put and get as usual.
+TEST(NTOSMessageQueue, PutAndGetSleepWhileAWalkKeepsTheQueue)
+{
+    std::unique_ptr<OMOSMessageQueue> queue(factory()->createOMOSMessageQueue(true, 10));
+    int first = 0;
+    int second = 0;
+    ASSERT_TRUE(queue->put(&first, false));
+    struct Walk {
+        Latch inside;
+        Latch release;
+    } walk;
+    std::thread walker([&] {
+        queue->forEachItem(
+            [](void*, void* context) {
+                Walk* w = static_cast<Walk*>(context);
+                w->inside.set();
+                w->release.wait();
+            },
+            &walk);
+    });
+    ASSERT_TRUE(walk.inside.wait());
+    double putCpu = -1;
+    double getCpu = -1;
+    bool put = false;
+    void* got = nullptr;
+    std::thread producer([&] {
+        const double start = threadCpuSeconds();
+        put = queue->put(&second, false);
+        putCpu = threadCpuSeconds() - start;
+    });
+    std::thread consumer([&] {
+        const double start = threadCpuSeconds();
+        got = queue->get();
+        getCpu = threadCpuSeconds() - start;
+    });
+    std::this_thread::sleep_for(KeptFor);
+    walk.release.set();
+    walker.join();
+    producer.join();
+    consumer.join();
+    EXPECT_TRUE(put);
+    EXPECT_EQ(got, &first);
+    EXPECT_EQ(queue->get(), &second);
+    EXPECT_TRUE(queue->isEmpty());
+    EXPECT_LT(putCpu, WaitCpuLimit) << "seconds of processor time a put used waiting " << KeptFor.count() << " ms";
+    EXPECT_LT(getCpu, WaitCpuLimit) << "seconds of processor time a get used waiting " << KeptFor.count() << " ms";
+}
+
 // Several producers against one consumer that takes bursts, sleeps and wakes: every item arrives
 // once, each producer's in its order.
 TEST(NTOSMessageQueue, BurstsKeepEachProducersOrder)
@@ -226,7 +291,7 @@ TEST(NTMutex, IsRecursiveForItsOwner)
     EXPECT_TRUE(otherGotIt);
 }
 
-// Threads that outnumber the processors, so holders lose theirs inside the section and waiters must yield.
+// Threads that outnumber the processors, so holders lose theirs inside the section and waiters must sleep.
 TEST(NTShortLock, KeepsOneHolderAtATimeAndTryLockRefusesWhileHeld)
 {
     NTShortLock lock;
@@ -255,6 +320,32 @@ TEST(NTShortLock, KeepsOneHolderAtATimeAndTryLockRefusesWhileHeld)
         worker.join();
     EXPECT_FALSE(overlapped.load());
     EXPECT_EQ(counter, int64_t{threads} * rounds);
+}
+
+// A waiter that finds the lock kept long sleeps until it is given back: it does not take processor time
+// from the holder, which on a machine with fewer processors than threads may be waiting for one.
+TEST(NTShortLock, AWaiterSleepsWhileTheLockIsKeptLong)
+{
+    NTShortLock lock;
+    lock.lock();
+    Latch waiting;
+    double waitCpu = -1;
+    std::thread waiter([&] {
+        waiting.set();
+        const double start = threadCpuSeconds();
+        lock.lock();
+        waitCpu = threadCpuSeconds() - start;
+        lock.unlock();
+    });
+    ASSERT_TRUE(waiting.wait());
+    std::this_thread::sleep_for(KeptFor);
+    lock.unlock();
+    waiter.join();
+    EXPECT_GE(waitCpu, 0.0);
+    EXPECT_LT(waitCpu, WaitCpuLimit) << "seconds of processor time used waiting for a lock kept " << KeptFor.count()
+                                     << " ms";
+    EXPECT_TRUE(lock.try_lock());
+    lock.unlock();
 }
 
 struct EntryRecord {

@@ -167,7 +167,8 @@ bool GenericDataBase::connection()
         emit onError(2, QString::fromLatin1(kCannotLoad));
         return false;
     }
-    m_dataBase.setConnectOptions(connectOptions());
+    m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")
+                                             : connectOptions());
     if (!m_dataBase.open()) {
         APP_WARNING(kUnit, QStringLiteral("connection failed !"));
         APP_WARNING(kUnit, QStringLiteral("SQL Error ") + m_dataBase.lastError().text());
@@ -177,6 +178,10 @@ bool GenericDataBase::connection()
     QStringList statements{QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA auto_vacuum = FULL")};
     if (m_bCompactOnOpen)
         statements << QStringLiteral("VACUUM");
+    // Setting the auto-vacuum mode rewrites the file's header even when the mode does not change: a read-only
+    // connection runs none of it, and also refuses writes of its own (a cache shared with a writer included).
+    if (m_bReadOnly)
+        statements = QStringList{QStringLiteral("PRAGMA query_only = ON")};
     QSqlQuery query(m_dataBase);
     for (const QString& statement : statements) {
         if (!query.exec(statement)) {

@@ -65,6 +65,7 @@ bool TransferOldDB::openDataBase(const QString& fileName)
 {
     APP_DEBUG(kUnit, fileName);
     closeOldDataBase();
+    m_oldDataBase->setReadOnly(false);
     if (m_oldDataBase->loadDataBase(fileName) && !m_oldDataBase->connection())
         m_oldDataBase->closeConnection();
     return true;
@@ -79,6 +80,8 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
 {
     APP_DEBUG(kUnit, QStringLiteral("File name :") + fileName);
     closeOldDataBase();
+    // The check only reads the file.
+    m_oldDataBase->setReadOnly(true);
     if (!m_oldDataBase->loadDataBase(fileName)) {
         APP_CRITICAL(kUnit, QStringLiteral("Can't load database"));
         return false;

@@ -1,7 +1,7 @@
 // The Database menu of the main window over a real start-up in a temporary data folder: choosing the loaded file
 // again, the size warning and the refused import, the archive menu, the recent files after a load, databases of
-// older versions updated in place or converted, the abort wait dialog of a cancelled conversion, the backup, and
-// the archive configuration.
+// older versions updated through a copy or converted, files with triggers of their own refused, the abort wait
+// dialog of a cancelled conversion, the backup, and the archive configuration.
 #include "DatabaseCommandsFixture.h"
 #include "../transfer/OldDatabaseFile.h"
 
@@ -218,7 +218,7 @@ TEST_F(DatabaseCommandsTest, ALoadedCurrentDatabaseJoinsTheRecentFilesAndAnArchi
     EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedInPlaceAndOlderOnesConverted)
+TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedThroughACopyAndOlderOnesConverted)
 {
     MainWindow& w = window();
     const int current = versionOf(defaultPath());

@@ -74,7 +74,7 @@ TEST_F(StartupResults, MissingAndCurrentFiles)
                                             .arg(userFile(), defaultPath()));
 }
 
-TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedInPlaceKeepingItsData)
+TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedThroughACopyKeepingItsData)
 {
     const QStringList templateIndexes = indexes(Datas::templateDataBasePath());
     for (int version = 1005; version <= 1008; ++version) {
@@ -87,7 +87,11 @@ TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedInPlaceKeepingItsData)
             resultsFile(path, version);
             if (!isDefault)
                 rememberLastDatabase(path);
+            const quint64 inode = apptest::fileState(path).inode;
             ASSERT_TRUE(run()) << version;
+            // The updated copy took the file's place in one rename.
+            EXPECT_NE(apptest::fileState(path).inode, inode) << version;
+            EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".updating"))) << version;
             EXPECT_EQ(m_status.databaseStatus, 0) << version;
             EXPECT_EQ(opened(), path) << version;
             EXPECT_EQ(versionOf(path), 1009) << version;
@@ -258,18 +262,35 @@ TEST_F(StartupResults, DatabasesWithTriggersOfTheirOwnAreRefusedUntouched)
     }
 }
 
+// The steps run on a copy: a failing one, the first or one after two others succeeded, leaves the file as it
+// was (not at the version the steps reached) and no copy behind.
 TEST_F(StartupResults, FailedStepIsReportedNotConverted)
 {
-    // A 1.0.0.6 file that already has the table the next step creates: the step fails.
-    resultsFile(defaultPath(), 1006);
-    apptest::runSql(defaultPath(), {QStringLiteral("CREATE TABLE InfoBase_table (info_name TEXT)")});
-    EXPECT_FALSE(run());
-    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE);
-    EXPECT_TRUE(m_status.isFatal());
-    EXPECT_EQ(versionOf(defaultPath()), 1006);
-    EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
-    EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
-    EXPECT_FALSE(start().isOldFormatUpdatePending());
+    const struct {
+        const char* name;
+        const char* statement;
+    } cases[] = {
+        // A 1.0.0.6 file that already has the table the next step creates: the first step fails.
+        {"first step", "CREATE TABLE InfoBase_table (info_name TEXT)"},
+        // ... or an index of the last step: 1.0.0.7 and 1.0.0.8 are reached on the copy, 1.0.0.9 is not.
+        {"half-way", "CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)"},
+    };
+    for (const auto& c : cases) {
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile();
+        resultsFile(defaultPath(), 1006);
+        apptest::runSql(defaultPath(), {QString::fromLatin1(c.statement)});
+        const apptest::FileState before = apptest::fileState(defaultPath());
+        EXPECT_FALSE(run()) << c.name;
+        EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE) << c.name;
+        EXPECT_TRUE(m_status.isFatal()) << c.name;
+        EXPECT_TRUE(apptest::fileState(defaultPath()) == before) << c.name;
+        EXPECT_EQ(versionOf(defaultPath()), 1006) << c.name;
+        EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")}) << c.name;
+        EXPECT_EQ(filesIn(dataBases(), QStringLiteral("datas*")), QStringList{QStringLiteral("datas.db")}) << c.name;
+        EXPECT_FALSE(start().isOldFormatUpdatePending()) << c.name;
+    }
 }
 
 TEST_F(StartupResults, UpdatedFileOfAnotherStructureIsInvalid)

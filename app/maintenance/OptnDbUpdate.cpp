@@ -30,6 +30,7 @@ bool runStatement(GenericDataBase& database, const QString& statement, bool with
     APP_CRITICAL(kUnit, line);
     return false;
 }
+
 // A consistent copy of the file at path, written by SQLite from a read-only connection (what a write-ahead log
 // still holds included); the copy keeps the file's page size and auto-vacuum mode.
 bool snapshot(const QString& path, const QString& copy)

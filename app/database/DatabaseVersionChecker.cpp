@@ -4,6 +4,7 @@
 #include "utils/Utils.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -79,6 +80,12 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
 {
     version = s_version();
     QSqlQuery query(db);
+    // Only a table is read: a view of that name would run a query of the file's own.
+    if (!query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='BDDVersion_table'"))
+        || !query.next()) {
+        APP_CRITICAL(kUnit, QStringLiteral("No version table : ") + db.databaseName());
+        return false;
+    }
     if (!query.exec(QStringLiteral("SELECT * FROM BDDVersion_table"))) {
         APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
@@ -156,6 +163,37 @@ DatabaseVersionChecker::Enum_DBCheck DatabaseVersionChecker::compareDBVersion(QS
             return DB_VERSION_FIRST_OLDER;
     }
     return VERSION_EQUAL;
+}
+
+bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDatabase& tested, QStringList& objects)
+{
+    objects.clear();
+    const QString statement =
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger','view') ORDER BY type, name");
+    QSet<QString> known;
+    QSqlQuery reference(templateDb);
+    if (!reference.exec(statement)) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + reference.lastError().text());
+        return false;
+    }
+    while (reference.next())
+        known.insert(reference.value(0).toString() + QLatin1Char('\n') + reference.value(1).toString()
+                     + QLatin1Char('\n') + reference.value(2).toString());
+    QSqlQuery query(tested);
+    if (!query.exec(statement)) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + query.lastError().text());
+        return false;
+    }
+    while (query.next()) {
+        const QString type = query.value(0).toString();
+        const QString name = query.value(1).toString();
+        if (!known.contains(type + QLatin1Char('\n') + name + QLatin1Char('\n') + query.value(2).toString()))
+            objects << type + QLatin1Char(' ') + name;
+    }
+    if (!objects.isEmpty())
+        APP_WARNING(kUnit, tested.databaseName() + QStringLiteral(" holds objects of its own : ")
+                               + objects.join(QStringLiteral(", ")));
+    return true;
 }
 
 bool DatabaseVersionChecker::getTableList(QSqlDatabase& db)

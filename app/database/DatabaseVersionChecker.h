@@ -57,6 +57,11 @@ public:
     Enum_DBCheck compareSoftwareVersion(QString sSoftwareVersion1, QString sSoftwareVersion2);
     Enum_DBCheck compareDBVersion(QSqlDatabase& db, const QString& version);
     int compare(QSqlDatabase& firstDB, QSqlDatabase& secondDB);
+    // The triggers and views of tested that templateDb does not hold with the same name and text, each as
+    // "trigger <name>" or "view <name>"; reads only the schema tables, so none of them runs. A file that holds
+    // any is not one the program made: it could run its own statements on the program's writes or reads.
+    // False when a schema cannot be read (list then empty).
+    static bool foreignObjects(QSqlDatabase& templateDb, QSqlDatabase& tested, QStringList& objects);
     bool haveSameStructure();
     Enum_DBCheck_Structure haveSimilarStructure();
     QStringList getCommonFields(const QString& tableName) const;

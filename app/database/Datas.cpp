@@ -275,6 +275,15 @@ bool Datas::loadUserDataBase(const QString& path)
         emit onError(1, translated("DCT_MOT_FILE_DOESNTEXIST"));
         return false;
     }
+    // A file with triggers or views of its own would run them on the program's writes and reads: it is refused
+    // before anything opens it for writing. One whose schema cannot be read fails its opening below.
+    QStringList foreign;
+    const bool checked = foreignObjectsIn(path, foreign);
+    if (checked && !foreign.isEmpty()) {
+        APP_CRITICAL(kUnit, QStringLiteral("Refused database : ") + path);
+        emit onError(2, translated("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path));
+        return false;
+    }
     std::unique_ptr<GenericDataBase> candidate(new GenericDataBase(path, kDriver));
     candidate->setCompactOnOpen(compactsOnLoad(path));
     if (!candidate->loadDataBase()) {
@@ -287,6 +296,13 @@ bool Datas::loadUserDataBase(const QString& path)
         APP_WARNING(kUnit, QStringLiteral("DB connection failed !"));
         candidate.reset();
         emit onError(5, QString());
+        return false;
+    }
+    // A file that could not be checked read-only is checked on its own connection before anything uses it.
+    if (!checked && (!foreignObjectsOf(*candidate->getDataBase(), foreign) || !foreign.isEmpty())) {
+        APP_CRITICAL(kUnit, QStringLiteral("Refused database : ") + path);
+        candidate.reset();
+        emit onError(2, translated("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path));
         return false;
     }
     adoptConnection(candidate.release(), path);

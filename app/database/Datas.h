@@ -78,7 +78,16 @@ public:
     bool copyVirginDb(QString& target);
     bool eraseDBFile();
     int checkUserDatabase(QSqlDatabase& userDb);
-    bool checkDataBaseFile(const QString& path, bool& needsUpdate);
+    // Checks the file read-only against the loaded database: false when it cannot be opened, is not a results
+    // database, or holds triggers or views the template does not (named in foreignObjects when given).
+    bool checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects = nullptr);
+    // The triggers and views of db that the template does not hold (see DatabaseVersionChecker::foreignObjects);
+    // the template is opened read-only on the calling thread. False when either schema cannot be read.
+    static bool foreignObjectsOf(QSqlDatabase& db, QStringList& objects);
+    // The same for the file at path, opened read-only; false when it cannot be opened or its schema read.
+    static bool foreignObjectsIn(const QString& path, QStringList& objects);
+    // Whether the file is safe to open for writing: it opens read-only and holds no trigger or view of its own.
+    static bool holdsOnlyOwnObjects(const QString& path);
     static TypeDatabase getDbTypeFromQuery(QSqlQuery& query);
     static TypeDatabase getDbTypeFromFile(const QString& path);
     static bool setDbType(const QString& path, TypeDatabase type);

@@ -163,13 +163,56 @@ int Datas::checkUserDatabase(QSqlDatabase& userDb)
     return result;
 }
 
-bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate)
+bool Datas::foreignObjectsOf(QSqlDatabase& db, QStringList& objects)
 {
-    needsUpdate = false;
-    // A file that is only checked is opened without being compacted.
+    objects.clear();
+    GenericDataBase templateDb(templateDataBasePath(), kDriver);
+    templateDb.setReadOnly(true);
+    if (!templateDb.loadDataBase() || !templateDb.connection())
+        return false;
+    const bool read = DatabaseVersionChecker::foreignObjects(*templateDb.getDataBase(), db, objects);
+    templateDb.disconnection();
+    return read;
+}
+
+bool Datas::foreignObjectsIn(const QString& path, QStringList& objects)
+{
+    objects.clear();
     GenericDataBase candidate(path, kDriver);
+    candidate.setReadOnly(true);
     if (!candidate.loadDataBase() || !candidate.connection())
         return false;
+    const bool read = foreignObjectsOf(*candidate.getDataBase(), objects);
+    candidate.disconnection();
+    return read;
+}
+
+bool Datas::holdsOnlyOwnObjects(const QString& path)
+{
+    QStringList objects;
+    return foreignObjectsIn(path, objects) && objects.isEmpty();
+}
+
+bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects)
+{
+    needsUpdate = false;
+    if (foreignObjects)
+        foreignObjects->clear();
+    // A file that is only checked is opened read-only: nothing of it runs and nothing is written to it.
+    GenericDataBase candidate(path, kDriver);
+    candidate.setReadOnly(true);
+    if (!candidate.loadDataBase() || !candidate.connection())
+        return false;
+    // Its own triggers and views are looked for first, before any of its tables is read.
+    QStringList objects;
+    if (!foreignObjectsOf(*candidate.getDataBase(), objects))
+        return false;
+    if (!objects.isEmpty()) {
+        APP_CRITICAL(kUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
+        if (foreignObjects)
+            *foreignObjects = objects;
+        return false;
+    }
     switch (checkUserDatabase(*candidate.getDataBase())) {
     case DatabaseVersionChecker::DB_VERSION_SAME:
     case DatabaseVersionChecker::VERSION_EQUAL:
@@ -205,6 +248,7 @@ TypeDatabase Datas::getDbTypeFromQuery(QSqlQuery& query)
 TypeDatabase Datas::getDbTypeFromFile(const QString& path)
 {
     GenericDataBase db(path, kDriver);
+    db.setReadOnly(true);
     if (!db.loadDataBase() || !db.connection()) {
         APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
         return TYPE_DATABASE_UNKNOWN;

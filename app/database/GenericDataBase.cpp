@@ -181,7 +181,8 @@ bool GenericDataBase::connection()
         emit onError(2, QString::fromLatin1(kCannotLoad));
         return false;
     }
-    m_dataBase.setConnectOptions(connectOptions());
+    m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")
+                                             : connectOptions());
     if (!m_dataBase.open()) {
         APP_WARNING(kUnit, QStringLiteral("connection failed !"));
         APP_WARNING(kUnit, QStringLiteral("SQL Error ") + m_dataBase.lastError().text());
@@ -189,6 +190,15 @@ bool GenericDataBase::connection()
         return false;
     }
     QSqlQuery query(m_dataBase);
+    // Setting the auto-vacuum mode rewrites the file's header even when the mode does not change: a read-only
+    // connection runs none of the opening statements that write, and refuses writes of its own.
+    if (m_bReadOnly) {
+        if (!query.exec(QStringLiteral("PRAGMA query_only = ON"))) {
+            APP_WARNING(kUnit, QStringLiteral("SQL Error PRAGMA query_only ") + query.lastError().text());
+            return false;
+        }
+        return true;
+    }
     const QString foreignKeys = QStringLiteral("PRAGMA foreign_keys = ON");
     const QString readAutoVacuum = QStringLiteral("PRAGMA auto_vacuum");
     const QString fullAutoVacuum = QStringLiteral("PRAGMA auto_vacuum = FULL");

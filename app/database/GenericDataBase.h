@@ -1,5 +1,5 @@
 // GenericDataBase: one named QtSql connection to one SQLite file. It registers the connection under a free
-// name, opens it with foreign keys on and full auto-vacuum, hands out queries and table models on it, reads
+// name, opens it with foreign keys on and full auto-vacuum (or read-only), hands out queries and table models on it, reads
 // the schema version and the journal mode, and tears the connection down again. Failures go out on onError
 // with a kind (1 file missing, 2 cannot load, 5 open failed) and are logged.
 // Each connection has a cache of its own: a statement that needs a lock another connection of the process
@@ -78,6 +78,12 @@ public:
     // Whether more than kCompactFreePagePercent of the open file's pages are free; false when not open.
     bool compactionDue();
 
+    // Whether connection() opens the file read-only (off unless set): SQLite opens it without write access, the
+    // connection refuses every write, and none of the opening statements that write (auto-vacuum, compaction)
+    // runs. Templates and files that are only checked are opened so.
+    void setReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
+    bool isReadOnly() const { return m_bReadOnly; }
+
     const QString& fileName() const { return m_sDataBaseFileName; }
     const QString& connectionName() const { return m_sConnectionName; }
     const QString& driverName() const { return m_sDriverName; }
@@ -111,4 +117,5 @@ private:
     QString m_sDriverName;
     std::vector<std::unique_ptr<QSqlQuery>> m_keptQueries;
     bool m_bCompactOnOpen = false;
+    bool m_bReadOnly = false;
 };

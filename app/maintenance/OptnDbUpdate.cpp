@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cstdio>
+
 namespace {
 const char* const kUnit = "OptnDbUpdate";
 const QString kDriver = QStringLiteral("QSQLITE");
@@ -28,6 +30,31 @@ bool runStatement(GenericDataBase& database, const QString& statement, bool with
     APP_CRITICAL(kUnit, line);
     return false;
 }
+
+// A consistent copy of the file at path, written by SQLite from a read-only connection (what a write-ahead log
+// still holds included); the copy keeps the file's page size and auto-vacuum mode.
+bool snapshot(const QString& path, const QString& copy)
+{
+    GenericDataBase source(path, kDriver);
+    source.setReadOnly(true);
+    if (!source.loadDataBase() || !source.connection())
+        return false;
+    bool copied = false;
+    {
+        // The file itself stays closed to writes (it is opened read-only); only the copy is written.
+        QSqlQuery query(*source.getDataBase());
+        copied = query.exec(QStringLiteral("PRAGMA query_only = OFF")) && query.prepare(QStringLiteral("VACUUM INTO ?"));
+        if (copied) {
+            query.addBindValue(copy);
+            copied = query.exec();
+        }
+        if (!copied)
+            APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+    }
+    source.disconnection();
+    return copied;
+}
+
 } // namespace
 
 OptnDbUpdate::OptnDbUpdate(QObject* parent) : QObject(parent) {}
@@ -117,25 +144,65 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
     return version == target;
 }
 
+bool OptnDbUpdate::updateThroughCopy(const QString& path)
+{
+    // Nothing is copied from a file that would run statements of its own on the steps' writes.
+    if (!Datas::holdsOnlyOwnObjects(path)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
+        return false;
+    }
+    const QString work = path + QStringLiteral(".updating");
+    // A copy left by an update that did not end is the program's own: it is made again.
+    if (QFileInfo::exists(work) && !QFile::remove(work))
+        return false;
+    if (!snapshot(path, work)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + work);
+        QFile::remove(work);
+        return false;
+    }
+    QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    bool result = false;
+    {
+        GenericDataBase database(work, kDriver);
+        if (database.loadDataBase() && database.connection()) {
+            // The copy is checked again: the file may have changed since it was checked.
+            QStringList objects;
+            if (Datas::foreignObjectsOf(*database.getDataBase(), objects) && objects.isEmpty())
+                result = updateInPlace(database, path);
+            database.disconnection();
+        } else {
+            APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + work);
+        }
+    }
+    // One rename replaces the file by its updated copy: the file is either as it was or updated.
+    if (result && std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
+        APP_CRITICAL(kUnit, QStringLiteral("Can't replace ") + path + QStringLiteral(" by its updated copy"));
+        result = false;
+    }
+    if (!result) {
+        APP_WARNING(kUnit, QStringLiteral("Error while updating ") + path);
+        QFile::remove(work);
+    }
+    return result;
+}
+
 bool OptnDbUpdate::processDb(const QString& path, bool load)
 {
+    if (!Datas::holdsOnlyOwnObjects(path)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
+        return false;
+    }
     const QString backup = getBackupFilePath(path);
     if (!QFile::copy(path, backup))
         return false;
-    bool result = true;
-    {
-        GenericDataBase database(path, kDriver);
-        if (database.loadDataBase() && database.connection()) {
-            result = updateInPlace(database, path);
-            database.disconnection();
-        } else {
-            APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
-            result = false;
-        }
+    if (!updateThroughCopy(path)) {
+        // The file is as it was: its copy would only stand for a change that did not happen.
+        QFile::remove(backup);
+        return false;
     }
-    if (result && load)
+    if (load)
         Datas::getInstance()->loadUserDataBaseInBackground(path);
-    return result;
+    return true;
 }
 
 QString OptnDbUpdate::getBackupFilePath(const QString& path)
@@ -157,6 +224,7 @@ QString OptnDbUpdate::getBackupFilePath(const QString& path)
 int OptnDbUpdate::templateVersion()
 {
     GenericDataBase database(Datas::templateDataBasePath(), kDriver);
+    database.setReadOnly(true);
     if (!database.loadDataBase() || !database.connection())
         return 0;
     const int version = database.getVersion();

@@ -1,7 +1,9 @@
 // OptnDbUpdate: the schema steps of results databases (1.0.0.6 -> 1.0.0.7 -> 1.0.0.8 -> 1.0.0.9), the walk
-// that brings a file of any version from 1.0.0.5 up to the template's in place, and the preparation of a
-// database that the user opens (a copy kept in Backup/, the steps, then the background loading).
-// Loop thread only: runs on the GUI thread and keeps no state between calls.
+// that brings a file of any version from 1.0.0.5 up to the template's, the update of a file through a copy
+// that replaces it only once every step succeeded, and the preparation of a database that the user opens (a
+// copy as it was kept in Backup/, the update, then the background loading).
+// Keeps no state between calls; each call works on connections of its own, opened and closed on the calling
+// thread. The update of a user's file is long work: the GUI runs it on a worker thread.
 #pragma once
 
 #include <QObject>
@@ -22,9 +24,14 @@ public:
     // Runs, from the file's version on, every step up to the template's version, the step from 1.0.0.5
     // included; each failing step is logged with path. True when the file ends at the template's version.
     static bool updateInPlace(GenericDataBase& database, const QString& path);
-    // Keeps a copy of the file in Backup/, brings it up to the template's version in place and, with load,
-    // opens it in the background as the user's database. False, with the file as it was, when the copy
-    // fails; false when a step fails (the file is then not loaded).
+    // Brings the file at path up to the template's version through a copy beside it (path + ".updating"): the
+    // steps run on the copy, which replaces the file only once it reached the template's version. A file
+    // holding triggers or views that the template does not is refused before anything is written. False, with
+    // the file as it was and no copy left, on any failure.
+    static bool updateThroughCopy(const QString& path);
+    // Keeps a copy of the file as it was in Backup/, brings the file up to the template's version through a
+    // copy and, with load, opens it in the background as the user's database. False, with the file as it was
+    // and no copy left, when anything fails (the file is then not loaded).
     bool processDb(const QString& path, bool load);
     // The first free name Backup/<base>_Updated.db, Backup/<base>_Updated_<n>.db in the data folder (made
     // when missing), where base is the file's name up to its first ".".

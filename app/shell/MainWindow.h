@@ -91,8 +91,9 @@ public:
     // A cancel of its running import shows the abort wait dialog over this window until the run ends.
     void setOldDatabaseManager(TransferManagerOldDatabase* manager);
     const QList<QAction*>& recentFileActions() const { return m_qlRecentFileActions; }
-    // Checks the file and loads it in the background, updates it in place or converts it into a fresh database;
-    // false when it cannot be used or converted.
+    // Checks the file read-only and loads it in the background, updates it through a copy on a worker thread or
+    // converts it into a fresh database; false when it cannot be used (a file holding triggers or views of its
+    // own is refused with a box naming them) or converted.
     bool loadBackupDB(const QString& sFileName);
     // The backup file proposed by the backup command.
     static QString backupFileName();

@@ -29,7 +29,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
+#include <QThread>
 #include <QtDebug>
+
+#include <memory>
 
 namespace {
 const QString kDatabaseFilter = QStringLiteral("Database (*.db)");
@@ -43,6 +47,22 @@ QString prefix(const char* signature)
 bool isCurrentDatabase(const QString& path)
 {
     return StartupDatabases::samePath(path, Datas::getInstance()->getDatabaseLocation());
+}
+
+// Checks the file before it is loaded (read-only, see Datas::checkDataBaseFile); a file refused for triggers or
+// views of its own is told as such, any other refusal as a file that cannot be loaded.
+bool checkBeforeLoading(UserAsker* asker, const QString& path, bool& older)
+{
+    QStringList foreign;
+    if (Datas::getInstance()->checkDataBaseFile(path, older, &foreign))
+        return true;
+    const QString title = QCoreApplication::translate("MainWindow", "DCT_MOT_CANT_LOAD_DATABASE");
+    if (foreign.isEmpty())
+        asker->critical(title, title + QLatin1Char('\n') + path);
+    else
+        asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path)
+                                   + QLatin1Char('\n') + foreign.join(QStringLiteral(", ")));
+    return false;
 }
 } // namespace
 
@@ -175,6 +195,7 @@ bool MainWindow::updateOlderDatabase(const QString& path)
     int version = 0;
     {
         GenericDataBase candidate(path, QStringLiteral("QSQLITE"));
+        candidate.setReadOnly(true);
         if (candidate.loadDataBase() && candidate.connection()) {
             version = candidate.getVersion();
             candidate.disconnection();
@@ -186,13 +207,24 @@ bool MainWindow::updateOlderDatabase(const QString& path)
     wheel->setText(tr("DCT_MOT_LOADING"));
     wheel->show();
     connect(Datas::getInstance(), &Datas::userDBLoaded, wheel, &LoadingWheel::ondestroy);
-    OptnDbUpdate update(nullptr);
-    const bool updated = update.processDb(path, true);
-    if (!updated) {
-        wheel->ondestroy();
+    // The copies and the steps take as long as the file is large: they run on a thread of their own, which ends
+    // in the background loading of the updated file (its end reaches onUserDBLoaded) or here with the error box.
+    const auto updated = std::make_shared<bool>(false);
+    QThread* worker = QThread::create([path, updated] {
+        OptnDbUpdate update(nullptr);
+        *updated = update.processDb(path, true);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    const QPointer<LoadingWheel> shown(wheel);
+    connect(worker, &QThread::finished, this, [this, updated, path, shown] {
+        if (*updated)
+            return;
+        if (shown)
+            shown->ondestroy();
         qWarning().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("Error while updating ") + path;
-    }
-    onUserDBLoaded(updated, path);
+        onUserDBLoaded(false, path);
+    });
+    worker->start();
     return true;
 }
 
@@ -205,10 +237,8 @@ void MainWindow::onLoadDefaultDatabase()
         return;
     }
     bool older = false;
-    if (!Datas::getInstance()->checkDataBaseFile(path, older)) {
-        showLoadError(path);
+    if (!checkBeforeLoading(m_pAsker, path, older))
         return;
-    }
     if (older)
         updateOlderDatabase(path);
     else
@@ -251,10 +281,8 @@ bool MainWindow::loadBackupDB(const QString& sFileName)
 {
     qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
     bool older = false;
-    if (!Datas::getInstance()->checkDataBaseFile(sFileName, older)) {
-        showLoadError(sFileName);
+    if (!checkBeforeLoading(m_pAsker, sFileName, older))
         return false;
-    }
     if (!older) {
         loadInBackground(sFileName);
         return true;

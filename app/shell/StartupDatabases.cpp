@@ -30,15 +30,17 @@ QString appText(const char* key)
     return QCoreApplication::translate("KelvoAnalyzerApp", key);
 }
 
-// A GenericDataBase on file under the connection name, registered and opened; both results are given.
+// A GenericDataBase on file under the connection name, registered and opened (read-only when asked); both
+// results are given.
 struct OpenedDataBase {
     std::unique_ptr<GenericDataBase> database{new GenericDataBase(QString(), kDriver)};
     bool loaded = false;
     bool connected = false;
 
-    OpenedDataBase(const QString& file, const QString& connectionName)
+    OpenedDataBase(const QString& file, const QString& connectionName, bool readOnly = false)
     {
         GenericDataBase::closeAndRemoveConnection(connectionName);
+        database->setReadOnly(readOnly);
         loaded = database->loadDataBase(file, connectionName);
         connected = database->connection();
     }
@@ -131,7 +133,8 @@ bool StartupDatabases::checkSettingsDB()
 {
     bool result = false;
     {
-        OpenedDataBase virgin(Settings::templatePath(), QStringLiteral("DBSettingsVirgin"));
+        // The template beside the program is only read.
+        OpenedDataBase virgin(Settings::templatePath(), QStringLiteral("DBSettingsVirgin"), true);
         OpenedDataBase tested(Settings::dataBasePath(), QStringLiteral("DBSettingsToTest"));
         if (virgin.ok() && tested.ok()) {
             DatabaseVersionChecker checker;
@@ -405,12 +408,22 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
 {
     APP_DEBUG(kUnit, QString());
     bool result = false;
+    bool foreign = false;
     {
-        OpenedDataBase virgin(Datas::templateDataBasePath(), QStringLiteral("DBVirgin"));
-        OpenedDataBase tested(path, QStringLiteral("DBToTest"));
-        if (!virgin.ok() || !tested.ok()) {
+        // Both files are only read here: the template beside the program is never written, and the file under
+        // test changes only through an update that replaces it once complete.
+        OpenedDataBase virgin(Datas::templateDataBasePath(), QStringLiteral("DBVirgin"), true);
+        OpenedDataBase tested(path, QStringLiteral("DBToTest"), true);
+        QStringList objects;
+        if (!virgin.ok() || !tested.ok()
+            || !DatabaseVersionChecker::foreignObjects(*virgin.database->getDataBase(), *tested.database->getDataBase(),
+                                                       objects)) {
             m_status.databaseStatus |= StartupStatus::DB_CANNOT_OPEN;
             m_status.loadedDatabasePath = path;
+        } else if (!objects.isEmpty()) {
+            // Its own triggers or views would run on the program's writes and reads: nothing of it is read further.
+            APP_CRITICAL(kUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
+            foreign = true;
         } else {
             DatabaseVersionChecker checker;
             const int code = checker.compare(*virgin.database->getDataBase(), *tested.database->getDataBase());
@@ -438,7 +451,19 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
     }
     GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBToTest"));
     GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBVirgin"));
-    return result;
+    if (!foreign)
+        return result;
+    m_status.databaseStatus |= StartupStatus::DB_FOREIGN_OBJECTS;
+    const QString defaultPath = Datas::defaultDataBasePath();
+    if (samePath(path, defaultPath))
+        return false;
+    // Another file is left as it is and the default database is used in its place.
+    m_status.databaseStatus |= StartupStatus::DB_REPLACED;
+    m_status.loadedDatabasePath = defaultPath;
+    if (!QFileInfo::exists(defaultPath))
+        return installVirginResultDB();
+    QString fallback = defaultPath;
+    return verifyResultDataDB(fallback);
 }
 
 int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
@@ -446,13 +471,19 @@ int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* teste
 {
     APP_DEBUG(kUnit, QString());
     int r = code;
-    // Every file from 1.0.0.5 on takes the steps in place, one after the other; a file older than that is
-    // left for the import.
+    // Every file from 1.0.0.5 on takes the steps, one after the other, on a copy that replaces it once they all
+    // succeeded; a file older than that is left for the import.
     const int before = tested->getVersion();
     bool stepFailed = false;
     if (before >= 1005) {
-        stepFailed = !OptnDbUpdate::updateInPlace(*tested, path);
-        r = checker.compare(templateDb, *tested->getDataBase());
+        const QString connectionName = tested->connectionName();
+        tested->disconnection();
+        stepFailed = !OptnDbUpdate::updateThroughCopy(path);
+        tested->setReadOnly(true);
+        if (tested->loadDataBase(path, connectionName) && tested->connection())
+            r = checker.compare(templateDb, *tested->getDataBase());
+        else
+            r = DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE;
     }
     // The files are closed before one of them may be moved.
     tested->disconnection();

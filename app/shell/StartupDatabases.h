@@ -2,9 +2,10 @@
 // database is checked against its template, brought up to date in place or kept under a dated name and
 // replaced by a fresh copy that takes the old settings over; then the settings object is created and loaded.
 // The results database (the last one opened, else the default one) is made from the template when missing,
-// compared with the template, brought up to date in place from 1.0.0.5 on, or, when too old for that,
-// prepared for the import into a fresh database. Every outcome goes into the start-up status; nothing is
-// thrown and the user's data is never replaced by an empty database.
+// compared with the template (both opened read-only), refused when it holds triggers or views of its own,
+// brought up to date from 1.0.0.5 on through a copy that replaces it once complete, or, when too old for
+// that, prepared for the import into a fresh database. Every outcome goes into the start-up status; nothing
+// is thrown, the templates are never written and the user's data is never replaced by an empty database.
 // Loop thread only: runs on the GUI thread during start-up.
 #pragma once
 

@@ -15,6 +15,8 @@ bool StartupStatus::isFatal() const
         return true;
     if (settingsStatus == SETTINGS_MISSING || settingsStatus == SETTINGS_NOT_UPDATABLE)
         return true;
+    if ((databaseStatus & DB_FOREIGN_OBJECTS) != 0 && (databaseStatus & DB_REPLACED) == 0)
+        return true;
     return databaseStatus == DB_MISSING
         || (databaseStatus & (DB_NOT_UPDATABLE | DB_STRUCTURE_DIFFERS | DB_CANNOT_OPEN)) != 0;
 }
@@ -40,6 +42,14 @@ QString StartupMessage(const StartupStatus& status)
     auto cannotStart = [] { return tr("DCT_MOT_APPLICATION_PERCENT1_CANT_START").arg(QStringLiteral("Kelvo Analyzer")); };
     const int32_t db = status.databaseStatus;
     const QString& requested = status.requestedDatabasePath;
+    if (db & StartupStatus::DB_FOREIGN_OBJECTS) {
+        const QString refused = tr("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(requested) + lineBreak;
+        if (!(db & StartupStatus::DB_REPLACED) || status.isFatal())
+            return refused + cannotStart();
+        return refused
+            + tr("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
+                  .arg(requested, lineBreak, status.loadedDatabasePath);
+    }
     if (db == StartupStatus::DB_MISSING)
         return tr("DCT_MOT_FILE_PERCENT1_MISSING").arg(requested) + lineBreak + cannotStart();
     if (db == StartupStatus::DB_NOT_UPDATABLE)

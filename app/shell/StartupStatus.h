@@ -26,6 +26,8 @@ struct StartupStatus {
     static constexpr int32_t DB_REPLACED = 0x10;
     static constexpr int32_t DB_STRUCTURE_DIFFERS = 0x40;
     static constexpr int32_t DB_CANNOT_OPEN = 0x80;
+    // The file holds triggers or views of its own and is not used (with DB_REPLACED the default one is).
+    static constexpr int32_t DB_FOREIGN_OBJECTS = 0x100;
 
     int32_t state = STATE_NORMAL;
     int32_t settingsStatus = 0;

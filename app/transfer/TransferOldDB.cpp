@@ -65,6 +65,7 @@ bool TransferOldDB::openDataBase(const QString& fileName)
 {
     APP_DEBUG(kUnit, fileName);
     closeOldDataBase();
+    m_oldDataBase->setReadOnly(false);
     if (m_oldDataBase->loadDataBase(fileName) && !m_oldDataBase->connection())
         m_oldDataBase->closeConnection();
     return true;
@@ -79,6 +80,8 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
 {
     APP_DEBUG(kUnit, QStringLiteral("File name :") + fileName);
     closeOldDataBase();
+    // The check only reads the file.
+    m_oldDataBase->setReadOnly(true);
     if (!m_oldDataBase->loadDataBase(fileName)) {
         APP_CRITICAL(kUnit, QStringLiteral("Can't load database"));
         return false;
@@ -89,7 +92,11 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
     } else {
         bool listed = false;
         const QStringList tables = OldResultsDatabase::tableNames(*m_oldDataBase->getDataBase(), listed);
-        if (listed && tables.contains(QStringLiteral("BDDVersion_table"))) {
+        // The import reads the file's tables by name: a file with triggers or views of its own is not taken.
+        QStringList foreign;
+        if (!Datas::foreignObjectsOf(*m_oldDataBase->getDataBase(), foreign) || !foreign.isEmpty()) {
+            APP_CRITICAL(kUnit, QStringLiteral("Database holds triggers or views of its own : ") + fileName);
+        } else if (listed && tables.contains(QStringLiteral("BDDVersion_table"))) {
             if (!getDBVersion()) {
                 APP_CRITICAL(kUnit, QStringLiteral("can't get database version"));
             } else {

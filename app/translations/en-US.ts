@@ -9,6 +9,7 @@
     <message><source>DCT_MOT_FILE_PERCENT1_MISSING</source><translation>The file %1 is missing.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_IS_INVALID</source><translation>The file %1 is invalid.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3</source><translation>The file %1 is missing or can't be used.%2It has been replaced by %3</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3</source><translation>The file %1 will be updated.%2Its data will be kept under %3</translation></message>
     <message><source>DCT_MOT_DD_S_MM_S_YYYY</source><translation>dd/MM/yyyy</translation></message>
@@ -20,6 +21,10 @@
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
     <message><source>DCT_MOT_UPDATE_OLD_DATABASE</source><translation>The database is of an older version: its data will be imported into the new database.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
+</context>
+<context>
+    <name>Datas</name>
+    <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
 </context>
 <context>
     <name>OptnDbUpdate</name>
@@ -128,6 +133,7 @@
     <name>MainWindow</name>
     <message><source>DCT_MOT_CANT_LOAD_DATABASE</source><translation>The database can't be loaded.</translation></message>
     <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
     <message><source>DCT_MOT_UPDATE_BACKUP</source><translation>The database is of an older version: its data will be imported into this new database:</translation></message>
     <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load a database</translation></message>

@@ -214,6 +214,46 @@ TEST(GenericDataBase, OpeningTurnsForeignKeysOnAndCompactsOnlyWhenAskedAndAQuart
     }
 }
 
+// A read-only connection leaves the file as it was, compaction asked or not, refuses writes of its own and of a
+// writer in the same process, and reads as any other; a read-write open of the same file rewrites its header.
+TEST(GenericDataBase, AReadOnlyOpenReadsAndWritesNothing)
+{
+    DataFolder folder;
+    const QString path = makeFile(folder, QStringLiteral("ro.db"),
+                                  {QStringLiteral("PRAGMA auto_vacuum = FULL"), QStringLiteral("CREATE TABLE t (x)"),
+                                   QStringLiteral("INSERT INTO t VALUES (1)")});
+    const apptest::FileState before = apptest::fileState(path);
+    {
+        GenericDataBase writer(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(writer.loadDataBase() && writer.connection());
+        GenericDataBase db(path, QStringLiteral("QSQLITE"));
+        db.setReadOnly(true);
+        db.setCompactOnOpen(true);
+        ASSERT_TRUE(db.loadDataBase() && db.connection());
+        std::unique_ptr<QSqlQuery> query(db.createQuery(false));
+        ASSERT_TRUE(query->exec(QStringLiteral("SELECT count(*) FROM t")) && query->next());
+        EXPECT_EQ(query->value(0).toInt(), 1);
+        EXPECT_FALSE(query->exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+        EXPECT_FALSE(query->exec(QStringLiteral("CREATE TABLE u (y)")));
+        db.disconnection();
+        writer.disconnection();
+    }
+    // The read-write open above ran the opening statements on the file; a second one is compared with this.
+    const apptest::FileState afterWriter = apptest::fileState(path);
+    EXPECT_NE(afterWriter.bytes, before.bytes);
+    {
+        GenericDataBase db(path, QStringLiteral("QSQLITE"));
+        db.setReadOnly(true);
+        db.setCompactOnOpen(true);
+        ASSERT_TRUE(db.loadDataBase() && db.connection());
+        EXPECT_EQ(db.getVersion(), 0);
+        db.disconnection();
+    }
+    EXPECT_TRUE(apptest::fileState(path) == afterWriter);
+    EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM t")).value(0).toInt(), 1);
+    EXPECT_EQ(apptest::filesUnder(folder.path()), QStringList{QStringLiteral("ro.db")});
+}
+
 TEST(GenericDataBase, AFileThatIsNoDatabaseFailsAnOpeningStatementWithoutError)
 {
     DataFolder folder;

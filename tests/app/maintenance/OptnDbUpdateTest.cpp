@@ -3,6 +3,7 @@
 #include "database/GenericDataBase.h"
 #include "maintenance/OptnDbUpdate.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace {
@@ -42,7 +43,40 @@ class OptnDbUpdateTest : public DatasFixture {
 protected:
     QString userFile() const { return m_folder.file(QStringLiteral("work/line.results.db")); }
     QString backup(const QString& name) const { return m_folder.file(QStringLiteral("Backup/") + name); }
+    QStringList backups() const { return apptest::filesUnder(m_folder.file(QStringLiteral("Backup"))); }
+    QStringList workFolder() const { return apptest::filesUnder(m_folder.file(QStringLiteral("work"))); }
 };
+
+// A statement that never ends: counts the rows of an endless recursive table.
+const char* const kEndless = "SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c)";
+
+// Files that carry statements of their own, at the current version and at versions the steps would update.
+struct HostileFile {
+    const char* name;
+    int version;
+    QString statement;
+    const char* object; // as the check names it
+};
+
+QList<HostileFile> hostileFiles()
+{
+    const QString endless = QString::fromLatin1(kEndless);
+    return {
+        {"trigger deleting every result stored", 1009,
+         QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END"),
+         "trigger wipe"},
+        {"trigger deleting every result, old version", 1006,
+         QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END"),
+         "trigger wipe"},
+        {"endless trigger on the version row the steps write", 1006,
+         QStringLiteral("CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN %1; END").arg(endless),
+         "trigger endless"},
+        {"endless trigger on the controllers the program writes", 1009,
+         QStringLiteral("CREATE TRIGGER endless BEFORE INSERT ON Controllers_table BEGIN %1; END").arg(endless),
+         "trigger endless"},
+        {"endless view", 1008, QStringLiteral("CREATE VIEW endless AS %1").arg(endless), "view endless"},
+    };
+}
 
 TEST_F(OptnDbUpdateTest, UserFileOfEveryOlderVersionIsKeptInBackupUpdatedAndLoaded)
 {
@@ -93,6 +127,79 @@ TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFai
     EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"))
                   .value(0).toInt(),
               6);
+}
+
+// A file holding triggers or views of its own is refused by every way in (the check before a load, the load
+// itself, the update) before anything runs or is written: its bytes, time and inode stay, no copy is left, and
+// an endless statement in it never starts.
+TEST_F(OptnDbUpdateTest, FilesWithTriggersOrViewsOfTheirOwnAreRefusedUntouchedAndAtOnce)
+{
+    Datas* datas = loaded();
+    for (const HostileFile& hostile : hostileFiles()) {
+        QFile::remove(userFile());
+        resultsFile(userFile(), hostile.version);
+        apptest::runSql(userFile(), {hostile.statement});
+        const apptest::FileState before = apptest::fileState(userFile());
+        QElapsedTimer timer;
+        timer.start();
+
+        bool older = false;
+        QStringList foreign;
+        EXPECT_FALSE(datas->checkDataBaseFile(userFile(), older, &foreign)) << hostile.name;
+        EXPECT_EQ(foreign, QStringList{QLatin1String(hostile.object)}) << hostile.name;
+        EXPECT_FALSE(datas->loadUserDataBase(userFile())) << hostile.name;
+        EXPECT_EQ(datas->getDatabaseLocation(), defaultPath()) << hostile.name;
+        EXPECT_FALSE(OptnDbUpdate::updateThroughCopy(userFile())) << hostile.name;
+        OptnDbUpdate update;
+        EXPECT_FALSE(update.processDb(userFile(), false)) << hostile.name;
+
+        EXPECT_LT(timer.elapsed(), 10000) << hostile.name;
+        EXPECT_TRUE(apptest::fileState(userFile()) == before) << hostile.name;
+        EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")}) << hostile.name;
+        EXPECT_TRUE(backups().isEmpty()) << hostile.name << backups().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The steps run on a copy: a step failing after two others succeeded leaves the user's file as it was (not at
+// the version the steps reached), and neither the work copy nor the copy in Backup/ stays.
+TEST_F(OptnDbUpdateTest, AnUpdateFailingHalfWayLeavesTheFileAsItWas)
+{
+    Datas* datas = loaded();
+    resultsFile(userFile(), 1006);
+    // The last step's index exists already: 1.0.0.7 and 1.0.0.8 are reached, 1.0.0.9 is not.
+    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)")});
+    const apptest::FileState before = apptest::fileState(userFile());
+    QSignalSpy done(datas, &Datas::userDBLoaded);
+    OptnDbUpdate update;
+    EXPECT_FALSE(update.processDb(userFile(), true));
+    EXPECT_TRUE(apptest::fileState(userFile()) == before);
+    EXPECT_EQ(versionOf(userFile()), 1006);
+    EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")});
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_FALSE(done.wait(200));
+    EXPECT_EQ(datas->getDatabaseLocation(), defaultPath());
+}
+
+// A good file is updated on a copy that then takes its place in one rename (a new inode under the same name),
+// with its rows; the copy in Backup/ is the file as it was.
+TEST_F(OptnDbUpdateTest, AGoodOldFileIsUpdatedThroughACopyThatReplacesIt)
+{
+    loaded();
+    for (int version : {1005, 1006, 1008}) {
+        QDir(m_folder.file(QStringLiteral("Backup"))).removeRecursively();
+        QFile::remove(userFile());
+        resultsFile(userFile(), version);
+        const apptest::FileState before = apptest::fileState(userFile());
+        OptnDbUpdate update;
+        ASSERT_TRUE(update.processDb(userFile(), false)) << version;
+        EXPECT_NE(apptest::fileState(userFile()).inode, before.inode) << version;
+        EXPECT_EQ(versionOf(userFile()), 1009) << version;
+        EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT ctrl_name FROM Controllers_table")),
+                  QVariantList{QStringLiteral("line 7")})
+            << version;
+        EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")}) << version;
+        EXPECT_TRUE(apptest::fileState(backup(QStringLiteral("line_Updated.db"))).bytes == before.bytes) << version;
+    }
 }
 
 } // namespace

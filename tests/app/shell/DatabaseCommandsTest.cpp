@@ -1,7 +1,7 @@
 // The Database menu of the main window over a real start-up in a temporary data folder: choosing the loaded file
 // again, the size warning and the refused import, the archive menu, the recent files after a load, databases of
-// older versions updated in place or converted, the abort wait dialog of a cancelled conversion, the backup, and
-// the archive configuration.
+// older versions updated through a copy or converted, files with triggers of their own refused, the abort wait
+// dialog of a cancelled conversion, the backup, and the archive configuration.
 #include "DatabaseCommandsFixture.h"
 #include "../transfer/OldDatabaseFile.h"
 
@@ -218,7 +218,7 @@ TEST_F(DatabaseCommandsTest, ALoadedCurrentDatabaseJoinsTheRecentFilesAndAnArchi
     EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedInPlaceAndOlderOnesConverted)
+TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedThroughACopyAndOlderOnesConverted)
 {
     MainWindow& w = window();
     const int current = versionOf(defaultPath());
@@ -313,6 +313,48 @@ TEST_F(DatabaseCommandsTest, AnOldDefaultDatabaseIsCheckedBeforeAnythingIsMoved)
     EXPECT_EQ(loaded(), defaultPath());
     EXPECT_EQ(versionOf(defaultPath()), versionOf(Datas::templateDataBasePath()));
     LoaderWindow::deleteInstance();
+}
+
+// File > Load database checks the chosen file read-only first: one that holds triggers or views of its own (one
+// that would delete every result of the next transfer, one whose endless statement would run on the update of
+// an old file) is refused with a box that names them, at once, and stays as it was; the loaded database stays.
+TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndLeftAsItWas)
+{
+    MainWindow& w = window();
+    const struct {
+        const char* name;
+        int version;
+        const char* statement;
+        const char* object;
+    } cases[] = {
+        {"deletes the results of the next transfer", 1009,
+         "CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END", "trigger wipe"},
+        {"endless on the update of an old file", 1006,
+         "CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN SELECT (WITH RECURSIVE c(x) AS (SELECT 1 "
+         "UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c); END",
+         "trigger endless"},
+    };
+    for (const auto& c : cases) {
+        m_script.criticals.clear();
+        const QString file = m_folder.file(QStringLiteral("outside_%1.db").arg(c.version));
+        resultsFile(file, c.version);
+        apptest::runSql(file, {QString::fromLatin1(c.statement)});
+        const apptest::FileState before = apptest::fileState(file);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(w.loadBackupDB(file)) << c.name;
+        EXPECT_LT(timer.elapsed(), 10000) << c.name;
+        EXPECT_EQ(m_script.criticals,
+                  QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                              + mw("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(file) + QLatin1Char('\n')
+                              + QLatin1String(c.object)})
+            << c.name;
+        QTest::qWait(50);
+        EXPECT_EQ(loaded(), defaultPath()) << c.name;
+        EXPECT_TRUE(apptest::fileState(file) == before) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup")))) << c.name;
+    }
+    EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
 }
 
 TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptForAFailedImport)

@@ -2,7 +2,9 @@
 
 #include "maintenance/OptnDbUpdate.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(StartupResults, MissingAndCurrentFiles)
                                             .arg(userFile(), defaultPath()));
 }
 
-TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedInPlaceKeepingItsData)
+TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedThroughACopyKeepingItsData)
 {
     const QStringList templateIndexes = indexes(Datas::templateDataBasePath());
     for (int version = 1005; version <= 1008; ++version) {
@@ -85,7 +87,11 @@ TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedInPlaceKeepingItsData)
             resultsFile(path, version);
             if (!isDefault)
                 rememberLastDatabase(path);
+            const quint64 inode = apptest::fileState(path).inode;
             ASSERT_TRUE(run()) << version;
+            // The updated copy took the file's place in one rename.
+            EXPECT_NE(apptest::fileState(path).inode, inode) << version;
+            EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".updating"))) << version;
             EXPECT_EQ(m_status.databaseStatus, 0) << version;
             EXPECT_EQ(opened(), path) << version;
             EXPECT_EQ(versionOf(path), 1009) << version;
@@ -156,18 +162,135 @@ TEST_F(StartupResults, UnusableFilesAreReportedAndLeftInPlace)
     }
 }
 
+// The program folder may be read-only: the start-up only reads its templates. Two starts over it (the first
+// makes the databases from the templates, the second checks them against the templates) both open the default
+// database, and the templates keep their bytes, times and inodes, with no file added beside them.
+TEST_F(StartupResults, AReadOnlyProgramFolderStartsTwiceAndItsTemplatesStayAsTheyWere)
+{
+    QTemporaryDir program;
+    const QString templates = program.path() + QStringLiteral("/virginDB");
+    ASSERT_TRUE(QDir().mkpath(templates));
+    const QStringList names{QStringLiteral("datas.db"), QStringLiteral("settings.db")};
+    for (const QString& name : names) {
+        ASSERT_TRUE(QFile::copy(AppFolders::templatePath(name), templates + QLatin1Char('/') + name));
+        QFile::setPermissions(templates + QLatin1Char('/') + name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    const QFile::Permissions folderMode =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(templates, folderMode);
+    QFile::setPermissions(program.path(), folderMode);
+    AppFolders::setResourceFolder(program.path());
+    struct Restore {
+        QString folder;
+        ~Restore()
+        {
+            AppFolders::setResourceFolder(QString());
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(folder + QStringLiteral("/virginDB"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } restore{program.path()};
+    QList<apptest::FileState> before;
+    for (const QString& name : names)
+        before << apptest::fileState(templates + QLatin1Char('/') + name);
+    const QStringList files = apptest::filesUnder(program.path());
+
+    QDir(dataBases()).removeRecursively();
+    for (int start = 1; start <= 2; ++start) {
+        restart();
+        ASSERT_TRUE(run()) << "start " << start;
+        EXPECT_FALSE(m_status.isFatal()) << "start " << start;
+        EXPECT_EQ(m_status.settingsStatus, 0) << "start " << start;
+        EXPECT_EQ(m_status.databaseStatus, 0) << "start " << start;
+        EXPECT_EQ(StartupMessage(m_status), QString()) << "start " << start;
+        EXPECT_EQ(opened(), defaultPath()) << "start " << start;
+    }
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_TRUE(apptest::fileState(templates + QLatin1Char('/') + names.at(i)) == before.at(i)) << names.at(i).toStdString();
+    EXPECT_EQ(apptest::filesUnder(program.path()), files);
+}
+
+// A database holding triggers or views of its own is not used at start-up and stays as it was: the default one
+// is refused (the program does not start, saying why); another, remembered file is left for the default one. An
+// endless trigger on the row the update writes never runs.
+TEST_F(StartupResults, DatabasesWithTriggersOfTheirOwnAreRefusedUntouched)
+{
+    const QString endless = QStringLiteral(
+        "CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN SELECT (WITH RECURSIVE c(x) AS (SELECT 1 "
+        "UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c); END");
+    const QString wipe =
+        QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END");
+    const struct {
+        const char* name;
+        bool isDefault;
+        int version;
+        QString trigger;
+        bool fatal;
+    } cases[] = {
+        {"default, current", true, 1009, wipe, true},
+        {"default, old, endless trigger", true, 1006, endless, true},
+        {"remembered, old, endless trigger", false, 1006, endless, false},
+        {"remembered, current", false, 1009, wipe, false},
+    };
+    for (const auto& c : cases) {
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile();
+        const QString file = c.isDefault ? defaultPath() : userFile();
+        if (!c.isDefault) {
+            resultsFile(defaultPath(), 1009);
+            rememberLastDatabase(userFile());
+        }
+        resultsFile(file, c.version);
+        apptest::runSql(file, {c.trigger});
+        const apptest::FileState before = apptest::fileState(file);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(run(), !c.fatal) << c.name;
+        EXPECT_LT(timer.elapsed(), 10000) << c.name;
+        EXPECT_EQ(m_status.isFatal(), c.fatal) << c.name;
+        EXPECT_NE(m_status.databaseStatus & StartupStatus::DB_FOREIGN_OBJECTS, 0) << c.name;
+        EXPECT_TRUE(StartupMessage(m_status).startsWith(
+            QCoreApplication::translate("QObject", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(file)))
+            << c.name << StartupMessage(m_status).toStdString();
+        if (!c.fatal) {
+            EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_FOREIGN_OBJECTS | StartupStatus::DB_REPLACED) << c.name;
+            EXPECT_EQ(opened(), defaultPath()) << c.name;
+        }
+        EXPECT_TRUE(apptest::fileState(file) == before) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".updating"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup")))) << c.name;
+    }
+}
+
+// The steps run on a copy: a failing one, the first or one after two others succeeded, leaves the file as it
+// was (not at the version the steps reached) and no copy behind.
 TEST_F(StartupResults, FailedStepIsReportedNotConverted)
 {
-    // A 1.0.0.6 file that already has the table the next step creates: the step fails.
-    resultsFile(defaultPath(), 1006);
-    apptest::runSql(defaultPath(), {QStringLiteral("CREATE TABLE InfoBase_table (info_name TEXT)")});
-    EXPECT_FALSE(run());
-    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE);
-    EXPECT_TRUE(m_status.isFatal());
-    EXPECT_EQ(versionOf(defaultPath()), 1006);
-    EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
-    EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
-    EXPECT_FALSE(start().isOldFormatUpdatePending());
+    const struct {
+        const char* name;
+        const char* statement;
+    } cases[] = {
+        // A 1.0.0.6 file that already has the table the next step creates: the first step fails.
+        {"first step", "CREATE TABLE InfoBase_table (info_name TEXT)"},
+        // ... or an index of the last step: 1.0.0.7 and 1.0.0.8 are reached on the copy, 1.0.0.9 is not.
+        {"half-way", "CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)"},
+    };
+    for (const auto& c : cases) {
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile();
+        resultsFile(defaultPath(), 1006);
+        apptest::runSql(defaultPath(), {QString::fromLatin1(c.statement)});
+        const apptest::FileState before = apptest::fileState(defaultPath());
+        EXPECT_FALSE(run()) << c.name;
+        EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE) << c.name;
+        EXPECT_TRUE(m_status.isFatal()) << c.name;
+        EXPECT_TRUE(apptest::fileState(defaultPath()) == before) << c.name;
+        EXPECT_EQ(versionOf(defaultPath()), 1006) << c.name;
+        EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")}) << c.name;
+        EXPECT_EQ(filesIn(dataBases(), QStringLiteral("datas*")), QStringList{QStringLiteral("datas.db")}) << c.name;
+        EXPECT_FALSE(start().isOldFormatUpdatePending()) << c.name;
+    }
 }
 
 TEST_F(StartupResults, UpdatedFileOfAnotherStructureIsInvalid)

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -18,6 +20,8 @@
 #include <QVariant>
 
 #include <ostream>
+
+#include <sys/stat.h>
 
 // Texts print as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -121,6 +125,44 @@ inline PageCounts pageCounts(const QString& file)
     counts.free = selectColumn(file, QStringLiteral("PRAGMA freelist_count")).value(0, -1).toInt();
     counts.total = selectColumn(file, QStringLiteral("PRAGMA page_count")).value(0, -1).toInt();
     return counts;
+}
+
+// What a file is on disk: its bytes, its modification time to the nanosecond and its inode. Tests run as root,
+// where a mode does not stop a write: that a file was left alone is seen from this, not from a refused write.
+struct FileState {
+    QByteArray bytes;
+    qint64 modifiedNs = -1;
+    quint64 inode = 0;
+    bool operator==(const FileState& other) const
+    {
+        return bytes == other.bytes && modifiedNs == other.modifiedNs && inode == other.inode;
+    }
+    bool operator!=(const FileState& other) const { return !(*this == other); }
+};
+
+inline FileState fileState(const QString& path)
+{
+    FileState state;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        state.bytes = file.readAll();
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        state.modifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        state.inode = static_cast<quint64>(info.st_ino);
+    }
+    return state;
+}
+
+// Every file under folder, relative to it, sorted.
+inline QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 // A copy of the built results database template at path.

@@ -106,6 +106,33 @@ TEST_F(OldDatabaseCheck, AcceptanceTableOfTablesAndColumns)
     EXPECT_EQ(index, 8 + (5 + 23) + (5 + 21));
 }
 
+// An old file with a trigger or a view of its own (here an endless one, named like a table the import reads) is
+// refused at once and left as it was.
+TEST_F(OldDatabaseCheck, TriggersAndViewsOfTheFileItselfRefuseIt)
+{
+    const QString endless =
+        QStringLiteral("SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c)");
+    const struct {
+        const char* name;
+        QString table; // left out of the schema
+        QString statement;
+    } cases[] = {
+        {"trigger", QString(),
+         QStringLiteral("CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN %1; END").arg(endless)},
+        {"view in place of a table", QStringLiteral("AssemblyProcessResults_table"),
+         QStringLiteral("CREATE VIEW AssemblyProcessResults_table AS %1 AS x").arg(endless)},
+    };
+    for (const auto& c : cases) {
+        const QString path = file(QString::fromLatin1(c.name).section(QLatin1Char(' '), 0, 0));
+        OldDatabaseFile db(path, c.table.isEmpty() ? schemaBefore1005() : without(schemaBefore1005(), c.table),
+                           {1, 0, 0, 4});
+        apptest::runSql(path, {c.statement});
+        const QByteArray before = digest(path);
+        EXPECT_FALSE(updatable(path)) << c.name;
+        EXPECT_EQ(digest(path), before) << c.name;
+    }
+}
+
 TEST_F(OldDatabaseCheck, VersionRecordMissing)
 {
     const QString noTable = file("noTable");

@@ -55,6 +55,10 @@ const QString SQL_SELECT_AP_RESULT_EXISTS = QStringLiteral(
 const QString SQL_SELECT_CURVE_EXISTS = QStringLiteral(
     "SELECT curve_cUniqueIdentifier FROM CurvesResults_table WHERE curve_GUIDFirstPart=:guid1 AND "
     "curve_GUIDSecondPart=:guid2");
+const QString SQL_SELECT_RESULTS_MISSING_CURVES = QStringLiteral(
+    "SELECT r.res_markup FROM Result_table r WHERE r.res_cUniqueIdentifier=:cid AND r.res_tuID=:tuId AND "
+    "r.res_resNum BETWEEN :first AND :last AND r.res_spindleCount > (SELECT COUNT(*) FROM CurvesResults_table c "
+    "WHERE c.curve_resGUIDFirstPart=r.res_GUIDFirstPart AND c.curve_resGUIDecondPart=r.res_GUIDSecondPart)");
 
 namespace {
 const QString kFactoryClause = QStringLiteral(

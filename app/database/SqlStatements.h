@@ -28,6 +28,9 @@ extern const QString SQL_INSERT_CURVE;
 extern const QString SQL_SELECT_RESULT_EXISTS;
 extern const QString SQL_SELECT_AP_RESULT_EXISTS;
 extern const QString SQL_SELECT_CURVE_EXISTS;
+// The stored markups of a unit's results within a range of result numbers that have fewer curve rows than
+// spindles: :cid, :tuId, :first, :last.
+extern const QString SQL_SELECT_RESULTS_MISSING_CURVES;
 
 // Statistics.
 extern const QString SQL_RESULT_STATS_BASE;

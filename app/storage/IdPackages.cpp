@@ -33,11 +33,13 @@ IdPackages::Range IdPackages::packageFrom(int packageFirst) const
     return {packageFirst, std::min(m_iLastId, packageFirst + m_iPackageSize)};
 }
 
-void IdPackages::received(int count)
+void IdPackages::received(int count, int highestId)
 {
-    if (m_iLastReceivedId == -1)
-        m_iLastReceivedId = m_iPackageFirstId;
-    m_iLastReceivedId += count - 1;
+    const int requestFirst = m_iLastReceivedId == -1 ? m_iPackageFirstId : m_iLastReceivedId;
+    if (count > 0 && highestId >= requestFirst)
+        m_iLastReceivedId = highestId;
+    else
+        m_iLastReceivedId = requestFirst + count - 1;
     m_bLastAnswerEmpty = count == 0;
     if (count > 0)
         m_iEmptyAnswers = 0;

@@ -11,6 +11,7 @@
 #include "transfer/RetrieveConfiguration.h"
 #include "transfer/TransferContext.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -96,25 +97,27 @@ void RetrieverEthernetCurve::ethernetAnswer(CurveListsReadingReplyData* pData)
 void RetrieverEthernetCurve::fillCurves(const OMList<OMString>& guids)
 {
     const int tool = m_tools.first();
-    const QStringList collected = m_pParameterData->curvesToRead.value(tool);
+    const QStringList list = m_pParameterData->curvesToRead.value(tool);
+    const QSet<QString> collected(list.begin(), list.end());
     for (const OMString& guid : guids) {
         if (m_pSharedContext && m_pSharedContext->isCanceled())
             return;
         const QString text = QString::fromUtf8(guid.GetBuffer(), static_cast<int>(guid.size()));
         if (!collected.contains(text))
             continue;
-        if (m_pConfiguration->bUpdate) {
-            quint64 first = 0;
-            quint64 second = 0;
-            splitGUID(text, first, second);
-            bool stored = false;
-            if (!existsInDatabase(m_pExistQuery,
-                                  {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
-                                   {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))}},
-                                  stored, kUnit)
-                || stored)
-                continue;
-        }
+        // The collected curves include those of results stored by an earlier run, so a curve is looked for in
+        // the database in every mode: each curve is read once. A curve whose test fails is read all the same
+        // (logged): a curve the table holds already is refused there, a curve skipped would be lost.
+        quint64 first = 0;
+        quint64 second = 0;
+        splitGUID(text, first, second);
+        bool stored = false;
+        existsInDatabase(m_pExistQuery,
+                         {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
+                          {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))}},
+                         stored, kUnit);
+        if (stored)
+            continue;
         m_curves.append(qMakePair(tool, text));
     }
 }

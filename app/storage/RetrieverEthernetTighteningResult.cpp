@@ -1,5 +1,6 @@
 #include "storage/RetrieverEthernetTighteningResult.h"
 
+#include "base/RhpBinary.h"
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
@@ -19,8 +20,10 @@
 #include "transfer/TransferPayload.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 
@@ -35,17 +38,21 @@ const QString kCheckStatement = QStringLiteral(
 // What opens every result of a package answer.
 const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
 
-void addCurve(ControllerRetrieveParameterData& data, const Result& result, int spindle)
+// How often, and how far apart, the stored results whose curves are missing are read again when the database
+// is busy.
+constexpr int kStoredCurvesAttempts = 100;
+constexpr unsigned long kStoredCurvesRetryMs = 30;
+
+void addCurve(ControllerRetrieveParameterData& data, QSet<QString>& collected, const Result& result, int spindle)
 {
     const UniqueIdentifier* curve = result.findItsUid_CrvRes(spindle);
     if (curve == nullptr)
         return;
     const QString text = QString::fromUtf8(curve->getUUIVString().c_str());
-    if (text.isEmpty())
+    if (text.isEmpty() || collected.contains(text))
         return;
-    QStringList& curves = data.curvesToRead[spindle];
-    if (!curves.contains(text))
-        curves << text;
+    collected.insert(text);
+    data.curvesToRead[spindle] << text;
 }
 } // namespace
 
@@ -69,6 +76,9 @@ void RetrieverEthernetTighteningResult::init(const int& iControllerId, const int
     m_packages.reset(0);
     m_iHandledCount = 0;
     m_iNumberToRead = 0;
+    m_iControllerFirstId = 0;
+    m_iControllerLastId = 0;
+    m_collectedCurves.clear();
     // The transfer owns the maps and hands them to this retriever to fill.
     m_pParameterData = const_cast<ControllerRetrieveParameterData*>(parameters);
     if (m_pParameterData) {
@@ -116,6 +126,8 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyDat
     }
     m_iFirstId = static_cast<int>(pData->getUiFirstResultId());
     m_iLastId = static_cast<int>(pData->getUiLastResultId());
+    m_iControllerFirstId = m_iFirstId;
+    m_iControllerLastId = m_iLastId;
     if (m_iFirstId < 1 || m_iLastId < m_iFirstId) {
         APP_DEBUG(kUnit, QStringLiteral("no tightening result"));
         emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
@@ -215,11 +227,11 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
     m_iStrategy = STRATEGY_RANGE;
     if (!checked) {
         APP_CRITICAL(kUnit, QStringLiteral("Update Strategy : FAILED"));
-        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        finishUnit();
     } else if (m_iNumberToRead > 0) {
         requestPackagesFromFirstId();
     } else {
-        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        finishUnit();
     }
 }
 
@@ -261,15 +273,18 @@ void RetrieverEthernetTighteningResult::pushResult(Result& result, int number)
 void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
 {
     const int packageFirst = m_packages.packageFirstId();
+    int highest = -1;
     for (int i = 0; i < parts.size(); ++i) {
         m_storageObject.baData.clear();
         Result result;
-        if (loadResult(parts.at(i), packageFirst + i + 1, result))
+        if (loadResult(parts.at(i), packageFirst + i + 1, result)) {
+            highest = std::max(highest, static_cast<int>(result.getUiIdRes()));
             pushResult(result, packageFirst + i + 1);
+        }
         ++m_iHandledCount;
     }
     APP_DEBUG(kUnit, QStringLiteral("package size : %1").arg(parts.size()));
-    m_packages.received(parts.size());
+    m_packages.received(parts.size(), highest);
     pushCount(STORAGE_RETRIEVED_COUNT, m_iHandledCount);
     m_storageObject.eType = STORAGE_RESULT;
 }
@@ -277,6 +292,7 @@ void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
 void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& parts)
 {
     const int packageFirst = m_packages.packageFirstId();
+    int highest = -1;
     for (int i = 0; i < parts.size(); ++i) {
         m_storageObject.baData.clear();
         Result result;
@@ -284,6 +300,7 @@ void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& p
         ++m_iHandledCount;
         if (!loadResult(parts.at(i), number, result))
             continue;
+        highest = std::max(highest, static_cast<int>(result.getUiIdRes()));
         quint64 first = 0;
         quint64 second = 0;
         splitGUID(QString::fromUtf8(result.getItsUid()->getUUIVString().c_str()), first, second);
@@ -304,7 +321,7 @@ void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& p
     pushCount(STORAGE_RETRIEVED_COUNT, m_iHandledCount);
     m_storageObject.eType = STORAGE_RESULT;
     APP_DEBUG(kUnit, QStringLiteral("package size : %1").arg(parts.size()));
-    m_packages.received(parts.size());
+    m_packages.received(parts.size(), highest);
 }
 
 bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts)
@@ -381,10 +398,74 @@ void RetrieverEthernetTighteningResult::endReport()
                                                         m_pSharedContext->getCurrentControllerAddress(),
                                                         m_iAlreadyStoredCount));
     }
+    finishUnit();
+}
+
+void RetrieverEthernetTighteningResult::finishUnit()
+{
+    collectCurvesOfStoredResults();
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }
 
+void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
+{
+    if (m_pParameterData == nullptr || m_iControllerFirstId < 1 || m_iControllerLastId < m_iControllerFirstId
+        || (m_pSharedContext && m_pSharedContext->isCanceled()))
+        return;
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    if (db == nullptr)
+        return;
+    QSqlQuery query(*db);
+    query.setForwardOnly(true);
+    query.prepare(SQL_SELECT_RESULTS_MISSING_CURVES);
+    query.bindValue(QStringLiteral(":cid"), m_storageObject.iId);
+    query.bindValue(QStringLiteral(":tuId"), m_storageObject.iTuId);
+    query.bindValue(QStringLiteral(":first"), m_iControllerFirstId);
+    query.bindValue(QStringLiteral(":last"), m_iControllerLastId);
+    // The storage thread may hold the tables for a moment while it writes this unit's rows: the reading is tried
+    // again until it commits them (it does once it waits for work, as while this thread waits here).
+    bool read = query.exec();
+    for (int attempt = 0; !read && attempt < kStoredCurvesAttempts; ++attempt) {
+        if (m_pSharedContext && m_pSharedContext->isCanceled())
+            return;
+        QThread::msleep(kStoredCurvesRetryMs);
+        read = query.exec();
+    }
+    if (!read) {
+        APP_CRITICAL(kUnit, QStringLiteral("SQL Error %1 %2").arg(query.lastQuery(), query.lastError().text()));
+        return;
+    }
+    int count = 0;
+    while (query.next()) {
+        const QByteArray bytes = qUncompress(query.value(0).toByteArray());
+        if (bytes.isEmpty())
+            continue;
+        RhpBinary payload(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size()));
+        Enum_SerializationType type = SERIALIZATION_BINARY;
+        Result result;
+        if (!result.unserialize(payload, type))
+            continue;
+        collectCurveGuids(result);
+        ++count;
+    }
+    if (count > 0)
+        APP_DEBUG(kUnit, QStringLiteral("Stored results of unit %1 with curves to read: %2")
+                             .arg(m_storageObject.iTuId)
+                             .arg(count));
+}
+
 void RetrieverEthernetTighteningResult::collectResultGuids(Result& result)
+{
+    if (m_pParameterData == nullptr)
+        return;
+    collectCurveGuids(result);
+    if (const TighteningResult* tightening = result.getTighteningResult()) {
+        const QString pset = QString::fromUtf8(tightening->getItsUid_PsetPar()->getUUIVString().c_str());
+        m_pParameterData->psetsToRead.insert(pset, static_cast<int>(tightening->getUiCycleId()));
+    }
+}
+
+void RetrieverEthernetTighteningResult::collectCurveGuids(const Result& result)
 {
     if (m_pParameterData == nullptr)
         return;
@@ -392,14 +473,12 @@ void RetrieverEthernetTighteningResult::collectResultGuids(Result& result)
         const auto& steps = tightening->getItsLastExecutedStepResultBySpindle();
         for (auto it = steps.begin(); it != steps.end(); ++it) {
             if (it->second)
-                addCurve(*m_pParameterData, result, it->second->getISpindleID());
+                addCurve(*m_pParameterData, m_collectedCurves, result, it->second->getISpindleID());
         }
-        const QString pset = QString::fromUtf8(tightening->getItsUid_PsetPar()->getUUIVString().c_str());
-        m_pParameterData->psetsToRead.insert(pset, static_cast<int>(tightening->getUiCycleId()));
     } else if (const LooseningResult* loosening = result.getLooseningResult()) {
         for (const LooseningResultBySpindle* spindle : loosening->getItsLooseningResultBySpindle()) {
             if (spindle)
-                addCurve(*m_pParameterData, result, spindle->getISpindleID());
+                addCurve(*m_pParameterData, m_collectedCurves, result, spindle->getISpindleID());
         }
     }
 }

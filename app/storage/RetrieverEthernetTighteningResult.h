@@ -12,6 +12,8 @@
 #include "storage/IdPackages.h"
 #include "storage/ItemRetriever.h"
 
+#include <QSet>
+#include <QString>
 #include <QStringList>
 
 class QSqlQuery;
@@ -55,6 +57,12 @@ private:
     void processMarkup(const QStringList& parts);
     void processUpdateMarkup(const QStringList& parts);
     void collectResultGuids(Result& result);
+    void collectCurveGuids(const Result& result);
+    // Adds the curves of the unit's stored results that the controller still holds and whose curves are not
+    // all stored, whatever run stored them: a run after an interrupted one reads the curves it missed.
+    void collectCurvesOfStoredResults();
+    // The retrieve-finished notice, once the curves to read are collected.
+    void finishUnit();
 
     // Loads one result from a part of a package answer; false (logged with its number) when it cannot be read.
     bool loadResult(const QString& part, int number, Result& result) const;
@@ -75,6 +83,11 @@ private:
     int m_iStrategy = STRATEGY_RANGE;
     int m_iFirstId = 0;
     int m_iLastId = 0;
+    // The range of result ids the controller holds for the unit, as it answered.
+    int m_iControllerFirstId = 0;
+    int m_iControllerLastId = 0;
+    // The curve GUID texts collected for the unit.
+    QSet<QString> m_collectedCurves;
     int m_iNumberToRead = 0;
     int m_iHandledCount = 0;
     ControllerRetrieveParameterData* m_pParameterData = nullptr;

@@ -1,6 +1,7 @@
 #include "storage/StorageThread.h"
 
 #include "database/Datas.h"
+#include "database/SqlStatements.h"
 #include "serialization/ISerializerFactory.h"
 #include "serialization/factory/SerializerFactory.h"
 #include "storage/StorageStack.h"
@@ -395,6 +396,10 @@ bool StorageThread::initModels()
     APP_DEBUG(kUnit, QString());
     m_uiPendingResultBytes = 0;
     m_pQuery = Datas::getInstance()->createQuery(true);
+    m_pResultExists = Datas::getInstance()->createQuery(true);
+    if (m_pResultExists)
+        m_pResultExists->prepare(SQL_SELECT_RESULT_EXISTS);
+    m_pendingResultKeys.clear();
     m_pResults.reset(new RowBatch(QStringLiteral("Result_table"), kResultColumns));
     m_pTools.reset(new RowBatch(QStringLiteral("Tools_table"), kToolColumns));
     m_pApResults.reset(new RowBatch(QStringLiteral("AssemblyProcessResults_table"), kApColumns));
@@ -409,6 +414,8 @@ void StorageThread::releaseModels()
     m_pTools.reset();
     m_pApResults.reset();
     m_pQuery = nullptr;
+    m_pResultExists = nullptr;
+    m_pendingResultKeys.clear();
     m_bCurveWarning = false;
     m_bImportFromZip = false;
 }
@@ -418,6 +425,7 @@ void StorageThread::resetResultTable()
     APP_DEBUG(kUnit, QString());
     if (m_pResults)
         m_pResults->clear();
+    m_pendingResultKeys.clear();
     APP_DEBUG(kUnit, QStringLiteral("------------------------------------------"));
 }
 

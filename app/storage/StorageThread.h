@@ -22,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -151,6 +152,9 @@ private:
     void storeBatchIncrResult(Result& result, RowBatch::Row& row);
     void storeBatchDecrResult(RowBatch::Row& row);
     void addControllerTool(int tuId, int spindleId, const QString& serial);
+    // Whether a result of these GUID halves and number is stored already: pending in the batch or in the
+    // database (as this thread's connection sees it, its own open transaction included).
+    bool isResultStored(quint64 guidFirst, quint64 guidSecond, quint32 number);
     QString spindleSerial(Result& result, int spindleId) const;
 
     QSqlDatabase* database() const;
@@ -165,6 +169,10 @@ private:
     std::unique_ptr<RowBatch> m_pTools;
     std::unique_ptr<RowBatch> m_pApResults;
     QList<ControllerTool> m_controllerTools;
+    // Existence query of results on this thread's connection, kept by the results database object.
+    QSqlQuery* m_pResultExists = nullptr;
+    // The keys (GUID halves and number) of the result rows waiting in the batch.
+    QSet<QString> m_pendingResultKeys;
     quint64 m_uiPendingResultBytes = 0;
     StorageStack* m_pStorageStack = nullptr;
     TransferContext* m_pContext = nullptr;

@@ -15,6 +15,7 @@
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "storage/ResultCRC.h"
+#include "storage/RetrieverMarkup.h"
 #include "base/RhpBinary.h"
 
 #include <QDateTime>
@@ -40,7 +41,27 @@ QVariant u64(quint64 value)
 {
     return QVariant(static_cast<qulonglong>(value));
 }
+
+QString resultKey(quint64 first, quint64 second, quint32 number)
+{
+    return QStringLiteral("%1/%2/%3").arg(first).arg(second).arg(number);
+}
 } // namespace
+
+bool StorageThread::isResultStored(quint64 guidFirst, quint64 guidSecond, quint32 number)
+{
+    if (m_pendingResultKeys.contains(resultKey(guidFirst, guidSecond, number)))
+        return true;
+    bool found = false;
+    if (!existsInDatabase(m_pResultExists,
+                          {{QStringLiteral(":resGUID1"), u64(guidFirst)},
+                           {QStringLiteral(":resGUID2"), u64(guidSecond)},
+                           {QStringLiteral(":resID"), QVariant(static_cast<uint>(number))}},
+                          found, kUnit))
+        return false;
+    m_bDirty = true;
+    return found;
+}
 
 void StorageThread::storeResult(const StorageObject& object)
 {
@@ -71,6 +92,16 @@ void StorageThread::storeResult(const StorageObject& object)
         quint64 first = 0;
         quint64 second = 0;
         halves(*result.getItsUid(), first, second);
+        if (isResultStored(first, second, result.getUiIdRes())) {
+            // Asked twice (a controller that overwrote its oldest results while they were read, a run after an
+            // interrupted one): nothing new, and the rows of the stored copy stay as they are.
+            APP_DEBUG(kUnit,
+                      QStringLiteral("Result %1 of unit %2 already stored").arg(result.getUiIdRes()).arg(object.iTuId));
+            submitToolResult(false);
+            submitTighteningResults(false);
+            return;
+        }
+        m_pendingResultKeys.insert(resultKey(first, second, result.getUiIdRes()));
         m_pResults->setValue(row, QStringLiteral("res_apGUIDFirstPart"), u64(apFirst));
         m_pResults->setValue(row, QStringLiteral("res_apGUIDSecondPart"), u64(apSecond));
         m_pResults->setValue(row, QStringLiteral("res_GUIDFirstPart"), u64(first));

@@ -154,6 +154,12 @@ void TransferEthernet::takeGeneralParameters(const QString& sName, const QString
         controller.m_previousMacAddress = controller.m_macAddress;
         controller.m_previousSerialNumber = controller.m_serialNumber;
     }
+    // An entry that knew nothing of the controller (a typed address) finds the stored controller by what the
+    // controller says it is, so a second transfer from the same address updates that controller.
+    if (controller.m_previousSerialNumber.isEmpty() || controller.m_previousMacAddress.isEmpty()) {
+        controller.m_previousMacAddress = controller.m_macAddress;
+        controller.m_previousSerialNumber = controller.m_serialNumber;
+    }
     controller.m_iType = keptControllerType(iAnsweredType);
     m_context->setCurrentController(sName, controller.m_address);
     if (QString(sName).remove(QLatin1Char(' ')).trimmed().isEmpty())

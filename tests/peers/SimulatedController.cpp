@@ -5,6 +5,7 @@
 #include "protocol/Kelvo3FrameHeader.h"
 #include "protocol/ReplyFrameTable.h"
 #include "protocol/RequestFrameTable.h"
+#include "protocol/ResultListByIDReadingRequestData.h"
 #include "protocol/StartSessionAcknowledgeData.h"
 
 #include "SimulatedController.h"
@@ -272,6 +273,11 @@ bool SimulatedController::answerFromData(Connection& connection, const ReceivedF
         QByteArray payload = frame.payload;
         if (request->decode(payload.data(), payload.size()) != 0)
             error = kDecodingError;
+    }
+    // A controller in production may overwrite results between two package reads.
+    if (error == 0) {
+        if (const auto* read = dynamic_cast<const ResultListByIDReadingRequestData*>(request.get()))
+            data().beforeResultRead(static_cast<uint32_t>(read->getITUId()));
     }
     QByteArray bytes;
     if (error == 0) {

@@ -66,8 +66,8 @@ public:
     void setWriteRight(bool writeRight) { itsWriteRight = writeRight; }
     // Answers requests of that frame id with a refusal carrying that error code (0 forgets the refusal).
     void refuse(int frameId, int errorCode);
-    // No answer at all to requests of that frame id.
-    void ignore(int frameId) { itsIgnored.insert(frameId, true); }
+    // No answer at all to requests of that frame id (false answers them again).
+    void ignore(int frameId, bool ignored = true) { itsIgnored.insert(frameId, ignored); }
     // What it serves: seed 1 and the default sizes, made at first use, until replaced.
     SimulatedControllerData& data();
     void setData(std::unique_ptr<SimulatedControllerData> data);

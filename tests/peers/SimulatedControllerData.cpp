@@ -295,6 +295,31 @@ void SimulatedControllerData::setEmptyHole(uint32_t unitId, bool empty)
         itsHoles.erase(unitId);
 }
 
+void SimulatedControllerData::setRingBuffer(uint32_t unitId, uint32_t capacity, uint32_t produced)
+{
+    if (capacity == 0)
+        itsRings.erase(unitId);
+    else
+        itsRings[unitId] = std::make_pair(capacity, produced);
+}
+
+void SimulatedControllerData::beforeResultRead(uint32_t unitId)
+{
+    const auto ring = itsRings.find(unitId);
+    UnitData* data = unitData(unitId);
+    if (ring == itsRings.end() || data == nullptr)
+        return;
+    addResults(unitId, ring->second.second);
+    while (data->results.size() > ring->second.first) {
+        const Result& oldest = *data->results.begin()->second;
+        for (uint32_t toolId = 1; toolId <= itsSizes.toolsPerUnit; ++toolId) {
+            if (const UniqueIdentifier* guid = oldest.findItsUid_CrvRes(static_cast<int32_t>(toolId)))
+                itsCurves.erase(guidText(*guid));
+        }
+        data->results.erase(data->results.begin());
+    }
+}
+
 std::vector<const Cycle*> SimulatedControllerData::psets(uint32_t unitId) const
 {
     std::vector<const Cycle*> found;

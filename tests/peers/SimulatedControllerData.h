@@ -3,7 +3,8 @@
 // PSets, tightening results (GUIDs, result ids, the PSet and curves they refer to), one curve per result and
 // tool, and assembly-process results. The same seed and sizes give the same objects, byte for byte; results
 // added later are derived from the seed, the unit and the result id alone, so they do not depend on when they
-// are added. A unit may be set to answer its result packages empty (a hole that never fills).
+// are added. A unit may be set to answer its result packages empty (a hole that never fills), or to keep its
+// results in a ring buffer that production overwrites while they are read.
 // Not thread-safe: used on the simulated controller's loop thread.
 #pragma once
 
@@ -72,6 +73,12 @@ public:
     // Appends count new results to the unit (ids after its last one), with their curves; false for no unit.
     bool addResults(uint32_t unitId, uint32_t count);
     void setEmptyHole(uint32_t unitId, bool empty);
+    // A unit in production whose memory is a ring buffer: it keeps at most capacity results, and each read of
+    // one of its result packages first adds produced new results, overwriting the oldest beyond capacity (their
+    // curves go with them). A capacity of 0 ends the mode.
+    void setRingBuffer(uint32_t unitId, uint32_t capacity, uint32_t produced);
+    // What happens on the unit before one of its result packages is answered.
+    void beforeResultRead(uint32_t unitId);
     bool answersEmptyHole(uint32_t unitId) const { return itsHoles.count(unitId) != 0; }
 
     // PSets of a unit, numbered 1 to psetsPerUnit; found by number or by GUID text.
@@ -115,4 +122,6 @@ private:
     std::map<uint32_t, UnitData> itsUnits;
     std::map<std::string, std::unique_ptr<Curve>> itsCurves;
     std::set<uint32_t> itsHoles;
+    // Per unit in ring-buffer mode: its capacity and the results made before each package read.
+    std::map<uint32_t, std::pair<uint32_t, uint32_t>> itsRings;
 };

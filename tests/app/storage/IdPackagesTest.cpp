@@ -87,6 +87,48 @@ TEST(IdPackagesTest, HolesAndGivingUp)
     EXPECT_EQ(packages.nextPackage().first, 17);
 }
 
+// The last id received is the highest id the answer carried, when it is known: an answer that starts after the
+// request's first id (its oldest items were overwritten since) leaves no hole to ask again; a short answer
+// still does, from the id after its highest; during a hole request the same holds.
+TEST(IdPackagesTest, TheHighestIdReceivedEndsTheAnswer)
+{
+    const struct {
+        int count;
+        int highest;
+        bool hole;
+        int holeFirst;
+    } cases[] = {
+        {11, 16, false, 0}, // ids 6 to 16 of 1 to 16
+        {10, 10, true, 11}, // ids 1 to 10
+        {8, 12, true, 13},  // ids 5 to 12
+        {10, -1, true, 11}, // ids unknown: taken from the first id on
+        {0, -1, true, 1},   // nothing
+    };
+    for (const auto& c : cases) {
+        IdPackages packages;
+        packages.reset(40);
+        packages.startPackage(1, 16);
+        packages.received(c.count, c.highest);
+        IdPackages::Range hole;
+        int givenUp = 0;
+        EXPECT_EQ(packages.hole(hole, givenUp), c.hole) << c.count << " " << c.highest;
+        if (c.hole) {
+            EXPECT_EQ(hole.first, c.holeFirst) << c.count << " " << c.highest;
+        }
+    }
+    IdPackages packages;
+    packages.reset(40);
+    packages.startPackage(1, 16);
+    packages.received(4, 4);
+    IdPackages::Range hole;
+    int givenUp = 0;
+    ASSERT_TRUE(packages.hole(hole, givenUp));
+    EXPECT_EQ(hole.first, 5);
+    packages.received(3, 16); // the hole's oldest ids were overwritten
+    EXPECT_FALSE(packages.hole(hole, givenUp));
+    EXPECT_EQ(packages.lastReceivedId(), 16);
+}
+
 TEST(IdPackagesTest, Percentage)
 {
     const struct {

@@ -57,7 +57,8 @@ protected:
 
 // One controller with two units: results, curves (one missing), a missing PSet and an assembly-process result
 // land in the database; the dialog gets one summary per unit; a second run of the same objects stores nothing
-// new and duplicates no tool row.
+// new, counts the results already stored as no error (the curves, refused by their table, as errors) and
+// duplicates no tool row.
 TEST_F(StorageRun, ControllerWithTwoUnitsAndASecondRun)
 {
     const QString r1 = guidHex(1, 0, 0, 1);
@@ -128,7 +129,7 @@ TEST_F(StorageRun, ControllerWithTwoUnitsAndASecondRun)
     const QList<sLoadInfo> second = summaries(units);
     ASSERT_EQ(second.size(), 2);
     EXPECT_EQ(second.at(0).iResultsStored, 0);
-    EXPECT_EQ(second.at(0).iResultErrors, 2);
+    EXPECT_EQ(second.at(0).iResultErrors, 0);
     EXPECT_EQ(second.at(0).iCurveErrors, 2);
     EXPECT_EQ(second.at(1).iApStored, 0);
     EXPECT_EQ(second.at(1).iApErrors, 1);

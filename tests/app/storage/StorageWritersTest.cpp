@@ -231,20 +231,57 @@ TEST_F(StorageWriters, BatchThresholds)
 // refused result are dropped with it.
 TEST_F(StorageWriters, RefusedResultRowKeepsTheRestOfItsBatch)
 {
-    store(tighteningResult(3, guidHex(3, 0, 0, 1)));
-    m_thread.submitTighteningResults(true);
-    ASSERT_EQ(rows(QStringLiteral("Tools_table")), 1);
+    // The database refuses result 3 (a trigger of this connection only): its row and its tool rows go, the
+    // rest of the batch is written.
+    QSqlQuery trigger(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(trigger.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_three BEFORE INSERT ON Result_table WHEN "
+                                            "NEW.res_resNum = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     for (quint32 n = 1; n <= 5; ++n)
         store(tighteningResult(n, guidHex(n, 0, 0, 1), {1, 2}));
     m_thread.submitTighteningResults(true);
-    EXPECT_EQ(rows(QStringLiteral("Result_table")), 5);
-    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 1 + 4 * 2);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 4);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 4 * 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE tools_resNum = 3")).toInt(), 0);
     EXPECT_EQ(m_thread.loadInfo().iResultErrors, 1);
-    EXPECT_EQ(m_thread.loadInfo().iResultsStored, 1 + 4);
+    EXPECT_EQ(m_thread.loadInfo().iResultsStored, 4);
     const QList<ContextError> errors = m_context.getStorageErrors();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors.first().getCode(), 17);
     EXPECT_EQ(errors.first().getValue().toList(), (QVariantList{3u, 3u}));
+    ASSERT_TRUE(trigger.exec(QStringLiteral("DROP TRIGGER refuse_three")));
+}
+
+// A result handed again (a controller that overwrote results while they were read answers some twice; a run
+// after an interrupted one): in the same batch, after its batch was written, or stored by an earlier run, the
+// copy is nothing new. The first copy keeps its row and its tool rows, and no error is counted or recorded.
+TEST_F(StorageWriters, AResultHandedAgainIsNothingNewAndKeepsItsToolRows)
+{
+    store(tighteningResult(1, guidHex(1, 0, 0, 1), {1, 2}));
+    store(tighteningResult(2, guidHex(2, 0, 0, 1), {1, 2}));
+    store(tighteningResult(2, guidHex(2, 0, 0, 1), {1, 2}));
+    m_thread.submitTighteningResults(true);
+    store(tighteningResult(1, guidHex(1, 0, 0, 1), {1, 2}));
+    store(tighteningResult(3, guidHex(3, 0, 0, 1), {1, 2}));
+    m_thread.submitTighteningResults(true);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 3);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 3 * 2);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE tools_resNum = %1").arg(n)).toInt(), 2)
+            << n;
+    EXPECT_EQ(m_thread.loadInfo().iResultsStored, 3);
+    EXPECT_EQ(m_thread.loadInfo().iResultErrors, 0);
+    EXPECT_TRUE(m_context.getStorageErrors().isEmpty());
+
+    // The same results in a later run of the writers.
+    m_thread.releaseModels();
+    ASSERT_TRUE(m_thread.initModels());
+    for (quint32 n = 1; n <= 3; ++n)
+        store(tighteningResult(n, guidHex(n, 0, 0, 1), {1, 2}));
+    m_thread.submitTighteningResults(true);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 3);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 3 * 2);
+    EXPECT_EQ(m_thread.loadInfo().iResultErrors, 0);
+    EXPECT_TRUE(m_context.getStorageErrors().isEmpty());
 }
 
 TEST_F(StorageWriters, ControllerToolsStoredOnce)

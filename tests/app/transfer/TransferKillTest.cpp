@@ -1,11 +1,13 @@
 // A transfer killed hard (kill -9) at several points of its run, in a child program: the results database stays
-// sound, and the run that follows stores every result and every curve exactly once.
+// sound, and the run that follows stores every result and every curve exactly once, also when a killed run had
+// made its results permanent before their curves.
 #include "EthernetLoopback.h"
 
 #include "SimulatedControllerData.h"
 
+#include <QEventLoop>
 #include <QProcess>
-#include <QTest>
+#include <QTimer>
 
 #include <random>
 
@@ -29,6 +31,26 @@ protected:
                 tls.peerName};
     }
     QVariant scalar(const QString& statement) { return column(statement).value(0); }
+    int count(const QString& statement) { return scalar(statement).toInt(); }
+
+    // Runs the child to its end; false when it does not end in time. The simulated controller answers from this
+    // thread's event loop, which runs until the child ends.
+    static bool runChild(QProcess& child, const QStringList& arguments)
+    {
+        QEventLoop loop;
+        QObject::connect(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                         &QEventLoop::quit);
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        child.start(QStringLiteral(KELVO_TRANSFER_CHILD), arguments);
+        if (!child.waitForStarted(20000))
+            return false;
+        limit.start(60000);
+        if (child.state() != QProcess::NotRunning)
+            loop.exec();
+        return child.state() == QProcess::NotRunning;
+    }
 };
 
 TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnce)
@@ -62,18 +84,14 @@ TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnc
         killFrame = frames[numbers() % 5];
         killAfter = 1 + static_cast<int>(numbers() % 4);
         seen = 0;
-        child.start(QStringLiteral(KELVO_TRANSFER_CHILD), arguments(controller));
-        ASSERT_TRUE(child.waitForStarted(20000)) << seed;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000)) << seed;
+        ASSERT_TRUE(runChild(child, arguments(controller))) << seed;
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "seed " << seed << ": not killed";
         EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
             << "seed " << seed << " killed after " << killFrame << " #" << killAfter;
     }
 
     killFrame = 0;
-    child.start(QStringLiteral(KELVO_TRANSFER_CHILD), arguments(controller));
-    ASSERT_TRUE(child.waitForStarted(20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(runChild(child, arguments(controller)));
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 
@@ -85,6 +103,88 @@ TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnc
               results);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).toInt(), curves);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).toInt(), 1);
+}
+
+// Kills in every phase of a bigger transfer, some after the controller had stopped answering for a while (long
+// enough for the storage thread to make what it had permanent: results without all their curves), then a run to
+// its end: each result and each curve is stored once, whatever run fetched the result.
+TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurveOnce)
+{
+    SimulatedControllerData::Sizes sizes;
+    sizes.units = 2;
+    sizes.toolsPerUnit = 2;
+    sizes.resultsPerUnit = 100;
+    sizes.assemblyProcessResultsPerUnit = 0;
+    sizes.pointsPerCurve = 8;
+    // The frame after whose n-th one the child dies (n below the bound), and whether the controller first stops
+    // answering that frame: a result package, a curve, a curve list, a curve.
+    struct KillPoint {
+        int frame;
+        int bound;
+        bool stalled;
+    };
+    const KillPoint points[] = {{243, 5, true}, {219, 60, true}, {217, 3, false}, {219, 40, false}};
+    int results = 0;
+    int curves = 0;
+    for (unsigned seed : {7u, 19u}) {
+        SimulatedController controller;
+        controller.setData(std::make_unique<SimulatedControllerData>(seed, sizes));
+        listenTls(controller);
+        for (uint32_t unit : controller.data().unitIds()) {
+            results +=
+                static_cast<int>(controller.data().lastResultId(unit) - controller.data().firstResultId(unit) + 1);
+            for (uint32_t tool : controller.data().toolIds(unit))
+                curves += static_cast<int>(controller.data().curveGuids(unit, tool).size());
+        }
+        std::mt19937 numbers(seed);
+        QProcess child;
+        const KillPoint* point = nullptr;
+        int killAfter = 0;
+        int seen = 0;
+        QObject::connect(&controller, &SimulatedController::frameReceived, &child, [&](int frame) {
+            if (point == nullptr || frame != point->frame || ++seen != killAfter
+                || child.state() == QProcess::NotRunning)
+                return;
+            if (!point->stalled) {
+                child.kill();
+                return;
+            }
+            controller.ignore(point->frame);
+            QTimer::singleShot(600, &child, [&child] { child.kill(); });
+        });
+        for (const KillPoint& at : points) {
+            point = &at;
+            killAfter = 1 + static_cast<int>(numbers() % static_cast<unsigned>(at.bound));
+            seen = 0;
+            ASSERT_TRUE(runChild(child, arguments(controller))) << seed;
+            controller.ignore(at.frame, false);
+            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit)
+                << "seed " << seed << ": not killed after " << at.frame << " #" << killAfter;
+            EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
+                << "seed " << seed << " killed after " << at.frame << " #" << killAfter;
+        }
+        point = nullptr;
+        ASSERT_TRUE(runChild(child, arguments(controller))) << seed;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << seed;
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results) << seed;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")), curves) << seed;
+        // Each result with its two tool rows and its two curves.
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table r WHERE (SELECT COUNT(*) FROM "
+                                       "CurvesResults_table c WHERE c.curve_resGUIDFirstPart = r.res_GUIDFirstPart "
+                                       "AND c.curve_resGUIDecondPart = r.res_GUIDSecondPart) <> 2")),
+                  0)
+            << seed;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table r WHERE (SELECT COUNT(*) FROM Tools_table t "
+                                       "WHERE t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND "
+                                       "t.tools_resGUIDSecondPart = r.res_GUIDSecondPart AND t.tools_resNum = "
+                                       "r.res_resNum) <> 2")),
+                  0)
+            << seed;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), 2);
 }
 
 } // namespace

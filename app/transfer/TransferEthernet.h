@@ -70,6 +70,8 @@ public slots:
     void onTransferError(int iClientId, int iErrorId, int iIdFrame);
     void onEthernetError(QString strMsg, QAbstractSocket::SocketError error);
     void onSSLWarning(QString strMsg, QAbstractSocket::SocketError error);
+    // A frame of the controller that does not decode: the controller is given up with "no response".
+    void onUndecodableFrame(int iFrameId);
     // A session that ends without a socket or protocol error (the client dropped a stream it could not read
     // and would reconnect on its own): the controller is given up with "connection lost".
     void onConnectionStateChanged(CommClient::Enum_ConnectionState eState);

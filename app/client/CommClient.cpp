@@ -244,8 +244,9 @@ void CommClient::reportUnusableTlsSettings(QSslSocket* socket, const QString& er
     const QString message = QStringLiteral("TLS settings not usable: ") + error;
     // Reported from the event loop, as a socket reports its errors, so that the caller of connection() has
     // finished with it first; nothing when another connection has replaced that socket meanwhile.
-    QTimer::singleShot(0, socket, [this, socket, message] {
-        if (m_pSocket != socket)
+    const QPointer<QSslSocket> attempt(socket);
+    QTimer::singleShot(0, this, [this, attempt, message] {
+        if (!attempt || m_pSocket != attempt)
             return;
         APP_CRITICAL(kUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
                                 .arg(message)

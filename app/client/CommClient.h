@@ -1,6 +1,7 @@
 // CommClient: the connection to one tightening controller, plain or TLS: the socket and its state, the
-// session (start, echo, end, write token), the receive loop that cuts the byte stream into frames, and one
-// operation per request. Every answer and event goes out through the signals below (names and signatures are
+// session (start, echo, end, write token), the watch on unanswered requests, the receive loop that cuts the
+// byte stream into frames, and one operation per request. TLS verifies the controller's certificate and name,
+// offers forward-secret suites only, and goes plain (when allowed) only for a controller without TLS. Every answer and event goes out through the signals below (names and signatures are
 // what receivers connect to by name, so they are kept as they are, misspellings included).
 // Loop thread only: the client, its sockets and timers live in the thread of their owner and are used there.
 #pragma once

@@ -117,6 +117,7 @@ enum class TlsPeer {
     Foreign,      // a TLS controller whose certificate is signed by a CA the client does not trust
     Refused,      // nobody: the connection is refused
     ClosedAtOnce, // a controller that closes every connection at once
+    PlainOnly,    // a controller without TLS: it reads the TLS greeting as a broken frame and hangs up
     MissingKey    // a good TLS controller, but the client has no usable key
 };
 
@@ -142,6 +143,9 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
         {"refused, fall-back allowed", TlsPeer::Refused, true, true, QAbstractSocket::UnknownSocketError},
         {"closed at once, no fall-back", TlsPeer::ClosedAtOnce, false, false, QAbstractSocket::RemoteHostClosedError},
         {"closed at once, fall-back allowed", TlsPeer::ClosedAtOnce, true, true, QAbstractSocket::UnknownSocketError},
+        {"controller without TLS, no fall-back", TlsPeer::PlainOnly, false, false,
+         QAbstractSocket::RemoteHostClosedError},
+        {"controller without TLS, fall-back allowed", TlsPeer::PlainOnly, true, true, QAbstractSocket::UnknownSocketError},
         {"client without key, no fall-back", TlsPeer::MissingKey, false, false, QAbstractSocket::SslInvalidUserDataError},
         {"client without key, fall-back allowed", TlsPeer::MissingKey, true, false,
          QAbstractSocket::SslInvalidUserDataError},
@@ -149,7 +153,10 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
     for (const TlsFailureCase& row : cases) {
         SCOPED_TRACE(row.name);
         SimulatedController tls;
-        listenTls(tls, row.peer == TlsPeer::Foreign);
+        if (row.peer == TlsPeer::PlainOnly)
+            ASSERT_TRUE(tls.listenPlain());
+        else
+            listenTls(tls, row.peer == TlsPeer::Foreign);
         quint16 tlsPort = tls.port();
         if (row.peer == TlsPeer::Refused)
             tls.close();
@@ -195,6 +202,29 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
             EXPECT_EQ(tls.countReceived(1), 0);
         }
     }
+}
+
+// A TLS session that breaks (the controller spoke TLS) is an error, never resumed in plain.
+TEST_F(CommClientTransport, BrokenTlsSessionIsNeverResumedInPlain)
+{
+    SimulatedController tls;
+    listenTls(tls);
+    SimulatedController plain;
+    ASSERT_TRUE(plain.listenPlain());
+    ClientTlsSettings settings = tlsSettings();
+    settings.allowPlainFallback = true;
+    client->setTlsSettings(settings);
+    client->setDefaultPorts(tls.port(), plain.port());
+    QSignalSpy started(client.get(), &CommClient::startSessionAck);
+    QSignalSpy failed(client.get(), &CommClient::clientError);
+    client->connection(QStringLiteral("127.0.0.1"), 0, true, -1);
+    ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+    tls.dropConnections();
+    ASSERT_TRUE(waitFor([&] { return failed.count() > 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(plain.acceptedConnections(), 0);
 }
 
 TEST_F(CommClientTransport, NatInformationIsNeverConfigured)

@@ -123,8 +123,33 @@ bool ClientTlsSettings::applyTo(QSslConfiguration& configuration, QString& error
         error = QStringLiteral("key does not open: %1").arg(keyFile);
         return false;
     }
+    // A configuration without suites of its own stands for the TLS library's defaults.
+    const QList<QSslCipher> ciphers = forwardSecretCiphers(
+        configuration.ciphers().isEmpty() ? QSslConfiguration::defaultConfiguration().ciphers() : configuration.ciphers());
+    if (ciphers.isEmpty()) {
+        error = QStringLiteral("the TLS library offers no forward-secret cipher suite");
+        return false;
+    }
     configuration.setLocalCertificate(certificate);
     configuration.setPrivateKey(key);
     configuration.setCaCertificates({ca});
+    configuration.setCiphers(ciphers);
     return true;
+}
+
+bool ClientTlsSettings::isForwardSecret(const QSslCipher& cipher)
+{
+    const QString exchange = cipher.keyExchangeMethod();
+    const QString authentication = cipher.authenticationMethod();
+    return (exchange == QLatin1String("ECDH") || exchange == QLatin1String("DH")) &&
+           (authentication == QLatin1String("RSA") || authentication == QLatin1String("ECDSA"));
+}
+
+QList<QSslCipher> ClientTlsSettings::forwardSecretCiphers(const QList<QSslCipher>& ciphers)
+{
+    QList<QSslCipher> kept;
+    for (const QSslCipher& cipher : ciphers)
+        if (isForwardSecret(cipher))
+            kept << cipher;
+    return kept;
 }

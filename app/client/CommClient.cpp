@@ -47,6 +47,9 @@ CommClient::CommClient(QObject* parent) : QObject(parent), m_pParent(parent)
     m_pReconnectionTimer = new QTimer(this);
     m_pReconnectionTimer->setSingleShot(true);
     connect(m_pReconnectionTimer, &QTimer::timeout, this, &CommClient::onReconnectionTimeout);
+    m_pReplyTimer = new QTimer(this);
+    m_pReplyTimer->setSingleShot(true);
+    connect(m_pReplyTimer, &QTimer::timeout, this, &CommClient::onReplyTimeout);
     setObjectName(QStringLiteral("CommClient"));
 }
 
@@ -110,6 +113,13 @@ void CommClient::setReconnectionDelays(int firstMs, int maxMs)
     m_iReconnectionDelayMs = firstMs;
 }
 
+void CommClient::setReplyTimeout(int timeoutMs)
+{
+    m_iReplyTimeoutMs = timeoutMs;
+    if (timeoutMs <= 0)
+        m_pReplyTimer->stop();
+}
+
 void CommClient::connectionSlot(QString sIpAddress, int iSenderId, int iPort)
 {
     connection(sIpAddress, iSenderId, true, iPort);
@@ -162,10 +172,21 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
         old->abort();
         old->deleteLater();
     }
+    stopReplyWatch();
     m_pSocket = new QSslSocket(m_pParent);
     m_bEncrypted = bEncrypt;
-    if (bEncrypt)
-        encryptSocket();
+    m_bTlsEstablished = false;
+    m_bPeerVerificationFailed = false;
+    if (bEncrypt) {
+        // Without its certificate, key and CA a TLS connection is not made at all: neither one without a
+        // client certificate nor a plain one.
+        QString error;
+        if (!encryptSocket(error)) {
+            reportUnusableTlsSettings(m_pSocket, error);
+            iStatus = 0;
+            return;
+        }
+    }
     // No proxy for controller connections, so that any address, IPv6 included, is reached directly; no raw
     // socket handle is given to the socket.
     if (m_bSetNoProxy)
@@ -191,22 +212,47 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     iStatus = 0;
 }
 
-void CommClient::encryptSocket()
+bool CommClient::encryptSocket(QString& error)
 {
-    if (!m_pSocket)
-        return;
+    if (!m_pSocket) {
+        error = QStringLiteral("no socket");
+        return false;
+    }
     if (!m_bTlsSettingsGiven)
         itsTlsSettings = ClientTlsSettings::load();
     QSslConfiguration configuration = m_pSocket->sslConfiguration();
-    QString error;
-    if (!itsTlsSettings.applyTo(configuration, error))
+    if (!itsTlsSettings.applyTo(configuration, error)) {
         APP_CRITICAL(kUnit, QStringLiteral(": TLS settings not usable: %1").arg(error));
+        return false;
+    }
     configuration.setProtocol(QSsl::TlsV1_2);
+    // Every certificate error fails the handshake, a peer name that does not match included: the controller
+    // must present a certificate of the CA for the fixed peer name (or, without one, for the address).
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     configuration.setPeerVerifyDepth(2);
     m_pSocket->setSslConfiguration(configuration);
-    m_pSocket->ignoreSslErrors(QList<QSslError>{QSslError(QSslError::HostNameMismatch)});
     connect(m_pSocket, qOverload<const QList<QSslError>&>(&QSslSocket::sslErrors), this, &CommClient::sslErrors);
+    connect(m_pSocket, &QSslSocket::peerVerifyError, this, [this](const QSslError&) {
+        m_bPeerVerificationFailed = true;
+    });
+    connect(m_pSocket, &QSslSocket::encrypted, this, [this] { m_bTlsEstablished = true; });
+    return true;
+}
+
+void CommClient::reportUnusableTlsSettings(QSslSocket* socket, const QString& error)
+{
+    const QString message = QStringLiteral("TLS settings not usable: ") + error;
+    // Reported from the event loop, as a socket reports its errors, so that the caller of connection() has
+    // finished with it first; nothing when another connection has replaced that socket meanwhile.
+    const QPointer<QSslSocket> attempt(socket);
+    QTimer::singleShot(0, this, [this, attempt, message] {
+        if (!attempt || m_pSocket != attempt)
+            return;
+        APP_CRITICAL(kUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
+                                .arg(message)
+                                .arg(static_cast<int>(QAbstractSocket::SslInvalidUserDataError)));
+        emit clientError(message, QAbstractSocket::SslInvalidUserDataError);
+    });
 }
 
 void CommClient::sslErrors(QList<QSslError> errors)
@@ -218,10 +264,11 @@ void CommClient::sslErrors(QList<QSslError> errors)
         m_pSocket->ignoreSslErrors();
         return;
     }
+    // None is ignored: the handshake fails, and the socket's error (the first certificate error's text) is
+    // what the connection reports.
+    m_bPeerVerificationFailed = true;
     for (const QSslError& error : errors) {
-        const bool skipped = error.error() == QSslError::HostNameMismatch;
-        APP_DEBUG(kUnit, (skipped ? QStringLiteral("TLS error (skipped): ") : QStringLiteral("TLS error (critical): ")) +
-                             error.errorString());
+        APP_WARNING(kUnit, QStringLiteral("TLS error (critical): ") + error.errorString());
         APP_DEBUG(kUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
         APP_DEBUG(kUnit, QStringLiteral("    CommonName = ") +
                              error.certificate().subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' ')));
@@ -230,12 +277,7 @@ void CommClient::sslErrors(QList<QSslError> errors)
         for (auto it = names.cbegin(); it != names.cend(); ++it)
             alternatives << it.value();
         APP_DEBUG(kUnit, QStringLiteral("    AlternativeNames = ") + alternatives.join(QLatin1Char(' ')));
-        if (!skipped) {
-            emit clientSSLWarning(m_pSocket->errorString(), QAbstractSocket::SslHandshakeFailedError);
-            return;
-        }
     }
-    m_pSocket->ignoreSslErrors();
 }
 
 void CommClient::displayStateChanged(QAbstractSocket::SocketState socketState)
@@ -264,10 +306,12 @@ bool CommClient::needToRetryUnencrypted(const QAbstractSocket::SocketError& sock
 {
     const bool tls = socket != nullptr && m_bEncrypted && socket->protocol() == QSsl::TlsV1_2;
     APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(tls)));
-    const bool known = socketError == QAbstractSocket::ConnectionRefusedError ||
-                       socketError == QAbstractSocket::RemoteHostClosedError ||
-                       socketError == QAbstractSocket::SslHandshakeFailedError;
-    const bool result = tls && known;
+    // Only a controller that does not speak TLS at all: the TLS port refuses the connection or closes it
+    // before any handshake came to an end. A controller that presented a certificate (refused or not), or a
+    // failed handshake, speaks TLS: going plain then would hand the session to whoever sits in between.
+    const bool notTls = socketError == QAbstractSocket::ConnectionRefusedError ||
+                        socketError == QAbstractSocket::RemoteHostClosedError;
+    const bool result = tls && notTls && !m_bTlsEstablished && !m_bPeerVerificationFailed;
     APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(result)));
     if (!result)
         APP_DEBUG(kUnit, QStringLiteral("socketError %1").arg(static_cast<int>(socketError)));
@@ -279,6 +323,7 @@ void CommClient::displayError(QAbstractSocket::SocketError socketError)
     APP_DEBUG(kUnit, QStringLiteral("#89024 - 1002 ; : socketError = %1").arg(static_cast<int>(socketError)));
     if (m_pEchoTimer)
         m_pEchoTimer->stop();
+    stopReplyWatch();
     QString sMsgError;
     if (!m_pSocket) {
         APP_CRITICAL(kUnit, QStringLiteral(": error : tcpSocketClient doesn't exist !"));
@@ -360,6 +405,17 @@ void CommClient::onReconnectionTimeout()
     connection(m_sIpAddress, m_iSenderId, m_bEncrypted, m_iPort);
 }
 
+void CommClient::onReplyTimeout()
+{
+    if (m_iAwaitedReplies <= 0 || !m_pSocket)
+        return;
+    const QString message = QStringLiteral("no answer from the controller within %1 ms").arg(m_iReplyTimeoutMs);
+    APP_CRITICAL(kUnit, QStringLiteral(": error : sIpAddress = %1 / %2").arg(m_sIpAddress, message));
+    // The session is over: the controller is closed, not reconnected, and the owner hears why.
+    disconnectCommClient(false);
+    emit clientError(message, QAbstractSocket::SocketTimeoutError);
+}
+
 void CommClient::disconnectCommClient(bool bFlag)
 {
     m_pReconnectionTimer->stop();
@@ -382,6 +438,7 @@ void CommClient::disconnectCommClient(bool bFlag)
         APP_DEBUG(kUnit, QStringLiteral(": delete tcpSocketClient"));
         socket->deleteLater();
     }
+    stopReplyWatch();
     if (m_eConnectionState != DisconnectedState)
         setConnectionState(DisconnectedState);
 }

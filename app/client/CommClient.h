@@ -1,6 +1,7 @@
 // CommClient: the connection to one tightening controller, plain or TLS: the socket and its state, the
-// session (start, echo, end, write token), the receive loop that cuts the byte stream into frames, and one
-// operation per request. Every answer and event goes out through the signals below (names and signatures are
+// session (start, echo, end, write token), the watch on unanswered requests, the receive loop that cuts the
+// byte stream into frames, and one operation per request. TLS verifies the controller's certificate and name,
+// offers forward-secret suites only, and goes plain (when allowed) only for a controller without TLS. Every answer and event goes out through the signals below (names and signatures are
 // what receivers connect to by name, so they are kept as they are, misspellings included).
 // Loop thread only: the client, its sockets and timers live in the thread of their owner and are used there.
 #pragma once
@@ -165,6 +166,8 @@ public:
     // the first value at the next session start.
     static constexpr int kFirstReconnectionDelayMs = 500;
     static constexpr int kMaxReconnectionDelayMs = 30000;
+    // The wait for the next frame while requests are unanswered, unless set.
+    static constexpr int kDefaultReplyTimeoutMs = 30000;
 
     explicit CommClient(QObject* parent);
     ~CommClient() override;
@@ -174,7 +177,8 @@ public:
     // Connection (transport).
     void connection(const QString& sIpAddress, int iSenderId, bool bEncrypt, int iPort);
     void connectionPort(const QString& host, int port, int, bool bEncrypt);
-    void encryptSocket();
+    // The TLS settings of the new socket; false (and why in error) when they are not usable.
+    bool encryptSocket(QString& error);
     void disconnectCommClient(bool);
     bool needToRetryUnencrypted(const QAbstractSocket::SocketError& socketError, const QSslSocket* socket);
     static bool getNATConnectionInfo(int, QString& sAddress, int& iPortNo);
@@ -186,6 +190,13 @@ public:
     void setDefaultPorts(int tlsPort, int plainPort);
     void setEchoIntervals(int firstEchoDelayMs, int echoIntervalMs);
     void setReconnectionDelays(int firstMs, int maxMs);
+    // While requests sent in the session (its start included, the echo not) are unanswered, the controller must
+    // send a whole frame within this time; otherwise the connection is closed and clientError reports
+    // SocketTimeoutError. 0 or less turns the watch off.
+    void setReplyTimeout(int timeoutMs);
+    int replyTimeout() const { return m_iReplyTimeoutMs; }
+    // The requests sent and not answered yet (each whole frame received but the echo's answers one).
+    int awaitedReplies() const { return m_iAwaitedReplies; }
     // The wait before the next delayed reconnection.
     int nextReconnectionDelay() const { return m_iReconnectionDelayMs; }
 
@@ -620,6 +631,7 @@ protected:
 
 private slots:
     void onReconnectionTimeout();
+    void onReplyTimeout();
 
 private:
     void setConnectionState(Enum_ConnectionState eState);
@@ -632,6 +644,12 @@ private:
     void sendBareRequest(int iFrameId);
     // Writes the frame's bytes when connected; see sendData.
     void writeFrame(const QByteArray& bytes);
+    // The watch on the answers: one more request awaits its answer; a whole frame of that id was received.
+    void awaitReply();
+    void frameReceived(int iFrameId);
+    void stopReplyWatch();
+    // A TLS connection that cannot start (unusable settings): reported as the connection's error, no fall-back.
+    void reportUnusableTlsSettings(QSslSocket* socket, const QString& error);
 
     int m_iClientId = 0;
     int m_iSenderId = -1;
@@ -662,6 +680,13 @@ private:
     int m_iMaxReconnectionDelayMs = kMaxReconnectionDelayMs;
     int m_iReconnectionDelayMs = kFirstReconnectionDelayMs;
     QTimer* m_pReconnectionTimer = nullptr;
+    int m_iReplyTimeoutMs = kDefaultReplyTimeoutMs;
+    int m_iAwaitedReplies = 0;
+    QTimer* m_pReplyTimer = nullptr;
+    // The current TLS socket finished its handshake, or refused the controller's certificate: in either case
+    // the controller speaks TLS and a failure is never a reason to go plain.
+    bool m_bTlsEstablished = false;
+    bool m_bPeerVerificationFailed = false;
     // The device of the running receive loop; cleared when the connection ends, which stops the loop.
     QIODevice* m_pReceiving = nullptr;
 

@@ -52,6 +52,40 @@ void CommClient::sendData(RequestForKelvo3* request)
     if (request == nullptr)
         return;
     writeFrame(toBytes(request->encodeBinary()));
+    // The echo is not watched (the controller does not have to answer it); the end of the session closes
+    // the socket right after.
+    const int iFrameId = request->getFrameHeader().getFrameId();
+    if (m_eConnectionState == ConnectedState && m_pSocket && iFrameId != kEcho && iFrameId != kEndSession)
+        awaitReply();
+}
+
+void CommClient::awaitReply()
+{
+    ++m_iAwaitedReplies;
+    if (m_iReplyTimeoutMs > 0 && !m_pReplyTimer->isActive())
+        m_pReplyTimer->start(m_iReplyTimeoutMs);
+}
+
+void CommClient::frameReceived(int iFrameId)
+{
+    // Answers are not matched to their requests (a frame id tells it only roughly): a controller that asks
+    // nothing answers one request per frame, so each whole frame, decoded or not, counts as one answer, and
+    // the time starts anew for what is still awaited. The echo's answer is no answer to a request: a
+    // controller that only answers echoes is silent all the same.
+    if (iFrameId == kEchoAnswer || m_iAwaitedReplies <= 0)
+        return;
+    --m_iAwaitedReplies;
+    if (m_iAwaitedReplies > 0 && m_iReplyTimeoutMs > 0)
+        m_pReplyTimer->start(m_iReplyTimeoutMs);
+    else
+        m_pReplyTimer->stop();
+}
+
+void CommClient::stopReplyWatch()
+{
+    m_iAwaitedReplies = 0;
+    if (m_pReplyTimer)
+        m_pReplyTimer->stop();
 }
 
 void CommClient::writeFrame(const QByteArray& bytes)
@@ -85,6 +119,8 @@ void CommClient::connexion_OK()
                 connect(m_pEchoTimer, &QTimer::timeout, this, &CommClient::sendEcho);
             }
             QTimer::singleShot(m_iFirstEchoDelayMs, this, &CommClient::sendEcho);
+            // The start of the session awaits its acknowledgement like any request.
+            awaitReply();
         }
     }
     delete request;
@@ -195,6 +231,7 @@ void CommClient::receiveFrames(QIODevice& device)
         QByteArray payload = device.read(length);
         iStatus = 0;
         const int iFrameId = header.getFrameId();
+        frameReceived(iFrameId);
         if (payload.size() != length ||
             m_pFrameFromKelvo3->decodeData(payload.data(), static_cast<int32_t>(length)) != 0) {
             APP_CRITICAL(kUnit, QStringLiteral(": iFrameId = %1 : cannot deserialise data : %2")

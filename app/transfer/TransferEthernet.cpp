@@ -48,7 +48,11 @@ int socketErrorCode(QAbstractSocket::SocketError error)
     case QAbstractSocket::NetworkError:
         return TRANSFER_ERROR_NETWORK;
     case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInvalidUserDataError:
         return TRANSFER_ERROR_TLS;
+    case QAbstractSocket::SocketTimeoutError:
+        // The client's watch: a request unanswered within the connection time-out.
+        return TRANSFER_ERROR_NO_RESPONSE;
     default:
         return error >= -1 && error <= 18 ? TRANSFER_ERROR_SOCKET : 0;
     }
@@ -82,6 +86,7 @@ void TransferEthernet::connectSourceSignals()
     connect(client, &CommClient::clientError, this, &TransferEthernet::onEthernetError);
     connect(client, &CommClient::clientSSLWarning, this, &TransferEthernet::onSSLWarning);
     connect(client, &CommClient::sg_connectionStateChange, this, &TransferEthernet::onConnectionStateChanged);
+    connect(client, &CommClient::deserialisationError, this, &TransferEthernet::onUndecodableFrame);
     connect(client, &CommClient::ctrlGenParamReply, this, &TransferEthernet::onControllerParameterAnswer);
     connect(client, &CommClient::unitParamReply, this,
             qOverload<UnitParamReadingReplyData*>(&TransferEthernet::onTighteningUnitParameterAnswer));
@@ -113,6 +118,8 @@ void TransferEthernet::doTransfer()
     // A time-out of 0 (settings not read) would give up on every controller at once.
     const int timeOut = Settings::getInstance()->getConnectTimeOut();
     m_connectionTimer->setInterval(timeOut > 0 ? timeOut : kDefaultConnectTimeOutMs);
+    // The same time for each answer of an open session.
+    m_commClient.setReplyTimeout(m_connectionTimer->interval());
     connect(m_connectionTimer, &QTimer::timeout, this, &TransferEthernet::onConnectionTimeout);
     if (m_controllerToRetrieve.isEmpty()) {
         transferFinished();
@@ -262,11 +269,28 @@ void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketEr
         return;
     const int code = socketErrorCode(error);
     if (code != 0) {
-        // The TLS layer's own words go with a failed handshake, so that the user sees why.
+        // The TLS layer's own words go with a failed handshake or unusable TLS settings, so that the user sees
+        // why.
         addControllerError(code, code == TRANSFER_ERROR_TLS ? QVariant(strMsg) : QVariant());
         APP_CRITICAL(kUnit, QStringLiteral("%1 : %2").arg(transferErrorText(code, {}), strMsg));
     }
     APP_DEBUG(kUnit, QStringLiteral("Go to next Controller"));
+    pushError(ERROR_CONTROLLER);
+}
+
+void TransferEthernet::onUndecodableFrame(int iFrameId)
+{
+    // What the controller sent cannot be read (an unknown frame id or a payload that does not decode): the
+    // walk cannot know what was answered, so the controller ends here.
+    APP_CRITICAL(kUnit, QStringLiteral("Frame %1 from %2 does not decode").arg(iFrameId).arg(m_commClient.ipAddress()));
+    if (m_commClient.connectionState() != CommClient::ConnectedState)
+        return;
+    closeClient();
+    if (m_connectionTimer)
+        m_connectionTimer->stop();
+    if (m_context->isCanceled() || m_controllerToRetrieve.isEmpty())
+        return;
+    addControllerError(TRANSFER_ERROR_NO_RESPONSE, QStringLiteral("frame %1 does not decode").arg(iFrameId));
     pushError(ERROR_CONTROLLER);
 }
 

@@ -3,8 +3,9 @@
 // learns who the controller is (network settings when its MAC address is unknown, general parameters, workgroup
 // settings), finds, stores or updates its record, lists its tightening units, and turns the walk's requests into
 // controller requests. Answers with results, PSets and curves go straight from the client to the retrievers of
-// the tightening results, PSets and curves. Connection, TLS and protocol errors are recorded in the context and
-// move the walk on to the next controller (or unit).
+// the tightening results, PSets and curves. Connection, TLS and protocol errors, a request left unanswered for
+// the connection time-out and a frame that does not decode are recorded in the context and move the walk on to
+// the next controller (or unit).
 // Loop thread only: made without parent in the GUI thread and moved, with its client and timer, to its manager's
 // worker thread; the client calls the slots directly there.
 #pragma once
@@ -70,6 +71,8 @@ public slots:
     void onTransferError(int iClientId, int iErrorId, int iIdFrame);
     void onEthernetError(QString strMsg, QAbstractSocket::SocketError error);
     void onSSLWarning(QString strMsg, QAbstractSocket::SocketError error);
+    // A frame of the controller that does not decode: the controller is given up with "no response".
+    void onUndecodableFrame(int iFrameId);
     // A session that ends without a socket or protocol error (the client dropped a stream it could not read
     // and would reconnect on its own): the controller is given up with "connection lost".
     void onConnectionStateChanged(CommClient::Enum_ConnectionState eState);

@@ -70,6 +70,11 @@ bool SimulatedController::listenPlain(const QHostAddress& address, quint16 port)
     return true;
 }
 
+void SimulatedController::setTlsCiphers(const QString& ciphers)
+{
+    itsServer->setCiphers(ciphers);
+}
+
 quint16 SimulatedController::port() const
 {
     return itsServer->serverPort();
@@ -321,19 +326,40 @@ void SimulatedController::dropConnections()
 
 void SimulatedController::deliver(Connection& connection, QByteArray bytes)
 {
-    if (!connection.socket)
+    if (!connection.socket || connection.muted)
         return;
     switch (itsBehaviour) {
     case Normal:
     case DropOnConnect:
         connection.socket->write(bytes);
         return;
+    case Silent:
+        return;
+    case Truncated:
+        connection.socket->write(bytes.left(bytes.size() / 2));
+        connection.socket->flush();
+        connection.muted = true;
+        return;
+    case Undecodable:
+    case UnknownFrameId: {
+        Kelvo3FrameHeader header;
+        if (bytes.size() < kHeaderLength || header.decode(bytes.constData(), kHeaderLength) != 0)
+            return;
+        QByteArray payload = bytes.mid(kHeaderLength);
+        if (itsBehaviour == Undecodable)
+            payload = QByteArray(1, '\0');
+        else
+            header.setFrameId(kUnknownFrameId);
+        connection.socket->write(QByteArray(header.encode(payload.size()).c_str()) + payload);
+        return;
+    }
     case Slow:
     case ByteByByte:
+    case Trickle:
         connection.output += bytes;
         connection.piece = itsBehaviour == Slow ? 7 : 1;
         if (!connection.drip->isActive())
-            connection.drip->start(itsBehaviour == Slow ? 2 : 0);
+            connection.drip->start(itsBehaviour == Slow ? 2 : itsBehaviour == Trickle ? 100 : 0);
         return;
     case CutMidFrame:
         connection.socket->write(bytes.left(bytes.size() / 2));

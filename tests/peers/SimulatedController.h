@@ -4,7 +4,8 @@
 // (SimulatedControllerData, made from a seed), any other read with the reply frame of the next id, records
 // every frame it receives, pushes frames or raw bytes on demand, and misbehaves on demand (slow or
 // byte-by-byte delivery, frames cut in the middle, garbage, wrong lengths, dropped connections, refusals,
-// another protocol version).
+// another protocol version, silence, a frame that stops half-way, bytes that trickle, payloads that do not
+// decode, unknown frame ids).
 // Loop thread only.
 #pragma once
 
@@ -35,7 +36,12 @@ public:
         CutMidFrame,  // the first half of the next frame, then the connection is closed
         Garbage,      // bytes that are no frame, as many as the frame would have had
         WrongLength,  // the header announces a negative payload length
-        DropOnConnect // every new connection is closed at once
+        DropOnConnect, // every new connection is closed at once
+        Silent,        // connections are accepted (and encrypted) and nothing is ever sent
+        Truncated,     // the first half of the next frame, then nothing more; the connection stays open
+        Trickle,       // each frame one byte at a time, one byte per 100 ms
+        Undecodable,   // each frame with its own id and a payload that does not decode (one 0 byte)
+        UnknownFrameId // each frame under a frame id that no payload class belongs to
     };
     struct ReceivedFrame {
         int frameId = 0;
@@ -59,6 +65,9 @@ public:
     QString errorString() const { return itsError; }
 
     void setBehaviour(Behaviour behaviour) { itsBehaviour = behaviour; }
+    // The TLS cipher suites accepted from the next connection on (names separated by ":"; empty: the TLS library's
+    // defaults).
+    void setTlsCiphers(const QString& ciphers);
     // Protocol version and client id written in the headers of its frames.
     void setProtocolVersion(int version) { itsProtocolVersion = version; }
     void setClientId(int clientId) { itsClientId = clientId; }
@@ -100,6 +109,8 @@ private:
         QByteArray output;
         QTimer* drip = nullptr;
         int piece = 0;
+        // Nothing more is sent on this connection (after a truncated frame).
+        bool muted = false;
     };
 
     void onNewConnection();
@@ -123,6 +134,8 @@ private:
     int itsClientId = 3;
     bool itsWriteRight = true;
     int itsAccepted = 0;
+    // A payload class belongs to no frame of this id on receipt.
+    static constexpr int kUnknownFrameId = 74;
     quint32 itsGarbageState = 12345;
     QString itsError;
 };

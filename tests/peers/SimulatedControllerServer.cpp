@@ -1,5 +1,6 @@
 #include "SimulatedControllerServer.h"
 
+#include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -31,6 +32,12 @@ void SimulatedControllerServer::incomingConnection(qintptr handle)
         configuration.setCaCertificates({itsCa});
         configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
         configuration.setProtocol(QSsl::TlsV1_2OrLater);
+        if (!itsCiphers.isEmpty()) {
+            QList<QSslCipher> ciphers;
+            for (const QString& name : itsCiphers.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+                ciphers << QSslCipher(name);
+            configuration.setCiphers(ciphers);
+        }
         socket->setSslConfiguration(configuration);
         socket->startServerEncryption();
     }

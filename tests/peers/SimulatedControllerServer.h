@@ -6,6 +6,7 @@
 
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QString>
 #include <QTcpServer>
 
 class SimulatedControllerServer : public QTcpServer {
@@ -16,6 +17,8 @@ public:
     // TLS with these; without a certificate the connections stay plain.
     void setTls(const QSslCertificate& certificate, const QSslKey& key, const QSslCertificate& ca);
     void setPlain();
+    // The TLS cipher suites it accepts, their names separated by ":" (empty: the TLS library's defaults).
+    void setCiphers(const QString& ciphers) { itsCiphers = ciphers; }
 
 protected:
     void incomingConnection(qintptr handle) override;
@@ -25,4 +28,5 @@ private:
     QSslCertificate itsCertificate;
     QSslKey itsKey;
     QSslCertificate itsCa;
+    QString itsCiphers;
 };

@@ -1,5 +1,6 @@
 // The connection of the controller client against simulated controllers over loopback, with real TLS: the
-// choice of address and port, the state signals, the end of a session, TLS failures and the plain fall-back.
+// choice of address and port, the state signals, the end of a session, TLS failures and the plain fall-back
+// (only for a controller that does not speak TLS).
 #include "ClientLoopback.h"
 
 #include "LogCapture.h"
@@ -111,63 +112,119 @@ TEST_F(CommClientTransport, StatesFollowTheSocketAndDisconnectionEndsTheSession)
     EXPECT_TRUE(log.contains("tcpSocketClient is NULL !"));
 }
 
-struct TlsFailureCase {
-    const char* name;
-    bool foreignServer;     // the controller's certificate is signed by a CA the client does not trust
-    bool missingClientKey;  // the client has no usable key
-    bool allowPlain;        // the user's switch
+// What listens on the TLS port.
+enum class TlsPeer {
+    Foreign,      // a TLS controller whose certificate is signed by a CA the client does not trust
+    Refused,      // nobody: the connection is refused
+    ClosedAtOnce, // a controller that closes every connection at once
+    PlainOnly,    // a controller without TLS: it reads the TLS greeting as a broken frame and hangs up
+    MissingKey    // a good TLS controller, but the client has no usable key
 };
 
-// A TLS failure is an error unless the user allows the plain fall-back; a fall-back is never silent.
+struct TlsFailureCase {
+    const char* name;
+    TlsPeer peer;
+    bool allowPlain; // the user's switch
+    // The plain controller takes the session; otherwise the client reports this error.
+    bool fallsBack;
+    QAbstractSocket::SocketError error;
+};
+
+// A TLS failure is an error unless the controller does not speak TLS at all (its TLS port refuses or closes
+// the connection at once) and the user allows the plain fall-back; a fall-back is never silent. A controller
+// that speaks TLS but fails the verification, or TLS settings that cannot be used, never lead to plain.
 TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
 {
     const std::vector<TlsFailureCase> cases = {
-        {"untrusted controller, no fall-back", true, false, false},
-        {"untrusted controller, fall-back allowed", true, false, true},
-        {"client without key, no fall-back", false, true, false},
-        {"client without key, fall-back allowed", false, true, true},
+        {"untrusted controller, no fall-back", TlsPeer::Foreign, false, false, QAbstractSocket::SslHandshakeFailedError},
+        {"untrusted controller, fall-back allowed", TlsPeer::Foreign, true, false,
+         QAbstractSocket::SslHandshakeFailedError},
+        {"refused, no fall-back", TlsPeer::Refused, false, false, QAbstractSocket::ConnectionRefusedError},
+        {"refused, fall-back allowed", TlsPeer::Refused, true, true, QAbstractSocket::UnknownSocketError},
+        {"closed at once, no fall-back", TlsPeer::ClosedAtOnce, false, false, QAbstractSocket::RemoteHostClosedError},
+        {"closed at once, fall-back allowed", TlsPeer::ClosedAtOnce, true, true, QAbstractSocket::UnknownSocketError},
+        {"controller without TLS, no fall-back", TlsPeer::PlainOnly, false, false,
+         QAbstractSocket::RemoteHostClosedError},
+        {"controller without TLS, fall-back allowed", TlsPeer::PlainOnly, true, true, QAbstractSocket::UnknownSocketError},
+        {"client without key, no fall-back", TlsPeer::MissingKey, false, false, QAbstractSocket::SslInvalidUserDataError},
+        {"client without key, fall-back allowed", TlsPeer::MissingKey, true, false,
+         QAbstractSocket::SslInvalidUserDataError},
     };
     for (const TlsFailureCase& row : cases) {
         SCOPED_TRACE(row.name);
         SimulatedController tls;
-        listenTls(tls, row.foreignServer);
+        if (row.peer == TlsPeer::PlainOnly)
+            ASSERT_TRUE(tls.listenPlain());
+        else
+            listenTls(tls, row.peer == TlsPeer::Foreign);
+        quint16 tlsPort = tls.port();
+        if (row.peer == TlsPeer::Refused)
+            tls.close();
+        if (row.peer == TlsPeer::ClosedAtOnce)
+            tls.setBehaviour(SimulatedController::DropOnConnect);
         SimulatedController plain;
         ASSERT_TRUE(plain.listenPlain());
         CommClient client(nullptr);
         ClientTlsSettings settings = tlsSettings();
         settings.allowPlainFallback = row.allowPlain;
-        if (row.missingClientKey)
+        if (row.peer == TlsPeer::MissingKey)
             settings.keyFile = QFileInfo(certificates()->clientKey).absolutePath() + QStringLiteral("/absent.key");
         client.setTlsSettings(settings);
-        client.setDefaultPorts(tls.port(), plain.port());
+        client.setDefaultPorts(tlsPort, plain.port());
         QSignalSpy started(&client, &CommClient::startSessionAck);
         QSignalSpy failed(&client, &CommClient::clientError);
         QSignalSpy warned(&client, &CommClient::clientSSLWarning);
         client.connection(QStringLiteral("127.0.0.1"), 0, true, -1);
         ASSERT_TRUE(waitFor([&] { return started.count() + failed.count() > 0; }));
-        if (row.allowPlain) {
+        if (row.fallsBack) {
             ASSERT_EQ(started.count(), 1);
             EXPECT_EQ(plain.countReceived(1), 1);
             EXPECT_FALSE(client.socket()->isEncrypted());
             EXPECT_EQ(client.plainRetries(), 0); // back to zero at the session start
-            ASSERT_GE(warned.count(), 1);
+            ASSERT_EQ(warned.count(), 1);
             EXPECT_TRUE(warned.last().at(0).toString().contains(QStringLiteral("retrying in standard mode")));
-        } else {
-            EXPECT_EQ(started.count(), 0);
-            EXPECT_EQ(plain.acceptedConnections(), 0);
-            ASSERT_EQ(failed.count(), 1);
-            if (row.foreignServer) {
-                EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(),
-                          QAbstractSocket::SslHandshakeFailedError);
-            }
+            continue;
         }
-        if (row.foreignServer) {
-            // The certificate error itself is reported before the handshake fails.
-            ASSERT_GE(warned.count(), 1);
-            EXPECT_EQ(warned.at(0).at(1).value<QAbstractSocket::SocketError>(),
-                      QAbstractSocket::SslHandshakeFailedError);
+        QTest::qWait(100);
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_EQ(plain.acceptedConnections(), 0);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), row.error);
+        // One report, with its reason: no warning ahead of it, and no "Unknown error".
+        EXPECT_EQ(warned.count(), 0);
+        const QString reason = failed.at(0).at(0).toString();
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(reason.contains(QStringLiteral("Unknown error"))) << reason.toStdString();
+        if (row.peer == TlsPeer::Foreign) {
+            EXPECT_TRUE(reason.contains(QStringLiteral("issuer"), Qt::CaseInsensitive) ||
+                        reason.contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+                << reason.toStdString();
+            EXPECT_EQ(tls.countReceived(1), 0);
         }
     }
+}
+
+// A TLS session that breaks (the controller spoke TLS) is an error, never resumed in plain.
+TEST_F(CommClientTransport, BrokenTlsSessionIsNeverResumedInPlain)
+{
+    SimulatedController tls;
+    listenTls(tls);
+    SimulatedController plain;
+    ASSERT_TRUE(plain.listenPlain());
+    ClientTlsSettings settings = tlsSettings();
+    settings.allowPlainFallback = true;
+    client->setTlsSettings(settings);
+    client->setDefaultPorts(tls.port(), plain.port());
+    QSignalSpy started(client.get(), &CommClient::startSessionAck);
+    QSignalSpy failed(client.get(), &CommClient::clientError);
+    client->connection(QStringLiteral("127.0.0.1"), 0, true, -1);
+    ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+    tls.dropConnections();
+    ASSERT_TRUE(waitFor([&] { return failed.count() > 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(plain.acceptedConnections(), 0);
 }
 
 TEST_F(CommClientTransport, NatInformationIsNeverConfigured)
@@ -182,8 +239,10 @@ TEST_F(CommClientTransport, NatInformationIsNeverConfigured)
 // Plain fall-backs are counted from one session start to the next: after five, a TLS failure is an error.
 TEST_F(CommClientTransport, AtMostFivePlainFallbacksBetweenSessionStarts)
 {
+    // A TLS port that closes every connection at once: a controller without TLS, each failure a fall-back.
     SimulatedController tls;
-    listenTls(tls, true);
+    listenTls(tls);
+    tls.setBehaviour(SimulatedController::DropOnConnect);
     SimulatedController closed; // a port nobody listens on once the controller is gone
     ASSERT_TRUE(closed.listenPlain());
     const quint16 plainPort = closed.port();
@@ -203,7 +262,7 @@ TEST_F(CommClientTransport, AtMostFivePlainFallbacksBetweenSessionStarts)
             EXPECT_EQ(error, QAbstractSocket::ConnectionRefusedError);
             EXPECT_EQ(client->plainRetries(), attempt);
         } else {
-            EXPECT_EQ(error, QAbstractSocket::SslHandshakeFailedError);
+            EXPECT_EQ(error, QAbstractSocket::RemoteHostClosedError);
             EXPECT_EQ(client->plainRetries(), 5);
         }
     }

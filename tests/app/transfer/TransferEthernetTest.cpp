@@ -1,5 +1,6 @@
 // The Ethernet transfer against simulated controllers over loopback TLS: identification by software version,
-// records, the update question, connection, TLS and protocol errors, and the requests of the walk.
+// records, the update question, connection, TLS (settings, verification, plain fall-back) and protocol errors,
+// and the requests of the walk.
 #include "EthernetLoopback.h"
 #include "FakeWalk.h"
 #include "HeldWriteTransaction.h"
@@ -13,9 +14,13 @@
 #include "transfer/RetrieveFinishedObject.h"
 #include "transfer/TransferEthernet.h"
 
+#include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -405,7 +410,10 @@ TEST_F(TransferEthernetTest, ConnectionFailuresAreRecordedAndTheNextControllerIs
             EXPECT_EQ(error.getControllerAddress(), c.address) << c.what;
         }
         if (c.code == TRANSFER_ERROR_TLS) {
+            // One record, with the TLS layer's words (none of "Unknown error" ahead of it).
+            EXPECT_EQ(errors.size(), 1);
             EXPECT_FALSE(errors.first().getValue().toString().isEmpty()) << "the TLS layer's words";
+            EXPECT_FALSE(errors.first().getValue().toString().contains(QStringLiteral("Unknown error")));
         }
         EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), c.connectionError ? 1 : 0) << c.what;
         // The second and the third controller are read all the same.
@@ -414,29 +422,119 @@ TEST_F(TransferEthernetTest, ConnectionFailuresAreRecordedAndTheNextControllerIs
     EXPECT_EQ(foreign.frames, QList<int>{});
 }
 
+// A controller that also speaks plain on the client's plain port. Its TLS port refuses or closes at once (it
+// does not speak TLS): plain only when the user allows it, and then reported. Its TLS port shows a certificate
+// of a foreign CA: never plain, whatever the user allows, and one record with the TLS layer's reason.
 TEST_F(TransferEthernetTest, PlainOnlyWhenTheUserAllowsItAndThenReported)
 {
-    // A controller whose TLS certificate is not trusted, and that also speaks plain on the client's plain port.
-    IdentifiedController press;
-    listenTls(press.controller, true);
-    IdentifiedController plain(press.identity);
-    ASSERT_TRUE(plain.controller.listenPlain());
-    for (bool allowed : {false, true}) {
+    enum class Port { Refused, ClosedAtOnce, ForeignCertificate };
+    struct Case {
+        const char* what;
+        Port port;
+        bool allowed;
+        QList<int> codes; // the transfer errors (each once)
+        bool plain;
+    };
+    const Case cases[] = {
+        {"refused", Port::Refused, false, {TRANSFER_ERROR_CONNECTION_REFUSED}, false},
+        {"refused, allowed", Port::Refused, true, {TRANSFER_ERROR_TLS}, true},
+        {"closed at once", Port::ClosedAtOnce, false, {TRANSFER_ERROR_CONNECTION_CLOSED}, false},
+        {"closed at once, allowed", Port::ClosedAtOnce, true, {TRANSFER_ERROR_TLS}, true},
+        {"foreign certificate", Port::ForeignCertificate, false, {TRANSFER_ERROR_TLS}, false},
+        {"foreign certificate, allowed", Port::ForeignCertificate, true, {TRANSFER_ERROR_TLS}, false},
+    };
+    for (const Case& c : cases) {
+        IdentifiedController press;
+        listenTls(press.controller, c.port == Port::ForeignCertificate);
+        const quint16 tlsPort = press.controller.port();
+        if (c.port == Port::Refused)
+            press.controller.close();
+        if (c.port == Port::ClosedAtOnce)
+            press.controller.setBehaviour(SimulatedController::DropOnConnect);
+        IdentifiedController plain(press.identity);
+        ASSERT_TRUE(plain.controller.listenPlain());
         ClientTlsSettings tls = tlsSettings();
-        tls.allowPlainFallback = allowed;
+        tls.allowPlainFallback = c.allowed;
         EthernetWalk walk(tls);
-        walk.transfer->getCommClient()->setDefaultPorts(press.controller.port(), plain.controller.port());
-        walk.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+        walk.transfer->getCommClient()->setDefaultPorts(tlsPort, plain.controller.port());
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(tlsPort);
+        walk.add(address, press.identity.mac, press.identity.serial);
         walk.run();
-        EXPECT_EQ(walk.log, allowed ? QStringList({"4:1", "5:1", "7:1"}) : QStringList()) << allowed;
+        EXPECT_EQ(walk.log, c.plain ? QStringList({"4:1", "5:1", "7:1"}) : QStringList()) << c.what;
+        EXPECT_EQ(plain.controller.acceptedConnections(), c.plain ? 1 : 0) << c.what;
+        EXPECT_EQ(walk.errorCodes(), c.codes) << c.what;
         const QList<ContextError> errors = walk.context.getTransferErrors();
-        ASSERT_FALSE(errors.isEmpty()) << allowed;
-        QStringList texts;
-        for (const ContextError& error : errors) {
-            EXPECT_EQ(error.getCode(), TRANSFER_ERROR_TLS);
-            texts << error.getValue().toString();
+        ASSERT_FALSE(errors.isEmpty()) << c.what;
+        const QString text = errors.first().getValue().toString();
+        EXPECT_EQ(text.contains("standard mode"), c.plain) << c.what << ": " << text.toStdString();
+        if (c.port == Port::ForeignCertificate) {
+            EXPECT_FALSE(text.isEmpty()) << c.what;
+            EXPECT_FALSE(text.contains(QStringLiteral("Unknown error"))) << c.what;
         }
-        EXPECT_EQ(texts.join(' ').contains("standard mode"), allowed) << texts.join(" | ").toStdString();
+    }
+}
+
+// TLS settings that cannot be used end each controller with a TLS error that says why; nothing is connected,
+// neither with TLS (without a client certificate) nor plain, even with the fall-back allowed.
+TEST_F(TransferEthernetTest, UnusableTlsSettingsAreTheControllersError)
+{
+    QFile original(tlsSettings().passPhraseFile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray phrase = original.readAll();
+    QTemporaryDir folder;
+    const auto passFile = [&](const char* name, const QByteArray& content, QFile::Permissions permissions) {
+        const QString path = folder.path() + QLatin1Char('/') + QLatin1String(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        file.setPermissions(permissions);
+        return path;
+    };
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    struct Case {
+        const char* what;
+        std::function<void(ClientTlsSettings&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pass phrase file open to others",
+         [&](ClientTlsSettings& s) { s.passPhraseFile = passFile("open", phrase, ownerOnly | QFile::ReadOther); },
+         "closed to others"},
+        {"wrong pass phrase", [&](ClientTlsSettings& s) { s.passPhraseFile = passFile("wrong", "wrong\n", ownerOnly); },
+         "key does not open"},
+        {"missing key", [&](ClientTlsSettings& s) { s.keyFile = folder.path() + "/absent.key"; }, "key file cannot be read"},
+        {"missing CA", [&](ClientTlsSettings& s) { s.caCertificateFile = folder.path() + "/absent.crt"; },
+         "CA certificate file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        IdentifiedController first;
+        listenTls(first.controller);
+        IdentifiedController second;
+        listenTls(second.controller);
+        IdentifiedController plain;
+        ASSERT_TRUE(plain.controller.listenPlain());
+        ClientTlsSettings tls = tlsSettings();
+        tls.allowPlainFallback = true;
+        c.spoil(tls);
+        EthernetWalk walk(tls);
+        walk.transfer->getCommClient()->setDefaultPorts(first.controller.port(), plain.controller.port());
+        walk.add(addressOf(first.controller), first.identity.mac, first.identity.serial);
+        walk.add(addressOf(second.controller), QStringLiteral("00:1B:C5:00:00:02"), QStringLiteral("SN2"));
+        walk.run();
+        EXPECT_TRUE(walk.log.isEmpty()) << c.what;
+        EXPECT_EQ(walk.errorCodes(), (QList<int>{TRANSFER_ERROR_TLS, TRANSFER_ERROR_TLS})) << c.what;
+        QStringList addresses;
+        for (const ContextError& error : walk.context.getTransferErrors()) {
+            addresses << error.getControllerAddress();
+            const QString text = error.getValue().toString();
+            EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << c.what << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(QString::fromLatin1(phrase.trimmed()))) << c.what;
+        }
+        EXPECT_EQ(addresses, QStringList({addressOf(first.controller), addressOf(second.controller)})) << c.what;
+        EXPECT_EQ(first.controller.acceptedConnections() + second.controller.acceptedConnections(), 0) << c.what;
+        EXPECT_EQ(plain.controller.acceptedConnections(), 0) << c.what;
+        EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 0) << c.what;
     }
 }
 
@@ -482,7 +580,8 @@ TEST_F(TransferEthernetTest, ClientErrorsByKind)
     };
     const SocketCase sockets[] = {{QAbstractSocket::ConnectionRefusedError, 2}, {QAbstractSocket::RemoteHostClosedError, 6},
                                   {QAbstractSocket::HostNotFoundError, 7},      {QAbstractSocket::NetworkError, 8},
-                                  {QAbstractSocket::SslHandshakeFailedError, 22}, {QAbstractSocket::SocketTimeoutError, 9},
+                                  {QAbstractSocket::SslHandshakeFailedError, 22}, {QAbstractSocket::SocketTimeoutError, 5},
+                                  {QAbstractSocket::SslInvalidUserDataError, 22},
                                   {QAbstractSocket::UnknownSocketError, 9},     {18, 9},
                                   {19, 0}};
     for (const SocketCase& c : sockets) {

@@ -1,17 +1,19 @@
 // Runs of the Ethernet manager, headless, over loopback TLS against simulated controllers: results, tools, PSets
 // and curves land in the results database of a temporary data folder and in the transfer dialogs; a second run
-// stores nothing new; the update question; cancellation; controllers that misbehave end with their error in the
-// information dialog and the run goes on.
+// stores nothing new; the update question; cancellation; controllers that misbehave or stop answering end with
+// their error in the information dialog and the run goes on.
 #include "EthernetManagerRun.h"
 
 #include "transfer/ContextErrorTexts.h"
 
 #include "SimulatedControllerData.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -239,6 +241,79 @@ TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTh
         if (c.codes.isEmpty()) {
             EXPECT_TRUE(badRow.endsWith("|||4|4")) << c.what << ": " << badRow.toStdString();
         }
+    }
+}
+
+// A controller that stops answering in the middle of its results (silent, a frame that stops half-way, bytes
+// that trickle) ends with "no response" once the connection time-out has passed without a whole frame; one whose
+// answer does not decode (or comes under an unknown frame id) ends at once. The next controller is read whole.
+TEST_F(TransferManagerEthernetTest, ControllersThatStopAnsweringEndWithNoResponseWithinTheTimeOut)
+{
+    constexpr int kTimeOutMs = 1000;
+    // Room for a loaded machine on top of the time-out.
+    constexpr int kSlackMs = 5000;
+    Settings::getInstance()->changeTimeOut(kTimeOutMs);
+    struct Case {
+        const char* what;
+        SimulatedController::Behaviour behaviour;
+        bool waitsForTheTimeOut;
+    };
+    const Case cases[] = {
+        {"silent", SimulatedController::Silent, true},
+        {"truncated frame", SimulatedController::Truncated, true},
+        {"slow bytes", SimulatedController::Trickle, true},
+        {"reply that does not decode", SimulatedController::Undecodable, false},
+        {"unknown frame id", SimulatedController::UnknownFrameId, false},
+    };
+    int n = 30;
+    for (const Case& c : cases) {
+        n += 2;
+        LoadedController bad(identity(n - 1), n - 1, 2);
+        LoadedController good(identity(n), n, 2);
+        listenTls(bad.controller);
+        listenTls(good.controller);
+        QElapsedTimer clock;
+        qint64 misbehaving = -1;
+        qint64 next = -1;
+        bad.beforeContent = [&](int frame) {
+            if (frame == 243 && misbehaving < 0) {
+                bad.controller.setBehaviour(c.behaviour);
+                misbehaving = clock.elapsed();
+            }
+        };
+        QObject::connect(&good.controller, &SimulatedController::connectionAccepted, &good.controller, [&] {
+            if (next < 0)
+                next = clock.elapsed();
+        });
+        manager->clearControllerList();
+        add(bad);
+        add(good);
+        clock.start();
+        ASSERT_TRUE(run()) << c.what;
+
+        QList<int> codes;
+        for (const ContextError& error : manager->context()->getTransferErrors()) {
+            EXPECT_EQ(error.getControllerAddress(), addressOf(bad.controller)) << c.what;
+            codes << error.getCode();
+        }
+        EXPECT_EQ(codes, QList<int>{TRANSFER_ERROR_NO_RESPONSE}) << c.what;
+        ASSERT_GE(misbehaving, 0) << c.what;
+        ASSERT_GE(next, 0) << c.what;
+        const qint64 waited = next - misbehaving;
+        if (c.waitsForTheTimeOut) {
+            // Measured from the controller's side, which may see the request late on a loaded machine.
+            EXPECT_GE(waited, kTimeOutMs / 2) << c.what;
+        }
+        EXPECT_LT(waited, kTimeOutMs + kSlackMs) << c.what;
+        std::cout << c.what << ": the next controller after " << waited << " ms" << std::endl;
+
+        const QStringList rows = dialogRows();
+        ASSERT_EQ(rows.size(), 2) << c.what;
+        const QString badRow = rows.filter(addressOf(bad.controller)).value(0);
+        const QString goodRow = rows.filter(addressOf(good.controller)).value(0);
+        EXPECT_TRUE(badRow.contains(transferErrorText(TRANSFER_ERROR_NO_RESPONSE, {}))) << c.what << ": "
+                                                                                         << badRow.toStdString();
+        EXPECT_TRUE(goodRow.endsWith("|||4|4")) << c.what << ": " << goodRow.toStdString();
     }
 }
 

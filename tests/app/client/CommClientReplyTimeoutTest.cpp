@@ -1,0 +1,126 @@
+// The watch on the answers of an open session against simulated controllers over loopback TLS: a controller that
+// goes silent, stops half-way through a frame, lets its bytes trickle or only answers the echo ends the session
+// with a time-out once the time-out has passed; a reply that does not decode, or comes under an unknown frame id,
+// is reported at once; answered requests and an idle session are never cut off.
+#include "ClientLoopback.h"
+
+#include <QElapsedTimer>
+
+#include <vector>
+
+namespace {
+
+constexpr int kTimeoutMs = 800;
+// Room for a loaded machine on top of the time-out.
+constexpr int kSlackMs = 4000;
+
+struct MisbehaviourCase {
+    const char* name;
+    SimulatedController::Behaviour behaviour;
+    // From the first byte on (the start of the session is not answered either), or from the first request on.
+    bool fromTheStart;
+    // The frame id reported as not decoding; 0: the session ends with a time-out.
+    int undecodedFrame;
+    // The controller answers the echo but not the request.
+    bool echoesOnly = false;
+};
+
+} // namespace
+
+using CommClientReplyTimeout = ClientLoopback;
+
+TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheTimeOut)
+{
+    const std::vector<MisbehaviourCase> cases = {
+        {"silent after connecting", SimulatedController::Silent, true, 0},
+        {"silent after the session start", SimulatedController::Silent, false, 0},
+        {"truncated frame", SimulatedController::Truncated, false, 0},
+        {"truncated start of session", SimulatedController::Truncated, true, 0},
+        {"slow bytes", SimulatedController::Trickle, false, 0},
+        {"slow bytes from the start", SimulatedController::Trickle, true, 0},
+        {"answers only the echo", SimulatedController::Normal, false, 0, true},
+        {"reply that does not decode", SimulatedController::Undecodable, false, 204},
+        {"unknown frame id", SimulatedController::UnknownFrameId, false, 74},
+    };
+    for (const MisbehaviourCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SimulatedController controller;
+        listenTls(controller);
+        CommClient client(nullptr);
+        client.setTlsSettings(tlsSettings());
+        client.setReplyTimeout(kTimeoutMs);
+        // Echoes go out and are answered all along the wait.
+        client.setEchoIntervals(50, 100);
+        QSignalSpy started(&client, &CommClient::startSessionAck);
+        QSignalSpy failed(&client, &CommClient::clientError);
+        QSignalSpy undecoded(&client, &CommClient::deserialisationError);
+        if (row.fromTheStart)
+            controller.setBehaviour(row.behaviour);
+        QElapsedTimer clock;
+        clock.start();
+        client.connection(QStringLiteral("127.0.0.1:%1").arg(controller.port()), 0, true, -1);
+        if (!row.fromTheStart) {
+            ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+            if (row.echoesOnly)
+                controller.ignore(203);
+            else
+                controller.setBehaviour(row.behaviour);
+            clock.restart();
+            client.ctrlGenParamReading();
+        }
+        ASSERT_TRUE(waitFor([&] { return failed.count() + undecoded.count() > 0; }));
+        const qint64 elapsed = clock.elapsed();
+        if (row.undecodedFrame != 0) {
+            ASSERT_EQ(undecoded.count(), 1);
+            EXPECT_EQ(undecoded.at(0).at(0).toInt(), row.undecodedFrame);
+            EXPECT_LT(elapsed, kTimeoutMs);
+            continue;
+        }
+        EXPECT_EQ(started.count(), row.fromTheStart ? 0 : 1);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketTimeoutError);
+        EXPECT_TRUE(failed.at(0).at(0).toString().contains(QStringLiteral("no answer")))
+            << failed.at(0).at(0).toString().toStdString();
+        // Not before the time-out (timers may fire a little early), not long after.
+        EXPECT_GE(elapsed, kTimeoutMs * 9 / 10);
+        EXPECT_LT(elapsed, kTimeoutMs + kSlackMs);
+        // The session is over for good: no socket, no reconnection.
+        EXPECT_EQ(client.connectionState(), CommClient::DisconnectedState);
+        EXPECT_EQ(client.socket(), nullptr);
+        EXPECT_EQ(client.awaitedReplies(), 0);
+        QTest::qWait(100);
+        EXPECT_EQ(controller.acceptedConnections(), 1);
+        if (row.echoesOnly) {
+            EXPECT_GE(controller.countReceived(5), 2);
+        }
+    }
+}
+
+// Requests answered, however many are sent at once, are no reason to end a session; once nothing is awaited,
+// an idle session stays open however long it lasts.
+TEST_F(CommClientReplyTimeout, AnsweredRequestsAndIdleSessionsAreNeverCutOff)
+{
+    constexpr int kShortMs = 300;
+    SimulatedController controller;
+    listenTls(controller);
+    client->setReplyTimeout(kShortMs);
+    QSignalSpy failed(client.get(), &CommClient::clientError);
+    startSession(controller);
+    EXPECT_EQ(client->awaitedReplies(), 0);
+    QSignalSpy general(client.get(), &CommClient::ctrlGenParamReply);
+    QSignalSpy network(client.get(), &CommClient::networkConfigReply);
+    QSignalSpy workgroup(client.get(), &CommClient::workgroupInfoReadingReply);
+    for (int round = 0; round < 3; ++round) {
+        client->ctrlGenParamReading();
+        client->networkConfigReading();
+        client->workingGroupInfoRequest();
+    }
+    EXPECT_EQ(client->awaitedReplies(), 9);
+    ASSERT_TRUE(waitFor([&] { return workgroup.count() == 3; }));
+    EXPECT_EQ(general.count(), 3);
+    EXPECT_EQ(network.count(), 3);
+    EXPECT_EQ(client->awaitedReplies(), 0);
+    QTest::qWait(kShortMs * 3);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(client->connectionState(), CommClient::ConnectedState);
+}

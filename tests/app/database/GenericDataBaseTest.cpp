@@ -215,7 +215,7 @@ TEST(GenericDataBase, OpeningTurnsForeignKeysOnAndCompactsOnlyWhenAskedAndAQuart
 }
 
 // A read-only connection leaves the file as it was, compaction asked or not, refuses writes of its own and of a
-// writer in the same process, and reads as any other; a read-write open of the same file rewrites its header.
+// writer in the same process, and reads as any other.
 TEST(GenericDataBase, AReadOnlyOpenReadsAndWritesNothing)
 {
     DataFolder folder;
@@ -238,9 +238,9 @@ TEST(GenericDataBase, AReadOnlyOpenReadsAndWritesNothing)
         db.disconnection();
         writer.disconnection();
     }
-    // The read-write open above ran the opening statements on the file; a second one is compared with this.
+    // (the read-write open above finds full auto-vacuum already set and writes nothing either)
     const apptest::FileState afterWriter = apptest::fileState(path);
-    EXPECT_NE(afterWriter.bytes, before.bytes);
+    EXPECT_EQ(afterWriter.bytes, before.bytes);
     {
         GenericDataBase db(path, QStringLiteral("QSQLITE"));
         db.setReadOnly(true);

@@ -23,7 +23,8 @@ public:
 
     // The largest stored value of an export, in bytes. Its compressed forms hold at most 1 MiB of data (a larger
     // length header reads as plain text), which Qt's compressed form keeps in less than 1 MiB and 1 KiB; the
-    // plain markup of the largest item, a curve of 2000 samples on ten channels, is smaller still. Twice that.
+    // plain markup of the largest item, a curve of 2000 samples on ten channels, takes about 140 KiB. Twice the
+    // larger of the two.
     static constexpr int kValueLimit = 2 * 1024 * 1024;
 
     QString getControllerName() const { return m_controllerName; }

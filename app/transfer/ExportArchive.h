@@ -38,8 +38,9 @@ public:
     };
 
     // The largest database file of an export, in bytes. A file holds a controller's own memory of results,
-    // curves and programs, each at most ControllerExportDataBase::kValueLimit and mostly far less (a compressed
-    // curve takes tens of KiB, a result or a PSet a few); 512 MiB keeps several hundred thousand of them.
+    // curves and programs, each at most ControllerExportDataBase::kValueLimit and mostly far less (a curve of
+    // 2000 samples is 55 KiB in binary form and about 10 KiB compressed, a full result 5 KiB and under 2 KiB
+    // compressed); 512 MiB keeps some 50,000 curves with their results, or several hundred thousand results.
     static constexpr quint64 kEntryLimit = 512ull * 1024u * 1024u;
 
     static const QString PARAMS_ENTRY;  // "Kelvo3params.db"

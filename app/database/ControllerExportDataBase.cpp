@@ -1,12 +1,16 @@
 #include "database/ControllerExportDataBase.h"
 
+#include "database/SqlQueryHelpers.h"
 #include "utils/AppLog.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -47,7 +51,7 @@ bool ControllerExportDataBase::isValid()
     m_dataBase = QSqlDatabase::addDatabase(driverName(), m_sConnectionName);
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
     m_dataBase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!m_dataBase.isValid() || !m_dataBase.open()) {
+    if (!m_dataBase.isValid() || !m_dataBase.open() || !limitValueLength()) {
         m_errorCode = 2;
         return false;
     }
@@ -79,11 +83,60 @@ bool ControllerExportDataBase::isValid()
         if (sortTable(table))
             identity = true;
     }
-    if (!identity) {
+    if (!identity || !valuesFit()) {
         m_errorCode = 2;
         return false;
     }
     return m_errorCode != 3;
+}
+
+bool ControllerExportDataBase::limitValueLength()
+{
+    const QVariant handle = m_dataBase.driver() ? m_dataBase.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection)
+        return false;
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, kValueLimit);
+    return sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, -1) <= kValueLimit;
+}
+
+bool ControllerExportDataBase::valuesFit()
+{
+    // length() of a blob reads only its size; a text or a generated value larger than the connection's limit
+    // fails with SQLITE_TOOBIG before it is made.
+    const QString larger = QStringLiteral(" WHERE length(Markup) > %1 LIMIT 1").arg(kValueLimit);
+    for (const QString& table : itemTables()) {
+        // A controller stores its items; a column whose values the file computes at each read is refused.
+        QSqlQuery columns(m_dataBase);
+        if (columns.exec(QStringLiteral("PRAGMA table_xinfo(") + quoteSqlIdentifier(table) + QLatin1Char(')'))) {
+            while (columns.next()) {
+                const int hidden = columns.value(6).toInt();
+                if (hidden == 2 || hidden == 3) {
+                    APP_WARNING(kUnit, QStringLiteral("Export refused: table ") + table
+                                           + QStringLiteral(" computes the values of its column ")
+                                           + columns.value(1).toString().left(64));
+                    return false;
+                }
+            }
+        }
+        QSqlQuery query(m_dataBase);
+        query.setForwardOnly(true);
+        bool fits = true;
+        if (query.exec(QStringLiteral("SELECT 1 FROM ") + quoteSqlIdentifier(table) + larger))
+            fits = !query.next() && !query.lastError().isValid();
+        // A table without a Markup column is left to the import, which reports it.
+        if (query.lastError().isValid())
+            fits = query.lastError().nativeErrorCode() != QString::number(SQLITE_TOOBIG)
+                   && !query.lastError().text().contains(QLatin1String("too big"));
+        if (!fits) {
+            APP_WARNING(kUnit, QStringLiteral("Export refused: table ") + table
+                                   + QStringLiteral(" holds a value larger than %1 bytes").arg(kValueLimit));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ControllerExportDataBase::loadControllerInfos()

@@ -40,3 +40,11 @@ bool Kelvo3ParamsDataBase::identityAccepted() const
     APP_DEBUG("Kelvo3ParamsDataBase", QStringLiteral("Accepted : ") + (accepted ? QStringLiteral("true") : QStringLiteral("false")));
     return accepted;
 }
+
+QStringList Kelvo3ParamsDataBase::itemTables() const
+{
+    QStringList tables;
+    for (const QStringList& unit : m_psetTables)
+        tables += unit;
+    return tables;
+}

@@ -32,3 +32,12 @@ bool Kelvo3ResultsDataBase::identityAccepted() const
 {
     return !m_controllerName.isEmpty() && !m_macAddress.isEmpty() && !m_serialNumber.isEmpty();
 }
+
+QStringList Kelvo3ResultsDataBase::itemTables() const
+{
+    QStringList tables;
+    for (const TableMap* map : {&m_apResultTables, &m_tighteningResultTables, &m_curveTables})
+        for (const QStringList& unit : *map)
+            tables += unit;
+    return tables;
+}

@@ -20,6 +20,7 @@ public:
 protected:
     bool sortTable(const QString& name) override;
     bool identityAccepted() const override;
+    QStringList itemTables() const override;
     bool logsQueryFailures() const override { return false; }
 
 private:

@@ -2,10 +2,12 @@
 
 #include "assembly/AssemblyProcess.h"
 #include "base/RhpBinary.h"
+#include "database/ControllerExportDataBase.h"
 #include "database/SqlQueryHelpers.h"
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
+#include "storage/ExportMarkup.h"
 #include "transfer/ContextErrorTexts.h"
 
 #include <QSqlError>
@@ -64,7 +66,11 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
             continue;
         }
         while (rows.next()) {
-            const QByteArray text = uncompressMarkup(rows.value(0).toByteArray()).toUtf8();
+            // The hexadecimal text of the markup, compressed; it grows to at most the size of a stored value.
+            const QByteArray text =
+                decodeHexText(uncompressExportValue(rows.value(0).toByteArray(),
+                                                    ControllerExportDataBase::kValueLimit))
+                    .toUtf8();
             MarkUpPSBuffer buffer;
             buffer.setBuffer(OMString(text.constData(), static_cast<std::size_t>(text.size())));
             AssemblyProcess process;
@@ -88,5 +94,8 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
                 continue;
             pushStorage(STORAGE_AP_RESULT, bytesOf(binary));
         }
+        // A row the export's connection refuses (a value above its length limit) ends the table with an error.
+        if (rows.lastError().isValid())
+            reportSqlError(rows);
     }
 }

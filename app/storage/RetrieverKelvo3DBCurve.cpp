@@ -84,5 +84,8 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
             }
             pushStorage(STORAGE_CURVE, bytesOf(binary));
         }
+        // A row the export's connection refuses (a value above its length limit) ends the table with an error.
+        if (rows.lastError().isValid())
+            reportSqlError(rows);
     }
 }

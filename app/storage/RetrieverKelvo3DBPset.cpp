@@ -2,6 +2,7 @@
 
 #include "storage/ExportMarkup.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -37,5 +38,8 @@ void RetrieverKelvo3DBPset::processPsetFromKelvo3DB(const QStringList& tables, c
             const QString text = QString::fromUtf8(zero < 0 ? markup : markup.left(zero));
             pushStorage(STORAGE_PSET, text.toUtf8());
         }
+        // A row the export's connection refuses (a value above its length limit) ends the table with an error.
+        if (rows.lastError().isValid())
+            reportSqlError(rows);
     }
 }

@@ -6,6 +6,7 @@
 #include "storage/ExportMarkup.h"
 #include "transfer/ContextErrorTexts.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -77,5 +78,8 @@ void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringL
                 continue;
             pushStorage(STORAGE_RESULT, bytesOf(binary));
         }
+        // A row the export's connection refuses (a value above its length limit) ends the table with an error.
+        if (rows.lastError().isValid())
+            reportSqlError(rows);
     }
 }

@@ -8,7 +8,10 @@
 #include <quazipfileinfo.h>
 
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <zlib.h>
 
@@ -76,7 +79,8 @@ ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInf
         APP_WARNING(kUnit, QStringLiteral("Entry refused: ") + info.name);
         return ARCHIVE_ENTRY_REFUSED;
     }
-    const quint64 declared = info.uncompressedSize;
+    // The size checked against the limit before the copy; the count below stops at it whatever the data holds.
+    const quint64 declared = std::min(info.uncompressedSize, kEntryLimit);
     quint64 written = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
     EStatus status = ARCHIVE_EXTRACTED;
@@ -109,7 +113,7 @@ ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInf
             return status;
         }
     }
-    if ((method != 0 && !inflater.ended()) || written != declared || crc != info.crc || !out.flush()) {
+    if ((method != 0 && !inflater.ended()) || written != info.uncompressedSize || crc != info.crc || !out.flush()) {
         APP_WARNING(kUnit, QStringLiteral("Entry damaged: ") + info.name);
         return ARCHIVE_ENTRY_REFUSED;
     }
@@ -136,6 +140,7 @@ void ExportArchive::removeFolder()
 ExportArchive::EStatus ExportArchive::extract(const QString& zipFile)
 {
     removeFolder();
+    m_refusedEntry.clear();
     const EStatus status = extractEntries(zipFile);
     if (status != ARCHIVE_EXTRACTED && m_folder) {
         QFile::remove(folder() + PARAMS_ENTRY);
@@ -163,23 +168,31 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
         APP_WARNING(kUnit, QStringLiteral("Can't list zip file ") + zipFile);
         return ARCHIVE_NOT_OPENED;
     }
-    for (const QString& name : {PARAMS_ENTRY, RESULTS_ENTRY}) {
+    const QString names[] = {PARAMS_ENTRY, RESULTS_ENTRY};
+    QuaZipFileInfo64 infos[2];
+    for (int i = 0; i < 2; ++i) {
         int listed = 0;
-        QuaZipFileInfo64 info;
         for (const QuaZipFileInfo64& entry : entries) {
-            if (entry.name == name) {
+            if (entry.name == names[i]) {
                 ++listed;
-                info = entry;
+                infos[i] = entry;
             }
         }
         if (listed == 0) {
-            APP_WARNING(kUnit, QStringLiteral("Entry missing: ") + name);
+            APP_WARNING(kUnit, QStringLiteral("Entry missing: ") + names[i]);
             return ARCHIVE_ENTRY_MISSING;
         }
-        if (listed > 1 || isLink(info)) {
-            APP_WARNING(kUnit, QStringLiteral("Entry refused: ") + name);
+        if (listed > 1 || isLink(infos[i])) {
+            APP_WARNING(kUnit, QStringLiteral("Entry refused: ") + names[i]);
             return ARCHIVE_ENTRY_REFUSED;
         }
+    }
+    const EStatus sizes = checkSizes(infos[0], infos[1]);
+    if (sizes != ARCHIVE_EXTRACTED)
+        return sizes;
+    for (int i = 0; i < 2; ++i) {
+        const QString& name = names[i];
+        const QuaZipFileInfo64& info = infos[i];
         if (!zip.setCurrentFile(name, QuaZip::csSensitive))
             return ARCHIVE_ENTRY_REFUSED;
         QFile out(folder() + name);
@@ -190,6 +203,31 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
         const EStatus status = copyEntry(zip, info, out);
         if (status != ARCHIVE_EXTRACTED)
             return status;
+    }
+    return ARCHIVE_EXTRACTED;
+}
+
+ExportArchive::EStatus ExportArchive::checkSizes(const QuaZipFileInfo64& params, const QuaZipFileInfo64& results)
+{
+    for (const QuaZipFileInfo64* info : {&params, &results}) {
+        if (info->uncompressedSize > kEntryLimit) {
+            m_refusedEntry = info->name;
+            APP_WARNING(kUnit, QStringLiteral("Entry refused: %1 declares %2 bytes, more than the %3 an export can hold")
+                                   .arg(info->name)
+                                   .arg(info->uncompressedSize)
+                                   .arg(kEntryLimit));
+            return ARCHIVE_ENTRY_TOO_LARGE;
+        }
+    }
+    const quint64 needed = params.uncompressedSize + results.uncompressedSize;
+    const QStorageInfo disk(folder());
+    const qint64 available = disk.isValid() ? disk.bytesAvailable() : -1;
+    if (available < 0 || needed > static_cast<quint64>(available)) {
+        APP_CRITICAL(kUnit, QStringLiteral("Not enough free space for the export: %1 bytes needed, %2 free in ")
+                                .arg(needed)
+                                .arg(available)
+                            + folder());
+        return ARCHIVE_WRITE_FAILED;
     }
     return ARCHIVE_EXTRACTED;
 }

@@ -2,7 +2,9 @@
 // folder under the per-user data folder. Only the entry list is trusted to find them: an entry is taken only
 // when its name is exactly one of the two file names, it is listed once and it is not a link; it is written
 // under that fixed name, and its extraction stops when it yields more bytes than the archive declares for it or
-// fails its checksum. No other entry is ever written. The folder and what it holds go away with
+// fails its checksum. An entry that declares more than kEntryLimit, or two that declare more than the disk of
+// the data folder has free, are refused before a byte is written; the bytes written of an entry never pass
+// what it declares. No other entry is ever written. The folder and what it holds go away with
 // removeFolder(), the next extract() or the object.
 // Not thread-safe: used on one thread at a time.
 #pragma once
@@ -29,9 +31,17 @@ public:
         ARCHIVE_ENTRY_MISSING = 3,
         // One of the two entries is listed twice, is a link, is longer or shorter than declared, or is damaged.
         ARCHIVE_ENTRY_REFUSED = 4,
-        // An extracted file cannot be written.
-        ARCHIVE_WRITE_FAILED = 5
+        // An extracted file cannot be written, or the disk has not the room the entries declare.
+        ARCHIVE_WRITE_FAILED = 5,
+        // An entry declares more than kEntryLimit (refusedEntry() names it); nothing is written.
+        ARCHIVE_ENTRY_TOO_LARGE = 6
     };
+
+    // The largest database file of an export, in bytes. A file holds a controller's own memory of results,
+    // curves and programs, each at most ControllerExportDataBase::kValueLimit and mostly far less (a curve of
+    // 2000 samples is 55 KiB in binary form and about 10 KiB compressed, a full result 5 KiB and under 2 KiB
+    // compressed); 512 MiB keeps some 50,000 curves with their results, or several hundred thousand results.
+    static constexpr quint64 kEntryLimit = 512ull * 1024u * 1024u;
 
     static const QString PARAMS_ENTRY;  // "Kelvo3params.db"
     static const QString RESULTS_ENTRY; // "Kelvo3results.db"
@@ -46,6 +56,8 @@ public:
     EStatus extract(const QString& zipFile);
     // The folder ending with "/", empty when none is made.
     QString folder() const;
+    // The entry that the last extract() refused as too large; empty otherwise.
+    QString refusedEntry() const { return m_refusedEntry; }
     // Removes the folder with everything in it.
     void removeFolder();
 
@@ -54,5 +66,9 @@ private:
     // Writes the inflated entry (the current file of zip) to out, checking its size and checksum.
     static EStatus copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out);
 
+    // ARCHIVE_EXTRACTED when both entries fit the limit and the free space of the folder's disk.
+    EStatus checkSizes(const QuaZipFileInfo64& params, const QuaZipFileInfo64& results);
+
     std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_refusedEntry;
 };

@@ -44,6 +44,13 @@ bool TransferKelvo3DBImport::loadDatabase(const QString& sZipFile)
     const QString folder = m_archive.folder();
     const bool params = loadParamDatabase(folder);
     const bool results = loadResultDatabase(folder);
+    // An entry refused for its size is no missing file: it reads as a database that cannot be used.
+    if (status == ExportArchive::ARCHIVE_ENTRY_TOO_LARGE) {
+        if (m_archive.refusedEntry() == ExportArchive::PARAMS_ENTRY)
+            m_paramDatabase->refuseAsTooLarge();
+        else
+            m_resultDatabase->refuseAsTooLarge();
+    }
     return params && results;
 }
 

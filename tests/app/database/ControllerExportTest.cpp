@@ -4,6 +4,8 @@
 #include "database/Kelvo3ResultsDataBase.h"
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -131,6 +133,38 @@ TEST(ControllerExport, ExportFilesAreOnlyRead)
     ASSERT_NE(query, nullptr);
     EXPECT_FALSE(query->exec(QStringLiteral("DELETE FROM Identity")));
     EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT COUNT(*) FROM Identity")), QVariantList{1});
+}
+
+// The connection to an export makes no text or blob larger than the limit, whatever the statement: a stored
+// value of a table the import does not read and a computed one fail instead of filling memory; sizes are still
+// told, and a value at the limit is read.
+TEST(ControllerExport, NoValueLargerThanTheLimitIsMade)
+{
+    DataFolder folder;
+    const int limit = ControllerExportDataBase::kValueLimit;
+    apptest::runSql(folder.file(QStringLiteral("Kelvo3results.db")),
+                    {kIdentity, QStringLiteral("INSERT INTO Identity VALUES ('C', '3', 'AA', 'SN', '1')"),
+                     QStringLiteral("CREATE TABLE Other (v BLOB)"),
+                     QStringLiteral("INSERT INTO Other VALUES (zeroblob(%1))").arg(limit),
+                     QStringLiteral("INSERT INTO Other VALUES (zeroblob(%1))").arg(limit + 1)});
+    Kelvo3ResultsDataBase results(folderOf(folder));
+    ASSERT_TRUE(results.isValid());
+    QSqlQuery query(*results.getDataBase());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT length(v) FROM Other ORDER BY rowid")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), limit);
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), limit + 1);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT v FROM Other WHERE rowid = 1")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toByteArray().size(), limit);
+    for (const QString& statement : {QStringLiteral("SELECT v FROM Other WHERE rowid = 2"),
+                                     QStringLiteral("SELECT zeroblob(%1)").arg(limit + 1),
+                                     QStringLiteral("SELECT hex(v) FROM Other WHERE rowid = 1")}) {
+        SCOPED_TRACE(statement.toStdString());
+        EXPECT_FALSE(query.exec(statement) && query.next());
+        EXPECT_TRUE(query.lastError().text().contains(QLatin1String("too big"))) << query.lastError().text().toStdString();
+    }
 }
 
 } // namespace

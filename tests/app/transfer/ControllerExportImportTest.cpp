@@ -2,8 +2,11 @@
 // on this thread as the manager wires them, the storage thread writes into a results database made from the
 // template. Exports are SQLite files written with SQL and packed with QuaZip.
 #include "ExportFixture.h"
+#include "LogCapture.h"
 
+#include "database/ControllerExportDataBase.h"
 #include "database/StoredForms.h"
+#include "storage/ExportMarkup.h"
 #include "storage/RetrieverKelvo3DBAPResult.h"
 #include "storage/RetrieverKelvo3DBCurve.h"
 #include "storage/RetrieverKelvo3DBPset.h"
@@ -16,11 +19,24 @@
 #include "transfer/TransferContext.h"
 #include "transfer/TransferKelvo3DBImport.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
+
+#include <sys/resource.h>
+
+#include <vector>
 
 using namespace exporttest;
 
 namespace {
+
+// The peak resident memory of this process so far, in KiB.
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 class ExportImport : public ExportFixture {
 protected:
@@ -60,6 +76,10 @@ protected:
     void runImport(const QString& zip, const QStringList& location)
     {
         ASSERT_TRUE(m_transfer.loadDatabase(zip));
+        runLoadedImport(location);
+    }
+    void runLoadedImport(const QStringList& location)
+    {
         ASSERT_TRUE(m_transfer.loadParamControllerInfos());
         m_transfer.getControllerInfo();
         m_transfer.setControllerLocation(location);
@@ -161,6 +181,97 @@ TEST_F(ExportImport, ExportWithoutUnitsStoresTheControllerOnly)
     EXPECT_EQ(rows(QStringLiteral("Controllers_table")), 1);
     EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 0);
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+}
+
+// Values larger than an export holds, stored in the file or made by it (a generated column computes them at each
+// read), refuse the file at its load, with the reason in the log, before any of them is read: the peak memory of
+// the process stays far below the size of one of them. The old road let each of them into memory (2 GiB).
+TEST_F(ExportImport, ValueBombsAreRefusedAtLoadWithBoundedMemory)
+{
+    const int over = ControllerExportDataBase::kValueLimit + 1;
+    const auto psets = markupTable(QStringLiteral("PSet_TU1"), {qCompress(psetMarkup(1), 9)});
+    // Added after the rows, so that writing them computes nothing.
+    const auto generated = [](const char* table, const char* value) {
+        return QList<QPair<QString, QList<QByteArray>>>{
+            exporttest::sql(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, n INTEGER)").arg(QLatin1String(table))),
+            exporttest::sql(QStringLiteral("INSERT INTO %1 (n) VALUES (1), (2), (3)").arg(QLatin1String(table))),
+            exporttest::sql(QStringLiteral("ALTER TABLE %1 ADD COLUMN Markup BLOB GENERATED ALWAYS AS (%2) VIRTUAL")
+                                .arg(QLatin1String(table), QLatin1String(value)))};
+    };
+    const struct {
+        const char* what;
+        QList<QPair<QString, QList<QByteArray>>> params;
+        QList<QPair<QString, QList<QByteArray>>> results;
+        bool paramsRefused;
+        const char* reason;
+    } cases[] = {
+        {"generated zero blobs of 512 MiB", psets, generated("TightResults_TU1", "zeroblob(512 * 1024 * 1024)"), false,
+         "computes the values of its column Markup"},
+        {"generated texts of 512 MiB", psets, generated("APResults_TU1", "printf('%.*c', 512 * 1024 * 1024, 'x')"),
+         false, "computes the values of its column Markup"},
+        {"a stored blob one byte over", psets,
+         {exporttest::sql(QStringLiteral("CREATE TABLE CurvesOK_TU1_TOOL1 (id INTEGER PRIMARY KEY, Markup BLOB)")),
+          exporttest::sql(QStringLiteral("INSERT INTO CurvesOK_TU1_TOOL1 (Markup) VALUES (zeroblob(%1))").arg(over))},
+         false, "holds a value larger than 2097152 bytes"},
+        {"a stored text one byte over",
+         {exporttest::sql(QStringLiteral("CREATE TABLE PSet_TU1 (id INTEGER PRIMARY KEY, Markup BLOB)")),
+          exporttest::sql(QStringLiteral("INSERT INTO PSet_TU1 (Markup) VALUES (replace(hex(zeroblob(%1)), '00', 'x'))")
+                              .arg(over))},
+         markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}), true,
+         "holds a value larger than 2097152 bytes"},
+    };
+    const long before = peakKiB();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString zip = exportOf(c.params, c.results);
+        EXPECT_LT(QFileInfo(zip).size(), 64 * 1024);
+        LogCapture log;
+        const bool loaded = m_transfer.loadDatabase(zip);
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(log.contains(c.reason)) << log.text();
+        EXPECT_EQ(c.paramsRefused ? m_transfer.getParamDatabaseStatus() : m_transfer.getResultDatabaseStatus(), 2);
+        // Imported anyway, the readers would take every value into memory.
+        if (loaded)
+            runLoadedImport({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        m_transfer.releaseDatabases();
+    }
+    EXPECT_LT(peakKiB() - before, 128 * 1024);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+}
+
+// The largest values a controller writes stay within the limits: a curve of 2000 samples on every channel, as
+// plain markup and in both compressed forms, and a compressed value of 1 MiB of data.
+TEST_F(ExportImport, TheLargestValuesOfAnExportAreImported)
+{
+    const auto fullCurve = [](quint32 number, Enum_SerializationType type) {
+        Curve c;
+        c.getSCurveGUID().setFromHexString(guid(0xC00 + number, 1).toLatin1().constData());
+        c.getSResultGUID().setFromHexString(guid(1, 1).toLatin1().constData());
+        c.setUiCurveSpindleId(1);
+        c.setSComment(OMString(QByteArray(255, 'c').constData()));
+        c.setSToolModel(OMString(QByteArray(255, 'm').constData()));
+        for (int i = 0; i < 2000; ++i)
+            c.addCurvePoint(-123456.789 - i, -98765.4321, 1234567.891, -32767.5, -99999.999, -88888.888, 26, 15,
+                            -7654321.5, -65432.1);
+        return serialized(c, type);
+    };
+    const QByteArray plain = fullCurve(1, SERIALIZATION_MARKUP);
+    ASSERT_EQ(exportMarkupForm(plain), EXPORT_MARKUP_PLAIN);
+    EXPECT_LT(plain.size(), ControllerExportDataBase::kValueLimit / 2);
+    // 1 MiB of data that does not compress: the largest compressed value the export's forms allow.
+    std::vector<quint32> words(EXPORT_MARKUP_COMPRESSED_LIMIT / 4);
+    QRandomGenerator(7).fillRange(words.data(), static_cast<qsizetype>(words.size()));
+    const QByteArray random(reinterpret_cast<const char*>(words.data()), static_cast<int>(words.size() * 4));
+    const QByteArray largest = marked(random);
+    EXPECT_LT(largest.size(), ControllerExportDataBase::kValueLimit);
+    EXPECT_EQ(decodeExportMarkup(largest), random);
+
+    runImport(exportOf(markupTable(QStringLiteral("PSet_TU1"), {qCompress(psetMarkup(1), 9)}),
+                       markupTable(QStringLiteral("CurvesOK_TU1_TOOL1"),
+                                   {plain, marked(fullCurve(2, SERIALIZATION_BINARY)),
+                                    qCompress(fullCurve(3, SERIALIZATION_MARKUP), 9), largest})),
+              {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 3);
 }
 
 } // namespace

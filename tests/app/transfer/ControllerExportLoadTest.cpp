@@ -2,6 +2,7 @@
 // folder, the status of both databases, and the exporting controller matched with a stored one. Hostile
 // archives write nothing outside that folder and end the load with its error.
 #include "ExportFixture.h"
+#include "LogCapture.h"
 
 #include "storage/StorageStack.h"
 #include "transfer/CommunicationStack.h"
@@ -11,9 +12,25 @@
 #include <QDirIterator>
 #include <QSet>
 
+#include <fstream>
+#include <string>
+
 using namespace exporttest;
 
 namespace {
+
+// The bytes this process has handed to write() so far (/proc/self/io).
+quint64 bytesWritten()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    quint64 value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:")
+            return value;
+    ADD_FAILURE() << "no wchar in /proc/self/io";
+    return 0;
+}
 
 class ExportLoad : public ExportFixture {
 protected:
@@ -283,6 +300,76 @@ TEST_F(ExportLoad, ControllerIdentityAndItsStoredTwin)
     info = m_transfer.getControllerInfo();
     EXPECT_EQ(info.m_macAddress, QStringLiteral("aa:bb:cc:dd:ee:ff:01"));
     EXPECT_EQ(info.m_iId, -1);
+}
+
+// An entry that declares more than an export file can hold is refused before a byte of the export is written:
+// one really that large (zeros, deflated small) and one whose header alone claims 4 GiB. The refused file reads
+// as a database that cannot be used, with the reason in the log.
+TEST_F(ExportLoad, EntriesDeclaringMoreThanAnExportHoldsWriteNothing)
+{
+    writeExportFiles();
+    const QList<ZipEntry> valid = validEntries();
+    const QString huge = staged(QStringLiteral("huge.zip"));
+    {
+        // Written as a controller would: honestly declared, one byte over the limit.
+        QuaZip zip(huge);
+        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+        QuaZipFile params(&zip);
+        ASSERT_TRUE(params.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Kelvo3params.db"))));
+        params.write(valid.at(0).data);
+        params.close();
+        QuaZipFile results(&zip);
+        ASSERT_TRUE(results.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Kelvo3results.db")), nullptr, 0,
+                                 Z_DEFLATED, 1));
+        const QByteArray zeros(1024 * 1024, '\0');
+        for (quint64 left = ExportArchive::kEntryLimit + 1; left > 0;) {
+            const qint64 part = static_cast<qint64>(std::min<quint64>(left, static_cast<quint64>(zeros.size())));
+            ASSERT_EQ(results.write(zeros.constData(), part), part);
+            left -= static_cast<quint64>(part);
+        }
+        results.close();
+        zip.close();
+        ASSERT_EQ(zip.getZipError(), ZIP_OK);
+    }
+    ASSERT_LT(QFileInfo(huge).size(), 4 * 1024 * 1024);
+    const struct {
+        const char* what;
+        QString zip;
+        bool paramsRefused;
+    } cases[] = {
+        {"results one byte over the limit", huge, false},
+        {"parameters declaring nearly 4 GiB", zipOf({{QStringLiteral("Kelvo3params.db"), valid.at(0).data, false, 0xFFFFFFF0ll},
+                                              valid.at(1)}),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QSet<QString> before = filesAround();
+        const quint64 written = bytesWritten();
+        LogCapture log;
+        EXPECT_FALSE(m_transfer.loadDatabase(c.zip));
+        EXPECT_TRUE(log.contains("more than the 536870912 an export can hold")) << log.text();
+        EXPECT_LT(bytesWritten() - written, 256u * 1024u);
+        EXPECT_EQ(filesAround(), before);
+        EXPECT_EQ(m_transfer.getParamDatabaseStatus(), c.paramsRefused ? 2 : 1);
+        EXPECT_EQ(m_transfer.getResultDatabaseStatus(), c.paramsRefused ? 1 : 2);
+        m_transfer.releaseDatabases();
+    }
+}
+
+// An entry whose header declares less than its data holds stops being written at what it declares.
+TEST_F(ExportLoad, ALyingEntryIsWrittenNoFurtherThanItDeclares)
+{
+    writeExportFiles();
+    const QList<ZipEntry> valid = validEntries();
+    const qint64 declared = 256 * 1024;
+    const QString zip = zipOf({valid.at(0), {QStringLiteral("Kelvo3results.db"), QByteArray(16 * 1024 * 1024, '\0'),
+                                             false, declared}});
+    ExportArchive archive;
+    const quint64 written = bytesWritten();
+    EXPECT_EQ(archive.extract(zip), ExportArchive::ARCHIVE_ENTRY_REFUSED);
+    EXPECT_LT(bytesWritten() - written, static_cast<quint64>(declared + valid.at(0).data.size() + 64 * 1024));
+    EXPECT_FALSE(QFileInfo::exists(archive.folder() + QStringLiteral("Kelvo3results.db")));
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "database/StoredForms.h"
 
+#include <limits>
+
+#include <zlib.h>
+
 namespace {
 
 quint64 parseHalf(const QString& digits)
@@ -45,7 +49,7 @@ QString decodeHexText(const QByteArray& hex)
     return textUpToZero(QByteArray::fromHex(hex));
 }
 
-QByteArray uncompressBounded(const QByteArray& blob)
+QByteArray uncompressBounded(const QByteArray& blob, quint32 limit)
 {
     if (blob.size() < 4)
         return QByteArray();
@@ -53,9 +57,26 @@ QByteArray uncompressBounded(const QByteArray& blob)
     // about 1032 times, so a larger claim marks a damaged blob; it is refused before any memory is taken.
     const quint64 claimed = (quint64(uchar(blob.at(0))) << 24) | (quint64(uchar(blob.at(1))) << 16)
                             | (quint64(uchar(blob.at(2))) << 8) | quint64(uchar(blob.at(3)));
-    if (claimed > quint64(blob.size()) * 1032u + 64u)
+    if (claimed > limit || claimed > quint64(blob.size() - 4) * 1032u + 64u
+        || claimed >= quint64(std::numeric_limits<int>::max()))
         return QByteArray();
-    return qUncompress(blob);
+    // One byte more than claimed, so that a stream yielding more is seen: unlike qUncompress, which grows its
+    // buffer past a claim that is too small, nothing here takes more than the claim.
+    QByteArray data(static_cast<int>(claimed) + 1, Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(blob.constData() + 4));
+    stream.avail_in = static_cast<uInt>(blob.size() - 4);
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const uLong produced = stream.total_out;
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END || produced > claimed)
+        return QByteArray();
+    data.truncate(static_cast<int>(produced));
+    return data;
 }
 
 QString uncompressMarkup(const QByteArray& blob)

@@ -13,9 +13,10 @@ void splitGUID(const QString& text, quint64& first, quint64& second);
 QString joinGUID(const quint64& first, const quint64& second);
 // qCompress at level 9 of the hexadecimal text of the UTF-8 bytes of text.
 QByteArray compressMarkup(const QString& text);
-// qUncompress of the blob; empty for a blob shorter than its header or whose length header claims more than
-// zlib can expand it to (nothing is allocated for such a claim).
-QByteArray uncompressBounded(const QByteArray& blob);
+// The data of a qCompress blob (a big-endian length header, then a zlib stream); empty for a blob shorter than
+// its header, whose header claims more than limit or than zlib can expand it to (nothing is allocated for such
+// a claim), or whose stream is damaged or yields more than the header claims.
+QByteArray uncompressBounded(const QByteArray& blob, quint32 limit = 0xFFFFFFFFu);
 // The text of a stored markup; empty for an empty or damaged blob; cut at the first zero byte.
 QString uncompressMarkup(const QByteArray& blob);
 // The hexadecimal text of the UTF-8 bytes of text, two lower-case digits per byte.

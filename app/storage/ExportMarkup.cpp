@@ -1,6 +1,6 @@
 #include "storage/ExportMarkup.h"
 
-#include <zlib.h>
+#include "database/StoredForms.h"
 
 quint32 exportMarkupLeadingValue(const QByteArray& stored)
 {
@@ -27,27 +27,7 @@ EExportMarkupForm exportMarkupForm(const QByteArray& stored)
 
 QByteArray uncompressExportValue(const QByteArray& blob, quint32 limit)
 {
-    if (blob.size() < 4)
-        return QByteArray();
-    const quint32 claimed = exportMarkupLeadingValue(blob);
-    if (claimed > limit || claimed > quint32(blob.size() - 4) * 1032u + 64u)
-        return QByteArray();
-    // One byte more than claimed, so that a stream yielding more is seen; unlike qUncompress, nothing grows.
-    QByteArray data(static_cast<int>(claimed) + 1, Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return QByteArray();
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(blob.constData() + 4));
-    stream.avail_in = static_cast<uInt>(blob.size() - 4);
-    stream.next_out = reinterpret_cast<Bytef*>(data.data());
-    stream.avail_out = static_cast<uInt>(data.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const uLong produced = stream.total_out;
-    inflateEnd(&stream);
-    if (result != Z_STREAM_END || produced > claimed)
-        return QByteArray();
-    data.truncate(static_cast<int>(produced));
-    return data;
+    return uncompressBounded(blob, limit);
 }
 
 QByteArray decodeExportMarkup(const QByteArray& stored)

@@ -437,7 +437,7 @@ void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
     }
     int count = 0;
     while (query.next()) {
-        const QByteArray bytes = qUncompress(query.value(0).toByteArray());
+        const QByteArray bytes = uncompressBounded(query.value(0).toByteArray());
         if (bytes.isEmpty())
             continue;
         RhpBinary payload(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size()));

@@ -73,6 +73,24 @@ TEST(StoredForms, DamagedBlobsGiveEmptyTexts)
         EXPECT_EQ(uncompressMarkup(blob), QString()) << blob.toHex().toStdString();
 }
 
+// A blob whose header claims less than its stream yields is refused, not grown into: 64 MiB of zeros compress to
+// about 64 KiB, and qUncompress would take all of it under a 16-byte claim.
+TEST(StoredForms, AStreamYieldingMoreThanItsClaimOrTheLimitIsRefused)
+{
+    const QByteArray zeros(64 * 1024 * 1024, '\0');
+    QByteArray lying = qCompress(zeros, 9);
+    ASSERT_LT(lying.size(), 1024 * 1024);
+    lying[0] = 0;
+    lying[1] = 0;
+    lying[2] = 0;
+    lying[3] = 16;
+    EXPECT_TRUE(uncompressBounded(lying).isEmpty());
+    const QByteArray honest = qCompress(QByteArray(4096, 'x'), 9);
+    EXPECT_EQ(uncompressBounded(honest), QByteArray(4096, 'x'));
+    EXPECT_EQ(uncompressBounded(honest, 4096), QByteArray(4096, 'x'));
+    EXPECT_TRUE(uncompressBounded(honest, 4095).isEmpty());
+}
+
 TEST(StoredForms, HexTextsRoundTripWithoutCompression)
 {
     EXPECT_EQ(encodeHexText(QStringLiteral("Ab1")), QByteArray("416231"));

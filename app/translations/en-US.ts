@@ -101,6 +101,8 @@
 <context>
     <name>LanguageMenu</name>
     <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
+    <message><source>DCT_MOT_NO_TRANSLATION_INSTALLED</source><translation>No translation is installed for this language.</translation></message>
+    <message><source>DCT_MOT_LANGUAGE_PERCENT1_NOT_INSTALLED</source><translation>No translation of the program into %1 is installed: the program stays in its current language.</translation></message>
 </context>
 <context>
     <name>MainWindow</name>

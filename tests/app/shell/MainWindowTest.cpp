@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -334,6 +336,17 @@ TEST_F(MainWindowTest, UserManualEntryOpensTheManualThatTheBuildMade)
     EXPECT_TRUE(content.trimmed().endsWith("%%EOF"));
     EXPECT_GE(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "), 2)
         << "the manual fills more than one page";
+    // Read by a PDF reader's own tools where they are installed.
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (!pdfinfo.isEmpty()) {
+        QProcess info;
+        info.start(pdfinfo, {manual});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_EQ(info.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(info.readAllStandardOutput());
+        EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Title:\\s+Kelvo Analyzer user manual")))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)")))) << said.toStdString();
+    }
     auto w = window();
     QList<QUrl> opened;
     Pdf::setOpener([&opened](const QUrl& url) {

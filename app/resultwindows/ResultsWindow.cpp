@@ -8,8 +8,8 @@
 #include "widgets/LoadingWheel.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>

@@ -54,7 +54,9 @@ fuzz: deps
 run: build
 	@$(BUILD_DIR)/resources/KelvoAnalyzer
 
+# As an installer would, the analyzer just built is written into the launcher's store when it names no analyzer.
 run-launcher: build
+	@$(BUILD_DIR)/launcher/KelvoRegisterPrograms "KelvoAnalyzer_path=$(abspath $(BUILD_DIR))/resources/KelvoAnalyzer"
 	@$(BUILD_DIR)/launcher/KelvoLauncher
 
 # A simulated controller on localhost: prints its port, the TLS settings that point the analyzer at it and what

@@ -37,6 +37,9 @@ int main(int argc, char** argv)
     qRegisterMetaType<berthInfo>("berthInfo");
     registerMaintenanceMetaTypes();
 
+    // Window sizes are device-independent pixels: on a high-density screen the windows keep their size to
+    // the eye. The attribute counts only when set before the application object.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     auto* app = new KelvoAnalyzerApp(argc, argv);
     // A run that ended by a fatal signal left its logs: they go into a crash archive now.
     QString crashArchive;

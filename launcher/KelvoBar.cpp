@@ -52,14 +52,16 @@ struct LaunchEntry {
     const char* valueName;
     // Base name of the program's executable until a stored path names another; null for the web tool.
     const char* baseName;
+    // The program's name, the button's tool tip.
+    const char* programName;
 };
 
 const LaunchEntry kLaunchEntries[] = {
-    {"pBtnKelvoPC", ":/img/icones/kelvoconfig.png", "KelvoConfig_path", "kelvoconfig"},
-    {"pBtnKelvoMonitor", ":/img/icones/kelvoMonitorIcon.png", "KelvoMonitor_path", "kelvo3monitor"},
-    {"pBtnKelvoAnalyzer", ":/img/icones/kelvoAnalyzerIcon.png", "KelvoAnalyzer_path", "KelvoAnalyzer"},
-    {"pBtnKelvoNet", ":/img/icones/kelvoNetIcon.png", "KelvoNet_path", nullptr},
-    {"pBtnFusion", ":/img/icones/kelvoFusion.png", "KelvoFusion_path", "kelvofusion"},
+    {"pBtnKelvoPC", ":/img/icones/kelvoconfig.png", "KelvoConfig_path", "kelvoconfig", "Kelvo Config"},
+    {"pBtnKelvoMonitor", ":/img/icones/kelvoMonitorIcon.png", "KelvoMonitor_path", "kelvo3monitor", "Kelvo Monitor"},
+    {"pBtnKelvoAnalyzer", ":/img/icones/kelvoAnalyzerIcon.png", "KelvoAnalyzer_path", "KelvoAnalyzer", "Kelvo Analyzer"},
+    {"pBtnKelvoNet", ":/img/icones/kelvoNetIcon.png", "KelvoNet_path", nullptr, "Kelvo Net"},
+    {"pBtnFusion", ":/img/icones/kelvoFusion.png", "KelvoFusion_path", "kelvofusion", "Kelvo Fusion"},
 };
 
 bool isWebTool(int row)
@@ -307,6 +309,7 @@ void KelvoBar::addLaunchButtons()
         const LaunchEntry& entry = kLaunchEntries[row];
         auto* button = new LaunchButton(ui->wdgBtnContainer);
         button->setObjectName(QLatin1String(entry.buttonName));
+        button->setToolTip(QLatin1String(entry.programName));
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button->setFixedSize(BarGeometry::kPanelDepth, BarGeometry::kPanelDepth);
         QIcon icon;

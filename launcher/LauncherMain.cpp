@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,13 @@ int refuseToStart(const QString& what, const QString& folder, const QString& rea
 
 int LauncherMain::run(int argc, char* argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(usage().toLocal8Bit().constData(), stdout);
+            std::fflush(stdout);
+            return 0;
+        }
+    }
     // The bar's sizes are device-independent pixels: on a high-density screen it keeps its size to the eye.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
@@ -99,4 +107,16 @@ QString LauncherMain::loadStyleSheet()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromLatin1(file.readAll());
+}
+
+QString LauncherMain::usage()
+{
+    return QStringLiteral(
+        "Usage: KelvoLauncher [--help]\n"
+        "Shows the Kelvo bar at an edge of the screen, with a button per program; a button starts its program\n"
+        "from the path in the store %1 (KelvoConfig_path, KelvoMonitor_path, KelvoAnalyzer_path,\n"
+        "KelvoFusion_path) and is disabled while the store names no executable file. The web tool opens at\n"
+        "KelvoNet_path. One launcher runs per user; a second one ends at once.\n"
+        "  --help, -h  print this text and end\n")
+        .arg(LauncherPaths::keyFile(QStringLiteral("KelvoLauncher")));
 }

@@ -11,4 +11,6 @@ public:
     static int run(int argc, char* argv[]);
     // The content of "stylesheet.qss" beside the program, read as Latin-1; empty when it cannot be read.
     static QString loadStyleSheet();
+    // The text that --help prints: what the launcher does, where it keeps its program paths, its options.
+    static QString usage();
 };

@@ -8,8 +8,10 @@
 #include "widgets/LoadingWheel.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -31,9 +33,12 @@ ResultsWindow::ResultsWindow(int windowType, ControllersTree* tree, QWidget* par
     m_pFilterPage = new QWidget(side);
     m_pFilterPage->setObjectName(QStringLiteral("filterPage"));
     m_pFilterPage->setEnabled(false);
-    side->addTab(m_pTreePanel, QString());
-    side->addTab(m_pProfilePage, QString());
-    side->addTab(m_pFilterPage, QString());
+    side->setObjectName(QStringLiteral("sideTabs"));
+    side->addTab(m_pTreePanel, QIcon(QStringLiteral(":/img/icones/assemblyline.png")), QString());
+    side->addTab(m_pProfilePage, QIcon(QStringLiteral(":/img/icones/profile.png")), QString());
+    side->addTab(m_pFilterPage, QIcon(QStringLiteral(":/img/icones/filter.png")), QString());
+    m_pSideTabs = side;
+    retranslateSideTabs();
     m_pResultPage = new QWidget(splitter);
     m_pResultPage->setObjectName(QStringLiteral("resultPage"));
     splitter->addWidget(side);
@@ -55,6 +60,20 @@ ResultsWindow::~ResultsWindow()
 {
     if (m_bOwnsTree)
         delete m_pTree;
+}
+
+void ResultsWindow::retranslateSideTabs()
+{
+    m_pSideTabs->setTabText(0, tr("DCT_MOT_FACTORY"));
+    m_pSideTabs->setTabText(1, tr("DCT_MOT_PROFILE"));
+    m_pSideTabs->setTabText(2, tr("DCT_MOT_FILTER"));
+}
+
+void ResultsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateSideTabs();
+    QMainWindow::changeEvent(event);
 }
 
 void ResultsWindow::updateTreeModel()

@@ -15,6 +15,7 @@
 
 class ControllersTree;
 class ControllerTreePanel;
+class QTabWidget;
 class QWidget;
 
 class ResultsWindow : public QMainWindow {
@@ -75,9 +76,13 @@ public:
 
 protected:
     QWidget* resultPage() const { return m_pResultPage; }
+    // The side tabs' texts follow the language.
+    void changeEvent(QEvent* event) override;
 
 private:
     void requestConfiguration(int page, const QStringList& sPath);
+    // The side tabs (controllers, profiles, filters) get their texts in the current language.
+    void retranslateSideTabs();
 
     int m_iWindowType;
     quint16 m_uiWindowNumber = 0;
@@ -88,6 +93,7 @@ private:
     QWidget* m_pProfilePage = nullptr;
     QWidget* m_pFilterPage = nullptr;
     QWidget* m_pResultPage = nullptr;
+    QTabWidget* m_pSideTabs = nullptr;
     QAtomicInt m_iStopRequests{0};
     int m_iResets = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/LanguageMenu.h"
 
 #include "settings/Settings.h"
+#include "shell/UserAsker.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -9,6 +10,8 @@
 LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("LanguageMenu"));
+    // The disabled entries tell why in their tool tips.
+    setToolTipsVisible(true);
     m_pActionGroup = new QActionGroup(parent);
     Settings* settings = Settings::existingInstance();
     if (settings) {
@@ -18,6 +21,25 @@ LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(parent)
 }
 
 LanguageMenu::~LanguageMenu() = default;
+
+void LanguageMenu::setAsker(UserAsker* asker)
+{
+    m_pAsker = asker;
+}
+
+bool LanguageMenu::isInstalled(const QString& locale)
+{
+    Settings* settings = Settings::existingInstance();
+    return !settings || settings->getAvailableLanguages().contains(locale);
+}
+
+void LanguageMenu::checkCurrentLanguage()
+{
+    Settings* settings = Settings::existingInstance();
+    const QString current = settings ? settings->getLanguage() : QString();
+    for (auto entry = m_actionLocales.cbegin(); entry != m_actionLocales.cend(); ++entry)
+        entry.key()->setChecked(entry.value() == current);
+}
 
 QStringList LanguageMenu::menuLocales()
 {
@@ -38,6 +60,10 @@ void LanguageMenu::addLanguage(const QString& locale)
         action->setText(name);
     m_actionLocales.insert(action, locale);
     action->setCheckable(true);
+    const bool installed = isInstalled(locale);
+    action->setEnabled(installed);
+    action->setToolTip(installed ? action->text()
+                                 : QCoreApplication::translate("LanguageMenu", "DCT_MOT_NO_TRANSLATION_INSTALLED"));
     addAction(action);
     m_pActionGroup->addAction(action);
     Settings* settings = Settings::existingInstance();
@@ -48,7 +74,17 @@ void LanguageMenu::addLanguage(const QString& locale)
 void LanguageMenu::onLanguageChange()
 {
     auto* action = qobject_cast<QAction*>(sender());
-    emit changeLanguage(m_actionLocales.value(action));
+    const QString locale = m_actionLocales.value(action);
+    if (!isInstalled(locale)) {
+        checkCurrentLanguage();
+        static UserAsker boxes;
+        UserAsker* asker = m_pAsker ? m_pAsker : &boxes;
+        asker->information(QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE"),
+                           QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE_PERCENT1_NOT_INSTALLED")
+                               .arg(action ? action->text() : locale));
+        return;
+    }
+    emit changeLanguage(locale);
 }
 
 void LanguageMenu::retranslateUi()
@@ -58,6 +94,10 @@ void LanguageMenu::retranslateUi()
         int code = 0;
         if (SoftSettings::getLanguageName(m_actionLocales.value(action), name, code))
             action->setText(name);
+        action->setToolTip(action->isEnabled()
+                               ? action->text()
+                               : QCoreApplication::translate("LanguageMenu", "DCT_MOT_NO_TRANSLATION_INSTALLED"));
     }
+    checkCurrentLanguage();
     setTitle(QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE"));
 }

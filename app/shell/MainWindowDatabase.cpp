@@ -13,6 +13,7 @@
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/ApplicationPrompts.h"
+#include "shell/LanguageMenu.h"
 #include "shell/MainWindowForm.h"
 #include "shell/StartupDatabases.h"
 #include "shell/UserAsker.h"
@@ -84,6 +85,8 @@ void MainWindow::initDatabaseCommands()
 void MainWindow::setAsker(UserAsker* asker)
 {
     m_pAsker = asker ? asker : m_pOwnAsker.get();
+    if (m_pLanguageMenu)
+        m_pLanguageMenu->setAsker(m_pAsker);
 }
 
 QString MainWindow::backupFileName()

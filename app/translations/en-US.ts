@@ -15,12 +15,80 @@
     <message><source>DCT_MOT_DD_S_MM_S_YYYY</source><translation>dd/MM/yyyy</translation></message>
     <message><source>DCT_MOT_YYYY_S_MM_S_DD</source><translation>yyyy/MM/dd</translation></message>
     <message><source>DCT_MOT_MM_S_DD_YYYY</source><translation>MM/dd/yyyy</translation></message>
+    <message><source>DCT_MOT_DATABASE_FILE_LOCATION</source><translation>Database file location</translation></message>
+    <message><source>DCT_MOT_SYSTEM_ALREADY_EXISTS</source><translation>This system already exists:</translation></message>
+    <message><source>DCT_MOT_DO_YOU_WANT_UPDATE</source><translation>Do you want to update it?</translation></message>
+    <message><source>DCT_MOT_INFORMATION</source><translation>Information</translation></message>
+    <message><source>DCT_MOT_BATTERY_LEVEL_IS_LOW</source><translation>The battery level of the tool is low.</translation></message>
+    <message><source>DCT_MOT_DO_YOU_WANT_CONTINUE</source><translation>Do you want to continue?</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Aborting...</translation></message>
+    <message><source>DCT_MOT_ACCESS_DENIED</source><translation>Access denied by the controller.</translation></message>
+    <message><source>DCT_MOT_AP_NOT_FOUND</source><translation>Assembly process result not found.</translation></message>
+    <message><source>DCT_MOT_AP_RESULTS_ALREADY_EXIST</source><translation>The assembly process results already exist in the database.</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_RESULTS</source><translation>Assembly process results</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_RESULTS_RETRIEVED</source><translation>Assembly process results retrieved</translation></message>
+    <message><source>DCT_MOT_CANCEL_BY_USER</source><translation>Stopped by the user.</translation></message>
+    <message><source>DCT_MOT_CANT_CREATE_ASSEMBLY_LINE</source><translation>The assembly line cannot be created.</translation></message>
+    <message><source>DCT_MOT_CANT_CREATE_FACTORY</source><translation>The factory cannot be created.</translation></message>
+    <message><source>DCT_MOT_CANT_CREATE_TIGHTENING_UNIT</source><translation>The tightening unit cannot be created.</translation></message>
+    <message><source>DCT_MOT_CANT_CREATE_WORKING_AREA</source><translation>The working area cannot be created.</translation></message>
+    <message><source>DCT_MOT_CANT_LOAD_AP</source><translation>An assembly process result cannot be read.</translation></message>
+    <message><source>DCT_MOT_CANT_LOAD_CURVE</source><translation>A curve cannot be read.</translation></message>
+    <message><source>DCT_MOT_CANT_LOAD_PSET</source><translation>A PSet cannot be read.</translation></message>
+    <message><source>DCT_MOT_CANT_LOAD_RESULT</source><translation>A tightening result cannot be read.</translation></message>
+    <message><source>DCT_MOT_CANT_SAVE_AP</source><translation>An assembly process result cannot be saved.</translation></message>
+    <message><source>DCT_MOT_CANT_SAVE_CURVE</source><translation>A curve cannot be saved.</translation></message>
+    <message><source>DCT_MOT_CANT_SAVE_PSET</source><translation>A PSet cannot be saved.</translation></message>
+    <message><source>DCT_MOT_CANT_SAVE_RESULT</source><translation>A tightening result cannot be saved.</translation></message>
+    <message><source>DCT_MOT_CANT_STORE_AP_PACKAGE</source><translation>Assembly process results cannot be stored.</translation></message>
+    <message><source>DCT_MOT_CANT_STORE_CURVE</source><translation>A curve cannot be stored.</translation></message>
+    <message><source>DCT_MOT_CANT_STORE_PSET</source><translation>A PSet cannot be stored.</translation></message>
+    <message><source>DCT_MOT_CANT_STORE_SYSTEM</source><translation>The system cannot be stored.</translation></message>
+    <message><source>DCT_MOT_CANT_STORE_TIGHTENING_RESULT_PACKAGE</source><translation>Tightening results cannot be stored.</translation></message>
+    <message><source>DCT_MOT_CANT_STORE_TIGHTENING_UNIT</source><translation>The tightening unit cannot be stored.</translation></message>
+    <message><source>DCT_MOT_CANT_STORE_TOOL_RESULT_PACKAGE</source><translation>Tool results cannot be stored.</translation></message>
+    <message><source>DCT_MOT_CANT_TEST_SYSTEM_EXISTANCE</source><translation>The database cannot tell whether the system exists.</translation></message>
+    <message><source>DCT_MOT_CANT_TEST_TIGHTENING_UNIT_EXISTANCE</source><translation>The database cannot tell whether the tightening unit exists.</translation></message>
+    <message><source>DCT_MOT_CANT_UPDATE_SYSTEM</source><translation>The system cannot be updated.</translation></message>
+    <message><source>DCT_MOT_CONNECTION_LOST</source><translation>The connection was lost.</translation></message>
+    <message><source>DCT_MOT_CONNECTION_TIMEOUT</source><translation>The connection timed out.</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_CURVES_RETRIEVED</source><translation>Curves retrieved</translation></message>
+    <message><source>DCT_MOT_CURVE_ALREADY_EXIST</source><translation>The curves already exist in the database.</translation></message>
+    <message><source>DCT_MOT_CURVE_NOT_FOUND</source><translation>Curve not found.</translation></message>
+    <message><source>DCT_MOT_DOES_NOT_CORRESPOND_TO_PERCENT1</source><translation>The system does not correspond to %1.</translation></message>
+    <message><source>DCT_MOT_HOST_NOT_FOUND</source><translation>Host not found.</translation></message>
+    <message><source>DCT_MOT_INTERNAL_ERROR</source><translation>Internal error.</translation></message>
+    <message><source>DCT_MOT_KELVO3_CONTROLLER_CONNECTION_CLOSED</source><translation>The controller closed the connection.</translation></message>
+    <message><source>DCT_MOT_LOW_BATTERY</source><translation>The battery is low.</translation></message>
+    <message><source>DCT_MOT_NETWORK_ERROR</source><translation>Network error.</translation></message>
+    <message><source>DCT_MOT_NO_AP</source><translation>No assembly process result.</translation></message>
+    <message><source>DCT_MOT_NO_CURVE</source><translation>No curve.</translation></message>
+    <message><source>DCT_MOT_NO_PSET</source><translation>No PSet.</translation></message>
+    <message><source>DCT_MOT_NO_RESPONSE</source><translation>The controller does not answer.</translation></message>
+    <message><source>DCT_MOT_NO_RESULT</source><translation>No system found</translation></message>
+    <message><source>DCT_MOT_PSETS</source><translation>PSets</translation></message>
+    <message><source>DCT_MOT_PSETS_RETRIEVED</source><translation>PSets retrieved</translation></message>
+    <message><source>DCT_MOT_PSET_NOT_FOUND</source><translation>PSet not found.</translation></message>
+    <message><source>DCT_MOT_REQUEST_FAILED</source><translation>The request failed.</translation></message>
+    <message><source>DCT_MOT_RESULT_NOT_FOUND</source><translation>Result not found.</translation></message>
+    <message><source>DCT_MOT_SOCKET_ERROR</source><translation>Connection error.</translation></message>
+    <message><source>DCT_MOT_TAMSEL_INCORRECT_VERSION</source><translation>The docking station software %1 is not supported.</translation></message>
+    <message><source>DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER</source><translation>The connection was refused by the controller.</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST</source><translation>The tightening results already exist in the database.</translation></message>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
+    <message><source>DCT_MOT_TIGHT_RESULTS_RETRIEVED</source><translation>Tightening results retrieved</translation></message>
+    <message><source>DCT_MOT_TLS_ERROR_CHECK_VERSION</source><translation>The secure connection failed; check the controller's software version and the [ControllerTls] settings.</translation></message>
+    <message><source>DCT_MOT_UNKNOWN_ERROR</source><translation>Unknown error.</translation></message>
+    <message><source>DCT_MOT_WRONG_MAC_ADDRESS</source><translation>The controller's MAC address is not the expected one.</translation></message>
+    <message><source>DCT_MOT_WRONG_SERIAL_NUMBER</source><translation>The controller's serial number is not the expected one.</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
     <message><source>DCT_MOT_UPDATE_OLD_DATABASE</source><translation>The database is of an older version: its data will be imported into the new database.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
 </context>
 <context>
     <name>Datas</name>
@@ -38,6 +106,8 @@
 <context>
     <name>LanguageMenu</name>
     <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
+    <message><source>DCT_MOT_NO_TRANSLATION_INSTALLED</source><translation>No translation is installed for this language.</translation></message>
+    <message><source>DCT_MOT_LANGUAGE_PERCENT1_NOT_INSTALLED</source><translation>No translation of the program into %1 is installed: the program stays in its current language.</translation></message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -46,6 +116,50 @@
     <message><source>DCT_MOT_ASSEMBLY_PROCESS_RESULTS</source><translation>Assembly process results</translation></message>
     <message><source>DCT_MOT_STATISTICS</source><translation>Statistics</translation></message>
     <message><source>DCT_MOT_IP_ADDRESS_UPDATED</source><translation>IP address updated</translation></message>
+    <message><source>DCT_MOT_ABOUT</source><translation>About</translation></message>
+    <message><source>DCT_MOT_ABOUT_QT</source><translation>About Qt</translation></message>
+    <message><source>DCT_MOT_CSV_EXPORT</source><translation>CSV export</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_DATABASE</source><translation>Database</translation></message>
+    <message><source>DCT_MOT_DATABASE_ARCHIVE_CONFIGURATION</source><translation>Database archive configuration</translation></message>
+    <message><source>DCT_MOT_DATABASE_FILE_LOCATION</source><translation>Database file location</translation></message>
+    <message><source>DCT_MOT_DATE_FORMAT</source><translation>Date format</translation></message>
+    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
+    <message><source>DCT_MOT_EXIT</source><translation>Exit</translation></message>
+    <message><source>DCT_MOT_FILE</source><translation>File</translation></message>
+    <message><source>DCT_MOT_FT_DOT_LB</source><translation>ft.lb</translation></message>
+    <message><source>DCT_MOT_HELP</source><translation>Help</translation></message>
+    <message><source>DCT_MOT_IN_DOT_LB</source><translation>in.lb</translation></message>
+    <message><source>DCT_MOT_KG_DOT_CM</source><translation>kg.cm</translation></message>
+    <message><source>DCT_MOT_KG_DOT_M</source><translation>kg.m</translation></message>
+    <message><source>DCT_MOT_LOAD_ARCHIVE</source><translation>Load archive</translation></message>
+    <message><source>DCT_MOT_LOAD_BACKUP</source><translation>Load a backup</translation></message>
+    <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load database</translation></message>
+    <message><source>DCT_MOT_N_DOT_CM</source><translation>N.cm</translation></message>
+    <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
+    <message><source>DCT_MOT_OZ_DOT_IN</source><translation>oz.in</translation></message>
+    <message><source>DCT_MOT_RECENT_FILES</source><translation>Recent files</translation></message>
+    <message><source>DCT_MOT_REPORTS</source><translation>Reports</translation></message>
+    <message><source>DCT_MOT_RESTORE_DEFAULT_LAYOUT</source><translation>Restore default layout</translation></message>
+    <message><source>DCT_MOT_RESULTS_PER_ASSEMBLY_PROCESS</source><translation>Results per assembly process</translation></message>
+    <message><source>DCT_MOT_SAVE</source><translation>Save</translation></message>
+    <message><source>DCT_MOT_SETTINGS</source><translation>Settings</translation></message>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
+    <message><source>DCT_MOT_TORQUE_UNITS</source><translation>Torque units</translation></message>
+    <message><source>DCT_MOT_USER_MANUAL</source><translation>User manual</translation></message>
+    <message><source>DCT_MOT_CANT_LOAD_DATABASE</source><translation>The database can't be loaded.</translation></message>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+    <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
+    <message><source>DCT_MOT_UPDATE_BACKUP</source><translation>The database is of an older version: its data will be imported into this new database:</translation></message>
+    <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
+    <message><source>DCT_MOT_DB_TOO_LARGE</source><translation>Database too large</translation></message>
+    <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
+    <message><source>DCT_MOT_MEGA_BYTES</source><translation> MB</translation></message>
+    <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>
+    <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
+    <message><source>DCT_MOT_OVER</source><translation>over</translation></message>
+    <message><source>DCT_MOT_CONFIGURE_BACKUP</source><translation>Please configure the archive of the database or make a backup and purge it.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
 </context>
 <context>
     <name>Utils</name>
@@ -79,41 +193,6 @@
     <message><source>DCT_MOT_IMPOSSIBLE_TO_OPEN_HELP_FILE</source><translation>Impossible to open the help file.</translation></message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message><source>DCT_MOT_ABOUT</source><translation>About</translation></message>
-    <message><source>DCT_MOT_ABOUT_QT</source><translation>About Qt</translation></message>
-    <message><source>DCT_MOT_CSV_EXPORT</source><translation>CSV export</translation></message>
-    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
-    <message><source>DCT_MOT_DATABASE</source><translation>Database</translation></message>
-    <message><source>DCT_MOT_DATABASE_ARCHIVE_CONFIGURATION</source><translation>Database archive configuration</translation></message>
-    <message><source>DCT_MOT_DATABASE_FILE_LOCATION</source><translation>Database file location</translation></message>
-    <message><source>DCT_MOT_DATE_FORMAT</source><translation>Date format</translation></message>
-    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
-    <message><source>DCT_MOT_EXIT</source><translation>Exit</translation></message>
-    <message><source>DCT_MOT_FILE</source><translation>File</translation></message>
-    <message><source>DCT_MOT_FT_DOT_LB</source><translation>ft.lb</translation></message>
-    <message><source>DCT_MOT_HELP</source><translation>Help</translation></message>
-    <message><source>DCT_MOT_IN_DOT_LB</source><translation>in.lb</translation></message>
-    <message><source>DCT_MOT_KG_DOT_CM</source><translation>kg.cm</translation></message>
-    <message><source>DCT_MOT_KG_DOT_M</source><translation>kg.m</translation></message>
-    <message><source>DCT_MOT_LANGUAGE</source><translation>Language</translation></message>
-    <message><source>DCT_MOT_LOAD_ARCHIVE</source><translation>Load archive</translation></message>
-    <message><source>DCT_MOT_LOAD_BACKUP</source><translation>Load a backup</translation></message>
-    <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load database</translation></message>
-    <message><source>DCT_MOT_N_DOT_CM</source><translation>N.cm</translation></message>
-    <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
-    <message><source>DCT_MOT_OZ_DOT_IN</source><translation>oz.in</translation></message>
-    <message><source>DCT_MOT_RECENT_FILES</source><translation>Recent files</translation></message>
-    <message><source>DCT_MOT_REPORTS</source><translation>Reports</translation></message>
-    <message><source>DCT_MOT_RESTORE_DEFAULT_LAYOUT</source><translation>Restore default layout</translation></message>
-    <message><source>DCT_MOT_RESULTS_PER_ASSEMBLY_PROCESS</source><translation>Results per assembly process</translation></message>
-    <message><source>DCT_MOT_SAVE</source><translation>Save</translation></message>
-    <message><source>DCT_MOT_SETTINGS</source><translation>Settings</translation></message>
-    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
-    <message><source>DCT_MOT_TORQUE_UNITS</source><translation>Torque units</translation></message>
-    <message><source>DCT_MOT_USER_MANUAL</source><translation>User manual</translation></message>
-</context>
-<context>
     <name>LoadInfoDialog</name>
     <message><source>DCT_MOT_CONTROLLER</source><translation>Controller</translation></message>
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
@@ -128,33 +207,6 @@
     <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
     <message><source>DCT_MOT_CONNECTING</source><translation>Connecting</translation></message>
     <message><source>DCT_MOT_UPDATE_THREE_DOTS</source><translation>Updating...</translation></message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message><source>DCT_MOT_CANT_LOAD_DATABASE</source><translation>The database can't be loaded.</translation></message>
-    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
-    <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
-    <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
-    <message><source>DCT_MOT_UPDATE_BACKUP</source><translation>The database is of an older version: its data will be imported into this new database:</translation></message>
-    <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load a database</translation></message>
-    <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
-    <message><source>DCT_MOT_DB_TOO_LARGE</source><translation>Database too large</translation></message>
-    <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
-    <message><source>DCT_MOT_MEGA_BYTES</source><translation> MB</translation></message>
-    <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>
-    <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
-    <message><source>DCT_MOT_OVER</source><translation>over</translation></message>
-    <message><source>DCT_MOT_CONFIGURE_BACKUP</source><translation>Please configure the archive of the database or make a backup and purge it.</translation></message>
-</context>
-<context>
-    <name>QObject</name>
-    <message><source>DCT_MOT_DATABASE_FILE_LOCATION</source><translation>Database file location</translation></message>
-    <message><source>DCT_MOT_SYSTEM_ALREADY_EXISTS</source><translation>This system already exists:</translation></message>
-    <message><source>DCT_MOT_DO_YOU_WANT_UPDATE</source><translation>Do you want to update it?</translation></message>
-    <message><source>DCT_MOT_INFORMATION</source><translation>Information</translation></message>
-    <message><source>DCT_MOT_BATTERY_LEVEL_IS_LOW</source><translation>The battery level of the tool is low.</translation></message>
-    <message><source>DCT_MOT_DO_YOU_WANT_CONTINUE</source><translation>Do you want to continue?</translation></message>
-    <message><source>DCT_MOT_ABORT</source><translation>Aborting...</translation></message>
 </context>
 <context>
     <name>LoadingWheel</name>
@@ -254,5 +306,99 @@
     <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
     <message><source>DCT_MOT_DB_TOO_LARGE</source><translation>Database too large</translation></message>
     <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+</context>
+<context>
+    <name>Datas</name>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_ANGLE_TREND</source><translation>Angle trend</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_CANNOT_LOAD_DATABASE</source><translation>The database cannot be loaded.</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_FILE_DOESNTEXIST</source><translation>The file does not exist.</translation></message>
+    <message><source>DCT_MOT_IDENTIFIERS_SZ15</source><translation>Identifier</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_LAST_SPINDLE_STEP</source><translation>Last step of the spindle</translation></message>
+    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
+    <message><source>DCT_MOT_MULTI_CURVES_SELECTION</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_OFFSET</source><translation>Offset</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
+    <message><source>DCT_MOT_PSET_VERSION</source><translation>PSet version</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_RESULT_TYPE</source><translation>Result type</translation></message>
+    <message><source>DCT_MOT_SERIAL_NUMBER</source><translation>Serial number</translation></message>
+    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
+    <message><source>DCT_MOT_SPINDLE_SERIAL</source><translation>Spindle serial number</translation></message>
+    <message><source>DCT_MOT_STATUS</source><translation>Status</translation></message>
+    <message><source>DCT_MOT_STEPS</source><translation>Steps</translation></message>
+    <message><source>DCT_MOT_STEP_NUMBER</source><translation>Step number</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT_NAME</source><translation>Tightening unit name</translation></message>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_TORQUE_TREND</source><translation>Torque trend</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+</context>
+<context>
+    <name>GenericDataBase</name>
+    <message><source>DCT_MOT_CANNOT_LOAD_DATABASE</source><translation>The database cannot be loaded.</translation></message>
+    <message><source>DCT_MOT_FILE_DOESNTEXIST</source><translation>The file does not exist.</translation></message>
+</context>
+<context>
+    <name>Settings</name>
+    <message><source>DCT_MOT_FILE_DOESNTEXIST</source><translation>The file does not exist.</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_SPEED</source><translation>Speed</translation></message>
+    <message><source>DCT_MOT_SEC</source><translation>s</translation></message>
+    <message><source>DCT_MOT_DEG</source><translation>deg</translation></message>
+    <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
+    <message><source>DCT_MOT_KG_DOT_M</source><translation>kg.m</translation></message>
+    <message><source>DCT_MOT_KG_DOT_CM</source><translation>kg.cm</translation></message>
+    <message><source>DCT_MOT_FT_DOT_LB</source><translation>ft.lb</translation></message>
+    <message><source>DCT_MOT_IN_DOT_LB</source><translation>in.lb</translation></message>
+    <message><source>DCT_MOT_OZ_DOT_IN</source><translation>oz.in</translation></message>
+    <message><source>DCT_MOT_DN_DOT_M</source><translation>dN.m</translation></message>
+    <message><source>DCT_MOT_N_DOT_CM</source><translation>N.cm</translation></message>
+    <message><source>DCT_MOT_A</source><translation>A</translation></message>
+    <message><source>DCT_MOT_RPM</source><translation>rpm</translation></message>
+    <message><source>DCT_MOT_PULSE_UNIT</source><translation>Pulse</translation></message>
+</context>
+<context>
+    <name>StorageThread</name>
+    <message><source>DCT_MOT_WARNING_ALL_CURVES_CANNOT_BE_IMPORTED</source><translation>Not every curve could be imported: there are fewer curves than results.</translation></message>
+</context>
+<context>
+    <name>SoftSettings</name>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_SPEED</source><translation>Speed</translation></message>
+    <message><source>DCT_MOT_SEC</source><translation>s</translation></message>
+    <message><source>DCT_MOT_DEG</source><translation>deg</translation></message>
+    <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
+    <message><source>DCT_MOT_KG_DOT_M</source><translation>kg.m</translation></message>
+    <message><source>DCT_MOT_KG_DOT_CM</source><translation>kg.cm</translation></message>
+    <message><source>DCT_MOT_FT_DOT_LB</source><translation>ft.lb</translation></message>
+    <message><source>DCT_MOT_IN_DOT_LB</source><translation>in.lb</translation></message>
+    <message><source>DCT_MOT_OZ_DOT_IN</source><translation>oz.in</translation></message>
+    <message><source>DCT_MOT_DN_DOT_M</source><translation>dN.m</translation></message>
+    <message><source>DCT_MOT_N_DOT_CM</source><translation>N.cm</translation></message>
+    <message><source>DCT_MOT_A</source><translation>A</translation></message>
+    <message><source>DCT_MOT_RPM</source><translation>rpm</translation></message>
+    <message><source>DCT_MOT_PULSE_UNIT</source><translation>Pulse</translation></message>
 </context>
 </TS>

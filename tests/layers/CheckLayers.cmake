@@ -51,6 +51,8 @@ set(rank_controllerstree 9)
 set(rank_resultwindows 9)
 # The shell ranks above the views.
 set(rank_shell 10)
+# The build-time tools (icons, manual) use no layer of the analyzer.
+set(rank_buildtools 0)
 # The program entry (app/main.cpp) sits on top of everything.
 set(rank_main 11)
 

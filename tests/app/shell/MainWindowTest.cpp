@@ -2,6 +2,7 @@
 // layout stored at close and restored at the next start, and the texts after a language change.
 #include "StartupFixture.h"
 
+#include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/LanguageMenu.h"
@@ -10,7 +11,12 @@
 #include "shell/Pdf.h"
 
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QToolBar>
 
 namespace {
@@ -250,6 +256,111 @@ TEST_F(MainWindowTest, UserManualEntryOpensTheManualOfTheSettingsLanguageAtItsSt
     Pdf::setOpener(Pdf::Opener());
     Pdf::setAsker(nullptr);
     AppFolders::setResourceFolder(QString());
+}
+
+// An icon that shows something: a picture at the size asked, not fully transparent.
+bool drawsSomething(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsMenuEntriesAndTabsShowTheirIcons)
+{
+    auto w = window();
+    EXPECT_TRUE(drawsSomething(w->windowIcon()));
+    QToolBar* toolBar = w->findChild<QToolBar*>(QStringLiteral("toolBarView"));
+    ASSERT_NE(toolBar, nullptr);
+    const QList<QAction*> buttons = toolBar->actions();
+    ASSERT_EQ(buttons.size(), 4);
+    for (QAction* action : buttons)
+        EXPECT_TRUE(drawsSomething(action->icon())) << action->objectName().toStdString();
+    for (const char* name : {"actionBackup", "actionLoadBackup", "actionDBLocation", "actionExportCSV", "actionQuit"}) {
+        QAction* action = w->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(drawsSomething(action->icon())) << name;
+    }
+    for (int type : {0, 2, 4})
+        w->onNewResultWindow(type);
+    ASSERT_EQ(w->resultWindows().size(), 4);
+    QTabWidget* tabs = w->form()->TabResults;
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_TRUE(drawsSomething(tabs->tabIcon(i))) << tabs->tabText(i).toStdString();
+    // The side tabs of a result window: the controllers, the view profiles, the filters.
+    QTabWidget* side = w->resultWindows().first()->findChild<QTabWidget*>(QStringLiteral("sideTabs"));
+    ASSERT_NE(side, nullptr);
+    ASSERT_EQ(side->count(), 3);
+    const QStringList sideTexts = {QStringLiteral("Factory"), QStringLiteral("Profile"), QStringLiteral("Filter")};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(side->tabText(i), sideTexts.at(i));
+        EXPECT_TRUE(drawsSomething(side->tabIcon(i))) << i;
+    }
+}
+
+TEST(AnalyzerResources, EveryIconPathOfTheSourcesIsInTheResources)
+{
+    // Read when the test runs: a picture named anywhere in the analyzer's code must exist.
+    const QRegularExpression path(QStringLiteral("\"(:/img/icones/[^\"]+\\.png)\""));
+    QStringList missing;
+    int seen = 0;
+    QDirIterator files(QStringLiteral(KELVO_APP_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (auto matches = path.globalMatch(QString::fromUtf8(file.readAll())); matches.hasNext();) {
+            const QString icon = matches.next().captured(1);
+            ++seen;
+            if (QImage(icon).isNull() && !missing.contains(icon))
+                missing << icon;
+        }
+    }
+    EXPECT_GT(seen, 20);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowTest, UserManualEntryOpensTheManualThatTheBuildMade)
+{
+    // The built manual beside the program, in the folder the menu looks in; English for every language.
+    const QString manual = AppFolders::resourceFolder() + QStringLiteral("/help/help_en.pdf");
+    QFile pdf(manual);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << manual.toStdString();
+    const QByteArray content = pdf.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF-1.")) << content.left(16).constData();
+    EXPECT_TRUE(content.trimmed().endsWith("%%EOF"));
+    EXPECT_GE(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "), 2)
+        << "the manual fills more than one page";
+    // Read by a PDF reader's own tools where they are installed.
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (!pdfinfo.isEmpty()) {
+        QProcess info;
+        info.start(pdfinfo, {manual});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_EQ(info.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(info.readAllStandardOutput());
+        EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Title:\\s+Kelvo Analyzer user manual")))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)")))) << said.toStdString();
+    }
+    auto w = window();
+    QList<QUrl> opened;
+    Pdf::setOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    Pdf::setAsker(&m_asker);
+    w->findChild<QAction*>(QStringLiteral("pSubMenuUserManual"))->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened.first().toLocalFile()).canonicalFilePath(), QFileInfo(manual).canonicalFilePath());
+    EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Pdf::manualPath(2, QString()), manual) << "a language without its own manual opens the English one";
+    Pdf::setOpener(Pdf::Opener());
+    Pdf::setAsker(nullptr);
 }
 
 TEST(StyleSheet, TextEndsAtTheFirstZeroByteAndAMissingFileIsTold)

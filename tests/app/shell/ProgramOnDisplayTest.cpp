@@ -1,6 +1,8 @@
 // The analyzer program on a real X display with a window manager, as a user meets it: started on a temporary data
 // folder it shows its main window (a screenshot of the screen goes to the build tree's artifacts); closed through
-// the window manager it ends with 0 and packs the logs of its run into the history.
+// the window manager it ends with 0 and packs the logs of its run into the history. Its toolbar shows its icons,
+// its language menu opens with the pointer (screenshots of both go to the artifacts), and on a screen of twice the
+// density its window is drawn twice as large.
 #include "ShellTestSupport.h"
 #include "XvfbDesktop.h"
 
@@ -127,6 +129,116 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
     EXPECT_FALSE(left.contains(QStringLiteral("APPLICATION START"))) << left.toStdString();
     EXPECT_EQ(shelltest::filesIn(data(), QStringLiteral("*.log")), QStringList{QStringLiteral("KelvoAnalyzer.log")});
     EXPECT_TRUE(shelltest::filesIn(work()).isEmpty()) << "nothing in the working folder";
+}
+
+TEST_F(ProgramOnDisplay, ShowsItsToolbarIconsAndALanguageMenuOfTheInstalledLanguages)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+    m_analyzer.setProcessEnvironment(m_environment);
+    m_analyzer.setWorkingDirectory(work());
+    m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    quint64 window = 0;
+    QRect place;
+    QImage shot;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            window = m_probe->shownWindowOf(m_analyzer.processId());
+            if (!window || m_probe->title(window) != QStringLiteral("Kelvo Analyzer"))
+                return false;
+            place = m_probe->geometry(window);
+            shot = m_probe->screenshot();
+            return place.width() >= XvfbTest::kScreenWidth * 3 / 4 && !shot.isNull() && drawn(shot, place);
+        },
+        120000));
+    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+    ASSERT_TRUE(QDir().mkpath(artifacts));
+
+    // The view toolbar below the menu bar: its buttons draw their pictures (a blank bar is one grey).
+    const QRect toolBar(place.x(), place.y() + 22, 160, 44);
+    EXPECT_TRUE(drawn(shot, toolBar)) << "the toolbar's buttons show no icons";
+    EXPECT_TRUE(shot.copy(QRect(place.topLeft(), QSize(640, 160))).save(artifacts + QStringLiteral("/analyzer-toolbar.png")));
+
+    // The Language menu, opened with the pointer as a user does: its popup covers the window below the title.
+    const QRect below(place.x() + 45, place.y() + 60, 150, 400);
+    const QImage before = shot.copy(below);
+    QProcess click;
+    click.setProcessEnvironment(m_environment);
+    click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(place.x() + 75),
+                                            QString::number(place.y() + 10), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(click.waitForFinished(XvfbTest::kWaitMs));
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            shot = m_probe->screenshot();
+            return !shot.isNull() && shot.copy(below) != before && drawn(shot, below);
+        },
+        30000))
+        << "the language menu did not open";
+    EXPECT_TRUE(shot.copy(QRect(place.topLeft(), QSize(520, 560))).save(artifacts + QStringLiteral("/analyzer-language-menu.png")));
+}
+
+// How many pixels of the screen show the pie chart's green, the colour of the report button's icon.
+int greenPixels(const QImage& shot)
+{
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            if (qAbs(qRed(line[x]) - 46) < 12 && qAbs(qGreen(line[x]) - 139) < 12 && qAbs(qBlue(line[x]) - 87) < 12)
+                ++count;
+    }
+    return count;
+}
+
+// The green of a screen, once two screenshots in a row agree on it (the window is drawn and settled).
+int settledGreen(XvfbTest::DisplayProbe& probe)
+{
+    int last = -1;
+    int settled = 0;
+    EventWait::until(
+        [&] {
+            const QImage shot = probe.screenshot();
+            const int green = shot.isNull() ? 0 : greenPixels(shot);
+            const bool same = green > 0 && green == last;
+            last = green;
+            if (same)
+                settled = green;
+            return same;
+        },
+        120000);
+    return settled;
+}
+
+TEST_F(ProgramOnDisplay, OnAHighDensityScreenTheWindowIsScaledUp)
+{
+    // The same program on a screen of the usual density, then on one of twice that density: its pictures
+    // take twice the width and twice the height there, so four times the pixels.
+    m_analyzer.setProcessEnvironment(m_environment);
+    m_analyzer.setWorkingDirectory(work());
+    m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    const int usual = settledGreen(*m_probe);
+    ASSERT_GT(usual, 100);
+    XvfbTest::endProcess(m_analyzer);
+
+    QProcess dense;
+    QString error;
+    const QByteArray display = XvfbTest::startServer(dense, {QStringLiteral("-dpi"), QStringLiteral("192")}, error);
+    ASSERT_FALSE(display.isEmpty()) << error.toStdString();
+    XvfbTest::DisplayProbe denseProbe(display);
+    ASSERT_TRUE(denseProbe.connected());
+    QProcessEnvironment environment = m_environment;
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    QProcess analyzer;
+    analyzer.setProcessEnvironment(environment);
+    analyzer.setWorkingDirectory(work());
+    analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+    ASSERT_TRUE(analyzer.waitForStarted(XvfbTest::kWaitMs));
+    const int scaled = settledGreen(denseProbe);
+    XvfbTest::endProcess(analyzer);
+    XvfbTest::endProcess(dense);
+    EXPECT_GT(scaled, usual * 5 / 2) << "usual " << usual << ", dense " << scaled;
 }
 
 } // namespace

@@ -60,26 +60,46 @@ TEST_F(ShellDialogs, LanguageMenuListsChecksAndSwitches)
         EXPECT_TRUE(a->isCheckable());
         EXPECT_EQ(a->parent(), &bar);
         checked += a->isChecked() ? 1 : 0;
+        // Only English has its translation file beside the program: the other entries cannot be chosen.
+        const bool english = a->objectName() == QStringLiteral("LanguageMenu-en-US");
+        EXPECT_EQ(a->isEnabled(), english) << a->objectName().toStdString();
+        EXPECT_EQ(a->toolTip(), english ? QStringLiteral("English")
+                                        : QStringLiteral("No translation is installed for this language."));
     }
+    EXPECT_TRUE(menu->toolTipsVisible());
     // The stored language was German before the fallback: English is the current one now.
     EXPECT_EQ(checked, 1);
     EXPECT_TRUE(bar.findChild<QAction*>(QStringLiteral("LanguageMenu-en-US"))->isChecked());
 
+    RecordingAsker asker;
+    menu->setAsker(&asker);
     QSignalSpy picked(menu, &LanguageMenu::changeLanguage);
     QSignalSpy changed(s, &SoftSettings::languageChanged);
+    // Asked for anyway (a disabled entry is still triggered from code), a language without its file is refused
+    // with a message, the mark stays on English; English itself switches.
     const struct {
         const char* locale;
-        const char* current; // the settings' language afterwards
-    } cases[] = {{"fr-FR", "en-US"}, {"fr-FR", "en-US"}, {"en-US", "en-US"}};
+        bool switches;
+    } cases[] = {{"fr-FR", false}, {"de-DE", false}, {"en-US", true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        asker.informations.clear();
         QAction* action = bar.findChild<QAction*>(QStringLiteral("LanguageMenu-") + QLatin1String(c.locale));
         ASSERT_NE(action, nullptr);
         action->trigger();
-        EXPECT_EQ(picked.takeLast().at(0).toString(), QLatin1String(c.locale));
-        EXPECT_TRUE(action->isChecked()); // the mark stays on the picked entry
-        EXPECT_EQ(s->getLanguage(), QLatin1String(c.current));
+        EXPECT_EQ(picked.size(), c.switches ? 1 : 0);
+        if (c.switches) {
+            EXPECT_EQ(picked.takeLast().at(0).toString(), QLatin1String(c.locale));
+        }
+        EXPECT_EQ(asker.informations.size(), c.switches ? 0 : 1);
+        if (!c.switches) {
+            EXPECT_TRUE(asker.informations.value(0).contains(action->text())) << asker.informations.value(0).toStdString();
+        }
+        EXPECT_EQ(action->isChecked(), c.switches);
+        EXPECT_TRUE(bar.findChild<QAction*>(QStringLiteral("LanguageMenu-en-US"))->isChecked());
+        EXPECT_EQ(s->getLanguage(), QStringLiteral("en-US"));
     }
-    EXPECT_EQ(changed.size(), 3);
+    EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(menu->title(), QStringLiteral("Language"));
 }
 

@@ -93,6 +93,42 @@
 <context>
     <name>Datas</name>
     <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_ANGLE_TREND</source><translation>Angle trend</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_CANNOT_LOAD_DATABASE</source><translation>The database cannot be loaded.</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_FILE_DOESNTEXIST</source><translation>The file does not exist.</translation></message>
+    <message><source>DCT_MOT_IDENTIFIERS_SZ15</source><translation>Identifier</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_LAST_SPINDLE_STEP</source><translation>Last step of the spindle</translation></message>
+    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
+    <message><source>DCT_MOT_MULTI_CURVES_SELECTION</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_OFFSET</source><translation>Offset</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
+    <message><source>DCT_MOT_PSET_VERSION</source><translation>PSet version</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_RESULT_TYPE</source><translation>Result type</translation></message>
+    <message><source>DCT_MOT_SERIAL_NUMBER</source><translation>Serial number</translation></message>
+    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
+    <message><source>DCT_MOT_SPINDLE_SERIAL</source><translation>Spindle serial number</translation></message>
+    <message><source>DCT_MOT_STATUS</source><translation>Status</translation></message>
+    <message><source>DCT_MOT_STEPS</source><translation>Steps</translation></message>
+    <message><source>DCT_MOT_STEP_NUMBER</source><translation>Step number</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT_NAME</source><translation>Tightening unit name</translation></message>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_TORQUE_TREND</source><translation>Torque trend</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
 </context>
 <context>
     <name>OptnDbUpdate</name>
@@ -309,45 +345,6 @@
     <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
     <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
     <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
-</context>
-<context>
-    <name>Datas</name>
-    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
-    <message><source>DCT_MOT_ANGLE_TREND</source><translation>Angle trend</translation></message>
-    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
-    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
-    <message><source>DCT_MOT_CANNOT_LOAD_DATABASE</source><translation>The database cannot be loaded.</translation></message>
-    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
-    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
-    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
-    <message><source>DCT_MOT_FILE_DOESNTEXIST</source><translation>The file does not exist.</translation></message>
-    <message><source>DCT_MOT_IDENTIFIERS_SZ15</source><translation>Identifier</translation></message>
-    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
-    <message><source>DCT_MOT_LAST_SPINDLE_STEP</source><translation>Last step of the spindle</translation></message>
-    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
-    <message><source>DCT_MOT_MULTI_CURVES_SELECTION</source><translation>Curves</translation></message>
-    <message><source>DCT_MOT_OFFSET</source><translation>Offset</translation></message>
-    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
-    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
-    <message><source>DCT_MOT_PSET_VERSION</source><translation>PSet version</translation></message>
-    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
-    <message><source>DCT_MOT_RESULT_TYPE</source><translation>Result type</translation></message>
-    <message><source>DCT_MOT_SERIAL_NUMBER</source><translation>Serial number</translation></message>
-    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
-    <message><source>DCT_MOT_SPINDLE_SERIAL</source><translation>Spindle serial number</translation></message>
-    <message><source>DCT_MOT_STATUS</source><translation>Status</translation></message>
-    <message><source>DCT_MOT_STEPS</source><translation>Steps</translation></message>
-    <message><source>DCT_MOT_STEP_NUMBER</source><translation>Step number</translation></message>
-    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
-    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
-    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
-    <message><source>DCT_MOT_TIGHTENING_UNIT_NAME</source><translation>Tightening unit name</translation></message>
-    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
-    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
-    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
-    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
-    <message><source>DCT_MOT_TORQUE_TREND</source><translation>Torque trend</translation></message>
-    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
 </context>
 <context>
     <name>GenericDataBase</name>

@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench fuzz asan tsan run run-launcher run-simulator build-times clean
+.PHONY: all deps configure build test bench fuzz static-start asan tsan run run-launcher run-simulator build-times clean
 
 all: build
 
@@ -42,14 +42,27 @@ tsan: deps
 	@cmake --build build-tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
 	@for t in $(TSAN_TESTS); do echo "== $$t"; QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" build-tsan/$$t || exit 1; done
 
-# libFuzzer targets, built with clang, each run for a bounded time.
+# libFuzzer targets, built with clang, each started once (FuzzStart tests) and then run for a bounded time.
+# FUZZ_INIT_ORDER=reverse (or a seed) links them with their files' start-up reversed or shuffled.
 FUZZ_SECONDS ?= 30
+FUZZ_INIT_ORDER ?=
 fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKELVO_FUZZ=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKELVO_FUZZ=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF \
+	  -DKELVO_INIT_ORDER=$(FUZZ_INIT_ORDER) >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
+	@cd build-fuzz && ctest -R '^FuzzStart[.]' --output-on-failure -j $(JOBS)
 	@for f in build-fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] || continue; echo "== $$f"; \
 	  corpus="$${f%/*}/corpus_$${f##*/fuzz_}"; mkdir -p "$$corpus"; \
 	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$${f%/*}/" "$$corpus" || exit 1; done
+
+# Every program and test program built with the layers linked statically, started once for each order of the
+# files' start-up in STATIC_START_ORDERS (none: as linked; reverse; a number: shuffled by that seed; lld for
+# the last two), with an argument that does no work (scripts/check-static-start).
+STATIC_START_ORDERS ?= none reverse 7
+static-start: deps
+	@for order in $(STATIC_START_ORDERS); do echo "== start-up order: $$order"; \
+	  cmake -S . -B build-static -G Ninja -DKELVO_STATIC_LAYERS=ON -DKELVO_INIT_ORDER=$$([ $$order = none ] || echo $$order) >/dev/null && \
+	  cmake --build build-static -j $(JOBS) && bash scripts/check-static-start build-static || exit 1; done
 
 run: build
 	@$(BUILD_DIR)/resources/KelvoAnalyzer
@@ -73,4 +86,4 @@ build-times:
 	@python3 scripts/build-times $(BUILD_DIR) --depth 3
 
 clean:
-	@rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz
+	@rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz build-static

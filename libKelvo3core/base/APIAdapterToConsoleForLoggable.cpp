@@ -11,12 +11,21 @@ const char* APIAdapterToConsoleForLoggable::logLevelName(const int32_t& level)
     return names[level];
 }
 
+std::ostream& APIAdapterToConsoleForLoggable::console()
+{
+    // Each Init object made keeps the standard streams constructed (never destroyed: records may come during the
+    // static destruction too).
+    static const std::ios_base::Init* const streams = new std::ios_base::Init();
+    (void)streams;
+    return std::cout;
+}
+
 bool APIAdapterToConsoleForLoggable::write(const OMString& record, const int32_t& level)
 {
     std::string line(logLevelName(level));
     line += " | ";
     line.append(record.data(), record.length());
     line += '\n';
-    std::cout << line << std::flush;
+    console() << line << std::flush;
     return true;
 }

@@ -91,7 +91,7 @@ void Loggable::emit(APIAdapterToOSForLoggable* out, const int32_t& level, const 
         std::string line(record.data(), record.length());
         line += std::to_string(level);
         line += '\n';
-        std::cout << line << std::flush;
+        APIAdapterToConsoleForLoggable::console() << line << std::flush;
     }
 }
 

@@ -82,9 +82,11 @@
 // members start as nullptr because the constructor's resetToDefault deletes what they hold; a class with
 // owned objects in raw members calls deleteCompositions() in its destructor (the holders above need none);
 // without SERIALIZABLE_TABLE_COPY copying is deleted (use copyFrom). The class registers itself under its
-// class name at the start of any program that holds its source file's SERIALIZABLE_TABLE_INSTANCE (or that
-// constructs one), so readers create composed objects of it, or of classes derived from
-// the declared type, by name. Any virtual of Serializable can still be overridden by hand; the override
+// class name at the start of any program that holds its source file's SERIALIZABLE_TABLE_INSTANCE, so readers
+// create composed objects of it, or of classes derived from the declared type, by name. The registration is
+// made once, by whichever asks first: the start-up, a package list, a reader's createIfNamed, or the first
+// object of the class; so it never waits on the order in which the start-up reaches the source files (a table
+// built at start-up may make and copy objects of classes whose own start-up registration has not run yet). Any virtual of Serializable can still be overridden by hand; the override
 // calls the table version for the declared part. A value with a stored form or reading rule of its own
 // goes in as .row(new SerializableValueRow<Owner, M, Codec>(...)) or as a row class of the model's own.
 #pragma once
@@ -233,15 +235,22 @@ public:
         classTable().collectNames(numbers, attributes, compositions, links);
     }
 
-    // Registers the class under its class name (the package lists call it; constructing an object does too).
-    static bool registerTableClass() { return registerClass(); }
+    // Registers the class under its class name, once (the package lists call it; constructing an object does
+    // too); true when the class took its name.
+    static bool registerTableClass() { return ensureRegistered(); }
 
     // A new object of this class when className is the name it holds in the registry; null otherwise (the
     // readers' way round the registry's look-up for the declared class of a composition).
     static Derived* createIfNamed(const OMString& className);
 
 protected:
-    SerializableTable() { (void)s_registered; }
+    // (an object's class is registered before the object exists: copying and comparing it ask the registry)
+    // (s_registered named here so that every table class, its level made in its source file or not, has it)
+    SerializableTable()
+    {
+        (void)s_registered;
+        (void)ensureRegistered();
+    }
     ~SerializableTable() override = default;
     SerializableTable(const SerializableTable&) = delete;
     SerializableTable& operator=(const SerializableTable&) = delete;
@@ -264,11 +273,21 @@ private:
     static const Table* buildTable();
     static Serializable* create();
     static bool registerClass();
+    // registerClass made once, on first use, whoever asks (inline: every constructor passes here, and after
+    // the first the check costs one load).
+    static bool ensureRegistered()
+    {
+        static const bool registered = registerClass();
+        return registered;
+    }
 
+    // Registers the class at start-up, so that readers find it by name before any object of it is made. Read
+    // through ensureRegistered only: before its own initialisation has run it is still false.
     static bool s_registered; // (not const: a const one would be made again wherever it is read)
 };
 
-template <typename Derived, typename Base> bool SerializableTable<Derived, Base>::s_registered = registerClass();
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::s_registered = SerializableTable<Derived, Base>::ensureRegistered();
 
 // (inline, also where the class's level is made elsewhere: every member asks for the table, and the check of
 // its one-time construction costs less than a call)
@@ -388,7 +407,7 @@ Derived* SerializableTable<Derived, Base>::createIfNamed(const OMString& classNa
         return nullptr;
     } else {
         const OMString& own = classTable().getClassName();
-        if (!s_registered || (&own != &className && own != className))
+        if (!ensureRegistered() || (&own != &className && own != className))
             return nullptr;
         return new Derived();
     }

@@ -21,13 +21,24 @@ std::array<double, C::kFirstStageGains> geometricGains(double first, double rati
     return gains;
 }
 
-std::array<double, C::kFirstStageGains> batteryFirstStage = [] {
-    auto gains = geometricGains(2.8, 5.2 / 2.8);
-    gains[89] = 4.3; // the tools' own table repeats entry 88 here
+// The gain tables, made on first use (their getters and setters are public: another file's start-up may
+// reach them before this file's has run).
+std::array<double, C::kFirstStageGains>& batteryFirstStageTable()
+{
+    static std::array<double, C::kFirstStageGains> gains = [] {
+        auto made = geometricGains(2.8, 5.2 / 2.8);
+        made[89] = 4.3; // the tools' own table repeats entry 88 here
+        return made;
+    }();
     return gains;
-}();
+}
+std::array<double, C::kFirstStageGains>& firstStageTable()
+{
+    static std::array<double, C::kFirstStageGains> gains = geometricGains(4.0, 1.6);
+    return gains;
+}
+// (constant-initialised: ready before any start-up)
 std::array<double, C::kSecondStageGains> batterySecondStage = {10, 16, 25, 40, 63, 100, 160, 250};
-std::array<double, C::kFirstStageGains> firstStage = geometricGains(4.0, 1.6);
 std::array<double, C::kSecondStageGains> secondStage = {17.5, 25, 35, 50, 70, 100, 140, 200};
 
 template <std::size_t N> double entry(const std::array<double, N>& table, uint32_t index)
@@ -105,8 +116,8 @@ double EmbeddedTorqueTransducer::getAmplifierGain(bool isBatteryTool) const
     const uint32_t second = usAmplifierSecondStageGain;
     if (first >= kFirstStageGains || second >= kSecondStageGains)
         return 1.0;
-    return isBatteryTool ? batteryFirstStage[first] * batterySecondStage[second]
-                         : firstStage[first] * secondStage[second];
+    return isBatteryTool ? batteryFirstStageTable()[first] * batterySecondStage[second]
+                         : firstStageTable()[first] * secondStage[second];
 }
 
 int32_t EmbeddedTorqueTransducer::getTheoricalSpan(int32_t generation) const
@@ -117,11 +128,11 @@ int32_t EmbeddedTorqueTransducer::getTheoricalSpan(int32_t generation) const
 
 double EmbeddedTorqueTransducer::getBTFirstStageGain(uint32_t index)
 {
-    return entry(batteryFirstStage, index);
+    return entry(batteryFirstStageTable(), index);
 }
 void EmbeddedTorqueTransducer::setBTFirstStageGain(uint32_t index, double value)
 {
-    store(batteryFirstStage, index, value);
+    store(batteryFirstStageTable(), index, value);
 }
 double EmbeddedTorqueTransducer::getBTSecondStageGain(uint32_t index)
 {
@@ -133,11 +144,11 @@ void EmbeddedTorqueTransducer::setBTSecondStageGain(uint32_t index, double value
 }
 double EmbeddedTorqueTransducer::getFirstStageGain(uint32_t index)
 {
-    return entry(firstStage, index);
+    return entry(firstStageTable(), index);
 }
 void EmbeddedTorqueTransducer::setFirstStageGain(uint32_t index, double value)
 {
-    store(firstStage, index, value);
+    store(firstStageTable(), index, value);
 }
 double EmbeddedTorqueTransducer::getSecondStageGain(uint32_t index)
 {

@@ -70,6 +70,9 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     applyStyleSheet();
     if (m_status.isFatal())
         return;
+    // Closing the main window ends the run at once: a transfer's progress window shown again by a call still
+    // queued would otherwise keep the program going with no main window.
+    connect(this, &QGuiApplication::lastWindowClosed, this, &QCoreApplication::quit);
     m_pMainWindow->showMaximized();
 
     if (m_pStartup->isOldFormatUpdatePending()) {
@@ -98,19 +101,23 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 KelvoAnalyzerApp::~KelvoAnalyzerApp()
 {
     emit stopThread();
+    // A transfer or an import may still be running when the user quits: its threads write into the results
+    // database and read the settings, so the managers go first; each cancels its run and waits for its threads.
+    MetaTransferManager::deleteInstance();
+    TransferManagerKelvo3DB::deleteInstance();
     delete m_pMainWindow;
     m_pMainWindow = nullptr;
     delete m_pConfWindow;
     m_pConfWindow = nullptr;
+    // Likewise the update of an old-format database, whose manager the start-up owns.
     m_pStartup.reset();
     TransferDialogLink::uninstall();
     LoadInfoDialog::deleteInstance();
+    // Its background loading and backup threads end before the connections close.
     Datas::deleteInstance();
     ControllerInfoDialog::deleteInstance();
     ConfDateTime::deleteInstance();
     Settings::deleteInstance();
-    MetaTransferManager::deleteInstance();
-    TransferManagerKelvo3DB::deleteInstance();
     LoaderWindow::deleteInstance();
     if (m_pLocalAccessLevel) {
         LocalAccessLevel::deleteInstance();

@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
 #include "resultwindows/ResultCurveWindow.h"
 #include "resultwindows/ResultReportWindow.h"
 #include "resultwindows/ResultTighteningWindow.h"
@@ -174,6 +176,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         settings->changeGeometry(saveGeometry());
         settings->changeState(saveState(0));
     }
+    // The transfer dialogs go with the main window, so that closing it ends the program even during a transfer.
+    LoadInfoDialog::deleteInstance();
+    LoaderWindow::getInstance()->close();
     QMainWindow::closeEvent(event);
 }
 

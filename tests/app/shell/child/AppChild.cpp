@@ -1,15 +1,122 @@
 // A small program for the application object's tests: it builds the analyzer's application object on the data
-// folder its environment names, has the settings object report an error as it would while the program runs, and
-// ends without running the event loop.
+// folder its environment names, then, by its first argument:
+// - none: has the settings object report an error as it would while the program runs, and ends without running
+//   the event loop;
+// - "transfer <port>": starts the transfer of the configuration window's typed address 127.0.0.1, whose
+//   controller listens on <port>;
+// - "import <zip>": imports the controller export <zip> through the configuration window's import page.
+// A run prints "running" once it has started and "finished" when it has ended, and runs the event loop; a line
+// that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
+// quits the application.
+// The program prints "quit while running" when the run was still going at that moment, and ends with the
+// event loop's code once the application object is gone. Questions are answered Yes.
+#include "discovery/ConfWindow.h"
+#include "discovery/ConfWindowForm.h"
+#include "discovery/MetaTransferManager.h"
 #include "settings/Settings.h"
+#include "shell/ConsoleAsker.h"
 #include "shell/KelvoAnalyzerApp.h"
+#include "shell/MainWindow.h"
+#include "transfer/TransferEthernet.h"
+#include "transfer/TransferManagerEthernet.h"
+#include "transfer/TransferManagerKelvo3DB.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class YesAsker : public ConsoleAsker {
+public:
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault) override
+    {
+        ConsoleAsker::askYesNo(parent, title, text, yesIsDefault);
+        return true;
+    }
+};
+
+void say(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+bool startTransfer(KelvoAnalyzerApp& app, quint16 port)
+{
+    auto* ethernet = qobject_cast<TransferManagerEthernet*>(MetaTransferManager::getInstance()->ethernetManager());
+    ConfWindow* window = app.getConfWindow();
+    if (!ethernet || !window || port == 0)
+        return false;
+    // The controller's port is not one of the address field's ports: the client's default port points at it.
+    ethernet->ethernetTransfer()->getCommClient()->setDefaultPorts(port, 1);
+    window->newConfiguration(1, {});
+    window->form()->lEdIPAddress->setText(QStringLiteral("127.0.0.1"));
+    window->form()->pBtnFromIPSelect->click();
+    return ethernet->isRunning();
+}
+
+bool startImport(KelvoAnalyzerApp& app, const QString& zip)
+{
+    ConfWindow* window = app.getConfWindow();
+    if (!window)
+        return false;
+    window->loadKelvo3DB({});
+    window->form()->lEdtDirectoryDB->setText(zip);
+    window->onEditKelvo3ZipFile();
+    if (!window->form()->pBtnOK->isEnabled())
+        return false;
+    window->form()->pBtnOK->click();
+    return TransferManagerKelvo3DB::getInstance()->isRunning();
+}
+
+int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value)
+{
+    const bool started =
+        mode == QLatin1String("transfer") ? startTransfer(app, value.toUShort()) : startImport(app, value);
+    if (!started)
+        return 4;
+    AnalyzerTransferManager* manager = mode == QLatin1String("transfer")
+                                           ? MetaTransferManager::getInstance()->ethernetManager()
+                                           : static_cast<AnalyzerTransferManager*>(TransferManagerKelvo3DB::getInstance());
+    QObject::connect(manager, &AnalyzerTransferManager::sg_retrieveFinished, &app, [] { say("finished"); });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char line[64] = {};
+        const ssize_t count = read(STDIN_FILENO, line, sizeof line - 1);
+        input.setEnabled(false);
+        if (manager->isRunning())
+            say("quit while running");
+        if (count > 0 && QByteArray(line).startsWith("close"))
+            app.getMainWindow()->close();
+        else
+            QCoreApplication::quit();
+    });
+    say("running");
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    KelvoAnalyzerApp app(argc, argv);
-    Settings* settings = Settings::existingInstance();
-    if (!app.getMainWindow() || !settings)
-        return 1;
-    emit settings->onError(1, QStringLiteral("the settings database went away"));
-    return 0;
+    int code = 0;
+    {
+        YesAsker asker;
+        std::unique_ptr<KelvoAnalyzerApp> app(new KelvoAnalyzerApp(argc, argv, &asker));
+        const QStringList args = app->arguments();
+        Settings* settings = Settings::existingInstance();
+        if (!app->getMainWindow() || !settings)
+            return 1;
+        if (args.size() >= 3 && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import"))) {
+            code = runUntilQuit(*app, args.at(1), args.at(2));
+        } else {
+            emit settings->onError(1, QStringLiteral("the settings database went away"));
+        }
+    }
+    return code;
 }

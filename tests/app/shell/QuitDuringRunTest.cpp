@@ -1,0 +1,213 @@
+// The analyzer quit as a user quits it (main window closed, application quit) while a transfer from a simulated
+// controller over loopback TLS, or the import of a controller export, is still storing: the application object,
+// in a child program, ends every time with code 0, and the results database it leaves is sound and coherent;
+// the run that follows the quits stores every result exactly once.
+#include "ShellTestSupport.h"
+
+#include "../transfer/ExportTestSupport.h"
+
+#include "LoopbackTls.h"
+#include "SimulatedControllerData.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Statements = QList<QPair<QString, QList<QByteArray>>>;
+
+class QuitDuringRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { loopbacktls::certificates(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(loopbacktls::certificates() != nullptr);
+        QDir().mkpath(m_dir.path() + QStringLiteral("/work"));
+        // The analyzer reads its client certificate from its configuration folder.
+        QDir().mkpath(m_dir.path() + QStringLiteral("/config/Kelvo"));
+        loopbacktls::tlsSettings().save(m_dir.path() + QStringLiteral("/config/Kelvo/KelvoAnalyzer.ini"));
+    }
+    void TearDown() override
+    {
+        if (m_child.state() != QProcess::NotRunning) {
+            m_child.kill();
+            m_child.waitForFinished(30000);
+        }
+    }
+
+    QString database() const { return m_dir.path() + QStringLiteral("/data/DataBases/datas.db"); }
+
+    // Starts the child on the run and waits until it says the run is going.
+    bool startChild(const QString& mode, const QString& value)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KELVO_DATA_DIR"), m_dir.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        m_child.setProcessEnvironment(env);
+        m_child.setWorkingDirectory(m_dir.path() + QStringLiteral("/work"));
+        m_output.clear();
+        m_child.start(QStringLiteral(KELVO_APP_CHILD), {mode, value});
+        if (!m_child.waitForStarted(30000))
+            return false;
+        return QTest::qWaitFor([&] { return said("running") || m_child.state() == QProcess::NotRunning; }, 60000)
+               && said("running");
+    }
+    bool said(const char* line)
+    {
+        m_output += m_child.readAllStandardOutput();
+        return m_output.split('\n').contains(QByteArray(line));
+    }
+    void tellChild(const char* line)
+    {
+        if (m_child.state() == QProcess::Running)
+            m_child.write(QByteArray(line) + '\n');
+    }
+    // Waits for the child's end: it must end by itself, with code 0.
+    void expectCleanEnd(const std::string& round)
+    {
+        if (!QTest::qWaitFor([&] { return m_child.state() == QProcess::NotRunning; }, 30000)) {
+            m_child.kill();
+            m_child.waitForFinished(30000);
+            said("");
+            FAIL() << round << ": the analyzer did not end; it said " << m_output.toStdString()
+                   << m_child.readAllStandardError().right(2000).toStdString();
+        }
+        EXPECT_EQ(m_child.exitStatus(), QProcess::NormalExit) << round << ": the analyzer crashed";
+        EXPECT_EQ(m_child.exitCode(), 0) << round << ": " << m_child.readAllStandardError().toStdString();
+    }
+
+    QVariant scalar(const QString& statement) const { return apptest::selectColumn(database(), statement).value(0); }
+    int count(const QString& statement) const { return scalar(statement).toInt(); }
+
+    // The file is sound, every result is stored once and under a stored controller, every tool row and every curve
+    // hangs on a stored result.
+    void expectCoherentDatabase(const std::string& round) const
+    {
+        EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok")) << round;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")),
+                  count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart "
+                                       "FROM Result_table)")))
+            << round;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier NOT IN "
+                                       "(SELECT ctrl_uniqueIdentifier FROM Controllers_table)")),
+                  0)
+            << round;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
+                                       "WHERE r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                                       "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum)")),
+                  0)
+            << round;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM "
+                                       "Result_table r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                       "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)")),
+                  0)
+            << round;
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_child;
+    QByteArray m_output;
+};
+
+TEST_F(QuitDuringRun, QuitWhileATransferStoresEndsCleanlyAndTheNextRunStoresEveryResultOnce)
+{
+    SimulatedControllerData::Sizes sizes;
+    sizes.units = 2;
+    sizes.toolsPerUnit = 2;
+    sizes.resultsPerUnit = 40;
+    sizes.assemblyProcessResultsPerUnit = 0;
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(17u, sizes));
+    loopbacktls::listenTls(controller);
+    const QString port = QString::number(controller.port());
+
+    // The quit comes after the n-th frame of a kind: a result range, a PSet, a curve list or a curve; the main
+    // window closed or the application quit.
+    struct Round {
+        int frame;
+        int nth;
+        const char* how;
+    };
+    const Round rounds[] = {{240, 1, "quit"}, {243, 1, "close"}, {213, 1, "quit"}, {217, 1, "close"}, {219, 2, "quit"}};
+    int quitFrame = 0;
+    int quitAfter = 0;
+    int seen = 0;
+    const char* how = "";
+    QObject::connect(&controller, &SimulatedController::frameReceived, &m_child, [&](int frame) {
+        if (frame == quitFrame && ++seen == quitAfter)
+            tellChild(how);
+    });
+    for (const Round& round : rounds) {
+        const std::string name = std::to_string(round.frame) + " #" + std::to_string(round.nth) + " " + round.how;
+        quitFrame = round.frame;
+        quitAfter = round.nth;
+        seen = 0;
+        how = round.how;
+        ASSERT_TRUE(startChild(QStringLiteral("transfer"), port)) << name << m_child.readAllStandardError().toStdString();
+        expectCleanEnd(name);
+        EXPECT_TRUE(said("quit while running")) << name << ": the transfer had ended before the quit";
+        expectCoherentDatabase(name);
+    }
+
+    // A run left to its end.
+    quitFrame = 0;
+    ASSERT_TRUE(startChild(QStringLiteral("transfer"), port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, 60000)
+                && said("finished"))
+        << m_child.readAllStandardError().toStdString();
+    tellChild("close");
+    expectCleanEnd("complete run");
+    expectCoherentDatabase("complete run");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), 80);
+}
+
+TEST_F(QuitDuringRun, QuitWhileAControllerExportIsImportedEndsCleanlyAndTheNextImportStoresEveryResultOnce)
+{
+    const int results = 10000;
+    QList<QByteArray> rows;
+    QList<QByteArray> curves;
+    for (int i = 1; i <= results; ++i) {
+        rows << exporttest::marked(exporttest::result(static_cast<quint32>(i), 1));
+        curves << exporttest::marked(exporttest::curve(static_cast<quint32>(i), static_cast<quint32>(i)));
+    }
+    // The results file in one transaction: written in a fraction of a second, imported in about one.
+    const QString zip = exporttest::packExport(
+        m_dir.path(), exporttest::markupTable(QStringLiteral("PSet_TU1"), {qCompress(exporttest::psetMarkup(1), 9)}),
+        Statements{exporttest::sql(QStringLiteral("BEGIN"))}
+            + exporttest::markupTable(QStringLiteral("TightResults_TU1"), rows)
+            + exporttest::markupTable(QStringLiteral("CurvesOK_TU1_TOOL1"), curves)
+            + Statements{exporttest::sql(QStringLiteral("COMMIT"))});
+
+    // The quit comes that long after the import started: the main window closed or the application quit.
+    struct Round {
+        int afterMs;
+        const char* how;
+    };
+    const Round rounds[] = {{0, "close"}, {20, "quit"}, {60, "close"}, {150, "quit"}};
+    for (const Round& round : rounds) {
+        const std::string name = std::to_string(round.afterMs) + " ms " + round.how;
+        ASSERT_TRUE(startChild(QStringLiteral("import"), zip)) << name << m_child.readAllStandardError().toStdString();
+        QTest::qWait(round.afterMs);
+        tellChild(round.how);
+        expectCleanEnd(name);
+        EXPECT_TRUE(said("quit while running")) << name << ": the import had ended before the quit";
+        expectCoherentDatabase(name);
+    }
+
+    ASSERT_TRUE(startChild(QStringLiteral("import"), zip));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, 60000)
+                && said("finished"))
+        << m_child.readAllStandardError().toStdString();
+    tellChild("quit");
+    expectCleanEnd("complete import");
+    expectCoherentDatabase("complete import");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+}
+
+} // namespace

@@ -91,8 +91,21 @@ Datas::~Datas()
     m_pDataBase.reset();
 }
 
+void Datas::adoptWorker(QThread* worker)
+{
+    m_adoptedWorkers.removeAll(QPointer<QThread>());
+    m_adoptedWorkers.append(QPointer<QThread>(worker));
+}
+
 void Datas::stopWorkers()
 {
+    for (const QPointer<QThread>& worker : m_adoptedWorkers) {
+        if (worker) {
+            worker->requestInterruption();
+            worker->wait();
+        }
+    }
+    m_adoptedWorkers.clear();
     if (m_pLoadingThread)
         m_pLoadingThread->wait();
     if (m_pBackupThread) {

@@ -9,7 +9,9 @@
 
 #include "database/GenericDataBase.h"
 
+#include <QList>
 #include <QMap>
+#include <QPointer>
 #include <mutex>
 #include <QObject>
 #include <QString>
@@ -68,6 +70,9 @@ public:
     void releaseQueries();
     LoadingDBThread* getLoadingDBThread() const { return m_pLoadingThread.get(); }
     BackupDBThread* getBackupDBThread() const { return m_pBackupThread.get(); }
+    // A worker thread that works on the loaded database (an archive move, a purge): asked to stop and waited for
+    // before the connections close, like the loading and backup threads. It may delete itself when it ends.
+    void adoptWorker(QThread* worker);
 
     // Default file and template.
     static QString defaultDataBasePath();
@@ -197,6 +202,7 @@ private:
     QMap<QString, QString> m_attributeTranslations;
     std::unique_ptr<LoadingDBThread> m_pLoadingThread;
     std::unique_ptr<BackupDBThread> m_pBackupThread;
+    QList<QPointer<QThread>> m_adoptedWorkers; // GUI thread only
 
     static Datas* s_instance;
 };

@@ -123,6 +123,8 @@ void OptnDbArchive::processArchive()
     QThread* worker = QThread::create([this] { m_bSuccess = moveOldResults(); });
     connect(worker, &QThread::finished, this, &OptnDbArchive::onMoveFinished);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    // A quit while the move runs stops it and waits for it before the database closes.
+    datas->adoptWorker(worker);
     worker->start(QThread::InheritPriority);
 }
 
@@ -225,7 +227,7 @@ bool OptnDbArchive::moveOldResults()
     const QString keep = isoText(m_keepDate);
     bool ok = db->transaction();
     for (const MoveStep& step : kMoveSteps) {
-        if (!ok || m_bStopRequested) {
+        if (!ok || m_bStopRequested || QThread::currentThread()->isInterruptionRequested()) {
             ok = false;
             break;
         }

@@ -245,5 +245,7 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(worker, &QThread::finished, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     connect(worker, &QThread::finished, wheel, &LoadingWheel::ondestroy);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    // A quit while the purge runs waits for it before the database closes.
+    Datas::getInstance()->adoptWorker(worker);
     worker->start(QThread::InheritPriority);
 }

@@ -433,4 +433,40 @@ TEST_F(Datas_, LastResultNumbersPerTighteningUnit)
     EXPECT_TRUE(last.isEmpty());
 }
 
+// A worker adopted by the results database (an archive move, a purge) is asked to stop and waited for before the
+// instance and its connections go, also when it has already ended and deleted itself.
+TEST_F(Datas_, AdoptedWorkersEndBeforeTheDatabaseCloses)
+{
+    Datas* datas = Datas::getInstance();
+    ASSERT_TRUE(datas->loadDataBase() && datas->connectDataBase());
+    std::atomic<bool> inside{false};
+    std::atomic<bool> stopped{false};
+    std::atomic<int> rows{-1};
+    QThread* working = QThread::create([&] {
+        inside = true;
+        while (!QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(5);
+        // Still on its connection while the instance waits for it.
+        std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+        if (query && query->exec(QStringLiteral("SELECT count(*) FROM Result_table")) && query->next())
+            rows = query->value(0).toInt();
+        stopped = true;
+    });
+    QThread* ended = QThread::create([] {});
+    QObject::connect(ended, &QThread::finished, ended, &QObject::deleteLater);
+    datas->adoptWorker(working);
+    datas->adoptWorker(ended);
+    ended->start();
+    working->start();
+    ASSERT_TRUE(ended->wait(5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (!inside)
+        QThread::msleep(1);
+    Datas::deleteInstance();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(working->isFinished());
+    delete working;
+}
+
 } // namespace

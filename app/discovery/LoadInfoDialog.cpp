@@ -225,6 +225,8 @@ void LoadInfoDialog::fitToContents()
     // Each column as wide as its texts up to a limit; on a narrow screen all of them shrink alike, so that every
     // column stays in sight and the texts wrap instead.
     QHeaderView* header = m_pView->horizontalHeader();
+    // Measured without the stretch of the last column, which would count the width of the last run's window.
+    header->setStretchLastSection(false);
     m_pView->resizeColumnsToContents();
     int columns = 0;
     for (int column = 0; column < header->count(); ++column) {
@@ -255,6 +257,7 @@ void LoadInfoDialog::fitToContents()
     resize(qBound(kInfoMinWidth, wanted, qMax(kInfoMinWidth, room.width())),
            qBound(kInfoMinHeight, high, qMax(kInfoMinHeight, room.height())));
     layout()->activate();
+    header->setStretchLastSection(true);
 }
 
 QString LoadInfoDialog::unusableTlsSettingsText(const QString& reason)

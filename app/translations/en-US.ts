@@ -250,6 +250,7 @@
     <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
     <message><source>DCT_MOT_CONNECTING</source><translation>Connecting</translation></message>
     <message><source>DCT_MOT_UPDATE_THREE_DOTS</source><translation>Updating...</translation></message>
+    <message><source>DCT_MOT_TRANSFER_PROGRESS</source><translation>Transfer</translation></message>
 </context>
 <context>
     <name>LoadingWheel</name>

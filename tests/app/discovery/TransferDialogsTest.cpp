@@ -214,6 +214,10 @@ TEST_F(LoadInfoDialogTest, SummariesAndErrorsArriveQueuedFromAnotherThread)
 TEST_F(LoadInfoDialogTest, OpensShowingEveryColumnWithAnOkButtonAndEachErrorInFull)
 {
     const QString longAddress = QStringLiteral("10.0.0.7");
+    // An earlier run of short texts leaves its widths behind.
+    dialog()->addUnitInfo(summary(9, 1, QStringLiteral("10.0.0.9"), 1));
+    dialog()->showInfo();
+    dialog()->clearInfo();
     dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 20000, 20000));
     const QString handshake = QStringLiteral("The host name did not match any of the valid hosts for this certificate; "
                                              "the certificate is not yet valid; the issuer certificate is unknown");

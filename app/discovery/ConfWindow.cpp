@@ -9,6 +9,7 @@
 #include "storage/StorageObject.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "utils/IPAddressUtils.h"
+#include "widgets/ControllerAddressValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -28,7 +28,7 @@
 
 namespace {
 const char* const kUnit = "ConfWindow";
-// Shown when the stored address does not parse.
+// Shown when no address is stored yet.
 const char* const kDefaultAddress = "192.168.5.212";
 // How long the docking-station page waits for a ready station at most.
 const int kGifTimeoutMs = 7000;
@@ -53,6 +53,9 @@ ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
     m_pForm->setupUi(this);
     setObjectName(QStringLiteral("ConfigurationWindow"));
     setModal(true);
+    m_pAddressValidator = new ControllerAddressValidator(IPAddressUtils::ALL_PORTS, m_pForm->lEdIPAddress);
+    m_pForm->lEdIPAddress->setValidator(m_pAddressValidator);
+    connect(m_pForm->lEdIPAddress, &QLineEdit::textChanged, this, &ConfWindow::checkTypedAddress);
     loadEthernetSettings();
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -328,24 +331,55 @@ void ConfWindow::updateSelectedCount()
 
 // Typed address.
 
+// An address that is refused keeps its text: the user sees what was given and why it is refused.
 void ConfWindow::setIPAddress(QString sIp)
 {
-    IPAddressUtils address;
-    address.fromString(sIp, IPAddressUtils::ALL_PORTS);
-    m_pForm->lEdIPAddress->setValidator(new QRegExpValidator(
-        QRegExp(ipRegExpPattern(IPAddressUtils::ALL_PORTS), Qt::CaseSensitive), m_pForm->lEdIPAddress));
-    m_pForm->lEdIPAddress->setText(address.toString(true, QString::fromLatin1(kDefaultAddress)));
+    QString shown = sIp.trimmed();
+    if (shown.isEmpty()) {
+        shown = QString::fromLatin1(kDefaultAddress);
+    } else if (m_pAddressValidator->accepts(shown)) {
+        IPAddressUtils address;
+        address.fromString(shown, IPAddressUtils::ALL_PORTS);
+        shown = address.toString(true, shown);
+    }
+    m_pForm->lEdIPAddress->setText(shown);
+    checkTypedAddress();
 }
 
 QString ConfWindow::getIPAddress()
 {
+    const QString text = m_pForm->lEdIPAddress->text();
+    if (!m_pAddressValidator->accepts(text))
+        return QString();
     IPAddressUtils address;
-    address.fromString(m_pForm->lEdIPAddress->text(), IPAddressUtils::ALL_PORTS);
+    address.fromString(text, IPAddressUtils::ALL_PORTS);
     return address.toString(true, QString());
+}
+
+bool ConfWindow::checkTypedAddress()
+{
+    const bool accepted = m_pAddressValidator->accepts(m_pForm->lEdIPAddress->text());
+    m_pForm->pBtnFromIPSelect->setEnabled(accepted);
+    m_pForm->lblIPAddressRefused->setText(
+        accepted ? QString() : tr("DCT_MOT_ADDRESS_REFUSED_PORTS_PERCENT1").arg(m_pAddressValidator->portsText()));
+    m_pForm->lblIPAddressRefused->setVisible(!accepted);
+    m_pForm->lEdIPAddress->setToolTip(m_pForm->lblIPAddressRefused->text());
+    return accepted;
 }
 
 void ConfWindow::onSetManual(bool bCheck)
 {
+    if (bCheck && !checkTypedAddress()) {
+        // Nothing starts with a refused address; the window stays open with the reason.
+        m_pForm->pBtnFromIPSelect->setChecked(false);
+        m_pForm->stkWdgMain->setCurrentIndex(0);
+        m_pForm->stkWdgInterface->setCurrentWidget(m_pForm->pageManual);
+        if (m_pForm->cBoFactory->count() == 0)
+            fillLocations();
+        show();
+        APP_DEBUG(kUnit, QStringLiteral("Refused address ") + m_pForm->lEdIPAddress->text());
+        return;
+    }
     MetaTransferManager* manager = MetaTransferManager::getInstance();
     manager->clearAllController();
     ControllerInfo record;

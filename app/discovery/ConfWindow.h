@@ -15,10 +15,12 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class berthDiscovery;
 class ConfWindowForm;
+class ControllerAddressValidator;
 class QMovie;
 
 class ConfWindow : public QDialog {
@@ -34,8 +36,16 @@ public:
     void loadEthernetSettings();
     // Sets the number of results to retrieve, here and in the settings.
     void setResultsNumber(int iNumber);
-    // The command line's connection after "-ip": the typed address is transferred at once.
+    // The command line's connection after "-ip": the typed address is transferred at once (a refused address
+    // starts nothing; the window shows why).
     void startManualConnection();
+    // Whether the typed address is accepted: Select is enabled only then, and a refused address is told under
+    // the field (its text stays as typed).
+    bool checkTypedAddress();
+    // How the controller export file is chosen (an open-file dialog unless replaced, as tests do).
+    using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
+                                              const QString& filter)>;
+    void setFileChooser(FileChooser chooser);
     // Selects the place (factory, assembly line, working area); a fourth entry is a zip file to check.
     void selectControllerPath(const QStringList& sPath);
     void updateSelectedCount();
@@ -91,4 +101,6 @@ private:
     bool m_bScanNetworkFinished = false;
     bool m_bScanTamselFinished = false;
     QMovie* m_pMovie = nullptr;
+    ControllerAddressValidator* m_pAddressValidator = nullptr;
+    FileChooser m_fileChooser;
 };

@@ -152,7 +152,15 @@ void ConfWindowForm::setupUi(QDialog* confWindow)
 
     // Typed address.
     pageManual = page("pageManual");
-    auto* manualPageLayout = new QHBoxLayout(pageManual);
+    auto* manualPageRows = new QVBoxLayout(pageManual);
+    auto* manualPageLayout = new QHBoxLayout;
+    manualPageRows->addLayout(manualPageLayout);
+    lblIPAddressRefused = label(pageManual, "lblIPAddressRefused", "InfoFailedLabelText");
+    lblIPAddressRefused->setWordWrap(true);
+    lblIPAddressRefused->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lblIPAddressRefused->hide();
+    manualPageRows->addWidget(lblIPAddressRefused);
+    manualPageRows->addStretch();
     lblIPAddres = label(pageManual, "lblIPAddres", "dialogLabel");
     lEdIPAddress = named(new QLineEdit(pageManual), "lEdIPAddress");
     lEdIPAddress->setMinimumWidth(150);

@@ -58,6 +58,8 @@ public:
     QWidget* pageManual = nullptr;
     QLabel* lblIPAddres = nullptr;
     QLineEdit* lEdIPAddress = nullptr;
+    // Says why the typed address is refused; hidden while it is accepted.
+    QLabel* lblIPAddressRefused = nullptr;
     QPushButton* pBtnFromIPSelect = nullptr;
     QPushButton* pBtnCancelManual = nullptr;
 

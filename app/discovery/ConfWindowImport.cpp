@@ -3,10 +3,10 @@
 
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoaderWindow.h"
+#include "paths/AppFolders.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +39,11 @@ void ConfWindow::hideDatabaseVerdicts()
     m_pForm->lblControllerInfoNotMatch->hide();
 }
 
+void ConfWindow::setFileChooser(FileChooser chooser)
+{
+    m_fileChooser = std::move(chooser);
+}
+
 void ConfWindow::loadKelvo3DB(QStringList sPath)
 {
     ConfWindowForm* f = m_pForm.get();
@@ -68,9 +73,11 @@ void ConfWindow::onLoadKelvo3Directory()
     f->chBxForceLoading->setChecked(false);
     for (QLabel* l : {f->lblResultsDBError, f->lblParamDBError, f->lblResultsDBCorrupted, f->lblParamDBCorrupted})
         l->hide();
-    const QString file = QFileDialog::getOpenFileName(this, tr("DCT_MOT_LOAD_DATABASE"),
-                                                      QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                                                      QStringLiteral("Zip file (*.zip)"));
+    const QString caption = tr("DCT_MOT_LOAD_DATABASE");
+    const QString folder = AppFolders::dataFolder() + QLatin1Char('/');
+    const QString filter = QStringLiteral("Zip file (*.zip)");
+    const QString file = m_fileChooser ? m_fileChooser(this, caption, folder, filter)
+                                       : QFileDialog::getOpenFileName(this, caption, folder, filter);
     if (file.isEmpty())
         return;
     hideDatabaseVerdicts();

@@ -1,7 +1,10 @@
 // LoadInfoDialog: the transfer information dialog: after a run, one row per controller with what was stored and
-// what failed there, in the columns system, tightening unit, results and curves (a failed column is red). It
-// keeps the storage thread's summary of every tightening unit and the run's two error lists. One process-wide
-// instance, reached through queued signals only.
+// what failed there, in the columns system, tightening unit, results and curves (a failed column is red; each
+// cell shows its whole text, wrapped, and again as its tooltip). Above the table a line tells how the run ended
+// (finished, or stopped by the user) and, when the TLS settings of the controller connections could not be used,
+// why and where they are set. It opens wide enough for its columns, with an OK button. It keeps the storage
+// thread's summary of every tightening unit and the run's two error lists. One process-wide instance, reached
+// through queued signals only.
 // GUI thread only: the storage thread reaches it through queued signals. A mutex guards the kept data.
 #pragma once
 
@@ -17,6 +20,7 @@
 #include <QPair>
 #include <QString>
 
+class QDialogButtonBox;
 class QLabel;
 class QStackedWidget;
 class QStandardItemModel;
@@ -38,6 +42,13 @@ public:
     int currentPage() const;
     QString warning() const;
     QList<sLoadInfo> unitInfos() const;
+    // The line above the table as showInfo() left it.
+    QString runStateText() const;
+    bool isStopped() const;
+    // The start of the TLS error text of the controller client when the TLS settings cannot be used.
+    static const char* const kUnusableTlsSettingsPrefix;
+    // What the user reads when the TLS settings cannot be used for the reason given, and what to do.
+    static QString unusableTlsSettingsText(const QString& reason);
 
 public slots:
     void clearInfo();
@@ -47,20 +58,27 @@ public slots:
     void addUnitInfo(const sLoadInfo& info);
     void setErrors(const QList<ContextError>& transferErrors, const QList<ContextError>& storageErrors);
     void setWarning(QString sWarning);
+    // The user stopped the run: the summary says so (until clearInfo()).
+    void onRunStopped();
 
 private:
     LoadInfoDialog();
     void buildModel();
+    // Opens wide enough for every column (within the screen), the rows as high as their wrapped texts.
+    void fitToContents();
 
     mutable QMutex m_mutex;
     QMap<QPair<int, int>, sLoadInfo> m_unitInfos;
     QList<ContextError> m_transferErrors;
     QList<ContextError> m_storageErrors;
     QString m_sWarning;
+    bool m_bStopped = false;
 
     QStackedWidget* m_pPages;
     QTableView* m_pView;
     QLabel* m_pWarning;
+    QLabel* m_pRunState;
+    QDialogButtonBox* m_pButtons;
     QStandardItemModel* m_pModel = nullptr;
 
     static LoadInfoDialog* s_instance;

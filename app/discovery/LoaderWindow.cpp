@@ -49,6 +49,7 @@ LoaderWindow::LoaderWindow()
       m_pStop(new QPushButton(tr("DCT_MOT_STOP"), this))
 {
     setModal(true);
+    setWindowTitle(tr("DCT_MOT_TRANSFER_PROGRESS"));
     m_pStop->setObjectName(QStringLiteral("stop"));
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_pTitle, m_pSource, m_pController, m_pConnection,

@@ -6,7 +6,12 @@
 
 void TransferDialogLink::install()
 {
-    AnalyzerTransferManager::setDialogs(LoaderWindow::getInstance(), LoadInfoDialog::getInstance());
+    LoaderWindow* loader = LoaderWindow::getInstance();
+    LoadInfoDialog* information = LoadInfoDialog::getInstance();
+    // A stop asked from the progress dialog is told in the run's summary.
+    QObject::connect(loader, &LoaderWindow::sg_stopLoading, information, &LoadInfoDialog::onRunStopped,
+                     Qt::UniqueConnection);
+    AnalyzerTransferManager::setDialogs(loader, information);
 }
 
 void TransferDialogLink::uninstall()

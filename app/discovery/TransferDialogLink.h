@@ -1,5 +1,6 @@
 // TransferDialogLink: hands the process's progress dialog and transfer information dialog to the transfer
-// managers, which reach them through their slots only. Called once, before the first manager is made.
+// managers, which reach them through their slots only, and tells the information dialog of a stop asked from the
+// progress dialog. Called once, before the first manager is made.
 // GUI thread only.
 #pragma once
 

@@ -107,6 +107,13 @@ QString AppFolders::dataBasesFolder()
     return dataFolder() + QStringLiteral("/DataBases");
 }
 
+QString AppFolders::backupFolder()
+{
+    const QString folder = dataFolder() + QStringLiteral("/Backup");
+    QDir().mkpath(folder);
+    return folder;
+}
+
 QString AppFolders::dataFile(const QString& relative)
 {
     return dataFolder() + QLatin1Char('/') + relative;

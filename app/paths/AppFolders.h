@@ -26,5 +26,6 @@ public:
     static QString templateFolder();                  // <resources>/virginDB
     static QString templatePath(const QString& name); // <resources>/virginDB/<name>
     static QString dataBasesFolder();                 // <data>/DataBases
+    static QString backupFolder();                    // <data>/Backup, made when missing
     static QString dataFile(const QString& relative); // <data>/<relative>
 };

@@ -10,6 +10,7 @@
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbUpdate.h"
 #include "maintenance/ParamOptnDbArchive.h"
+#include "paths/AppFolders.h"
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/ApplicationPrompts.h"
@@ -267,8 +268,9 @@ void MainWindow::onRecentFile()
 void MainWindow::onLoadDataBase()
 {
     qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
-    const QString path = m_pAsker->openFileName(this, tr("DCT_MOT_LOAD_DATABASE"),
-                                                QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+    const QString folder = AppFolders::dataBasesFolder();
+    QDir().mkpath(folder);
+    const QString path = m_pAsker->openFileName(this, tr("DCT_MOT_LOAD_DATABASE"), folder + QLatin1Char('/'),
                                                 kDatabaseFilter);
     if (path.isEmpty())
         return;
@@ -344,8 +346,7 @@ void MainWindow::onUserDBLoaded(bool bResult, QString sFileName)
 void MainWindow::startBackup(bool purge)
 {
     const QString destination = m_pAsker->saveFileName(
-        this, tr("DCT_MOT_BACKUP"), QCoreApplication::applicationDirPath() + QLatin1Char('/') + backupFileName(),
-        kDatabaseFilter);
+        this, tr("DCT_MOT_BACKUP"), AppFolders::backupFolder() + QLatin1Char('/') + backupFileName(), kDatabaseFilter);
     if (destination.isEmpty())
         return;
     auto* wheel = new LoadingWheel(this, false);
@@ -354,12 +355,22 @@ void MainWindow::startBackup(bool purge)
     BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
     if (!thread) {
         wheel->ondestroy();
+        m_pAsker->critical(tr("DCT_MOT_BACKUP"), tr("DCT_MOT_BACKUP_FAILED_PERCENT1").arg(destination));
         return;
     }
     thread->wait();
     thread->setBackupParameters(destination, purge);
     connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
     connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
+    // The end of this run is told once, on this thread, whether the copy was written or not.
+    auto told = std::make_shared<QMetaObject::Connection>();
+    *told = connect(thread, &QThread::finished, this, [this, thread, destination, told] {
+        disconnect(*told);
+        if (thread->succeeded())
+            m_pAsker->information(tr("DCT_MOT_BACKUP"), tr("DCT_MOT_BACKUP_WRITTEN_PERCENT1").arg(destination));
+        else
+            m_pAsker->critical(tr("DCT_MOT_BACKUP"), tr("DCT_MOT_BACKUP_FAILED_PERCENT1").arg(destination));
+    });
     thread->start(QThread::InheritPriority);
 }
 

@@ -196,6 +196,8 @@
     <message><source>DCT_MOT_OVER</source><translation>over</translation></message>
     <message><source>DCT_MOT_CONFIGURE_BACKUP</source><translation>Please configure the archive of the database or make a backup and purge it.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
+    <message><source>DCT_MOT_BACKUP_WRITTEN_PERCENT1</source><translation>The backup is written to %1</translation></message>
+    <message><source>DCT_MOT_BACKUP_FAILED_PERCENT1</source><translation>The backup could not be written to %1</translation></message>
 </context>
 <context>
     <name>Utils</name>
@@ -235,6 +237,11 @@
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
     <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_TRANSFER_INFORMATION</source><translation>Transfer information</translation></message>
+    <message><source>DCT_MOT_TRANSFER_FINISHED</source><translation>The transfer is finished.</translation></message>
+    <message><source>DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS</source><translation>The transfer is finished with errors: the red cells tell what failed.</translation></message>
+    <message><source>DCT_MOT_TRANSFER_STOPPED_BY_USER</source><translation>The transfer was stopped by the user: only what was read before the stop is stored.</translation></message>
+    <message><source>DCT_MOT_TLS_SETTINGS_NOT_USABLE_PERCENT1_PERCENT2</source><translation>The TLS settings of the controller connections cannot be used: %1. Put the group [ControllerTls] (client certificate, key, pass phrase file, CA certificate and peer name, as described in the README) into %2, then start the transfer again.</translation></message>
 </context>
 <context>
     <name>LoaderWindow</name>
@@ -243,6 +250,7 @@
     <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
     <message><source>DCT_MOT_CONNECTING</source><translation>Connecting</translation></message>
     <message><source>DCT_MOT_UPDATE_THREE_DOTS</source><translation>Updating...</translation></message>
+    <message><source>DCT_MOT_TRANSFER_PROGRESS</source><translation>Transfer</translation></message>
 </context>
 <context>
     <name>LoadingWheel</name>
@@ -314,6 +322,7 @@
     <message><source>DCT_MOT_PLEASE_WAIT</source><translation>Please wait...</translation></message>
     <message><source>DCT_MOT_LOAD_DATABASE</source><translation>Load a controller database</translation></message>
     <message><source>DCT_MOT_RESULTS_FROM_KELVO3_DATABASE</source><translation>Results from a controller database</translation></message>
+    <message><source>DCT_MOT_ADDRESS_REFUSED_PORTS_PERCENT1</source><translation>Not a controller address: type a.b.c.d, optionally followed by one of the ports %1 (for example 10.0.0.5:8443).</translation></message>
 </context>
 <context>
     <name>TamselControllerScanWidget</name>

@@ -9,11 +9,13 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "discovery/TransferDialogLink.h"
+#include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +127,28 @@ TEST_F(ConfWindowImportTest, ImportLandsAtThePlaceChosenInTheWindow)
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")), QVariantList{1});
     EXPECT_EQ(column(QStringLiteral("SELECT ctrl_factory || '/' || ctrl_workingArea FROM Controllers_table")),
               QVariantList{factory + QLatin1Char('/') + station});
+}
+
+TEST_F(ConfWindowImportTest, FileDialogStartsInThePerUserDataFolderAndItsChoiceIsChecked)
+{
+    QStringList asked;
+    QString answer;
+    window->setFileChooser([&](QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+        asked << caption << folder << filter;
+        return answer;
+    });
+    window->loadKelvo3DB({});
+    window->onLoadKelvo3Directory();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked.at(1), AppFolders::dataFolder() + QLatin1Char('/'));
+    EXPECT_NE(asked.at(1), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    EXPECT_EQ(asked.at(2), QStringLiteral("Zip file (*.zip)"));
+    // Nothing chosen: the field stays empty; a chosen file is checked at once.
+    EXPECT_TRUE(f->lEdtDirectoryDB->text().isEmpty());
+    answer = pack("SN-7", "SN-7");
+    window->onLoadKelvo3Directory();
+    EXPECT_EQ(f->lEdtDirectoryDB->text(), answer);
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QValidator>
 
 namespace {
@@ -177,15 +178,22 @@ TEST_F(ConfWindowTest, EachPageHasItsTitleAndOnlyTheScanAndPortPagesSearch)
 
 TEST_F(ConfWindowTest, TypedAddressIsKeptInNormalFormAndOnlyTheControllerPortsPass)
 {
+    // A stored address that is refused stays as it was given, with Select disabled and the reason shown; only a
+    // missing one brings the default address.
     const struct Case {
         const char* stored;
         const char* shown;
-    } stored[] = {{"10.0.0.9:8443", "10.0.0.9:8443"}, {"10.0.0.9", "10.0.0.9"}, {"not an address", "192.168.5.212"},
-                  {"10.0.0.9:80", "192.168.5.212"}};
+        bool accepted;
+    } stored[] = {{"10.0.0.9:8443", "10.0.0.9:8443", true},   {"10.0.0.9", "10.0.0.9", true},
+                  {"010.0.0.9", "10.0.0.9", true},            {"not an address", "not an address", false},
+                  {"10.0.0.9:80", "10.0.0.9:80", false},      {"127.0.0.1:9999", "127.0.0.1:9999", false},
+                  {"", "192.168.5.212", true}};
     for (const Case& c : stored) {
         Settings::getInstance()->changeLastIp(QString::fromLatin1(c.stored));
         window->newConfiguration(1, {});
         EXPECT_EQ(f->lEdIPAddress->text(), QString::fromLatin1(c.shown)) << c.stored;
+        EXPECT_EQ(f->pBtnFromIPSelect->isEnabled(), c.accepted) << c.stored;
+        EXPECT_EQ(f->lblIPAddressRefused->isHidden(), c.accepted) << c.stored;
     }
 
     const struct Typed {
@@ -193,16 +201,38 @@ TEST_F(ConfWindowTest, TypedAddressIsKeptInNormalFormAndOnlyTheControllerPortsPa
         const char* address;
         bool acceptable;
     } typed[] = {{"10.0.0.5:63130", "10.0.0.5:63130", true}, {"10.0.0.5", "10.0.0.5", true},
-                 {"10.0.0.5:443", "10.0.0.5:443", true},     {"10.0.0.5:80", "", false},
-                 {"10.0.0.256", "", false},                  {"", "", false}};
+                 {"10.0.0.5:443", "10.0.0.5:443", true},     {"10.0.0.5:8443", "10.0.0.5:8443", true},
+                 {"10.0.0.5:63443", "10.0.0.5:63443", true}, {"10.0.0.5:80", "", false},
+                 {"10.0.0.5:9999", "", false},               {"10.0.0.5:", "", false},
+                 {"10.0.0.256", "", false},                  {"10.0.0", "", false},
+                 {"0.0.0.5", "", false},                     {"host.example", "", false},
+                 {"", "", false}};
     for (const Typed& t : typed) {
-        QString text = QString::fromLatin1(t.text);
-        int position = 0;
-        EXPECT_EQ(f->lEdIPAddress->validator()->validate(text, position) == QValidator::Acceptable, t.acceptable)
-            << t.text;
-        f->lEdIPAddress->setText(text);
+        // Typed key by key: the field keeps every character, whether the address is accepted or not.
+        f->lEdIPAddress->clear();
+        QTest::keyClicks(f->lEdIPAddress, QString::fromLatin1(t.text));
+        EXPECT_EQ(f->lEdIPAddress->text(), QString::fromLatin1(t.text)) << t.text;
         EXPECT_EQ(window->getIPAddress(), QString::fromLatin1(t.address)) << t.text;
+        EXPECT_EQ(f->pBtnFromIPSelect->isEnabled(), t.acceptable) << t.text;
+        EXPECT_EQ(f->lblIPAddressRefused->isHidden(), t.acceptable) << t.text;
+        EXPECT_EQ(f->lblIPAddressRefused->text().isEmpty(), t.acceptable) << t.text;
     }
+}
+
+TEST_F(ConfWindowTest, RefusedAddressStartsNoTransferAndTheWindowStaysWithTheReason)
+{
+    Settings::getInstance()->changeLastIp(QStringLiteral("10.0.0.1"));
+    window->newConfiguration(1, {});
+    // The way the command line's "-ip" goes: the address is set, then the connection asked for at once.
+    window->setIPAddress(QStringLiteral("127.0.0.1:9999"));
+    window->startManualConnection();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(f->lEdIPAddress->text(), QStringLiteral("127.0.0.1:9999"));
+    EXPECT_FALSE(f->lblIPAddressRefused->isHidden());
+    EXPECT_FALSE(f->pBtnFromIPSelect->isChecked());
+    // No run was started (a run shows its wait wheel) and the stored address is the last accepted one.
+    EXPECT_EQ(MetaTransferManager::getInstance()->loadingWheel(), nullptr);
+    EXPECT_EQ(Settings::getInstance()->getLastIp(), QStringLiteral("10.0.0.1"));
 }
 
 TEST_F(ConfWindowTest, NumberOfResultsGoesToTheSettings)

@@ -1,15 +1,22 @@
 // The progress dialog and the information dialog of a transfer.
+#include "client/ClientTlsSettings.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
+#include "discovery/TransferDialogLink.h"
+#include "transfer/ContextErrorTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QThread>
+#include <QTranslator>
 
 #include <memory>
 
@@ -202,6 +209,117 @@ TEST_F(LoadInfoDialogTest, SummariesAndErrorsArriveQueuedFromAnotherThread)
     dialog()->showInfo();
     ASSERT_EQ(dialog()->infoModel()->rowCount(), 2);
     EXPECT_TRUE(red(1, LoadInfoDialog::COLUMN_RESULTS));
+}
+
+TEST_F(LoadInfoDialogTest, OpensShowingEveryColumnWithAnOkButtonAndEachErrorInFull)
+{
+    const QString longAddress = QStringLiteral("10.0.0.7");
+    // An earlier run of short texts leaves its widths behind.
+    dialog()->addUnitInfo(summary(9, 1, QStringLiteral("10.0.0.9"), 1));
+    dialog()->showInfo();
+    dialog()->clearInfo();
+    dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 20000, 20000));
+    const QString handshake = QStringLiteral("The host name did not match any of the valid hosts for this certificate; "
+                                             "the certificate is not yet valid; the issuer certificate is unknown");
+    dialog()->setErrors({ContextError(2, QStringLiteral("Ctrl 7"), longAddress),
+                         ContextError(22, QStringLiteral("Ctrl 7"), longAddress, QVariant(handshake))},
+                        {});
+    dialog()->showInfo();
+    QTableView* view = dialog()->findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    // Every column lies inside the table's visible width, which lies inside the dialog.
+    EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width());
+    EXPECT_GE(dialog()->width(), 640);
+    EXPECT_LE(view->geometry().right(), dialog()->width());
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        // Each row is as high as its wrapped texts; each cell's tooltip is its whole text.
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            EXPECT_EQ(dialog()->infoModel()->item(row, column)->toolTip(), cellText(row, column));
+            const QRect wrapped = view->fontMetrics().boundingRect(
+                QRect(0, 0, view->columnWidth(column) - 8, 10000), Qt::TextWordWrap, cellText(row, column));
+            EXPECT_GE(view->rowHeight(row), wrapped.height()) << row << " " << column;
+        }
+    }
+    EXPECT_TRUE(view->wordWrap());
+    EXPECT_EQ(view->textElideMode(), Qt::ElideNone);
+    EXPECT_TRUE(cellText(1, LoadInfoDialog::COLUMN_SYSTEM).contains(handshake));
+    auto* buttons = dialog()->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(buttons);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_LE(ok->mapTo(dialog(), QPoint(ok->width(), ok->height())).y(), dialog()->height());
+    ok->click();
+    EXPECT_FALSE(dialog()->isVisible());
+}
+
+TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
+{
+    TransferDialogLink::install();
+    const struct Case {
+        const char* name;
+        bool stop;
+        QList<ContextError> transferErrors;
+        const char* state;
+    } cases[] = {
+        {"finished", false, {}, "DCT_MOT_TRANSFER_FINISHED"},
+        {"refused", false, {ContextError(2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
+         "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
+        {"stopped from the progress dialog", true, {}, "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
+        {"stop recorded by the transfer", false, {ContextError(15, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
+         "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
+    };
+    for (const Case& c : cases) {
+        dialog()->clearInfo();
+        dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 3));
+        if (c.stop)
+            QMetaObject::invokeMethod(LoaderWindow::getInstance()->findChild<QPushButton*>(QStringLiteral("stop")),
+                                      "click");
+        dialog()->setErrors(c.transferErrors, {});
+        dialog()->showInfo();
+        EXPECT_EQ(dialog()->runStateText(), QString::fromLatin1(c.state)) << c.name;
+        EXPECT_EQ(dialog()->isStopped(), c.stop) << c.name;
+    }
+    // The next run starts without the stop of the last one.
+    dialog()->clearInfo();
+    EXPECT_FALSE(dialog()->isStopped());
+    TransferDialogLink::uninstall();
+    LoaderWindow::deleteInstance();
+}
+
+// Gives the text of the unusable TLS settings, with its two places, as the English translation does.
+class TlsSettingsText : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "LoadInfoDialog") == 0
+            && qstrcmp(source, "DCT_MOT_TLS_SETTINGS_NOT_USABLE_PERCENT1_PERCENT2") == 0)
+            return QStringLiteral("unusable: %1; set [ControllerTls] in %2");
+        return QString();
+    }
+};
+
+TEST_F(LoadInfoDialogTest, UnusableTlsSettingsAreToldWithTheReasonAndWhereToSetThem)
+{
+    TlsSettingsText english;
+    QCoreApplication::installTranslator(&english);
+    const QString reason = QStringLiteral("the certificate file /home/u/client.pem cannot be read");
+    const QString prefix = QString::fromLatin1(LoadInfoDialog::kUnusableTlsSettingsPrefix);
+    dialog()->setErrors({ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason)),
+                         ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason))},
+                        {});
+    dialog()->showInfo();
+    ASSERT_EQ(dialog()->infoModel()->rowCount(), 1);
+    const QString told = QStringLiteral("unusable: ") + reason + QStringLiteral("; set [ControllerTls] in ")
+        + ClientTlsSettings::filePath();
+    EXPECT_TRUE(ClientTlsSettings::filePath().endsWith(QStringLiteral("/Kelvo/KelvoAnalyzer.ini")));
+    // Told once in the system column (the same reason twice is one text), and above the table.
+    EXPECT_EQ(cellText(0, LoadInfoDialog::COLUMN_SYSTEM), told);
+    EXPECT_TRUE(red(0, LoadInfoDialog::COLUMN_SYSTEM));
+    EXPECT_TRUE(dialog()->runStateText().endsWith(told));
+    EXPECT_FALSE(cellText(0, LoadInfoDialog::COLUMN_TIGHTENING_UNIT).contains(prefix));
+    QCoreApplication::removeTranslator(&english);
 }
 
 } // namespace

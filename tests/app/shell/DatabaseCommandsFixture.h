@@ -28,14 +28,16 @@ public:
         defaults << yesIsDefault;
         return next(yesAnswers, false);
     }
-    QString openFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    QString openFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
     {
         fileDialogs << caption + QStringLiteral(" ") + filter;
+        fileDialogPlaces << folder;
         return next(files, QString());
     }
     QString saveFileName(QWidget*, const QString& caption, const QString& proposed, const QString& filter) override
     {
         fileDialogs << caption + QStringLiteral(" ") + filter + QStringLiteral(" ") + proposed;
+        fileDialogPlaces << proposed;
         return next(files, QString());
     }
     int boxCount() const { return criticals.size() + informations.size() + acknowledged.size() + questions.size(); }
@@ -44,6 +46,8 @@ public:
     QStringList questions;
     QList<bool> defaults;
     QStringList fileDialogs;
+    // Where each file dialog opened: the folder, or the file proposed.
+    QStringList fileDialogPlaces;
     std::deque<bool> okAnswers;
     std::deque<bool> yesAnswers;
     std::deque<QString> files;

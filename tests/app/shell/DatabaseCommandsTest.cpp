@@ -8,6 +8,7 @@
 #include "database/BackupDBThread.h"
 #include "discovery/LoaderWindow.h"
 #include "maintenance/OptnDbArchive.h"
+#include "paths/AppFolders.h"
 #include "shell/MainWindowForm.h"
 #include "transfer/Transfer.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
@@ -163,6 +164,43 @@ TEST_F(DatabaseCommandsTest, BackupCopiesTheLoadedFileAndThePurgeEmptiesItAfterw
                   0)
             << table;
     EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM Factory_table")).value(0).toInt(), 1);
+}
+
+TEST_F(DatabaseCommandsTest, BackupAndLoadOpenInTheDataFolderAndTheBackupTellsHowItEnded)
+{
+    MainWindow& w = window();
+    w.onLoadDataBase();
+    w.createDatasBackup();
+    ASSERT_EQ(m_script.fileDialogPlaces.size(), 2);
+    EXPECT_EQ(m_script.fileDialogPlaces.at(0), AppFolders::dataBasesFolder() + QLatin1Char('/'));
+    const QFileInfo proposed(m_script.fileDialogPlaces.at(1));
+    EXPECT_EQ(proposed.absolutePath(), AppFolders::dataFolder() + QStringLiteral("/Backup"));
+    EXPECT_TRUE(proposed.dir().exists());
+    EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("datas_")));
+    for (const QString& place : m_script.fileDialogPlaces)
+        EXPECT_FALSE(place.startsWith(QCoreApplication::applicationDirPath() + QLatin1Char('/'))) << place.toStdString();
+    EXPECT_EQ(m_script.boxCount(), 0);
+
+    BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
+    const struct Case {
+        QString destination;
+        bool written;
+    } cases[] = {{proposed.filePath(), true}, {m_folder.file(QStringLiteral("no/such/folder/backup.db")), false}};
+    for (const Case& c : cases) {
+        m_script.criticals.clear();
+        m_script.informations.clear();
+        m_script.files.push_back(c.destination);
+        QSignalSpy finished(thread, &QThread::finished);
+        w.createDatasBackup();
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+        ASSERT_TRUE(eventually([&] { return m_script.boxCount() > 0; })) << c.destination.toStdString();
+        EXPECT_EQ(QFileInfo::exists(c.destination), c.written);
+        const QStringList& told = c.written ? m_script.informations : m_script.criticals;
+        ASSERT_EQ(told.size(), 1) << c.destination.toStdString();
+        EXPECT_EQ(m_script.boxCount(), 1);
+        const char* key = c.written ? "DCT_MOT_BACKUP_WRITTEN_PERCENT1" : "DCT_MOT_BACKUP_FAILED_PERCENT1";
+        EXPECT_EQ(told.first(), mw("DCT_MOT_BACKUP") + QStringLiteral(": ") + mw(key).arg(c.destination));
+    }
 }
 
 TEST_F(DatabaseCommandsTest, ArchiveMenuListsNewestFirstWithoutTheExtension)

@@ -1,7 +1,9 @@
 #include "shell/TerminationRequest.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMainWindow>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <QtDebug>
 
 #include <atomic>
@@ -81,5 +83,11 @@ void TerminationRequest::onRequest()
     while (::read(m_readEnd, bytes, sizeof bytes) > 0) {
     }
     qDebug() << "APPLICATION SIGNAL : TERMINATION REQUEST, the application quits";
+    // As the quit command: the main window closes (it keeps its geometry); then the event loop ends, also when
+    // a dialog runs its own.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible())
+            window->close();
+    }
     QCoreApplication::quit();
 }

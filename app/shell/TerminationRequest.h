@@ -1,7 +1,7 @@
 // TerminationRequest: a termination request (SIGTERM) ends the analyzer as its quit command does. The signal
-// handler only writes one byte into a pipe; the pipe's reader, on the GUI thread's event loop, quits the
-// application, so the run ends through its usual shut-down (the log archive, the lock released, exit code 0)
-// and leaves no crash mark. The fault signals stay with the crash catcher (LogFiles.h).
+// handler only writes one byte into a pipe; the pipe's reader, on the GUI thread's event loop, closes the main
+// window and quits the application, so the run ends through its usual shut-down (the log archive, the lock
+// released, exit code 0) and leaves no crash mark. The fault signals stay with the crash catcher (LogFiles.h).
 // Thread-safe: the handler calls only write(2); the object lives on the thread of the application object.
 #pragma once
 

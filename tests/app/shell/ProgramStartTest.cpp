@@ -183,6 +183,10 @@ TEST_F(ProgramStart, ATerminationRequestQuitsCleanlyAndNormalRunsLogNoCriticalLi
               QStringList());
     EXPECT_TRUE(log.contains(" : Debug: \"Version 1.5.7.3\"\n")) << log.toStdString();
 
+    // The window's geometry is kept when the main window closes, which a quit after the start does not do.
+    const QString settings = data() + QStringLiteral("/DataBases/settings.db");
+    const QString geometry = QStringLiteral("SELECT length(soft_WinGeom) FROM SoftParameters");
+    apptest::runSql(settings, {QStringLiteral("UPDATE SoftParameters SET soft_WinGeom = NULL")});
     QProcess* running = runningProgram();
     waitForRunStart(running);
     running->terminate();
@@ -191,6 +195,7 @@ TEST_F(ProgramStart, ATerminationRequestQuitsCleanlyAndNormalRunsLogNoCriticalLi
     EXPECT_EQ(running->exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(data() + QStringLiteral("/KelvoAnalyzer.lock")));
     EXPECT_FALSE(QFileInfo::exists(data() + QStringLiteral("/KelvoAnalyzer.crash")));
+    EXPECT_GT(apptest::selectColumn(settings, geometry).value(0).toInt(), 0) << "closed as by the quit command";
     QStringList archives = shelltest::filesIn(history, QStringLiteral("oldLog_*.zip"));
     ASSERT_EQ(archives.size(), 2);
     archives.removeAll(firstRun.first());

@@ -10,6 +10,7 @@
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/LogFiles.h"
 #include "shell/StartupStatus.h"
+#include "shell/TerminationRequest.h"
 #include "shell/UserAsker.h"
 #include "utils/BSDSocket.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
         crashArchive = packCrashLogs();
     // The catcher goes in before the first line of the run, so a run whose start was logged is covered.
     installSignalCatcher();
+    // A termination request quits through the event loop, as the quit command does.
+    TerminationRequest::install(app);
     BSDSocket::initialize();
     qDebug() << "APPLICATION START";
     qDebug() << QCoreApplication::arguments();

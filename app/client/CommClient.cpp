@@ -420,7 +420,8 @@ void CommClient::disconnectCommClient(bool bFlag)
 {
     m_pReconnectionTimer->stop();
     if (!m_pSocket) {
-        APP_CRITICAL(kUnit, QStringLiteral(": error : tcpSocketClient is NULL !"));
+        // Closed already (the end of a transfer closes, and so does the client's owner): nothing to do.
+        APP_DEBUG(kUnit, QStringLiteral(": tcpSocketClient is NULL, nothing to close"));
     } else {
         if (m_eConnectionState == ConnectedState)
             endSession(bFlag);

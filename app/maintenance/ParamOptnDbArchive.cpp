@@ -121,7 +121,8 @@ bool ParamOptnDbArchive::load(QDomElement& configuration)
 {
     QDomElement element = configuration.firstChildElement(QString::fromLatin1(kElement));
     if (element.isNull()) {
-        APP_CRITICAL(kUnit, QString::fromLatin1(kElement) + " not found.");
+        // The defaults hold: parameters never saved are no error.
+        APP_DEBUG(kUnit, QString::fromLatin1(kElement) + " not found.");
         return true;
     }
     if (!element.hasAttribute(QStringLiteral("object_version"))) {

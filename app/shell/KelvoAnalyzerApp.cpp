@@ -11,6 +11,7 @@
 #include "discovery/TransferDialogLink.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
+#include "shell/AboutDialog.h"
 #include "shell/ApplicationPrompts.h"
 #include "shell/ConfDateTime.h"
 #include "shell/ConsoleAsker.h"
@@ -32,6 +33,7 @@
 KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kelvo Analyzer"));
+    setApplicationVersion(QString::fromLatin1(AboutDialog::kProgramVersion));
     const QStringList args = arguments();
     AppFolders::useArguments(args);
     if (asker) {

@@ -48,9 +48,10 @@ struct SignalRow {
     int number;
     const char* label;
 };
+// The faults. A termination request is no fault: the application quits on it (TerminationRequest.h).
 const SignalRow kSignals[] = {
     {SIGILL, "ILLEGAL INSTRUCTION"}, {SIGFPE, "FLOATING POINT ERROR"}, {SIGSEGV, "SEGMENTATION VIOLATION"},
-    {SIGTERM, "TERMINATION REQUEST"}, {SIGABRT, "ABORT"},
+    {SIGBUS, "BUS ERROR"}, {SIGABRT, "ABORT"},
 };
 
 const char* labelOf(int signalNumber)

@@ -1,8 +1,9 @@
 // The analyzer's log files: every message of Qt's message functions becomes one line of
 // "KelvoAnalyzer.log" in the per-user data folder, rotated by size into "KelvoAnalyzer_1.log" ..
 // "KelvoAnalyzer_5.log"; at the end of a run the log files are packed into a dated "oldLog" archive kept in
-// "logHistory" and deleted. Fatal signals write one crash line and leave a mark so that the next start packs
-// the logs into a "crash" archive.
+// "logHistory" and deleted. Fault signals (illegal instruction, floating-point error, segment violation, bus
+// error, abort) write one crash line and leave a mark so that the next start packs the logs into a "crash"
+// archive; a termination request is no fault and leaves no mark.
 // Thread-safe: one non-recursive lock serialises every line, rotation and the exit step; the signal catcher
 // takes no lock and uses only async-signal-safe calls.
 #pragma once
@@ -21,7 +22,7 @@ QString packLogFiles(const QString& prefix);
 void archiveLogHistory();
 // Closes the log file and deletes the analyzer's log files.
 void deleteLogFiles();
-// Installs the crash catcher for the fatal signals (reset to their default action once caught).
+// Installs the crash catcher for the fault signals (reset to their default action once caught).
 void installSignalCatcher();
 // At start-up: when the previous run ended by a fatal signal, packs its logs into a "crash" archive in the
 // log folder and returns its path; else returns an empty text.

@@ -65,7 +65,12 @@ bool IPAddressUtils::fromString(QString text, PORT_TYPE type)
         }
     }
     if (!ok) {
-        APP_CRITICAL("IPAddressUtils", QStringLiteral("invalid IP Address \"") + text + QLatin1Char('"'));
+        // No address at all (none stored yet, an empty field) is no error; a text that does not parse is
+        // the user's or a stored value's, not the program's fault.
+        if (text.isEmpty())
+            APP_DEBUG("IPAddressUtils", QStringLiteral("no IP Address"));
+        else
+            APP_WARNING("IPAddressUtils", QStringLiteral("invalid IP Address \"") + text + QLatin1Char('"'));
         reset();
         m_allowedPorts.clear();
         return false;

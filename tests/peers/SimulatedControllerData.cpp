@@ -65,6 +65,10 @@ SimulatedControllerData::SimulatedControllerData() : SimulatedControllerData(1, 
 
 SimulatedControllerData::SimulatedControllerData(uint32_t seed, const Sizes& sizes) : itsSeed(seed), itsSizes(sizes)
 {
+    if (isOldSoftwareVersion(itsSizes.softwareVersion)) {
+        itsSizes.units = 1;
+        itsSizes.firstUnitId = 0;
+    }
     makeController();
     for (uint32_t unitId = itsSizes.firstUnitId; unitId < itsSizes.firstUnitId + itsSizes.units; ++unitId)
         makeUnit(unitId);
@@ -78,6 +82,15 @@ std::string SimulatedControllerData::guidText(const UniqueIdentifier& guid)
     std::snprintf(buffer, sizeof buffer, "%08X%08X%08X%08X", guid.getPart1(), guid.getPart2(), guid.getPart3(),
                   guid.getPart4());
     return guid.isNull() ? std::string() : std::string(buffer);
+}
+
+bool SimulatedControllerData::isOldSoftwareVersion(const std::string& version)
+{
+    for (const char* prefix : {"1.3", "1.2", "1.1", "1.0", "0"}) {
+        if (version.compare(0, std::char_traits<char>::length(prefix), prefix) == 0)
+            return true;
+    }
+    return false;
 }
 
 void SimulatedControllerData::makeController()

@@ -35,9 +35,10 @@ public:
         uint32_t assemblyProcessResultsPerUnit = 5;
         bool curves = true;
         uint32_t pointsPerCurve = 24;
-        // Units are numbered from here on (the older software versions have the single unit 0).
+        // Units are numbered from here on.
         uint32_t firstUnitId = 1;
-        // What the controller says of itself: its software version and its type.
+        // What the controller says of itself: its software version and its type. A controller of an old
+        // software version (below 1.4) has the single unit 0, whatever units and firstUnitId say.
         std::string softwareVersion = "2.4.1.0";
         int32_t controllerType = 2;
     };
@@ -96,6 +97,9 @@ public:
 
     // The plain GUID text (32 upper-case hexadecimal digits) of an identifier.
     static std::string guidText(const UniqueIdentifier& guid);
+    // Whether a controller of that software version is of the old kind: "1.3", "1.2", "1.1", "1.0" or "0" at
+    // its start.
+    static bool isOldSoftwareVersion(const std::string& version);
 
 private:
     struct UnitData {

@@ -1,9 +1,13 @@
-// The simulated controller as a program: makes its certificates, listens on localhost and prints its port, the
-// files to give the analyzer's TLS settings and what it serves (generated from --seed); runs until interrupted.
+// The simulated controller as a program: makes its certificates (in --folder, else in a temporary folder of its
+// own), listens on localhost and prints, on the standard output, first the analyzer's TLS settings group for
+// them, then its port and what it serves (generated from --seed); its log lines go to the standard error output.
+// Runs until interrupted or asked to terminate; then it ends with 0 and its temporary folder is gone.
 // Commands read from the standard input change what it serves while it runs:
 //   add <unit> <count>   new results for the unit (the next transfer reads only those)
 //   hole <unit> on|off   the unit's result packages come back empty, or normal again
 //   show                 prints what it serves
+#include "base/APIAdapterToConsoleForLoggable.h"
+#include "base/ProcessLogOutput.h"
 #include "serialization/factory/SerializerFactory.h"
 
 #include "ControllerCertificates.h"
@@ -16,12 +20,55 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace {
+// The log lines of the model library, on the standard error output: the standard output carries only what a
+// user copies (the TLS group) and what is served.
+class SimulatorLogOnStandardError : public APIAdapterToOSForLoggable {
+public:
+    bool write(const OMString& record, const int32_t& level) override
+    {
+        std::string line(APIAdapterToConsoleForLoggable::logLevelName(level));
+        line += " | ";
+        line.append(record.data(), record.length());
+        line += '\n';
+        std::fputs(line.c_str(), stderr);
+        return true;
+    }
+};
+
+// Interrupts and termination requests end the event loop through a pipe, so the program ends as it returns.
+int g_simulatorQuitPipe[2] = {-1, -1};
+
+extern "C" void simulatorQuitHandler(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    (void)::write(g_simulatorQuitPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+bool quitOnSignals()
+{
+    if (::pipe2(g_simulatorQuitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = simulatorQuitHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0 &&
+           sigaction(SIGHUP, &action, nullptr) == 0;
+}
+
 void printServed(const SimulatedControllerData& data)
 {
     const Kelvo3ParamForDll& d = data.description();
@@ -29,10 +76,18 @@ void printServed(const SimulatedControllerData& data)
                 d.getSTighteningSystemDescription().c_str(), d.getSSerialNumber().c_str(), d.getSMacAddress().c_str(),
                 d.getSSoftVersion().c_str(), data.seed());
     for (const uint32_t unitId : data.unitIds()) {
-        std::printf("  unit %u: %zu tools, results %u to %u, %zu PSets, %zu curves on tool 1, assembly-process "
+        // The curves of every tool of the unit, and how many each tool recorded.
+        std::size_t curves = 0;
+        std::string perTool;
+        for (const uint32_t toolId : data.toolIds(unitId)) {
+            const std::size_t count = data.curveGuids(unitId, toolId).size();
+            curves += count;
+            perTool += (perTool.empty() ? "" : ", ") + std::to_string(count) + " on tool " + std::to_string(toolId);
+        }
+        std::printf("  unit %u: %zu tools, results %u to %u, %zu PSets, %zu curves%s, assembly-process "
                     "results %u to %u%s\n",
                     unitId, data.toolIds(unitId).size(), data.firstResultId(unitId), data.lastResultId(unitId),
-                    data.psets(unitId).size(), data.curveGuids(unitId, 1).size(),
+                    data.psets(unitId).size(), curves, perTool.empty() ? "" : (" (" + perTool + ")").c_str(),
                     data.firstAssemblyProcessResultId(unitId), data.lastAssemblyProcessResultId(unitId),
                     data.answersEmptyHole(unitId) ? " (answers empty packages)" : "");
     }
@@ -71,6 +126,8 @@ bool runCommand(SimulatedControllerData& data, const QString& line)
 
 int main(int argc, char** argv)
 {
+    static SimulatorLogOnStandardError logOutput;
+    setProcessLogOutput(&logOutput);
     QCoreApplication app(argc, argv);
     // The serialisers of the payloads that travel in their binary form.
     SerializerFactory serializers;
@@ -80,6 +137,7 @@ int main(int argc, char** argv)
                     "                      [--seed <n>] [--units <n>] [--tools <n>] [--results <n>] [--psets <n>]\n"
                     "                      [--assembly-processes <n>] [--no-curves] [--first-unit <n>]\n"
                     "                      [--software <version>] [--type <controller type>]\n"
+                    "A software version below 1.4 makes a controller of the old kind, with the single unit 0.\n"
                     "Commands on the standard input: add <unit> <count>, hole <unit> on|off, show\n");
         return 0;
     }
@@ -87,11 +145,28 @@ int main(int argc, char** argv)
         const int at = arguments.indexOf(QLatin1String(name));
         return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
     };
+    // From here on a request to end is kept until the event loop runs, which then ends at once.
+    if (!quitOnSignals()) {
+        std::fprintf(stderr, "cannot catch the termination signals: %s\n", std::strerror(errno));
+        return 1;
+    }
+    QSocketNotifier quitRequest(g_simulatorQuitPipe[0], QSocketNotifier::Read);
+    QObject::connect(&quitRequest, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+
     const bool plain = arguments.contains(QStringLiteral("--plain"));
     const quint16 port = static_cast<quint16>(valueOf("--port", QStringLiteral("0")).toUInt());
-    QTemporaryDir temporary;
-    const QString folder = QDir(valueOf("--folder", temporary.path())).absolutePath();
-    QDir().mkpath(folder);
+    // A temporary folder only when none is named; it goes when the program ends.
+    std::unique_ptr<QTemporaryDir> temporary;
+    if (!plain && !arguments.contains(QStringLiteral("--folder"))) {
+        temporary = std::make_unique<QTemporaryDir>();
+        if (!temporary->isValid()) {
+            std::fprintf(stderr, "cannot make a temporary folder: %s\n", qPrintable(temporary->errorString()));
+            return 1;
+        }
+    }
+    const QString folder = temporary ? temporary->path() : QDir(valueOf("--folder", QString())).absolutePath();
+    if (!plain)
+        QDir().mkpath(folder);
 
     SimulatedControllerData::Sizes sizes;
     const auto sizeOf = [&](const char* name, uint32_t fallback) {

@@ -4,6 +4,7 @@
 #include "ClientLoopback.h"
 
 #include "LogCapture.h"
+#include "LogLevelScope.h"
 
 #include <QFileInfo>
 #include <QSslSocket>
@@ -104,12 +105,14 @@ TEST_F(CommClientTransport, StatesFollowTheSocketAndDisconnectionEndsTheSession)
     EXPECT_EQ(released.at(0).at(0).toInt(), 3);
     EXPECT_EQ(client->socket(), nullptr);
 
-    // Again: nothing left to close, nothing emitted.
+    // Again: nothing left to close, nothing emitted, and no error told (a debug line only).
+    LogLevelScope everything(Loggable::DEBUG1);
     LogCapture log;
     client->disconnectCommClient(false);
     EXPECT_EQ(states.count(), 1);
     EXPECT_EQ(released.count(), 1);
-    EXPECT_TRUE(log.contains("tcpSocketClient is NULL !"));
+    EXPECT_TRUE(log.contains("DEBUG1 | ") && log.contains("tcpSocketClient is NULL, nothing to close")) << log.text();
+    EXPECT_FALSE(log.contains("CRITICAL | ") || log.contains("ERROR | ")) << log.text();
 }
 
 // What listens on the TLS port.

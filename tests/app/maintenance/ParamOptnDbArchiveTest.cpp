@@ -119,6 +119,16 @@ TEST(ParamOptnDbArchiveTest, ReadingTable)
     }
 }
 
+TEST(ParamOptnDbArchiveTest, ParametersNeverSavedAreNoError)
+{
+    // At the level the analyzer runs with, the defaults of a fresh settings database are taken silently.
+    LogLevelScope level(Loggable::WARNING);
+    ParamOptnDbArchive p;
+    LogCapture capture;
+    EXPECT_TRUE(p.loadFromString(QString()));
+    EXPECT_EQ(capture.text(), "");
+}
+
 TEST(ParamOptnDbArchiveTest, SettingsDatabaseKeepsTheParametersAcrossStarts)
 {
     ParamOptnDbArchive kept;

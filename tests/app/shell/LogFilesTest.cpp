@@ -71,8 +71,8 @@ TEST(LogLine, NamesOfFilesArchivesAndSignals)
         int number;
         const char* label;
     } signals_[] = {{SIGILL, "ILLEGAL INSTRUCTION"}, {SIGFPE, "FLOATING POINT ERROR"},
-                    {SIGSEGV, "SEGMENTATION VIOLATION"}, {SIGTERM, "TERMINATION REQUEST"},
-                    {SIGABRT, "ABORT"}, {SIGUSR1, ""}};
+                    {SIGSEGV, "SEGMENTATION VIOLATION"}, {SIGBUS, "BUS ERROR"},
+                    {SIGABRT, "ABORT"}, {SIGTERM, ""}, {SIGUSR1, ""}};
     for (const auto& s : signals_)
         EXPECT_EQ(LogFiles::signalLabel(s.number), QString::fromLatin1(s.label)) << s.number;
 }
@@ -279,7 +279,8 @@ TEST_F(CrashFixture, FaultEndsByItsSignalAndTheNextStartPacksTheLogs)
         const char* mode;
         int signal;
         const char* label;
-    } cases[] = {{"segv", SIGSEGV, "SEGMENTATION VIOLATION"}, {"abort", SIGABRT, "ABORT"}};
+    } cases[] = {{"segv", SIGSEGV, "SEGMENTATION VIOLATION"}, {"abort", SIGABRT, "ABORT"},
+                 {"bus", SIGBUS, "BUS ERROR"}};
     for (const auto& c : cases) {
         QDir(m_folder.path()).removeRecursively();
         QDir().mkpath(m_folder.path());
@@ -310,6 +311,22 @@ TEST_F(CrashFixture, FaultEndsByItsSignalAndTheNextStartPacksTheLogs)
         EXPECT_TRUE(outputOf(run(QStringLiteral("start")), &status).isEmpty());
         EXPECT_EQ(filesIn(m_folder.path(), QStringLiteral("crash_*.zip")).size(), 1);
     }
+}
+
+// A termination request is no fault: the catcher leaves it alone, so the child ends by it without a crash line,
+// and the next start finds no crash to pack.
+TEST_F(CrashFixture, TerminationRequestIsNoCrash)
+{
+    int status = 0;
+    outputOf(run(QStringLiteral("term")), &status);
+    EXPECT_EQ(status, 128 + SIGTERM);
+    const QByteArray log = readAll(m_folder.file(LogFiles::currentLogName()));
+    EXPECT_TRUE(log.contains(" : Debug: child started\n")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Critical:")) << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_folder.file(LogFiles::crashMarkName())));
+    EXPECT_TRUE(outputOf(run(QStringLiteral("start")), &status).isEmpty());
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(filesIn(m_folder.path(), QStringLiteral("crash_*.zip")).isEmpty());
 }
 
 } // namespace

@@ -1,14 +1,21 @@
 // The analyzer program started as a user starts it, in a temporary data folder: the first start makes the
 // data folder with its databases and leaves its logs there; a second start while one runs ends with -1;
-// a lock left by a killed analyzer does not keep the next one out; a broken results database stops the start
-// without being replaced; -nolog writes no log; a settings error of a running analyzer is logged.
+// a lock left by a killed analyzer does not keep the next one out; a fault ends it with a crash archive at the next
+// start while a termination request quits it cleanly; a normal run logs no critical line; a broken results
+// database stops the start without being replaced; -nolog writes no log; a settings error of a running analyzer
+// is logged.
 #include "ShellTestSupport.h"
+
+#include <JlCompress.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -127,19 +134,79 @@ TEST_F(ProgramStart, SecondStartWhileOneRunsEndsAndLeavesTheFirstAlone)
     EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
 }
 
-TEST_F(ProgramStart, AnalyzerEndedByASignalHasItsLogsPackedAtTheNextStart)
+TEST_F(ProgramStart, AnalyzerEndedByAFaultSignalHasItsLogsPackedAtTheNextStart)
 {
     ASSERT_EQ(run({QStringLiteral("--quit-after-start")}).exitCode, 0);
     QProcess* first = runningProgram();
     waitForRunStart(first);
-    first->terminate();
+    ASSERT_EQ(::kill(static_cast<pid_t>(first->processId()), SIGSEGV), 0);
     ASSERT_TRUE(first->waitForFinished(60000));
     EXPECT_EQ(first->exitStatus(), QProcess::CrashExit) << "the catcher raises the signal again";
     EXPECT_TRUE(shelltest::filesIn(data(), QStringLiteral("crash_*.zip")).isEmpty());
 
     const Ended next = run({QStringLiteral("--quit-after-start")});
     EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
-    EXPECT_EQ(shelltest::filesIn(data(), QStringLiteral("crash_*.zip")).size(), 1);
+    const QStringList crashes = shelltest::filesIn(data(), QStringLiteral("crash_*.zip"));
+    ASSERT_EQ(crashes.size(), 1);
+    const QString packed = JlCompress::extractFile(data() + QLatin1Char('/') + crashes.first(),
+                                                   QStringLiteral("KelvoAnalyzer.log"), m_dir.path() + "/crash.log");
+    EXPECT_TRUE(shelltest::readAll(packed).contains(" : Critical: signalCatcher() APPLICATION SIGNAL : SEGMENTATION "
+                                                    "VIOLATION"));
+}
+
+// The lines of a run's log that say "Critical:", from the archive the run left in the log history.
+QStringList criticalLinesOf(const QString& archive, const QString& extractTo, QByteArray* log = nullptr)
+{
+    const QString extracted = JlCompress::extractFile(archive, QStringLiteral("KelvoAnalyzer.log"), extractTo);
+    const QByteArray text = shelltest::readAll(extracted);
+    EXPECT_FALSE(text.isEmpty()) << archive.toStdString();
+    if (log != nullptr)
+        *log = text;
+    QStringList critical;
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral(" : Critical: ")))
+            critical << line;
+    return critical;
+}
+
+// A first start (the data folder made), a start on the folder made, and a termination request to the running
+// analyzer: no run logs a critical line, the request ends the run as quitting does (exit code 0, its log archived,
+// the lock gone) and leaves no crash for the next start to pack.
+TEST_F(ProgramStart, ATerminationRequestQuitsCleanlyAndNormalRunsLogNoCriticalLine)
+{
+    const QString history = data() + QStringLiteral("/logHistory");
+    ASSERT_EQ(run({QStringLiteral("--quit-after-start")}).exitCode, 0);
+    const QStringList firstRun = shelltest::filesIn(history, QStringLiteral("oldLog_*.zip"));
+    ASSERT_EQ(firstRun.size(), 1);
+    QByteArray log;
+    EXPECT_EQ(criticalLinesOf(history + QLatin1Char('/') + firstRun.first(), m_dir.path() + "/first.log", &log),
+              QStringList());
+    EXPECT_TRUE(log.contains(" : Debug: \"Version 1.5.7.3\"\n")) << log.toStdString();
+
+    // The window's geometry is kept when the main window closes, which a quit after the start does not do.
+    const QString settings = data() + QStringLiteral("/DataBases/settings.db");
+    const QString geometry = QStringLiteral("SELECT length(soft_WinGeom) FROM SoftParameters");
+    apptest::runSql(settings, {QStringLiteral("UPDATE SoftParameters SET soft_WinGeom = NULL")});
+    QProcess* running = runningProgram();
+    waitForRunStart(running);
+    running->terminate();
+    ASSERT_TRUE(running->waitForFinished(60000));
+    EXPECT_EQ(running->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(running->exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(data() + QStringLiteral("/KelvoAnalyzer.lock")));
+    EXPECT_FALSE(QFileInfo::exists(data() + QStringLiteral("/KelvoAnalyzer.crash")));
+    EXPECT_GT(apptest::selectColumn(settings, geometry).value(0).toInt(), 0) << "closed as by the quit command";
+    QStringList archives = shelltest::filesIn(history, QStringLiteral("oldLog_*.zip"));
+    ASSERT_EQ(archives.size(), 2);
+    archives.removeAll(firstRun.first());
+    EXPECT_EQ(criticalLinesOf(history + QLatin1Char('/') + archives.first(), m_dir.path() + "/second.log", &log),
+              QStringList());
+    EXPECT_TRUE(log.contains("TERMINATION REQUEST")) << log.toStdString();
+    EXPECT_TRUE(log.contains("APPLICATION ENDED : 0")) << log.toStdString();
+
+    const Ended next = run({QStringLiteral("--quit-after-start")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+    EXPECT_TRUE(shelltest::filesIn(data(), QStringLiteral("crash_*.zip")).isEmpty());
 }
 
 TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)

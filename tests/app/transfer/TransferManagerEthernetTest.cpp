@@ -6,6 +6,7 @@
 
 #include "transfer/ContextErrorTexts.h"
 
+#include "SevereLogRecorder.h"
 #include "SimulatedControllerData.h"
 
 #include <QElapsedTimer>
@@ -173,6 +174,62 @@ TEST_F(TransferManagerEthernetTest, SeededControllersLandWholeAndOnce)
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
                                     "Result_table)")),
               QVariantList{results + 3});
+}
+
+// A controller of an old software version has the single unit 0 and no unit list: the transfer reads that unit's
+// parameters instead and stores everything it holds, as for a recent one. Neither run tells a critical line.
+TEST_F(TransferManagerEthernetTest, RecentAndOldSoftwareVersionsAreReadWholeWithoutCriticalLines)
+{
+    const struct {
+        const char* version;
+        QVariantList unitIds; // stored for the controller
+        int unitListReads;    // request 320
+        int unitParameterReads; // request 205
+    } cases[] = {
+        {"2.4.1.0", {1, 2}, 1, 0},
+        {"1.3.7", {0}, 0, 1},
+    };
+    uint32_t seed = 21;
+    for (const auto& c : cases) {
+        SimulatedControllerData::Sizes sizes; // two units asked for: an old controller keeps only unit 0
+        sizes.resultsPerUnit = 6;
+        sizes.softwareVersion = c.version;
+        SimulatedController controller;
+        controller.setData(std::make_unique<SimulatedControllerData>(seed++, sizes));
+        listenTls(controller);
+        const SimulatedControllerData& data = controller.data();
+        int results = 0;
+        int curves = 0;
+        for (uint32_t unit : data.unitIds()) {
+            results += static_cast<int>(data.results(unit, data.firstResultId(unit), data.lastResultId(unit)).size());
+            for (uint32_t tool : data.toolIds(unit))
+                curves += static_cast<int>(data.curveGuids(unit, tool).size());
+        }
+        const QString serial = QString::fromUtf8(data.description().getSSerialNumber().c_str());
+        manager->clearControllerList();
+        add(controller, QString::fromUtf8(data.description().getSMacAddress().c_str()), serial);
+        const int storedBefore = count("Result_table");
+        const int curvesBefore = count("CurvesResults_table");
+
+        SevereLogRecorder severe;
+        ASSERT_TRUE(run()) << c.version;
+        EXPECT_TRUE(severe.lines().isEmpty()) << c.version << ": " << severe.lines().join('\n').toStdString();
+        EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty()) << c.version;
+        EXPECT_EQ(controller.countReceived(320), c.unitListReads) << c.version;
+        EXPECT_EQ(controller.countReceived(205), c.unitParameterReads) << c.version;
+        EXPECT_EQ(column(QStringLiteral("SELECT ctrl_softVers FROM Controllers_table WHERE ctrl_serial = '%1'").arg(serial)),
+                  QVariantList{QString::fromLatin1(c.version)});
+        EXPECT_EQ(column(QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier = "
+                                        "(SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial = "
+                                        "'%1') ORDER BY tUnint_ID")
+                             .arg(serial)),
+                  c.unitIds)
+            << c.version;
+        ASSERT_EQ(results, 6 * c.unitIds.size()) << c.version;
+        EXPECT_EQ(count("Result_table") - storedBefore, results) << c.version;
+        EXPECT_EQ(count("CurvesResults_table") - curvesBefore, curves) << c.version;
+        EXPECT_EQ(dialogRows().size(), 1) << c.version;
+    }
 }
 
 TEST_F(TransferManagerEthernetTest, CancellingEndsTheRunWithWhatWasStored)

@@ -40,7 +40,12 @@ TEST(IPAddressUtils, ParsingWithEachPortSet)
         LogCapture log;
         EXPECT_EQ(address.fromString(QString::fromLatin1(row.text), row.type), row.valid) << row.text;
         EXPECT_EQ(address.toString(true, QStringLiteral("fallback")), QString::fromLatin1(row.printed)) << row.text;
-        EXPECT_EQ(log.contains(std::string("invalid IP Address \"") + row.text + "\""), !row.valid) << row.text;
+        // A text that does not parse is told (a warning); no text at all is no error and says nothing.
+        const bool empty = *row.text == '\0';
+        EXPECT_EQ(log.contains(std::string("invalid IP Address \"") + row.text + "\""), !row.valid && !empty) << row.text;
+        if (empty) {
+            EXPECT_EQ(log.text(), "");
+        }
         EXPECT_EQ(address.allowedPortList().isEmpty(), !row.valid) << row.text;
     }
     IPAddressUtils withPort;

@@ -1,6 +1,6 @@
 // A small program for the crash tests: it logs through the analyzer's log handler, installs the crash
-// catcher and then either faults ("segv"), or, as the next start would, packs the crash logs ("start") and
-// prints the archive's path.
+// catcher and then either faults ("segv", "abort", a bus error "bus"), is asked to terminate ("term"), or, as the
+// next start would, packs the crash logs ("start") and prints the archive's path.
 #include "shell/LogFiles.h"
 
 #include <QCoreApplication>
@@ -35,6 +35,10 @@ int main(int argc, char** argv)
         storeThroughNull();
     } else if (std::strcmp(mode, "abort") == 0) {
         qFatal("child gives up");
+    } else if (std::strcmp(mode, "bus") == 0) {
+        std::raise(SIGBUS);
+    } else if (std::strcmp(mode, "term") == 0) {
+        std::raise(SIGTERM);
     }
     return 0;
 }

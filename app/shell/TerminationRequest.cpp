@@ -1,7 +1,9 @@
 #include "shell/TerminationRequest.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <QtDebug>
@@ -85,8 +87,14 @@ void TerminationRequest::onRequest()
     qDebug() << "APPLICATION SIGNAL : TERMINATION REQUEST, the application quits";
     // As the quit command: the main window closes (it keeps its geometry); then the event loop ends, also when
     // a dialog runs its own.
+    // (closing the main window deletes other top-level windows: the main windows are found before any closes)
+    QList<QPointer<QMainWindow>> mainWindows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible())
+        if (auto* mainWindow = qobject_cast<QMainWindow*>(window))
+            mainWindows << mainWindow;
+    }
+    for (const QPointer<QMainWindow>& window : mainWindows) {
+        if (window && window->isVisible())
             window->close();
     }
     QCoreApplication::quit();

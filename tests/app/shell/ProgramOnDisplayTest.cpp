@@ -2,8 +2,14 @@
 // folder it shows its main window (a screenshot of the screen goes to the build tree's artifacts); closed through
 // the window manager it ends with 0 and packs the logs of its run into the history. Its toolbar shows its icons,
 // its language menu opens with the pointer (screenshots of both go to the artifacts), and on a screen of twice the
-// density its window is drawn twice as large.
+// density its window is drawn twice as large. The main window closed through the window manager while the
+// summary of a finished transfer is open ends the process.
 #include "ShellTestSupport.h"
+
+#include "utils/AppLog.h"
+
+#include "LoopbackTls.h"
+#include "SimulatedControllerData.h"
 #include "XvfbDesktop.h"
 
 #include <JlCompress.h>
@@ -239,6 +245,53 @@ TEST_F(ProgramOnDisplay, OnAHighDensityScreenTheWindowIsScaledUp)
     XvfbTest::endProcess(analyzer);
     XvfbTest::endProcess(dense);
     EXPECT_GT(scaled, usual * 5 / 2) << "usual " << usual << ", dense " << scaled;
+}
+
+TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenEndsTheProcess)
+{
+    ASSERT_TRUE(loopbacktls::certificates() != nullptr);
+    ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/config/Kelvo")));
+    loopbacktls::tlsSettings().save(m_dir.path() + QStringLiteral("/config/Kelvo/KelvoAnalyzer.ini"));
+    SimulatedControllerData::Sizes sizes;
+    sizes.units = 1;
+    sizes.toolsPerUnit = 1;
+    sizes.resultsPerUnit = 10;
+    sizes.assemblyProcessResultsPerUnit = 0;
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(29u, sizes));
+    loopbacktls::listenTls(controller);
+
+    // The application object in its child program, on the display: a transfer that ends with its summary.
+    QByteArray output;
+    m_analyzer.setProcessEnvironment(m_environment);
+    m_analyzer.setWorkingDirectory(work());
+    m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), {QStringLiteral("transfer"), QString::number(controller.port())});
+    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    const qint64 pid = m_analyzer.processId();
+    quint64 mainWindow = 0;
+    const bool summary = EventWait::until(
+        [&] {
+            output += m_analyzer.readAllStandardOutput();
+            if (!output.split('\n').contains("summary shown"))
+                return false;
+            int shown = 0;
+            for (uint32_t window : m_probe->clientWindows())
+                if (m_probe->processOf(window) == pid && m_probe->viewable(window)) {
+                    ++shown;
+                    if (m_probe->title(window) == QStringLiteral("Kelvo Analyzer"))
+                        mainWindow = window;
+                }
+            return mainWindow != 0 && shown >= 2;
+        },
+        60000);
+    ASSERT_TRUE(summary) << "no summary beside the main window; the child said: " << output.toStdString()
+                         << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+
+    m_probe->requestClose(mainWindow);
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 10000))
+        << "the process " << pid << " still runs with the summary open";
+    EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
 }
 
 } // namespace

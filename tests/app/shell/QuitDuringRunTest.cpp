@@ -1,7 +1,8 @@
 // The analyzer quit as a user quits it (main window closed, application quit) while a transfer from a simulated
 // controller over loopback TLS, or the import of a controller export, is still storing: the application object,
 // in a child program, ends every time with code 0, and the results database it leaves is sound and coherent;
-// the run that follows the quits stores every result exactly once.
+// the run that follows the quits stores every result exactly once. Either quit while the summary of
+// a finished run is open ends the process and frees the data folder for the next start.
 #include "ShellTestSupport.h"
 
 #include "../transfer/ExportTestSupport.h"
@@ -9,10 +10,15 @@
 #include "LoopbackTls.h"
 #include "SimulatedControllerData.h"
 
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -41,15 +47,20 @@ protected:
 
     QString database() const { return m_dir.path() + QStringLiteral("/data/DataBases/datas.db"); }
 
-    // Starts the child on the run and waits until it says the run is going.
-    bool startChild(const QString& mode, const QString& value)
+    // The analyzer's folders: the test's data and configuration folders.
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("KELVO_DATA_DIR"), m_dir.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        m_child.setProcessEnvironment(env);
+        return env;
+    }
+    // Starts the child on the run and waits until it says the run is going.
+    bool startChild(const QString& mode, const QString& value)
+    {
+        m_child.setProcessEnvironment(environment());
         m_child.setWorkingDirectory(m_dir.path() + QStringLiteral("/work"));
         m_output.clear();
         m_child.start(QStringLiteral(KELVO_APP_CHILD), {mode, value});
@@ -165,6 +176,57 @@ TEST_F(QuitDuringRun, QuitWhileATransferStoresEndsCleanlyAndTheNextRunStoresEver
     expectCleanEnd("complete run");
     expectCoherentDatabase("complete run");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), 80);
+}
+
+TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRuns)
+{
+    SimulatedControllerData::Sizes sizes;
+    sizes.units = 1;
+    sizes.toolsPerUnit = 1;
+    sizes.resultsPerUnit = 10;
+    sizes.assemblyProcessResultsPerUnit = 0;
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(23u, sizes));
+    loopbacktls::listenTls(controller);
+
+    // The main window closed as a user closes it, or the application quit.
+    for (const char* how : {"close", "quit"}) {
+        ASSERT_TRUE(startChild(QStringLiteral("transfer"), QString::number(controller.port())))
+            << how << m_child.readAllStandardError().toStdString();
+        const qint64 pid = m_child.processId();
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said("summary shown") || m_child.state() == QProcess::NotRunning; },
+                                    60000)
+                    && said("summary shown"))
+            << how << ": the summary did not open: " << m_output.toStdString()
+            << m_child.readAllStandardError().toStdString();
+
+        // The process is gone within seconds, ended by itself.
+        tellChild(how);
+        const bool gone = QTest::qWaitFor(
+            [&] {
+                return m_child.state() == QProcess::NotRunning && ::kill(static_cast<pid_t>(pid), 0) == -1
+                       && errno == ESRCH;
+            },
+            5000);
+        ASSERT_TRUE(gone) << how << ": process " << pid << " still runs with the summary open";
+        EXPECT_EQ(m_child.exitStatus(), QProcess::NormalExit) << how;
+        EXPECT_EQ(m_child.exitCode(), 0) << how << ": " << m_child.readAllStandardError().right(2000).toStdString();
+
+        // The data folder's lock is free, and the next start of the program on it runs.
+        QLockFile lock(m_dir.path() + QStringLiteral("/data/KelvoAnalyzer.lock"));
+        EXPECT_TRUE(lock.tryLock(0)) << how << ": the single-instance lock is still held";
+        lock.unlock();
+        QProcess next;
+        next.setProcessEnvironment(environment());
+        next.setWorkingDirectory(m_dir.path() + QStringLiteral("/work"));
+        next.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), {QStringLiteral("--quit-after-start")});
+        ASSERT_TRUE(next.waitForFinished(60000)) << how;
+        const QString errors = QString::fromLocal8Bit(next.readAllStandardError());
+        EXPECT_EQ(next.exitStatus(), QProcess::NormalExit) << how;
+        EXPECT_EQ(next.exitCode(), 0) << how << ": " << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("already running"))) << how << ": " << errors.toStdString();
+    }
 }
 
 TEST_F(QuitDuringRun, QuitWhileAControllerExportIsImportedEndsCleanlyAndTheNextImportStoresEveryResultOnce)

@@ -5,7 +5,8 @@
 // - "transfer <port>": starts the transfer of the configuration window's typed address 127.0.0.1, whose
 //   controller listens on <port>;
 // - "import <zip>": imports the controller export <zip> through the configuration window's import page.
-// A run prints "running" once it has started and "finished" when it has ended, and runs the event loop; a line
+// A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
+// transfer summary is on screen, and runs the event loop; a line
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
 // quits the application.
 // The program prints "quit while running" when the run was still going at that moment, and ends with the
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -84,6 +86,18 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
                                            ? MetaTransferManager::getInstance()->ethernetManager()
                                            : static_cast<AnalyzerTransferManager*>(TransferManagerKelvo3DB::getInstance());
     QObject::connect(manager, &AnalyzerTransferManager::sg_retrieveFinished, &app, [] { say("finished"); });
+    // The summary is a window of its own: it is looked for among the top-level windows.
+    QTimer summaryWatch;
+    summaryWatch.setInterval(20);
+    QObject::connect(&summaryWatch, &QTimer::timeout, &app, [&summaryWatch] {
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("LoadInfoDialog") && widget->isVisible()) {
+                summaryWatch.stop();
+                say("summary shown");
+                return;
+            }
+    });
+    summaryWatch.start();
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char line[64] = {};

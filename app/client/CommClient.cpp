@@ -18,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "CommClient.cpp";
+const char* const kCommClientUnit = "CommClient.cpp";
 
 QString yesNo(bool value)
 {
@@ -52,7 +52,7 @@ CommClient::CommClient(QObject* parent) : QObject(parent), m_pParent(parent)
 
 CommClient::~CommClient()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientUnit, QString());
     if (m_pEchoTimer)
         m_pEchoTimer->deleteLater();
     m_pEchoTimer = nullptr;
@@ -67,7 +67,7 @@ CommClient::~CommClient()
 
 void CommClient::deleteClientLater()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientUnit, QString());
     if (m_pSocket && m_pSocket->isOpen()) {
         QSslSocket* socket = m_pSocket;
         socket->close();
@@ -122,7 +122,7 @@ void CommClient::connectionSlot(QString sIpAddress, int iSenderId)
 
 void CommClient::connection(const QString& sIpAddress, int iSenderId, bool bEncrypt, int iPort)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": sIpAddress = %1 / iSenderId = %2 / bEncrypt = %3")
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": sIpAddress = %1 / iSenderId = %2 / bEncrypt = %3")
                          .arg(sIpAddress, number(iSenderId), yesNo(bEncrypt)));
     m_iPort = iPort;
     m_iSenderId = iSenderId;
@@ -141,7 +141,7 @@ void CommClient::connection(const QString& sIpAddress, int iSenderId, bool bEncr
             iPortNo = bEncrypt ? value : m_iDefaultPlainPort;
         }
     }
-    APP_DEBUG(kUnit, QStringLiteral("iPortNo = %1").arg(iPortNo));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("iPortNo = %1").arg(iPortNo));
     if (iPortNo >= 0)
         connectionPort(host, iPortNo, iSenderId, bEncrypt);
     else
@@ -169,7 +169,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     // No proxy for controller connections, so that any address, IPv6 included, is reached directly; no raw
     // socket handle is given to the socket.
     if (m_bSetNoProxy)
-        APP_DEBUG(kUnit, QStringLiteral("#89024 - 0010 ; ; m_bSetNoProxy = true"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 0010 ; ; m_bSetNoProxy = true"));
     m_pSocket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
     connect(m_pSocket, &QSslSocket::connected, this, &CommClient::connexion_OK);
@@ -178,7 +178,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     connect(m_pSocket, &QSslSocket::errorOccurred, this, &CommClient::displayError);
     m_pSocket->abort();
 
-    APP_DEBUG(kUnit, QStringLiteral(": connectToHost(sIpAddress) = %1").arg(m_sIpAddress));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": connectToHost(sIpAddress) = %1").arg(m_sIpAddress));
     const quint16 port16 = static_cast<quint16>(port);
     if (bEncrypt) {
         const QString peerName = itsTlsSettings.peerName;
@@ -187,7 +187,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     } else {
         m_pSocket->connectToHost(host, port16, QIODevice::ReadWrite);
     }
-    APP_DEBUG(kUnit, QStringLiteral(" waiting connection_OK ..."));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(" waiting connection_OK ..."));
     iStatus = 0;
 }
 
@@ -200,7 +200,7 @@ void CommClient::encryptSocket()
     QSslConfiguration configuration = m_pSocket->sslConfiguration();
     QString error;
     if (!itsTlsSettings.applyTo(configuration, error))
-        APP_CRITICAL(kUnit, QStringLiteral(": TLS settings not usable: %1").arg(error));
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": TLS settings not usable: %1").arg(error));
     configuration.setProtocol(QSsl::TlsV1_2);
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     configuration.setPeerVerifyDepth(2);
@@ -211,7 +211,7 @@ void CommClient::encryptSocket()
 
 void CommClient::sslErrors(QList<QSslError> errors)
 {
-    APP_DEBUG(kUnit, QStringLiteral("%1").arg(errors.size()));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("%1").arg(errors.size()));
     if (!m_pSocket)
         return;
     if (errors.isEmpty()) {
@@ -220,16 +220,16 @@ void CommClient::sslErrors(QList<QSslError> errors)
     }
     for (const QSslError& error : errors) {
         const bool skipped = error.error() == QSslError::HostNameMismatch;
-        APP_DEBUG(kUnit, (skipped ? QStringLiteral("TLS error (skipped): ") : QStringLiteral("TLS error (critical): ")) +
+        APP_DEBUG(kCommClientUnit, (skipped ? QStringLiteral("TLS error (skipped): ") : QStringLiteral("TLS error (critical): ")) +
                              error.errorString());
-        APP_DEBUG(kUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
-        APP_DEBUG(kUnit, QStringLiteral("    CommonName = ") +
+        APP_DEBUG(kCommClientUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
+        APP_DEBUG(kCommClientUnit, QStringLiteral("    CommonName = ") +
                              error.certificate().subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' ')));
         QStringList alternatives;
         const auto names = error.certificate().subjectAlternativeNames();
         for (auto it = names.cbegin(); it != names.cend(); ++it)
             alternatives << it.value();
-        APP_DEBUG(kUnit, QStringLiteral("    AlternativeNames = ") + alternatives.join(QLatin1Char(' ')));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("    AlternativeNames = ") + alternatives.join(QLatin1Char(' ')));
         if (!skipped) {
             emit clientSSLWarning(m_pSocket->errorString(), QAbstractSocket::SslHandshakeFailedError);
             return;
@@ -240,7 +240,7 @@ void CommClient::sslErrors(QList<QSslError> errors)
 
 void CommClient::displayStateChanged(QAbstractSocket::SocketState socketState)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" socketState : %1").arg(static_cast<int>(socketState)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(" socketState : %1").arg(static_cast<int>(socketState)));
     Enum_ConnectionState state = DisconnectedState;
     if (socketState == QAbstractSocket::ConnectedState)
         state = ConnectedState;
@@ -263,41 +263,41 @@ void CommClient::setConnectionState(Enum_ConnectionState eState)
 bool CommClient::needToRetryUnencrypted(const QAbstractSocket::SocketError& socketError, const QSslSocket* socket)
 {
     const bool tls = socket != nullptr && m_bEncrypted && socket->protocol() == QSsl::TlsV1_2;
-    APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(tls)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("bReturn : %1").arg(yesNo(tls)));
     const bool known = socketError == QAbstractSocket::ConnectionRefusedError ||
                        socketError == QAbstractSocket::RemoteHostClosedError ||
                        socketError == QAbstractSocket::SslHandshakeFailedError;
     const bool result = tls && known;
-    APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(result)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("bReturn : %1").arg(yesNo(result)));
     if (!result)
-        APP_DEBUG(kUnit, QStringLiteral("socketError %1").arg(static_cast<int>(socketError)));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("socketError %1").arg(static_cast<int>(socketError)));
     return result;
 }
 
 void CommClient::displayError(QAbstractSocket::SocketError socketError)
 {
-    APP_DEBUG(kUnit, QStringLiteral("#89024 - 1002 ; : socketError = %1").arg(static_cast<int>(socketError)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1002 ; : socketError = %1").arg(static_cast<int>(socketError)));
     if (m_pEchoTimer)
         m_pEchoTimer->stop();
     QString sMsgError;
     if (!m_pSocket) {
-        APP_CRITICAL(kUnit, QStringLiteral(": error : tcpSocketClient doesn't exist !"));
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : tcpSocketClient doesn't exist !"));
     } else if (socketError == QAbstractSocket::UnsupportedSocketOperationError) {
-        APP_DEBUG(kUnit, QStringLiteral("#89024 - 1010 ; ; m_bSetNoProxy = %1").arg(yesNo(m_bSetNoProxy)));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1010 ; ; m_bSetNoProxy = %1").arg(yesNo(m_bSetNoProxy)));
         if (m_bSetNoProxy) {
             m_bSetNoProxy = false;
             sMsgError = m_pSocket->errorString();
         } else {
             m_bSetNoProxy = true;
-            APP_DEBUG(kUnit, QStringLiteral("#89024 - 1020 ; ; m_bSetNoProxy = true"));
+            APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1020 ; ; m_bSetNoProxy = true"));
             tryReconnection();
         }
     } else {
         m_bSetNoProxy = false;
-        APP_DEBUG(kUnit, QStringLiteral("#89024 - 1030 ; ; m_bSetNoProxy = false"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1030 ; ; m_bSetNoProxy = false"));
         sMsgError = m_pSocket->errorString();
     }
-    APP_CRITICAL(kUnit, QStringLiteral(": error : sIpAddress = %1 / socketError = %2")
+    APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : sIpAddress = %1 / socketError = %2")
                             .arg(m_sIpAddress)
                             .arg(static_cast<int>(socketError)));
     if (m_eConnectionState != DisconnectedState)
@@ -310,19 +310,19 @@ void CommClient::displayError(QAbstractSocket::SocketError socketError)
             const QString warning =
                 QStringLiteral("TLS connection failed with known error, retrying in standard mode for "
                                "Retro-compatibility");
-            APP_WARNING(kUnit, warning + QStringLiteral(" (%1)").arg(sMsgError));
+            APP_WARNING(kCommClientUnit, warning + QStringLiteral(" (%1)").arg(sMsgError));
             emit clientSSLWarning(warning + QStringLiteral(": ") + sMsgError, socketError);
             disconnectCommClient(false);
             connection(m_sIpAddress, m_iSenderId, false, m_iPort);
             return;
         }
-        APP_CRITICAL(kUnit, QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
     }
     if (m_bSetNoProxy) {
-        APP_DEBUG(kUnit, QStringLiteral("m_bSetNoProxy : true"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("m_bSetNoProxy : true"));
         return;
     }
-    APP_CRITICAL(kUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
+    APP_CRITICAL(kCommClientUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
                             .arg(sMsgError)
                             .arg(static_cast<int>(socketError)));
     emit clientError(sMsgError, socketError);
@@ -332,13 +332,13 @@ void CommClient::tryReconnection()
 {
     const bool bEncrypt = m_pSocket ? m_bEncrypted && m_pSocket->protocol() == QSsl::TlsV1_2 : m_bEncrypted;
     disconnectCommClient(false);
-    APP_DEBUG(kUnit, QStringLiteral(": restart connection ..."));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": restart connection ..."));
     connection(m_sIpAddress, m_iSenderId, bEncrypt, m_iPort);
 }
 
 void CommClient::tcpSocketClientError(QString sMsg)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": sMsg = %1").arg(sMsg));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": sMsg = %1").arg(sMsg));
     // The stream can no longer be cut into frames: drop the connection now and come back after a wait that
     // grows with each broken stream, so that a controller sending nonsense is not hammered.
     const bool bEncrypt = m_pSocket ? m_bEncrypted && m_pSocket->protocol() == QSsl::TlsV1_2 : m_bEncrypted;
@@ -349,14 +349,14 @@ void CommClient::tcpSocketClientError(QString sMsg)
 
 void CommClient::scheduleReconnection()
 {
-    APP_DEBUG(kUnit, QStringLiteral(": restart connection in %1 ms").arg(m_iReconnectionDelayMs));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": restart connection in %1 ms").arg(m_iReconnectionDelayMs));
     m_pReconnectionTimer->start(m_iReconnectionDelayMs);
     m_iReconnectionDelayMs = std::min(m_iReconnectionDelayMs * 2, m_iMaxReconnectionDelayMs);
 }
 
 void CommClient::onReconnectionTimeout()
 {
-    APP_DEBUG(kUnit, QStringLiteral(": restart connection ..."));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": restart connection ..."));
     connection(m_sIpAddress, m_iSenderId, m_bEncrypted, m_iPort);
 }
 
@@ -364,7 +364,7 @@ void CommClient::disconnectCommClient(bool bFlag)
 {
     m_pReconnectionTimer->stop();
     if (!m_pSocket) {
-        APP_CRITICAL(kUnit, QStringLiteral(": error : tcpSocketClient is NULL !"));
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : tcpSocketClient is NULL !"));
     } else {
         if (m_eConnectionState == ConnectedState)
             endSession(bFlag);
@@ -374,12 +374,12 @@ void CommClient::disconnectCommClient(bool bFlag)
         m_pSocket = nullptr;
         m_pReceiving = nullptr;
         socket->disconnect(this);
-        APP_DEBUG(kUnit, QStringLiteral(": close tcpSocketClient"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral(": close tcpSocketClient"));
         // The end-session frame leaves before the socket closes.
         socket->flush();
         socket->disconnectFromHost();
         socket->close();
-        APP_DEBUG(kUnit, QStringLiteral(": delete tcpSocketClient"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral(": delete tcpSocketClient"));
         socket->deleteLater();
     }
     if (m_eConnectionState != DisconnectedState)
@@ -390,6 +390,6 @@ bool CommClient::getNATConnectionInfo(int, QString& sAddress, int& iPortNo)
 {
     sAddress.clear();
     iPortNo = -1;
-    APP_DEBUG(kUnit, QStringLiteral("nat is false : iPortNo = -1"));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("nat is false : iPortNo = -1"));
     return false;
 }

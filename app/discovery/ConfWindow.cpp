@@ -27,7 +27,7 @@
 #include <QTimer>
 
 namespace {
-const char* const kUnit = "ConfWindow";
+const char* const kConfWindowUnit = "ConfWindow";
 // Shown when the stored address does not parse.
 const char* const kDefaultAddress = "192.168.5.212";
 // How long the docking-station page waits for a ready station at most.
@@ -242,14 +242,14 @@ void ConfWindow::newConfiguration(int confPage, QStringList sPath)
 
 void ConfWindow::startGIFAnimation()
 {
-    APP_DEBUG(kUnit, QStringLiteral("start"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("start"));
     m_pForm->lblGif->show();
     m_pMovie->start();
 }
 
 void ConfWindow::stopGIFAnimation()
 {
-    APP_DEBUG(kUnit, QStringLiteral("stop"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("stop"));
     m_pForm->lblGif->hide();
     m_pMovie->stop();
 }
@@ -260,7 +260,7 @@ void ConfWindow::startScan()
 {
     m_bScanNetworkFinished = false;
     m_bScanTamselFinished = false;
-    APP_DEBUG(kUnit, QStringLiteral("scan"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("scan"));
     m_pForm->pBtnDeSelectAll->setEnabled(false);
     m_pForm->lblWarning->hide();
     m_iSelectedNetCount = 0;
@@ -363,7 +363,7 @@ void ConfWindow::onSetManual(bool bCheck)
     storeLastIp(record.m_address);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
     hide();
-    APP_DEBUG(kUnit, QStringLiteral("Connect to ") + record.m_address);
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("Connect to ") + record.m_address);
     onStartConnection();
 }
 
@@ -382,12 +382,12 @@ void ConfWindow::onCOMSelection(int iIndex)
 
 void ConfWindow::onCOMPortScanTerminated()
 {
-    APP_DEBUG(kUnit, QStringLiteral("ConfWindow::onCOMPortScanTerminated()"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("ConfWindow::onCOMPortScanTerminated()"));
 }
 
 void ConfWindow::onAddBerth(const berthInfo& p_berth)
 {
-    APP_DEBUG(kUnit, p_berth.sPortName + QLatin1Char(' ') + p_berth.sSystemName);
+    APP_DEBUG(kConfWindowUnit, p_berth.sPortName + QLatin1Char(' ') + p_berth.sSystemName);
     QComboBox* ports = m_pForm->cbxCOMPort;
     const int index = ports->findText(p_berth.sPortName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     const bool ready = p_berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED;
@@ -420,7 +420,7 @@ void ConfWindow::onSetTamselManual()
     manager->addController(record);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
     hide();
-    APP_DEBUG(kUnit, QStringLiteral("Connect to ") + record.m_address);
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("Connect to ") + record.m_address);
     onStartConnection();
 }
 
@@ -441,6 +441,6 @@ void ConfWindow::onStartConnection()
 void ConfWindow::onCancel()
 {
     TransferManagerKelvo3DB::getInstance()->releaseDatabases();
-    APP_DEBUG(kUnit, QStringLiteral("cancel"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("cancel"));
     emit rejected();
 }

@@ -14,7 +14,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "OptnDbUpdate";
+const char* const kOptnDbUpdateUnit = "OptnDbUpdate";
 const QString kDriver = QStringLiteral("QSQLITE");
 
 bool runStatement(GenericDataBase& database, const QString& statement, bool withStatement)
@@ -25,7 +25,7 @@ bool runStatement(GenericDataBase& database, const QString& statement, bool with
     QString line = QStringLiteral("SQL Error : ") + query.lastError().text();
     if (withStatement)
         line += QStringLiteral(" from query ") + statement;
-    APP_CRITICAL(kUnit, line);
+    APP_CRITICAL(kOptnDbUpdateUnit, line);
     return false;
 }
 } // namespace
@@ -34,7 +34,7 @@ OptnDbUpdate::OptnDbUpdate(QObject* parent) : QObject(parent) {}
 
 OptnDbUpdate::~OptnDbUpdate()
 {
-    APP_WARNING(kUnit, QStringLiteral("OptnDbUpdate"));
+    APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("OptnDbUpdate"));
 }
 
 bool OptnDbUpdate::update1006To1007(GenericDataBase& database)
@@ -88,19 +88,19 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
         OptnDbUpdate update;
         switch (version) {
         case 1005:
-            APP_DEBUG(kUnit, QStringLiteral("() try update 1.0.0.5 to 1.0.0.6"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral("() try update 1.0.0.5 to 1.0.0.6"));
             ok = OldResultsDatabase::update1005To1006(database);
             break;
         case 1006:
-            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.7"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral(" try update to 1.0.0.7"));
             ok = update.update1006To1007(database);
             break;
         case 1007:
-            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.8"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral(" try update to 1.0.0.8"));
             ok = update.update1007To1008(database);
             break;
         case 1008:
-            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.9"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral(" try update to 1.0.0.9"));
             ok = update.update1008To1009(database);
             break;
         default:
@@ -109,7 +109,7 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
         }
         const int reached = database.getVersion();
         if (!ok || reached <= version) {
-            APP_WARNING(kUnit, QStringLiteral("Error while updating ") + path);
+            APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Error while updating ") + path);
             return false;
         }
         version = reached;
@@ -129,7 +129,7 @@ bool OptnDbUpdate::processDb(const QString& path, bool load)
             result = updateInPlace(database, path);
             database.disconnection();
         } else {
-            APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
+            APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Error while loading db ") + path);
             result = false;
         }
     }

@@ -185,7 +185,7 @@ TEST(Cycle, StoredStepsWhoseClassNamesCarryAPrefixOrASuffixAreReadAsTheirKind)
     for (const auto& rename : renames) {
         SCOPED_TRACE(rename.second);
         std::string text = stored;
-        for (const std::string tag : {std::string("<") + rename.first + ">", std::string("</") + rename.first + ">"}) {
+        for (const std::string& tag : {std::string("<") + rename.first + ">", std::string("</") + rename.first + ">"}) {
             const std::string by = tag.substr(0, tag.size() - 1 - std::strlen(rename.first)) + rename.second + ">";
             for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + by.size()))
                 text.replace(at, tag.size(), by);

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "BerthClient";
+const char* const kBerthClientUnit = "BerthClient";
 const int kMaintenanceTimeOutMs = 1000;
 
 // Runs call in the thread of target and waits for it; directly when that is this thread.
@@ -80,7 +80,7 @@ void BerthClient::connection(QString& port, const QString& serial)
 {
     m_sPort = port;
     if (!m_pBerthDiscovery) {
-        APP_CRITICAL(kUnit, QStringLiteral("m_pBerthDiscovery is null"));
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("m_pBerthDiscovery is null"));
         emit sg_error(BERTH_CLIENT_ERROR_NO_DISCOVERY, DEVICE_RW_NO_CONNECTION);
         return;
     }
@@ -94,7 +94,7 @@ void BerthClient::connection(QString& port, const QString& serial)
         }
     }
     if (!connected) {
-        APP_CRITICAL(kUnit, QStringLiteral("Error while connecting berth on port : ") + port);
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Error while connecting berth on port : ") + port);
         emit sg_error(BERTH_CLIENT_ERROR_CONNECTION, DEVICE_RW_NO_CONNECTION);
     }
 }
@@ -102,14 +102,14 @@ void BerthClient::connection(QString& port, const QString& serial)
 void BerthClient::onBerthStatusChanged(const berthInfo& berth)
 {
     if (berth.sPortName != m_sPort) {
-        APP_DEBUG(kUnit, QStringLiteral(" COMPort name mismatching. "));
+        APP_DEBUG(kBerthClientUnit, QStringLiteral(" COMPort name mismatching. "));
         return;
     }
     if (berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED) {
         if (m_pBerthDiscovery)
             m_pBerthConnection = m_pBerthDiscovery->getConnection(m_sPort);
         if (!m_pBerthConnection) {
-            APP_CRITICAL(kUnit, QStringLiteral("m_pBerthConnection is NULL"));
+            APP_CRITICAL(kBerthClientUnit, QStringLiteral("m_pBerthConnection is NULL"));
             return;
         }
         emit sg_connected();
@@ -135,7 +135,7 @@ bool BerthClient::getBerthInfo(berthInfo& info)
     if (!m_pBerthDiscovery || !discoveryBerthInfo(m_sPort, info))
         return false;
     if (!m_pBerthConnection) {
-        APP_CRITICAL(kUnit, QStringLiteral("Berth connection is null."));
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
         return false;
     }
     return true;
@@ -144,7 +144,7 @@ bool BerthClient::getBerthInfo(berthInfo& info)
 Enum_DeviceRwResult BerthClient::getBatteryLevel(RhpPositive& uiLevel)
 {
     if (!m_pBerthConnection) {
-        APP_CRITICAL(kUnit, QStringLiteral("Berth connection is null."));
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
         return DEVICE_RW_NO_CONNECTION;
     }
     return m_pBerthConnection->getBatteryLevel(uiLevel);
@@ -153,7 +153,7 @@ Enum_DeviceRwResult BerthClient::getBatteryLevel(RhpPositive& uiLevel)
 bool BerthClient::getResultCount(RhpPositive& uiCount)
 {
     if (!m_pBerthConnection) {
-        APP_CRITICAL(kUnit, QStringLiteral("Berth connection is null."));
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
         return false;
     }
     return readCount(uiCount);
@@ -164,7 +164,7 @@ bool BerthClient::readCount(RhpPositive& uiCount)
     const Enum_DeviceRwResult status = m_pBerthConnection->getResultCount(uiCount);
     if (status == DEVICE_RW_SUCCESS)
         return true;
-    APP_CRITICAL(kUnit, QStringLiteral("getResultCount error : ") + QString::number(status));
+    APP_CRITICAL(kBerthClientUnit, QStringLiteral("getResultCount error : ") + QString::number(status));
     emit sg_error(BERTH_CLIENT_ERROR_READ, status);
     return false;
 }
@@ -175,7 +175,7 @@ bool BerthClient::enterMaintenance()
         m_pBerthConnection ? m_pBerthConnection->enterMaintenanceMode() : DEVICE_RW_NO_CONNECTION;
     if (status == DEVICE_RW_SUCCESS)
         return true;
-    APP_CRITICAL(kUnit, QStringLiteral("enterMaintenanceMode error : ") + QString::number(status));
+    APP_CRITICAL(kBerthClientUnit, QStringLiteral("enterMaintenanceMode error : ") + QString::number(status));
     emit sg_error(BERTH_CLIENT_ERROR_READ, status);
     return false;
 }
@@ -183,7 +183,7 @@ bool BerthClient::enterMaintenance()
 void BerthClient::leaveMaintenance()
 {
     if (!m_pBerthConnection) {
-        APP_CRITICAL(kUnit, QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
         return;
     }
@@ -199,12 +199,12 @@ bool BerthClient::readAndEmit(int offset, bool bLast)
     Result result;
     const Enum_DeviceRwResult status = m_pBerthConnection->readResult(offset, result);
     if (status != DEVICE_RW_SUCCESS) {
-        APP_CRITICAL(kUnit, QStringLiteral("readResult error : ") + QString::number(status));
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("readResult error : ") + QString::number(status));
         emit sg_error(BERTH_CLIENT_ERROR_READ, status);
         return false;
     }
-    APP_DEBUG(kUnit, QStringLiteral("Offset : ") + QString::number(offset));
-    APP_DEBUG(kUnit, QStringLiteral("Result id : ") + QString::number(result.getUiIdRes()));
+    APP_DEBUG(kBerthClientUnit, QStringLiteral("Offset : ") + QString::number(offset));
+    APP_DEBUG(kBerthClientUnit, QStringLiteral("Result id : ") + QString::number(result.getUiIdRes()));
     emit sg_resultRead(result, bLast);
     return true;
 }

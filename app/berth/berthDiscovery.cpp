@@ -3,7 +3,7 @@
 #include <QDir>
 
 namespace {
-const char* const kUnit = "berthDiscovery";
+const char* const kBerthDiscoveryUnit = "berthDiscovery";
 }
 
 berthDiscovery::berthDiscovery(QObject* parent) : QObject(parent), m_deviceFolder(QStringLiteral("/dev")) {}
@@ -40,7 +40,7 @@ QString berthDiscovery::findPortOfSerial(const QString& serial) const
 
 bool berthDiscovery::connectBerth(const QString& port)
 {
-    APP_WARNING(kUnit, QStringLiteral("No docking-station link for port : ") + port);
+    APP_WARNING(kBerthDiscoveryUnit, QStringLiteral("No docking-station link for port : ") + port);
     return false;
 }
 
@@ -86,7 +86,7 @@ void berthDiscovery::setBerth(const berthInfo& info)
 void berthDiscovery::removeBerth(const QString& port)
 {
     if (m_berths.remove(port) > 0) {
-        APP_DEBUG(kUnit, QStringLiteral("Removed docking station on port : ") + port);
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Removed docking station on port : ") + port);
         emit sg_deleteBerth(port);
     }
 }

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "CommClient.cpp";
+const char* const kCommClientUnit = "CommClient.cpp";
 
 QString yesNo(bool value)
 {
@@ -55,7 +55,7 @@ CommClient::CommClient(QObject* parent) : QObject(parent), m_pParent(parent)
 
 CommClient::~CommClient()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientUnit, QString());
     if (m_pEchoTimer)
         m_pEchoTimer->deleteLater();
     m_pEchoTimer = nullptr;
@@ -70,7 +70,7 @@ CommClient::~CommClient()
 
 void CommClient::deleteClientLater()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientUnit, QString());
     if (m_pSocket && m_pSocket->isOpen()) {
         QSslSocket* socket = m_pSocket;
         socket->close();
@@ -132,7 +132,7 @@ void CommClient::connectionSlot(QString sIpAddress, int iSenderId)
 
 void CommClient::connection(const QString& sIpAddress, int iSenderId, bool bEncrypt, int iPort)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": sIpAddress = %1 / iSenderId = %2 / bEncrypt = %3")
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": sIpAddress = %1 / iSenderId = %2 / bEncrypt = %3")
                          .arg(sIpAddress, number(iSenderId), yesNo(bEncrypt)));
     m_iPort = iPort;
     m_iSenderId = iSenderId;
@@ -151,7 +151,7 @@ void CommClient::connection(const QString& sIpAddress, int iSenderId, bool bEncr
             iPortNo = bEncrypt ? value : m_iDefaultPlainPort;
         }
     }
-    APP_DEBUG(kUnit, QStringLiteral("iPortNo = %1").arg(iPortNo));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("iPortNo = %1").arg(iPortNo));
     if (iPortNo >= 0)
         connectionPort(host, iPortNo, iSenderId, bEncrypt);
     else
@@ -190,7 +190,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     // No proxy for controller connections, so that any address, IPv6 included, is reached directly; no raw
     // socket handle is given to the socket.
     if (m_bSetNoProxy)
-        APP_DEBUG(kUnit, QStringLiteral("#89024 - 0010 ; ; m_bSetNoProxy = true"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 0010 ; ; m_bSetNoProxy = true"));
     m_pSocket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
     connect(m_pSocket, &QSslSocket::connected, this, &CommClient::connexion_OK);
@@ -199,7 +199,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     connect(m_pSocket, &QSslSocket::errorOccurred, this, &CommClient::displayError);
     m_pSocket->abort();
 
-    APP_DEBUG(kUnit, QStringLiteral(": connectToHost(sIpAddress) = %1").arg(m_sIpAddress));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": connectToHost(sIpAddress) = %1").arg(m_sIpAddress));
     const quint16 port16 = static_cast<quint16>(port);
     if (bEncrypt) {
         const QString peerName = itsTlsSettings.peerName;
@@ -208,7 +208,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     } else {
         m_pSocket->connectToHost(host, port16, QIODevice::ReadWrite);
     }
-    APP_DEBUG(kUnit, QStringLiteral(" waiting connection_OK ..."));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(" waiting connection_OK ..."));
     iStatus = 0;
 }
 
@@ -222,7 +222,7 @@ bool CommClient::encryptSocket(QString& error)
         itsTlsSettings = ClientTlsSettings::load();
     QSslConfiguration configuration = m_pSocket->sslConfiguration();
     if (!itsTlsSettings.applyTo(configuration, error)) {
-        APP_CRITICAL(kUnit, QStringLiteral(": TLS settings not usable: %1").arg(error));
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": TLS settings not usable: %1").arg(error));
         return false;
     }
     configuration.setProtocol(QSsl::TlsV1_2);
@@ -248,7 +248,7 @@ void CommClient::reportUnusableTlsSettings(QSslSocket* socket, const QString& er
     QTimer::singleShot(0, this, [this, attempt, message] {
         if (!attempt || m_pSocket != attempt)
             return;
-        APP_CRITICAL(kUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
                                 .arg(message)
                                 .arg(static_cast<int>(QAbstractSocket::SslInvalidUserDataError)));
         emit clientError(message, QAbstractSocket::SslInvalidUserDataError);
@@ -257,7 +257,7 @@ void CommClient::reportUnusableTlsSettings(QSslSocket* socket, const QString& er
 
 void CommClient::sslErrors(QList<QSslError> errors)
 {
-    APP_DEBUG(kUnit, QStringLiteral("%1").arg(errors.size()));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("%1").arg(errors.size()));
     if (!m_pSocket)
         return;
     if (errors.isEmpty()) {
@@ -268,21 +268,21 @@ void CommClient::sslErrors(QList<QSslError> errors)
     // what the connection reports.
     m_bPeerVerificationFailed = true;
     for (const QSslError& error : errors) {
-        APP_WARNING(kUnit, QStringLiteral("TLS error (critical): ") + error.errorString());
-        APP_DEBUG(kUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
-        APP_DEBUG(kUnit, QStringLiteral("    CommonName = ") +
+        APP_WARNING(kCommClientUnit, QStringLiteral("TLS error (critical): ") + error.errorString());
+        APP_DEBUG(kCommClientUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
+        APP_DEBUG(kCommClientUnit, QStringLiteral("    CommonName = ") +
                              error.certificate().subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' ')));
         QStringList alternatives;
         const auto names = error.certificate().subjectAlternativeNames();
         for (auto it = names.cbegin(); it != names.cend(); ++it)
             alternatives << it.value();
-        APP_DEBUG(kUnit, QStringLiteral("    AlternativeNames = ") + alternatives.join(QLatin1Char(' ')));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("    AlternativeNames = ") + alternatives.join(QLatin1Char(' ')));
     }
 }
 
 void CommClient::displayStateChanged(QAbstractSocket::SocketState socketState)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" socketState : %1").arg(static_cast<int>(socketState)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(" socketState : %1").arg(static_cast<int>(socketState)));
     Enum_ConnectionState state = DisconnectedState;
     if (socketState == QAbstractSocket::ConnectedState)
         state = ConnectedState;
@@ -305,44 +305,44 @@ void CommClient::setConnectionState(Enum_ConnectionState eState)
 bool CommClient::needToRetryUnencrypted(const QAbstractSocket::SocketError& socketError, const QSslSocket* socket)
 {
     const bool tls = socket != nullptr && m_bEncrypted && socket->protocol() == QSsl::TlsV1_2;
-    APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(tls)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("bReturn : %1").arg(yesNo(tls)));
     // Only a controller that does not speak TLS at all: the TLS port refuses the connection or closes it
     // before any handshake came to an end. A controller that presented a certificate (refused or not), or a
     // failed handshake, speaks TLS: going plain then would hand the session to whoever sits in between.
     const bool notTls = socketError == QAbstractSocket::ConnectionRefusedError ||
                         socketError == QAbstractSocket::RemoteHostClosedError;
     const bool result = tls && notTls && !m_bTlsEstablished && !m_bPeerVerificationFailed;
-    APP_DEBUG(kUnit, QStringLiteral("bReturn : %1").arg(yesNo(result)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("bReturn : %1").arg(yesNo(result)));
     if (!result)
-        APP_DEBUG(kUnit, QStringLiteral("socketError %1").arg(static_cast<int>(socketError)));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("socketError %1").arg(static_cast<int>(socketError)));
     return result;
 }
 
 void CommClient::displayError(QAbstractSocket::SocketError socketError)
 {
-    APP_DEBUG(kUnit, QStringLiteral("#89024 - 1002 ; : socketError = %1").arg(static_cast<int>(socketError)));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1002 ; : socketError = %1").arg(static_cast<int>(socketError)));
     if (m_pEchoTimer)
         m_pEchoTimer->stop();
     stopReplyWatch();
     QString sMsgError;
     if (!m_pSocket) {
-        APP_CRITICAL(kUnit, QStringLiteral(": error : tcpSocketClient doesn't exist !"));
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : tcpSocketClient doesn't exist !"));
     } else if (socketError == QAbstractSocket::UnsupportedSocketOperationError) {
-        APP_DEBUG(kUnit, QStringLiteral("#89024 - 1010 ; ; m_bSetNoProxy = %1").arg(yesNo(m_bSetNoProxy)));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1010 ; ; m_bSetNoProxy = %1").arg(yesNo(m_bSetNoProxy)));
         if (m_bSetNoProxy) {
             m_bSetNoProxy = false;
             sMsgError = m_pSocket->errorString();
         } else {
             m_bSetNoProxy = true;
-            APP_DEBUG(kUnit, QStringLiteral("#89024 - 1020 ; ; m_bSetNoProxy = true"));
+            APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1020 ; ; m_bSetNoProxy = true"));
             tryReconnection();
         }
     } else {
         m_bSetNoProxy = false;
-        APP_DEBUG(kUnit, QStringLiteral("#89024 - 1030 ; ; m_bSetNoProxy = false"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1030 ; ; m_bSetNoProxy = false"));
         sMsgError = m_pSocket->errorString();
     }
-    APP_CRITICAL(kUnit, QStringLiteral(": error : sIpAddress = %1 / socketError = %2")
+    APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : sIpAddress = %1 / socketError = %2")
                             .arg(m_sIpAddress)
                             .arg(static_cast<int>(socketError)));
     if (m_eConnectionState != DisconnectedState)
@@ -355,19 +355,19 @@ void CommClient::displayError(QAbstractSocket::SocketError socketError)
             const QString warning =
                 QStringLiteral("TLS connection failed with known error, retrying in standard mode for "
                                "Retro-compatibility");
-            APP_WARNING(kUnit, warning + QStringLiteral(" (%1)").arg(sMsgError));
+            APP_WARNING(kCommClientUnit, warning + QStringLiteral(" (%1)").arg(sMsgError));
             emit clientSSLWarning(warning + QStringLiteral(": ") + sMsgError, socketError);
             disconnectCommClient(false);
             connection(m_sIpAddress, m_iSenderId, false, m_iPort);
             return;
         }
-        APP_CRITICAL(kUnit, QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
+        APP_CRITICAL(kCommClientUnit, QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
     }
     if (m_bSetNoProxy) {
-        APP_DEBUG(kUnit, QStringLiteral("m_bSetNoProxy : true"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral("m_bSetNoProxy : true"));
         return;
     }
-    APP_CRITICAL(kUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
+    APP_CRITICAL(kCommClientUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
                             .arg(sMsgError)
                             .arg(static_cast<int>(socketError)));
     emit clientError(sMsgError, socketError);
@@ -377,13 +377,13 @@ void CommClient::tryReconnection()
 {
     const bool bEncrypt = m_pSocket ? m_bEncrypted && m_pSocket->protocol() == QSsl::TlsV1_2 : m_bEncrypted;
     disconnectCommClient(false);
-    APP_DEBUG(kUnit, QStringLiteral(": restart connection ..."));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": restart connection ..."));
     connection(m_sIpAddress, m_iSenderId, bEncrypt, m_iPort);
 }
 
 void CommClient::tcpSocketClientError(QString sMsg)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": sMsg = %1").arg(sMsg));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": sMsg = %1").arg(sMsg));
     // The stream can no longer be cut into frames: drop the connection now and come back after a wait that
     // grows with each broken stream, so that a controller sending nonsense is not hammered.
     const bool bEncrypt = m_pSocket ? m_bEncrypted && m_pSocket->protocol() == QSsl::TlsV1_2 : m_bEncrypted;
@@ -394,14 +394,14 @@ void CommClient::tcpSocketClientError(QString sMsg)
 
 void CommClient::scheduleReconnection()
 {
-    APP_DEBUG(kUnit, QStringLiteral(": restart connection in %1 ms").arg(m_iReconnectionDelayMs));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": restart connection in %1 ms").arg(m_iReconnectionDelayMs));
     m_pReconnectionTimer->start(m_iReconnectionDelayMs);
     m_iReconnectionDelayMs = std::min(m_iReconnectionDelayMs * 2, m_iMaxReconnectionDelayMs);
 }
 
 void CommClient::onReconnectionTimeout()
 {
-    APP_DEBUG(kUnit, QStringLiteral(": restart connection ..."));
+    APP_DEBUG(kCommClientUnit, QStringLiteral(": restart connection ..."));
     connection(m_sIpAddress, m_iSenderId, m_bEncrypted, m_iPort);
 }
 
@@ -410,7 +410,7 @@ void CommClient::onReplyTimeout()
     if (m_iAwaitedReplies <= 0 || !m_pSocket)
         return;
     const QString message = QStringLiteral("no answer from the controller within %1 ms").arg(m_iReplyTimeoutMs);
-    APP_CRITICAL(kUnit, QStringLiteral(": error : sIpAddress = %1 / %2").arg(m_sIpAddress, message));
+    APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : sIpAddress = %1 / %2").arg(m_sIpAddress, message));
     // The session is over: the controller is closed, not reconnected, and the owner hears why.
     disconnectCommClient(false);
     emit clientError(message, QAbstractSocket::SocketTimeoutError);
@@ -421,7 +421,7 @@ void CommClient::disconnectCommClient(bool bFlag)
     m_pReconnectionTimer->stop();
     if (!m_pSocket) {
         // Closed already (the end of a transfer closes, and so does the client's owner): nothing to do.
-        APP_DEBUG(kUnit, QStringLiteral(": tcpSocketClient is NULL, nothing to close"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral(": tcpSocketClient is NULL, nothing to close"));
     } else {
         if (m_eConnectionState == ConnectedState)
             endSession(bFlag);
@@ -431,12 +431,12 @@ void CommClient::disconnectCommClient(bool bFlag)
         m_pSocket = nullptr;
         m_pReceiving = nullptr;
         socket->disconnect(this);
-        APP_DEBUG(kUnit, QStringLiteral(": close tcpSocketClient"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral(": close tcpSocketClient"));
         // The end-session frame leaves before the socket closes.
         socket->flush();
         socket->disconnectFromHost();
         socket->close();
-        APP_DEBUG(kUnit, QStringLiteral(": delete tcpSocketClient"));
+        APP_DEBUG(kCommClientUnit, QStringLiteral(": delete tcpSocketClient"));
         socket->deleteLater();
     }
     stopReplyWatch();
@@ -448,6 +448,6 @@ bool CommClient::getNATConnectionInfo(int, QString& sAddress, int& iPortNo)
 {
     sAddress.clear();
     iPortNo = -1;
-    APP_DEBUG(kUnit, QStringLiteral("nat is false : iPortNo = -1"));
+    APP_DEBUG(kCommClientUnit, QStringLiteral("nat is false : iPortNo = -1"));
     return false;
 }

@@ -33,7 +33,7 @@
 #include <QStringList>
 
 namespace {
-const char* const kUnit = "CommClientCommands.cpp";
+const char* const kCommClientCommandsUnit = "CommClientCommands.cpp";
 } // namespace
 
 // Access control.
@@ -47,7 +47,7 @@ bool CommClient::refuseSecretInClear(const char* function)
 {
     if (m_eConnectionState != ConnectedState || isEncryptedConnection())
         return false;
-    KLOG_STATIC(Loggable::CRITICAL, kUnit, getShortFunctionName(function),
+    KLOG_STATIC(Loggable::CRITICAL, kCommClientCommandsUnit, getShortFunctionName(function),
         " : request carrying a PIN not sent: the connection is not encrypted");
     return true;
 }
@@ -116,7 +116,7 @@ void CommClient::serverIdentificationRequest(const QString& sText)
 
 void CommClient::usbFrontDeconnectionDetected(Enum_UsbPorts tUsbPort)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" : USB port disconnected = %1").arg(static_cast<int>(tUsbPort)));
+    APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(" : USB port disconnected = %1").arg(static_cast<int>(tUsbPort)));
     const Enum_UsbPorts frontPort = Enum_UsbPorts(0);
     if (tUsbPort != frontPort)
         return;
@@ -200,14 +200,14 @@ void CommClient::assemblyProcessExecuteAction(int iUnitId, Enum_APAction eAction
                 d.setIAction(eAction);
                 d.setIThirdValue(1);
             }))
-        APP_DEBUG(kUnit, QStringLiteral(": sendData"));
+        APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(": sendData"));
 }
 
 // Selections, user information and the PIN-code access level.
 
 void CommClient::selectPset(int iTuId, int iPsetId, Enum_CycleAPSource eSource)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientCommandsUnit, QString());
     sendRequest<SelectPsetCommandRequestData>(
         __PRETTY_FUNCTION__, 1043, ": pSelectPsetCommandRequestData error", [&](SelectPsetCommandRequestData& d) {
             d.setITUId(iTuId);
@@ -228,7 +228,7 @@ void CommClient::selectAP(int iTuId, int iAssemblyProcessId, Enum_CycleAPSource 
 
 void CommClient::ackUserInfo(int iTuId, const QString& sGuid)
 {
-    APP_DEBUG(kUnit, QStringLiteral("tuId:  %1 ; guid:  %2").arg(iTuId).arg(sGuid));
+    APP_DEBUG(kCommClientCommandsUnit, QStringLiteral("tuId:  %1 ; guid:  %2").arg(iTuId).arg(sGuid));
     sendRequest<AcknowledgeUserInfoRequestData>(
         __PRETTY_FUNCTION__, 9994, ": pAcknowledgeUserInfoRequestData error", [&](AcknowledgeUserInfoRequestData& d) {
             d.setITUId(iTuId);
@@ -238,7 +238,7 @@ void CommClient::ackUserInfo(int iTuId, const QString& sGuid)
 
 void CommClient::ackManyUserInfo(int iTuId, const QList<QString>& guids)
 {
-    APP_DEBUG(kUnit, QStringLiteral("tuId:  %1 ; guid:  (\"%2\")").arg(iTuId).arg(QStringList(guids).join("\", \"")));
+    APP_DEBUG(kCommClientCommandsUnit, QStringLiteral("tuId:  %1 ; guid:  (\"%2\")").arg(iTuId).arg(QStringList(guids).join("\", \"")));
     sendRequest<AcknowledgeManyUserInfosRequestData>(__PRETTY_FUNCTION__, 9993,
         ": pAcknowledgeManyUserInfosRequestData error", [&](AcknowledgeManyUserInfosRequestData& d) {
             d.setITUId(iTuId);
@@ -253,22 +253,22 @@ void CommClient::PINCodeUserAccessLevelCommand(
     PINCodeUserAccessLevelCommandData::Enum_PinCodeAccessLevelAction eAction, int iValue)
 {
     // The value that goes with the action is not written to the log.
-    APP_DEBUG(kUnit, QStringLiteral(" %1").arg(static_cast<int>(eAction)));
+    APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(" %1").arg(static_cast<int>(eAction)));
     if (sendRequest<PINCodeUserAccessLevelCommandData>(
             __PRETTY_FUNCTION__, 376, " : pPINCodeCommand is NULL", [&](PINCodeUserAccessLevelCommandData& d) {
                 d.setIAction(eAction);
                 d.setIArgument(iValue);
             }))
-        APP_DEBUG(kUnit, QStringLiteral(" : dataSend"));
+        APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(" : dataSend"));
 }
 
 // Configuration-change traceability.
 
 void CommClient::configChangeTraceabilityWritingRequestData(const MarkUpPSBuffer* pMarkupTraced)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientCommandsUnit, QString());
     if (pMarkupTraced == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("pMarkupTraced error"));
+        APP_CRITICAL(kCommClientCommandsUnit, QStringLiteral("pMarkupTraced error"));
         return;
     }
     sendRequest<ConfigChangeTraceabilityWritingRequestData>(
@@ -280,14 +280,14 @@ void CommClient::configChangeTraceabilityWritingRequestData(const MarkUpPSBuffer
 
 void CommClient::configChangeTraceabilityWritingRequestData(const QString& sDate, const QString& sKey)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientCommandsUnit, QString());
     // "yyyy-mm-dd hh:mm:ss"; any other text is the time 0.
     TimeValue time;
     time.setFromDateTimeString(qStringToRhpString(sDate));
     ModificationTrace trace(time, qStringToRhpString(sKey));
     MarkUpPSBuffer buffer;
     if (trace.Store(&buffer) != 0) {
-        APP_CRITICAL(kUnit, QStringLiteral("persistence error"));
+        APP_CRITICAL(kCommClientCommandsUnit, QStringLiteral("persistence error"));
         return;
     }
     configChangeTraceabilityWritingRequestData(&buffer);
@@ -313,7 +313,7 @@ void CommClient::tuListReadingRequest()
 
 void CommClient::readPsetsInfoList(int iTuId)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iTuId = %1").arg(iTuId));
+    APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(" iTuId = %1").arg(iTuId));
     sendRequest<PsetInfoListReadingRequestData>(
         __PRETTY_FUNCTION__, 343, " pData is NULL", [&](PsetInfoListReadingRequestData& d) { d.setUnitId(iTuId); });
 }

@@ -42,7 +42,7 @@
 #include "protocol/WuiParametersWritingRequestData.h"
 
 namespace {
-const char* const kUnit = "CommClientDeviceConfig.cpp";
+const char* const kCommClientDeviceConfigUnit = "CommClientDeviceConfig.cpp";
 
 // The characters of a text as a binary, without a terminator.
 RhpBinary binaryOf(const RhpString& text)
@@ -69,7 +69,7 @@ void CommClient::removableAccessoryReadingRequest()
 
 void CommClient::removableAccessoryWritingRequest(EnumRequest eRequest, const RhpBinary& aConfig)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" write removable accessory"));
+    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" write removable accessory"));
     sendRequest<RemovableAccessoryConfigWritingRequestData>(__PRETTY_FUNCTION__, 123,
         ": pRemovableAccConfigWritingRequestData error", [&](RemovableAccessoryConfigWritingRequestData& d) {
             d.setTOrderType(eRequest);
@@ -79,7 +79,7 @@ void CommClient::removableAccessoryWritingRequest(EnumRequest eRequest, const Rh
 
 void CommClient::pairingTuSelectedRequest(int iTuId, Enum_PairingSource eSource)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iTuId = %1").arg(iTuId));
+    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTuId = %1").arg(iTuId));
     sendRequest<TUSelectionForPairingRequestData>(
         __PRETTY_FUNCTION__, 127, ": TUSelectionForPairingRequestData error", [&](TUSelectionForPairingRequestData& d) {
             d.setITUId(iTuId);
@@ -89,7 +89,7 @@ void CommClient::pairingTuSelectedRequest(int iTuId, Enum_PairingSource eSource)
 
 void CommClient::pairingTuListAvailableRequest()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientDeviceConfigUnit, QString());
     sendBareRequest(129);
 }
 
@@ -97,7 +97,7 @@ void CommClient::pairingTuListAvailableRequest()
 
 void CommClient::endFittingWriting(EnumRequest eOrderId, int iTsId, RhpString sGuid, RhpBinary aConfig)
 {
-    APP_DEBUG(kUnit, writingLog(eOrderId, iTsId, sGuid));
+    APP_DEBUG(kCommClientDeviceConfigUnit, writingLog(eOrderId, iTsId, sGuid));
     sendRequest<EndFittingConfigWritingRequestData>(
         __PRETTY_FUNCTION__, 135, ": pData is NULL", [&](EndFittingConfigWritingRequestData& d) {
             d.setTOrderType(eOrderId);
@@ -109,14 +109,14 @@ void CommClient::endFittingWriting(EnumRequest eOrderId, int iTsId, RhpString sG
 
 void CommClient::endFittingListReading(int iTsId)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iTsId =  %1").arg(iTsId));
+    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1").arg(iTsId));
     sendRequest<EndFittingListReadingRequestData>(
         __PRETTY_FUNCTION__, 136, " pData is NULL", [&](EndFittingListReadingRequestData& d) { d.setUnitId(iTsId); });
 }
 
 void CommClient::endFittingInfoReading(int iTsId, RhpString sGuid)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
+    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
     sendRequest<EndFittingConfigReadingRequestData>(
         __PRETTY_FUNCTION__, 138, " pData is NULL", [&](EndFittingConfigReadingRequestData& d) {
             d.setUnitId(iTsId);
@@ -126,7 +126,7 @@ void CommClient::endFittingInfoReading(int iTsId, RhpString sGuid)
 
 void CommClient::vortelmHeadWriting(EnumRequest eOrderId, int iTsId, RhpString sGuid, RhpBinary aConfig)
 {
-    APP_DEBUG(kUnit, writingLog(eOrderId, iTsId, sGuid));
+    APP_DEBUG(kCommClientDeviceConfigUnit, writingLog(eOrderId, iTsId, sGuid));
     sendRequest<VortelHeadConfigWritingRequestData>(
         __PRETTY_FUNCTION__, 393, ": pData is NULL", [&](VortelHeadConfigWritingRequestData& d) {
             d.setTOrderType(eOrderId);
@@ -138,14 +138,14 @@ void CommClient::vortelmHeadWriting(EnumRequest eOrderId, int iTsId, RhpString s
 
 void CommClient::vortelmHeadListReading(int iTsId)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iTsId =  %1").arg(iTsId));
+    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1").arg(iTsId));
     sendRequest<VortelHeadListReadingRequestData>(
         __PRETTY_FUNCTION__, 394, " pData is NULL", [&](VortelHeadListReadingRequestData& d) { d.setUnitId(iTsId); });
 }
 
 void CommClient::vortelmHeadInfoReading(int iTsId, RhpString sGuid)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
+    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
     sendRequest<VortelHeadConfigReadingRequestData>(
         __PRETTY_FUNCTION__, 396, " pData is NULL", [&](VortelHeadConfigReadingRequestData& d) {
             d.setUnitId(iTsId);
@@ -212,7 +212,7 @@ void CommClient::readKelvoNetConfiguration()
 
 void CommClient::writeOpenProtocolConfiguration(EnumRequest eRequest, const RhpString& sData)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientDeviceConfigUnit, QString());
     sendCodeAndText<OpenProtocolConfigWriting>(__PRETTY_FUNCTION__, 331, ": pData is NULL", eRequest, sData);
 }
 
@@ -376,7 +376,7 @@ void CommClient::geoLockPositionListReading()
 
 void CommClient::geoLockPositionInfoReading(int iPosId, const RhpString& sText)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iPosId = %1").arg(iPosId));
+    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iPosId = %1").arg(iPosId));
     sendRequest<GeoLockPositionReadingRequestData>(
         __PRETTY_FUNCTION__, 332, "", [&](GeoLockPositionReadingRequestData& d) {
             d.setUnitId(iPosId);
@@ -396,7 +396,7 @@ void CommClient::geoLockPositionWritingRequest(EnumRequest eRequest, int iPosId,
 
 void CommClient::GeoLockLearningModeRequest(int iTuId, int iToolId, Enum_GeoLockLearningMode eMode)
 {
-    APP_CRITICAL(kUnit,
+    APP_CRITICAL(kCommClientDeviceConfigUnit,
         QStringLiteral(": iTuId = %1 / iToolId = %2 / eMode = %3")
             .arg(iTuId)
             .arg(iToolId)

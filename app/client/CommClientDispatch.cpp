@@ -133,7 +133,7 @@
 #include <chrono>
 
 namespace {
-const char* const kUnit = "CommClientDispatch.cpp";
+const char* const kCommClientDispatchUnit = "CommClientDispatch.cpp";
 
 // A dispatch slower than this, receivers included, is reported.
 constexpr qint64 kSlowDispatchMs = 200;
@@ -167,7 +167,7 @@ QString textOf(const RhpString& text)
     return QString::fromUtf8(text.c_str());
 }
 
-QString yesNo(bool value)
+QString dispatchYesNo(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -211,18 +211,18 @@ template <class Data, class Handle> void withData(Kelvo3FrameData* payload, Hand
 void CommClient::decode()
 {
     if (!m_pFrameFromKelvo3) {
-        APP_CRITICAL(kUnit, QStringLiteral(" m_pFrameFromKelvo3 is NULL"));
+        APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(" m_pFrameFromKelvo3 is NULL"));
         return;
     }
     const int iFrameId = m_pFrameFromKelvo3->getFrameHeader().getFrameId();
     const std::function<qint64()> clock = m_dispatchClock ? m_dispatchClock : std::function<qint64()>(&monotonicMs);
     const qint64 start = clock();
-    APP_DEBUG(kUnit, QStringLiteral("() iFrameId = %1").arg(iFrameId));
+    APP_DEBUG(kCommClientDispatchUnit, QStringLiteral("() iFrameId = %1").arg(iFrameId));
     if (!decodeSessionFrame(iFrameId))
         decodeOtherFrame(iFrameId);
     const qint64 elapsed = clock() - start;
     if (elapsed > kSlowDispatchMs)
-        APP_WARNING(kUnit, QStringLiteral("%1 - elapsed time : %2 !!").arg(iFrameId).arg(elapsed));
+        APP_WARNING(kCommClientDispatchUnit, QStringLiteral("%1 - elapsed time : %2 !!").arg(iFrameId).arg(elapsed));
 }
 
 void CommClient::decodeOtherFrame(int iFrameId)
@@ -231,7 +231,7 @@ void CommClient::decodeOtherFrame(int iFrameId)
         handler(*this, m_pFrameFromKelvo3->getPayload());
         return;
     }
-    APP_CRITICAL(kUnit, QStringLiteral(": default : %1").arg(iFrameId));
+    APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(": default : %1").arg(iFrameId));
     emit deconnection(m_iClientId, -1, -1);
 }
 
@@ -270,7 +270,7 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {62, [](C&, P) {}},
         {63, [](C& c, P p) { c.toolServiceLockStatusEvent(p); }},
         {64, [](C& c, P p) {
-             APP_DEBUG(kUnit, QStringLiteral(": Enum_USB_KEY_ATTACHED_EVENT"));
+             APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_USB_KEY_ATTACHED_EVENT"));
              withData<USBKeyAttachedEventData>(p, [&](USBKeyAttachedEventData& d) {
                  if (d.getBFlag())
                      emit c.sendUsbKeyAttached(static_cast<Enum_UsbPorts>(d.getTUsbPort()),
@@ -278,14 +278,14 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
              });
          }},
         {65, [](C& c, P p) {
-             APP_DEBUG(kUnit, QStringLiteral(": Enum_USB_KEY_DETACHED_EVENT"));
+             APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_USB_KEY_DETACHED_EVENT"));
              withData<USBKeyDetachedEventData>(p, [&](USBKeyDetachedEventData& d) {
                  emit c.sendUsbKeyDetached(static_cast<Enum_UsbPorts>(d.getTUsbPort()));
              });
          }},
         {66, [](C& c, P p) {
              if (p == nullptr)
-                 APP_CRITICAL(kUnit, QStringLiteral("_USER_ACCESS_LEVEL_EVENT: pData is NULL"));
+                 APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral("_USER_ACCESS_LEVEL_EVENT: pData is NULL"));
              else
                  emit c.accessLevelEvent(textOf(p->getData()));
          }},
@@ -312,10 +312,10 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
          }},
         {77, [](C& c, P p) {
              withData<ToolConnectedEventData>(p, [&](ToolConnectedEventData& d) {
-                 APP_DEBUG(kUnit, QStringLiteral(": Enum_TOOL_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
+                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_TOOL_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
                                       .arg(d.getUnitId())
                                       .arg(d.getIToolId())
-                                      .arg(yesNo(d.getBToolConnected())));
+                                      .arg(dispatchYesNo(d.getBToolConnected())));
                  emit c.sgToolConnected(d.getUnitId(), d.getIToolId(), d.getBToolConnected(), false);
              });
          }},
@@ -453,19 +453,19 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
          }},
         {364, [](C& c, P p) {
              withData<DriveConnectedEventData>(p, [&](DriveConnectedEventData& d) {
-                 APP_DEBUG(kUnit, QStringLiteral(" : Enum_DRIVE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
+                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(" : Enum_DRIVE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
                                       .arg(d.getUnitId())
                                       .arg(d.getIToolId())
-                                      .arg(yesNo(d.getBDriveConnected())));
+                                      .arg(dispatchYesNo(d.getBDriveConnected())));
                  emit c.sg_driveConnected(d.getUnitId(), d.getIToolId(), d.getBDriveConnected());
              });
          }},
         {365, [](C& c, P p) {
              withData<CableConnectedEventData>(p, [&](CableConnectedEventData& d) {
-                 APP_DEBUG(kUnit, QStringLiteral(" : Enum_CABLE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
+                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(" : Enum_CABLE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
                                       .arg(d.getUnitId())
                                       .arg(d.getIToolId())
-                                      .arg(yesNo(d.getBCableConnected())));
+                                      .arg(dispatchYesNo(d.getBCableConnected())));
                  emit c.sg_cableConnected(d.getUnitId(), d.getIToolId(), d.getBCableConnected());
              });
          }},
@@ -498,8 +498,8 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {1009, [](C& c, P p) {
              withData<AccessManagerAckData>(p, [&](AccessManagerAckData& d) {
                  const QString userAccess = textOf(d.getSUserAccess());
-                 APP_DEBUG(kUnit, QStringLiteral(": Enum_ACCESS_LEVEL_IDENTIFICATION_ACK : sUserAccess = %1").arg(userAccess));
-                 APP_DEBUG(kUnit, QStringLiteral(": iErrorId : %1").arg(d.getIErrorId()));
+                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_ACCESS_LEVEL_IDENTIFICATION_ACK : sUserAccess = %1").arg(userAccess));
+                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": iErrorId : %1").arg(d.getIErrorId()));
                  c.usbAccessLevelInserted(userAccess);
              });
          }},
@@ -527,10 +527,10 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {1081, [](C& c, P p) {
              auto* data = dynamic_cast<GetDumpInfoReadingReplyData*>(p);
              if (data == nullptr) {
-                 APP_CRITICAL(kUnit, QStringLiteral(": Enum_GET_DUMP_INFO_READING_REPLY : pData is NULL"));
+                 APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(": Enum_GET_DUMP_INFO_READING_REPLY : pData is NULL"));
                  return;
              }
-             APP_DEBUG(kUnit, textOf(data->getData()));
+             APP_DEBUG(kCommClientDispatchUnit, textOf(data->getData()));
              emit c.dumpInfoReply(data);
          }},
         {8001, &passOn<TessenConfigInfoListReadingReplyData, &C::sg_tessenConfigInfoListReadingReplyData>},
@@ -556,12 +556,12 @@ void CommClient::acknowledgementReceived(AcknowledgeData* pData)
     if (error == 0 && status == 1) {
         switch (frame) {
         case kTakeWriteToken:
-            APP_DEBUG(kUnit, QStringLiteral(" Enum_TAKE_WRITE_TOKEN_REQUEST"));
+            APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(" Enum_TAKE_WRITE_TOKEN_REQUEST"));
             m_bWriteTokenTaken = true;
             emit takeTokenOk(m_iClientId);
             break;
         case kReleaseWriteToken:
-            APP_DEBUG(kUnit, QStringLiteral(" Enum_RELEASE_WRITE_TOKEN_REQUEST"));
+            APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(" Enum_RELEASE_WRITE_TOKEN_REQUEST"));
             m_bWriteTokenTaken = false;
             emit releaseTokenOk(m_iClientId);
             break;
@@ -594,8 +594,8 @@ void CommClient::acknowledgementReceived(AcknowledgeData* pData)
         emit sg_tokenAlreadyTaken();
     } else {
         if (error == kDecodingError)
-            APP_CRITICAL(kUnit, QStringLiteral(" decoding error !"));
-        APP_DEBUG(kUnit, QStringLiteral(" emit deconnection(); frame: %1").arg(frame));
+            APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(" decoding error !"));
+        APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(" emit deconnection(); frame: %1").arg(frame));
         emit deconnection(m_iClientId, error, frame);
     }
 }
@@ -605,7 +605,7 @@ void CommClient::toolServiceLockStatusEvent(Kelvo3FrameData* pData)
     if (m_iProtocolVersion >= kFirstVersionWithWholeLockStatus) {
         auto* data = dynamic_cast<ToolServiceLockStatusEventDataV4*>(pData);
         if (data == nullptr) {
-            APP_CRITICAL(kUnit, QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV4 NULL"));
+            APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV4 NULL"));
             return;
         }
         RhpBinary binary = data->getABinarySerializedConfig();
@@ -614,7 +614,7 @@ void CommClient::toolServiceLockStatusEvent(Kelvo3FrameData* pData)
     }
     auto* data = dynamic_cast<ToolServiceLockStatusEventDataV3*>(pData);
     if (data == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV3 NULL"));
+        APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV3 NULL"));
         return;
     }
     if (data->getTService() == Enum_TOOL_LOCK_SERVICE_TIGHTENING)
@@ -630,7 +630,7 @@ void CommClient::userInfoEvent(UserInfoEventData* pData)
     buffer.setBuffer(pData->getSUserInfo());
     UsrInfo info;
     if (info.Load(&buffer, 0) != 0) {
-        APP_CRITICAL(kUnit, QStringLiteral(": persistence Load error"));
+        APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(": persistence Load error"));
         return;
     }
     emit userInfoHandlerSignal(&info);

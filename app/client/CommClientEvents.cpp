@@ -29,7 +29,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "CommClientEvents.cpp";
+const char* const kCommClientEventsUnit = "CommClientEvents.cpp";
 
 // The running mode in which a unit tightens; in any other its tools report their loosening locks.
 constexpr int32_t kTighteningRunningMode = 1;
@@ -55,13 +55,13 @@ void CommClient::releaseInboundState()
 void CommClient::readLockEvent(RhpBinary* pBinary)
 {
     if (pBinary == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral(" error : pBinary is NULL !"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(" error : pBinary is NULL !"));
         return;
     }
     auto* status = new ToolServicesLocksStatus();
     Enum_SerializationType type = SERIALIZATION_BINARY;
     if (!status->unserialize(*pBinary, type)) {
-        APP_CRITICAL(kUnit, QStringLiteral(" error : unserialize error !"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(" error : unserialize error !"));
         delete status;
         return;
     }
@@ -74,7 +74,7 @@ void CommClient::readLockEvent(RhpBinary* pBinary)
 void CommClient::parseToolServicesLocksStatus(ToolServicesLocksStatus* pToolServicesLocksStatus)
 {
     if (pToolServicesLocksStatus == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral(" error : pToolServicesLocksStatus is NULL !"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(" error : pToolServicesLocksStatus is NULL !"));
         return;
     }
     const int iToolId = static_cast<int>(pToolServicesLocksStatus->getUiToolId());
@@ -153,7 +153,7 @@ void CommClient::IOphysicalStateReadingReplyData()
     buffer.setBuffer(data->getSPhysicalStates());
     PhysicalStateMemory memory;
     if (memory.Load(&buffer, 0) != 0) {
-        APP_CRITICAL(kUnit, QStringLiteral(": Persistence error"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(": Persistence error"));
         return;
     }
     int inputs[kReportedPhysicalIOs];
@@ -175,17 +175,17 @@ void CommClient::IOeventStateReadingReplyData()
     buffer.setBuffer(data->getSEventStates());
     EventStateMemory memory;
     if (memory.Load(&buffer, 0) != 0) {
-        APP_CRITICAL(kUnit, QStringLiteral(": Persistence error"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(": Persistence error"));
         return;
     }
     if (InputEventStateMemory* inputs = memory.getItsInputEventStateMemory())
         emit allEventInputState(inputs);
     else
-        APP_CRITICAL(kUnit, QStringLiteral(": getItsInputEventStateMemory()"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(": getItsInputEventStateMemory()"));
     if (OutputEventStateMemory* outputs = memory.getItsOutputEventStateMemory())
         emit allEventOutputState(outputs);
     else
-        APP_CRITICAL(kUnit, QStringLiteral(": getItsOutputEventStateMemory()"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(": getItsOutputEventStateMemory()"));
     InEventStateReadingReplyData(&memory);
     OutEventStateReadingReplyData(&memory);
 }
@@ -194,7 +194,7 @@ void CommClient::InEventStateReadingReplyData(EventStateMemory* pMemory)
 {
     InputEventStateMemory* inputs = pMemory != nullptr ? pMemory->getItsInputEventStateMemory() : nullptr;
     if (inputs == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("- myInEvM = NULL"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral("- myInEvM = NULL"));
         return;
     }
     for (const auto& entry : inputs->getItsInEventState()) {
@@ -208,7 +208,7 @@ void CommClient::OutEventStateReadingReplyData(EventStateMemory* pMemory)
 {
     OutputEventStateMemory* outputs = pMemory != nullptr ? pMemory->getItsOutputEventStateMemory() : nullptr;
     if (outputs == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral(": myOutEvM = NULL"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(": myOutEvM = NULL"));
         return;
     }
     for (const auto& entry : outputs->getItsOutEventState()) {
@@ -234,12 +234,12 @@ void CommClient::synchronizationProgressEvent()
 
 void CommClient::tuMgrConfigParamUpdate(TuConfigEventData* pData)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientEventsUnit, QString());
     if (pData == nullptr)
         return;
     TUMgrConfig config;
     if (!pData->readTUMgrConfig(config)) {
-        APP_CRITICAL(kUnit, QStringLiteral(": error : persistence error !"));
+        APP_CRITICAL(kCommClientEventsUnit, QStringLiteral(": error : persistence error !"));
         return;
     }
     m_multiMapTuTool.clear();
@@ -248,6 +248,6 @@ void CommClient::tuMgrConfigParamUpdate(TuConfigEventData* pData)
             m_multiMapTuTool.insert(static_cast<int>(unit->getUiTUId()), static_cast<int>(tool->getUiToolId()));
     QString map;
     QDebug(&map) << m_multiMapTuTool;
-    APP_DEBUG(kUnit, QStringLiteral(": m_multiMapTuTool =") + map);
+    APP_DEBUG(kCommClientEventsUnit, QStringLiteral(": m_multiMapTuTool =") + map);
     emit tuConfigParamChange(config);
 }

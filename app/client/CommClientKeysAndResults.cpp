@@ -22,7 +22,7 @@
 #include <QDateTime>
 
 namespace {
-const char* const kUnit = "CommClientKeysAndResults.cpp";
+const char* const kCommClientKeysAndResultsUnit = "CommClientKeysAndResults.cpp";
 
 // The only front USB port handled.
 constexpr int kFrontUsbPort = 0;
@@ -42,15 +42,15 @@ Enum_SubscribeEventType subscription(int32_t type)
 
 void CommClient::usbFrontConnectionDetected(Enum_UsbPorts tUsbPort, QString sBuffer)
 {
-    APP_DEBUG(kUnit, QStringLiteral("37082 -  : tUsbPort = %1").arg(static_cast<int>(tUsbPort)));
+    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral("37082 -  : tUsbPort = %1").arg(static_cast<int>(tUsbPort)));
     if (tUsbPort != kFrontUsbPort) {
-        APP_CRITICAL(kUnit, QStringLiteral("do not handle UsbPort : %1").arg(static_cast<int>(tUsbPort)));
+        APP_CRITICAL(kCommClientKeysAndResultsUnit, QStringLiteral("do not handle UsbPort : %1").arg(static_cast<int>(tUsbPort)));
         return;
     }
     m_mapUsbFrontBuffer.insert(kFrontUsbPort, sBuffer);
     m_sUsbFrontBuffer = sBuffer;
     m_iUsbFrontPort = kFrontUsbPort;
-    APP_DEBUG(kUnit, QStringLiteral("37082 -  : tUsbPort detected= %1  ; sBuffer = %2  ; Current USBPort =  %3  ; "
+    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral("37082 -  : tUsbPort detected= %1  ; sBuffer = %2  ; Current USBPort =  %3  ; "
                                     "Current Buffer = %4")
                          .arg(kFrontUsbPort)
                          .arg(sBuffer)
@@ -61,13 +61,13 @@ void CommClient::usbFrontConnectionDetected(Enum_UsbPorts tUsbPort, QString sBuf
 
 void CommClient::usbAccessLevelInserted(QString sBuffer)
 {
-    APP_DEBUG(kUnit, sBuffer);
+    APP_DEBUG(kCommClientKeysAndResultsUnit, sBuffer);
     usbAccessLevelInsertedManagement(sBuffer, false);
 }
 
 void CommClient::usbAccessLevelInsertedFromWindowsLocal(QString sBuffer)
 {
-    APP_DEBUG(kUnit, sBuffer);
+    APP_DEBUG(kCommClientKeysAndResultsUnit, sBuffer);
     usbAccessLevelInsertedManagement(sBuffer, true);
 }
 
@@ -77,19 +77,19 @@ void CommClient::usbAccessLevelInsertedManagement(QString sBuffer, bool bFromWin
         m_pUser = new User();
     MarkUpPSBuffer buffer;
     buffer.setBuffer(qStringToRhpString(sBuffer));
-    APP_DEBUG(kUnit, sBuffer);
+    APP_DEBUG(kCommClientKeysAndResultsUnit, sBuffer);
     const int error = m_pUser->Load(&buffer, 0);
     if (error != 0) {
-        APP_CRITICAL(kUnit, QStringLiteral(" error loading user : %1").arg(error));
+        APP_CRITICAL(kCommClientKeysAndResultsUnit, QStringLiteral(" error loading user : %1").arg(error));
         delete m_pUser;
         m_pUser = nullptr;
     } else {
         m_pUser->setCurrentTime(TimeValue(static_cast<int32_t>(QDateTime::currentSecsSinceEpoch())));
-        APP_DEBUG(kUnit, QStringLiteral(" emit newUsbAccessLevelConnection()"));
-        APP_DEBUG(kUnit, QStringLiteral(": getSSerialNumberOfUSBKey : %1")
+        APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" emit newUsbAccessLevelConnection()"));
+        APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(": getSSerialNumberOfUSBKey : %1")
                              .arg(QString::fromUtf8(m_pUser->getSSerialNumberOfUSBKey().c_str())));
         const bool bIsExpired = m_pUser->isExpired();
-        APP_DEBUG(kUnit, QStringLiteral(" bIsExpired = %1").arg(bIsExpired ? QStringLiteral("true") : QStringLiteral("false")));
+        APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" bIsExpired = %1").arg(bIsExpired ? QStringLiteral("true") : QStringLiteral("false")));
         // An expired key keeps its user and level names; only the rights go.
         if (bIsExpired)
             m_pUser->getItsCurrentLevel().setAllFunctionRights(false);
@@ -106,7 +106,7 @@ void CommClient::analyseSubscriptionEvent(SubscriptionEventData* pData)
     if (pData == nullptr)
         return;
     const int32_t type = pData->getTSubscribeEventType();
-    APP_DEBUG(kUnit, QStringLiteral(": type : %1").arg(type));
+    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(": type : %1").arg(type));
     switch (type) {
     case SubscriptionEventData::kNewResult:
         emit readEvent();
@@ -119,7 +119,7 @@ void CommClient::analyseSubscriptionEvent(SubscriptionEventData* pData)
         break;
     }
     default:
-        APP_DEBUG(kUnit, QStringLiteral(": case not handle : %1").arg(type));
+        APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(": case not handle : %1").arg(type));
         break;
     }
 }
@@ -129,20 +129,20 @@ void CommClient::subsriptionEventAck(Enum_SubscribeEventType tSubscribeEventType
     RequestForKelvo3* request = createRequest(kSubscriptionEventAcknowledge);
     auto* data = dynamic_cast<AcknowledgeSubscriptionEventData*>(request->getPayload());
     if (data == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral(": pData error"));
+        APP_CRITICAL(kCommClientKeysAndResultsUnit, QStringLiteral(": pData error"));
         delete request;
         return;
     }
     data->setTSubscribeEventType(static_cast<int32_t>(tSubscribeEventType));
     data->setITuId(iTuId);
     sendData(request);
-    APP_DEBUG(kUnit, QStringLiteral(" ; iTuId = %1 ; tSubscribeEventType = %2").arg(iTuId).arg(static_cast<int>(tSubscribeEventType)));
+    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" ; iTuId = %1 ; tSubscribeEventType = %2").arg(iTuId).arg(static_cast<int>(tSubscribeEventType)));
     delete request;
 }
 
 void CommClient::updateLastAPResult(AssemblyProcessStatusEventData* pData)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientKeysAndResultsUnit, QString());
     if (pData == nullptr)
         return;
     const int iTuId = pData->getIUnitId();
@@ -176,7 +176,7 @@ void CommClient::updateLastBinaryResult(const RhpBinary& binary)
     auto* result = new Result();
     Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
     if (!result->unserialize(binary, type)) {
-        APP_CRITICAL(kUnit, QStringLiteral(": cannot unserialise result"));
+        APP_CRITICAL(kCommClientKeysAndResultsUnit, QStringLiteral(": cannot unserialise result"));
         subsriptionEventAck(subscription(SubscriptionEventData::kNewResult), kNoUnit);
         delete result;
         return;
@@ -194,5 +194,5 @@ void CommClient::addNewResult(Result* pResult)
     }
     delete pResult;
     subsriptionEventAck(subscription(SubscriptionEventData::kNewResult), kNoUnit);
-    APP_DEBUG(kUnit, QStringLiteral(": unknown result type : %1").arg(kind));
+    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(": unknown result type : %1").arg(kind));
 }

@@ -14,7 +14,7 @@
 #include "protocol/UpgradeSWFromKeyCommandRequestData.h"
 
 namespace {
-const char* const kUnit = "CommClientMaintenance.cpp";
+const char* const kCommClientMaintenanceUnit = "CommClientMaintenance.cpp";
 } // namespace
 
 void CommClient::upgradeSW(const QString& sUpgrade)
@@ -45,7 +45,7 @@ void CommClient::plexruleCommand(const QString& sFirstText, const QString& sData
 void CommClient::dumpRequest(
     bool bStart, const QString& sIpAddr, const QString& sPort, Enum_NetworkTypeId tInterface, const QString& sUSB)
 {
-    APP_DEBUG(kUnit,
+    APP_DEBUG(kCommClientMaintenanceUnit,
         QStringLiteral(" %1 %2 %3 %4 %5")
             .arg(sIpAddr, sPort)
             .arg(static_cast<int>(tInterface))
@@ -61,7 +61,7 @@ void CommClient::dumpRequest(
                     d.setSUSB(qStringToRhpString(sUSB));
                 }
             }))
-        APP_DEBUG(kUnit, QStringLiteral(": dataSend"));
+        APP_DEBUG(kCommClientMaintenanceUnit, QStringLiteral(": dataSend"));
 }
 
 void CommClient::dumpInfoReadingRequest()
@@ -83,7 +83,7 @@ void CommClient::kelvoConfigTransferEnd()
 
 void CommClient::maintenanceCommand(MaintenanceCommandRequestData::Enum_MaintenanceCommands eCommand)
 {
-    APP_DEBUG(kUnit, QStringLiteral("(int iCommand =) %1").arg(static_cast<int>(eCommand)));
+    APP_DEBUG(kCommClientMaintenanceUnit, QStringLiteral("(int iCommand =) %1").arg(static_cast<int>(eCommand)));
     sendRequest<MaintenanceCommandRequestData>(__PRETTY_FUNCTION__, 1073, ": pData is NULL",
         [&](MaintenanceCommandRequestData& d) { d.setIMaintenanceCommand(eCommand); });
 }

@@ -42,7 +42,7 @@
 #include "utils/FunctionName.h"
 
 namespace {
-const char* const kUnit = "CommClientRequests.cpp";
+const char* const kCommClientRequestsUnit = "CommClientRequests.cpp";
 } // namespace
 
 void CommClient::deviceIdsForVersion(int iProtocolVersion, int32_t& deviceType, int32_t& parameterId)
@@ -88,7 +88,7 @@ void CommClient::sendBareRequest(int iFrameId)
 
 void CommClient::eventSubscribeRequest(EnumRequestId eEventId)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": iFrameId = %1").arg(static_cast<int>(eEventId)));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iFrameId = %1").arg(static_cast<int>(eEventId)));
     sendRequest<EventSubscribeRequestData>(__PRETTY_FUNCTION__, 9, ": pEventSubscribeRequestData error",
         [&](EventSubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
 }
@@ -101,21 +101,21 @@ void CommClient::eventUnsubscribeRequest(EnumRequestId eEventId)
 
 void CommClient::newEventSubscribeRequest(Enum_SubscribeEventType eSubscriptionType)
 {
-    APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
     sendRequest<NewEventSubscribeRequestData>(__PRETTY_FUNCTION__, 11, ": pData error",
         [&](NewEventSubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
 }
 
 void CommClient::newEventUnsubscribeRequest(Enum_SubscribeEventType eSubscriptionType)
 {
-    APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
     sendRequest<NewEventUnsubscribeRequestData>(__PRETTY_FUNCTION__, 12, ": pData error",
         [&](NewEventUnsubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
 }
 
 void CommClient::newEventSubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId)
 {
-    APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
     sendRequest<NewEventSubscribeExtRequestData>(
         __PRETTY_FUNCTION__, 19, ": pData error", [&](NewEventSubscribeExtRequestData& d) {
             d.setTSubscribeEventType(eSubscriptionType);
@@ -125,7 +125,7 @@ void CommClient::newEventSubscribeExtRequest(Enum_SubscribeEventType eSubscripti
 
 void CommClient::newEventUnsubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId)
 {
-    APP_DEBUG(kUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
     sendRequest<NewEventUnsubscribeExtRequestData>(
         __PRETTY_FUNCTION__, 20, ": pData error", [&](NewEventUnsubscribeExtRequestData& d) {
             d.setTSubscribeEventType(eSubscriptionType);
@@ -148,7 +148,7 @@ void CommClient::unitParamReading(int iUnitId)
 
 void CommClient::spindleParamReading(int iSpindleId, bool bCache)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": iSpindleId = %1 / bCache = %2 / iProtocol version : %3")
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iSpindleId = %1 / bCache = %2 / iProtocol version : %3")
                          .arg(iSpindleId)
                          .arg(bCache ? QStringLiteral("true") : QStringLiteral("false"))
                          .arg(m_iProtocolVersion));
@@ -161,7 +161,7 @@ void CommClient::spindleParamReading(int iSpindleId, bool bCache)
 
 void CommClient::networkConfigReading()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientRequestsUnit, QString());
     sendBareRequest(209);
 }
 
@@ -203,7 +203,7 @@ void CommClient::cableParamReadingRequest(int iToolId)
 
 void CommClient::driveParamReadingRequest(int iSpindleId)
 {
-    APP_DEBUG(kUnit, QStringLiteral("iSpindleId %1").arg(iSpindleId));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("iSpindleId %1").arg(iSpindleId));
     sendRequest<DriveParamReadingRequestData>(__PRETTY_FUNCTION__, 366, " : pDriveParamReadingRequestData error",
         [&](DriveParamReadingRequestData& d) { d.setUnitId(iSpindleId); });
 }
@@ -237,13 +237,13 @@ void CommClient::userInfoLogStateReading()
 
 void CommClient::controllerCharacteristicsReadingRequest()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientRequestsUnit, QString());
     sendBareRequest(266);
 }
 
 void CommClient::customizedProtocolReadingRequest(Enum_CustomizedProtocol eProtocol)
 {
-    APP_CRITICAL(kUnit, QString());
+    APP_CRITICAL(kCommClientRequestsUnit, QString());
     sendRequest<CustomizedProtocolParametersReadingRequestData>(__PRETTY_FUNCTION__, 268, ": pData error",
         [&](CustomizedProtocolParametersReadingRequestData& d) { d.setICustomizedProtocol(eProtocol); });
 }
@@ -326,7 +326,7 @@ void CommClient::resultBinaryListByIdRequest(int iUnitId, int iFirstId, int iLas
             d.setITUId(iUnitId);
             d.setUiFirstResultId(static_cast<uint32_t>(iFirstId));
             d.setUiLastResultId(static_cast<uint32_t>(iLastId));
-            APP_DEBUG(kUnit, QStringLiteral("%1 %2 %3").arg(iUnitId).arg(iFirstId).arg(iLastId));
+            APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("%1 %2 %3").arg(iUnitId).arg(iFirstId).arg(iLastId));
         });
 }
 
@@ -357,7 +357,7 @@ void CommClient::psetListReading(int iUnitId)
 
 void CommClient::psetInfoReading(int iUnitId, int iPsetId, const RhpString& sText)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": iUnitId = %1  / iPsetId = %2").arg(iUnitId).arg(iPsetId));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iUnitId = %1  / iPsetId = %2").arg(iUnitId).arg(iPsetId));
     sendRequest<PSetReadingRequestData>(
         __PRETTY_FUNCTION__, 213, ": pPSetReadingRequestData error", [&](PSetReadingRequestData& d) {
             d.setITUId(iUnitId);
@@ -376,7 +376,7 @@ void CommClient::assemblyProcessListReading(int iUnitId)
 
 void CommClient::assemblyProcessReading(int iUnitId, int iAssemblyProcessId, const QString& sText)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": iUnitId = %1  / iAssemblyProcessId = %2").arg(iUnitId).arg(iAssemblyProcessId));
+    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iUnitId = %1  / iAssemblyProcessId = %2").arg(iUnitId).arg(iAssemblyProcessId));
     sendRequest<AssemblyProcessReadingRequestData>(__PRETTY_FUNCTION__, 245,
         ": pAssemblyProcessReadingRequestData error", [&](AssemblyProcessReadingRequestData& d) {
             d.setITUId(iUnitId);

@@ -17,7 +17,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "CommClientSession.cpp";
+const char* const kCommClientSessionUnit = "CommClientSession.cpp";
 constexpr int kHeaderLength = Kelvo3FrameHeader::kHeaderLength;
 // Frame ids of the session.
 constexpr int kStartSession = 1;
@@ -91,7 +91,7 @@ void CommClient::stopReplyWatch()
 void CommClient::writeFrame(const QByteArray& bytes)
 {
     if (m_eConnectionState != ConnectedState) {
-        APP_CRITICAL(kUnit, QStringLiteral(" cannot emit : Connection state != ConnectedState"));
+        APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(" cannot emit : Connection state != ConnectedState"));
         return;
     }
     if (m_pSocket) {
@@ -101,17 +101,17 @@ void CommClient::writeFrame(const QByteArray& bytes)
         if (written != -1)
             return;
     }
-    APP_CRITICAL(kUnit, QStringLiteral("!"));
+    APP_CRITICAL(kCommClientSessionUnit, QStringLiteral("!"));
 }
 
 void CommClient::connexion_OK()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientSessionUnit, QString());
     RequestForKelvo3* request = createRequest(kStartSession);
     const QByteArray bytes = toBytes(request->encodeBinary());
     if (m_pSocket) {
         if (m_pSocket->write(bytes) == -1) {
-            APP_CRITICAL(kUnit, QStringLiteral(": erreur de connexion"));
+            APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(": erreur de connexion"));
         } else {
             if (!m_pEchoTimer) {
                 m_pEchoTimer = new QTimer(this);
@@ -135,7 +135,7 @@ void CommClient::sendEcho()
 
 void CommClient::endSession(bool)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": send frame Enum_END_SESSION"));
+    APP_DEBUG(kCommClientSessionUnit, QStringLiteral(": send frame Enum_END_SESSION"));
     RequestForKelvo3* request = createRequest(kEndSession);
     sendData(request);
     delete request;
@@ -143,7 +143,7 @@ void CommClient::endSession(bool)
 
 void CommClient::takeWriteToken()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientSessionUnit, QString());
     RequestForKelvo3* request = createRequest(kTakeWriteToken);
     sendData(request);
     delete request;
@@ -153,7 +153,7 @@ void CommClient::releaseWriteToken()
 {
     if (!m_bWriteTokenTaken)
         return;
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kCommClientSessionUnit, QString());
     RequestForKelvo3* request = createRequest(kReleaseWriteToken);
     sendData(request);
     delete request;
@@ -168,7 +168,7 @@ void CommClient::pingReadingRequest(PingCommand eCommand, const QString& sText)
         data->setSIPAddr(qStringToRhpString(sText));
         sendData(request);
     } else {
-        APP_CRITICAL(kUnit, QStringLiteral(": pData error"));
+        APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(": pData error"));
     }
     delete request;
 }
@@ -178,7 +178,7 @@ void CommClient::receiveClientData()
     if (m_eConnectionState != ConnectedState)
         return;
     if (!m_pSocket) {
-        APP_CRITICAL(kUnit, QStringLiteral(": tcpSocketClient is NULL !"));
+        APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(": tcpSocketClient is NULL !"));
         return;
     }
     if (!m_pSocket->isOpen())
@@ -202,13 +202,13 @@ void CommClient::receiveFrames(QIODevice& device)
                 const QString message =
                     QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) +
                     QStringLiteral(": error : impossible to read the tcpSocketClient. iStatus = %1").arg(-1);
-                APP_CRITICAL(kUnit, message);
+                APP_CRITICAL(kCommClientSessionUnit, message);
                 tcpSocketClientError(message);
                 return;
             }
         }
         if (!m_pFrameFromKelvo3) {
-            APP_CRITICAL(kUnit, QStringLiteral(": error with pFrameFromKelvo3"));
+            APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(": error with pFrameFromKelvo3"));
             return;
         }
         // A header that does not decode, or announces a length its version cannot carry, leaves no way to
@@ -217,7 +217,7 @@ void CommClient::receiveFrames(QIODevice& device)
             const QString text = QStringLiteral(": error : cannot deserialise header !! headerRecv = %1 / iStatus = %2")
                                      .arg(QString::fromLatin1(headerRecv, kHeaderLength))
                                      .arg(iStatus);
-            APP_CRITICAL(kUnit, text);
+            APP_CRITICAL(kCommClientSessionUnit, text);
             tcpSocketClientError(QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) + text);
             return;
         }
@@ -234,7 +234,7 @@ void CommClient::receiveFrames(QIODevice& device)
         frameReceived(iFrameId);
         if (payload.size() != length ||
             m_pFrameFromKelvo3->decodeData(payload.data(), static_cast<int32_t>(length)) != 0) {
-            APP_CRITICAL(kUnit, QStringLiteral(": iFrameId = %1 : cannot deserialise data : %2")
+            APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(": iFrameId = %1 : cannot deserialise data : %2")
                                     .arg(iFrameId)
                                     .arg(QString::fromLatin1(headerRecv, kHeaderLength)));
             emit deserialisationError(iFrameId);
@@ -242,7 +242,7 @@ void CommClient::receiveFrames(QIODevice& device)
             decode();
         }
         if (m_pReceiving != &device) {
-            APP_CRITICAL(kUnit, QStringLiteral(": tcpSocketClient has been deleted"));
+            APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(": tcpSocketClient has been deleted"));
             return;
         }
     }

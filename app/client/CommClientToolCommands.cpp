@@ -22,7 +22,7 @@
 #include "protocol/ToolTorqueCheckTestCommandRequestData.h"
 
 namespace {
-const char* const kUnit = "CommClientToolCommands.cpp";
+const char* const kCommClientToolCommandsUnit = "CommClientToolCommands.cpp";
 
 // The identifier and one more number: the shape of several tool commands.
 template <class Data, class Setter>
@@ -48,7 +48,7 @@ void CommClient::setToolLed(int iTuId, int iToolId, Enum_LedMode eMode, Enum_Led
             d.setIThirdLedStatus(eGreenLed);
             d.setIFourthLedStatus(eFourthLed);
             d.setIFifthLedStatus(eFifthLed);
-            APP_DEBUG(kUnit,
+            APP_DEBUG(kCommClientToolCommandsUnit,
                 QStringLiteral(" iTuId = %1 / iToolId = %2 / eMode = %3 / eBlueLed = %4 / eGreenLed = %5")
                     .arg(iTuId)
                     .arg(iToolId)
@@ -119,7 +119,7 @@ void CommClient::toolMotorTest(
 void CommClient::toolCalibration(int iToolId, int iOperation, Enum_ToolCalibrationMode eCalibMode, int iNbOfTight,
     int iPsetId, int iTransducerToCalibrate)
 {
-    APP_DEBUG(kUnit,
+    APP_DEBUG(kCommClientToolCommandsUnit,
         QStringLiteral(" iToolId = %1 / iOperation = %2 / iCalibMode = %3 / iNbOfTight = %4 / iPsetId = %5 "
                        "/ iTransducerToCalibrate = %6")
             .arg(iToolId)
@@ -150,7 +150,7 @@ void CommClient::sendManualCalibrationTorqueValues(int iToolId, const RhpString&
 
 void CommClient::toolTorqueCheckTest(int iToolId, int iOperation)
 {
-    APP_CRITICAL(kUnit, QStringLiteral(" iToolId = %1 / iOperation = %2").arg(iToolId).arg(iOperation));
+    APP_CRITICAL(kCommClientToolCommandsUnit, QStringLiteral(" iToolId = %1 / iOperation = %2").arg(iToolId).arg(iOperation));
     sendRequest<ToolTorqueCheckTestCommandRequestData>(__PRETTY_FUNCTION__, 1068, " pData is NULL",
         toolAndValue<ToolTorqueCheckTestCommandRequestData>(
             iToolId, iOperation, &ToolTorqueCheckTestCommandRequestData::setIOperation));
@@ -158,11 +158,11 @@ void CommClient::toolTorqueCheckTest(int iToolId, int iOperation)
 
 void CommClient::toolDoTorqueCheckTest(int iToolId)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iToolId = %1").arg(iToolId));
+    APP_DEBUG(kCommClientToolCommandsUnit, QStringLiteral(" iToolId = %1").arg(iToolId));
     sendRequest<ToolDoTorqueCheckCommandRequestData>(
         __PRETTY_FUNCTION__, 1069, " pData is NULL", [&](ToolDoTorqueCheckCommandRequestData& d) {
             d.setUnitId(iToolId);
-            APP_DEBUG(kUnit, QStringLiteral(" send request to Kelvo3 ..."));
+            APP_DEBUG(kCommClientToolCommandsUnit, QStringLiteral(" send request to Kelvo3 ..."));
         });
 }
 
@@ -184,7 +184,7 @@ void CommClient::startGyroCalibration(int iToolId, bool bStart)
 
 void CommClient::spindleCommand(RhpInteger iTuId, Enum_RotationCommand eCommand, Enum_RotationCommandType eType)
 {
-    APP_DEBUG(kUnit,
+    APP_DEBUG(kCommClientToolCommandsUnit,
         QStringLiteral("Spindle command tu  %1  Rotation command  %2  rotation command type  %3")
             .arg(iTuId)
             .arg(static_cast<int>(eCommand))
@@ -199,7 +199,7 @@ void CommClient::spindleCommand(RhpInteger iTuId, Enum_RotationCommand eCommand,
 
 void CommClient::testPsetCommand(RhpInteger iTuId, Enum_RotationCommand eCommand, RhpPositive uiPsetId)
 {
-    APP_DEBUG(kUnit,
+    APP_DEBUG(kCommClientToolCommandsUnit,
         QStringLiteral(": testPsetCommand : tu id =  %1 / tRotationCommand = %2 / iPsetId =  %3")
             .arg(iTuId)
             .arg(static_cast<int>(eCommand))
@@ -213,7 +213,7 @@ void CommClient::testPsetCommand(RhpInteger iTuId, Enum_RotationCommand eCommand
 
 void CommClient::forceInputEvent(int iTuId, int iToolId, Enum_InputEvent eInputEvent, bool bState)
 {
-    APP_CRITICAL(kUnit,
+    APP_CRITICAL(kCommClientToolCommandsUnit,
         QStringLiteral(" eInputEvent = %1 / iTuId = %2 / iToolId = %3 / bState = %4")
             .arg(static_cast<int>(eInputEvent))
             .arg(iTuId)

@@ -27,7 +27,7 @@
 #include "protocol/WorkGroupConfigWritingRequestData.h"
 
 namespace {
-const char* const kUnit = "CommClientWrites.cpp";
+const char* const kCommClientWritesUnit = "CommClientWrites.cpp";
 } // namespace
 
 void CommClient::fileWritingRequest(int iFirstNumber, int iSecondNumber, Enum_DeviceType eDeviceType,
@@ -113,7 +113,7 @@ void CommClient::toolSingleParameterWritingRequest(
 void CommClient::deviceSingleParameterWritingRequest(EnumRequest eRequest, int iToolId,
     Enum_DeviceParameterId eParameterId, const RhpString& sParamFile, Enum_DeviceType eDeviceType)
 {
-    APP_DEBUG(kUnit,
+    APP_DEBUG(kCommClientWritesUnit,
         QStringLiteral(": iToolId = %1 / iParamId = %2 / paramFile = %3")
             .arg(iToolId)
             .arg(static_cast<int>(eParameterId))
@@ -214,7 +214,7 @@ void CommClient::identifierTablePsetModeWritingRequest(
 
 void CommClient::customizedProtocolWritingRequest(Enum_CustomizedProtocol eProtocol, QString sText)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": iCustomizedProtocol = %1").arg(static_cast<int>(eProtocol)));
+    APP_DEBUG(kCommClientWritesUnit, QStringLiteral(": iCustomizedProtocol = %1").arg(static_cast<int>(eProtocol)));
     sendRequest<CustomizedProtocolParametersWritingRequestData>(
         __PRETTY_FUNCTION__, 270, ": pData error", [&](CustomizedProtocolParametersWritingRequestData& d) {
             d.setEProtocol(eProtocol);

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "BackupDBThread";
+const char* const kBackupDBThreadUnit = "BackupDBThread";
 constexpr qint64 kChunk = 1 << 20;
 } // namespace
 
@@ -25,12 +25,12 @@ void BackupDBThread::run()
     QSqlDatabase* db = datas->getDataBase();
     std::unique_ptr<QSqlQuery> query(datas->createQuery(false));
     if (!db || !query || !db->transaction()) {
-        APP_CRITICAL(kUnit, QStringLiteral("cannot open ") + source);
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot open ") + source);
         return;
     }
     // A read inside the transaction takes the shared lock that keeps the file still during the copy.
     if (!query->exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query->lastError().text());
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error ") + query->lastError().text());
         db->rollback();
         return;
     }
@@ -55,7 +55,7 @@ void BackupDBThread::run()
     out.close();
     db->commit();
     if (!ok) {
-        APP_CRITICAL(kUnit, QStringLiteral("backup failed : ") + m_sBackupPath);
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("backup failed : ") + m_sBackupPath);
         QFile::remove(m_sBackupPath);
         return;
     }
@@ -63,7 +63,7 @@ void BackupDBThread::run()
     m_bSucceeded = true;
     if (m_bPurge) {
         if (!datas->deleteAllResults(true))
-            APP_CRITICAL(kUnit, QStringLiteral("purge failed : ") + source);
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("purge failed : ") + source);
         emit databasePurged();
     }
 }

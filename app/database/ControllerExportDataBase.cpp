@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "ControllerExportDataBase";
+const char* const kControllerExportDataBaseUnit = "ControllerExportDataBase";
 }
 
 ControllerExportDataBase::ControllerExportDataBase(const QString& fileName)
@@ -68,7 +68,7 @@ bool ControllerExportDataBase::isValid()
     }
     if (!query->exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
         if (logsQueryFailures())
-            APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+            APP_DEBUG(kControllerExportDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         m_errorCode = 2;
         return false;
     }
@@ -77,7 +77,7 @@ bool ControllerExportDataBase::isValid()
     while (query->next()) {
         const QString table = query->value(0).toString();
         if (!plainName.match(table).hasMatch()) {
-            APP_WARNING(kUnit, QStringLiteral("table ignored: ") + table.left(64));
+            APP_WARNING(kControllerExportDataBaseUnit, QStringLiteral("table ignored: ") + table.left(64));
             continue;
         }
         if (sortTable(table))
@@ -147,9 +147,9 @@ bool ControllerExportDataBase::loadControllerInfos()
     if (!query->exec(QStringLiteral("SELECT CtrlName, CtrlType, MacAddress, SerialNumber, Version FROM Identity"))) {
         const QString line = query->lastQuery() + QLatin1Char(' ') + query->lastError().text();
         if (logsQueryFailures())
-            APP_CRITICAL(kUnit, line);
+            APP_CRITICAL(kControllerExportDataBaseUnit, line);
         else
-            APP_DEBUG(kUnit, line);
+            APP_DEBUG(kControllerExportDataBaseUnit, line);
         return false;
     }
     if (!query->next())

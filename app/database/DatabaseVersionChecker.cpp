@@ -13,7 +13,7 @@
 #include <QVariant>
 
 namespace {
-const char* const kUnit = "DatabaseVersionChecker";
+const char* const kDatabaseVersionCheckerUnit = "DatabaseVersionChecker";
 
 uint32_t digitOf(const QString& part)
 {
@@ -26,7 +26,7 @@ uint32_t digitOf(const QString& part)
 s_version::s_version(const QString& text)
 {
     if (!fromString(text))
-        APP_CRITICAL(kUnit, QStringLiteral("unable to decode version : ") + text);
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("unable to decode version : ") + text);
 }
 
 bool s_version::fromString(const QString& text)
@@ -70,7 +70,7 @@ bool DatabaseVersionChecker::doesTableExist(QSqlDatabase& db, const QString& tab
     query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=:tableName"));
     query.bindValue(QStringLiteral(":tableName"), tableName);
     if (!query.exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QLatin1Char(' ') + db.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QLatin1Char(' ') + db.lastError().text());
         return false;
     }
     return query.next() && query.value(0).toInt() == 1;
@@ -87,7 +87,7 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
         return false;
     }
     if (!query.exec(QStringLiteral("SELECT * FROM BDDVersion_table"))) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     if (query.next()) {
@@ -107,7 +107,7 @@ bool DatabaseVersionChecker::updateVersion(QSqlDatabase& db, const s_version& ve
     if (!query.prepare(QStringLiteral(
             "UPDATE BDDVersion_table SET vers_firstDigit=:newDigit1, vers_secondDigit=:newDigit2, "
             "vers_thirdDigit=:newDigit3, vers_fourthDigit=:newDigit4"))) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     query.bindValue(QStringLiteral(":newDigit1"), version.firstDigit);
@@ -115,7 +115,7 @@ bool DatabaseVersionChecker::updateVersion(QSqlDatabase& db, const s_version& ve
     query.bindValue(QStringLiteral(":newDigit3"), version.thirdDigit);
     query.bindValue(QStringLiteral(":newDigit4"), version.fourthDigit);
     if (!query.exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     return true;
@@ -124,7 +124,7 @@ bool DatabaseVersionChecker::updateVersion(QSqlDatabase& db, const s_version& ve
 DatabaseVersionChecker::Enum_DBCheck DatabaseVersionChecker::compareSoftwareVersion(QString sSoftwareVersion1,
                                                                                       QString sSoftwareVersion2)
 {
-    APP_DEBUG(kUnit, QStringLiteral("sSoftwareVersion1 = ") + sSoftwareVersion1 + QStringLiteral("/ sSoftwareVersion2 =")
+    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral("sSoftwareVersion1 = ") + sSoftwareVersion1 + QStringLiteral("/ sSoftwareVersion2 =")
                          + sSoftwareVersion2);
     const QStringList first = Utils::versionPrefix(sSoftwareVersion1).split(QLatin1Char('.'), Qt::KeepEmptyParts);
     const QStringList second = Utils::versionPrefix(sSoftwareVersion2).split(QLatin1Char('.'), Qt::KeepEmptyParts);
@@ -219,7 +219,7 @@ void DatabaseVersionChecker::readStructure(QSqlDatabase& db, DBStructure& struct
 
 int DatabaseVersionChecker::compare(QSqlDatabase& firstDB, QSqlDatabase& secondDB)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": firstDB =") + firstDB.databaseName() + QStringLiteral("/ secondDB =")
+    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral(": firstDB =") + firstDB.databaseName() + QStringLiteral("/ secondDB =")
                          + secondDB.databaseName());
     m_firstStructure.clear();
     m_tableList.clear();
@@ -242,7 +242,7 @@ int DatabaseVersionChecker::compare(QSqlDatabase& firstDB, QSqlDatabase& secondD
         result = DB_VERSION_FIRST_NEWER;
     else if (m_firstVersion < m_secondVersion)
         result = DB_VERSION_FIRST_OLDER;
-    APP_DEBUG(kUnit, QStringLiteral(": versionError =") + QString::number(result));
+    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral(": versionError =") + QString::number(result));
     return result;
 }
 
@@ -250,7 +250,7 @@ bool DatabaseVersionChecker::tablesMatch(const QString& table, const QList<QPair
                                          const QList<QPair<QString, int>>& second)
 {
     if (first.size() != second.size()) {
-        APP_WARNING(kUnit, QStringLiteral("In table %1, Field count differ: firstDB table = %2, secondDB table = %3")
+        APP_WARNING(kDatabaseVersionCheckerUnit, QStringLiteral("In table %1, Field count differ: firstDB table = %2, secondDB table = %3")
                                .arg(table)
                                .arg(first.size())
                                .arg(second.size()));
@@ -258,7 +258,7 @@ bool DatabaseVersionChecker::tablesMatch(const QString& table, const QList<QPair
     }
     for (const auto& field : first) {
         if (!second.contains(field)) {
-            APP_WARNING(kUnit, QStringLiteral("Field not found: firstDB table = %1, secondDB table = %2")
+            APP_WARNING(kDatabaseVersionCheckerUnit, QStringLiteral("Field not found: firstDB table = %1, secondDB table = %2")
                                    .arg(table, field.first));
             return false;
         }
@@ -275,7 +275,7 @@ bool DatabaseVersionChecker::haveSameStructure()
         for (; same && a != m_firstStructure.constEnd(); ++a, ++b)
             same = a.key() == b.key() && tablesMatch(a.key(), a.value(), b.value());
     }
-    APP_DEBUG(kUnit, QStringLiteral(": sameStructure =") + (same ? QStringLiteral("true") : QStringLiteral("false")));
+    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral(": sameStructure =") + (same ? QStringLiteral("true") : QStringLiteral("false")));
     return same;
 }
 
@@ -293,7 +293,7 @@ DatabaseVersionChecker::Enum_DBCheck_Structure DatabaseVersionChecker::haveSimil
             ++matched;
     }
     const double percent = static_cast<double>(matched) / total * 100.0;
-    APP_DEBUG(kUnit, QStringLiteral(": percentCompare =") + QString::number(percent));
+    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral(": percentCompare =") + QString::number(percent));
     if (percent >= 100.0)
         return STRUCTURE_SAME;
     if (percent >= 50.0)

@@ -17,7 +17,7 @@
 #include <QThread>
 
 namespace {
-const char* const kUnit = "Datas";
+const char* const kDatasUnit = "Datas";
 const QString kDriver = QStringLiteral("QSQLITE");
 
 QString translated(const char* key)
@@ -247,23 +247,23 @@ bool Datas::initialize()
 
 bool Datas::loadDataBase()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kDatasUnit, QString());
     GenericDataBase::closeAndRemoveConnection(m_pDataBase->connectionName());
     const QString file = m_pDataBase->fileName();
     if (!QFileInfo::exists(file)) {
         const QString templatePath = templateDataBasePath();
-        APP_DEBUG(kUnit, QStringLiteral("File does not exist : ") + file);
-        APP_DEBUG(kUnit, QStringLiteral("copy default database : ") + templatePath);
+        APP_DEBUG(kDatasUnit, QStringLiteral("File does not exist : ") + file);
+        APP_DEBUG(kDatasUnit, QStringLiteral("copy default database : ") + templatePath);
         if (!QFileInfo::exists(templatePath)) {
-            APP_CRITICAL(kUnit, QStringLiteral("Default database does not exist : ") + templatePath);
+            APP_CRITICAL(kDatasUnit, QStringLiteral("Default database does not exist : ") + templatePath);
             emit onError(1, translated("DCT_MOT_FILE_DOESNTEXIST"));
             return false;
         }
         const QString folder = AppFolders::dataBasesFolder();
         if (!QFileInfo::exists(folder)) {
-            APP_WARNING(kUnit, folder + QStringLiteral(" does not exist"));
+            APP_WARNING(kDatasUnit, folder + QStringLiteral(" does not exist"));
             if (!QDir().mkpath(folder)) {
-                APP_CRITICAL(kUnit, folder + QStringLiteral(" can not be created"));
+                APP_CRITICAL(kDatasUnit, folder + QStringLiteral(" can not be created"));
                 emit onError(1, translated("DCT_MOT_FILE_DOESNTEXIST"));
                 return false;
             }
@@ -282,9 +282,9 @@ bool Datas::connectDataBase()
 
 bool Datas::loadUserDataBase(const QString& path)
 {
-    APP_DEBUG(kUnit, path);
+    APP_DEBUG(kDatasUnit, path);
     if (!QFileInfo::exists(path)) {
-        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + path);
+        APP_CRITICAL(kDatasUnit, QStringLiteral("File does not exist : ") + path);
         emit onError(1, translated("DCT_MOT_FILE_DOESNTEXIST"));
         return false;
     }
@@ -300,13 +300,13 @@ bool Datas::loadUserDataBase(const QString& path)
     std::unique_ptr<GenericDataBase> candidate(new GenericDataBase(path, kDriver));
     candidate->setCompactOnOpen(compactsOnLoad(path));
     if (!candidate->loadDataBase()) {
-        APP_WARNING(kUnit, QStringLiteral("Can't load database"));
+        APP_WARNING(kDatasUnit, QStringLiteral("Can't load database"));
         candidate.reset();
         emit onError(2, QStringLiteral("DCT_MOT_CANNOT_LOAD_DATABASE"));
         return false;
     }
     if (!candidate->connection()) {
-        APP_WARNING(kUnit, QStringLiteral("DB connection failed !"));
+        APP_WARNING(kDatasUnit, QStringLiteral("DB connection failed !"));
         candidate.reset();
         emit onError(5, QString());
         return false;
@@ -342,7 +342,7 @@ void Datas::openDataBase(const QString& path)
 
 bool Datas::loadDefaultDataBase()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kDatasUnit, QString());
     const QString path = defaultDataBasePath();
     std::unique_ptr<GenericDataBase> db(new GenericDataBase(path, kDriver));
     db->setCompactOnOpen(compactsOnLoad(path));

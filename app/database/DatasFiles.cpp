@@ -15,8 +15,8 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "Datas";
-const QString kDriver = QStringLiteral("QSQLITE");
+const char* const kDatasFilesUnit = "Datas";
+const QString kDatasFilesDriver = QStringLiteral("QSQLITE");
 
 // Copies the template to target and makes the copy writable (the template itself may be read-only).
 bool copyTemplate(const QString& target)
@@ -41,26 +41,26 @@ QString Datas::userComparisonReportPath()
 bool Datas::createResultDBIfNotExists(bool& created)
 {
     created = false;
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kDatasFilesUnit, QString());
     bool result = true;
     const QString path = defaultDataBasePath();
     if (QFileInfo::exists(path))
         return true;
-    APP_WARNING(kUnit, path + QStringLiteral(" does not exist"));
+    APP_WARNING(kDatasFilesUnit, path + QStringLiteral(" does not exist"));
     const QString templatePath = templateDataBasePath();
     if (!QFileInfo::exists(templatePath)) {
-        APP_CRITICAL(kUnit, templatePath + QStringLiteral(" does not exist"));
+        APP_CRITICAL(kDatasFilesUnit, templatePath + QStringLiteral(" does not exist"));
         return false;
     }
     const QString folder = AppFolders::dataBasesFolder();
     if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
-        APP_CRITICAL(kUnit, folder + QStringLiteral(" can't be created"));
+        APP_CRITICAL(kDatasFilesUnit, folder + QStringLiteral(" can't be created"));
         result = false;
     }
     if (copyTemplate(path)) {
         created = true;
     } else {
-        APP_CRITICAL(kUnit, path + QStringLiteral(" can't be created"));
+        APP_CRITICAL(kDatasFilesUnit, path + QStringLiteral(" can't be created"));
         result = false;
     }
     return result;
@@ -70,19 +70,19 @@ bool Datas::copyVirginDb(QString& target)
 {
     const QString templatePath = templateDataBasePath();
     if (!QFileInfo::exists(templatePath)) {
-        APP_CRITICAL(kUnit, templatePath + QStringLiteral(" does not exist"));
+        APP_CRITICAL(kDatasFilesUnit, templatePath + QStringLiteral(" does not exist"));
         return false;
     }
     bool result = true;
     const QString folder = QFileInfo(target).absolutePath();
     if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
-        APP_CRITICAL(kUnit, folder + QStringLiteral(" can't be created"));
+        APP_CRITICAL(kDatasFilesUnit, folder + QStringLiteral(" can't be created"));
         result = false;
     }
     if (QFileInfo::exists(target))
         QFile::remove(target);
     if (!copyTemplate(target)) {
-        APP_CRITICAL(kUnit, target + QStringLiteral(" can't be created"));
+        APP_CRITICAL(kDatasFilesUnit, target + QStringLiteral(" can't be created"));
         result = false;
     }
     return result;
@@ -94,40 +94,40 @@ bool Datas::eraseDBFile()
     QString temp = tempDataBasePath();
     const QString saved = current + QStringLiteral("old");
     if (!QFileInfo::exists(current)) {
-        APP_CRITICAL(kUnit, current + QStringLiteral(" does not exist."));
+        APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" does not exist."));
         return false;
     }
     if (!copyVirginDb(temp)) {
-        APP_CRITICAL(kUnit, QStringLiteral("unable to copy virgin db to ") + temp);
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to copy virgin db to ") + temp);
         return false;
     }
     if (!loadUserDataBase(temp)) {
-        APP_CRITICAL(kUnit, QStringLiteral("unable to load tmp database ") + temp);
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to load tmp database ") + temp);
         if (!QFile::remove(temp))
-            APP_CRITICAL(kUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
         return false;
     }
     bool renamedAway = false;
     bool ok = false;
     if (!QFile::rename(current, saved)) {
-        APP_CRITICAL(kUnit, QStringLiteral("unable to rename current db to ") + saved);
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to rename current db to ") + saved);
     } else {
         renamedAway = true;
         if (!copyVirginDb(current)) {
-            APP_CRITICAL(kUnit, QStringLiteral("unable to copy virgin db to ") + current);
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to copy virgin db to ") + current);
         } else if (!loadUserDataBase(current)) {
-            APP_CRITICAL(kUnit, QStringLiteral("unable to load new current db"));
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to load new current db"));
             if (!QFile::remove(current))
-                APP_CRITICAL(kUnit, QStringLiteral("roll back error : unable to remove file ") + current);
+                APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to remove file ") + current);
         } else {
             ok = true;
         }
     }
     if (ok) {
         if (!QFile::remove(saved))
-            APP_CRITICAL(kUnit, QStringLiteral("unable to remove current tmp base file ") + saved);
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove current tmp base file ") + saved);
         if (!QFile::remove(temp))
-            APP_CRITICAL(kUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
         emit dataBaseChange();
         return true;
     }
@@ -135,38 +135,38 @@ bool Datas::eraseDBFile()
     if (renamedAway) {
         QFile::remove(current);
         if (!QFile::rename(saved, current))
-            APP_CRITICAL(kUnit, QStringLiteral("roll back error : unable to rename file ") + saved);
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved);
     }
     if (!loadUserDataBase(current))
-        APP_CRITICAL(kUnit, QStringLiteral("roll back error : unable to reload database ") + current);
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to reload database ") + current);
     if (!QFile::remove(temp))
-        APP_CRITICAL(kUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
     emit dataBaseChange();
     return false;
 }
 
 int Datas::checkUserDatabase(QSqlDatabase& userDb)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kDatasFilesUnit, QString());
     DatabaseVersionChecker checker;
     int result = checker.compare(*getDataBase(), userDb);
     if (result == DatabaseVersionChecker::DB_VERSION_SAME) {
         if (checker.haveSameStructure()) {
-            APP_DEBUG(kUnit, QStringLiteral("Same database structure"));
+            APP_DEBUG(kDatasFilesUnit, QStringLiteral("Same database structure"));
         } else {
-            APP_DEBUG(kUnit, QStringLiteral("NOT SAME STRUCTURE"));
+            APP_DEBUG(kDatasFilesUnit, QStringLiteral("NOT SAME STRUCTURE"));
             checker.writeStructureReport(userComparisonReportPath());
             result = DB_CHECK_SAME_VERSION_OTHER_STRUCTURE;
         }
     }
-    APP_DEBUG(kUnit, QStringLiteral("check result ") + QString::number(result));
+    APP_DEBUG(kDatasFilesUnit, QStringLiteral("check result ") + QString::number(result));
     return result;
 }
 
 bool Datas::foreignObjectsOf(QSqlDatabase& db, QStringList& objects)
 {
     objects.clear();
-    GenericDataBase templateDb(templateDataBasePath(), kDriver);
+    GenericDataBase templateDb(templateDataBasePath(), kDatasFilesDriver);
     templateDb.setReadOnly(true);
     if (!templateDb.loadDataBase() || !templateDb.connection())
         return false;
@@ -178,7 +178,7 @@ bool Datas::foreignObjectsOf(QSqlDatabase& db, QStringList& objects)
 bool Datas::foreignObjectsIn(const QString& path, QStringList& objects)
 {
     objects.clear();
-    GenericDataBase candidate(path, kDriver);
+    GenericDataBase candidate(path, kDatasFilesDriver);
     candidate.setReadOnly(true);
     if (!candidate.loadDataBase() || !candidate.connection())
         return false;
@@ -199,7 +199,7 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringLis
     if (foreignObjects)
         foreignObjects->clear();
     // A file that is only checked is opened read-only: nothing of it runs and nothing is written to it.
-    GenericDataBase candidate(path, kDriver);
+    GenericDataBase candidate(path, kDatasFilesDriver);
     candidate.setReadOnly(true);
     if (!candidate.loadDataBase() || !candidate.connection())
         return false;
@@ -208,7 +208,7 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringLis
     if (!foreignObjectsOf(*candidate.getDataBase(), objects))
         return false;
     if (!objects.isEmpty()) {
-        APP_CRITICAL(kUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
+        APP_CRITICAL(kDatasFilesUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
         if (foreignObjects)
             *foreignObjects = objects;
         return false;
@@ -232,7 +232,7 @@ TypeDatabase Datas::getDbTypeFromQuery(QSqlQuery& query)
 {
     if (!query.prepare(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name=\"BaseType\";"))
         || !query.exec()) {
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        APP_DEBUG(kDatasFilesUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return TYPE_DATABASE_UNKNOWN;
     }
     if (!query.next())
@@ -247,10 +247,10 @@ TypeDatabase Datas::getDbTypeFromQuery(QSqlQuery& query)
 
 TypeDatabase Datas::getDbTypeFromFile(const QString& path)
 {
-    GenericDataBase db(path, kDriver);
+    GenericDataBase db(path, kDatasFilesDriver);
     db.setReadOnly(true);
     if (!db.loadDataBase() || !db.connection()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("Error while loading db ") + path);
         return TYPE_DATABASE_UNKNOWN;
     }
     TypeDatabase type = TYPE_DATABASE_UNKNOWN;
@@ -264,9 +264,9 @@ TypeDatabase Datas::getDbTypeFromFile(const QString& path)
 
 bool Datas::setDbType(const QString& path, TypeDatabase type)
 {
-    GenericDataBase db(path, kDriver);
+    GenericDataBase db(path, kDatasFilesDriver);
     if (!db.loadDataBase() || !db.connection()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + path);
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("Error while loading db ") + path);
         return false;
     }
     bool ok = true;
@@ -275,7 +275,7 @@ bool Datas::setDbType(const QString& path, TypeDatabase type)
         query.prepare(QStringLiteral("UPDATE InfoBase_table SET  info_value=:set_info_value WHERE info_name=\"BaseType\";"));
         query.bindValue(QStringLiteral(":set_info_value"), dbTypeToString(type));
         if (!query.exec()) {
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
             ok = false;
         }
     }

@@ -13,9 +13,9 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "Datas";
+const char* const kDatasHierarchyUnit = "Datas";
 
-QString translated(const char* key)
+QString hierarchyText(const char* key)
 {
     return QCoreApplication::translate("Datas", key);
 }
@@ -88,7 +88,7 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
     endKeptReads();
     QSqlDatabase* db = getDataBase();
     if (!db->transaction()) {
-        APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
+        APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
         return false;
     }
     for (const Step& step : steps) {
@@ -97,7 +97,7 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
             query.reset();
             // Nothing of a failed change stays applied.
             db->rollback();
-            APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + step.statement
+            APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + step.statement
                                    + QLatin1Char(' ') + error);
             return false;
         }
@@ -112,7 +112,7 @@ bool Datas::commitConnection(const char* function)
         return true;
     // A commit that could not take the lock leaves the transaction open: it is undone, not left to hold the
     // lock against the other connections.
-    APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error COMMIT ") + db->lastError().text());
+    APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error COMMIT ") + db->lastError().text());
     db->rollback();
     return false;
 }
@@ -129,7 +129,7 @@ QStringList Datas::selectTexts(const char* function, const QString& statement, s
     if (!query)
         return texts;
     if (!runUpdate(*query, statement, bindings)) {
-        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
+        APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
                              + query->lastError().text());
         return texts;
     }
@@ -144,7 +144,7 @@ int Datas::selectCount(const char* function, const QString& statement)
     if (!query)
         return 0;
     if (!query->exec(statement)) {
-        APP_DEBUG(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
+        APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
                              + query->lastError().text());
         return 0;
     }
@@ -158,7 +158,7 @@ bool Datas::insertRow(const char* function, const QString& statement, std::initi
         return false;
     endKeptReads();
     if (!runUpdate(*query, statement, bindings)) {
-        APP_WARNING(kUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
+        APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
                                + query->lastError().text());
         return false;
     }
@@ -344,7 +344,7 @@ bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList
                     && runUpdate(*query, SQL_OPEN_ORDER_GAP, place)
                     && runUpdate(*query, SQL_PLACE_MOVED_CONTROLLER, place);
     if (!ok)
-        APP_WARNING(kUnit, QStringLiteral("reorderMovedController SQL Error ") + query->lastQuery() + QLatin1Char(' ')
+        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("reorderMovedController SQL Error ") + query->lastQuery() + QLatin1Char(' ')
                                + query->lastError().text());
     return ok;
 }
@@ -387,18 +387,18 @@ bool Datas::deleteAllFactory()
 {
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!query) {
-        APP_WARNING(kUnit, QStringLiteral("deleteAllFactory no results database"));
+        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("deleteAllFactory no results database"));
         return false;
     }
     endKeptReads();
     QSqlDatabase* db = getDataBase();
     if (!db->transaction()) {
-        APP_WARNING(kUnit, QStringLiteral("deleteAllFactory SQL Error BEGIN ") + db->lastError().text());
+        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("deleteAllFactory SQL Error BEGIN ") + db->lastError().text());
         return false;
     }
     for (const QString& statement : SQL_DELETE_HIERARCHY) {
         if (!query->exec(statement)) {
-            APP_WARNING(kUnit, QStringLiteral("SQL Error ") + statement + query->lastError().text());
+            APP_WARNING(kDatasHierarchyUnit, QStringLiteral("SQL Error ") + statement + query->lastError().text());
             query.reset();
             db->rollback();
             return false;
@@ -412,7 +412,7 @@ bool Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)
 {
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!query) {
-        APP_WARNING(kUnit, QStringLiteral("setWorkgroupFlag no results database"));
+        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("setWorkgroupFlag no results database"));
         return false;
     }
     // The transfer's identification may have left its read of the controller open on this connection.
@@ -421,7 +421,7 @@ bool Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)
     query->bindValue(QStringLiteral(":cuid"), controllerId);
     query->bindValue(QStringLiteral(":isWkgrp"), isWorkgroup);
     if (!query->exec()) {
-        APP_WARNING(kUnit, QStringLiteral("setWorkgroupFlag SQL Error ") + query->lastQuery() + QLatin1Char(' ')
+        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("setWorkgroupFlag SQL Error ") + query->lastQuery() + QLatin1Char(' ')
                                + query->lastError().text());
         return false;
     }
@@ -431,9 +431,9 @@ bool Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)
 void Datas::checkControllerPath()
 {
     const HierarchyMap map = getHierarchyMap();
-    const QString factoryName = translated("DCT_MOT_FACTORY");
-    const QString lineName = translated("DCT_MOT_ASSEMBLY_LINE");
-    const QString areaName = translated("DCT_MOT_WORKING_AREA");
+    const QString factoryName = hierarchyText("DCT_MOT_FACTORY");
+    const QString lineName = hierarchyText("DCT_MOT_ASSEMBLY_LINE");
+    const QString areaName = hierarchyText("DCT_MOT_WORKING_AREA");
     const QString insertFactory = QStringLiteral("INSERT INTO Factory_table values(:fact, :comment)");
     const QString insertLine = QStringLiteral("INSERT INTO AssemblyLine_table values(:fact, :assLine, :comment)");
     const QString insertArea =

@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "Datas";
+const char* const kDatasResultsUnit = "Datas";
 
 struct LabelRow {
     const char* key;
@@ -76,18 +76,18 @@ void Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
     units->prepare(SQL_UNITS_OF_CONTROLLER);
     units->bindValue(QStringLiteral(":cuid"), controllerId);
     if (!units->exec()) {
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
         return;
     }
     std::unique_ptr<QSqlQuery> maximum(createQuery(false));
     maximum->prepare(SQL_MAX_RESULT_OF_UNIT);
     while (units->next()) {
         const QVariant unit = units->value(0);
-        APP_DEBUG(kUnit, QStringLiteral("Tightening Unit ") + unit.toString());
+        APP_DEBUG(kDatasResultsUnit, QStringLiteral("Tightening Unit ") + unit.toString());
         maximum->bindValue(QStringLiteral(":TuId"), unit);
         maximum->bindValue(QStringLiteral(":cUID"), controllerId);
         if (!maximum->exec()) {
-            APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ') + maximum->lastError().text());
+            APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ') + maximum->lastError().text());
             continue;
         }
         if (maximum->next())
@@ -105,7 +105,7 @@ QMap<int, unsigned int> Datas::getLastControllerResults(const QString& mac, cons
     units->bindValue(QStringLiteral(":mac"), mac);
     units->bindValue(QStringLiteral(":serial"), serial);
     if (!units->exec()) {
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
         return lastResults;
     }
     std::unique_ptr<QSqlQuery> maximum(createQuery(false));
@@ -113,12 +113,12 @@ QMap<int, unsigned int> Datas::getLastControllerResults(const QString& mac, cons
     while (units->next()) {
         const QVariant unit = units->value(0);
         const QVariant controller = units->value(1);
-        APP_DEBUG(kUnit, QStringLiteral("Controller ") + controller.toString());
-        APP_DEBUG(kUnit, QStringLiteral("Tightening Unit ") + unit.toString());
+        APP_DEBUG(kDatasResultsUnit, QStringLiteral("Controller ") + controller.toString());
+        APP_DEBUG(kDatasResultsUnit, QStringLiteral("Tightening Unit ") + unit.toString());
         maximum->bindValue(QStringLiteral(":TuId"), unit);
         maximum->bindValue(QStringLiteral(":cUID"), controller);
         if (!maximum->exec()) {
-            APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ') + maximum->lastError().text());
+            APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ') + maximum->lastError().text());
             continue;
         }
         if (maximum->next())

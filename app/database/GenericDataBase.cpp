@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kUnit = "GenericDataBase";
+const char* const kGenericDataBaseUnit = "GenericDataBase";
 const char* const kFileMissing = "DCT_MOT_FILE_DOESNTEXIST";
 const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
 
@@ -121,7 +121,7 @@ bool GenericDataBase::registerHandle(bool translatedLoadError)
     m_dataBase = QSqlDatabase::addDatabase(m_sDriverName, m_sConnectionName);
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
     if (!m_dataBase.isValid()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Invalid database"));
+        APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("Invalid database"));
         emit onError(2, translatedLoadError ? translated(kCannotLoad) : QString::fromLatin1(kCannotLoad));
         return false;
     }
@@ -130,9 +130,9 @@ bool GenericDataBase::registerHandle(bool translatedLoadError)
 
 bool GenericDataBase::loadDataBase()
 {
-    APP_DEBUG(kUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
+    APP_DEBUG(kGenericDataBaseUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
     if (!QFileInfo::exists(m_sDataBaseFileName)) {
-        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
+        APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
         emit onError(1, translated(kFileMissing));
         return false;
     }
@@ -142,9 +142,9 @@ bool GenericDataBase::loadDataBase()
 bool GenericDataBase::loadDataBase(const QString& fileName)
 {
     m_sDataBaseFileName = fileName;
-    APP_DEBUG(kUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
+    APP_DEBUG(kGenericDataBaseUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
     if (!QFileInfo::exists(m_sDataBaseFileName)) {
-        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
+        APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
         emit onError(1, translated(kFileMissing));
         return false;
     }
@@ -155,9 +155,9 @@ bool GenericDataBase::loadDataBase(const QString& fileName)
 bool GenericDataBase::loadDataBase(const QString& fileName, const QString& connectionName)
 {
     m_sDataBaseFileName = fileName;
-    APP_DEBUG(kUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
+    APP_DEBUG(kGenericDataBaseUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
     if (!QFileInfo::exists(m_sDataBaseFileName)) {
-        APP_CRITICAL(kUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
+        APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
         emit onError(1, translated(kFileMissing));
         return false;
     }
@@ -168,7 +168,7 @@ bool GenericDataBase::loadDataBase(const QString& fileName, const QString& conne
     m_dataBase = QSqlDatabase::addDatabase(m_sDriverName, m_sConnectionName);
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
     if (!m_dataBase.isValid()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Invalid database"));
+        APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("Invalid database"));
         emit onError(2, translated(kCannotLoad));
         return false;
     }
@@ -184,8 +184,8 @@ bool GenericDataBase::connection()
     m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")
                                              : connectOptions());
     if (!m_dataBase.open()) {
-        APP_WARNING(kUnit, QStringLiteral("connection failed !"));
-        APP_WARNING(kUnit, QStringLiteral("SQL Error ") + m_dataBase.lastError().text());
+        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("connection failed !"));
+        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + m_dataBase.lastError().text());
         emit onError(5, m_dataBase.lastError().text());
         return false;
     }
@@ -203,7 +203,7 @@ bool GenericDataBase::connection()
     const QString readAutoVacuum = QStringLiteral("PRAGMA auto_vacuum");
     const QString fullAutoVacuum = QStringLiteral("PRAGMA auto_vacuum = FULL");
     if (!query.exec(foreignKeys)) {
-        APP_WARNING(kUnit, QStringLiteral("SQL Error ") + foreignKeys + QLatin1Char(' ') + query.lastError().text());
+        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + foreignKeys + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     // Setting full auto-vacuum writes the file's header in a transaction of its own, which would wait for every
@@ -211,15 +211,15 @@ bool GenericDataBase::connection()
     const bool full = query.exec(readAutoVacuum) && query.next() && query.value(0).toInt() == 1;
     query.finish();
     if (!full && !query.exec(fullAutoVacuum)) {
-        APP_WARNING(kUnit, QStringLiteral("SQL Error ") + fullAutoVacuum + QLatin1Char(' ') + query.lastError().text());
+        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + fullAutoVacuum + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     // A compaction rewrites the whole file: only worth it when a good share of it is free pages (a file with
     // full auto-vacuum keeps none; an older file without it gets it through this compaction).
     if (m_bCompactOnOpen && compactionDue()) {
-        APP_DEBUG(kUnit, QStringLiteral("Compacting ") + m_sDataBaseFileName);
+        APP_DEBUG(kGenericDataBaseUnit, QStringLiteral("Compacting ") + m_sDataBaseFileName);
         if (!query.exec(QStringLiteral("VACUUM"))) {
-            APP_WARNING(kUnit, QStringLiteral("SQL Error VACUUM ") + query.lastError().text());
+            APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error VACUUM ") + query.lastError().text());
             return false;
         }
     }
@@ -252,7 +252,7 @@ void GenericDataBase::endKeptReads()
 
 void GenericDataBase::disconnection()
 {
-    APP_DEBUG(kUnit, QSqlDatabase::connectionNames().join(QLatin1Char(',')));
+    APP_DEBUG(kGenericDataBaseUnit, QSqlDatabase::connectionNames().join(QLatin1Char(',')));
     if (m_dataBase.isOpen()) {
         m_keptQueries.clear();
         m_dataBase.close();
@@ -260,7 +260,7 @@ void GenericDataBase::disconnection()
         m_dataBase = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_sConnectionName);
     }
-    APP_DEBUG(kUnit, QSqlDatabase::connectionNames().join(QLatin1Char(',')));
+    APP_DEBUG(kGenericDataBaseUnit, QSqlDatabase::connectionNames().join(QLatin1Char(',')));
 }
 
 void GenericDataBase::closeConnection()
@@ -295,7 +295,7 @@ int GenericDataBase::getVersion()
     if (!query->prepare(QStringLiteral(
             "SELECT vers_firstDigit,vers_secondDigit,vers_thirdDigit,vers_fourthDigit  FROM BDDVersion_table"))
         || !query->exec()) {
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return 0;
     }
     if (query->next())
@@ -310,7 +310,7 @@ SQLITE_JOURNAL_MODE GenericDataBase::runJournalStatement(const QString& statemen
     if (!query)
         return SQLITE_JOURNAL_MODE_UNKNOWN;
     if (!query->prepare(statement) || !query->exec()) {
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return SQLITE_JOURNAL_MODE_UNKNOWN;
     }
     if (!query->next())

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kUnit = "TransferOldDB";
+const char* const kOldResultsDatabaseUnit = "TransferOldDB";
 
 // The checked tables and their columns, below 1.0.0.5 and from 1.0.0.5 on.
 struct CheckedTable {
@@ -59,11 +59,11 @@ bool OldResultsDatabase::readVersion(const QSqlDatabase& database, Version& vers
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("SELECT vers_firstDigit, vers_secondDigit, vers_thirdDigit, vers_fourthDigit FROM "
                                    "BDDVersion_table"))) {
-        APP_CRITICAL(kUnit, sqlError(query));
+        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(query));
         return false;
     }
     if (!query.next()) {
-        APP_CRITICAL(kUnit, QStringLiteral("No version found for this database"));
+        APP_CRITICAL(kOldResultsDatabaseUnit, QStringLiteral("No version found for this database"));
         return false;
     }
     for (int i = 0; i < 4; ++i)
@@ -77,7 +77,7 @@ QStringList OldResultsDatabase::tableNames(const QSqlDatabase& database, bool& o
     QSqlQuery query(database);
     ok = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
     if (!ok) {
-        APP_CRITICAL(kUnit, sqlError(query));
+        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(query));
         return names;
     }
     while (query.next())
@@ -109,12 +109,12 @@ bool OldResultsDatabase::update1005To1006(GenericDataBase& database)
 {
     std::unique_ptr<QSqlQuery> query(database.createQuery(false));
     if (!query) {
-        APP_CRITICAL(kUnit, QStringLiteral("database not open"));
+        APP_CRITICAL(kOldResultsDatabaseUnit, QStringLiteral("database not open"));
         return false;
     }
     if (!query->prepare(QStringLiteral("ALTER TABLE Controllers_table ADD ctrl_displayOrder INTEGER DEFAULT 0"))
         || !query->exec()) {
-        APP_CRITICAL(kUnit, sqlError(*query));
+        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(*query));
         return false;
     }
     query->prepare(QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=:newDigit  WHERE "
@@ -122,7 +122,7 @@ bool OldResultsDatabase::update1005To1006(GenericDataBase& database)
     query->bindValue(QStringLiteral(":newDigit"), 6);
     query->bindValue(QStringLiteral(":oldDigit"), 5);
     if (!query->exec()) {
-        APP_CRITICAL(kUnit, sqlError(*query));
+        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(*query));
         return false;
     }
     return true;

@@ -27,7 +27,7 @@
 #include <QTimer>
 
 namespace {
-const char* const kUnit = "ConfWindow";
+const char* const kConfWindowUnit = "ConfWindow";
 // Shown when no address is stored yet.
 const char* const kDefaultAddress = "192.168.5.212";
 // How long the docking-station page waits for a ready station at most.
@@ -245,14 +245,14 @@ void ConfWindow::newConfiguration(int confPage, QStringList sPath)
 
 void ConfWindow::startGIFAnimation()
 {
-    APP_DEBUG(kUnit, QStringLiteral("start"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("start"));
     m_pForm->lblGif->show();
     m_pMovie->start();
 }
 
 void ConfWindow::stopGIFAnimation()
 {
-    APP_DEBUG(kUnit, QStringLiteral("stop"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("stop"));
     m_pForm->lblGif->hide();
     m_pMovie->stop();
 }
@@ -263,7 +263,7 @@ void ConfWindow::startScan()
 {
     m_bScanNetworkFinished = false;
     m_bScanTamselFinished = false;
-    APP_DEBUG(kUnit, QStringLiteral("scan"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("scan"));
     m_pForm->pBtnDeSelectAll->setEnabled(false);
     m_pForm->lblWarning->hide();
     m_iSelectedNetCount = 0;
@@ -377,7 +377,7 @@ void ConfWindow::onSetManual(bool bCheck)
         if (m_pForm->cBoFactory->count() == 0)
             fillLocations();
         show();
-        APP_DEBUG(kUnit, QStringLiteral("Refused address ") + m_pForm->lEdIPAddress->text());
+        APP_DEBUG(kConfWindowUnit, QStringLiteral("Refused address ") + m_pForm->lEdIPAddress->text());
         return;
     }
     MetaTransferManager* manager = MetaTransferManager::getInstance();
@@ -397,7 +397,7 @@ void ConfWindow::onSetManual(bool bCheck)
     storeLastIp(record.m_address);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
     hide();
-    APP_DEBUG(kUnit, QStringLiteral("Connect to ") + record.m_address);
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("Connect to ") + record.m_address);
     onStartConnection();
 }
 
@@ -416,12 +416,12 @@ void ConfWindow::onCOMSelection(int iIndex)
 
 void ConfWindow::onCOMPortScanTerminated()
 {
-    APP_DEBUG(kUnit, QStringLiteral("ConfWindow::onCOMPortScanTerminated()"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("ConfWindow::onCOMPortScanTerminated()"));
 }
 
 void ConfWindow::onAddBerth(const berthInfo& p_berth)
 {
-    APP_DEBUG(kUnit, p_berth.sPortName + QLatin1Char(' ') + p_berth.sSystemName);
+    APP_DEBUG(kConfWindowUnit, p_berth.sPortName + QLatin1Char(' ') + p_berth.sSystemName);
     QComboBox* ports = m_pForm->cbxCOMPort;
     const int index = ports->findText(p_berth.sPortName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     const bool ready = p_berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED;
@@ -454,7 +454,7 @@ void ConfWindow::onSetTamselManual()
     manager->addController(record);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
     hide();
-    APP_DEBUG(kUnit, QStringLiteral("Connect to ") + record.m_address);
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("Connect to ") + record.m_address);
     onStartConnection();
 }
 
@@ -475,6 +475,6 @@ void ConfWindow::onStartConnection()
 void ConfWindow::onCancel()
 {
     TransferManagerKelvo3DB::getInstance()->releaseDatabases();
-    APP_DEBUG(kUnit, QStringLiteral("cancel"));
+    APP_DEBUG(kConfWindowUnit, QStringLiteral("cancel"));
     emit rejected();
 }

@@ -11,7 +11,7 @@
 #include <QMainWindow>
 
 namespace {
-const char* const kUnit = "MetaTransferManager";
+const char* const kMetaTransferManagerUnit = "MetaTransferManager";
 
 MetaTransferManager* s_instance = nullptr;
 
@@ -93,14 +93,14 @@ int MetaTransferManager::countOf(AnalyzerTransferManager* manager)
 
 bool MetaTransferManager::addController(const ControllerInfo& controller)
 {
-    APP_DEBUG(kUnit, QStringLiteral("MetaTransferManager::addController"));
+    APP_DEBUG(kMetaTransferManagerUnit, QStringLiteral("MetaTransferManager::addController"));
     AnalyzerTransferManager* manager = managerOf(controller);
     return manager && manager->transfer() && manager->transfer()->addController(controller);
 }
 
 bool MetaTransferManager::removeController(const ControllerInfo& controller)
 {
-    APP_DEBUG(kUnit, QStringLiteral("MetaTransferManager::removeController"));
+    APP_DEBUG(kMetaTransferManagerUnit, QStringLiteral("MetaTransferManager::removeController"));
     AnalyzerTransferManager* manager = managerOf(controller);
     return manager && manager->transfer() && manager->transfer()->removeController(controller);
 }
@@ -127,20 +127,20 @@ void MetaTransferManager::setBerthDiscovery(QObject* discovery)
 
 void MetaTransferManager::clearEthernetControllerList()
 {
-    APP_DEBUG(kUnit, QStringLiteral("MetaTransferManager::clearEthernetControllerList"));
+    APP_DEBUG(kMetaTransferManagerUnit, QStringLiteral("MetaTransferManager::clearEthernetControllerList"));
     if (m_pEthernetManager && m_pEthernetManager->transfer())
         m_pEthernetManager->transfer()->clearControllerList();
 }
 
 void MetaTransferManager::clearBerthControllerList()
 {
-    APP_DEBUG(kUnit, QStringLiteral("MetaTransferManager::clearBerthControllerList"));
+    APP_DEBUG(kMetaTransferManagerUnit, QStringLiteral("MetaTransferManager::clearBerthControllerList"));
     m_berthManager.clearControllerList();
 }
 
 void MetaTransferManager::clearAllController()
 {
-    APP_DEBUG(kUnit, QStringLiteral("MetaTransferManager::clearAllController"));
+    APP_DEBUG(kMetaTransferManagerUnit, QStringLiteral("MetaTransferManager::clearAllController"));
     clearEthernetControllerList();
     clearBerthControllerList();
 }

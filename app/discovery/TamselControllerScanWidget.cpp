@@ -13,7 +13,7 @@
 #include <QTableWidget>
 
 namespace {
-const char* const kUnit = "TamselControllerScanWidget";
+const char* const kTamselControllerScanWidgetUnit = "TamselControllerScanWidget";
 // The family code of a battery tool on its docking station.
 const int kStationFamily = 6;
 } // namespace
@@ -69,7 +69,7 @@ void TamselControllerScanWidget::startScan()
     // The results database keeps the query and deletes it when it disconnects.
     m_pExistanceQuery = Datas::getInstance()->createQuery(true);
     if (!m_pExistanceQuery)
-        APP_CRITICAL(kUnit, QStringLiteral("ExistanceQuery is null."));
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("ExistanceQuery is null."));
     else
         m_pExistanceQuery->prepare(
             QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=''"));
@@ -150,7 +150,7 @@ void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthIn
     m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.sSystemName));
     auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(row, 2));
     if (!button) {
-        APP_CRITICAL(kUnit, QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.sPortName);
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.sPortName);
         return;
     }
     showAction(button, p_berthInfo, row);
@@ -159,14 +159,14 @@ void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthIn
 void TamselControllerScanWidget::onControllersSelected(int row)
 {
     if (row >= m_pTable->rowCount()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Index is not available."));
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("Index is not available."));
         return;
     }
     QTableWidgetItem* nameItem = m_pTable->item(row, 0);
     const int controllerId = nameItem ? nameItem->data(Qt::UserRole).toInt() : -1;
     QTableWidgetItem* portItem = m_pTable->item(row, 1);
     if (!portItem) {
-        APP_CRITICAL(kUnit, QStringLiteral("Item is null."));
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("Item is null."));
         return;
     }
     const QString port = portItem->text();
@@ -187,7 +187,7 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
     getControllersInfo(port, record);
     if (selected) {
         if (manager->containsController(record)) {
-            APP_CRITICAL(kUnit, QStringLiteral("The controller is already in selected list."));
+            APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("The controller is already in selected list."));
             return;
         }
         if (controllerId != -1) {
@@ -200,19 +200,19 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
     } else if (manager->containsController(record)) {
         manager->removeController(record);
     } else {
-        APP_CRITICAL(kUnit, QStringLiteral("The controller is not in selected list."));
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("The controller is not in selected list."));
     }
 }
 
 void TamselControllerScanWidget::getControllersInfo(const QString& port, ControllerInfo& record)
 {
     if (!m_pBerthDiscovery) {
-        APP_CRITICAL(kUnit, QStringLiteral("m_pBerthDiscovery is null."));
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("m_pBerthDiscovery is null."));
         return;
     }
     berthInfo info;
     if (!m_pBerthDiscovery->getBerthInfo(port, info)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't retreive berthInfo for port : ") + port);
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("Can't retreive berthInfo for port : ") + port);
         return;
     }
     record.m_bWorkgroup = false;

@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "OptnDbArchive";
+const char* const kOptnDbArchiveUnit = "OptnDbArchive";
 const QString kStampPattern = QStringLiteral("dd_MM_yyyy_hh_mm_ss");
 const QString kArchiveSchema = QStringLiteral("kelvoArchive");
 
@@ -88,12 +88,12 @@ OptnDbArchive::OptnDbArchive(QObject* parent) : QObject(parent) {}
 
 OptnDbArchive::~OptnDbArchive()
 {
-    APP_WARNING(kUnit, QStringLiteral("OptnDbArchive"));
+    APP_WARNING(kOptnDbArchiveUnit, QStringLiteral("OptnDbArchive"));
 }
 
 void OptnDbArchive::processArchive()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kOptnDbArchiveUnit, QString());
     m_param.trace();
     m_bStopRequested = false;
     m_bSuccess = true;
@@ -101,12 +101,12 @@ void OptnDbArchive::processArchive()
     const QString baseName = QFileInfo(datas->getDatabaseLocation()).baseName();
 
     if (datas->getCurrentDbType() == TYPE_DATABASE_ARCHIVE || !getIsResultToArchive()) {
-        APP_DEBUG(kUnit, QStringLiteral("Nothing to archive."));
+        APP_DEBUG(kOptnDbArchiveUnit, QStringLiteral("Nothing to archive."));
         emit sg_archiveTerminated(m_bSuccess);
         return;
     }
     if (!askDoArchive()) {
-        APP_DEBUG(kUnit, QStringLiteral("Archive refused by user."));
+        APP_DEBUG(kOptnDbArchiveUnit, QStringLiteral("Archive refused by user."));
         emit sg_archiveTerminated(m_bSuccess);
         return;
     }
@@ -131,7 +131,7 @@ void OptnDbArchive::processArchive()
 void OptnDbArchive::onMoveFinished()
 {
     if (!m_bSuccess && m_bStopRequested)
-        APP_WARNING(kUnit, QStringLiteral("Archiving is stopped during process."));
+        APP_WARNING(kOptnDbArchiveUnit, QStringLiteral("Archiving is stopped during process."));
     else if (!m_bSuccess)
         emit sg_archiveFailed();
     emit sg_archiveTerminated(m_bSuccess);
@@ -141,14 +141,14 @@ bool OptnDbArchive::getIsResultToArchive()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime archiveDate = now.addMonths(-static_cast<int>(m_param.m_uiResultArchive));
-    APP_DEBUG(kUnit, isoText(now) + QStringLiteral(" archive date ") + isoText(archiveDate));
+    APP_DEBUG(kOptnDbArchiveUnit, isoText(now) + QStringLiteral(" archive date ") + isoText(archiveDate));
     std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
     if (!query)
         return false;
     query->prepare(QStringLiteral("SELECT 1 FROM Result_table where res_date < :ArchiveDate LIMIT 1"));
     query->bindValue(QStringLiteral(":ArchiveDate"), isoText(archiveDate));
     if (!query->exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
+        APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                 + query->lastError().text());
         return false;
     }
@@ -164,7 +164,7 @@ bool OptnDbArchive::getControllerListToArchive(QList<int>& list)
         QStringLiteral("SELECT distinct res_cUniqueIdentifier FROM Result_table where res_date < :ResultKeepDate"));
     query->bindValue(QStringLiteral(":ResultKeepDate"), isoText(m_keepDate));
     if (!query->exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
+        APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                 + query->lastError().text());
         return false;
     }
@@ -203,7 +203,7 @@ bool OptnDbArchive::moveOldResults()
     if (folder == QDir::cleanPath(ParamOptnDbArchive::defaultArchiveDirectory()))
         QDir().mkpath(folder);
     if (!QFile::copy(Datas::templateDataBasePath(), m_sDBFileName)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't create archive ") + m_sDBFileName);
+        APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("Can't create archive ") + m_sDBFileName);
         return false;
     }
     QFile::setPermissions(m_sDBFileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -220,7 +220,7 @@ bool OptnDbArchive::moveOldResults()
     query->prepare(QStringLiteral("ATTACH DATABASE :file AS ") + kArchiveSchema);
     query->bindValue(QStringLiteral(":file"), m_sDBFileName);
     if (!query->exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query->lastError().text());
+        APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastError().text());
         QFile::remove(m_sDBFileName);
         return false;
     }
@@ -242,17 +242,17 @@ bool OptnDbArchive::moveOldResults()
             query->bindValue(QStringLiteral(":keep"), keep);
         ok = query->exec();
         if (!ok)
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query->lastError().text());
+            APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastError().text());
         else if (step.table >= 0)
             emit sg_nbDataChange(static_cast<TypeImportExportTable>(step.table), query->numRowsAffected());
     }
     query->finish();
     if (ok && !db->commit()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
+        APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
         ok = false;
     }
     if (!ok) {
-        APP_CRITICAL(kUnit, QStringLiteral("Error during archive - Rollback"));
+        APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("Error during archive - Rollback"));
         db->rollback();
     }
     query->exec(QStringLiteral("DETACH DATABASE ") + kArchiveSchema);

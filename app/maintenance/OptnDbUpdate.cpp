@@ -16,7 +16,7 @@
 #include <cstdio>
 
 namespace {
-const char* const kUnit = "OptnDbUpdate";
+const char* const kOptnDbUpdateUnit = "OptnDbUpdate";
 const QString kDriver = QStringLiteral("QSQLITE");
 
 bool runStatement(GenericDataBase& database, const QString& statement, bool withStatement)
@@ -27,7 +27,7 @@ bool runStatement(GenericDataBase& database, const QString& statement, bool with
     QString line = QStringLiteral("SQL Error : ") + query.lastError().text();
     if (withStatement)
         line += QStringLiteral(" from query ") + statement;
-    APP_CRITICAL(kUnit, line);
+    APP_CRITICAL(kOptnDbUpdateUnit, line);
     return false;
 }
 
@@ -49,7 +49,7 @@ bool snapshot(const QString& path, const QString& copy)
             copied = query.exec();
         }
         if (!copied)
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
     }
     source.disconnection();
     return copied;
@@ -61,7 +61,7 @@ OptnDbUpdate::OptnDbUpdate(QObject* parent) : QObject(parent) {}
 
 OptnDbUpdate::~OptnDbUpdate()
 {
-    APP_WARNING(kUnit, QStringLiteral("OptnDbUpdate"));
+    APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("OptnDbUpdate"));
 }
 
 bool OptnDbUpdate::update1006To1007(GenericDataBase& database)
@@ -115,19 +115,19 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
         OptnDbUpdate update;
         switch (version) {
         case 1005:
-            APP_DEBUG(kUnit, QStringLiteral("() try update 1.0.0.5 to 1.0.0.6"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral("() try update 1.0.0.5 to 1.0.0.6"));
             ok = OldResultsDatabase::update1005To1006(database);
             break;
         case 1006:
-            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.7"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral(" try update to 1.0.0.7"));
             ok = update.update1006To1007(database);
             break;
         case 1007:
-            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.8"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral(" try update to 1.0.0.8"));
             ok = update.update1007To1008(database);
             break;
         case 1008:
-            APP_DEBUG(kUnit, QStringLiteral(" try update to 1.0.0.9"));
+            APP_DEBUG(kOptnDbUpdateUnit, QStringLiteral(" try update to 1.0.0.9"));
             ok = update.update1008To1009(database);
             break;
         default:
@@ -136,7 +136,7 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
         }
         const int reached = database.getVersion();
         if (!ok || reached <= version) {
-            APP_WARNING(kUnit, QStringLiteral("Error while updating ") + path);
+            APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Error while updating ") + path);
             return false;
         }
         version = reached;
@@ -148,7 +148,7 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
 {
     // Nothing is copied from a file that would run statements of its own on the steps' writes.
     if (!Datas::holdsOnlyOwnObjects(path)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
         return false;
     }
     const QString work = path + QStringLiteral(".updating");
@@ -156,7 +156,7 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
     if (QFileInfo::exists(work) && !QFile::remove(work))
         return false;
     if (!snapshot(path, work)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + work);
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + work);
         QFile::remove(work);
         return false;
     }
@@ -171,16 +171,16 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
                 result = updateInPlace(database, path);
             database.disconnection();
         } else {
-            APP_CRITICAL(kUnit, QStringLiteral("Error while loading db ") + work);
+            APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Error while loading db ") + work);
         }
     }
     // One rename replaces the file by its updated copy: the file is either as it was or updated.
     if (result && std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't replace ") + path + QStringLiteral(" by its updated copy"));
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't replace ") + path + QStringLiteral(" by its updated copy"));
         result = false;
     }
     if (!result) {
-        APP_WARNING(kUnit, QStringLiteral("Error while updating ") + path);
+        APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Error while updating ") + path);
         QFile::remove(work);
     }
     return result;
@@ -189,7 +189,7 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
 bool OptnDbUpdate::processDb(const QString& path, bool load)
 {
     if (!Datas::holdsOnlyOwnObjects(path)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
         return false;
     }
     const QString backup = getBackupFilePath(path);

@@ -9,7 +9,7 @@
 #include <QDomElement>
 
 namespace {
-const char* const kUnit = "ParamOptnDbArchive";
+const char* const kParamOptnDbArchiveUnit = "ParamOptnDbArchive";
 const char* const kDocument = "ParamOptnDbArchive_Doc";
 const char* const kElement = "ParamOptnDbArchive";
 const char* const kTrigger = "Activate_Enable_Trigger";
@@ -76,7 +76,7 @@ void ParamOptnDbArchive::saveToSettings(Settings* settings, const ParamOptnDbArc
 
 void ParamOptnDbArchive::trace() const
 {
-    APP_DEBUG(kUnit, QString("ResultKeep %1, ResultArchive %2, ArchiveDirectory %3")
+    APP_DEBUG(kParamOptnDbArchiveUnit, QString("ResultKeep %1, ResultArchive %2, ArchiveDirectory %3")
                          .arg(m_uiResultKeep)
                          .arg(m_uiResultArchive)
                          .arg(m_sArchiveDirectory));
@@ -122,11 +122,11 @@ bool ParamOptnDbArchive::load(QDomElement& configuration)
     QDomElement element = configuration.firstChildElement(QString::fromLatin1(kElement));
     if (element.isNull()) {
         // The defaults hold: parameters never saved are no error.
-        APP_DEBUG(kUnit, QString::fromLatin1(kElement) + " not found.");
+        APP_DEBUG(kParamOptnDbArchiveUnit, QString::fromLatin1(kElement) + " not found.");
         return true;
     }
     if (!element.hasAttribute(QStringLiteral("object_version"))) {
-        APP_CRITICAL(kUnit, "object version not found.");
+        APP_CRITICAL(kParamOptnDbArchiveUnit, "object version not found.");
         return true;
     }
     (void)element.attribute(QStringLiteral("object_version")).toInt(); // any version reads the same
@@ -150,7 +150,7 @@ bool ParamOptnDbArchive::loadTag(QDomElement& element, uint& value)
 {
     const QString problem = typeProblem(element, "uint");
     if (!problem.isEmpty()) {
-        APP_WARNING(kUnit, element.tagName() + problem);
+        APP_WARNING(kParamOptnDbArchiveUnit, element.tagName() + problem);
         return false;
     }
     bool ok = false;
@@ -162,7 +162,7 @@ bool ParamOptnDbArchive::loadTag(QDomElement& element, QString& value)
 {
     const QString problem = typeProblem(element, "string");
     if (!problem.isEmpty()) {
-        APP_WARNING(kUnit, element.tagName() + problem);
+        APP_WARNING(kParamOptnDbArchiveUnit, element.tagName() + problem);
         return false;
     }
     value = element.attribute(QStringLiteral("value"));
@@ -173,7 +173,7 @@ bool ParamOptnDbArchive::loadTag(QDomElement& element, bool& value)
 {
     const QString problem = typeProblem(element, "bool");
     if (!problem.isEmpty()) {
-        APP_WARNING(kUnit, element.tagName() + problem);
+        APP_WARNING(kParamOptnDbArchiveUnit, element.tagName() + problem);
         return false;
     }
     const QString text = element.attribute(QStringLiteral("value"));
@@ -185,6 +185,6 @@ bool ParamOptnDbArchive::loadTag(QDomElement& element, bool& value)
         value = false;
         return true;
     }
-    APP_WARNING(kUnit, element.tagName() + " value error");
+    APP_WARNING(kParamOptnDbArchiveUnit, element.tagName() + " value error");
     return false;
 }

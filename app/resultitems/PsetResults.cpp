@@ -4,7 +4,7 @@
 #include "results/Result.h"
 
 namespace {
-const char* const kUnit = "PsetResults.cpp";
+const char* const kPsetResultsUnit = "PsetResults.cpp";
 PsetResults* s_pInstance = nullptr;
 } // namespace
 
@@ -31,10 +31,10 @@ PsetResults::~PsetResults()
 
 void PsetResults::setResult(int iTuId, Result* pResult, Enum_ResultSource eSource)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" iTuId %1 : pResult* = %2").arg(iTuId).arg(cacheAddressText(pResult)));
+    APP_DEBUG(kPsetResultsUnit, QStringLiteral(" iTuId %1 : pResult* = %2").arg(iTuId).arg(cacheAddressText(pResult)));
     removeResult(iTuId);
     mapPsetResults.insert(iTuId, pResult);
-    APP_DEBUG(kUnit, QStringLiteral("()  : iTuId %1 : mapPsetResults = %2").arg(iTuId).arg(cacheMapText(mapPsetResults)));
+    APP_DEBUG(kPsetResultsUnit, QStringLiteral("()  : iTuId %1 : mapPsetResults = %2").arg(iTuId).arg(cacheMapText(mapPsetResults)));
     emit sgNewResult(iTuId, eSource);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kUnit = "Configuration";
+const char* const kConfigurationUnit = "Configuration";
 
 enum class Store { Ihm, Default };
 
@@ -88,7 +88,7 @@ int Configuration::readSettingsTuId()
 }
 void Configuration::writeSettingsQmlPathAndTuId(const QString& path, int tuId)
 {
-    APP_DEBUG(kUnit, path + QLatin1Char(' ') + QString::number(tuId));
+    APP_DEBUG(kConfigurationUnit, path + QLatin1Char(' ') + QString::number(tuId));
     QSettings settings(ihmIniPath(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("qmlPathBackup"));
     settings.setValue(QStringLiteral("path"), path);
@@ -136,18 +136,18 @@ void Configuration::writeSettingsControlScreenPosition(int first, int second, bo
 int Configuration::readSettingsLastUnitId()
 {
     const int value = readDefault("unitId", -1, "lastUnitAndToolId").toInt();
-    APP_DEBUG(kUnit, QString::number(value));
+    APP_DEBUG(kConfigurationUnit, QString::number(value));
     return value;
 }
 int Configuration::readSettingsLastToolId()
 {
     const int value = readDefault("toolId", -1, "lastUnitAndToolId").toInt();
-    APP_DEBUG(kUnit, QString::number(value));
+    APP_DEBUG(kConfigurationUnit, QString::number(value));
     return value;
 }
 void Configuration::writeSettingsLastUnitAndToolId(int unitId, int toolId)
 {
-    APP_DEBUG(kUnit, QString::number(unitId) + QLatin1Char(' ') + QString::number(toolId));
+    APP_DEBUG(kConfigurationUnit, QString::number(unitId) + QLatin1Char(' ') + QString::number(toolId));
     QSettings settings(defaultStorePath(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("lastUnitAndToolId"));
     settings.setValue(QStringLiteral("unitId"), unitId);
@@ -176,7 +176,7 @@ void Configuration::writeSettingsVersionNumber(const QString& value) { writeDefa
 QString Configuration::readSettingsCurveColor(int curveType)
 {
     if (curveType < 0 || curveType > 6) {
-        APP_CRITICAL(kUnit, QStringLiteral(": Bad request"));
+        APP_CRITICAL(kConfigurationUnit, QStringLiteral(": Bad request"));
         return QStringLiteral("black");
     }
     const CurveColor& c = kCurveColors[curveType];

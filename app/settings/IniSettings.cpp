@@ -6,12 +6,12 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "IniSettings";
+const char* const kIniSettingsUnit = "IniSettings";
 }
 
 IniSettings::IniSettings() : itsSettings(filePath(), QSettings::IniFormat)
 {
-    APP_DEBUG(kUnit, filePath());
+    APP_DEBUG(kIniSettingsUnit, filePath());
 }
 
 QString IniSettings::filePath()

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kUnit = "Settings";
+const char* const kSettingsUnit = "Settings";
 const QString kConnectionName = QStringLiteral("settings.db");
 
 const char* const kProfileColumns[Settings::kProfileColumnCount] = {
@@ -135,7 +135,7 @@ QString Settings::getMeasureColumnName(int flag) const
 void Settings::load()
 {
     const QString path = dataBasePath();
-    APP_DEBUG(kUnit, path);
+    APP_DEBUG(kSettingsUnit, path);
     if (!QFileInfo::exists(path)) {
         const QString errorText = QCoreApplication::translate("Settings", "DCT_MOT_FILE_DOESNTEXIST");
         if (!QFileInfo::exists(templatePath())) {
@@ -144,7 +144,7 @@ void Settings::load()
         }
         const QString folder = AppFolders::dataBasesFolder();
         if (!QFileInfo::exists(folder)) {
-            APP_DEBUG(kUnit, QStringLiteral("/DataBases") + QStringLiteral("does not exist"));
+            APP_DEBUG(kSettingsUnit, QStringLiteral("/DataBases") + QStringLiteral("does not exist"));
             if (!QDir().mkpath(folder)) {
                 emit onError(1, errorText);
                 return;
@@ -165,7 +165,7 @@ void Settings::load()
         return;
     }
     if (!m_dataBase.open()) {
-        APP_DEBUG(kUnit, QStringLiteral("DB connection failed ") + m_dataBase.lastError().text());
+        APP_DEBUG(kSettingsUnit, QStringLiteral("DB connection failed ") + m_dataBase.lastError().text());
         m_bDataBaseReady = false;
         return;
     }
@@ -255,11 +255,11 @@ void Settings::load()
         const int blue = colors.value(3).toInt();
         const auto outside = [](int v) { return v < 0 || v > 255; };
         if (outside(red) || outside(green) || outside(blue)) {
-            APP_WARNING(kUnit, QStringLiteral("Bad RGB values: Red=%1 Green=%2 Blue=%3").arg(red).arg(green).arg(blue));
+            APP_WARNING(kSettingsUnit, QStringLiteral("Bad RGB values: Red=%1 Green=%2 Blue=%3").arg(red).arg(green).arg(blue));
             continue;
         }
         if (type < 0 || type >= kCurveTypeCount) {
-            APP_WARNING(kUnit, QStringLiteral("Unknown curve type"));
+            APP_WARNING(kSettingsUnit, QStringLiteral("Unknown curve type"));
             continue;
         }
         m_curveColors[type].append(QColor(red, green, blue));
@@ -414,7 +414,7 @@ void Settings::changeCurveVisibility(eCurveType type, bool bShow)
     case CURRENT_BY_TIME: column = QStringLiteral("soft_showCurveCurrentByTime"); break;
     case SPEED_BY_TIME: column = QStringLiteral("soft_showCurveSpeedByTime"); break;
     default:
-        APP_WARNING(kUnit, QStringLiteral("Can't change visibility of non-time curve:%1").arg(static_cast<int>(type)));
+        APP_WARNING(kSettingsUnit, QStringLiteral("Can't change visibility of non-time curve:%1").arg(static_cast<int>(type)));
         return;
     }
     writeRow0(m_pSoftParametersModel, column, bShow);
@@ -446,7 +446,7 @@ void Settings::changeTimeFormat(QString eTimeFormat)
 
 void Settings::changeLanguage(QString locale)
 {
-    APP_DEBUG(kUnit, QStringLiteral("language :") + locale);
+    APP_DEBUG(kSettingsUnit, QStringLiteral("language :") + locale);
     if (m_pCurrentTranslator) {
         QCoreApplication::removeTranslator(m_pCurrentTranslator);
         m_pCurrentTranslator = nullptr;
@@ -538,7 +538,7 @@ void Settings::changeHeader(QString strView, QString strAttribute, bool bVisible
     // The attribute names a column of the statement, so only a column the table has is accepted.
     const QString column = knownAttributeColumn(strAttribute);
     if (column.isEmpty()) {
-        APP_DEBUG(kUnit, QStringLiteral("Unknown attribute column ") + strAttribute);
+        APP_DEBUG(kSettingsUnit, QStringLiteral("Unknown attribute column ") + strAttribute);
         return;
     }
     QSqlQuery query(m_dataBase);
@@ -599,7 +599,7 @@ int Settings::getViewVisibility(const QString& viewType, const QString& attribut
 {
     const QString column = knownAttributeColumn(attribute);
     if (column.isEmpty()) {
-        APP_DEBUG(kUnit, QStringLiteral("Unknown attribute column ") + attribute);
+        APP_DEBUG(kSettingsUnit, QStringLiteral("Unknown attribute column ") + attribute);
         return 2;
     }
     QSqlQuery query(m_dataBase);
@@ -615,7 +615,7 @@ int Settings::getViewVisibility(const QString& viewType, const QString& attribut
 
 bool Settings::addRecentFile(const QString& path)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kSettingsUnit, QString());
     QSqlQuery query(m_dataBase);
     if (!query.exec(QStringLiteral("SELECT soft_lastFileLoaded, soft_version FROM SoftParameters")) || !query.next())
         return false;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kUnit = "Settings";
+const char* const kSettingsProfilesUnit = "Settings";
 
 // Column and placeholder of each stored member, in the order of the insert statement.
 struct ProfileField {
@@ -243,7 +243,7 @@ bool Settings::readIsDefault(const QString& name)
         return false;
     }
     if (!query.next()) {
-        APP_DEBUG(kUnit, QStringLiteral("Profile doesn't exist"));
+        APP_DEBUG(kSettingsProfilesUnit, QStringLiteral("Profile doesn't exist"));
         return false;
     }
     return query.value(0).toBool();
@@ -346,7 +346,7 @@ QStringList Settings::CustomViewprofiles(QString& defaultName, QList<QDateTime>&
     while (query.next()) {
         names << query.value(0).toString();
         read << query.value(2).toDateTime();
-        APP_DEBUG(kUnit, query.value(0).toString());
+        APP_DEBUG(kSettingsProfilesUnit, query.value(0).toString());
         if (query.value(1).toBool())
             defaultName = query.value(0).toString();
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kUnit = "Settings";
+const char* const kSettingsSchemaUnit = "Settings";
 
 const QString kDefaultDateFormat = QStringLiteral("dd/MM/yyyy");
 const QStringList kKeptDateFormats{QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"),
@@ -34,7 +34,7 @@ bool runLogged(QSqlQuery* query, const QString& statement, const char* function)
 {
     if (query->exec(statement))
         return true;
-    KLOG_STATIC(Loggable::DEBUG1, kUnit, getShortFunctionName(function),
+    KLOG_STATIC(Loggable::DEBUG1, kSettingsSchemaUnit, getShortFunctionName(function),
                 (QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text())
                     .toUtf8()
                     .constData());
@@ -68,23 +68,23 @@ const int kColorsByIndex[10][11][3] = {
 
 bool Settings::createSettingDBIfNotExists()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kSettingsSchemaUnit, QString());
     const QString path = dataBasePath();
     if (QFileInfo::exists(path))
         return true;
-    APP_WARNING(kUnit, QStringLiteral("() ") + path + QStringLiteral(" Not exists"));
+    APP_WARNING(kSettingsSchemaUnit, QStringLiteral("() ") + path + QStringLiteral(" Not exists"));
     if (!QFileInfo::exists(templatePath())) {
-        APP_CRITICAL(kUnit, templatePath() + QStringLiteral(" Not exists"));
+        APP_CRITICAL(kSettingsSchemaUnit, templatePath() + QStringLiteral(" Not exists"));
         return false;
     }
     bool folderMade = true;
     const QString folder = AppFolders::dataBasesFolder();
     if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
-        APP_CRITICAL(kUnit, folder + QStringLiteral(" can't be created"));
+        APP_CRITICAL(kSettingsSchemaUnit, folder + QStringLiteral(" can't be created"));
         folderMade = false;
     }
     if (!QFile::copy(templatePath(), path)) {
-        APP_CRITICAL(kUnit, path + QStringLiteral(" can't be created"));
+        APP_CRITICAL(kSettingsSchemaUnit, path + QStringLiteral(" can't be created"));
         return false;
     }
     QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::ReadOwner);
@@ -105,7 +105,7 @@ bool Settings::updateVersion(GenericDataBase* database, int d1, int d2, int d3, 
                                                 "vers_fourthDigit FROM BDDVersion_table")))
         return false;
     if (!query->next()) {
-        APP_DEBUG(kUnit, QStringLiteral("No version found"));
+        APP_DEBUG(kSettingsSchemaUnit, QStringLiteral("No version found"));
         return false;
     }
     const int old[4] = {query->value(0).toInt(), query->value(1).toInt(), query->value(2).toInt(),
@@ -131,7 +131,7 @@ bool Settings::updateVersion(GenericDataBase* database, int d1, int d2, int d3, 
 bool Settings::updateSettingDatabase(GenericDataBase* database, QString& version)
 {
     if (!database || !database->getDataBase()->isOpen()) {
-        APP_DEBUG(kUnit, QStringLiteral(" can't update database"));
+        APP_DEBUG(kSettingsSchemaUnit, QStringLiteral(" can't update database"));
         return false;
     }
     QSqlDatabase* db = database->getDataBase();
@@ -182,7 +182,7 @@ bool Settings::updateSettingDatabase(GenericDataBase* database, QString& version
         for (const auto& link : chain) {
             if (version != QLatin1String(link.version))
                 continue;
-            APP_DEBUG(kUnit, QLatin1String(link.name));
+            APP_DEBUG(kSettingsSchemaUnit, QLatin1String(link.name));
             result = link.step(database, query.get(), version);
         }
     }
@@ -190,7 +190,7 @@ bool Settings::updateSettingDatabase(GenericDataBase* database, QString& version
         db->commit();
     } else {
         db->rollback();
-        APP_DEBUG(kUnit, QStringLiteral(" can't update database"));
+        APP_DEBUG(kSettingsSchemaUnit, QStringLiteral(" can't update database"));
     }
     return result;
 }
@@ -333,7 +333,7 @@ bool Settings::updateSettingFrom1014(GenericDataBase* database, QSqlQuery* query
         }
     }
     if (!allInserted) {
-        APP_WARNING(kUnit, QStringLiteral("SQL Error ") + lastError);
+        APP_WARNING(kSettingsSchemaUnit, QStringLiteral("SQL Error ") + lastError);
         return false;
     }
     return advance(database, version, 5);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kUnit = "SoftSettings";
+const char* const kSoftSettingsUnit = "SoftSettings";
 
 const char* const kUnitTypeKeys[] = {"DCT_MOT_TIME", "DCT_MOT_ANGLE", "DCT_MOT_TORQUE", "DCT_MOT_CURRENT",
                                      "DCT_MOT_SPEED"};
@@ -162,15 +162,15 @@ void SoftSettings::convertValuesByType(double* values, int count, eUnitType type
 QColor SoftSettings::getCurveColorByType(eCurveType type, int index) const
 {
     if (static_cast<unsigned>(type) > static_cast<unsigned>(CURVE_TYPE_UNMANAGED)) {
-        APP_WARNING(kUnit, QStringLiteral("Unknown curve type"));
+        APP_WARNING(kSoftSettingsUnit, QStringLiteral("Unknown curve type"));
         return QColor(255, 0, 0);
     }
     if (index < 0) {
-        APP_WARNING(kUnit, QStringLiteral("Default curve color used."));
+        APP_WARNING(kSoftSettingsUnit, QStringLiteral("Default curve color used."));
         return m_defaultCurveColors[type];
     }
     if (type == CURVE_TYPE_UNMANAGED) {
-        APP_WARNING(kUnit, QStringLiteral("Unmanaged curve type"));
+        APP_WARNING(kSoftSettingsUnit, QStringLiteral("Unmanaged curve type"));
         return QColor(255, 0, 0);
     }
     const QList<QColor>& colors = m_curveColors[type];
@@ -207,7 +207,7 @@ void SoftSettings::changeTorqueUnit(Enum_TorqueUnit eTorqueUnit)
     case TORQUE_UNIT_DN_M: changeTorqueUnitTo_DN_M(); break;
     case TORQUE_UNIT_N_CM: changeTorqueUnitTo_N_CM(); break;
     default:
-        APP_DEBUG(kUnit, QStringLiteral("_TorqueUnit %1").arg(static_cast<int>(eTorqueUnit)));
+        APP_DEBUG(kSoftSettingsUnit, QStringLiteral("_TorqueUnit %1").arg(static_cast<int>(eTorqueUnit)));
         break;
     }
 }

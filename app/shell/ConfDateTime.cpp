@@ -20,7 +20,7 @@ ConfDateTime* ConfDateTime::s_instance = nullptr;
 
 namespace {
 
-QString text(const char* key)
+QString dateTimeText(const char* key)
 {
     return QCoreApplication::translate("ConfDateTime", key);
 }
@@ -166,17 +166,17 @@ void ConfDateTime::fillTimeFormats()
 
 void ConfDateTime::retranslateUi()
 {
-    setWindowTitle(text("DCT_MOT_DATE_FORMAT"));
-    m_pGroupDate->setTitle(text("DCT_MOT_DATE_FORMAT"));
-    m_pLblDate->setText(text("DCT_MOT_DATE_FORMAT"));
-    m_pLblDate->setProperty("lblType", text("minitransparentLabel"));
-    m_pBtnDate->setText(text("DCT_MOT_APPLY"));
-    m_pBtnDate->setToolTip(text("DCT_MOT_APPLY"));
-    m_pGroupTime->setTitle(text("DCT_MOT_TIME_FORMAT"));
-    m_pLblTime->setText(text("DCT_MOT_TIME_FORMAT"));
-    m_pLblTime->setProperty("lblType", text("minitransparentLabel"));
-    m_pBtnTime->setText(text("DCT_MOT_APPLY"));
-    m_pBtnTime->setToolTip(text("DCT_MOT_APPLY"));
+    setWindowTitle(dateTimeText("DCT_MOT_DATE_FORMAT"));
+    m_pGroupDate->setTitle(dateTimeText("DCT_MOT_DATE_FORMAT"));
+    m_pLblDate->setText(dateTimeText("DCT_MOT_DATE_FORMAT"));
+    m_pLblDate->setProperty("lblType", dateTimeText("minitransparentLabel"));
+    m_pBtnDate->setText(dateTimeText("DCT_MOT_APPLY"));
+    m_pBtnDate->setToolTip(dateTimeText("DCT_MOT_APPLY"));
+    m_pGroupTime->setTitle(dateTimeText("DCT_MOT_TIME_FORMAT"));
+    m_pLblTime->setText(dateTimeText("DCT_MOT_TIME_FORMAT"));
+    m_pLblTime->setProperty("lblType", dateTimeText("minitransparentLabel"));
+    m_pBtnTime->setText(dateTimeText("DCT_MOT_APPLY"));
+    m_pBtnTime->setToolTip(dateTimeText("DCT_MOT_APPLY"));
 }
 
 void ConfDateTime::showEditor()

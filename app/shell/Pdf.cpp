@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kUnit = "Pdf";
+const char* const kPdfUnit = "Pdf";
 
 struct PdfHooks {
     Pdf::Opener opener;
@@ -101,7 +101,7 @@ QUrl Pdf::manualUrl(const QString& path, const QString& sDestination)
 
 void Pdf::openpdf(const QString& sDestination, int eLang, const QString& baseName)
 {
-    APP_DEBUG(kUnit, QStringLiteral(" sDestination =") + sDestination + QStringLiteral("/ eLang =")
+    APP_DEBUG(kPdfUnit, QStringLiteral(" sDestination =") + sDestination + QStringLiteral("/ eLang =")
                          + QString::number(eLang));
     const QString path = manualPath(eLang, baseName);
     if (!QFileInfo::exists(path)) {

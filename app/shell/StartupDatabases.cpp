@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kUnit = "KelvoAnalyzerApp";
+const char* const kStartupDatabasesUnit = "KelvoAnalyzerApp";
 const QString kDriver = QStringLiteral("QSQLITE");
 const QString kStampPattern = QStringLiteral("dd_MM_yyyy_hh_mm_ss");
 
@@ -109,7 +109,7 @@ bool StartupDatabases::samePath(const QString& first, const QString& second)
 
 bool StartupDatabases::loadSettings()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     if (!Settings::createSettingDBIfNotExists())
         return false;
     if (!checkSettingsDB())
@@ -181,19 +181,19 @@ bool StartupDatabases::updateAndCheckSettings(GenericDataBase* tested, DatabaseV
         return false;
     if (checker.compare(templateDb, testedDb) == DatabaseVersionChecker::DB_VERSION_SAME)
         return checker.haveSameStructure();
-    APP_DEBUG(kUnit, QStringLiteral("update failed"));
+    APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("update failed"));
     return false;
 }
 
 bool StartupDatabases::renameSetDefaultSettingDBAndRetrieveData()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     const QString path = Settings::dataBasePath();
     const QString kept = AppFolders::dataBasesFolder() + QStringLiteral("/settingsSave_")
         + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
     QFile file(path);
     if (!file.rename(kept)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't rename old Settings database ") + file.errorString());
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't rename old Settings database ") + file.errorString());
         m_status.settingsStatus = StartupStatus::SETTINGS_MISSING;
         return false;
     }
@@ -201,20 +201,20 @@ bool StartupDatabases::renameSetDefaultSettingDBAndRetrieveData()
     bool copied = false;
     copyWritable(Settings::templatePath(), path, copied);
     if (!copied) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't copy virgin DB"));
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't copy virgin DB"));
         m_status.settingsStatus = StartupStatus::SETTINGS_MISSING;
         return false;
     }
     m_status.settingsStatus |= StartupStatus::SETTINGS_REPLACED;
-    APP_DEBUG(kUnit, QStringLiteral("Setting replaced"));
+    APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("Setting replaced"));
     if (!setSettingsFromOldSettingDB(kept))
-        APP_WARNING(kUnit, QStringLiteral("Some data can't be copied"));
+        APP_WARNING(kStartupDatabasesUnit, QStringLiteral("Some data can't be copied"));
     return true;
 }
 
 bool StartupDatabases::setSettingsFromOldSettingDB(const QString& path)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     bool result = false;
     {
         OpenedDataBase old(path, QStringLiteral("DBOLDSettings"));
@@ -349,7 +349,7 @@ void StartupDatabases::copyOldViewProfiles(QSqlQuery* query)
 
 bool StartupDatabases::loadResultsDB()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     if (!m_bSettingsLoaded)
         return true;
     const QString last = Settings::getInstance()->getLastLoadedDB();
@@ -383,7 +383,7 @@ bool StartupDatabases::checkResultsDatabase(const QString& path)
     QString tested = path;
     if (QFileInfo::exists(path))
         return verifyResultDataDB(tested);
-    APP_DEBUG(kUnit, path + QStringLiteral("does not exist"));
+    APP_DEBUG(kStartupDatabasesUnit, path + QStringLiteral("does not exist"));
     const QString defaultPath = Datas::defaultDataBasePath();
     if (!samePath(path, defaultPath)) {
         bool result = false;
@@ -406,7 +406,7 @@ bool StartupDatabases::checkResultsDatabase(const QString& path)
 
 bool StartupDatabases::verifyResultDataDB(QString& path)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     bool result = false;
     bool foreign = false;
     {
@@ -469,7 +469,7 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
 int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
                                          QSqlDatabase& templateDb, QString& path)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     int r = code;
     // Every file from 1.0.0.5 on takes the steps, one after the other, on a copy that replaces it once they all
     // succeeded; a file older than that is left for the import.
@@ -502,11 +502,11 @@ int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* teste
     case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
         if (stepFailed) {
             // A failed step leaves the file as it is, reported; it is not handed to the import.
-            APP_CRITICAL(kUnit, QStringLiteral("Error while updating ") + path);
+            APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Error while updating ") + path);
             m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
             break;
         }
-        APP_DEBUG(kUnit, QStringLiteral("DB is too old need deep update"));
+        APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("DB is too old need deep update"));
         if (copyDBToUpdate(path))
             m_bOldFormatUpdate = true;
         break;
@@ -519,10 +519,10 @@ int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* teste
 
 bool StartupDatabases::copyDBToUpdate(QString& path)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     // Nothing is moved or made unless the import can take the file over.
     if (!m_pOldDatabaseManager || !m_pOldDatabaseManager->isUpdatable(path)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Database : ") + path + QStringLiteral(" is not updatable"));
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Database : ") + path + QStringLiteral(" is not updatable"));
         m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
         return false;
     }
@@ -540,7 +540,7 @@ bool StartupDatabases::copyDBToUpdate(QString& path)
     QFile file(defaultPath);
     if (!file.rename(aside)) {
         // The file stays where it is; no template is copied.
-        APP_CRITICAL(kUnit, QStringLiteral("Can't rename ") + defaultPath + QLatin1Char(' ') + file.errorString());
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't rename ") + defaultPath + QLatin1Char(' ') + file.errorString());
         m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
         return false;
     }
@@ -548,7 +548,7 @@ bool StartupDatabases::copyDBToUpdate(QString& path)
     bool copied = false;
     copyWritable(Datas::templateDataBasePath(), defaultPath, copied);
     if (!copied) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't copy virgin DB to ") + defaultPath);
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't copy virgin DB to ") + defaultPath);
         // The user's file goes back under its name.
         if (!QFileInfo::exists(defaultPath) && QFile::rename(aside, defaultPath))
             m_status.oldDatabaseCopyPath.clear();
@@ -561,7 +561,7 @@ bool StartupDatabases::copyDBToUpdate(QString& path)
 
 bool StartupDatabases::createAutoDatabaseBackup(QString& path, QString& newPath)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStartupDatabasesUnit, QString());
     const QString defaultPath = Datas::defaultDataBasePath();
     if (!samePath(path, defaultPath)) {
         const QString fresh = OptnDbUpdate::getBackupFilePath(path);
@@ -585,7 +585,7 @@ bool StartupDatabases::installVirginResultDB()
     const QString templatePath = Datas::templateDataBasePath();
     if (!QFileInfo::exists(templatePath))
         return false;
-    APP_DEBUG(kUnit, QStringLiteral("copy virgin database"));
+    APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("copy virgin database"));
     bool copied = false;
     copyWritable(templatePath, Datas::defaultDataBasePath(), copied);
     return copied;
@@ -602,13 +602,13 @@ void StartupDatabases::updateDBIndex()
     query->bindValue(QStringLiteral(":idxType"), QStringLiteral("index"));
     query->bindValue(QStringLiteral(":idxName"), QStringLiteral("IDX_RESGUIDTOOLS"));
     if (!query->exec()) {
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return;
     }
     if (!query->next() || query->value(0).toString() == wanted)
         return;
     if (!query->exec(QStringLiteral("DROP INDEX IDX_RESGUIDTOOLS")) || !query->exec(wanted))
-        APP_DEBUG(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
 }
 
 // ---- old-format import --------------------------------------------------------------------------------------
@@ -629,7 +629,7 @@ bool StartupDatabases::startOldFormatUpdate()
     else if (!m_pOldDatabaseManager->openDataBase(path))
         failure = QStringLiteral("Can't update database : ") + path;
     if (!failure.isEmpty()) {
-        APP_CRITICAL(kUnit, failure);
+        APP_CRITICAL(kStartupDatabasesUnit, failure);
         // The user learns that the old data was not taken over and where it still is.
         m_pAsker->critical(QStringLiteral("Kelvo Analyzer"), appText("DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED").arg(path));
         return false;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char* key)
+QString statusText(const char* key)
 {
     return QCoreApplication::translate("QObject", key);
 }
@@ -30,16 +30,16 @@ QString StartupMessage(const StartupStatus& status)
     if (status.settingsStatus == StartupStatus::SETTINGS_MISSING) {
         message = QStringLiteral("Kelvo Analyzer settings are missed.\nThe application can't start");
     } else if (status.settingsStatus & StartupStatus::SETTINGS_NOT_UPDATABLE) {
-        message = tr("DCT_MOT_SETTING_CANT_BE_UPDATED");
+        message = statusText("DCT_MOT_SETTING_CANT_BE_UPDATED");
         if (status.settingsStatus & StartupStatus::SETTINGS_REPLACED)
             message += lineBreak
-                + tr("DCT_MOT_FILE_PERCENT1_RENAMED_PERCENT2_UNDER_PERCENT3")
+                + statusText("DCT_MOT_FILE_PERCENT1_RENAMED_PERCENT2_UNDER_PERCENT3")
                       .arg(QStringLiteral("settings.db"), lineBreak, status.settingsKeptAsPath);
     }
     if (!message.isEmpty())
         return message;
 
-    auto cannotStart = [] { return tr("DCT_MOT_APPLICATION_PERCENT1_CANT_START").arg(QStringLiteral("Kelvo Analyzer")); };
+    auto cannotStart = [] { return statusText("DCT_MOT_APPLICATION_PERCENT1_CANT_START").arg(QStringLiteral("Kelvo Analyzer")); };
     const int32_t db = status.databaseStatus;
     const QString& requested = status.requestedDatabasePath;
     if (db & StartupStatus::DB_FOREIGN_OBJECTS) {
@@ -51,16 +51,16 @@ QString StartupMessage(const StartupStatus& status)
                   .arg(requested, lineBreak, status.loadedDatabasePath);
     }
     if (db == StartupStatus::DB_MISSING)
-        return tr("DCT_MOT_FILE_PERCENT1_MISSING").arg(requested) + lineBreak + cannotStart();
+        return statusText("DCT_MOT_FILE_PERCENT1_MISSING").arg(requested) + lineBreak + cannotStart();
     if (db == StartupStatus::DB_NOT_UPDATABLE)
-        return tr("DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED").arg(requested) + lineBreak + cannotStart();
+        return statusText("DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED").arg(requested) + lineBreak + cannotStart();
     if (db == StartupStatus::DB_STRUCTURE_DIFFERS || db == StartupStatus::DB_CANNOT_OPEN)
-        return tr("DCT_MOT_FILE_PERCENT1_IS_INVALID").arg(requested) + lineBreak + cannotStart();
+        return statusText("DCT_MOT_FILE_PERCENT1_IS_INVALID").arg(requested) + lineBreak + cannotStart();
     if (db & StartupStatus::DB_REPLACED)
-        return tr("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
+        return statusText("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
             .arg(requested, lineBreak, status.loadedDatabasePath);
     if (db & (StartupStatus::DB_IMPORT_UPDATE | StartupStatus::DB_DATA_ELSEWHERE))
-        return tr("DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3")
+        return statusText("DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3")
             .arg(requested, lineBreak, status.loadedDatabasePath);
     return QString();
 }

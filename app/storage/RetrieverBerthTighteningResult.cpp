@@ -16,7 +16,7 @@
 #include <QSqlError>
 
 namespace {
-const char* const kUnit = "RetrieverBerthTighteningResult";
+const char* const kRetrieverBerthTighteningResultUnit = "RetrieverBerthTighteningResult";
 const QString kExistStatement = QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
                                                "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID");
 // The transfer's requests this retriever posts.
@@ -62,7 +62,7 @@ void RetrieverBerthTighteningResult::start()
     m_iMode = MODE_READ;
     m_iNumberToRetrieve = numberToRetrieve();
     if (!m_pStorageStack || (m_pSharedContext && m_pSharedContext->isCanceled())) {
-        APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Stack shared is null"));
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
     }
@@ -85,7 +85,7 @@ void RetrieverBerthTighteningResult::askRead(quint16 uiCount, int first, const Q
 bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
 {
     if (!client) {
-        APP_CRITICAL(kUnit, QStringLiteral("p_pBerthClient is null."));
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("p_pBerthClient is null."));
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return false;
     }
@@ -96,7 +96,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     // The results database of this thread, for this tool.
     m_pExistQuery.reset(newQuery());
     if (m_pExistQuery && !m_pExistQuery->prepare(kExistStatement))
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + m_pExistQuery->lastError().text());
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ") + m_pExistQuery->lastError().text());
 
     RhpPositive count = 0;
     if (!client->getResultCount(count) || (m_pSharedContext && m_pSharedContext->isCanceled())
@@ -152,7 +152,7 @@ int RetrieverBerthTighteningResult::testLookUp(Result& result)
     std::unique_ptr<QSqlQuery> query(newQuery());
     const int stored = query && query->prepare(kExistStatement) ? lookUp(*query, result) : -1;
     if (stored < 0) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + (query ? query->lastQuery() + QLatin1Char(' ')
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ") + (query ? query->lastQuery() + QLatin1Char(' ')
                                                                         + query->lastError().text()
                                                             : QString()));
         pushError(kErrorTest);
@@ -162,7 +162,7 @@ int RetrieverBerthTighteningResult::testLookUp(Result& result)
 
 void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
 {
-    APP_DEBUG(kUnit, QStringLiteral("testFirstResultInTamsel"));
+    APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("testFirstResultInTamsel"));
     m_iOldestResultNumber = static_cast<int>(result.getUiIdRes());
     // The map belongs to the transfer's controller entry; an absent entry reads as 0.
     auto* configuration = const_cast<RetrieveConfiguration*>(m_pConfiguration);
@@ -186,7 +186,7 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
         return;
     }
     if (!configuration || !configuration->lastResults.contains(kToolUnit)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Tightening unit not found"));
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Tightening unit not found"));
         pushError(kErrorTest);
         return;
     }
@@ -209,14 +209,14 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
 
 void RetrieverBerthTighteningResult::testLastResultInBDD(Result& result)
 {
-    APP_DEBUG(kUnit, QStringLiteral("testLastResultInBDD"));
+    APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("testLastResultInBDD"));
     m_iMode = MODE_READ;
     const int stored = testLookUp(result);
     if (stored < 0)
         return;
     const int count = m_uiResultsToRead;
     if (stored == 0) {
-        APP_DEBUG(kUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));
+        APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));
         askRead(m_uiResultsToRead, -1, QVariant());
         return;
     }
@@ -241,12 +241,12 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
     pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
     bool store = true;
     if (m_pConfiguration && m_pConfiguration->bUpdate) {
-        APP_DEBUG(kUnit, QStringLiteral("Result Id ") + QString::number(result.getUiIdRes()));
+        APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result Id ") + QString::number(result.getUiIdRes()));
         const int stored = m_pExistQuery ? lookUp(*m_pExistQuery, result) : -1;
         if (stored < 0) {
             emit sg_Error(getCurrentControllerAddress(), getCurrentControllerName(), m_storageObject.iTuId,
                           TRANSFER_ACTION_TIGHTENING_RESULTS);
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error ")
+            APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ")
                                     + (m_pExistQuery ? m_pExistQuery->lastError().text() : QString()));
             store = false;
         } else if (stored > 0) {
@@ -260,7 +260,7 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
             pushStorage(STORAGE_RESULT, QByteArray(reinterpret_cast<const char*>(bytes.getData()),
                                                    static_cast<int>(bytes.getLength())));
         } else {
-            APP_CRITICAL(kUnit, QStringLiteral("Result serialization error."));
+            APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
         }
     }
     if (bLast && m_iResultsAlreadyStored > 0 && m_pSharedContext)
@@ -271,7 +271,7 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
 
 void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
 {
-    APP_DEBUG(kUnit, QStringLiteral("onBerthClientError ") + QString::number(eType) + QLatin1Char(' ')
+    APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("onBerthClientError ") + QString::number(eType) + QLatin1Char(' ')
                          + QString::number(eResult));
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }
@@ -279,7 +279,7 @@ void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorTyp
 QString RetrieverBerthTighteningResult::getCurrentControllerName() const
 {
     if (!m_pSharedContext) {
-        APP_CRITICAL(kUnit, QStringLiteral("m_pSharedContext is null."));
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("m_pSharedContext is null."));
         return QStringLiteral("N/A");
     }
     return m_pSharedContext->getCurrentControllerName();
@@ -288,7 +288,7 @@ QString RetrieverBerthTighteningResult::getCurrentControllerName() const
 QString RetrieverBerthTighteningResult::getCurrentControllerAddress() const
 {
     if (!m_pSharedContext) {
-        APP_CRITICAL(kUnit, QStringLiteral("m_pSharedContext is null."));
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("m_pSharedContext is null."));
         return QStringLiteral("N/A");
     }
     return m_pSharedContext->getCurrentControllerAddress();

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "RetrieverEthernetAPResult";
+const char* const kRetrieverEthernetAPResultUnit = "RetrieverEthernetAPResult";
 const QString kOpening = QStringLiteral("<AssemblyProcess>");
 const QString kClosing = QStringLiteral("</AssemblyProcess>");
 } // namespace
@@ -48,28 +48,28 @@ void RetrieverEthernetAPResult::start()
         pushRequest(REQUEST_AP_RESULT_INFO, m_storageObject.iTuId);
         return;
     }
-    APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+    APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("Stack shared is null"));
     pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
 }
 
 void RetrieverEthernetAPResult::ethernetAnswer(APResultInfoReadingReplyData* pData)
 {
     if (pData == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
         return;
     }
     if (m_pConfiguration == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Shared configuration is NULL"));
+        APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("Shared configuration is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
         return;
     }
     m_iFirstId = static_cast<int>(pData->getUiFirstAPResultId());
     m_iLastId = static_cast<int>(pData->getUiLastAPResultId());
-    APP_DEBUG(kUnit, QStringLiteral("First AP result ID %1").arg(m_iFirstId));
-    APP_DEBUG(kUnit, QStringLiteral("Last AP result ID %1").arg(m_iLastId));
+    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("First AP result ID %1").arg(m_iFirstId));
+    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("Last AP result ID %1").arg(m_iLastId));
     if (m_iLastId - m_iFirstId < 0) {
-        APP_DEBUG(kUnit, QStringLiteral("no AP result"));
+        APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("no AP result"));
         emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, 100.0f);
         pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
         return;
@@ -112,7 +112,7 @@ QStringList RetrieverEthernetAPResult::splitAnswer(const OMString& text)
 void RetrieverEthernetAPResult::ethernetAnswer(APResultListByIDReadingReplyData* pData)
 {
     if (pData == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
         return;
     }
@@ -123,7 +123,7 @@ void RetrieverEthernetAPResult::ethernetAnswer(APResultListByIDReadingReplyData*
         processMarkup(parts);
 
     IdPackages::Range request;
-    const bool more = m_packages.afterAnswer(m_iHandledCount, true, m_iNumberToRead, request, kUnit,
+    const bool more = m_packages.afterAnswer(m_iHandledCount, true, m_iNumberToRead, request, kRetrieverEthernetAPResultUnit,
                                              QStringLiteral("AP result"));
     m_fPercentage = IdPackages::percentage(m_iHandledCount, m_iNumberToRead);
     emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, m_fPercentage);
@@ -131,7 +131,7 @@ void RetrieverEthernetAPResult::ethernetAnswer(APResultListByIDReadingReplyData*
         requestPackage(request);
         return;
     }
-    APP_DEBUG(kUnit, QStringLiteral("Retrieving AP results finished"));
+    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("Retrieving AP results finished"));
     pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
 }
 
@@ -154,7 +154,7 @@ bool RetrieverEthernetAPResult::isStored(AssemblyProcess& process, bool& stored)
                             {{QStringLiteral(":APGUID1"), QVariant(static_cast<qulonglong>(first))},
                              {QStringLiteral(":APGUID2"), QVariant(static_cast<qulonglong>(second))},
                              {QStringLiteral(":resID"), QVariant(static_cast<uint>(process.getUiId()))}},
-                            stored, kUnit);
+                            stored, kRetrieverEthernetAPResultUnit);
 }
 
 void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool checkStored)
@@ -167,23 +167,23 @@ void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool chec
         const int number = packageFirst + i + 1;
         QByteArray bytes;
         if (!loadFromMarkup(parts.at(i), process)) {
-            APP_CRITICAL(kUnit, QStringLiteral("APResult %1 persitance error").arg(number));
+            APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult %1 persitance error").arg(number));
             continue;
         }
         if (!binaryForm(process, bytes)) {
-            APP_CRITICAL(kUnit, QStringLiteral("APResult %1 can't serialize").arg(number));
+            APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult %1 can't serialize").arg(number));
             continue;
         }
         bool stored = false;
         if (checkStored && !isStored(process, stored))
             continue;
         if (stored) {
-            APP_DEBUG(kUnit, QStringLiteral("APResult already exists in database %1").arg(process.getUiId()));
+            APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult already exists in database %1").arg(process.getUiId()));
             continue;
         }
         pushStorage(STORAGE_AP_RESULT, bytes);
     }
-    APP_DEBUG(kUnit, QStringLiteral("package size : %1").arg(parts.size()));
+    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("package size : %1").arg(parts.size()));
     m_packages.received(parts.size());
 }
 
@@ -191,8 +191,8 @@ void RetrieverEthernetAPResult::ethernetError(int, int iErrorId, int iFrameId)
 {
     if (iFrameId != 271 && iFrameId != 272 && iFrameId != 275 && iFrameId != 276)
         return;
-    APP_WARNING(kUnit, QStringLiteral("Error : %1").arg(iErrorId));
-    APP_WARNING(kUnit, QStringLiteral("No AP result retrieve for TU %1").arg(m_storageObject.iTuId));
+    APP_WARNING(kRetrieverEthernetAPResultUnit, QStringLiteral("Error : %1").arg(iErrorId));
+    APP_WARNING(kRetrieverEthernetAPResultUnit, QStringLiteral("No AP result retrieve for TU %1").arg(m_storageObject.iTuId));
     emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, 100.0f);
     pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
 }

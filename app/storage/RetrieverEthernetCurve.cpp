@@ -15,7 +15,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "RetrieverEthernetCurve";
+const char* const kRetrieverEthernetCurveUnit = "RetrieverEthernetCurve";
 } // namespace
 
 RetrieverEthernetCurve::RetrieverEthernetCurve(CommunicationStack* communicationStack, TransferContext* context,
@@ -37,7 +37,7 @@ void RetrieverEthernetCurve::init(const int& iControllerId, const int& iTU, cons
     m_curves.clear();
     if (m_pParameterData) {
         m_tools = m_pParameterData->curvesToRead.keys();
-        APP_DEBUG(kUnit, QStringLiteral("Tool number : %1").arg(m_tools.size()));
+        APP_DEBUG(kRetrieverEthernetCurveUnit, QStringLiteral("Tool number : %1").arg(m_tools.size()));
     }
     m_storageObject.baData.clear();
     m_pExistQuery = Datas::getInstance()->createQuery(true);
@@ -48,17 +48,17 @@ void RetrieverEthernetCurve::init(const int& iControllerId, const int& iTU, cons
 void RetrieverEthernetCurve::start()
 {
     if (m_pStorageStack == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Stack shared is null"));
     } else if (m_pParameterData == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("shared controller info is NULL"));
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("shared controller info is NULL"));
     } else if (m_pConfiguration == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("retrieve configuration is NULL"));
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("retrieve configuration is NULL"));
     } else if (!m_tools.isEmpty()) {
         emit sg_Percentage(TRANSFER_ACTION_CURVES, 0.0f);
         pushRequest(REQUEST_CURVE_LIST, m_storageObject.iTuId, m_tools.first());
         return;
     } else {
-        APP_DEBUG(kUnit, QStringLiteral("No curve to retrieve"));
+        APP_DEBUG(kRetrieverEthernetCurveUnit, QStringLiteral("No curve to retrieve"));
         emit sg_Percentage(TRANSFER_ACTION_CURVES, 100.0f);
     }
     pushRetrieveFinished(TRANSFER_ACTION_CURVES);
@@ -66,9 +66,9 @@ void RetrieverEthernetCurve::start()
 
 void RetrieverEthernetCurve::ethernetAnswer(CurveListsReadingReplyData* pData)
 {
-    APP_DEBUG(kUnit, QStringLiteral("ethernetAnswer curve list"));
+    APP_DEBUG(kRetrieverEthernetCurveUnit, QStringLiteral("ethernetAnswer curve list"));
     if (pData == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled())) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_CURVES);
         return;
     }
@@ -80,10 +80,10 @@ void RetrieverEthernetCurve::ethernetAnswer(CurveListsReadingReplyData* pData)
     m_tools.removeFirst();
     if (m_curves.isEmpty()) {
         if (m_tools.isEmpty()) {
-            APP_DEBUG(kUnit, QStringLiteral("Retrieve finish"));
+            APP_DEBUG(kRetrieverEthernetCurveUnit, QStringLiteral("Retrieve finish"));
             pushRetrieveFinished(TRANSFER_ACTION_CURVES);
         } else {
-            APP_DEBUG(kUnit, QStringLiteral("Get curve list for next tool"));
+            APP_DEBUG(kRetrieverEthernetCurveUnit, QStringLiteral("Get curve list for next tool"));
             pushRequest(REQUEST_CURVE_LIST, m_storageObject.iTuId, m_tools.first());
         }
         return;
@@ -115,7 +115,7 @@ void RetrieverEthernetCurve::fillCurves(const OMList<OMString>& guids)
         existsInDatabase(m_pExistQuery,
                          {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
                           {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))}},
-                         stored, kUnit);
+                         stored, kRetrieverEthernetCurveUnit);
         if (stored)
             continue;
         m_curves.append(qMakePair(tool, text));
@@ -131,7 +131,7 @@ void RetrieverEthernetCurve::requestCurve()
 void RetrieverEthernetCurve::ethernetAnswer(CurveReadingReplyData* pData)
 {
     if (pData == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled())) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_CURVES);
         return;
     }
@@ -142,9 +142,9 @@ void RetrieverEthernetCurve::ethernetAnswer(CurveReadingReplyData* pData)
     Enum_SerializationType type = SERIALIZATION_MARKUP;
     QByteArray bytes;
     if (!curve.unserialize(pData->getSCurve(), type))
-        APP_CRITICAL(kUnit, QStringLiteral("Curve can't be unserialized"));
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Curve can't be unserialized"));
     else if (!binaryForm(curve, bytes))
-        APP_CRITICAL(kUnit, QStringLiteral("Curve can't be serialized"));
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Curve can't be serialized"));
     else
         pushStorage(STORAGE_CURVE, bytes);
     nextCurve();
@@ -174,7 +174,7 @@ void RetrieverEthernetCurve::ethernetError(int, int iErrorId, int iFrameId)
     if (iFrameId == 217 || iFrameId == 218) {
         if (m_tools.isEmpty())
             return;
-        APP_WARNING(kUnit, QStringLiteral("Can't get curve list for TU : %1and tool:%2")
+        APP_WARNING(kRetrieverEthernetCurveUnit, QStringLiteral("Can't get curve list for TU : %1and tool:%2")
                                .arg(m_storageObject.iTuId)
                                .arg(m_tools.first()));
         m_tools.removeFirst();
@@ -186,16 +186,16 @@ void RetrieverEthernetCurve::ethernetError(int, int iErrorId, int iFrameId)
     if (m_iCurveIndex >= m_curves.size())
         return;
     if (iErrorId == 23) {
-        APP_WARNING(kUnit, QStringLiteral("Curve %1not found in controller").arg(m_curves.at(m_iCurveIndex).second));
+        APP_WARNING(kRetrieverEthernetCurveUnit, QStringLiteral("Curve %1not found in controller").arg(m_curves.at(m_iCurveIndex).second));
         pushStorage(STORAGE_CURVE_NOT_FOUND, QByteArray());
         m_storageObject.eType = STORAGE_CURVE;
         nextCurve();
         return;
     }
     if (iErrorId == 16)
-        APP_WARNING(kUnit, QStringLiteral("Tool not connected "));
+        APP_WARNING(kRetrieverEthernetCurveUnit, QStringLiteral("Tool not connected "));
     else
-        APP_WARNING(kUnit, QStringLiteral("Unknown error %1").arg(iErrorId));
+        APP_WARNING(kRetrieverEthernetCurveUnit, QStringLiteral("Unknown error %1").arg(iErrorId));
     m_curves.clear();
     m_iCurveIndex = 0;
     nextTool();

@@ -5,7 +5,7 @@
 #include "transfer/TransferContext.h"
 
 namespace {
-const char* const kUnit = "RetrieverEthernetPset";
+const char* const kRetrieverEthernetPsetUnit = "RetrieverEthernetPset";
 } // namespace
 
 RetrieverEthernetPset::RetrieverEthernetPset(CommunicationStack* communicationStack, TransferContext* context,
@@ -28,12 +28,12 @@ void RetrieverEthernetPset::init(const int& iControllerId, const int& iTU, const
 void RetrieverEthernetPset::start()
 {
     if (m_pStorageStack == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+        APP_CRITICAL(kRetrieverEthernetPsetUnit, QStringLiteral("Stack shared is null"));
         pushRetrieveFinished(TRANSFER_ACTION_PSETS);
         return;
     }
     if (m_pParameterData == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Controller data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetPsetUnit, QStringLiteral("Controller data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_PSETS);
         return;
     }
@@ -59,7 +59,7 @@ void RetrieverEthernetPset::ethernetAnswer(PSetReadingReplyData* pData)
     if (m_pSharedContext && m_pSharedContext->isCanceled())
         return;
     if (pData == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetPsetUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_PSETS);
         return;
     }
@@ -78,11 +78,11 @@ void RetrieverEthernetPset::ethernetError(int, int iErrorId, int iFrameId)
         return;
     if (iErrorId == 5) {
         const QString key = m_keys.first();
-        APP_DEBUG(kUnit, QStringLiteral("Pset %1 %2 not found in controller")
+        APP_DEBUG(kRetrieverEthernetPsetUnit, QStringLiteral("Pset %1 %2 not found in controller")
                              .arg(m_pParameterData ? m_pParameterData->psetsToRead.value(key, 0) : 0)
                              .arg(key));
     } else {
-        APP_DEBUG(kUnit, QStringLiteral("Error : %1").arg(iErrorId));
+        APP_DEBUG(kRetrieverEthernetPsetUnit, QStringLiteral("Error : %1").arg(iErrorId));
     }
     pushStorage(STORAGE_PSET_NOT_FOUND, QByteArray());
     m_storageObject.eType = STORAGE_PSET;

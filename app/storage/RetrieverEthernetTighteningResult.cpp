@@ -28,7 +28,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "RetrieverEthernetTighteningResult";
+const char* const kRetrieverEthernetTighteningResultUnit = "RetrieverEthernetTighteningResult";
 
 // Whether the newest result of one side is stored on the other.
 const QString kCheckStatement = QStringLiteral(
@@ -98,7 +98,7 @@ void RetrieverEthernetTighteningResult::start()
         pushRequest(REQUEST_RESULT_INFO, m_storageObject.iTuId);
         return;
     }
-    APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+    APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Stack shared is null"));
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }
 
@@ -115,12 +115,12 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyDat
     if (m_pSharedContext && m_pSharedContext->isCanceled())
         return;
     if (pData == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
     }
     if (m_pConfiguration == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("configuration is NULL"));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("configuration is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
     }
@@ -129,7 +129,7 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyDat
     m_iControllerFirstId = m_iFirstId;
     m_iControllerLastId = m_iLastId;
     if (m_iFirstId < 1 || m_iLastId < m_iFirstId) {
-        APP_DEBUG(kUnit, QStringLiteral("no tightening result"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("no tightening result"));
         emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
@@ -167,13 +167,13 @@ void RetrieverEthernetTighteningResult::determineUpdateStrategy()
     const auto last = static_cast<unsigned int>(m_iLastId);
     if (stored < last && stored < first) {
         m_iStrategy = STRATEGY_RANGE;
-        APP_DEBUG(kUnit, QStringLiteral("Update strategy : simple update no test"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : simple update no test"));
     } else if (stored < last) {
         m_iStrategy = STRATEGY_DATABASE_LAST_KEPT;
-        APP_DEBUG(kUnit, QStringLiteral("Update strategy : test if GUID of last result in DB exists in controller"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : test if GUID of last result in DB exists in controller"));
     } else {
         m_iStrategy = STRATEGY_CONTROLLER_LAST_STORED;
-        APP_DEBUG(kUnit,
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
                   QStringLiteral("Update strategy : test if GUID of last result in controller exists in database"));
     }
 }
@@ -186,9 +186,9 @@ void RetrieverEthernetTighteningResult::applyLimit()
 
 void RetrieverEthernetTighteningResult::logCounts() const
 {
-    APP_DEBUG(kUnit, QStringLiteral("First tightening result ID %1").arg(m_iFirstId));
-    APP_DEBUG(kUnit, QStringLiteral("Last tightening result ID %1").arg(m_iLastId));
-    APP_DEBUG(kUnit, QStringLiteral("tightening result count %1").arg(m_iNumberToRead));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("First tightening result ID %1").arg(m_iFirstId));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Last tightening result ID %1").arg(m_iLastId));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("tightening result count %1").arg(m_iNumberToRead));
 }
 
 void RetrieverEthernetTighteningResult::requestPackagesFromFirstId()
@@ -210,7 +210,7 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
     if (m_pSharedContext && m_pSharedContext->isCanceled())
         return;
     if (pData == nullptr) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Data is NULL"));
         endReport();
         return;
     }
@@ -226,7 +226,7 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
     const bool checked = processStrategy(parts);
     m_iStrategy = STRATEGY_RANGE;
     if (!checked) {
-        APP_CRITICAL(kUnit, QStringLiteral("Update Strategy : FAILED"));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update Strategy : FAILED"));
         finishUnit();
     } else if (m_iNumberToRead > 0) {
         requestPackagesFromFirstId();
@@ -239,7 +239,7 @@ void RetrieverEthernetTighteningResult::afterPackage()
 {
     IdPackages::Range request;
     const bool update = m_pConfiguration && m_pConfiguration->bUpdate;
-    const bool more = m_packages.afterAnswer(m_iHandledCount, !update, m_iNumberToRead, request, kUnit,
+    const bool more = m_packages.afterAnswer(m_iHandledCount, !update, m_iNumberToRead, request, kRetrieverEthernetTighteningResultUnit,
                                              QStringLiteral("tightening result"));
     m_fPercentage = IdPackages::percentage(m_iHandledCount, m_iNumberToRead);
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, m_fPercentage);
@@ -247,7 +247,7 @@ void RetrieverEthernetTighteningResult::afterPackage()
         requestPackage(request);
         return;
     }
-    APP_DEBUG(kUnit, QStringLiteral("Retrieving Tightening results finished"));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Retrieving Tightening results finished"));
     endReport();
 }
 
@@ -255,7 +255,7 @@ bool RetrieverEthernetTighteningResult::loadResult(const QString& part, int numb
 {
     if (loadFromMarkup(kResultOpening + part, result))
         return true;
-    APP_CRITICAL(kUnit, QStringLiteral("Result %1 persitance error").arg(number));
+    APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 persitance error").arg(number));
     return false;
 }
 
@@ -263,7 +263,7 @@ void RetrieverEthernetTighteningResult::pushResult(Result& result, int number)
 {
     QByteArray bytes;
     if (!binaryForm(result, bytes)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Result %1 can't serialize").arg(number));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 can't serialize").arg(number));
         return;
     }
     collectResultGuids(result);
@@ -283,7 +283,7 @@ void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
         }
         ++m_iHandledCount;
     }
-    APP_DEBUG(kUnit, QStringLiteral("package size : %1").arg(parts.size()));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("package size : %1").arg(parts.size()));
     m_packages.received(parts.size(), highest);
     pushCount(STORAGE_RETRIEVED_COUNT, m_iHandledCount);
     m_storageObject.eType = STORAGE_RESULT;
@@ -309,37 +309,37 @@ void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& p
                               {{QStringLiteral(":resGUID1"), QVariant(static_cast<qulonglong>(first))},
                                {QStringLiteral(":resGUID2"), QVariant(static_cast<qulonglong>(second))},
                                {QStringLiteral(":resID"), QVariant(static_cast<uint>(result.getUiIdRes()))}},
-                              stored, kUnit))
+                              stored, kRetrieverEthernetTighteningResultUnit))
             continue;
         if (stored) {
             ++m_iAlreadyStoredCount;
-            APP_DEBUG(kUnit, QStringLiteral("Result already exists in database %1").arg(result.getUiIdRes()));
+            APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result already exists in database %1").arg(result.getUiIdRes()));
             continue;
         }
         pushResult(result, number);
     }
     pushCount(STORAGE_RETRIEVED_COUNT, m_iHandledCount);
     m_storageObject.eType = STORAGE_RESULT;
-    APP_DEBUG(kUnit, QStringLiteral("package size : %1").arg(parts.size()));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("package size : %1").arg(parts.size()));
     m_packages.received(parts.size(), highest);
 }
 
 bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts)
 {
-    APP_DEBUG(kUnit, QStringLiteral("processStrategy"));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("processStrategy"));
     QString guid;
     unsigned int number = 0;
     for (const QString& part : parts) {
         Result result;
         if (!loadFromMarkup(kResultOpening + part, result)) {
-            APP_CRITICAL(kUnit, QStringLiteral("Markup persistence error"));
+            APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Markup persistence error"));
             continue;
         }
         guid = QString::fromUtf8(result.getItsUid()->getUUIVString().c_str());
         number = result.getUiIdRes();
     }
     if (guid.isEmpty()) {
-        APP_DEBUG(kUnit, QStringLiteral("Update strategy : Can't get result GUID"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : Can't get result GUID"));
         return false;
     }
     quint64 first = 0;
@@ -352,17 +352,17 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
                           {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
                            {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))},
                            {QStringLiteral(":resNum"), QVariant(static_cast<int>(number))}},
-                          found, kUnit))
+                          found, kRetrieverEthernetTighteningResultUnit))
         return false;
 
     if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED && found) {
-        APP_DEBUG(kUnit, QStringLiteral("Update strategy : database already contains last controller result -> no "
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : database already contains last controller result -> no "
                                         "update"));
         m_iNumberToRead = 0;
         return true;
     }
     if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT && found) {
-        APP_DEBUG(kUnit, QStringLiteral("Update strategy : controller contains the last database result -> normal "
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : controller contains the last database result -> normal "
                                         "update"));
         const unsigned int next = storedNumber() + 1;
         if (m_pConfiguration->iMaxCount < 1) {
@@ -373,16 +373,16 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
                 m_iFirstId = static_cast<int>(next);
         }
     } else if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED) {
-        APP_DEBUG(kUnit, QStringLiteral("Update strategy : database does not the last controller result -> get All "
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : database does not the last controller result -> get All "
                                         "result (maybe Ruvex)"));
         // Every result of the unit from the controller's first id, within the maximum count.
         applyLimit();
     } else if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT) {
-        APP_DEBUG(kUnit, QStringLiteral("Update strategy : controller does not the last database result -> get All "
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : controller does not the last database result -> get All "
                                         "result (maybe Ruvex)"));
         applyLimit();
     } else {
-        APP_CRITICAL(kUnit, QStringLiteral("update strategy not managed : %1").arg(m_iStrategy));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("update strategy not managed : %1").arg(m_iStrategy));
         return false;
     }
     m_iNumberToRead = m_iLastId - m_iFirstId + 1;
@@ -432,7 +432,7 @@ void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
         read = query.exec();
     }
     if (!read) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error %1 %2").arg(query.lastQuery(), query.lastError().text()));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("SQL Error %1 %2").arg(query.lastQuery(), query.lastError().text()));
         return;
     }
     int count = 0;
@@ -449,7 +449,7 @@ void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
         ++count;
     }
     if (count > 0)
-        APP_DEBUG(kUnit, QStringLiteral("Stored results of unit %1 with curves to read: %2")
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Stored results of unit %1 with curves to read: %2")
                              .arg(m_storageObject.iTuId)
                              .arg(count));
 }
@@ -487,8 +487,8 @@ void RetrieverEthernetTighteningResult::ethernetError(int, int iErrorId, int iFr
 {
     if (iFrameId != 240 && iFrameId != 241 && iFrameId != 243 && iFrameId != 244)
         return;
-    APP_WARNING(kUnit, QStringLiteral("Error : %1").arg(iErrorId));
-    APP_WARNING(kUnit, QStringLiteral("No tightening result to retrieve for TU %1").arg(m_storageObject.iTuId));
+    APP_WARNING(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Error : %1").arg(iErrorId));
+    APP_WARNING(kRetrieverEthernetTighteningResultUnit, QStringLiteral("No tightening result to retrieve for TU %1").arg(m_storageObject.iTuId));
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }

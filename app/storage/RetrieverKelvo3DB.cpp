@@ -13,7 +13,7 @@
 #include <QVariant>
 
 namespace {
-const char* const kUnit = "RetrieverKelvo3DB";
+const char* const kRetrieverKelvo3DBUnit = "RetrieverKelvo3DB";
 }
 
 RetrieverKelvo3DB::RetrieverKelvo3DB(ETransferAction action, int requestKind, CommunicationStack* communicationStack,
@@ -30,7 +30,7 @@ void RetrieverKelvo3DB::start()
         pushRequest(m_iRequestKind, m_storageObject.iTuId);
         return;
     }
-    APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+    APP_CRITICAL(kRetrieverKelvo3DBUnit, QStringLiteral("Stack shared is null"));
     pushRetrieveFinished(m_action);
 }
 
@@ -47,7 +47,7 @@ void RetrieverKelvo3DB::emitError()
 void RetrieverKelvo3DB::reportSqlError(const QSqlQuery& query, const QString& separator)
 {
     emitError();
-    APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query.lastQuery() + separator + query.lastError().text());
+    APP_CRITICAL(kRetrieverKelvo3DBUnit, QStringLiteral("SQL Error ") + query.lastQuery() + separator + query.lastError().text());
 }
 
 int RetrieverKelvo3DB::countRows(const QStringList& tables, QSqlDatabase& database, bool stopWhenCanceled,

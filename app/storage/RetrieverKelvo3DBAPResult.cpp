@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "RetrieverKelvo3DBAPResult";
+const char* const kRetrieverKelvo3DBAPResultUnit = "RetrieverKelvo3DBAPResult";
 }
 
 RetrieverKelvo3DBAPResult::RetrieverKelvo3DBAPResult(CommunicationStack* communicationStack, TransferContext* context,
@@ -43,7 +43,7 @@ void RetrieverKelvo3DBAPResult::onGetFromKelvo3DB(QStringList qlResultTables, co
 
 void RetrieverKelvo3DBAPResult::logFailure(const QString& head) const
 {
-    APP_CRITICAL(kUnit, head + m_info.m_address + QStringLiteral(" info controllerName: ") + m_info.m_controllerName
+    APP_CRITICAL(kRetrieverKelvo3DBAPResultUnit, head + m_info.m_address + QStringLiteral(" info controllerName: ") + m_info.m_controllerName
                             + QStringLiteral(" storageObj controllerTightUnit: ")
                             + QString::number(m_storageObject.iTuId) + QStringLiteral("Transfer AP Result")
                             + QString::number(m_action));
@@ -60,7 +60,7 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
         rows.setForwardOnly(true);
         if (!rows.exec(QStringLiteral("SELECT Markup FROM ") + quoteSqlIdentifier(table))) {
             emitError();
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error 1/2 ") + rows.lastQuery() + QLatin1Char(' ')
+            APP_CRITICAL(kRetrieverKelvo3DBAPResultUnit, QStringLiteral("SQL Error 1/2 ") + rows.lastQuery() + QLatin1Char(' ')
                                     + rows.lastError().text());
             logFailure(QStringLiteral("SQL Error 2/2 - info adress:"));
             continue;

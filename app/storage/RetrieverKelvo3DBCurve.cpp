@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "RetrieverKelvo3DBCurve";
+const char* const kRetrieverKelvo3DBCurveUnit = "RetrieverKelvo3DBCurve";
 }
 
 RetrieverKelvo3DBCurve::RetrieverKelvo3DBCurve(CommunicationStack* communicationStack, TransferContext* context,
@@ -48,20 +48,20 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
             const QByteArray stored = rows.value(0).toByteArray();
             if (stored.size() <= 4) {
                 emitError();
-                APP_CRITICAL(kUnit, QStringLiteral("Curve markup too short"));
+                APP_CRITICAL(kRetrieverKelvo3DBCurveUnit, QStringLiteral("Curve markup too short"));
                 continue;
             }
             const EExportMarkupForm form = exportMarkupForm(stored);
             if (form == EXPORT_MARKUP_MARKED_COMPRESSED)
-                APP_DEBUG(kUnit, QStringLiteral("CURVE is compressed binary"));
+                APP_DEBUG(kRetrieverKelvo3DBCurveUnit, QStringLiteral("CURVE is compressed binary"));
             else if (form == EXPORT_MARKUP_COMPRESSED)
-                APP_DEBUG(kUnit, QStringLiteral("CURVE is compressed markup"));
+                APP_DEBUG(kRetrieverKelvo3DBCurveUnit, QStringLiteral("CURVE is compressed markup"));
             const QByteArray data = decodeExportMarkup(stored);
             Curve curve;
             Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
             if (data.isEmpty() || !curve.unserialize(data.constData(), data.size(), type)) {
                 emitError();
-                APP_CRITICAL(kUnit, QStringLiteral("Can't read curve"));
+                APP_CRITICAL(kRetrieverKelvo3DBCurveUnit, QStringLiteral("Can't read curve"));
                 continue;
             }
             RhpBinary binary;
@@ -72,11 +72,11 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
                                                  QString::fromLatin1(curve.getSCurveGUID().getUUIVString().c_str()),
                                                  QStringLiteral(":guid1"), QStringLiteral(":guid2"));
                 if (found > 0) {
-                    APP_DEBUG(kUnit, QStringLiteral("Curve already exist"));
+                    APP_DEBUG(kRetrieverKelvo3DBCurveUnit, QStringLiteral("Curve already exist"));
                     continue;
                 }
                 if (found < 0) {
-                    APP_DEBUG(kUnit, QStringLiteral("SQL Error ")
+                    APP_DEBUG(kRetrieverKelvo3DBCurveUnit, QStringLiteral("SQL Error ")
                                          + (check ? check->lastQuery() + QLatin1Char(' ') + check->lastError().text()
                                                   : QStringLiteral("no results database")));
                     continue;

@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "RetrieverKelvo3DBTighteningResult";
+const char* const kRetrieverKelvo3DBTighteningResultUnit = "RetrieverKelvo3DBTighteningResult";
 }
 
 RetrieverKelvo3DBTighteningResult::RetrieverKelvo3DBTighteningResult(CommunicationStack* communicationStack,
@@ -62,7 +62,7 @@ void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringL
             Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
             if (markup.isEmpty() || !result.unserialize(markup.constData(), markup.size(), type)) {
                 emitError();
-                APP_CRITICAL(kUnit, QStringLiteral("can not unserialize result markup type %1")
+                APP_CRITICAL(kRetrieverKelvo3DBTighteningResultUnit, QStringLiteral("can not unserialize result markup type %1")
                                         .arg(exportMarkupLeadingValue(stored), 0, 16));
                 continue;
             }

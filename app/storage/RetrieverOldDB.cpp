@@ -14,7 +14,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "RetrieverOldDB";
+const char* const kRetrieverOldDBUnit = "RetrieverOldDB";
 }
 
 RetrieverOldDB::RetrieverOldDB(int requestKind, ETransferAction action, CommunicationStack* communicationStack,
@@ -34,7 +34,7 @@ void RetrieverOldDB::ensureSerializers()
 void RetrieverOldDB::start()
 {
     if (!m_pStorageStack) {
-        APP_CRITICAL(kUnit, QStringLiteral("Stack shared is null"));
+        APP_CRITICAL(kRetrieverOldDBUnit, QStringLiteral("Stack shared is null"));
         pushRetrieveFinished(m_eAction);
         return;
     }
@@ -117,7 +117,7 @@ bool RetrieverOldDB::loadStoredMarkup(const QByteArray& blob, SerializableCompat
 void RetrieverOldDB::reportError(const ControllerInfo& info, const QString& text)
 {
     emit sg_Error(info.m_address, info.m_controllerName, m_storageObject.iTuId, m_eAction);
-    APP_CRITICAL(kUnit, text);
+    APP_CRITICAL(kRetrieverOldDBUnit, text);
 }
 
 QString RetrieverOldDB::sqlErrorText(const QSqlQuery& query)

@@ -17,7 +17,7 @@
 #include <QTimer>
 
 namespace {
-const char* const kUnit = "StorageThread";
+const char* const kStorageThreadUnit = "StorageThread";
 
 // The first four bytes of a count payload, least significant first; 0 for a shorter payload.
 int countPayload(const QByteArray& data)
@@ -103,9 +103,9 @@ QSqlDatabase* StorageThread::database() const
 
 void StorageThread::run()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStorageThreadUnit, QString());
     if (!m_pStorageStack) {
-        APP_CRITICAL(kUnit, QStringLiteral("Storage stack is empty"));
+        APP_CRITICAL(kStorageThreadUnit, QStringLiteral("Storage stack is empty"));
         return;
     }
     initModels();
@@ -180,7 +180,7 @@ void StorageThread::waitForWork()
     }
     // A wake-up posted between the emptiness test and here is delivered as soon as the loop runs.
     if (m_pStorageStack->isEmpty() && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()))) {
-        APP_DEBUG(kUnit, QStringLiteral("Wait"));
+        APP_DEBUG(kStorageThreadUnit, QStringLiteral("Wait"));
         loop.exec();
     }
     if (idle && m_pStorageStack->isEmpty()) {
@@ -210,7 +210,7 @@ void StorageThread::openTransaction()
     m_bInTransaction = db && begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_transactionAge.start();
     if (!m_bInTransaction && db)
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
+        APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
 }
 
 void StorageThread::commitTransaction()
@@ -219,7 +219,7 @@ void StorageThread::commitTransaction()
         return;
     QSqlDatabase* db = database();
     if (db && !db->commit())
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + db->lastError().text());
+        APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + db->lastError().text());
     m_bInTransaction = false;
     m_bDirty = false;
 }
@@ -295,7 +295,7 @@ void StorageThread::handleObject(const StorageObject& object)
         if (type != m_iLastControllerType) {
             publishControllerType(type);
             emit sg_controllerType(type);
-            APP_DEBUG(kUnit, QStringLiteral("Storage test save controller type = %1").arg(type));
+            APP_DEBUG(kStorageThreadUnit, QStringLiteral("Storage test save controller type = %1").arg(type));
             if ((type >= 0 && type <= 4) || type == 6 || type == 9)
                 emit sg_DownloadFromNetWork();
             else if (type == 50 || type == 51)
@@ -386,14 +386,14 @@ void StorageThread::handleObject(const StorageObject& object)
         emit sg_setResultRetrievedCount(countPayload(object.baData));
         break;
     default:
-        APP_CRITICAL(kUnit, QStringLiteral("Storage object type not managed"));
+        APP_CRITICAL(kStorageThreadUnit, QStringLiteral("Storage object type not managed"));
         break;
     }
 }
 
 bool StorageThread::initModels()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStorageThreadUnit, QString());
     m_uiPendingResultBytes = 0;
     m_pQuery = Datas::getInstance()->createQuery(true);
     m_pResultExists = Datas::getInstance()->createQuery(true);
@@ -404,7 +404,7 @@ bool StorageThread::initModels()
     m_pTools.reset(new RowBatch(QStringLiteral("Tools_table"), kToolColumns));
     m_pApResults.reset(new RowBatch(QStringLiteral("AssemblyProcessResults_table"), kApColumns));
     if (!m_pQuery)
-        APP_CRITICAL(kUnit, QStringLiteral("No results database open"));
+        APP_CRITICAL(kStorageThreadUnit, QStringLiteral("No results database open"));
     return m_pQuery != nullptr;
 }
 
@@ -422,28 +422,28 @@ void StorageThread::releaseModels()
 
 void StorageThread::resetResultTable()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStorageThreadUnit, QString());
     if (m_pResults)
         m_pResults->clear();
     m_pendingResultKeys.clear();
-    APP_DEBUG(kUnit, QStringLiteral("------------------------------------------"));
+    APP_DEBUG(kStorageThreadUnit, QStringLiteral("------------------------------------------"));
 }
 
 void StorageThread::resetToolResultTable()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStorageThreadUnit, QString());
     if (m_pTools)
         m_pTools->clear();
-    APP_DEBUG(kUnit, QStringLiteral("size %1").arg(m_pTools ? m_pTools->size() : 0));
-    APP_DEBUG(kUnit, QStringLiteral("------------------------------------------"));
+    APP_DEBUG(kStorageThreadUnit, QStringLiteral("size %1").arg(m_pTools ? m_pTools->size() : 0));
+    APP_DEBUG(kStorageThreadUnit, QStringLiteral("------------------------------------------"));
 }
 
 void StorageThread::resetApResultTable()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStorageThreadUnit, QString());
     if (m_pApResults)
         m_pApResults->clear();
-    APP_DEBUG(kUnit, QStringLiteral("------------------------------------------"));
+    APP_DEBUG(kStorageThreadUnit, QStringLiteral("------------------------------------------"));
 }
 
 void StorageThread::reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error,
@@ -454,8 +454,8 @@ void StorageThread::reportRefusedRows(const QList<QVariant>& numbers, int code, 
                                                  m_loadInfo.sAddress,
                                                  QVariant(QVariantList{numbers.first(), numbers.last()})));
     }
-    APP_CRITICAL(kUnit, QStringLiteral("Error nothing stored in ") + QLatin1String(what));
-    APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + error);
+    APP_CRITICAL(kStorageThreadUnit, QStringLiteral("Error nothing stored in ") + QLatin1String(what));
+    APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + error);
 }
 
 void StorageThread::submitAssemblyProcessResults(bool force)
@@ -463,7 +463,7 @@ void StorageThread::submitAssemblyProcessResults(bool force)
     if (!m_pApResults || (m_pApResults->size() < kApBatchRows && !force))
         return;
     const int n = m_pApResults->size();
-    APP_DEBUG(kUnit, QStringLiteral("%1").arg(n));
+    APP_DEBUG(kStorageThreadUnit, QStringLiteral("%1").arg(n));
     QList<QVariant> numbers;
     for (int i = 0; i < n; ++i)
         numbers << m_pApResults->value(m_pApResults->row(i), QStringLiteral("ap_num"));

@@ -13,7 +13,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "StorageThread";
+const char* const kStorageThreadAssemblyUnit = "StorageThread";
 } // namespace
 
 bool StorageThread::storeAPResult(const StorageObject& object)
@@ -24,7 +24,7 @@ bool StorageThread::storeAPResult(const StorageObject& object)
     Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
     if (!m_pApResults || object.baData.isEmpty() || !process.unserialize(payload, type)) {
         ++m_loadInfo.iApErrors;
-        APP_CRITICAL(kUnit, QStringLiteral("Can't unserialize assembly process result"));
+        APP_CRITICAL(kStorageThreadAssemblyUnit, QStringLiteral("Can't unserialize assembly process result"));
         return false;
     }
     quint64 first = 0;
@@ -48,14 +48,14 @@ bool StorageThread::storeAPResult(const StorageObject& object)
         query.bindValue(QStringLiteral(":APGUID2"), static_cast<qulonglong>(second));
         query.bindValue(QStringLiteral(":resID"), number);
         if (!query.exec())
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
+            APP_CRITICAL(kStorageThreadAssemblyUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
                                     + query.lastError().text());
         else
             stored = query.next();
         query.finish();
     }
     if (stored) {
-        APP_DEBUG(kUnit, QStringLiteral("Assembly process result %1 already stored").arg(number));
+        APP_DEBUG(kStorageThreadAssemblyUnit, QStringLiteral("Assembly process result %1 already stored").arg(number));
         ++m_loadInfo.iApErrors;
         return false;
     }
@@ -83,7 +83,7 @@ bool StorageThread::storeAPResult(const StorageObject& object)
     RhpString markup;
     Enum_SerializationType markupType = SERIALIZATION_MARKUP;
     if (!process.serialize(markup, markupType))
-        APP_WARNING(kUnit, QStringLiteral("Can't write the markup of assembly process result %1").arg(number));
+        APP_WARNING(kStorageThreadAssemblyUnit, QStringLiteral("Can't write the markup of assembly process result %1").arg(number));
     m_pApResults->setValue(row, QStringLiteral("ap_markup"),
                            compressMarkup(QString::fromUtf8(markup.GetBuffer(), static_cast<int>(markup.size()))));
     m_pApResults->append(row);

@@ -11,7 +11,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "StorageThread";
+const char* const kStorageThreadCurvesUnit = "StorageThread";
 
 void curveHalves(const UniqueIdentifier& uid, quint64& first, quint64& second)
 {
@@ -22,7 +22,7 @@ void curveHalves(const UniqueIdentifier& uid, quint64& first, quint64& second)
 void StorageThread::storeCurve(const StorageObject& object)
 {
     if (object.eType == 22) {
-        APP_CRITICAL(kUnit, QStringLiteral("curve not exist"));
+        APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve not exist"));
         ++m_loadInfo.iCurvesMissing;
     } else {
         Curve curve;
@@ -30,7 +30,7 @@ void StorageThread::storeCurve(const StorageObject& object)
                           static_cast<uint32_t>(object.baData.size()));
         Enum_SerializationType type = SERIALIZATION_BINARY;
         if (object.baData.isEmpty() || !curve.unserialize(payload, type)) {
-            APP_CRITICAL(kUnit, QStringLiteral("curve unserialize error"));
+            APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve unserialize error"));
             ++m_loadInfo.iCurveErrors;
         } else if (m_pQuery) {
             m_bDirty = true;
@@ -56,7 +56,7 @@ void StorageThread::storeCurve(const StorageObject& object)
                 bool found = false;
                 for (int i = 0; i < m_pResults->size() && !found; ++i) {
                     const RowBatch::Row& row = m_pResults->row(i);
-                    APP_DEBUG(kUnit, QStringLiteral("row %1").arg(i));
+                    APP_DEBUG(kStorageThreadCurvesUnit, QStringLiteral("row %1").arg(i));
                     found = m_pResults->value(row, QStringLiteral("res_GUIDFirstPart")).toString() == firstText
                             && m_pResults->value(row, QStringLiteral("res_GUIDSecondPart")).toString() == secondText;
                 }
@@ -65,7 +65,7 @@ void StorageThread::storeCurve(const StorageObject& object)
             }
             query.bindValue(QStringLiteral(":markup"), qCompress(object.baData, 9));
             if (!query.exec()) {
-                APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
+                APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
                                         + query.lastError().text());
                 ++m_loadInfo.iCurveErrors;
             }

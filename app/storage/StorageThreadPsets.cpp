@@ -13,7 +13,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "StorageThread";
+const char* const kStorageThreadPsetsUnit = "StorageThread";
 
 // The values of one PSet that its row holds.
 struct PsetRow {
@@ -65,14 +65,14 @@ quint64 StorageThread::psetKeyWithoutGuid(int controllerId, int tuId, int number
 void StorageThread::storePset(const StorageObject& object)
 {
     if (object.eType == 17) {
-        APP_DEBUG(kUnit, QStringLiteral("Pset not found"));
+        APP_DEBUG(kStorageThreadPsetsUnit, QStringLiteral("Pset not found"));
         ++m_loadInfo.iPsetsMissing;
     } else {
         const int zero = object.baData.indexOf('\0');
         const QString markup = QString::fromUtf8(zero < 0 ? object.baData : object.baData.left(zero));
         PsetRow pset;
         if (!loadPset(markup, pset)) {
-            APP_CRITICAL(kUnit, QStringLiteral("No pset info"));
+            APP_CRITICAL(kStorageThreadPsetsUnit, QStringLiteral("No pset info"));
             ++m_loadInfo.iPsetErrors;
         } else if (!m_pQuery) {
             ++m_loadInfo.iPsetErrors;
@@ -88,7 +88,7 @@ void StorageThread::storePset(const StorageObject& object)
             query.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(first));
             query.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(second));
             if (!query.exec()) {
-                APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
+                APP_CRITICAL(kStorageThreadPsetsUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
                                         + query.lastError().text());
                 ++m_loadInfo.iPsetErrors;
             } else if (query.next() && query.value(0).toInt() == 1) {
@@ -107,7 +107,7 @@ void StorageThread::storePset(const StorageObject& object)
                 query.bindValue(QStringLiteral(":pDate"), QDateTime::fromSecsSinceEpoch(pset.lastChange).toUTC());
                 query.bindValue(QStringLiteral(":markup"), compressMarkup(markup));
                 if (!query.exec()) {
-                    APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
+                    APP_CRITICAL(kStorageThreadPsetsUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
                                             + query.lastError().text());
                     ++m_loadInfo.iPsetErrors;
                 }

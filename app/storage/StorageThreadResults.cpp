@@ -25,7 +25,7 @@
 #include <tuple>
 
 namespace {
-const char* const kUnit = "StorageThread";
+const char* const kStorageThreadResultsUnit = "StorageThread";
 
 QString guidText(const UniqueIdentifier& uid)
 {
@@ -71,7 +71,7 @@ void StorageThread::storeResult(const StorageObject& object)
     Enum_SerializationType type = SERIALIZATION_BINARY;
     if (!m_pResults || object.baData.isEmpty() || !result.unserialize(payload, type)) {
         ++m_loadInfo.iResultErrors;
-        APP_CRITICAL(kUnit, QStringLiteral("Can't unserialize result"));
+        APP_CRITICAL(kStorageThreadResultsUnit, QStringLiteral("Can't unserialize result"));
     } else {
         RowBatch::Row row = m_pResults->emptyRow();
         quint64 apFirst = 0;
@@ -79,11 +79,11 @@ void StorageThread::storeResult(const StorageObject& object)
         halves(*result.getItsUid_APRes(), apFirst, apSecond);
         bool created = false;
         if (guidText(*result.getItsUid()).isEmpty()) {
-            APP_DEBUG(kUnit, QStringLiteral("GUID within result is empty"));
+            APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("GUID within result is empty"));
             const quint64 crc = ResultCRC(&result).calculateCRC();
             result.getItsUid()->setPart1(static_cast<quint32>(crc & 0xFFFFFFFFu));
             result.getItsUid()->setPart2(static_cast<quint32>(crc >> 32));
-            APP_DEBUG(kUnit, QStringLiteral("ResultID: %1 TUID: %2 New GUID is: %3")
+            APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("ResultID: %1 TUID: %2 New GUID is: %3")
                                  .arg(result.getUiIdRes())
                                  .arg(object.iTuId)
                                  .arg(guidText(*result.getItsUid())));
@@ -347,7 +347,7 @@ void StorageThread::writeResultsAndTools()
 {
     QSqlDatabase* db = database();
     const int n = m_pResults->size();
-    APP_DEBUG(kUnit, QStringLiteral("%1").arg(n));
+    APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("%1").arg(n));
     m_uiPendingResultBytes = 0;
     // The keys of the pending results, to drop the tool rows of a refused one.
     QList<QVariant> numbers;
@@ -378,7 +378,7 @@ void StorageThread::writeResultsAndTools()
     resetResultTable();
 
     const int toolCount = m_pTools->size();
-    APP_DEBUG(kUnit, QStringLiteral("%1").arg(toolCount));
+    APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("%1").arg(toolCount));
     if (!refusedKeys.isEmpty()) {
         QVector<RowBatch::Row> rows;
         for (int i = 0; i < toolCount; ++i) {

@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "StorageThread";
+const char* const kStorageThreadToolsUnit = "StorageThread";
 const QString kSelectTools = QStringLiteral(
     "SELECT ctools_tuID, ctools_spindleID, ctools_spindleSerial FROM ControllerTool_table WHERE "
     "ctools_cUniqueIdentifier=:cidentifier order by ctools_tuID");
@@ -18,7 +18,7 @@ const QString kInsertTool =
 
 void StorageThread::storeControllerTools()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kStorageThreadToolsUnit, QString());
     if (m_controllerTools.isEmpty() || !m_pQuery)
         return;
     m_bDirty = true;
@@ -26,7 +26,7 @@ void StorageThread::storeControllerTools()
     query.prepare(kSelectTools);
     query.bindValue(QStringLiteral(":cidentifier"), m_loadInfo.iControllerId);
     if (!query.exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query.lastError().text() + QLatin1Char(' ')
+        APP_CRITICAL(kStorageThreadToolsUnit, QStringLiteral("SQL Error ") + query.lastError().text() + QLatin1Char(' ')
                                 + getLastExecutedQuery(query));
         m_controllerTools.clear();
         return;
@@ -45,7 +45,7 @@ void StorageThread::storeControllerTools()
         query.bindValue(QStringLiteral(":ToolId"), tool.iSpindleId);
         query.bindValue(QStringLiteral(":tSerial"), tool.sSerial);
         if (!query.exec())
-            APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query.lastError().text() + QLatin1Char(' ')
+            APP_CRITICAL(kStorageThreadToolsUnit, QStringLiteral("SQL Error ") + query.lastError().text() + QLatin1Char(' ')
                                     + getLastExecutedQuery(query));
     }
     query.finish();

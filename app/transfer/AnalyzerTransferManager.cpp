@@ -9,7 +9,7 @@
 #include <QPointer>
 
 namespace {
-const char* const kUnit = "AnalyzerTransferManager";
+const char* const kAnalyzerTransferManagerUnit = "AnalyzerTransferManager";
 
 QPointer<QObject> s_loaderWindow;
 QPointer<QObject> s_loadInfoDialog;
@@ -146,7 +146,7 @@ void AnalyzerTransferManager::resetTransfer()
 
 void AnalyzerTransferManager::start(bool importFromZip)
 {
-    APP_DEBUG(kUnit, QStringLiteral("import from zip: %1").arg(importFromZip));
+    APP_DEBUG(kAnalyzerTransferManagerUnit, QStringLiteral("import from zip: %1").arg(importFromZip));
     m_bRunning = true;
     // The threads of the previous run have ended or are about to (the walk and the storage are over).
     m_workerThread.wait();
@@ -162,7 +162,7 @@ void AnalyzerTransferManager::onCancel()
 {
     if (!m_bRunning)
         return;
-    APP_DEBUG(kUnit, QStringLiteral("Cancel"));
+    APP_DEBUG(kAnalyzerTransferManagerUnit, QStringLiteral("Cancel"));
     m_context.setCanceled(true);
 }
 
@@ -179,7 +179,7 @@ bool AnalyzerTransferManager::link(const QObject* sender, const char* signal, co
     // Skip the code digit that SIGNAL and SLOT put in front of the signature.
     const QByteArray slot = QMetaObject::normalizedSignature(method + 1);
     if (receiver->metaObject()->indexOfMethod(slot.constData()) < 0) {
-        APP_WARNING(kUnit, QStringLiteral("%1 has no %2").arg(QLatin1String(receiver->metaObject()->className()),
+        APP_WARNING(kAnalyzerTransferManagerUnit, QStringLiteral("%1 has no %2").arg(QLatin1String(receiver->metaObject()->className()),
                                                                QLatin1String(slot)));
         return false;
     }

@@ -16,7 +16,7 @@
 #include <zlib.h>
 
 namespace {
-const char* const kUnit = "ExportArchive";
+const char* const kExportArchiveUnit = "ExportArchive";
 
 // The Unix file type bits that zip tools keep in the high half of the external attributes.
 constexpr quint32 kUnixTypeMask = 0170000;
@@ -76,7 +76,7 @@ ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInf
     int method = 0;
     int level = 0;
     if (!in.open(QIODevice::ReadOnly, &method, &level, true) || (method != 0 && method != Z_DEFLATED)) {
-        APP_WARNING(kUnit, QStringLiteral("Entry refused: ") + info.name);
+        APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry refused: ") + info.name);
         return ARCHIVE_ENTRY_REFUSED;
     }
     // The size checked against the limit before the copy; the count below stops at it whatever the data holds.
@@ -87,13 +87,13 @@ ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInf
     const auto sink = [&](const char* data, int size) {
         written += static_cast<quint64>(size);
         if (written > declared) {
-            APP_WARNING(kUnit, QStringLiteral("Entry longer than declared: ") + info.name);
+            APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry longer than declared: ") + info.name);
             status = ARCHIVE_ENTRY_REFUSED;
             return false;
         }
         crc = crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size));
         if (out.write(data, size) != size) {
-            APP_CRITICAL(kUnit, QStringLiteral("Can't write ") + out.fileName());
+            APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Can't write ") + out.fileName());
             status = ARCHIVE_WRITE_FAILED;
             return false;
         }
@@ -107,14 +107,14 @@ ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInf
         const bool fed = method == 0 ? sink(chunk.constData(), chunk.size()) : inflater.feed(chunk, sink);
         if (!fed) {
             if (status == ARCHIVE_EXTRACTED) {
-                APP_WARNING(kUnit, QStringLiteral("Entry damaged: ") + info.name);
+                APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry damaged: ") + info.name);
                 status = ARCHIVE_ENTRY_REFUSED;
             }
             return status;
         }
     }
     if ((method != 0 && !inflater.ended()) || written != info.uncompressedSize || crc != info.crc || !out.flush()) {
-        APP_WARNING(kUnit, QStringLiteral("Entry damaged: ") + info.name);
+        APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry damaged: ") + info.name);
         return ARCHIVE_ENTRY_REFUSED;
     }
     return ARCHIVE_EXTRACTED;
@@ -153,19 +153,19 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
 {
     QuaZip zip(zipFile);
     if (!zip.open(QuaZip::mdUnzip)) {
-        APP_WARNING(kUnit, QStringLiteral("Can't open zip file ") + zipFile);
+        APP_WARNING(kExportArchiveUnit, QStringLiteral("Can't open zip file ") + zipFile);
         return ARCHIVE_NOT_OPENED;
     }
     m_folder = std::make_unique<QTemporaryDir>(AppFolders::dataFolder() + QStringLiteral("/temp-XXXXXX"));
     if (!m_folder->isValid()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't make the extraction folder ") + m_folder->errorString());
+        APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Can't make the extraction folder ") + m_folder->errorString());
         m_folder.reset();
         return ARCHIVE_NO_FOLDER;
     }
 
     const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
     if (zip.getZipError() != UNZ_OK) {
-        APP_WARNING(kUnit, QStringLiteral("Can't list zip file ") + zipFile);
+        APP_WARNING(kExportArchiveUnit, QStringLiteral("Can't list zip file ") + zipFile);
         return ARCHIVE_NOT_OPENED;
     }
     const QString names[] = {PARAMS_ENTRY, RESULTS_ENTRY};
@@ -179,11 +179,11 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
             }
         }
         if (listed == 0) {
-            APP_WARNING(kUnit, QStringLiteral("Entry missing: ") + names[i]);
+            APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry missing: ") + names[i]);
             return ARCHIVE_ENTRY_MISSING;
         }
         if (listed > 1 || isLink(infos[i])) {
-            APP_WARNING(kUnit, QStringLiteral("Entry refused: ") + names[i]);
+            APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry refused: ") + names[i]);
             return ARCHIVE_ENTRY_REFUSED;
         }
     }
@@ -197,7 +197,7 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
             return ARCHIVE_ENTRY_REFUSED;
         QFile out(folder() + name);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            APP_CRITICAL(kUnit, QStringLiteral("Can't write ") + out.fileName());
+            APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Can't write ") + out.fileName());
             return ARCHIVE_WRITE_FAILED;
         }
         const EStatus status = copyEntry(zip, info, out);
@@ -212,7 +212,7 @@ ExportArchive::EStatus ExportArchive::checkSizes(const QuaZipFileInfo64& params,
     for (const QuaZipFileInfo64* info : {&params, &results}) {
         if (info->uncompressedSize > kEntryLimit) {
             m_refusedEntry = info->name;
-            APP_WARNING(kUnit, QStringLiteral("Entry refused: %1 declares %2 bytes, more than the %3 an export can hold")
+            APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry refused: %1 declares %2 bytes, more than the %3 an export can hold")
                                    .arg(info->name)
                                    .arg(info->uncompressedSize)
                                    .arg(kEntryLimit));
@@ -223,7 +223,7 @@ ExportArchive::EStatus ExportArchive::checkSizes(const QuaZipFileInfo64& params,
     const QStorageInfo disk(folder());
     const qint64 available = disk.isValid() ? disk.bytesAvailable() : -1;
     if (available < 0 || needed > static_cast<quint64>(available)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Not enough free space for the export: %1 bytes needed, %2 free in ")
+        APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Not enough free space for the export: %1 bytes needed, %2 free in ")
                                 .arg(needed)
                                 .arg(available)
                             + folder());

@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-const char* const kUnit = "Transfer";
+const char* const kTransferUnit = "Transfer";
 }
 
 Transfer::Transfer(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
@@ -54,7 +54,7 @@ void Transfer::doTransfer()
 
     while (!m_context->isCanceled() && !m_context->isTransferFinished()) {
         if (m_communicationStack->isEmpty()) {
-            APP_DEBUG(kUnit, QStringLiteral("Wait"));
+            APP_DEBUG(kTransferUnit, QStringLiteral("Wait"));
             loop.exec();
         }
         if (m_context->isCanceled() || m_communicationStack->isEmpty())
@@ -73,7 +73,7 @@ void Transfer::doTransfer()
             processError(static_cast<ErrorObject*>(object.get()));
             break;
         default:
-            APP_CRITICAL(kUnit, QStringLiteral("Not supported communication object type !"));
+            APP_CRITICAL(kTransferUnit, QStringLiteral("Not supported communication object type !"));
             break;
         }
     }
@@ -82,7 +82,7 @@ void Transfer::doTransfer()
 
 void Transfer::transferFinished()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferUnit, QString());
     if (m_context->isTransferFinished())
         return;
     m_context->setTransferFinished(true);
@@ -91,7 +91,7 @@ void Transfer::transferFinished()
 
 ItemRetriever* Transfer::nexTransferActionFrom(const ETransferAction& action)
 {
-    APP_DEBUG(kUnit, QStringLiteral("Current Action :") + QString::number(action));
+    APP_DEBUG(kTransferUnit, QStringLiteral("Current Action :") + QString::number(action));
     int index = action + 1;
     if (index > TRANSFER_ACTION_CURVES || !m_retrievers)
         return nullptr;
@@ -102,14 +102,14 @@ ItemRetriever* Transfer::nexTransferActionFrom(const ETransferAction& action)
             break;
         }
     }
-    APP_DEBUG(kUnit, QStringLiteral("Next Action :") + QString::number(index));
+    APP_DEBUG(kTransferUnit, QStringLiteral("Next Action :") + QString::number(index));
     return next;
 }
 
 void Transfer::processRetrieveFinished(RetrieveFinishedObject* notice)
 {
     const int action = notice->getAction();
-    APP_DEBUG(kUnit, QStringLiteral("Last action :") + QString::number(action));
+    APP_DEBUG(kTransferUnit, QStringLiteral("Last action :") + QString::number(action));
     ItemRetriever* next = nexTransferActionFrom(static_cast<ETransferAction>(action));
     if (next && !m_context->isCanceled()) {
         if (m_controllerToRetrieve.isEmpty())
@@ -124,13 +124,13 @@ void Transfer::processRetrieveFinished(RetrieveFinishedObject* notice)
         ControllerInfo& controller = m_controllerToRetrieve.first();
         if (controller.m_tighteningUnits.size() > 1) {
             controller.m_tighteningUnits.removeFirst();
-            APP_DEBUG(kUnit, QStringLiteral("Go to next Tightening Unit"));
+            APP_DEBUG(kTransferUnit, QStringLiteral("Go to next Tightening Unit"));
             pushRequest(REQUEST_TIGHTENING_UNIT, controller.m_tighteningUnits.first().first);
             return;
         }
         if (m_controllerToRetrieve.size() > 1) {
             m_controllerToRetrieve.removeFirst();
-            APP_DEBUG(kUnit, QStringLiteral("Go to next Controller"));
+            APP_DEBUG(kTransferUnit, QStringLiteral("Go to next Controller"));
             pushRequest(REQUEST_NEXT_CONTROLLER);
             return;
         }
@@ -141,7 +141,7 @@ void Transfer::processRetrieveFinished(RetrieveFinishedObject* notice)
 void Transfer::processError(ErrorObject* notice)
 {
     const int type = notice->getErrorType();
-    APP_DEBUG(kUnit, QStringLiteral("Error type : ") + QString::number(type));
+    APP_DEBUG(kTransferUnit, QStringLiteral("Error type : ") + QString::number(type));
     const bool unitError = type == ERROR_TIGHTENING_UNIT || (type >= 12 && type <= 22 && type != 14);
     const bool controllerError = type >= ERROR_CONTROLLER && type <= ERROR_TIGHTENING_UNIT_LIST;
     if (!unitError && !controllerError)
@@ -151,13 +151,13 @@ void Transfer::processError(ErrorObject* notice)
         && m_controllerToRetrieve.first().m_tighteningUnits.size() > 1) {
         QList<ControllerInfo::TighteningUnit>& units = m_controllerToRetrieve.first().m_tighteningUnits;
         units.removeFirst();
-        APP_WARNING(kUnit, QStringLiteral("Go to next Tightening Unit due to error"));
+        APP_WARNING(kTransferUnit, QStringLiteral("Go to next Tightening Unit due to error"));
         pushRequest(REQUEST_TIGHTENING_UNIT, units.first().first);
         return;
     }
     if (m_controllerToRetrieve.size() > 1 && !canceled) {
         m_controllerToRetrieve.removeFirst();
-        APP_WARNING(kUnit, QStringLiteral("Go to next Controller due to error"));
+        APP_WARNING(kTransferUnit, QStringLiteral("Go to next Controller due to error"));
         pushRequest(REQUEST_NEXT_CONTROLLER);
         return;
     }

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 namespace {
-const char* const kUnit = "TransferBerth";
+const char* const kTransferBerthUnit = "TransferBerth";
 }
 
 TransferBerth::TransferBerth(CommunicationStack* communicationStack, TransferContext* context,
@@ -91,11 +91,11 @@ void TransferBerth::processRequest(RequestObject* request)
     const int second = request->getSecondParameter().toInt();
     switch (m_iCurrentRequest) {
     case REQUEST_CONTROLLER:
-        APP_DEBUG(kUnit, QStringLiteral("Request controller general parameters"));
+        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Request controller general parameters"));
         readControllerParameter();
         break;
     case REQUEST_RESULT_COUNT:
-        APP_DEBUG(kUnit, QStringLiteral("Request tightening result count : ") + QString::number(request->getValue()));
+        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Request tightening result count : ") + QString::number(request->getValue()));
         if (RetrieverBerthTighteningResult* retriever = resultRetriever())
             retriever->initResultCount(m_pBerthClient);
         else
@@ -108,16 +108,16 @@ void TransferBerth::processRequest(RequestObject* request)
         processTighteningResultRequestTest(first, second);
         break;
     case REQUEST_NEXT_CONTROLLER:
-        APP_DEBUG(kUnit, QStringLiteral("Request connection to controller"));
+        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Request connection to controller"));
         requestConnection();
         break;
     case REQUEST_CHECK_BATTERY:
-        APP_DEBUG(kUnit, QStringLiteral("Check battery level : ") + QString::number(first) + QLatin1Char(' ')
+        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Check battery level : ") + QString::number(first) + QLatin1Char(' ')
                              + QString::number(second));
         checkBatteryLevel(first, second);
         break;
     default:
-        APP_CRITICAL(kUnit, QStringLiteral("Case not managed :") + QString::number(m_iCurrentRequest));
+        APP_CRITICAL(kTransferBerthUnit, QStringLiteral("Case not managed :") + QString::number(m_iCurrentRequest));
         pushError(ERROR_CONTROLLER);
         break;
     }
@@ -152,11 +152,11 @@ void TransferBerth::onAddBerth(const berthInfo& berth)
 
 void TransferBerth::onBerthClientConnected()
 {
-    APP_DEBUG(kUnit, QStringLiteral("onBerthClientConnected"));
+    APP_DEBUG(kTransferBerthUnit, QStringLiteral("onBerthClientConnected"));
     m_pConnectionTimer->stop();
     m_bWaiting = false;
     if (m_controllerToRetrieve.isEmpty()) {
-        APP_CRITICAL(kUnit, QStringLiteral("connection but transfer is not running !!!"));
+        APP_CRITICAL(kTransferBerthUnit, QStringLiteral("connection but transfer is not running !!!"));
         return;
     }
     if (m_iCurrentRequest != REQUEST_NEXT_CONTROLLER)
@@ -168,17 +168,17 @@ void TransferBerth::onBerthClientConnected()
 
 void TransferBerth::onBerthClientDisconnected()
 {
-    APP_CRITICAL(kUnit, QStringLiteral("onBerthClientDisconnected"));
+    APP_CRITICAL(kTransferBerthUnit, QStringLiteral("onBerthClientDisconnected"));
 }
 
 void TransferBerth::onConnectionTimeout()
 {
     if (m_controllerToRetrieve.isEmpty()) {
-        APP_CRITICAL(kUnit, QStringLiteral("connection timeout but transfer is not running !!!"));
+        APP_CRITICAL(kTransferBerthUnit, QStringLiteral("connection timeout but transfer is not running !!!"));
         return;
     }
     const ControllerInfo& controller = m_controllerToRetrieve.first();
-    APP_DEBUG(kUnit, QStringLiteral("Timeout ") + controller.m_address);
+    APP_DEBUG(kTransferBerthUnit, QStringLiteral("Timeout ") + controller.m_address);
     pushStorage(STORAGE_CONNECTION_ERROR, controller.m_address.toUtf8());
     m_context->addTransferError(
         ContextError(TRANSFER_ERROR_CONNECTION_TIMEOUT, controller.m_controllerName, controller.m_address));
@@ -189,7 +189,7 @@ void TransferBerth::addDeviceError(int code, Enum_DeviceRwResult eResult)
 {
     const ControllerInfo& controller = m_controllerToRetrieve.first();
     m_context->addTransferError(ContextError(code, controller.m_controllerName, controller.m_address));
-    APP_CRITICAL(kUnit, QStringLiteral("Error : ") + QString::number(eResult));
+    APP_CRITICAL(kTransferBerthUnit, QStringLiteral("Error : ") + QString::number(eResult));
 }
 
 void TransferBerth::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
@@ -212,12 +212,12 @@ void TransferBerth::onBerthClientError(Enum_BerthClientErrorType eType, Enum_Dev
         return;
     }
     if (eType > BERTH_CLIENT_ERROR_LOW_BATTERY) {
-        APP_DEBUG(kUnit, QStringLiteral("Error type : ") + QString::number(eType));
+        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Error type : ") + QString::number(eType));
         return;
     }
     if (!m_bRetried && running) {
         m_bRetried = true;
-        APP_WARNING(kUnit, QStringLiteral("Connection first try : make a scan"));
+        APP_WARNING(kTransferBerthUnit, QStringLiteral("Connection first try : make a scan"));
         if (berthDiscovery* discovery = m_pBerthClient->getBerthDiscovery()) {
             m_pConnectionTimer->start();
             QMetaObject::invokeMethod(discovery, "scanComPort");
@@ -247,7 +247,7 @@ void TransferBerth::checkBatteryLevel(const int& first, const int& last)
     const Enum_DeviceRwResult status = m_pBerthClient->getBatteryLevel(level);
     if (status != DEVICE_RW_SUCCESS) {
         // Without a level the tool is skipped like after a failed read, rather than left waiting.
-        APP_CRITICAL(kUnit, QStringLiteral("getBatteryLevel error : ") + QString::number(status));
+        APP_CRITICAL(kTransferBerthUnit, QStringLiteral("getBatteryLevel error : ") + QString::number(status));
         pushError(kErrorRead);
         return;
     }
@@ -257,7 +257,7 @@ void TransferBerth::checkBatteryLevel(const int& first, const int& last)
     }
     berthInfo berth;
     if (!m_pBerthClient->getBerthInfo(berth)) {
-        APP_CRITICAL(kUnit, QStringLiteral("getBerthInfo error"));
+        APP_CRITICAL(kTransferBerthUnit, QStringLiteral("getBerthInfo error"));
         pushError(kErrorRead);
         return;
     }
@@ -288,7 +288,7 @@ bool TransferBerth::readResults(const int& first, const int& last)
         return m_pBerthClient->readResult(first);
     if (first < last)
         return m_pBerthClient->readResultPackage(first, last);
-    APP_CRITICAL(kUnit, QString::number(first) + QLatin1Char('>') + QString::number(last));
+    APP_CRITICAL(kTransferBerthUnit, QString::number(first) + QLatin1Char('>') + QString::number(last));
     return false;
 }
 

@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "TransferBerth";
+const char* const kTransferBerthRegistrationUnit = "TransferBerth";
 }
 
 void TransferBerth::readControllerParameter()
@@ -21,7 +21,7 @@ void TransferBerth::readControllerParameter()
         return;
     berthInfo berth;
     if (!m_pBerthClient->getBerthInfo(berth)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Persistence error"));
+        APP_CRITICAL(kTransferBerthRegistrationUnit, QStringLiteral("Persistence error"));
         pushError(ERROR_CONTROLLER);
         return;
     }
@@ -38,9 +38,9 @@ void TransferBerth::readControllerParameter()
         QString path;
         int type = -1;
         getControllerPath(controller.m_iId, path, type);
-        APP_DEBUG(kUnit, QStringLiteral("Address does not correspond to controller"));
-        APP_DEBUG(kUnit, QStringLiteral("Address:") + controller.m_address);
-        APP_DEBUG(kUnit, QStringLiteral("Controller:") + path);
+        APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Address does not correspond to controller"));
+        APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Address:") + controller.m_address);
+        APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Controller:") + path);
         m_context->addTransferError(ContextError(TRANSFER_ERROR_DOES_NOT_CORRESPOND, controller.m_controllerName,
                                                  controller.m_address, path));
         pushError(ERROR_CONTROLLER);
@@ -56,10 +56,10 @@ void TransferBerth::readControllerParameter()
     controller.m_bWorkgroup = false;
     m_context->setCurrentController(controller.m_controllerName, controller.m_address);
     controller.m_tighteningUnits.clear();
-    APP_DEBUG(kUnit, QStringLiteral("Controller Name :") + controller.m_controllerName);
-    APP_DEBUG(kUnit, QStringLiteral("Controller IP :") + controller.m_address);
-    APP_DEBUG(kUnit, QStringLiteral("Controller Serial :") + controller.m_serialNumber);
-    APP_DEBUG(kUnit, QStringLiteral("Controller MAC :") + controller.m_macAddress);
+    APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Controller Name :") + controller.m_controllerName);
+    APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Controller IP :") + controller.m_address);
+    APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Controller Serial :") + controller.m_serialNumber);
+    APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Controller MAC :") + controller.m_macAddress);
 
     bool exists = false;
     QString place;
@@ -76,18 +76,18 @@ void TransferBerth::readControllerParameter()
         return;
     }
     if (!controller.m_retrieveConfiguration.bUpdate) {
-        APP_WARNING(kUnit, QStringLiteral("Current controller path is ") + place);
-        APP_WARNING(kUnit, QStringLiteral("Controller :") + controller.m_controllerName + QLatin1Char(' ')
+        APP_WARNING(kTransferBerthRegistrationUnit, QStringLiteral("Current controller path is ") + place);
+        APP_WARNING(kTransferBerthRegistrationUnit, QStringLiteral("Controller :") + controller.m_controllerName + QLatin1Char(' ')
                                + controller.m_address
                                + QStringLiteral(" Controller already exist but not considered as an update !"));
         if (!askUpdate(place)) {
-            APP_WARNING(kUnit, QStringLiteral("Controller ignored"));
+            APP_WARNING(kTransferBerthRegistrationUnit, QStringLiteral("Controller ignored"));
             pushError(ERROR_CONTROLLER);
             return;
         }
         ControllerInfo& asked = m_controllerToRetrieve.first();
         asked.m_retrieveConfiguration.bUpdate = true;
-        APP_DEBUG(kUnit, QStringLiteral("Update controller last results for preparing update"));
+        APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Update controller last results for preparing update"));
         asked.m_retrieveConfiguration.lastResults.clear();
         Datas::getInstance()->getLastControllerResults(m_storageObject.iId, asked.m_retrieveConfiguration.lastResults);
     }
@@ -117,7 +117,7 @@ bool TransferBerth::askUpdate(const QString& sPath)
 
 bool TransferBerth::storeNewTighteningUnit()
 {
-    APP_DEBUG(kUnit, QStringLiteral("storeNewTighteningUnit"));
+    APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("storeNewTighteningUnit"));
     if (!m_query)
         return false;
     m_query->prepare(QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"));
@@ -126,7 +126,7 @@ bool TransferBerth::storeNewTighteningUnit()
     m_query->bindValue(QStringLiteral(":name"), QStringLiteral(""));
     if (m_query->exec())
         return true;
-    APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
+    APP_CRITICAL(kTransferBerthRegistrationUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
                             + m_query->lastError().text());
     return false;
 }

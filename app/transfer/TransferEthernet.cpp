@@ -15,7 +15,7 @@
 #include <QTimer>
 
 namespace {
-const char* const kUnit = "TransferEthernet";
+const char* const kTransferEthernetUnit = "TransferEthernet";
 
 // The client's answers that go to a retriever, by the retriever's slot.
 struct RetrieverRoute {
@@ -102,7 +102,7 @@ void TransferEthernet::connectSourceSignals()
             continue;
         const QByteArray method = QMetaObject::normalizedSignature(route.method + 1);
         if (retriever->metaObject()->indexOfMethod(method.constData()) < 0) {
-            APP_CRITICAL(kUnit, QStringLiteral("%1 has no %2").arg(QLatin1String(retriever->metaObject()->className()),
+            APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("%1 has no %2").arg(QLatin1String(retriever->metaObject()->className()),
                                                                     QLatin1String(method)));
             continue;
         }
@@ -112,7 +112,7 @@ void TransferEthernet::connectSourceSignals()
 
 void TransferEthernet::doTransfer()
 {
-    APP_DEBUG(kUnit, QStringLiteral("TransferEthernet::doTransfer"));
+    APP_DEBUG(kTransferEthernetUnit, QStringLiteral("TransferEthernet::doTransfer"));
     delete m_connectionTimer;
     m_connectionTimer = new QTimer();
     // A time-out of 0 (settings not read) would give up on every controller at once.
@@ -145,15 +145,15 @@ void TransferEthernet::processRequest(RequestObject* request)
     const QString unit = QString::number(value);
     switch (request->getKind()) {
     case REQUEST_GENERAL_PARAMETERS:
-        APP_DEBUG(kUnit, QStringLiteral("Request controller general parameters"));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Request controller general parameters"));
         m_commClient.ctrlGenParamReading();
         break;
     case REQUEST_NETWORK_SETTINGS:
-        APP_DEBUG(kUnit, QStringLiteral("Request network parameters"));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Request network parameters"));
         m_commClient.networkConfigReading();
         break;
     case REQUEST_TIGHTENING_UNIT_LIST:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest All tightening unit information"));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest All tightening unit information"));
         m_commClient.tuManagerConfigReading();
         break;
     case REQUEST_TIGHTENING_UNIT:
@@ -162,46 +162,46 @@ void TransferEthernet::processRequest(RequestObject* request)
             storeCurrentTighteningUnit();
             break;
         }
-        APP_DEBUG(kUnit, QStringLiteral("Resquest tightening unit information for TU : ") + unit);
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest tightening unit information for TU : ") + unit);
         m_commClient.unitParamReading(value);
         break;
     case REQUEST_WORKGROUP:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest workgroup information"));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest workgroup information"));
         m_commClient.workingGroupInfoRequest();
         break;
     case REQUEST_RESULT_INFO:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest tightening result information for TU : ") + unit);
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest tightening result information for TU : ") + unit);
         m_commClient.resultInfoReading(value);
         break;
     case REQUEST_RESULT_PACKAGE:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest tightening result package for TU : %1[%2,%3]")
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest tightening result package for TU : %1[%2,%3]")
                              .arg(unit, first.toString(), second.toString()));
         m_commClient.resultListByIdRequest(value, first.toInt(), second.toInt());
         break;
     case REQUEST_READ_PSET:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest pset :%1 for TU : %2").arg(second.toString(), unit));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest pset :%1 for TU : %2").arg(second.toString(), unit));
         m_commClient.psetInfoReading(value, second.toInt(), qStringToRhpString(first.toString()));
         break;
     case REQUEST_AP_RESULT_INFO:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest AP result information for TU : ") + unit);
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest AP result information for TU : ") + unit);
         m_commClient.apResultsInfoRequest(static_cast<uint>(value));
         break;
     case REQUEST_AP_RESULT_PACKAGE:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest AP result package for TU : %1[%2,%3]")
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest AP result package for TU : %1[%2,%3]")
                              .arg(unit, first.toString(), second.toString()));
         m_commClient.apResultsByIDRequest(static_cast<uint>(value), first.toUInt(), second.toUInt());
         break;
     case REQUEST_CURVE_INFO:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest Curve information for TU : %1 for tool :%2").arg(unit, first.toString()));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest Curve information for TU : %1 for tool :%2").arg(unit, first.toString()));
         m_commClient.curveListReadingRequest(value, first.toInt());
         break;
     case REQUEST_CURVE:
-        APP_DEBUG(kUnit, QStringLiteral("Resquest Curve for TU : %1 for tool :%2 GUID :%3")
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest Curve for TU : %1 for tool :%2 GUID :%3")
                              .arg(unit, first.toString(), second.toString()));
         m_commClient.curveReadingRequest(value, first.toUInt(), second.toString());
         break;
     case REQUEST_NEXT_CONTROLLER: {
-        APP_DEBUG(kUnit, QStringLiteral("Request connection to controller"));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Request connection to controller"));
         if (m_controllerToRetrieve.isEmpty())
             break;
         const QString address = m_controllerToRetrieve.first().m_address;
@@ -215,14 +215,14 @@ void TransferEthernet::processRequest(RequestObject* request)
         break;
     }
     default:
-        APP_CRITICAL(kUnit, QStringLiteral("Case not managed"));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Case not managed"));
         break;
     }
 }
 
 void TransferEthernet::onControllerConnected(int /*iClientId*/, bool /*bWriteToken*/)
 {
-    APP_DEBUG(kUnit, QStringLiteral("TransferEthernet::onControllerConnected"));
+    APP_DEBUG(kTransferEthernetUnit, QStringLiteral("TransferEthernet::onControllerConnected"));
     if (m_connectionTimer)
         m_connectionTimer->stop();
     emit sg_connectionAck();
@@ -232,17 +232,17 @@ void TransferEthernet::onControllerConnected(int /*iClientId*/, bool /*bWriteTok
     ControllerInfo& controller = m_controllerToRetrieve.first();
     controller.m_retrieveConfiguration.iSource = STORAGE_SOURCE_ETHERNET;
     if (!controller.m_macAddress.isEmpty()) {
-        APP_DEBUG(kUnit, QStringLiteral("Get controller general parameters"));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Get controller general parameters"));
         pushRequest(REQUEST_GENERAL_PARAMETERS, -1);
     } else {
-        APP_DEBUG(kUnit, QStringLiteral("MAC address missing"));
+        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("MAC address missing"));
         pushRequest(REQUEST_NETWORK_SETTINGS, -1);
     }
 }
 
 void TransferEthernet::onConnectionTimeout()
 {
-    APP_DEBUG(kUnit, QStringLiteral("Timeout "));
+    APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Timeout "));
     closeClient();
     if (m_connectionTimer)
         m_connectionTimer->stop();
@@ -257,11 +257,11 @@ void TransferEthernet::onConnectionTimeout()
 
 void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketError error)
 {
-    APP_WARNING(kUnit, QStringLiteral("Host :%1 Socket error :%2 Message :%3")
+    APP_WARNING(kTransferEthernetUnit, QStringLiteral("Host :%1 Socket error :%2 Message :%3")
                            .arg(m_commClient.ipAddress())
                            .arg(static_cast<int>(error))
                            .arg(socketErrorText(strMsg, error)));
-    APP_DEBUG(kUnit, QStringLiteral("Cancel current controller connection"));
+    APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Cancel current controller connection"));
     m_bSessionOpen = false;
     if (m_connectionTimer)
         m_connectionTimer->stop();
@@ -272,9 +272,9 @@ void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketEr
         // The TLS layer's own words go with a failed handshake or unusable TLS settings, so that the user sees
         // why.
         addControllerError(code, code == TRANSFER_ERROR_TLS ? QVariant(strMsg) : QVariant());
-        APP_CRITICAL(kUnit, QStringLiteral("%1 : %2").arg(transferErrorText(code, {}), strMsg));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("%1 : %2").arg(transferErrorText(code, {}), strMsg));
     }
-    APP_DEBUG(kUnit, QStringLiteral("Go to next Controller"));
+    APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Go to next Controller"));
     pushError(ERROR_CONTROLLER);
 }
 
@@ -296,13 +296,13 @@ void TransferEthernet::onUndecodableFrame(int iFrameId)
 
 void TransferEthernet::onSSLWarning(QString strMsg, QAbstractSocket::SocketError /*error*/)
 {
-    APP_WARNING(kUnit, QStringLiteral("TransferEthernet::onSSLWarning ") + strMsg);
+    APP_WARNING(kTransferEthernetUnit, QStringLiteral("TransferEthernet::onSSLWarning ") + strMsg);
     addControllerError(TRANSFER_ERROR_TLS, strMsg);
 }
 
 void TransferEthernet::onTransferError(int iClientId, int iErrorId, int iIdFrame)
 {
-    APP_WARNING(kUnit, QStringLiteral("Frame :%1 Error :%2").arg(iIdFrame).arg(iErrorId));
+    APP_WARNING(kTransferEthernetUnit, QStringLiteral("Frame :%1 Error :%2").arg(iIdFrame).arg(iErrorId));
     if (m_context->isCanceled())
         return;
     switch (iErrorId) {
@@ -310,11 +310,11 @@ void TransferEthernet::onTransferError(int iClientId, int iErrorId, int iIdFrame
         handToRetriever(TRANSFER_ACTION_PSETS, iClientId, iErrorId, iIdFrame);
         return;
     case 6:
-        APP_CRITICAL(kUnit, QStringLiteral("No response"));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("No response"));
         addControllerError(TRANSFER_ERROR_NO_RESPONSE);
         break;
     case 12:
-        APP_CRITICAL(kUnit, QStringLiteral("Acces denied"));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Acces denied"));
         addControllerError(TRANSFER_ERROR_ACCESS_DENIED);
         break;
     case 16:
@@ -330,17 +330,17 @@ void TransferEthernet::onTransferError(int iClientId, int iErrorId, int iIdFrame
             handToRetriever(TRANSFER_ACTION_AP_RESULTS, iClientId, iErrorId, iIdFrame);
             return;
         }
-        APP_CRITICAL(kUnit, QStringLiteral("Tool not connected"));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Tool not connected"));
         break;
     case 22:
-        APP_CRITICAL(kUnit, QStringLiteral("Kelvo3 internal error"));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Kelvo3 internal error"));
         addControllerError(TRANSFER_ERROR_INTERNAL);
         break;
     case 23:
         handToRetriever(TRANSFER_ACTION_CURVES, iClientId, iErrorId, iIdFrame);
         return;
     default:
-        APP_CRITICAL(kUnit, QStringLiteral("Undefined error"));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Undefined error"));
         addControllerError(TRANSFER_ERROR_ACCESS_DENIED);
         break;
     }
@@ -368,7 +368,7 @@ void TransferEthernet::checkLostSession()
     closeClient();
     if (m_context->isCanceled() || m_controllerToRetrieve.isEmpty())
         return;
-    APP_CRITICAL(kUnit, QStringLiteral("Connection lost"));
+    APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Connection lost"));
     addControllerError(TRANSFER_ERROR_CONNECTION_LOST);
     pushError(ERROR_CONTROLLER);
 }
@@ -386,13 +386,13 @@ void TransferEthernet::handToRetriever(int slot, int iClientId, int iErrorId, in
     QObject* retriever = m_retrievers ? m_retrievers[slot] : nullptr;
     if (!retriever) {
         // No retriever reads that kind here: the error ends the unit as any other would.
-        APP_CRITICAL(kUnit, QStringLiteral("No retriever for frame %1").arg(iIdFrame));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("No retriever for frame %1").arg(iIdFrame));
         pushError(ERROR_TIGHTENING_UNIT);
         return;
     }
     if (!QMetaObject::invokeMethod(retriever, "ethernetError", Qt::DirectConnection, Q_ARG(int, iClientId),
                                    Q_ARG(int, iErrorId), Q_ARG(int, iIdFrame))) {
-        APP_CRITICAL(kUnit, QStringLiteral("%1 takes no errors").arg(QLatin1String(retriever->metaObject()->className())));
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("%1 takes no errors").arg(QLatin1String(retriever->metaObject()->className())));
         pushError(ERROR_TIGHTENING_UNIT);
     }
 }

@@ -21,7 +21,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "TransferEthernet";
+const char* const kTransferEthernetAnswersUnit = "TransferEthernet";
 
 // Loads a model object from the markup text of an answer; false when the text does not hold one.
 template <class Model>
@@ -52,50 +52,50 @@ int TransferEthernet::keptControllerType(int iAnsweredType)
 
 void TransferEthernet::onControllerEthernetInfoAnswer(NetworkConfigReadingReplyData* pData)
 {
-    APP_DEBUG(kUnit, QStringLiteral("TransferEthernet::onControllerEthernetInfoAnswer"));
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onControllerEthernetInfoAnswer"));
     if (m_controllerToRetrieve.isEmpty())
         return;
     if (!pData) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
         pushError(ERROR_NETWORK_SETTINGS);
         return;
     }
     Kelvo3EthernetConfig configuration;
     if (!loadMarkup(pData->getData(), configuration)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Persistence Error"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Persistence Error"));
         pushError(ERROR_NETWORK_SETTINGS);
         return;
     }
     const SpecificEthParam* network = configuration.getItsSpecificEthParam(0);
     if (!network) {
-        APP_CRITICAL(kUnit, QStringLiteral("Ethernet param"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Ethernet param"));
         pushError(ERROR_NETWORK_SETTINGS);
         return;
     }
     ControllerInfo& controller = m_controllerToRetrieve.first();
     controller.setMacAddress(text(network->getSMacAddress()));
     if (controller.m_macAddress.isEmpty()) {
-        APP_CRITICAL(kUnit, QStringLiteral("MAC address is empty"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("MAC address is empty"));
         pushError(ERROR_NETWORK_SETTINGS);
         return;
     }
-    APP_DEBUG(kUnit, QStringLiteral("Get controller general parameters"));
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Get controller general parameters"));
     pushRequest(REQUEST_GENERAL_PARAMETERS, 3);
 }
 
 void TransferEthernet::onControllerParameterAnswer(CtrlGenParamReadingReplyData* pData)
 {
-    APP_DEBUG(kUnit, QStringLiteral("TransferEthernet::onControllerParameterAnswer"));
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onControllerParameterAnswer"));
     if (m_controllerToRetrieve.isEmpty())
         return;
     if (!pData) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
         pushError(ERROR_CONTROLLER);
         return;
     }
     Kelvo3ParamForDll parameters;
     if (!loadMarkup(pData->getSControllerDescription(), parameters)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Persistence error"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Persistence error"));
         pushError(ERROR_CONTROLLER);
         return;
     }
@@ -104,7 +104,7 @@ void TransferEthernet::onControllerParameterAnswer(CtrlGenParamReadingReplyData*
     const QString serial = text(parameters.getSSerialNumber());
     const QString mac = text(parameters.getSMacAddress());
     const int answeredType = static_cast<int>(parameters.getTTypController());
-    APP_DEBUG(kUnit, QStringLiteral("MAC held %1 answered %2, serial held %3 answered %4, address %5")
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("MAC held %1 answered %2, serial held %3 answered %4, address %5")
                          .arg(controller.m_macAddress, mac, controller.m_serialNumber, serial, controller.m_address));
 
     if (!isStoredController(serial, mac, answeredType))
@@ -131,9 +131,9 @@ bool TransferEthernet::isStoredController(const QString& sSerial, const QString&
     getControllerPath(controller.m_iId, path, type);
     m_context->addTransferError(ContextError(TRANSFER_ERROR_DOES_NOT_CORRESPOND, controller.m_controllerName,
                                              controller.m_address, path));
-    APP_WARNING(kUnit, QStringLiteral("Address does not correspond to controller"));
-    APP_WARNING(kUnit, QStringLiteral("Address:") + controller.m_address);
-    APP_WARNING(kUnit, QStringLiteral("Controller:") + path);
+    APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Address does not correspond to controller"));
+    APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Address:") + controller.m_address);
+    APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Controller:") + path);
     pushError(ERROR_CONTROLLER);
     return false;
 }
@@ -165,10 +165,10 @@ void TransferEthernet::takeGeneralParameters(const QString& sName, const QString
     if (QString(sName).remove(QLatin1Char(' ')).trimmed().isEmpty())
         controller.m_controllerName = QStringLiteral("No Name");
     controller.m_tighteningUnits.clear();
-    APP_DEBUG(kUnit, QStringLiteral("Controller Name :") + controller.m_controllerName);
-    APP_DEBUG(kUnit, QStringLiteral("Controller IP :") + controller.m_address);
-    APP_DEBUG(kUnit, QStringLiteral("Controller Serial :") + controller.m_serialNumber);
-    APP_DEBUG(kUnit, QStringLiteral("Controller MAC :") + controller.m_macAddress);
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Controller Name :") + controller.m_controllerName);
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Controller IP :") + controller.m_address);
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Controller Serial :") + controller.m_serialNumber);
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Controller MAC :") + controller.m_macAddress);
 }
 
 bool TransferEthernet::recordController()
@@ -183,18 +183,18 @@ bool TransferEthernet::recordController()
 
     ControllerInfo& controller = m_controllerToRetrieve.first();
     if (!controller.m_retrieveConfiguration.bUpdate) {
-        APP_WARNING(kUnit, QStringLiteral("Current controller path is ") + path);
-        APP_WARNING(kUnit, QStringLiteral("Controller :%1 %2 Controller already exist but not considered as an update !")
+        APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Current controller path is ") + path);
+        APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Controller :%1 %2 Controller already exist but not considered as an update !")
                                .arg(controller.m_controllerName, controller.m_address));
         const bool accepted = askControllerUpdate(path);
         m_context->clearUpdateAnswered();
         if (!accepted) {
-            APP_WARNING(kUnit, QStringLiteral("Controller ignored"));
+            APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Controller ignored"));
             pushError(ERROR_CONTROLLER);
             return false;
         }
         controller.m_retrieveConfiguration.bUpdate = true;
-        APP_DEBUG(kUnit, QStringLiteral("Update controller last results for preparing update"));
+        APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Update controller last results for preparing update"));
         Datas::getInstance()->getLastControllerResults(m_storageObject.iId, controller.m_retrieveConfiguration.lastResults);
     }
     return updateCurrentController(storedAddress);
@@ -222,24 +222,24 @@ void TransferEthernet::pushNextStepAfterIdentification()
 
 void TransferEthernet::onWorkgroupConfigurationAnswer(WorkGroupConfigReadingReplyData* pData)
 {
-    APP_DEBUG(kUnit, QStringLiteral("TransferEthernet::onWorkgroupConfigurationAnswer"));
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onWorkgroupConfigurationAnswer"));
     if (m_controllerToRetrieve.isEmpty())
         return;
     if (!pData) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
         pushError(ERROR_CONTROLLER);
         return;
     }
     WorkgroupConfiguration configuration;
     Enum_SerializationType type = SERIALIZATION_BINARY;
     if (!configuration.unserialize(pData->getABinarySerializedConfig(), type)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Unserialization error"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Unserialization error"));
         pushError(ERROR_CONTROLLER);
         return;
     }
     const SynchronousWorkgroupConfiguration* synchronous = configuration.getItsSynchronousWorkgroupConfiguration();
     if (!synchronous) {
-        APP_CRITICAL(kUnit, QStringLiteral("Workgroup configuration is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Workgroup configuration is NULL"));
         pushError(ERROR_CONTROLLER);
         return;
     }
@@ -251,13 +251,13 @@ void TransferEthernet::onWorkgroupConfigurationAnswer(WorkGroupConfigReadingRepl
     } else if (role == 0 || role == 2) {
         controller.m_bWorkgroup = false;
     } else {
-        APP_CRITICAL(kUnit, QStringLiteral("Synchronous workgroup role unknown"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Synchronous workgroup role unknown"));
         pushError(ERROR_CONTROLLER);
         return;
     }
     // A flag that cannot be stored is the controller's storage error; its results are still fetched.
     if (!Datas::getInstance()->setWorkgroupFlag(m_storageObject.iId, controller.m_bWorkgroup)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't store the workgroup flag of controller ") + controller.m_address);
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Can't store the workgroup flag of controller ") + controller.m_address);
         m_context->addStorageError(
             ContextError(STORAGE_ERROR_CANT_UPDATE_SYSTEM, -1, controller.m_controllerName, controller.m_address));
     }
@@ -269,13 +269,13 @@ void TransferEthernet::onTighteningUnitManagerAnswer(TuManagerConfigReadingReply
     if (m_controllerToRetrieve.isEmpty())
         return;
     if (!pData) {
-        APP_CRITICAL(kUnit, QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
         pushError(ERROR_TIGHTENING_UNIT_LIST);
         return;
     }
     TUMgrConfig configuration;
     if (!loadMarkup(pData->getData(), configuration)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Persistence Error"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Persistence Error"));
         pushError(ERROR_TIGHTENING_UNIT_LIST);
         return;
     }
@@ -292,7 +292,7 @@ void TransferEthernet::onTighteningUnitManagerAnswer(TuManagerConfigReadingReply
     intToPayload(units.size(), count);
     pushStorage(STORAGE_TU_COUNT, count);
     if (units.isEmpty()) {
-        APP_WARNING(kUnit, QStringLiteral("No tightening unit in controller"));
+        APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("No tightening unit in controller"));
         pushError(ERROR_TIGHTENING_UNIT_LIST);
         return;
     }
@@ -307,12 +307,12 @@ void TransferEthernet::pushUnitParameters(const QByteArray& payload)
 
 void TransferEthernet::onTighteningUnitParameterAnswer(UnitParamReadingReplyData* pData)
 {
-    APP_DEBUG(kUnit, QStringLiteral("TransferEthernet::onTighteningUnitParameterAnswer"));
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onTighteningUnitParameterAnswer"));
     if (m_controllerToRetrieve.isEmpty() || m_controllerToRetrieve.first().m_tighteningUnits.isEmpty())
         return;
     MachineParam parameters;
     if (!pData || !loadMarkup(pData->getData(), parameters)) {
-        APP_CRITICAL(kUnit, pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
         pushUnitParameters(QByteArray());
         pushError(ERROR_TIGHTENING_UNIT);
         return;
@@ -322,12 +322,12 @@ void TransferEthernet::onTighteningUnitParameterAnswer(UnitParamReadingReplyData
 
 void TransferEthernet::onTighteningUnitParameterAnswer(TuConfigReadingReplyData* pData)
 {
-    APP_DEBUG(kUnit, QStringLiteral("TransferEthernet::onTighteningUnitParameterAnswer"));
+    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onTighteningUnitParameterAnswer"));
     if (m_controllerToRetrieve.isEmpty() || m_controllerToRetrieve.first().m_tighteningUnits.isEmpty())
         return;
     TUConfig configuration;
     if (!pData || !loadMarkup(pData->getData(), configuration)) {
-        APP_CRITICAL(kUnit, pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit, pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
         pushUnitParameters(QByteArray());
         pushError(ERROR_TIGHTENING_UNIT);
         return;

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "TransferKelvo3DBImport";
+const char* const kTransferKelvo3DBImportUnit = "TransferKelvo3DBImport";
 
 // The form of a table name of each kind but PSets; the first capture is the tightening-unit number.
 const QRegularExpression& tablePattern(int requestKind)
@@ -92,7 +92,7 @@ QStringList TransferKelvo3DBImport::tablesOfUnit(int requestKind, int tu, const 
         if (ofUnit)
             kept << table;
         else
-            APP_WARNING(kUnit, QStringLiteral("table ignored: ") + table.left(64));
+            APP_WARNING(kTransferKelvo3DBImportUnit, QStringLiteral("table ignored: ") + table.left(64));
     }
     return kept;
 }
@@ -124,7 +124,7 @@ QList<int> TransferKelvo3DBImport::exportUnits() const
 void TransferKelvo3DBImport::processRequest(RequestObject* request)
 {
     const int kind = request->getKind();
-    APP_DEBUG(kUnit, QStringLiteral("request kind ") + QString::number(kind));
+    APP_DEBUG(kTransferKelvo3DBImportUnit, QStringLiteral("request kind ") + QString::number(kind));
     switch (kind) {
     case REQUEST_NEXT_CONTROLLER:
     case REQUEST_TIGHTENING_UNIT:
@@ -143,17 +143,17 @@ void TransferKelvo3DBImport::processRequest(RequestObject* request)
     case 21:
         return;
     default:
-        APP_CRITICAL(kUnit, QStringLiteral("Case not managed"));
+        APP_CRITICAL(kTransferKelvo3DBImportUnit, QStringLiteral("Case not managed"));
         return;
     }
     if (m_controllerToRetrieve.isEmpty()) {
-        APP_CRITICAL(kUnit, QStringLiteral("No controller to import"));
+        APP_CRITICAL(kTransferKelvo3DBImportUnit, QStringLiteral("No controller to import"));
         pushError(ERROR_CONTROLLER);
         return;
     }
     switch (kind) {
     case REQUEST_NEXT_CONTROLLER: {
-        APP_DEBUG(kUnit, QStringLiteral("Request connection to controller"));
+        APP_DEBUG(kTransferKelvo3DBImportUnit, QStringLiteral("Request connection to controller"));
         m_storageObject.iId = -1;
         m_storageObject.iTuId = -1;
         pushStorage(STORAGE_NEXT_CONTROLLER, m_controllerToRetrieve.first().m_address.toUtf8());
@@ -250,7 +250,7 @@ void TransferKelvo3DBImport::processTableRequest(int kind, int tu)
     const QStringList kept = database ? tablesOfUnit(kind, tu, tables.value(tu)) : QStringList();
     if (kept.isEmpty()) {
         if (kind == REQUEST_CURVE_TABLES)
-            APP_DEBUG(kUnit, QStringLiteral("table name not found for tu ") + QString::number(tu));
+            APP_DEBUG(kTransferKelvo3DBImportUnit, QStringLiteral("table name not found for tu ") + QString::number(tu));
         pushRetrieveFinished(action);
         return;
     }

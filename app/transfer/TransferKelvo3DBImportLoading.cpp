@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "TransferKelvo3DBImport";
+const char* const kTransferKelvo3DBImportLoadingUnit = "TransferKelvo3DBImport";
 
 int statusOf(const ControllerExportDataBase* database)
 {
@@ -34,7 +34,7 @@ int TransferKelvo3DBImport::controllerTypeFromName(const QString& name)
 
 bool TransferKelvo3DBImport::loadDatabase(const QString& sZipFile)
 {
-    APP_DEBUG(kUnit, QStringLiteral(": sZipFile =") + sZipFile);
+    APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QStringLiteral(": sZipFile =") + sZipFile);
     m_controllerToRetrieve.clear();
     releaseDatabases();
     const ExportArchive::EStatus status = m_archive.extract(sZipFile);
@@ -113,7 +113,7 @@ ControllerInfo TransferKelvo3DBImport::getControllerInfo()
 void TransferKelvo3DBImport::createControllerInfo()
 {
     if (!m_paramDatabase || !m_resultDatabase) {
-        APP_CRITICAL(kUnit, QStringLiteral("Kelvo3 dabase NULL"));
+        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("Kelvo3 dabase NULL"));
         return;
     }
     ControllerInfo info;
@@ -132,12 +132,12 @@ void TransferKelvo3DBImport::createControllerInfo()
 bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial,
                                                                QString& ip, bool& exists, int& id)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QString());
     exists = false;
     id = -1;
     std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
     if (!query) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error : no results database"));
+        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error : no results database"));
         return false;
     }
     query->prepare(QStringLiteral("SELECT ctrl_uniqueIdentifier, ctrl_IP  FROM Controllers_table WHERE ctrl_MAC=:mac "
@@ -145,13 +145,13 @@ bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& ma
     query->bindValue(QStringLiteral(":mac"), mac);
     query->bindValue(QStringLiteral(":sn"), serial);
     if (!query->exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ')
+        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ')
                                 + query->lastError().text());
         return false;
     }
     if (query->next()) {
         exists = true;
-        APP_DEBUG(kUnit, QStringLiteral("Controller ") + mac + QLatin1Char(' ') + serial
+        APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("Controller ") + mac + QLatin1Char(' ') + serial
                              + QStringLiteral("] already exist in database"));
         id = query->value(0).toInt();
         ip = query->value(1).toString();
@@ -161,14 +161,14 @@ bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& ma
 
 void TransferKelvo3DBImport::getOldControllerPath(QStringList& path)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QString());
     if (!m_query || m_controllerToRetrieve.isEmpty())
         return;
     m_query->prepare(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea FROM Controllers_table "
                                     "WHERE ctrl_uniqueIdentifier=:id"));
     m_query->bindValue(QStringLiteral(":id"), m_controllerToRetrieve.first().m_iId);
     if (!m_query->exec()) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
+        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
                                 + m_query->lastError().text());
         return;
     }

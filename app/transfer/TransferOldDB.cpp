@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kUnit = "TransferOldDB";
+const char* const kTransferOldDBUnit = "TransferOldDB";
 const QString kDriver = QStringLiteral("QSQLITE");
 
 // The request kinds this transfer answers.
@@ -63,7 +63,7 @@ void TransferOldDB::closeOldDataBase()
 
 bool TransferOldDB::openDataBase(const QString& fileName)
 {
-    APP_DEBUG(kUnit, fileName);
+    APP_DEBUG(kTransferOldDBUnit, fileName);
     closeOldDataBase();
     m_oldDataBase->setReadOnly(false);
     if (m_oldDataBase->loadDataBase(fileName) && !m_oldDataBase->connection())
@@ -78,17 +78,17 @@ bool TransferOldDB::getDBVersion()
 
 bool TransferOldDB::isUpdatable(const QString& fileName)
 {
-    APP_DEBUG(kUnit, QStringLiteral("File name :") + fileName);
+    APP_DEBUG(kTransferOldDBUnit, QStringLiteral("File name :") + fileName);
     closeOldDataBase();
     // The check only reads the file.
     m_oldDataBase->setReadOnly(true);
     if (!m_oldDataBase->loadDataBase(fileName)) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't load database"));
+        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Can't load database"));
         return false;
     }
     bool result = false;
     if (!m_oldDataBase->connection()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't connect to database"));
+        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Can't connect to database"));
     } else {
         bool listed = false;
         const QStringList tables = OldResultsDatabase::tableNames(*m_oldDataBase->getDataBase(), listed);
@@ -98,7 +98,7 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
             APP_CRITICAL(kUnit, QStringLiteral("Database holds triggers or views of its own : ") + fileName);
         } else if (listed && tables.contains(QStringLiteral("BDDVersion_table"))) {
             if (!getDBVersion()) {
-                APP_CRITICAL(kUnit, QStringLiteral("can't get database version"));
+                APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("can't get database version"));
             } else {
                 // Every check runs, so that the log names each missing part.
                 const bool controllers = checkControllersTable(tables);
@@ -110,7 +110,7 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
                 // The conversion reads the columns of the versions below 1.0.0.5, and 1.0.0.5 only needs its
                 // schema step; a newer file is the start-up's own business, not an import.
                 if (result && m_version.number() > OldResultsDatabase::kUniqueIdentifierVersion) {
-                    APP_CRITICAL(kUnit, QStringLiteral("Database version too recent for an import : ")
+                    APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Database version too recent for an import : ")
                                             + QString::number(m_version.number()));
                     result = false;
                 }
@@ -164,7 +164,7 @@ void TransferOldDB::doTransfer()
     m_tighteningUnitsQuery.reset(new QSqlQuery(old));
 
     if (!old.isOpen() || !getDBVersion()) {
-        APP_CRITICAL(kUnit, QStringLiteral("can't get database version"));
+        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("can't get database version"));
         transferFinished();
         return;
     }
@@ -176,13 +176,13 @@ void TransferOldDB::doTransfer()
     }
     if (version > OldResultsDatabase::kUniqueIdentifierVersion) {
         // Its tables name controllers and PSets in a way the conversion does not read.
-        APP_CRITICAL(kUnit, QStringLiteral("Database version too recent for an import : ") + QString::number(version));
+        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Database version too recent for an import : ") + QString::number(version));
         transferFinished();
         return;
     }
     if (!Datas::getInstance()->deleteAllFactory()) {
         // The converted hierarchy would land beside the one that could not be cleared.
-        APP_CRITICAL(kUnit, QStringLiteral("Can't clear the factories of the results database"));
+        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Can't clear the factories of the results database"));
         transferFinished();
         return;
     }
@@ -193,7 +193,7 @@ void TransferOldDB::doTransfer()
     emit sg_controllerCount(m_iControllerCount);
     if (!hasController) {
         // Nothing to walk: the run ends here instead of reading a controller from no row.
-        APP_WARNING(kUnit, QStringLiteral("no controller to convert"));
+        APP_WARNING(kTransferOldDBUnit, QStringLiteral("no controller to convert"));
         transferFinished();
         return;
     }
@@ -205,25 +205,25 @@ void TransferOldDB::copyPlaceTable(const QString& select, const QString& insert,
 {
     QSqlQuery rows(*m_oldDataBase->getDataBase());
     if (!rows.exec(select)) {
-        APP_CRITICAL(kUnit, sqlErrorText(rows));
+        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(rows));
         return;
     }
     if (!m_query->prepare(insert)) {
-        APP_CRITICAL(kUnit, sqlErrorText(*m_query));
+        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(*m_query));
         return;
     }
     while (rows.next()) {
         for (int i = 0; i < parameters.size(); ++i)
             m_query->bindValue(parameters.at(i), rows.value(columns.at(i)));
         if (!m_query->exec())
-            APP_CRITICAL(kUnit, sqlErrorText(*m_query));
+            APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(*m_query));
     }
     m_query->finish();
 }
 
 void TransferOldDB::updateFactoriesUnderVers1006()
 {
-    APP_DEBUG(kUnit, QStringLiteral("updateFactoriesUnderVers1006"));
+    APP_DEBUG(kTransferOldDBUnit, QStringLiteral("updateFactoriesUnderVers1006"));
     copyPlaceTable(QStringLiteral("SELECT * FROM Factory_table"),
                    QStringLiteral("INSERT INTO Factory_table values(:fact, :comment)"),
                    {QStringLiteral(":fact"), QStringLiteral(":comment")},
@@ -232,7 +232,7 @@ void TransferOldDB::updateFactoriesUnderVers1006()
 
 void TransferOldDB::updateAssemblyLinesUnderVers1006()
 {
-    APP_DEBUG(kUnit, QStringLiteral("updateAssemblyLinesUnderVers1006"));
+    APP_DEBUG(kTransferOldDBUnit, QStringLiteral("updateAssemblyLinesUnderVers1006"));
     copyPlaceTable(QStringLiteral("SELECT * FROM AssemblyLine_table"),
                    QStringLiteral("INSERT INTO AssemblyLine_table values(:fact, :assLine, :comment)"),
                    {QStringLiteral(":fact"), QStringLiteral(":assLine"), QStringLiteral(":comment")},
@@ -241,7 +241,7 @@ void TransferOldDB::updateAssemblyLinesUnderVers1006()
 
 void TransferOldDB::updateWorkingAreasUnderVers1006()
 {
-    APP_DEBUG(kUnit, QStringLiteral("updateWorkingAreasUnderVers1006"));
+    APP_DEBUG(kTransferOldDBUnit, QStringLiteral("updateWorkingAreasUnderVers1006"));
     copyPlaceTable(QStringLiteral("SELECT * FROM WorkingArea_table"),
                    QStringLiteral("INSERT INTO WorkingArea_table values(:fact, :assLine, :workingArea, :comment)"),
                    {QStringLiteral(":fact"), QStringLiteral(":assLine"), QStringLiteral(":workingArea"),
@@ -255,16 +255,16 @@ bool TransferOldDB::getControllersCount()
     m_iControllerCount = 0;
     QSqlQuery& query = *m_controllersQuery;
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM Controllers_table"))) {
-        APP_CRITICAL(kUnit, sqlErrorText(query));
+        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(query));
         return false;
     }
     if (!query.next()) {
-        APP_CRITICAL(kUnit, QStringLiteral("no record found"));
+        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("no record found"));
         return false;
     }
     m_iControllerCount = query.value(0).toInt();
     if (!query.exec(QStringLiteral("SELECT * FROM Controllers_table"))) {
-        APP_CRITICAL(kUnit, sqlErrorText(query));
+        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(query));
         return false;
     }
     return query.next();
@@ -301,7 +301,7 @@ bool TransferOldDB::storeCurrentController()
 bool TransferOldDB::getTighteningUnits()
 {
     if (m_controllerToRetrieve.isEmpty()) {
-        APP_DEBUG(kUnit, QStringLiteral("controller list is empty"));
+        APP_DEBUG(kTransferOldDBUnit, QStringLiteral("controller list is empty"));
         return false;
     }
     QSqlQuery& query = *m_tighteningUnitsQuery;
@@ -310,7 +310,7 @@ bool TransferOldDB::getTighteningUnits()
     query.bindValue(QStringLiteral(":cMAC"), m_controllersQuery->value(QStringLiteral("ctrl_MAC")));
     query.bindValue(QStringLiteral(":cSerial"), m_controllersQuery->value(QStringLiteral("ctrl_serial")));
     if (!query.exec()) {
-        APP_CRITICAL(kUnit, sqlErrorText(query));
+        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(query));
         return false;
     }
     QList<ControllerInfo::TighteningUnit>& units = m_controllerToRetrieve.first().m_tighteningUnits;
@@ -323,10 +323,10 @@ bool TransferOldDB::getTighteningUnits()
 void TransferOldDB::processRequest(RequestObject* request)
 {
     const int kind = request->getKind();
-    APP_DEBUG(kUnit, QStringLiteral("processRequest ") + QString::number(kind));
+    APP_DEBUG(kTransferOldDBUnit, QStringLiteral("processRequest ") + QString::number(kind));
     switch (kind) {
     case REQUEST_NEXT_CONTROLLER: {
-        APP_DEBUG(kUnit, QStringLiteral("Request connection to controller"));
+        APP_DEBUG(kTransferOldDBUnit, QStringLiteral("Request connection to controller"));
         m_storageObject.iId = -1;
         m_storageObject.iTuId = -1;
         pushStorage(STORAGE_NEXT_CONTROLLER,
@@ -376,7 +376,7 @@ void TransferOldDB::processRequest(RequestObject* request)
         QString line = texts.value(kind) + QString::number(request->getValue());
         if (kind == REQUEST_CURVES)
             line += QStringLiteral(" for tool :") + request->getFirstParameter().toString();
-        APP_DEBUG(kUnit, line);
+        APP_DEBUG(kTransferOldDBUnit, line);
         if (m_controllerToRetrieve.isEmpty())
             break;
         const ControllerInfo controller = m_controllerToRetrieve.first();
@@ -401,7 +401,7 @@ void TransferOldDB::processRequest(RequestObject* request)
     case 21:
         break;
     default:
-        APP_CRITICAL(kUnit, QStringLiteral("Case not managed"));
+        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Case not managed"));
         break;
     }
 }
@@ -412,9 +412,9 @@ void TransferOldDB::nextController(bool dueToError)
         if (!m_controllerToRetrieve.isEmpty())
             m_controllerToRetrieve.removeFirst();
         if (dueToError)
-            APP_WARNING(kUnit, QStringLiteral("Go to next Controller due to error"));
+            APP_WARNING(kTransferOldDBUnit, QStringLiteral("Go to next Controller due to error"));
         else
-            APP_DEBUG(kUnit, QStringLiteral("Go to next Controller"));
+            APP_DEBUG(kTransferOldDBUnit, QStringLiteral("Go to next Controller"));
         pushRequest(REQUEST_NEXT_CONTROLLER);
         return;
     }
@@ -426,7 +426,7 @@ void TransferOldDB::processRetrieveFinished(RetrieveFinishedObject* notice)
     const int action = notice->getAction();
     ItemRetriever* next = nexTransferActionFrom(static_cast<ETransferAction>(action));
     if (m_controllerToRetrieve.isEmpty()) {
-        APP_DEBUG(kUnit, QStringLiteral("controller list is empty"));
+        APP_DEBUG(kTransferOldDBUnit, QStringLiteral("controller list is empty"));
         return;
     }
     ControllerInfo& controller = m_controllerToRetrieve.first();
@@ -438,7 +438,7 @@ void TransferOldDB::processRetrieveFinished(RetrieveFinishedObject* notice)
     }
     if (controller.m_tighteningUnits.size() >= 2 && !m_context->isCanceled()) {
         controller.m_tighteningUnits.removeFirst();
-        APP_DEBUG(kUnit, QStringLiteral("Go to next Tightening Unit"));
+        APP_DEBUG(kTransferOldDBUnit, QStringLiteral("Go to next Tightening Unit"));
         const ControllerInfo::TighteningUnit& unit = controller.m_tighteningUnits.first();
         pushRequest(REQUEST_TIGHTENING_UNIT, unit.first, unit.second);
         return;
@@ -449,16 +449,16 @@ void TransferOldDB::processRetrieveFinished(RetrieveFinishedObject* notice)
 void TransferOldDB::processError(ErrorObject* notice)
 {
     const int type = notice->getErrorType();
-    APP_WARNING(kUnit, QStringLiteral("Error type : ") + QString::number(type));
+    APP_WARNING(kTransferOldDBUnit, QStringLiteral("Error type : ") + QString::number(type));
     if (isTighteningUnitError(type)) {
         if (m_controllerToRetrieve.isEmpty()) {
-            APP_DEBUG(kUnit, QStringLiteral("controller list is empty"));
+            APP_DEBUG(kTransferOldDBUnit, QStringLiteral("controller list is empty"));
             return;
         }
         QList<ControllerInfo::TighteningUnit>& units = m_controllerToRetrieve.first().m_tighteningUnits;
         if (units.size() > 1 && !m_context->isCanceled()) {
             units.removeFirst();
-            APP_WARNING(kUnit, QStringLiteral("Go to next Tightening Unit due to error"));
+            APP_WARNING(kTransferOldDBUnit, QStringLiteral("Go to next Tightening Unit due to error"));
             pushRequest(REQUEST_TIGHTENING_UNIT, units.first().first, units.first().second);
             return;
         }

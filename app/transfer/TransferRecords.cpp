@@ -11,7 +11,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const kUnit = "Transfer";
+const char* const kTransferRecordsUnit = "Transfer";
 
 // Texts are bound as empty texts rather than NULL, so that the row just inserted is found again by equality.
 QVariant text(const QString& value)
@@ -65,7 +65,7 @@ void Transfer::pushControllerBegin()
 
 bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, QString& sStoredAddress)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     bFound = false;
     if (m_controllerToRetrieve.isEmpty()) {
         pushError(ERROR_CONTROLLER);
@@ -76,7 +76,7 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
                                      "ctrl_factory,ctrl_ip  FROM Controllers_table WHERE ctrl_MAC=:mac AND "
                                      "ctrl_serial=:sn"),
                       {{":mac", controller.m_previousMacAddress}, {":sn", controller.m_previousSerialNumber}})) {
-        APP_CRITICAL(kUnit, sqlErrorText());
+        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         addStorageError(STORAGE_ERROR_CANT_TEST_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
         return false;
@@ -90,7 +90,7 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
     const QString line = m_query->value(3).toString();
     const QString factory = m_query->value(4).toString();
     sStoredAddress = m_query->value(5).toString();
-    APP_DEBUG(kUnit, QStringLiteral("Controller ") + controller.m_address
+    APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address
                          + QStringLiteral("already exist in database as ") + sStoredAddress);
     sPath += factory + QLatin1Char('>') + line + QLatin1Char('>') + area + QLatin1Char('>') + name;
     m_storageObject.iId = m_query->value(0).toInt();
@@ -103,7 +103,7 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
 
 bool Transfer::storeNewController()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     // A new controller needs its whole place: factory, assembly line and working area.
     if (m_controllerLocation.size() < 3 || m_controllerToRetrieve.isEmpty()) {
         pushError(ERROR_CONTROLLER);
@@ -121,7 +121,7 @@ bool Transfer::storeNewController()
         if (m_query->next())
             order = m_query->value(0).toInt() + 1;
     } else {
-        APP_WARNING(kUnit, sqlErrorText());
+        APP_WARNING(kTransferRecordsUnit, sqlErrorText());
     }
 
     const std::initializer_list<Binding> values = {{":fact", factory},
@@ -142,12 +142,12 @@ bool Transfer::storeNewController()
                                      ":sn, :name, :ip, :type, :softVersion, :isWkgrp, :iorder)"),
                       values)) {
         m_storageObject.iId = -1;
-        APP_CRITICAL(kUnit, sqlErrorText());
+        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
         result = false;
     } else {
-        APP_DEBUG(kUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("inserted in database"));
+        APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("inserted in database"));
         if (!runStatement(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory = :fact "
                                          "AND ctrl_assemblyLine = :asline AND ctrl_workingArea = :workingArea AND "
                                          "ctrl_MAC = :mac AND ctrl_serial = :sn AND ctrl_name = :name AND ctrl_IP = :ip "
@@ -155,14 +155,14 @@ bool Transfer::storeNewController()
                                          ":isWkgrp AND ctrl_displayOrder = :iorder"),
                           values)) {
             m_storageObject.iId = -1;
-            APP_CRITICAL(kUnit, sqlErrorText());
+            APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
             addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
             pushError(ERROR_CONTROLLER);
             result = false;
         } else if (m_query->next()) {
             m_storageObject.iId = m_query->value(0).toInt();
         } else {
-            APP_WARNING(kUnit, QStringLiteral("No valid result for the last inserted controler id query"));
+            APP_WARNING(kTransferRecordsUnit, QStringLiteral("No valid result for the last inserted controler id query"));
             m_storageObject.iId = -1;
         }
     }
@@ -173,7 +173,7 @@ bool Transfer::storeNewController()
 
 bool Transfer::updateCurrentController(const QString& sStoredAddress)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     if (m_controllerToRetrieve.isEmpty()) {
         pushError(ERROR_CONTROLLER);
         return false;
@@ -223,11 +223,11 @@ bool Transfer::updateCurrentController(const QString& sStoredAddress)
     }
     if (!ok) {
         m_storageObject.iId = -1;
-        APP_CRITICAL(kUnit, sqlErrorText());
+        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         addStorageError(STORAGE_ERROR_CANT_UPDATE_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
     } else {
-        APP_DEBUG(kUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("updated in database"));
+        APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("updated in database"));
         m_storageObject.iId = controller.m_iId;
     }
     pushControllerBegin();
@@ -236,19 +236,19 @@ bool Transfer::updateCurrentController(const QString& sStoredAddress)
 
 bool Transfer::doesCurrentTighteningUnitAlreadyExist(const int& iTUId, bool& bFound)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     bFound = false;
     if (runStatement(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table WHERE "
                                     "tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place"),
                      {{":cIdentifier", m_storageObject.iId}, {":place", iTUId}})) {
         if (m_query->next() && m_query->value(0).toInt() > 0) {
             bFound = true;
-            APP_DEBUG(kUnit, QStringLiteral("Tightening unit ") + QString::number(iTUId)
+            APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Tightening unit ") + QString::number(iTUId)
                                  + QStringLiteral("already exist in database"));
         }
         return true;
     }
-    APP_CRITICAL(kUnit, sqlErrorText());
+    APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
     if (!m_controllerToRetrieve.isEmpty())
         addStorageError(STORAGE_ERROR_CANT_TEST_TIGHTENING_UNIT, iTUId);
     pushError(ERROR_TIGHTENING_UNIT);
@@ -257,9 +257,9 @@ bool Transfer::doesCurrentTighteningUnitAlreadyExist(const int& iTUId, bool& bFo
 
 bool Transfer::storeNewTighteningUnit(int iTUId, const QString& sTUName)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     if (!hasCurrentTighteningUnit()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't access controllers informations"));
+        APP_CRITICAL(kTransferRecordsUnit, QStringLiteral("Can't access controllers informations"));
         pushError(ERROR_TIGHTENING_UNIT);
         return false;
     }
@@ -268,7 +268,7 @@ bool Transfer::storeNewTighteningUnit(int iTUId, const QString& sTUName)
     bool ok = runStatement(QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"),
                            {{":cIdentifier", m_storageObject.iId}, {":idInController", iTUId}, {":name", text(sTUName)}});
     if (!ok) {
-        APP_CRITICAL(kUnit, sqlErrorText() + QStringLiteral(":cIdentifier") + QString::number(m_storageObject.iId)
+        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText() + QStringLiteral(":cIdentifier") + QString::number(m_storageObject.iId)
                                 + QStringLiteral(" , iTUId:") + QString::number(iTUId) + QStringLiteral(" , sTUName:")
                                 + sTUName + QStringLiteral(" , m_controllerToRetrieve[0].m_controllerName:")
                                 + controller.m_controllerName + QStringLiteral(" , m_controllerToRetrieve[0].m_address")
@@ -283,12 +283,12 @@ bool Transfer::storeNewTighteningUnit(int iTUId, const QString& sTUName)
 
 bool Transfer::updateCurrentTighteningUnit(int iTUId, const QString& sTUName)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     const bool ok = runStatement(QStringLiteral("UPDATE TighteningUnits_table SET tUnint_name=:name WHERE "
                                                 "tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place"),
                                  {{":name", text(sTUName)}, {":cIdentifier", m_storageObject.iId}, {":place", iTUId}});
     if (!ok) {
-        APP_CRITICAL(kUnit, sqlErrorText() + QStringLiteral(" - iTUId:") + QString::number(iTUId)
+        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText() + QStringLiteral(" - iTUId:") + QString::number(iTUId)
                                 + QStringLiteral(" - sTUName:") + sTUName);
         if (!m_controllerToRetrieve.isEmpty())
             addStorageError(STORAGE_ERROR_CANT_CREATE_TIGHTENING_UNIT, -1);
@@ -300,7 +300,7 @@ bool Transfer::updateCurrentTighteningUnit(int iTUId, const QString& sTUName)
         m_storageObject.iTuId = unit.first;
         payload = unit.second.toUtf8();
     } else {
-        APP_CRITICAL(kUnit, QStringLiteral("Can't access controllers informations"));
+        APP_CRITICAL(kTransferRecordsUnit, QStringLiteral("Can't access controllers informations"));
     }
     pushStorage(STORAGE_UPDATED_TU, payload);
     return ok;
@@ -308,7 +308,7 @@ bool Transfer::updateCurrentTighteningUnit(int iTUId, const QString& sTUName)
 
 void Transfer::storeCurrentTighteningUnit()
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     if (!hasCurrentTighteningUnit())
         return;
     const ControllerInfo::TighteningUnit unit = m_controllerToRetrieve.first().m_tighteningUnits.first();
@@ -323,11 +323,11 @@ void Transfer::storeCurrentTighteningUnit()
 
 void Transfer::getControllerPath(const int& iControllerId, QString& sPath, int& iType)
 {
-    APP_DEBUG(kUnit, QString());
+    APP_DEBUG(kTransferRecordsUnit, QString());
     if (!runStatement(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_type "
                                      "FROM Controllers_table WHERE ctrl_uniqueIdentifier =:cIdentifier"),
                       {{":cIdentifier", iControllerId}})) {
-        APP_CRITICAL(kUnit, sqlErrorText());
+        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         return;
     }
     if (!m_query->next())

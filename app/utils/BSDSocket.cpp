@@ -5,7 +5,7 @@
 #include <atomic>
 
 namespace {
-const char* const kUnit = "BSDSocket.cpp";
+const char* const kBSDSocketUnit = "BSDSocket.cpp";
 std::atomic<bool> m_bIsInitialized{false};
 
 QString flagText()
@@ -16,14 +16,14 @@ QString flagText()
 
 bool BSDSocket::initialize()
 {
-    APP_DEBUG(kUnit, QStringLiteral("#80276 : m_bIsInitialized = ") + flagText());
+    APP_DEBUG(kBSDSocketUnit, QStringLiteral("#80276 : m_bIsInitialized = ") + flagText());
     m_bIsInitialized = true;
     return true;
 }
 
 void BSDSocket::uninitialize()
 {
-    APP_DEBUG(kUnit, QStringLiteral("#80276 : m_bIsInitialized = ") + flagText());
+    APP_DEBUG(kBSDSocketUnit, QStringLiteral("#80276 : m_bIsInitialized = ") + flagText());
 }
 
 bool BSDSocket::isInitialized()

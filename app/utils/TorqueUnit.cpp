@@ -3,7 +3,7 @@
 #include "utils/AppLog.h"
 
 namespace {
-const char* const kUnit = "TorqueUnit";
+const char* const kTorqueUnitUnit = "TorqueUnit";
 }
 
 Enum_TorqueUnit TorqueUnit::toTorqueUnit(eUnit unit)
@@ -33,7 +33,7 @@ double TorqueUnit::convertTorque(double valueNm, eUnit unit)
     case TORQUE_UNIT_DN_M: return valueNm * 10.0;
     case TORQUE_UNIT_N_CM: return valueNm * 100.0;
     default:
-        APP_DEBUG(kUnit, QStringLiteral(" Error during conversion, Torque Unit unknown"));
+        APP_DEBUG(kTorqueUnitUnit, QStringLiteral(" Error during conversion, Torque Unit unknown"));
         return 0.0;
     }
 }

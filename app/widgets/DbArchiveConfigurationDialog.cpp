@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString formText(const char* key)
+QString archiveFormText(const char* key)
 {
     return QCoreApplication::translate("dbarchiveconfigurationdialog", key);
 }
@@ -33,10 +33,10 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
 {
     setObjectName(QStringLiteral("dbarchiveconfigurationdialog"));
     resize(714, 293);
-    setWindowTitle(formText("DCT_MOT_DATABASE_BACKUP_CONFIGURATION"));
+    setWindowTitle(archiveFormText("DCT_MOT_DATABASE_BACKUP_CONFIGURATION"));
     auto* layout = new QVBoxLayout(this);
 
-    m_pCbActivate = new QCheckBox(formText("DCT_MOT_ACTIVATE_ARCHIVE_TRIGGER"), this);
+    m_pCbActivate = new QCheckBox(archiveFormText("DCT_MOT_ACTIVATE_ARCHIVE_TRIGGER"), this);
     m_pCbActivate->setObjectName(QStringLiteral("cbActivateArchiveTrigger"));
     layout->addWidget(m_pCbActivate);
 
@@ -59,7 +59,7 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     m_pEdMonthKeep->setObjectName(QStringLiteral("edMonthKeep"));
     m_pEdMonthKeep->setMinimumWidth(40);
     row->addWidget(m_pEdMonthKeep);
-    auto* keepUnit = new QLabel(formText("DCT_MOT_MONTH"), m_pWdgActivate);
+    auto* keepUnit = new QLabel(archiveFormText("DCT_MOT_MONTH"), m_pWdgActivate);
     keepUnit->setObjectName(QStringLiteral("label_2"));
     row->addWidget(keepUnit);
     row->addStretch();
@@ -67,7 +67,7 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     m_pEdMonthArchive->setObjectName(QStringLiteral("edMonthArchive"));
     m_pEdMonthArchive->setMinimumWidth(40);
     row->addWidget(m_pEdMonthArchive);
-    auto* archiveUnit = new QLabel(formText("DCT_MOT_MONTH"), m_pWdgActivate);
+    auto* archiveUnit = new QLabel(archiveFormText("DCT_MOT_MONTH"), m_pWdgActivate);
     archiveUnit->setObjectName(QStringLiteral("label_3"));
     row->addWidget(archiveUnit);
     monthsLayout->addLayout(row);
@@ -77,7 +77,7 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     monthsLayout->addWidget(m_pSlider);
     layout->addWidget(group);
 
-    auto* folderGroup = new QGroupBox(formText("DCT_MOT_ARCHIVE_DIRECTORY"), this);
+    auto* folderGroup = new QGroupBox(archiveFormText("DCT_MOT_ARCHIVE_DIRECTORY"), this);
     folderGroup->setObjectName(QStringLiteral("groupBox"));
     auto* folderRow = new QHBoxLayout(folderGroup);
     m_pEdArchiveDirectory = new QLineEdit(folderGroup);
@@ -90,7 +90,7 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     layout->addWidget(folderGroup);
 
     auto* bottom = new QHBoxLayout();
-    m_pBtnPurge = new QPushButton(QIcon(QStringLiteral(":/img/icones/repair.png")), formText("DCT_MOT_PURGE_DATABASE"),
+    m_pBtnPurge = new QPushButton(QIcon(QStringLiteral(":/img/icones/repair.png")), archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                   this);
     m_pBtnPurge->setObjectName(QStringLiteral("btnPurgeCurrentDb"));
     bottom->addWidget(m_pBtnPurge);
@@ -157,8 +157,8 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
     qint64 size = 0;
     if (Datas* datas = Datas::getInstance())
         size = QFileInfo(datas->getDatabaseLocation()).size();
-    const QString text = formText("DCT_MOT_ARCHIVE_INFO_1") + formText("DCT_MOT_ARCHIVE_INFO_2")
-        + formText("DCT_MOT_ARCHIVE_INFO_3");
+    const QString text = archiveFormText("DCT_MOT_ARCHIVE_INFO_1") + archiveFormText("DCT_MOT_ARCHIVE_INFO_2")
+        + archiveFormText("DCT_MOT_ARCHIVE_INFO_3");
     m_pLblArchive->setText(
         text.arg(m_pParam->m_uiResultArchive).arg(m_pParam->m_uiResultKeep).arg(sizeText(size)));
 }
@@ -228,8 +228,8 @@ void DbArchiveConfigurationDialog::onArchiveDirectoryEditingFinished()
 void DbArchiveConfigurationDialog::onPurgeCurrentDbClicked()
 {
     APP_DEBUG("DbArchiveConfigurationDialog", QString());
-    if (QMessageBox::information(nullptr, formText("DCT_MOT_PURGE_DATABASE"),
-                                 formText("DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED"),
+    if (QMessageBox::information(nullptr, archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                 archiveFormText("DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED"),
                                  QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
@@ -239,7 +239,7 @@ void DbArchiveConfigurationDialog::onPurgeCurrentDbClicked()
 void DbArchiveConfigurationDialog::purgeCurrentDb()
 {
     auto* wheel = new LoadingWheel(this, false);
-    wheel->setText(formText("DCT_MOT_PURGE_DATABASE"));
+    wheel->setText(archiveFormText("DCT_MOT_PURGE_DATABASE"));
     wheel->show();
     QThread* worker = QThread::create([] { Datas::getInstance()->deleteAllResults(true); });
     connect(worker, &QThread::finished, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);

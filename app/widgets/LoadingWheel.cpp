@@ -9,7 +9,7 @@
 #include <QVariant>
 
 namespace {
-QString formText(const char* key)
+QString wheelFormText(const char* key)
 {
     return QCoreApplication::translate("LoadingWheel", key);
 }
@@ -44,7 +44,7 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
     setMinimumSize(60, 48);
     setMaximumSize(200, 254);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setWindowTitle(formText("WAIT"));
+    setWindowTitle(wheelFormText("WAIT"));
 
     m_pForm->verticalLayout = new QVBoxLayout(this);
     m_pForm->verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -61,7 +61,7 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
     labelFont.setWeight(75);
     label->setFont(labelFont);
     label->setAlignment(Qt::AlignCenter);
-    label->setProperty("lblType", formText("wheelInfo"));
+    label->setProperty("lblType", wheelFormText("wheelInfo"));
     m_pForm->verticalLayout->addWidget(label);
 
     QPushButton* button = m_pForm->pBtnAbort = new QPushButton(this);
@@ -74,7 +74,7 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
     button->setFont(buttonFont);
     button->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
     button->setIconSize(QSize(25, 25));
-    button->setText(formText("DCT_MOT_ABORT"));
+    button->setText(wheelFormText("DCT_MOT_ABORT"));
     button->setStyleSheet(abortButtonStyleSheet());
     m_pForm->verticalLayout->addWidget(button);
 

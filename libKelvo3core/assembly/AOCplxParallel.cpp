@@ -9,7 +9,7 @@
 #include <utility>
 
 namespace {
-const char* const kUnit = "AOCplxParallel";
+const char* const kAOCplxParallelUnit = "AOCplxParallel";
 
 bool isTightening(const AssemblyOperation* operation)
 {
@@ -41,17 +41,17 @@ bool AOCplxParallel::start()
 {
     IAPRunner* runner = getItsAPRunner();
     if (runner == nullptr)
-        return failStart(kUnit, "APRunner relation not set");
+        return failStart(kAOCplxParallelUnit, "APRunner relation not set");
     iCompletionStatus = AO_RUNNING;
     bool handed = false;
-    if (startOnOneUnit(kUnit, handed)) {
+    if (startOnOneUnit(kAOCplxParallelUnit, handed)) {
         if (!handed)
             bStartFailed = true;
         return handed;
     }
     // A sub-group of every child would meet this same situation again, without end.
     if (hasOnlyTightenings())
-        return failStart(kUnit, "children could not start");
+        return failStart(kAOCplxParallelUnit, "children could not start");
 
     const long tightenings = std::count_if(itsAssemblyOperation.begin(), itsAssemblyOperation.end(), isTightening);
     AOCplxParallel* subGroup = nullptr;
@@ -66,7 +66,7 @@ bool AOCplxParallel::start()
         if (subGroup != nullptr && isTightening(child)) {
             subGroup->addChild(child);
         } else if (!child->trStart()) {
-            KLOG(Loggable::ERROR, kUnit, "start", "children could not start");
+            KLOG(Loggable::ERROR, kAOCplxParallelUnit, "start", "children could not start");
             if (subGroup != nullptr) {
                 subGroup->itsAssemblyOperation.removeAll();
                 delete subGroup;
@@ -110,7 +110,7 @@ void AOCplxParallel::done()
 {
     iCompletionStatus = AO_DONE;
     computeOverAllStatus();
-    notifyDone(kUnit);
+    notifyDone(kAOCplxParallelUnit);
 }
 
 void AOCplxParallel::childAborted(AssemblyOperation* child)

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 namespace {
-const char* const kUnit = "AOCplxSequential";
+const char* const kAOCplxSequentialUnit = "AOCplxSequential";
 
-bool isTightening(const AssemblyOperation* operation)
+bool isSequentialTightening(const AssemblyOperation* operation)
 {
     return operation->getTClassType() == AssemblyOperation::AO_TIGHTENING;
 }
@@ -120,7 +120,7 @@ void AOCplxSequential::regroupTightenings()
         }
     };
     for (AssemblyOperation* op : chain) {
-        if (isTightening(op) && limit >= 2) {
+        if (isSequentialTightening(op) && limit >= 2) {
             if (open != nullptr) {
                 open->addChild(op);
                 closeIfFull();
@@ -169,24 +169,24 @@ bool AOCplxSequential::start()
 {
     IAPRunner* runner = getItsAPRunner();
     if (runner == nullptr)
-        return failStart(kUnit, "APRunner relation not set");
+        return failStart(kAOCplxSequentialUnit, "APRunner relation not set");
     iCompletionStatus = AO_RUNNING;
     bool handed = false;
-    if (startOnOneUnit(kUnit, handed)) {
+    if (startOnOneUnit(kAOCplxSequentialUnit, handed)) {
         if (!handed)
             bStartFailed = true;
         return handed;
     }
     // Regrouping these children would make one sub-group of them all, which meets this same situation again.
     if (cannotRegroup() && itsAssemblyOperation.getCount() >= 2)
-        return failStart(kUnit, "first child could not start");
+        return failStart(kAOCplxSequentialUnit, "first child could not start");
     regroupTightenings();
     AssemblyOperation* first = getItsFirstChild();
     if (first == nullptr)
-        return failStart(kUnit, "first child not found");
+        return failStart(kAOCplxSequentialUnit, "first child not found");
     first->setItsAPRunner(runner);
     if (!first->trStart())
-        return failStart(kUnit, "first child could not start");
+        return failStart(kAOCplxSequentialUnit, "first child could not start");
     itsCurrentOperation = first;
     return true;
 }
@@ -207,7 +207,7 @@ void AOCplxSequential::done()
 {
     iCompletionStatus = AO_DONE;
     computeOverAllStatus();
-    notifyDone(kUnit);
+    notifyDone(kAOCplxSequentialUnit);
 }
 
 void AOCplxSequential::childAborted(AssemblyOperation* child)
@@ -226,7 +226,7 @@ void AOCplxSequential::childDone(AssemblyOperation* child)
     }
     AssemblyOperation* next = child->getItsNextSibling();
     if (next == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "childDone", "next sibling is NULL");
+        KLOG(Loggable::ERROR, kAOCplxSequentialUnit, "childDone", "next sibling is NULL");
         sendFailure();
         return;
     }
@@ -234,13 +234,13 @@ void AOCplxSequential::childDone(AssemblyOperation* child)
     if (getState() == StateAborting) {
         sendAborted();
         next->setICompletionStatus(AO_ABORTED);
-        KLOG(Loggable::ERROR, kUnit, "childDone", "next sibling could not be started");
+        KLOG(Loggable::ERROR, kAOCplxSequentialUnit, "childDone", "next sibling could not be started");
         return;
     }
     if (next->trStart())
         itsCurrentOperation = next;
     else
-        KLOG(Loggable::ERROR, kUnit, "childDone", "next sibling could not be started");
+        KLOG(Loggable::ERROR, kAOCplxSequentialUnit, "childDone", "next sibling could not be started");
 }
 
 void AOCplxSequential::childFailed(AssemblyOperation* child)

@@ -7,7 +7,7 @@
 #include <new>
 
 namespace {
-const char* const kUnit = "AOTightening";
+const char* const kAOTighteningUnit = "AOTightening";
 }
 
 // The batch history as a composition: the first uiBatchSize entries are written; each stored entry is read in
@@ -130,7 +130,7 @@ void AOTightening::readBatchSize(AOTightening& owner, const uint32_t& size)
     }
     owner.setUiBatchSize(0);
     if (Loggable::isLevelEnabled(Loggable::ERROR))
-        owner.log(Loggable::ERROR, kUnit, __LINE__, true, "AOTightening::unserializeAttributes",
+        owner.log(Loggable::ERROR, kAOTighteningUnit, __LINE__, true, "AOTightening::unserializeAttributes",
                   "Reading Error param : uiBatchSize set to default value : 0");
 }
 
@@ -145,10 +145,10 @@ void AOTightening::setUiBatchSize(uint32_t n)
         aBatchHistory.resize(n == 0 ? 1 : n);
     } catch (const std::bad_alloc&) {
         aBatchHistory.clear();
-        KLOG(Loggable::ERROR, kUnit, "AOTightening::setUiBatchSize", "Error while allocating memory for BatchHistory");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::setUiBatchSize", "Error while allocating memory for BatchHistory");
     } catch (const std::length_error&) {
         aBatchHistory.clear();
-        KLOG(Loggable::ERROR, kUnit, "AOTightening::setUiBatchSize", "Error while allocating memory for BatchHistory");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::setUiBatchSize", "Error while allocating memory for BatchHistory");
     }
 }
 
@@ -239,7 +239,7 @@ void AOTightening::releaseRelations()
 void AOTightening::rebuildBatchHistory(int32_t order)
 {
     if (order <= 0 || uiBatchCounter == 0) {
-        KLOG(Loggable::ERROR, kUnit, "rebuildBatchHistory", "Warning : one argument is null --> cannot rebuild");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "rebuildBatchHistory", "Warning : one argument is null --> cannot rebuild");
         return;
     }
     for (uint32_t i = uiBatchCounter; i-- > 0;) {
@@ -332,7 +332,7 @@ bool AOTightening::start()
 {
     IAPRunner* runner = getItsAPRunner();
     if (runner == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "start", "APRunner relation not set");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "start", "APRunner relation not set");
         bStartFailed = true;
         return false;
     }
@@ -342,7 +342,7 @@ bool AOTightening::start()
         getItsBatchDelegate()->start(this);
         return true;
     }
-    KLOG(Loggable::ERROR, kUnit, "start",
+    KLOG(Loggable::ERROR, kAOTighteningUnit, "start",
          OMString::format("sequencer not found iControllerId:%i iTightUnitId:%i", getIControllerId(),
                           getITightUnitId()));
     bStartFailed = true;
@@ -361,7 +361,7 @@ void AOTightening::done()
 {
     iCompletionStatus = AO_DONE;
     computeOverAllStatus();
-    notifyDone(kUnit);
+    notifyDone(kAOTighteningUnit);
 }
 
 void AOTightening::decrement()
@@ -443,11 +443,11 @@ void AOTightening::copyOperation(const AssemblyOperation& other)
     releaseRelations();
     setUiBatchSize(source->uiBatchSize);
     if (aBatchHistory.empty()) {
-        KLOG(Loggable::ERROR, kUnit, "AOTightening::operator=", "Error while setting size of BatchHistory object");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::operator=", "Error while setting size of BatchHistory object");
         return;
     }
     if (aBatchHistory.size() != source->aBatchHistory.size()) {
-        KLOG(Loggable::ERROR, kUnit, "AOTightening::operator=", "Error of allocation for BoltStatus");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::operator=", "Error of allocation for BoltStatus");
         return;
     }
     aBatchHistory = source->aBatchHistory;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kUnit = "APRunner";
+const char* const kAPRunnerUnit = "APRunner";
 
 } // namespace
 
@@ -23,7 +23,7 @@ const char* const kUnit = "APRunner";
 #define RUNNER_LOG(level, method, message)                                                                    \
     do {                                                                                                      \
         if (Loggable::isLevelEnabled(level))                                                                  \
-            this->log((level), kUnit, __LINE__, true, (method), LogGroup(iTightUnitId, true, -1),            \
+            this->log((level), kAPRunnerUnit, __LINE__, true, (method), LogGroup(iTightUnitId, true, -1),            \
                       OMString(message));                                                                     \
     } while (0)
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kUnit = "AssemblyOperation";
+const char* const kAssemblyOperationUnit = "AssemblyOperation";
 
 // The operation's GUID: written (and generated for a round trip) only by the classes that store it; read into
 // place by every class.
@@ -209,7 +209,7 @@ IOxfReactive::TakeEventStatus AssemblyOperation::handleAborting(IOxfEvent* event
     switch (event->getId()) {
     case msgDone::Id:
         if (Loggable::isLevelEnabled(Loggable::WARNING))
-            log(Loggable::WARNING, kUnit, __LINE__, true, "rootState_processEvent",
+            log(Loggable::WARNING, kAssemblyOperationUnit, __LINE__, true, "rootState_processEvent",
                 "race condition done at same time as abort");
         m_state = StateAborted;
         aborted();
@@ -369,7 +369,7 @@ void AssemblyOperation::updateStatus(AssemblyOperation* operation, int32_t statu
     if (itsAPRunner != nullptr)
         itsAPRunner->updateStatus(operation, status);
     else
-        KLOG(Loggable::ERROR, kUnit, "updateStatus", "APRunner relation not set");
+        KLOG(Loggable::ERROR, kAssemblyOperationUnit, "updateStatus", "APRunner relation not set");
 }
 
 void AssemblyOperation::setInProgress(bool flag)

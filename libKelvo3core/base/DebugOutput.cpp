@@ -9,7 +9,7 @@ namespace BaseClassesPkg {
 namespace {
 bool traceLoggerRunning = false;
 
-void runCommand(const OMString& command)
+void runShellCommand(const OMString& command)
 {
     // The commands are fixed texts of this library; their results are not examined.
     const int rc = std::system(command.c_str());
@@ -77,15 +77,15 @@ void startTraceLogger()
     if (traceLoggerRunning)
         return;
     traceLoggerRunning = true;
-    runCommand("slay tracelogger");
-    runCommand(OMString("nice -n-60 tracelogger -r -f /var/logs/kernelTrace-") + getTimeTag() + ".kev -k 100&");
+    runShellCommand("slay tracelogger");
+    runShellCommand(OMString("nice -n-60 tracelogger -r -f /var/logs/kernelTrace-") + getTimeTag() + ".kev -k 100&");
 }
 
 void stopTraceLogger()
 {
     if (!traceLoggerRunning)
         return;
-    runCommand("slay tracelogger");
+    runShellCommand("slay tracelogger");
     traceLoggerRunning = false;
 }
 

@@ -85,7 +85,7 @@ OMString Loggable::formatLogHeader(const char* unit, int32_t line, const char* m
     return header;
 }
 
-void Loggable::emit(APIAdapterToOSForLoggable* out, const int32_t& level, const OMString& record)
+void Loggable::writeRecord(APIAdapterToOSForLoggable* out, const int32_t& level, const OMString& record)
 {
     if (!out->write(record, level)) {
         std::string line(record.data(), record.length());
@@ -102,7 +102,7 @@ void Loggable::log(const int32_t& level, const char* unit, int32_t line, bool en
         return;
     OMString record = formatLogHeader(unit, line, method);
     record += message;
-    emit(logger != nullptr ? logger : processLogger(), level, record);
+    writeRecord(logger != nullptr ? logger : processLogger(), level, record);
 }
 
 void Loggable::log(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method,
@@ -159,7 +159,7 @@ void Loggable::logRecord(const int32_t& level, const char* unit, int32_t line, c
     s_created = true;
     OMString record = formatLogHeader(unit, line, method);
     record += message;
-    emit(processLogger(), level, record);
+    writeRecord(processLogger(), level, record);
 }
 
 void setProcessLogOutput(APIAdapterToOSForLoggable* output)

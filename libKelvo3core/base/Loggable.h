@@ -84,7 +84,7 @@ public:
     static LoggableState& state();
 
 private:
-    static void emit(APIAdapterToOSForLoggable* logger, const int32_t& level, const OMString& record);
+    static void writeRecord(APIAdapterToOSForLoggable* logger, const int32_t& level, const OMString& record);
     // The process-wide logger, set as the library is loaded; an object made before that (null) asks for it
     // when it logs.
     static APIAdapterToOSForLoggable* s_logger;

@@ -3,7 +3,7 @@
 #include "serialization/PersistenceSupport.h"
 
 namespace {
-const char* const kUnit = "Characteristics";
+const char* const kCharacteristicsUnit = "Characteristics";
 const char* const kVeltraneProtocol = "bVeltraneProtocolActivation";
 
 // The load bounds in the order they are tested: the message of the last one applied is logged.
@@ -212,13 +212,13 @@ int Characteristics::Load(PersistenceSupport* support, const int& mode)
     if (pass > 2)
         return 0;
     if (support == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "Load", loadFailure(-1));
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Load", loadFailure(-1));
         return -1;
     }
     if (pass == 0 || pass == 1) {
         const int result = support->beginLoad(this, 0);
         if (const char* failure = loadFailure(result)) {
-            KLOG(Loggable::ERROR, kUnit, "Load", failure);
+            KLOG(Loggable::ERROR, kCharacteristicsUnit, "Load", failure);
             return result;
         }
         LoadAttributes(support);
@@ -229,7 +229,7 @@ int Characteristics::Load(PersistenceSupport* support, const int& mode)
         return 0;
     const int result = support->beginLoad(this, 1);
     if (const char* failure = loadFailure(result)) {
-        KLOG(Loggable::ERROR, kUnit, "Load", failure);
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Load", failure);
         return result;
     }
     support->endLoad(this, 0);
@@ -273,7 +273,7 @@ void Characteristics::LoadAttributes(PersistenceSupport* support)
         }
     }
     if (message != nullptr)
-        KLOG(Loggable::ERROR, kUnit, "LoadAttributes", message);
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "LoadAttributes", message);
 
     if (!veltraneGiven) {
         bVeltraneProtocolActivation = uiRuvexModel > 1 && sRuvexLongText != kEssentialRuvex;
@@ -284,21 +284,21 @@ void Characteristics::LoadAttributes(PersistenceSupport* support)
 int Characteristics::Store(PersistenceSupport* support)
 {
     if (support == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "Store", " Cannot open the file");
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Store", " Cannot open the file");
         return -1;
     }
     const int begun = support->beginStore(this);
     if (begun == -1)
-        KLOG(Loggable::ERROR, kUnit, "Store", " Cannot open the file");
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Store", " Cannot open the file");
     // A store that could not begin has no block to write into: nothing is written.
     if (begun < 0)
         return begun;
     StoreAttributes(support);
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kUnit, "Store", " Error during write action");
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Store", " Error during write action");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kUnit, "Store", " Error during store action");
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Store", " Error during store action");
     return result;
 }
 
@@ -392,7 +392,7 @@ void Characteristics::Merge(const Characteristics& firstRecord, const Characteri
         }
     }
     if (corrected)
-        KLOG(Loggable::ERROR, kUnit, "Merge", "Default value used, Characteristics file may be corrupted");
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Merge", "Default value used, Characteristics file may be corrupted");
 }
 
 bool Characteristics::operator==(const Characteristics& other) const

@@ -11,7 +11,7 @@
 #include "utilities/ISystemCLI.h"
 
 namespace {
-const char* const kUnit = "ControllerCharacteristics";
+const char* const kControllerCharacteristicsUnit = "ControllerCharacteristics";
 const char* const kCommandGroup = "ControllerCharacteristics";
 const char* const kProductionRuvex = "ruvexProd";
 // The controller type that takes only the essential add-on device.
@@ -64,23 +64,23 @@ bool ControllerCharacteristics::INIT_Subscription()
     if (itsISystemCLI != nullptr) {
         itsISystemCLI->registerCallback(kCommandGroup, this);
     } else {
-        KLOG(Loggable::ERROR, kUnit, "INIT_Subscription", "ptr on ISystemCLI is NULL !");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription", "ptr on ISystemCLI is NULL !");
         result = false;
     }
     itsISystemInfoManager = ISystemInfoManager::GetInstance();
     if (itsISystemInfoManager == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "INIT_Subscription", "itsISystemInfoManager is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription", "itsISystemInfoManager is NULL");
         result = false;
     }
     itsIFileSystemManagerForOSKA = IFileSystemManagerForOSKA::GetInstance();
     if (itsIFileSystemManagerForOSKA == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "INIT_Subscription", "itsIFileSystemManagerForOSKA is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription", "itsIFileSystemManagerForOSKA is NULL");
         result = false;
     }
     if (ISubscriptionForUSBManager* usb = ISubscriptionForUSBManager::GetInstance()) {
         usb->subscribe(this);
     } else {
-        KLOG(Loggable::ERROR, kUnit, "INIT_Subscription", "pISubscriptionForUSBManager is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription", "pISubscriptionForUSBManager is NULL");
         result = false;
     }
     releaseUpdaters();
@@ -110,7 +110,7 @@ void ControllerCharacteristics::sendRUVEXDetached()
                   [](ListenerOnCurvesCountChange& listener) { listener.onCurvesCountChange(); });
     }
     if (bRuvexCompatible) {
-        KLOG(Loggable::WARNING, kUnit, "sendRUVEXDetached", "RUVEX DISCONNECTED");
+        KLOG(Loggable::WARNING, kControllerCharacteristicsUnit, "sendRUVEXDetached", "RUVEX DISCONNECTED");
         notifyAFDeviceDetached();
         OMResourceGuard<OMProtected> guard(ISubscriptionForSynchronousWorkgroupPrimaryAuthorizationChange::getPublisherLock());
         notifyAll(ISubscriptionForSynchronousWorkgroupPrimaryAuthorizationChange::getItsSubscribers(),
@@ -172,7 +172,7 @@ bool ControllerCharacteristics::isRuvexCompatibleWithController(const OMString& 
 {
     IUsrInfoHandler* userInfo = IUsrInfoHandler::GetInstance();
     if (userInfo == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "isRuvexCompatibleWithController", "pIUsrInfoHandler is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "isRuvexCompatibleWithController", "pIUsrInfoHandler is NULL");
         return false;
     }
     const OMString designation = itsMergedCharacteristics.getSRuvexLongText();
@@ -197,7 +197,7 @@ void ControllerCharacteristics::notifyAFDeviceCharacteristicsFound(bool found)
     int32_t status = 1;
     if (!found) {
         status = -1;
-        KLOG(Loggable::ERROR, kUnit, "notifyAFDeviceCharacteristicsFound", "RUVEX ERROR - ruvex characteristics not found");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "notifyAFDeviceCharacteristicsFound", "RUVEX ERROR - ruvex characteristics not found");
     }
     OMResourceGuard<OMProtected> guard(ISubscriptionForControllerCharacteristics::getPublisherLock());
     notifyAll(ISubscriptionForControllerCharacteristics::getItsSubscribers(),

@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace {
-const char* const kUnit = "ControllerCharacteristicsUpdater";
+const char* const kControllerCharacteristicsUpdaterUnit = "ControllerCharacteristicsUpdater";
 
 // The first file of the list whose name begins with the record's class name, or null.
 File* firstCandidate(Directory& directory, const OMString& prefix)
@@ -50,23 +50,23 @@ bool ControllerCharacteristicsUpdater::LoadCharactController(Characteristics& re
 {
     IFileSystemManagerForOSKA* fileSystem = IFileSystemManagerForOSKA::GetInstance();
     if (fileSystem == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "LoadCharactController", "pIFileSystemManagerForOSKA is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "pIFileSystemManagerForOSKA is NULL");
         return false;
     }
     ISystemInfoManager* systemInfo = ISystemInfoManager::GetInstance();
     if (systemInfo == nullptr) {
-        KLOG(Loggable::WARNING, kUnit, "LoadCharactController", "pISystemInfoManager is NULL");
+        KLOG(Loggable::WARNING, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "pISystemInfoManager is NULL");
         return false;
     }
     Directory* directory = fileSystem->getSysGeneralCfgDirectory();
     if (directory == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "LoadCharactController", "SysGeneralCfgDirectory is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "SysGeneralCfgDirectory is NULL");
         return false;
     }
     const bool found = loadFirstAccepted(*directory, record, &hasControllerType, systemInfo->getControllerType());
     if (!found) {
         record.ResetAttributes();
-        KLOG(Loggable::ERROR, kUnit, "LoadCharactController", "Characteristics file not found for the controller");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "Characteristics file not found for the controller");
     }
     return found;
 }

@@ -6,7 +6,7 @@
 #include "configurator/IFileSystemManagerForOSKA.h"
 
 namespace {
-const char* const kUnit = "ControllerCharacteristicsUpdaterForAFDevice";
+const char* const kControllerCharacteristicsUpdaterForAFDeviceUnit = "ControllerCharacteristicsUpdaterForAFDevice";
 
 bool hasDeviceModel(const Characteristics& record, int32_t)
 {
@@ -28,23 +28,23 @@ bool ControllerCharacteristicsUpdaterForAFDevice::LoadCharactRuvex(Characteristi
 {
     IFileSystemManagerForOSKA* fileSystem = IFileSystemManagerForOSKA::GetInstance();
     if (fileSystem == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "LoadCharactRuvex", "pIFileSystemManagerForOSKA is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex", "pIFileSystemManagerForOSKA is NULL");
         return false;
     }
     IAFDirectories* directories = fileSystem->getAFDirectories();
     if (directories == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "LoadCharactRuvex", "pAFDirectories is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex", "pAFDirectories is NULL");
         return false;
     }
     Directory* directory = directories->getGeneralConfDir();
     if (directory == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "LoadCharactRuvex", "pGeneralConfDir is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex", "pGeneralConfDir is NULL");
         return false;
     }
     const bool found = ControllerCharacteristicsUpdater::loadFirstAccepted(*directory, record, &hasDeviceModel, 0);
     if (!found) {
         record.ResetAttributes();
-        KLOG(Loggable::ERROR, kUnit, "LoadCharactRuvex",
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex",
              "Characteristics file not found for the Additional Functionality Device");
     }
     return found;

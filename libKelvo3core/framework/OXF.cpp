@@ -16,7 +16,7 @@ namespace {
 
 const int32_t DefaultTickTime = 100;
 const int32_t DefaultMaxTimeouts = 100;
-const int32_t StopWaitMs = 1000;
+const int32_t kOxfStopWaitMs = 1000;
 
 std::atomic<bool> g_ending{false};
 std::atomic<OMThread*> g_mainThread{nullptr};
@@ -62,7 +62,7 @@ void cleanupAtExit()
 {
     OXF::setEnding(true);
     OMTimerManager::cleanup();
-    OMHandleCloser::shutdown(StopWaitMs);
+    OMHandleCloser::shutdown(kOxfStopWaitMs);
     releaseMainThread();
     for (OMThread* thread : retiredMainThreads())
         delete thread;
@@ -117,7 +117,7 @@ void OXF::end()
     OMHandleCloser* closer = OMHandleCloser::instance();
     OMThread* callers = manager != nullptr ? manager->stopAllThreads(closer != nullptr ? closer->getThread() : nullptr)
                                            : nullptr;
-    OMHandleCloser::shutdown(StopWaitMs);
+    OMHandleCloser::shutdown(kOxfStopWaitMs);
     if (manager != nullptr) {
         OMThread* remaining = manager->destroyAllThreads();
         if (callers == nullptr)

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kUnit = "ExtendedIdentifier";
+const char* const kExtendedIdentifierUnit = "ExtendedIdentifier";
 
 struct Ids {
     uint32_t acceptAny, source, name, length;
@@ -50,7 +50,7 @@ void ExtendedIdentifier::unserializeAttributes(UnserializerForAttributes& u)
     u.unserializeAttribute(108, "tType", &type);
     if (type < 1 || type > 3) {
         type = 1;
-        KLOG(Loggable::ERROR, kUnit, "unserializeAttributes",
+        KLOG(Loggable::ERROR, kExtendedIdentifierUnit, "unserializeAttributes",
              "Reading Error param : tType set to default value : EXTENDED_IDENTIFIER_IDENTIFIER_ACTION");
     }
     tType = type;
@@ -60,7 +60,7 @@ void ExtendedIdentifier::unserializeAttributes(UnserializerForAttributes& u)
     u.unserializeAttribute(ids.source, "eSource", &source);
     if (source < 0 || source > 10) {
         source = 0;
-        KLOG(Loggable::ERROR, kUnit, "unserializeAttributes",
+        KLOG(Loggable::ERROR, kExtendedIdentifierUnit, "unserializeAttributes",
              "Reading Error param : eSource set to default value : IDENT_SOURCE_UNKNOWN");
     }
     eSource = source;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kUnit = "EventStateMemory";
+const char* const kEventStateMemoryUnit = "EventStateMemory";
 const int32_t kApSelectionBit0 = 35;
 const int32_t kApWorkgroupBit0 = 43;
 const int32_t kSocketLiftedBit0 = 80;
@@ -72,7 +72,7 @@ int EventStateMemory::Load(PersistenceSupport* support, const int& mode)
                           : result == -5 ? " Reading Error"
                                          : nullptr;
     if (message != nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "EventStateMemory::Load", message);
+        KLOG(Loggable::ERROR, kEventStateMemoryUnit, "EventStateMemory::Load", message);
         return result;
     }
     support->loadComposition("itsInputEventStateMemory", &itsInputEventStateMemory, 0);
@@ -84,16 +84,16 @@ int EventStateMemory::Load(PersistenceSupport* support, const int& mode)
 int EventStateMemory::Store(PersistenceSupport* support)
 {
     if (support == nullptr || support->beginStore(this) == -1) {
-        KLOG(Loggable::ERROR, kUnit, "IOCommandAPI::Store", " Cannot open the file");
+        KLOG(Loggable::ERROR, kEventStateMemoryUnit, "IOCommandAPI::Store", " Cannot open the file");
         return -1;
     }
     support->storeComposition("itsInputEventStateMemory", &itsInputEventStateMemory);
     support->storeComposition("itsOutputEventStateMemory", &itsOutputEventStateMemory);
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kUnit, "IOCommandAPI::Store", " Error during write action");
+        KLOG(Loggable::ERROR, kEventStateMemoryUnit, "IOCommandAPI::Store", " Error during write action");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kUnit, "IOCommandAPI::Store", " Error during store action");
+        KLOG(Loggable::ERROR, kEventStateMemoryUnit, "IOCommandAPI::Store", " Error during store action");
     return result;
 }
 
@@ -105,7 +105,7 @@ bool EventStateMemory::setInput(int32_t event, int32_t tighteningUnit, int32_t s
     if (bGraphActive)
         writeGraphLine();
     if (bInputTrace)
-        KLOG(Loggable::ERROR, kUnit, "INPUT",
+        KLOG(Loggable::ERROR, kEventStateMemoryUnit, "INPUT",
              currentDateTimeText() + " " + ioInToText(static_cast<IO_IN>(event)) + (state ? " true" : " false"));
     return result;
 }
@@ -116,7 +116,7 @@ bool EventStateMemory::setOutput(int32_t event, int32_t tighteningUnit, int32_t 
     if (bGraphActive)
         writeGraphLine();
     if (bOutputTrace)
-        KLOG(Loggable::ERROR, kUnit, "OUTPUT",
+        KLOG(Loggable::ERROR, kEventStateMemoryUnit, "OUTPUT",
              currentDateTimeText() + OMString::format(" TU %i ", tighteningUnit) +
                  ioOutToText(static_cast<IO_OUT>(event)) + (state ? " true" : " false"));
     return result;

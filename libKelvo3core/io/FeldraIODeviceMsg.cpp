@@ -1,14 +1,14 @@
 #include "io/FeldraIODeviceMsg.h"
 
 namespace {
-const char* const kUnit = "FeldraIODeviceMsg";
+const char* const kFeldraIODeviceMsgUnit = "FeldraIODeviceMsg";
 }
 
 FeldraIODeviceMsg::FeldraIODeviceMsg(const RhpBinary& frame)
 {
     if (frame.getLength() < kReceivedFrameLength || frame.getData() == nullptr) {
         m_decoded = false;
-        KLOG(Loggable::ERROR, kUnit, "FeldraIODeviceMsg::FeldraIODeviceMsg",
+        KLOG(Loggable::ERROR, kFeldraIODeviceMsgUnit, "FeldraIODeviceMsg::FeldraIODeviceMsg",
              OMString::format("Frame of %u bytes refused: a received frame holds %u bytes", frame.getLength(),
                               kReceivedFrameLength));
         return;
@@ -22,7 +22,7 @@ FeldraIODeviceMsg::FeldraIODeviceMsg(const RhpBinary& frame)
         iMsgCode = bytes[0];
         ucNodeId = static_cast<uint8_t>(bytes[1] >> 2);
     } else {
-        KLOG(Loggable::ERROR, kUnit, "FeldraIODeviceMsg::FeldraIODeviceMsg",
+        KLOG(Loggable::ERROR, kFeldraIODeviceMsgUnit, "FeldraIODeviceMsg::FeldraIODeviceMsg",
              OMString::format("Frame is neither Standard nor Extended CAN Frame as id 0:%u 1:%u 2:%u 3:%u", bytes[0],
                               bytes[1], bytes[2], bytes[3]));
     }

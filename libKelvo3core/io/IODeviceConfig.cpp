@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kUnit = "IODeviceConfig";
+const char* const kIODeviceConfigUnit = "IODeviceConfig";
 const int32_t kValidKinds[] = {0, 1, 2, 3, 4, 129, 132, 133, 134, 138, 139, 141, 142, 143};
 const int32_t kIncoherentInput = 19;
 const int32_t kIncoherentOutput = 20;
@@ -113,7 +113,7 @@ IODeviceConfig::IODeviceConfig(uint8_t devNo, int32_t type, int32_t comType, uin
     : tComType(comType), tType(type), ucDevComConfigID(devComConfigID), ucDevNo(devNo)
 {
     if (type == kSocketTray)
-        KLOG(Loggable::ERROR, kUnit, "IODeviceConfig",
+        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "IODeviceConfig",
              "a socket tray instance should be instanced by the SocketTray class !");
 }
 
@@ -189,12 +189,12 @@ void IODeviceConfig::unserializeAttributes(UnserializerForAttributes& u)
     u.unserializeAttribute(3, "ucDevComConfigID", &ucDevComConfigID);
     if (!isValidDeviceKind(tType)) {
         tType = kUnaffected;
-        KLOG(Loggable::ERROR, kUnit, "unserializeAttributes",
+        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "unserializeAttributes",
              " Reading Error param : tType set to default value : IO_DEVICE_UNAFFECTED");
     }
     if (static_cast<uint32_t>(tComType) >= 4) {
         tComType = kNativeCan;
-        KLOG(Loggable::ERROR, kUnit, "unserializeAttributes",
+        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "unserializeAttributes",
              " Reading Error param : tComType set to default value : IO_NETWORK_TYPE_NATIVE_CAN");
     }
 }
@@ -203,7 +203,7 @@ Directory* IODeviceConfig::getCfgDirectory()
 {
     IFileSystemManagerForOSKA* manager = IFileSystemManagerForOSKA::GetInstance();
     if (manager == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "getCfgDirectory", "IFileSystemManagerForOSKA::GetInstance() is NULL");
+        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "getCfgDirectory", "IFileSystemManagerForOSKA::GetInstance() is NULL");
         return nullptr;
     }
     return manager->getCfgDirectory();
@@ -212,7 +212,7 @@ Directory* IODeviceConfig::getCfgDirectory()
 File* IODeviceConfig::getOrNewItsFile()
 {
     if (itsCfgDirectory == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "getOrNewItsFile", "itsCfgDirectory is null");
+        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "getOrNewItsFile", "itsCfgDirectory is null");
         return nullptr;
     }
     return itsCfgDirectory->getOrNewItsFile(OMString("IODeviceConfig_") + OMString(std::to_string(ucDevNo).c_str()));
@@ -222,7 +222,7 @@ int32_t IODeviceConfig::writeConfigIntoFile()
 {
     itsCfgDirectory = getCfgDirectory();
     if (itsCfgDirectory == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "writeConfigIntoFile", "itsCfgDirectory is null");
+        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "writeConfigIntoFile", "itsCfgDirectory is null");
         return 0;
     }
     File* file = getOrNewItsFile();
@@ -370,7 +370,7 @@ const OMList<IOEvent*>& IODeviceConfig::getInputEventList(int32_t bit) const
 {
     if (const LogicalInput* input = getLogicalInputByBit(bit))
         return input->getItsIOEvent();
-    KLOG(Loggable::WARNING, kUnit, "getInputEventList", " Corresponding event not found");
+    KLOG(Loggable::WARNING, kIODeviceConfigUnit, "getInputEventList", " Corresponding event not found");
     return emptyEventList();
 }
 
@@ -378,7 +378,7 @@ const OMList<IOEvent*>& IODeviceConfig::getOutputEventList(int32_t bit) const
 {
     if (const LogicalOutput* output = getLogicalOutputByBit(bit))
         return output->getItsIOEvent();
-    KLOG(Loggable::WARNING, kUnit, "getOutputEventList", " Corresponding event not found");
+    KLOG(Loggable::WARNING, kIODeviceConfigUnit, "getOutputEventList", " Corresponding event not found");
     return emptyEventList();
 }
 
@@ -386,7 +386,7 @@ int32_t IODeviceConfig::getInputOperation(int32_t bit) const
 {
     if (const LogicalInput* input = getLogicalInputByBit(bit))
         return input->getTOperation();
-    KLOG(Loggable::WARNING, kUnit, "getInputOperation", " Corresponding Input not found");
+    KLOG(Loggable::WARNING, kIODeviceConfigUnit, "getInputOperation", " Corresponding Input not found");
     return 0;
 }
 
@@ -394,7 +394,7 @@ int32_t IODeviceConfig::getOutputOperation(int32_t bit) const
 {
     if (const LogicalOutput* output = getLogicalOutputByBit(bit))
         return output->getTOperation();
-    KLOG(Loggable::WARNING, kUnit, "getOutputOperation", " Corresponding Output not found");
+    KLOG(Loggable::WARNING, kIODeviceConfigUnit, "getOutputOperation", " Corresponding Output not found");
     return 0;
 }
 
@@ -432,7 +432,7 @@ uint32_t IODeviceConfig::getBitFieldForLedActivated() const
         else if (bit == 3)
             field |= 0x20u;
         else
-            KLOG(Loggable::WARNING, kUnit, "getBitFieldForLedActivated",
+            KLOG(Loggable::WARNING, kIODeviceConfigUnit, "getBitFieldForLedActivated",
                  OMString::format("iBitInPhysicalDevice: %d  not managed", static_cast<int>(bit)));
     }
     return field;

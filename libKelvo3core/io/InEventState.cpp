@@ -3,7 +3,7 @@
 #include "serialization/PersistenceSupport.h"
 
 namespace {
-const char* const kUnit = "InEventState";
+const char* const kInEventStateUnit = "InEventState";
 }
 
 InEventState& InEventState::operator=(const InEventState& other)
@@ -81,7 +81,7 @@ int InEventState::Load(PersistenceSupport* support, const int& mode)
                           : result == -5 ? " Reading Error"
                                          : nullptr;
     if (message != nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "InEventState::Load", message);
+        KLOG(Loggable::ERROR, kInEventStateUnit, "InEventState::Load", message);
         return result;
     }
     support->readBool("bConsolidatedState", bConsolidatedState);
@@ -101,7 +101,7 @@ int InEventState::Load(PersistenceSupport* support, const int& mode)
 int InEventState::Store(PersistenceSupport* support)
 {
     if (support == nullptr || support->beginStore(this) == -1) {
-        KLOG(Loggable::ERROR, kUnit, "InEventState::Store", " Cannot open the file");
+        KLOG(Loggable::ERROR, kInEventStateUnit, "InEventState::Store", " Cannot open the file");
         return -1;
     }
     support->writeBool("bConsolidatedState", computeConsolidatedState());
@@ -110,8 +110,8 @@ int InEventState::Store(PersistenceSupport* support)
     support->writeInt("iTighteningUnit", m_id.getITighteningUnit());
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kUnit, "InEventState::Store", " Error during write action");
+        KLOG(Loggable::ERROR, kInEventStateUnit, "InEventState::Store", " Error during write action");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kUnit, "InEventState::Store", " Error during store action");
+        KLOG(Loggable::ERROR, kInEventStateUnit, "InEventState::Store", " Error during store action");
     return result;
 }

@@ -5,7 +5,7 @@
 #include "utilities/IOEnumerationTexts.h"
 
 namespace {
-const char* const kUnit = "InputEventStateMemory";
+const char* const kInputEventStateMemoryUnit = "InputEventStateMemory";
 const int32_t kPsetSelectionBit0 = 4;
 } // namespace
 
@@ -117,7 +117,7 @@ int InputEventStateMemory::reportOpen(int result)
                                          : nullptr;
     if (message == nullptr)
         return 0;
-    KLOG(Loggable::ERROR, kUnit, "InputEventStateMemory::Load", message);
+    KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Load", message);
     return result;
 }
 
@@ -162,7 +162,7 @@ int InputEventStateMemory::Load(PersistenceSupport* support, const int& mode)
 int InputEventStateMemory::Store(PersistenceSupport* support)
 {
     if (support == nullptr || support->beginStore(this) == -1) {
-        KLOG(Loggable::ERROR, kUnit, "InputEventStateMemory::Store", " Cannot open the file");
+        KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Store", " Cannot open the file");
         return -1;
     }
     if (!itsInEventState.empty()) {
@@ -173,9 +173,9 @@ int InputEventStateMemory::Store(PersistenceSupport* support)
     }
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kUnit, "InputEventStateMemory::Store", " Error during write action");
+        KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Store", " Error during write action");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kUnit, "InputEventStateMemory::Store", " Error during store action");
+        KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Store", " Error during store action");
     return result;
 }
 

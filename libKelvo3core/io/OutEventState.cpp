@@ -3,7 +3,7 @@
 #include "serialization/PersistenceSupport.h"
 
 namespace {
-const char* const kUnit = "OutEventState";
+const char* const kOutEventStateUnit = "OutEventState";
 }
 
 int OutEventState::Load(PersistenceSupport* support, const int& mode)
@@ -16,7 +16,7 @@ int OutEventState::Load(PersistenceSupport* support, const int& mode)
                           : result == -5 ? " Reading Error"
                                          : nullptr;
     if (message != nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "OutEventState::Load", message);
+        KLOG(Loggable::ERROR, kOutEventStateUnit, "OutEventState::Load", message);
         return result;
     }
     support->readBool("bState", bState);
@@ -36,7 +36,7 @@ int OutEventState::Load(PersistenceSupport* support, const int& mode)
 int OutEventState::Store(PersistenceSupport* support)
 {
     if (support == nullptr || support->beginStore(this) == -1) {
-        KLOG(Loggable::ERROR, kUnit, "OutEventState::Store", " Cannot open the file");
+        KLOG(Loggable::ERROR, kOutEventStateUnit, "OutEventState::Store", " Cannot open the file");
         return -1;
     }
     support->writeBool("bState", bState);
@@ -45,8 +45,8 @@ int OutEventState::Store(PersistenceSupport* support)
     support->writeInt("iTighteningUnit", m_id.getITighteningUnit());
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kUnit, "OutEventState::Store", " Error during write action");
+        KLOG(Loggable::ERROR, kOutEventStateUnit, "OutEventState::Store", " Error during write action");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kUnit, "OutEventState::Store", " Error during store action");
+        KLOG(Loggable::ERROR, kOutEventStateUnit, "OutEventState::Store", " Error during store action");
     return result;
 }

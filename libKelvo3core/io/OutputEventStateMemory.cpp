@@ -4,7 +4,7 @@
 #include "utilities/IOEnumerationTexts.h"
 
 namespace {
-const char* const kUnit = "OutputEventStateMemory";
+const char* const kOutputEventStateMemoryUnit = "OutputEventStateMemory";
 }
 
 OutputEventStateMemory& OutputEventStateMemory::operator=(const OutputEventStateMemory& other)
@@ -119,7 +119,7 @@ int OutputEventStateMemory::reportOpen(int result)
                                          : nullptr;
     if (message == nullptr)
         return 0;
-    KLOG(Loggable::ERROR, kUnit, "OutputEventStateMemory::Load", message);
+    KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Load", message);
     return result;
 }
 
@@ -164,7 +164,7 @@ int OutputEventStateMemory::Load(PersistenceSupport* support, const int& mode)
 int OutputEventStateMemory::Store(PersistenceSupport* support)
 {
     if (support == nullptr || support->beginStore(this) == -1) {
-        KLOG(Loggable::ERROR, kUnit, "OutputEventStateMemory::Store", " Cannot open the file");
+        KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Store", " Cannot open the file");
         return -1;
     }
     if (!itsOutEventState.empty()) {
@@ -175,9 +175,9 @@ int OutputEventStateMemory::Store(PersistenceSupport* support)
     }
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kUnit, "OutputEventStateMemory::Store", " Error during write action");
+        KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Store", " Error during write action");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kUnit, "OutputEventStateMemory::Store", " Error during store action");
+        KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Store", " Error during store action");
     return result;
 }
 

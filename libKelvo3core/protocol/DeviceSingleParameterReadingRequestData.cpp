@@ -1,7 +1,7 @@
 #include "protocol/DeviceSingleParameterReadingRequestData.h"
 
 namespace {
-const char* const kUnit = "DeviceSingleParameterReadingRequestData.cpp";
+const char* const kDeviceSingleParameterReadingRequestDataUnit = "DeviceSingleParameterReadingRequestData.cpp";
 const char* const kMethod = "DeviceSingleParameterReadingRequestData::decode";
 const char* const kCountError = "Error number of parameter is incorrect";
 } // namespace
@@ -19,7 +19,7 @@ int32_t DeviceSingleParameterReadingRequestData::decode(char* text, int32_t leng
     PayloadFieldReader reader(text, length);
     if (!reader.hasPayload()) {
         if (length == 0)
-            KLOG(ERROR, kUnit, kMethod, kCountError);
+            KLOG(ERROR, kDeviceSingleParameterReadingRequestDataUnit, kMethod, kCountError);
         return -1;
     }
     do {
@@ -28,7 +28,7 @@ int32_t DeviceSingleParameterReadingRequestData::decode(char* text, int32_t leng
             return -1;
         const int32_t index = reader.fieldCount() - 1;
         if (!fieldTable().store(*this, index, field)) {
-            KLOG(ERROR, kUnit, kMethod, OMString::format("Unknown parameter %i", static_cast<int>(index)));
+            KLOG(ERROR, kDeviceSingleParameterReadingRequestDataUnit, kMethod, OMString::format("Unknown parameter %i", static_cast<int>(index)));
             return -1;
         }
     } while (!reader.atEnd());
@@ -36,6 +36,6 @@ int32_t DeviceSingleParameterReadingRequestData::decode(char* text, int32_t leng
         return -1;
     if (reader.fieldCount() == 3)
         return 0;
-    KLOG(ERROR, kUnit, kMethod, kCountError);
+    KLOG(ERROR, kDeviceSingleParameterReadingRequestDataUnit, kMethod, kCountError);
     return -1;
 }

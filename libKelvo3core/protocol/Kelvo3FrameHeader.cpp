@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kUnit = "Kelvo3FrameHeader.cpp";
+const char* const kKelvo3FrameHeaderUnit = "Kelvo3FrameHeader.cpp";
 
 // The characters [first, first + width) of a zero-terminated text of textLength bytes, cut at its end.
 std::string slice(const std::string& text, std::size_t first, std::size_t width)
@@ -30,13 +30,13 @@ int32_t Kelvo3FrameHeader::maxPayloadLength(int32_t protocolVersion)
 RhpString Kelvo3FrameHeader::encode(int32_t payloadLength) const
 {
     if (static_cast<uint32_t>(payloadLength) > static_cast<uint32_t>(kMaxLength)) {
-        KLOG(ERROR, kUnit, "Kelvo3FrameHeader::encode",
+        KLOG(ERROR, kKelvo3FrameHeaderUnit, "Kelvo3FrameHeader::encode",
              OMString::format("Frame length can not be handled (%i) id=%i", static_cast<int>(payloadLength),
                               static_cast<int>(iIdFrame)));
         return RhpString();
     }
     if (payloadLength > kMaxLengthUpToVersion3 && iProtocolVersion <= 3) {
-        KLOG(ERROR, kUnit, "Kelvo3FrameHeader::encode",
+        KLOG(ERROR, kKelvo3FrameHeaderUnit, "Kelvo3FrameHeader::encode",
              OMString::format("Frame length can not be handled using this protocol version (%i) id=%i",
                               static_cast<int>(payloadLength), static_cast<int>(iIdFrame)));
         return RhpString();
@@ -59,7 +59,7 @@ int32_t Kelvo3FrameHeader::decode(const RhpBinary& buffer)
 int32_t Kelvo3FrameHeader::decode(const char* bytes, int32_t length)
 {
     if (bytes == nullptr || length < kHeaderLength) {
-        KLOG(ERROR, kUnit, "Kelvo3FrameHeader::decode", "Error in decoding header, frame too short");
+        KLOG(ERROR, kKelvo3FrameHeaderUnit, "Kelvo3FrameHeader::decode", "Error in decoding header, frame too short");
         return -1;
     }
     // Only the first 30 bytes are read; a zero byte among them ends the text there.
@@ -73,7 +73,7 @@ int32_t Kelvo3FrameHeader::decode(const char* bytes, int32_t length)
     sReserved = RhpString(slice(text, 16 + lengthWidth, kHeaderLength - 16 - lengthWidth));
 
     if (iPayloadLength < 0 || iPayloadLength > maxPayloadLength(iProtocolVersion)) {
-        KLOG(ERROR, kUnit, "Kelvo3FrameHeader::decode",
+        KLOG(ERROR, kKelvo3FrameHeaderUnit, "Kelvo3FrameHeader::decode",
              OMString::format("Error in decoding header, payload length can not be handled (%i) id=%i",
                               static_cast<int>(iPayloadLength), static_cast<int>(iIdFrame)));
         iPayloadLength = 0;
@@ -81,7 +81,7 @@ int32_t Kelvo3FrameHeader::decode(const char* bytes, int32_t length)
     }
     if (iIdFrame != 0 && iProtocolVersion != 0)
         return 0;
-    KLOG(ERROR, kUnit, "Kelvo3FrameHeader::decode",
+    KLOG(ERROR, kKelvo3FrameHeaderUnit, "Kelvo3FrameHeader::decode",
          OMString::format("Error in decoding iIdFrame=%i iProtocolVersion=%i", static_cast<int>(iIdFrame),
                           static_cast<int>(iProtocolVersion)));
     return -1;

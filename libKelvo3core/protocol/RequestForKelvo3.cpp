@@ -3,7 +3,7 @@
 #include "protocol/RequestFrameTable.h"
 
 namespace {
-const char* const kUnit = "RequestForKelvo3.cpp";
+const char* const kRequestForKelvo3Unit = "RequestForKelvo3.cpp";
 } // namespace
 
 RequestForKelvo3::RequestForKelvo3(const Kelvo3FrameHeader& header)
@@ -11,7 +11,7 @@ RequestForKelvo3::RequestForKelvo3(const Kelvo3FrameHeader& header)
     getFrameHeader() = header;
     const int32_t frameId = header.getFrameId();
     if (frameId == RequestFrameTable::kWithdrawnFrameId)
-        KLOG(INFO, kUnit, "RequestForKelvo3::RequestForKelvo3", RequestFrameTable::kWithdrawnMessage);
+        KLOG(INFO, kRequestForKelvo3Unit, "RequestForKelvo3::RequestForKelvo3", RequestFrameTable::kWithdrawnMessage);
     itsKelvo3RequestData = RequestFrameTable::create(frameId, RequestFrameTable::kSending);
     if (itsKelvo3RequestData != nullptr)
         itsKelvo3RequestData->setProtocolVersion(header.getProtocolVersion());
@@ -60,22 +60,22 @@ int32_t RequestForKelvo3::decodeData(char* bytes, int32_t length)
     deletePayload();
     const int32_t frameId = getFrameHeader().getFrameId();
     if (length != getFrameHeader().getPayloadLength()) {
-        KLOG(ERROR, kUnit, "RequestForKelvo3::decodeData",
+        KLOG(ERROR, kRequestForKelvo3Unit, "RequestForKelvo3::decodeData",
              OMString::format("Error length of data part is incorrect (id=%i)", static_cast<int>(frameId)));
         return -1;
     }
     if (frameId == RequestFrameTable::kWithdrawnFrameId) {
-        KLOG(INFO, kUnit, "RequestForKelvo3::decodeData", RequestFrameTable::kWithdrawnMessage);
+        KLOG(INFO, kRequestForKelvo3Unit, "RequestForKelvo3::decodeData", RequestFrameTable::kWithdrawnMessage);
     } else {
         itsKelvo3RequestData = RequestFrameTable::create(frameId, RequestFrameTable::kDecoding);
         if (itsKelvo3RequestData == nullptr)
-            KLOG(ERROR, kUnit, "RequestForKelvo3::decodeData",
+            KLOG(ERROR, kRequestForKelvo3Unit, "RequestForKelvo3::decodeData",
                  OMString::format("Unknow request %i", static_cast<int>(frameId)));
     }
     if (itsKelvo3RequestData == nullptr) {
-        KLOG(ERROR, kUnit, "RequestForKelvo3::decodeData",
+        KLOG(ERROR, kRequestForKelvo3Unit, "RequestForKelvo3::decodeData",
              OMString::format("No Kelvo3RequestData to decode frame: %i", static_cast<int>(frameId)));
-        KLOG(ERROR, kUnit, "RequestForKelvo3::decodeData",
+        KLOG(ERROR, kRequestForKelvo3Unit, "RequestForKelvo3::decodeData",
              OMString::format("Decode Error of frame: %i", static_cast<int>(frameId)));
         return -1;
     }
@@ -83,7 +83,7 @@ int32_t RequestForKelvo3::decodeData(char* bytes, int32_t length)
     itsKelvo3RequestData->setProtocolVersion(getFrameHeader().getProtocolVersion());
     const int32_t result = itsKelvo3RequestData->decode(bytes, length);
     if (result != 0) {
-        KLOG(ERROR, kUnit, "RequestForKelvo3::decodeData",
+        KLOG(ERROR, kRequestForKelvo3Unit, "RequestForKelvo3::decodeData",
              OMString::format("Decode Error of frame: %i", static_cast<int>(frameId)));
         deletePayload();
     }

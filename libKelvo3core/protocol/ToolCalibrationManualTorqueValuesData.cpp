@@ -9,7 +9,7 @@ void ToolCalibrationManualTorqueValuesData::declareFields(PayloadFieldTable<Tool
 }
 
 namespace {
-const char* const kUnit = "ToolCalibrationManualTorqueValuesData.cpp";
+const char* const kToolCalibrationManualTorqueValuesDataUnit = "ToolCalibrationManualTorqueValuesData.cpp";
 const char* const kMethod = "ToolCalibrationManualTorqueValuesData::decode";
 
 OMString lengthMessage(int32_t consumed, int32_t length)
@@ -30,19 +30,19 @@ int32_t ToolCalibrationManualTorqueValuesData::decode(char* text, int32_t length
         text, length, 2, [this](int32_t index, const char* field) { return fieldTable().store(*this, index, field); });
     if (outcome.stop == PayloadReadOutcome::kNoPayload) {
         if (length != 0)
-            KLOG(ERROR, kUnit, kMethod, lengthMessage(0, length));
+            KLOG(ERROR, kToolCalibrationManualTorqueValuesDataUnit, kMethod, lengthMessage(0, length));
         else
-            KLOG(ERROR, kUnit, kMethod, countMessage(0));
+            KLOG(ERROR, kToolCalibrationManualTorqueValuesDataUnit, kMethod, countMessage(0));
         return -1;
     }
     if (outcome.stop != PayloadReadOutcome::kEnded)
         return -1;
     if (outcome.consumed != length) {
-        KLOG(ERROR, kUnit, kMethod, lengthMessage(outcome.consumed, length));
+        KLOG(ERROR, kToolCalibrationManualTorqueValuesDataUnit, kMethod, lengthMessage(outcome.consumed, length));
         return -1;
     }
     if (outcome.fieldCount == 2)
         return 0;
-    KLOG(ERROR, kUnit, kMethod, countMessage(outcome.fieldCount));
+    KLOG(ERROR, kToolCalibrationManualTorqueValuesDataUnit, kMethod, countMessage(outcome.fieldCount));
     return -1;
 }

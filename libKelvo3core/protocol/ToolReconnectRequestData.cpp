@@ -8,7 +8,7 @@ void ToolReconnectRequestData::declareFields(PayloadFieldTable<ToolReconnectRequ
 }
 
 namespace {
-const char* const kUnit = "ToolReconnectRequestData.cpp";
+const char* const kToolReconnectRequestDataUnit = "ToolReconnectRequestData.cpp";
 const char* const kMethod = "ToolReconnectRequestData::decode";
 } // namespace
 
@@ -17,8 +17,8 @@ int32_t ToolReconnectRequestData::decode(char* text, int32_t length)
     const PayloadReadOutcome outcome = PayloadReadOutcome::read(
         text, length, 1, [this](int32_t index, const char* field) { return fieldTable().store(*this, index, field); });
     if (outcome.stop == PayloadReadOutcome::kNoPayload && length == 0)
-        KLOG(ERROR, kUnit, kMethod, "Error number of parameter is incorrect");
+        KLOG(ERROR, kToolReconnectRequestDataUnit, kMethod, "Error number of parameter is incorrect");
     if (outcome.stop == PayloadReadOutcome::kBeyondLast)
-        KLOG(ERROR, kUnit, kMethod, OMString::format("Unknown parameter %i", static_cast<int>(outcome.fieldCount - 1)));
+        KLOG(ERROR, kToolReconnectRequestDataUnit, kMethod, OMString::format("Unknown parameter %i", static_cast<int>(outcome.fieldCount - 1)));
     return outcome.result(1);
 }

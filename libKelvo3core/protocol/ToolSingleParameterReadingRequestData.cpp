@@ -1,8 +1,8 @@
 #include "protocol/ToolSingleParameterReadingRequestData.h"
 
 namespace {
-const char* const kUnit = "ToolSingleParameterReadingRequestData.cpp";
-const char* const kMethod = "ToolSingleParameterReadingRequestData::decode";
+const char* const kToolSingleParameterReadingRequestDataUnit = "ToolSingleParameterReadingRequestData.cpp";
+const char* const kToolSingleParameterMethod = "ToolSingleParameterReadingRequestData::decode";
 const char* const kCountError = "Error number of parameter is incorrect";
 } // namespace
 
@@ -18,7 +18,7 @@ int32_t ToolSingleParameterReadingRequestData::decode(char* text, int32_t length
     PayloadFieldReader reader(text, length);
     if (!reader.hasPayload()) {
         if (length == 0)
-            KLOG(ERROR, kUnit, kMethod, kCountError);
+            KLOG(ERROR, kToolSingleParameterReadingRequestDataUnit, kToolSingleParameterMethod, kCountError);
         return -1;
     }
     do {
@@ -38,6 +38,6 @@ int32_t ToolSingleParameterReadingRequestData::decode(char* text, int32_t length
         return -1;
     if (reader.fieldCount() == 2)
         return 0;
-    KLOG(ERROR, kUnit, kMethod, kCountError);
+    KLOG(ERROR, kToolSingleParameterReadingRequestDataUnit, kToolSingleParameterMethod, kCountError);
     return -1;
 }

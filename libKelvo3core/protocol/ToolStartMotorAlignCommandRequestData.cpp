@@ -20,8 +20,8 @@ void ToolStartMotorAlignCommandRequestData::declareFields(PayloadFieldTable<Tool
 }
 
 namespace {
-const char* const kUnit = "ToolStartMotorAlignCommandRequestData.cpp";
-const char* const kMethod = "ToolStartMotorAlignCommandRequestData::decode";
+const char* const kToolStartMotorAlignCommandRequestDataUnit = "ToolStartMotorAlignCommandRequestData.cpp";
+const char* const kStartMotorAlignMethod = "ToolStartMotorAlignCommandRequestData::decode";
 
 OMString countMessage(int32_t count)
 {
@@ -50,13 +50,13 @@ int32_t ToolStartMotorAlignCommandRequestData::decode(char* text, int32_t length
         text, length, 3, [this](int32_t index, const char* field) { return fieldTable().store(*this, index, field); });
     if (outcome.stop == PayloadReadOutcome::kNoPayload) {
         if (length == 0)
-            KLOG(ERROR, kUnit, kMethod, countMessage(0));
+            KLOG(ERROR, kToolStartMotorAlignCommandRequestDataUnit, kStartMotorAlignMethod, countMessage(0));
         return -1;
     }
     if (!outcome.endedAtLength())
         return -1;
     if (outcome.fieldCount == 3)
         return 0;
-    KLOG(ERROR, kUnit, kMethod, countMessage(outcome.fieldCount));
+    KLOG(ERROR, kToolStartMotorAlignCommandRequestDataUnit, kStartMotorAlignMethod, countMessage(outcome.fieldCount));
     return -1;
 }

@@ -4,13 +4,13 @@
 #include "protocol/ReplyFieldText.h"
 
 namespace {
-const char* const kUnit = "UserInfoLogListByIDReadingReplyData";
+const char* const kUserInfoLogListByIDReadingReplyDataUnit = "UserInfoLogListByIDReadingReplyData";
 const char* const kMethod = "decode";
 } // namespace
 
 int32_t UserInfoLogListByIDReadingReplyData::lengthError(int64_t consumed, int32_t length)
 {
-    KLOG(Loggable::ERROR, kUnit, kMethod,
+    KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod,
          OMString::format("BytesParsed vs FrameLength error (%lld vs %i)", static_cast<long long>(consumed),
                           static_cast<int>(length)));
     return -1;
@@ -20,7 +20,7 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
 {
     if (text == nullptr || length <= 0) {
         if (length == 0) {
-            KLOG(Loggable::ERROR, kUnit, kMethod, "Number of parameters is incorrect0");
+            KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Number of parameters is incorrect0");
             return -1;
         }
         return lengthError(0, length);
@@ -29,7 +29,7 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
     int32_t count = 0;
     while (consumed < length) {
         if (count >= kFieldCount) {
-            KLOG(Loggable::ERROR, kUnit, kMethod, "Unknown parameter " + ReplyFieldText::intText(count));
+            KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Unknown parameter " + ReplyFieldText::intText(count));
             return -1;
         }
         char* field = text + consumed;
@@ -40,7 +40,7 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
                    field[fieldLength] != '\0')
                 ++fieldLength;
             if (consumed + fieldLength >= length || field[fieldLength] != PayloadFieldWriter::kSeparator) {
-                KLOG(Loggable::ERROR, kUnit, kMethod, "Separator not found");
+                KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Separator not found");
                 return -1;
             }
             field[fieldLength] = '\0';
@@ -68,7 +68,7 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
         return lengthError(consumed, length);
     if (count == kFieldCount)
         return 0;
-    KLOG(Loggable::ERROR, kUnit, kMethod, "Number of parameters is incorrect" + ReplyFieldText::intText(count));
+    KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Number of parameters is incorrect" + ReplyFieldText::intText(count));
     return -1;
 }
 

@@ -9,7 +9,7 @@
 #include <iterator>
 
 namespace {
-constexpr const char* kUnit = "Cycle";
+constexpr const char* kCycleUnit = "Cycle";
 
 // Same count, and each object of either list has an equal one in the other (order does not count).
 template <typename T> bool sameInAnyOrder(const OMList<T*>& left, const OMList<T*>& right)
@@ -238,7 +238,7 @@ void Cycle::copyMacStep(const MacStep* step)
             if (group != nullptr && findGroupOfTools(*group, own))
                 (*t)->addItsGroupOfTools(own);
             else
-                KLOG(Loggable::ERROR, kUnit, "copyMacStep", "Failed to copy correctly ANOK group");
+                KLOG(Loggable::ERROR, kCycleUnit, "copyMacStep", "Failed to copy correctly ANOK group");
         }
     }
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace {
-constexpr const char* kUnit = "Cycle";
+constexpr const char* kCycleAdvancedComparisonUnit = "Cycle";
 constexpr const char* kMethod = "compareLUNETAdvancedParameters";
 
 // One compared value: the text logged when the two differ (compared exactly: a NaN equals nothing).
@@ -59,7 +59,7 @@ bool Cycle::compareLUNETAdvancedParameters(Cycle& other)
 {
     // Logs the first difference (the unit tagged with the spindle when one is given) and answers false.
     auto differs = [this](int32_t level, const OMString& text, int32_t spindle = -1) {
-        const std::string unit = spindle < 0 ? std::string(kUnit) : "[TU:" + std::to_string(spindle) + "]" + kUnit;
+        const std::string unit = spindle < 0 ? std::string(kCycleAdvancedComparisonUnit) : "[TU:" + std::to_string(spindle) + "]" + kCycleAdvancedComparisonUnit;
         KLOG(level, unit.c_str(), kMethod, text);
         return false;
     };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kUnit = "Cycle";
+constexpr const char* kCycleAnalysesUnit = "Cycle";
 
 constexpr int32_t kRotation = 0;
 constexpr int32_t kActionOnNok = 1;
@@ -41,7 +41,7 @@ int32_t Cycle::getLastExecutedMacStepId() const
     const MacStepWalk::LastExecuted last = MacStepWalk::lastExecutedRotation(
         static_cast<uint32_t>(itsMacStep.getCount()), [this](uint32_t key) { return getMacStep(key); });
     if (last.loopsOnJump)
-        KLOG(Loggable::WARNING, kUnit, "getLastExecutedMacStepId", "PSet owns an infinite loop due to the jump");
+        KLOG(Loggable::WARNING, kCycleAnalysesUnit, "getLastExecutedMacStepId", "PSet owns an infinite loop due to the jump");
     return last.position;
 }
 
@@ -66,7 +66,7 @@ bool Cycle::isRemainingProgramFreeOfTool(uint32_t fromKey, uint32_t spindleNumbe
 bool Cycle::isStepLastStepForTool(uint32_t stepNumber, uint32_t spindleNumber) const
 {
     if (getMacStep(stepNumber + 1) == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "isStepLastStepForTool", "pLocalMacStep is NULL - No way to check last step");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "isStepLastStepForTool", "pLocalMacStep is NULL - No way to check last step");
         return false;
     }
     return isRemainingProgramFreeOfTool(stepNumber + 1, spindleNumber);
@@ -117,13 +117,13 @@ bool Cycle::hasExternalToolStep(bool& valid) const
     if (!found)
         return false;
     if (count > 1)
-        KLOG(Loggable::ERROR, kUnit, "hasExternalToolStep", "NB of MacStep > 1");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "hasExternalToolStep", "NB of MacStep > 1");
     else if (itsGroupOfTools.getCount() > 1)
-        KLOG(Loggable::ERROR, kUnit, "hasExternalToolStep", "NB of GroupOfTools > 1");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "hasExternalToolStep", "NB of GroupOfTools > 1");
     else if (externalTool == firstTool)
         valid = true;
     else
-        KLOG(Loggable::ERROR, kUnit, "hasExternalToolStep", "ExternalToolStep not associated with 1st tool");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "hasExternalToolStep", "ExternalToolStep not associated with 1st tool");
     return true;
 }
 
@@ -142,7 +142,7 @@ bool Cycle::isGroupOfToolsCoherent() const
         IntegerGroupList stepGroups;
         static_cast<const RotationMacStep*>(entry.second)->getListOfGroupOfIdBroche(stepGroups);
         if (!areGroupsCovered(&stepGroups, &toolGroups)) {
-            KLOG(Loggable::ERROR, kUnit, "isGroupOfToolsCoherent",
+            KLOG(Loggable::ERROR, kCycleAnalysesUnit, "isGroupOfToolsCoherent",
                  OMString("list of GroupOfTools (in Cycle) and list of GroupOfIdBroche (in Steps) are NOT coherent") +
                      "\r\n" + "   listOfGroupOfTools_InCycle : " + groupsToText(&toolGroups) + "\r\n" +
                      "   listOfGroupOfIdBroche_InStep : " + groupsToText(&stepGroups));
@@ -182,7 +182,7 @@ int32_t Cycle::checkToolCharacteristics(uint32_t spindleNumber, const ToolParame
             codes |= rotation->checkSpindleAction(static_cast<int32_t>(spindleNumber), tool, spindle);
             const SpindleAction* action = rotation->getSpindleActionOfSpindle(static_cast<int32_t>(spindleNumber));
             if (action == nullptr) {
-                KLOG(Loggable::ERROR, kUnit, "checkToolCharacteristics",
+                KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics",
                      OMString::format("Unknown spindle action %u", entry.first));
                 continue;
             }
@@ -193,14 +193,14 @@ int32_t Cycle::checkToolCharacteristics(uint32_t spindleNumber, const ToolParame
             if (rotation->find(static_cast<int32_t>(spindleNumber), kIdPulseAmplitude, amplitude))
                 amplitudes.push_back({amplitude, static_cast<int32_t>(rotation->getNumOfTheStep()), kind});
             else
-                KLOG(Loggable::ERROR, kUnit, "checkToolCharacteristics", "Can not find the parameter PulseAmplitude.");
+                KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics", "Can not find the parameter PulseAmplitude.");
         }
         // Pulse amplitudes must not decrease from one tightening or loosening step to the next.
         for (std::size_t k = 1; k < amplitudes.size(); ++k) {
             const structAmplitudeStepInfo& before = amplitudes[k - 1];
             const structAmplitudeStepInfo& now = amplitudes[k];
             if (before.rPulseAmplitude > now.rPulseAmplitude) {
-                KLOG(Loggable::ERROR, kUnit, "checkToolCharacteristics",
+                KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics",
                      OMString::format("PulseAmplitude: %.10g should be >= %.10g", now.rPulseAmplitude,
                                       before.rPulseAmplitude));
                 report.addCheckMsg(spindleNumber, now.iStepKind, kAmplitudeDecreases, kIdPulseAmplitude, kCheckInfo,
@@ -214,7 +214,7 @@ int32_t Cycle::checkToolCharacteristics(uint32_t spindleNumber, const ToolParame
     }
     bool externalToolValid = false;
     if (hasExternalToolStep(externalToolValid) && !externalToolValid) {
-        KLOG(Loggable::ERROR, kUnit, "checkToolCharacteristics", "external tool step found, check cycle invalid");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics", "external tool step found, check cycle invalid");
         report.addCheckMsg(spindleNumber, -1, kInvalidExternalToolStep, -1, kCheckInfo, 0.0, 0.0, -1);
         codes |= kInvalidExternalToolStep;
     }
@@ -235,12 +235,12 @@ bool Cycle::isIdentical(const Cycle& other) const
     };
     OMString otherText;
     if (!storedText(other, otherText)) {
-        KLOG(Loggable::ERROR, kUnit, "isIdentical", "Unable to store first Pset");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "isIdentical", "Unable to store first Pset");
         return false;
     }
     OMString ownText;
     if (!storedText(*this, ownText)) {
-        KLOG(Loggable::ERROR, kUnit, "isIdentical", "Unable to store second Pset");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "isIdentical", "Unable to store second Pset");
         return false;
     }
     return ownText == otherText;

@@ -15,7 +15,7 @@
 #include <iterator>
 
 namespace {
-constexpr const char* kUnit = "Cycle";
+constexpr const char* kCycleStepsUnit = "Cycle";
 
 const RotationMacStep* asRotation(const MacStep* step)
 {
@@ -49,7 +49,7 @@ bool Cycle::eraseAMacStep(uint32_t number)
 {
     MacStep* step = number < updateNbMacStep() ? getMacStep(number) : nullptr;
     if (step == nullptr) {
-        KLOG(Loggable::NOTICE, kUnit, "eraseAMacStep", "wrong mac step id");
+        KLOG(Loggable::NOTICE, kCycleStepsUnit, "eraseAMacStep", "wrong mac step id");
         return false;
     }
     itsMacStep.remove(number);
@@ -63,11 +63,11 @@ bool Cycle::moveMacStep(uint32_t source, uint32_t destination)
     const uint32_t count = updateNbMacStep();
     MacStep* moved = source < count ? getMacStep(source) : nullptr;
     if (moved == nullptr) {
-        KLOG(Loggable::NOTICE, kUnit, "moveMacStep", "source step id doesn't exist");
+        KLOG(Loggable::NOTICE, kCycleStepsUnit, "moveMacStep", "source step id doesn't exist");
         return false;
     }
     if (destination >= kMaxMacStepDestination) {
-        KLOG(Loggable::NOTICE, kUnit, "moveMacStep", "destination step id out of bound");
+        KLOG(Loggable::NOTICE, kCycleStepsUnit, "moveMacStep", "destination step id out of bound");
         return false;
     }
     std::vector<uint32_t> oldKeys;
@@ -196,7 +196,7 @@ bool Cycle::getFirstToolUsedInMacStep(uint32_t stepNumber, uint32_t& tool) const
     const MacStep* step = getMacStep(stepNumber);
     const RotationMacStep* rotation = asRotation(step);
     if (rotation == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "getFirstToolUsedInMacStep",
+        KLOG(Loggable::ERROR, kCycleStepsUnit, "getFirstToolUsedInMacStep",
              OMString("Could not get tool id beacause either, 1 - pMacStep is null : ") +
                  (step == nullptr ? "true" : "false") + ", 2 - Step is not a rotation mac step");
         return false;

@@ -3,7 +3,7 @@
 #include "serialization/PersistenceSupport.h"
 
 namespace {
-constexpr const char* kUnit = "PsetInfo.cpp";
+constexpr const char* kPsetInfoUnit = "PsetInfo.cpp";
 } // namespace
 
 void PsetInfo::declareTable(SerializableClassTable<PsetInfo>& table)
@@ -19,13 +19,13 @@ int PsetInfo::Load(PersistenceSupport* support, const int& pass)
         return 0;
     switch (support->beginLoad(this, 0)) {
     case -1:
-        KLOG(ERROR, kUnit, "PsetInfo::Load", " Cannot open the file");
+        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Load", " Cannot open the file");
         return -1;
     case -2:
-        KLOG(ERROR, kUnit, "PsetInfo::Load", " Parse Error");
+        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Load", " Parse Error");
         return -2;
     case -5:
-        KLOG(ERROR, kUnit, "PsetInfo::Load", " Reading Error");
+        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Load", " Reading Error");
         return -5;
     default:
         break;
@@ -44,16 +44,16 @@ int PsetInfo::Store(PersistenceSupport* support)
         return -1;
     const int opened = support->beginStore(this);
     if (opened == -1)
-        KLOG(ERROR, kUnit, "PsetInfo::Store", " Cannot open the file");
+        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Store", " Cannot open the file");
     if (opened != 0)
         return opened; // nothing is written where the support has no place for this object
     support->writeInt("iId", iId);
     support->writeText("sDescription", sDescription);
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(ERROR, kUnit, "PsetInfo::Store", " Error during write action");
+        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Store", " Error during write action");
     else if (result == -3)
-        KLOG(ERROR, kUnit, "PsetInfo::Store", " Error during store action");
+        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Store", " Error during store action");
     return result;
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kUnit = "PsetList.cpp";
+constexpr const char* kPsetListUnit = "PsetList.cpp";
 constexpr const char* kEntries = "itsPsetInfo";
 
 // True when every entry of from has an equal entry in in.
@@ -64,13 +64,13 @@ int PsetList::Load(PersistenceSupport* support, const int& pass)
     auto opened = [this](int result) {
         switch (result) {
         case -1:
-            KLOG(ERROR, kUnit, "PsetList::Load", " Cannot open the file");
+            KLOG(ERROR, kPsetListUnit, "PsetList::Load", " Cannot open the file");
             return -1;
         case -2:
-            KLOG(ERROR, kUnit, "PsetList::Load", " Parse Error");
+            KLOG(ERROR, kPsetListUnit, "PsetList::Load", " Parse Error");
             return -2;
         case -5:
-            KLOG(ERROR, kUnit, "PsetList::Load", " Reading Error");
+            KLOG(ERROR, kPsetListUnit, "PsetList::Load", " Reading Error");
             return -5;
         default:
             return 0;
@@ -105,7 +105,7 @@ int PsetList::Store(PersistenceSupport* support)
         return -1;
     const int opened = support->beginStore(this);
     if (opened == -1)
-        KLOG(ERROR, kUnit, "PsetList::Store", " Cannot open the file");
+        KLOG(ERROR, kPsetListUnit, "PsetList::Store", " Cannot open the file");
     if (opened != 0)
         return opened; // nothing is written where the support has no place for this list
     if (!itsPsetInfo.isEmpty()) {
@@ -117,9 +117,9 @@ int PsetList::Store(PersistenceSupport* support)
     }
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(ERROR, kUnit, "PsetList::Store", " Error during write action");
+        KLOG(ERROR, kPsetListUnit, "PsetList::Store", " Error during write action");
     else if (result == -3)
-        KLOG(ERROR, kUnit, "PsetList::Store", " Error during store action");
+        KLOG(ERROR, kPsetListUnit, "PsetList::Store", " Error during store action");
     return result;
 }
 

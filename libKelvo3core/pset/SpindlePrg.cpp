@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace {
-constexpr const char* kUnit = "SpindlePrg.cpp";
+constexpr const char* kSpindlePrgUnit = "SpindlePrg.cpp";
 constexpr const char* kSteps = "itsSpindleAction";
 } // namespace
 
@@ -56,7 +56,7 @@ uint32_t SpindlePrg::getNbMaxStep() const
 {
     IControllerCharacteristics* characteristics = IControllerCharacteristics::GetInstance();
     if (characteristics == nullptr) {
-        KLOG(ERROR, kUnit, "getNbMaxStep",
+        KLOG(ERROR, kSpindlePrgUnit, "getNbMaxStep",
              OMString::format("IControllerCharacteristics::GetInstance() is NULL ! --> set NbMaxStep as "
                               "%u(NB_EXTREME_MAX_STEP_WITHOUT_RUVEX_3)",
                               kNbExtremeMaxStep));
@@ -70,14 +70,14 @@ uint32_t SpindlePrg::getNbMaxStep() const
 bool SpindlePrg::addItsSpindleAction(SpindleAction* step)
 {
     if (step == nullptr) {
-        KLOG(ERROR, kUnit, "addItsSpindleAction", "SpindleAction to add  is NULL");
+        KLOG(ERROR, kSpindlePrgUnit, "addItsSpindleAction", "SpindleAction to add  is NULL");
         return false;
     }
     if (itsSpindleAction.find(step))
         return false; // held already: taking it twice would delete it twice
     const uint32_t max = getNbMaxStep();
     if (getNbStep() >= max) {
-        KLOG(ERROR, kUnit, "addItsSpindleAction",
+        KLOG(ERROR, kSpindlePrgUnit, "addItsSpindleAction",
              OMString::format("unable to add SpindleAction, max step number reached = %u", max));
         return false;
     }
@@ -130,12 +130,12 @@ int32_t SpindlePrg::check(const ToolParameters& tool, const CycleParameterPerSpi
 {
     const uint32_t count = getNbStep();
     if (count == 0) {
-        KLOG(ERROR, kUnit, "check", " No action found");
+        KLOG(ERROR, kSpindlePrgUnit, "check", " No action found");
         return 64;
     }
     const uint32_t max = getNbMaxStep();
     if (count > max) {
-        KLOG(ERROR, kUnit, "check", OMString::format(" Step Number:%u > Max Number : %u", count, max));
+        KLOG(ERROR, kSpindlePrgUnit, "check", OMString::format(" Step Number:%u > Max Number : %u", count, max));
         return 0x80;
     }
     int32_t codes = 0;
@@ -149,12 +149,12 @@ int32_t SpindlePrg::convert()
     int32_t result = 0;
     const uint32_t count = getNbStep();
     if (count == 0) {
-        KLOG(ERROR, kUnit, "convert", " No action found");
+        KLOG(ERROR, kSpindlePrgUnit, "convert", " No action found");
         result = 64;
     }
     const uint32_t max = getNbMaxStep();
     if (count > max || itsSpindleAction.getCount() > kNbExtremeMaxStep) {
-        KLOG(ERROR, kUnit, "convert", OMString::format(" Step Number: %u >= Max Number : %u", count, max));
+        KLOG(ERROR, kSpindlePrgUnit, "convert", OMString::format(" Step Number: %u >= Max Number : %u", count, max));
         result |= 0x80;
     }
     if (result == 0)

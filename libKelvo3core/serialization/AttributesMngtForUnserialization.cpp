@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kUnit = "AttributesMngtForUnserialization";
+const char* const kAttributesMngtForUnserializationUnit = "AttributesMngtForUnserialization";
 
 // Eight bytes at a time.
 uint32_t hashName(const char* name, uint32_t length)
@@ -83,7 +83,7 @@ bool AttributesMngtForUnserialization::getOtherNumberLocation(uint32_t attribute
             return true;
         }
     }
-    KLOG(INFO, kUnit, "getAttributeLocation",
+    KLOG(INFO, kAttributesMngtForUnserializationUnit, "getAttributeLocation",
          OMString::format("Attribute not found, NameId=%d", static_cast<int>(attributeNumber)));
     return false;
 }
@@ -279,7 +279,7 @@ bool AttributesMngtForUnserialization::getAttributeLocation(const char* name, ui
 
 void AttributesMngtForUnserialization::logNotFound(const char* name) const
 {
-    KLOG(INFO, kUnit, "getAttributeLocation", OMString("Attribute not found, Name=") + name);
+    KLOG(INFO, kAttributesMngtForUnserializationUnit, "getAttributeLocation", OMString("Attribute not found, Name=") + name);
 }
 
 void AttributesMngtForUnserialization::nextStamp()

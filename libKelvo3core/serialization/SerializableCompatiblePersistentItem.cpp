@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const kUnit = "SerializableCompatiblePersistentItem";
+const char* const kSerializableCompatiblePersistentItemUnit = "SerializableCompatiblePersistentItem";
 
 // The serialisation type of the support's form, or SERIALIZATION_UNKNOWN.
 Enum_SerializationType formOf(PersistenceSupport* support)
@@ -25,18 +25,18 @@ int SerializableCompatiblePersistentItem::Load(PersistenceSupport* support, cons
 {
     ISerializerFactory* factory = ISerializerFactory::GetInstance();
     if (factory == nullptr) {
-        KLOG(ERROR, kUnit, "Load",
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Load",
              "SerializerFactory singleton is not instanciated, not possible to Load class " + getClassName());
         return -2;
     }
     Enum_SerializationType type = formOf(support);
     if (type == SERIALIZATION_UNKNOWN) {
-        KLOG(ERROR, kUnit, "Load", "Error on support type, not possible to Load class " + getClassName());
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Load", "Error on support type, not possible to Load class " + getClassName());
         return -2;
     }
     RhpString text;
     if (!support->getData(text)) {
-        KLOG(ERROR, kUnit, "Load",
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Load",
              "Not able to get the data from the support, not possible to Load class " + getClassName());
         return -2;
     }
@@ -53,20 +53,20 @@ int SerializableCompatiblePersistentItem::Store(PersistenceSupport* support)
 {
     ISerializerFactory* factory = ISerializerFactory::GetInstance();
     if (factory == nullptr) {
-        KLOG(ERROR, kUnit, "Store",
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Store",
              "SerializerFactory singleton is not instanciated, not possible to Store class " + getClassName());
         return -3;
     }
     const Enum_SerializationType type = formOf(support);
     if (type == SERIALIZATION_UNKNOWN) {
-        KLOG(ERROR, kUnit, "Store", "Error on support type, not possible to Store class " + getClassName());
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Store", "Error on support type, not possible to Store class " + getClassName());
         return -3;
     }
     RhpString text;
     if (!factory->serialize(*this, text, type, support->getRootName(), support->getStyleSheet()))
         return -3;
     if (!support->setData(text)) {
-        KLOG(ERROR, kUnit, "Store",
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Store",
              "Not able to set the data into the support, not possible to Store class " + getClassName());
         return -3;
     }

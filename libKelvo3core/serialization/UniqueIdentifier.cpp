@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kUnit = "UniqueIdentifier";
+const char* const kUniqueIdentifierUnit = "UniqueIdentifier";
 
 // The low count hexadecimal digits of value, upper case, as "%0*X" writes them, at out; the end of them.
 char* putHexDigits(char* out, uint32_t value, int count)
@@ -101,7 +101,7 @@ OMString UniqueIdentifier::getUUIDStringForceFormat(int format) const
     }
     if (format == 1)
         return getUUIDString();
-    KLOG(ERROR, kUnit, "getUUIDStringForceFormat", "Invalid format value.");
+    KLOG(ERROR, kUniqueIdentifierUnit, "getUUIDStringForceFormat", "Invalid format value.");
     return OMString();
 }
 
@@ -139,7 +139,7 @@ void UniqueIdentifier::setFromUUIDString(const OMString& text)
     }
     uiPart1 = uiPart2 = uiPart3 = uiPart4 = 0;
     if (length > 0)
-        KLOG(ERROR, kUnit, "setFromUUIDString", "Invalid GUID string format, GUID part are now set to 0");
+        KLOG(ERROR, kUniqueIdentifierUnit, "setFromUUIDString", "Invalid GUID string format, GUID part are now set to 0");
 }
 
 void UniqueIdentifier::setFromHexString(const OMString& text)
@@ -188,11 +188,11 @@ int UniqueIdentifier::reportLoad(int result)
 {
     const char* const method = "UniqueIdentifier::Load";
     if (result == -1)
-        KLOG(ERROR, kUnit, method, "can not open the file");
+        KLOG(ERROR, kUniqueIdentifierUnit, method, "can not open the file");
     else if (result == -2)
-        KLOG(ERROR, kUnit, method, "Parse error");
+        KLOG(ERROR, kUniqueIdentifierUnit, method, "Parse error");
     else if (result == -5)
-        KLOG(ERROR, kUnit, method, "Reading file error");
+        KLOG(ERROR, kUniqueIdentifierUnit, method, "Reading file error");
     return result;
 }
 
@@ -224,16 +224,16 @@ int UniqueIdentifier::Store(PersistenceSupport* support)
     const char* const method = "UniqueIdentifier::Store";
     int result = support != nullptr ? support->beginStore(this) : -1;
     if (result == -1)
-        KLOG(ERROR, kUnit, method, "can not open the file");
+        KLOG(ERROR, kUniqueIdentifierUnit, method, "can not open the file");
     if (result != 0)
         return result;
     support->writeText("sUid", ownText());
     support->writeInt("iKey", iKey);
     result = support->endStore(this);
     if (result == -4)
-        KLOG(ERROR, kUnit, method, "can not write in the file");
+        KLOG(ERROR, kUniqueIdentifierUnit, method, "can not write in the file");
     else if (result == -3)
-        KLOG(ERROR, kUnit, method, "store operation failed");
+        KLOG(ERROR, kUniqueIdentifierUnit, method, "store operation failed");
     return result;
 }
 
@@ -248,7 +248,7 @@ void UniqueIdentifier::BTFrameBuild(RhpBinary& out, bool swap) const
 bool UniqueIdentifier::BTFrameExtract(const uint8_t* pBuffer, uint32_t& usedSize, bool swap)
 {
     if (pBuffer == nullptr) {
-        KLOG(ERROR, kUnit, "BTFrameExtract", "pBuffer is NULL");
+        KLOG(ERROR, kUniqueIdentifierUnit, "BTFrameExtract", "pBuffer is NULL");
         return false;
     }
     uint32_t* parts[] = {&uiPart1, &uiPart2, &uiPart3, &uiPart4};

@@ -3,7 +3,7 @@
 #include "sysconfig/NetworkEntriesRow.h"
 
 namespace {
-const char* const kUnit = "Kelvo3EthernetConfig.cpp";
+const char* const kKelvo3EthernetConfigUnit = "Kelvo3EthernetConfig.cpp";
 }
 
 void Kelvo3EthernetConfig::declareTable(SerializableClassTable<Kelvo3EthernetConfig>& table)
@@ -41,15 +41,15 @@ SpecificEthParam* Kelvo3EthernetConfig::getItsSpecificEthParam(int32_t networkId
     case NTWK_ETHERNET3:
         return findFirst(networkId);
     case NTWK_TSEC0_FRONT_PANEL:
-        KLOG(Loggable::WARNING, kUnit, "getItsSpecificEthParam",
+        KLOG(Loggable::WARNING, kKelvo3EthernetConfigUnit, "getItsSpecificEthParam",
              "Network NTWK_TSEC0_FRONT_PANEL is not available in Kelvo3EthernetConfig");
         return nullptr;
     case NTWK_TSEC1:
-        KLOG(Loggable::WARNING, kUnit, "getItsSpecificEthParam",
+        KLOG(Loggable::WARNING, kKelvo3EthernetConfigUnit, "getItsSpecificEthParam",
              "Network NTWK_TSEC1 is not available in Kelvo3EthernetConfig");
         return nullptr;
     default:
-        KLOG(Loggable::ERROR, kUnit, "getItsSpecificEthParam",
+        KLOG(Loggable::ERROR, kKelvo3EthernetConfigUnit, "getItsSpecificEthParam",
              OMString::format("Network %d is unknown", static_cast<int>(networkId)));
         return nullptr;
     }
@@ -62,7 +62,7 @@ SpecificEthParamWifi* Kelvo3EthernetConfig::getItsSpecificEthParamWifi(int32_t n
         return nullptr;
     auto* wifi = dynamic_cast<SpecificEthParamWifi*>(entry);
     if (wifi == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "getItsSpecificEthParamWifi",
+        KLOG(Loggable::ERROR, kKelvo3EthernetConfigUnit, "getItsSpecificEthParamWifi",
              OMString::format("Network %d is not a Wifi configuration", static_cast<int>(networkId)));
     }
     return wifi;

@@ -8,7 +8,7 @@
 namespace {
 typedef ModificationTrace C;
 
-const char* const kUnit = "ModificationTrace.cpp";
+const char* const kModificationTraceUnit = "ModificationTrace.cpp";
 const char* const kTraceFileName = "ConfigChangeTraceability";
 
 // A time value stored as its 19-character text (form 0, local time); a text of another length or with a
@@ -62,7 +62,7 @@ Directory* ModificationTrace::getCfgDirectory()
 {
     IFileSystemManagerForOSKA* manager = IFileSystemManagerForOSKA::GetInstance();
     if (manager == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "getCfgDirectory", "IFileSystemManagerForOSKA::GetInstance() is NULL");
+        KLOG(Loggable::ERROR, kModificationTraceUnit, "getCfgDirectory", "IFileSystemManagerForOSKA::GetInstance() is NULL");
         return nullptr;
     }
     return manager->getCfgDirectory();
@@ -71,7 +71,7 @@ Directory* ModificationTrace::getCfgDirectory()
 File* ModificationTrace::getOrNewItsFile()
 {
     if (itsCfgDirectory == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "getOrNewItsFile", "itsCfgDirectory is null");
+        KLOG(Loggable::ERROR, kModificationTraceUnit, "getOrNewItsFile", "itsCfgDirectory is null");
         return nullptr;
     }
     return itsCfgDirectory->getOrNewItsFile(kTraceFileName);
@@ -81,7 +81,7 @@ bool ModificationTrace::loadFromFile()
 {
     itsCfgDirectory = getCfgDirectory();
     if (itsCfgDirectory == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "loadFromFile", "itsCfgDirectory is null");
+        KLOG(Loggable::ERROR, kModificationTraceUnit, "loadFromFile", "itsCfgDirectory is null");
         return false;
     }
     return Load(getOrNewItsFile(), 0) == 0;
@@ -91,7 +91,7 @@ int ModificationTrace::writeModificationTraceIntoFile()
 {
     itsCfgDirectory = getCfgDirectory();
     if (itsCfgDirectory == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "writeModificationTraceIntoFile", "itsCfgDirectory is null");
+        KLOG(Loggable::ERROR, kModificationTraceUnit, "writeModificationTraceIntoFile", "itsCfgDirectory is null");
         return -1;
     }
     File* file = getOrNewItsFile();

@@ -55,7 +55,7 @@ int RunReverseParam::Store(PersistenceSupport* support)
 // ---- Against a tool ---------------------------------------------------------------------------------------
 
 namespace {
-const char* const kUnit = "RunReverseParam.cpp";
+const char* const kRunReverseParamUnit = "RunReverseParam.cpp";
 const double kTolerance = 1e-7;
 // The speed of a winch tool's slow gear stays below this share of the full speed.
 const double kWinchRatio = 6.888;
@@ -99,7 +99,7 @@ void RunReverseParam::initForTool(const ToolParameters& tool)
 
 uint16_t RunReverseParam::check(const ToolParameters& tool, CheckReport& report, bool reportAll)
 {
-    CheckFindingWriter findings(report, kUnit, "check");
+    CheckFindingWriter findings(report, kRunReverseParamUnit, "check");
     const bool wrench = tool.isDigitalWrench();
     const bool battery = tool.isBatteryTool();
     const ToolCharacteristics& characteristics = tool.getItsToolCharacteristics();
@@ -162,7 +162,7 @@ uint16_t RunReverseParam::check(const ToolParameters& tool, CheckReport& report,
                          "run reverse speed = " + CheckFindingWriter::number(v) + "( mandatory >= " +
                              CheckFindingWriter::number(1.0) + " and <= " + CheckFindingWriter::number(100.0) + ")");
             if (above(v, 100.0)) {
-                KLOG(Loggable::ERROR, kUnit, "RunReverseParam::check()", "RunReverseSpeed set default max tool speed");
+                KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::check()", "RunReverseSpeed set default max tool speed");
                 rRunReverseSpeed = 100.0;
             }
         } else if (tool.isKelvo2ToolWithWinch()) {
@@ -255,7 +255,7 @@ uint32_t RunReverseParam::convertCableTool(const ToolParameters& tool, const Cyc
     if (spindle != nullptr) {
         direction = spindle->getItsCalibrationFactorsParameters().getTRunReverseDirection();
     } else {
-        KLOG(Loggable::ERROR, kUnit, "RunReverseParam::convertCableTool", " pCalibrationFactorsParameters set to NULL !");
+        KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::convertCableTool", " pCalibrationFactorsParameters set to NULL !");
         status |= kNoCalibration;
     }
 
@@ -299,7 +299,7 @@ uint32_t RunReverseParam::convertCableTool(const ToolParameters& tool, const Cyc
     }
 
     if (!DriveParameterBlock::isKnownByteOrder(byteOrder)) {
-        KLOG(Loggable::ERROR, kUnit, "RunReverseParam::convertCableTool()", "Endianness Undefined : cannot convert ");
+        KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::convertCableTool()", "Endianness Undefined : cannot convert ");
         status += kUnknownByteOrder;
     }
     if (status < kNoCalibration)

@@ -15,7 +15,7 @@
 #include <cstring>
 
 namespace {
-const char* const kUnit = "TUConfig.cpp";
+const char* const kTUConfigUnit = "TUConfig.cpp";
 constexpr int32_t kTypeWithoutTools = 3;
 constexpr int32_t kSourceOneCollectionPerPSet = 6;
 constexpr int32_t kSourcePresetWithTools = 11;
@@ -86,7 +86,7 @@ TUConfig::TUConfig(uint32_t uiTUId, TYPE_TU tTypeTU) : TUConfig()
     this->tTypeTU = tTypeTU;
     itsTUConfigSpecific = UnitKindParts::table().make(tTypeTU);
     if (itsTUConfigSpecific.get() == nullptr)
-        KLOG(Loggable::ERROR, kUnit, "TUConfig", OMString::format("Not handled eTypeTU=%d", static_cast<int32_t>(tTypeTU)));
+        KLOG(Loggable::ERROR, kTUConfigUnit, "TUConfig", OMString::format("Not handled eTypeTU=%d", static_cast<int32_t>(tTypeTU)));
 }
 
 void TUConfig::declareTable(SerializableClassTable<TUConfig>& table)
@@ -318,7 +318,7 @@ void TUConfig::removeItsToolConfig(uint32_t uiToolId)
 uint32_t TUConfig::getNbCableTools() const
 {
     if (itsTUConfigSpecific.get() == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "getNbCableTools", "itsTUConfigSpecific is NULL!");
+        KLOG(Loggable::ERROR, kTUConfigUnit, "getNbCableTools", "itsTUConfigSpecific is NULL!");
         return 0;
     }
     return getKind() == TU_KIND_CABLED_TOOL ? static_cast<uint32_t>(itsToolConfig.getCount()) : 0u;

@@ -5,7 +5,7 @@
 #include "toolconfig/ResultTypeMapRow.h"
 
 namespace {
-const char* const kUnit = "TUConfigBT.cpp";
+const char* const kTUConfigBTUnit = "TUConfigBT.cpp";
 constexpr int32_t kBuzzerResultTypes[] = {1, 2, 3};
 
 constexpr SerializableEnumCheck kBatteryType{-1, 3, "Enum_BATTERY_TYPE", "Enum_BATTERY_TYPE_36AND18VOLTS"};
@@ -108,7 +108,7 @@ int32_t TUConfigBT::check(const void*, CheckReport& report) const
     OMString message;
     const int32_t code = PairingSettings::checkPort(uiTCPListenerPort, "TCPListenerPort", report, message);
     if (code != 0)
-        KLOG(Loggable::ERROR, kUnit, "check", message);
+        KLOG(Loggable::ERROR, kTUConfigBTUnit, "check", message);
     return code;
 }
 
@@ -119,7 +119,7 @@ bool TUConfigBT::calculateDefaultPairingValue(const std::vector<OMString>& usedA
     const char* problem = nullptr;
     sPairingIPAddress = PairingSettings::defaultAddress(usedAddresses, networkConfig, problem);
     if (problem != nullptr)
-        KLOG(Loggable::ERROR, kUnit, "calculateDefaultPairingValue", problem);
+        KLOG(Loggable::ERROR, kTUConfigBTUnit, "calculateDefaultPairingValue", problem);
     uiTCPListenerPort = PairingSettings::firstFreePort(usedPorts);
     return true;
 }

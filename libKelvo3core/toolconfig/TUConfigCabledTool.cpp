@@ -5,7 +5,7 @@
 #include <iterator>
 
 namespace {
-constexpr int32_t kBuzzerResultTypes[] = {1, 2, 3};
+constexpr int32_t kCabledBuzzerResultTypes[] = {1, 2, 3};
 constexpr int32_t kVibratorResultTypes[] = {1, 2};
 
 // Takes the entry out of map without deleting it.
@@ -31,7 +31,7 @@ void TUConfigCabledTool::declareTable(SerializableClassTable<TUConfigCabledTool>
         .attribute(47, "bVibratorEnabled", &C::bVibratorEnabled, false)
         .compositionRow(new ResultTypeMapRow<C, CableToolBuzzerConfig>(
             "itsCableToolBuzzerConfig", &C::itsCableToolBuzzerConfig, &C::entriesRead, &BuzzerConfig::getTBuzzerResultType,
-            &BuzzerConfig::setTBuzzerResultType, {std::begin(kBuzzerResultTypes), std::end(kBuzzerResultTypes)}))
+            &BuzzerConfig::setTBuzzerResultType, {std::begin(kCabledBuzzerResultTypes), std::end(kCabledBuzzerResultTypes)}))
         .compositionRow(new ResultTypeMapRow<C, VibratorConfig>(
             "itsVibratorConfig", &C::itsVibratorConfig, &C::entriesRead, &VibratorConfig::getTVibratorResultType,
             &VibratorConfig::setTVibratorResultType,
@@ -42,7 +42,7 @@ void TUConfigCabledTool::restoreDefaults()
 {
     classTable().reset(*this);
     setBCurveEnabled(true);
-    for (int32_t resultType : kBuzzerResultTypes)
+    for (int32_t resultType : kCabledBuzzerResultTypes)
         itsCableToolBuzzerConfig.add(resultType, new CableToolBuzzerConfig(resultType));
     for (int32_t resultType : kVibratorResultTypes)
         itsVibratorConfig.add(resultType, new VibratorConfig(resultType));

@@ -4,7 +4,7 @@
 #include "toolconfig/PairingSettings.h"
 
 namespace {
-const char* const kUnit = "TUConfigOpenProtocol.cpp";
+const char* const kTUConfigOpenProtocolUnit = "TUConfigOpenProtocol.cpp";
 } // namespace
 
 void TUConfigOpenProtocol::declareTable(SerializableClassTable<TUConfigOpenProtocol>& table)
@@ -29,7 +29,7 @@ int32_t TUConfigOpenProtocol::check(const void*, CheckReport& report) const
     OMString message;
     const int32_t code = PairingSettings::checkPort(uiPairingPort, "uiPairingPort", report, message);
     if (code != 0)
-        KLOG(Loggable::ERROR, kUnit, "check", message);
+        KLOG(Loggable::ERROR, kTUConfigOpenProtocolUnit, "check", message);
     return code;
 }
 

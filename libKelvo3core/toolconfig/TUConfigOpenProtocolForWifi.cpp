@@ -3,7 +3,7 @@
 #include "toolconfig/PairingSettings.h"
 
 namespace {
-const char* const kUnit = "TUConfigOpenProtocolForWifi.cpp";
+const char* const kTUConfigOpenProtocolForWifiUnit = "TUConfigOpenProtocolForWifi.cpp";
 } // namespace
 
 bool TUConfigOpenProtocolForWifi::calculateDefaultPairingValue(const std::vector<OMString>& usedAddresses,
@@ -13,7 +13,7 @@ bool TUConfigOpenProtocolForWifi::calculateDefaultPairingValue(const std::vector
     const char* problem = nullptr;
     setSPairingIPAddress(PairingSettings::defaultAddress(usedAddresses, networkConfig, problem));
     if (problem != nullptr)
-        KLOG(Loggable::ERROR, kUnit, "calculateDefaultPairingValue", problem);
+        KLOG(Loggable::ERROR, kTUConfigOpenProtocolForWifiUnit, "calculateDefaultPairingValue", problem);
     setUiPairingPort(PairingSettings::firstFreePort(usedPorts));
     return true;
 }

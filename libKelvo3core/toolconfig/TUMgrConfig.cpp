@@ -8,7 +8,7 @@
 #include "utilities/CountryCodesAndFlags.h"
 
 namespace {
-const char* const kUnit = "TUMgrConfig.cpp";
+const char* const kTUMgrConfigUnit = "TUMgrConfig.cpp";
 constexpr int32_t kKorrinType = 4;
 
 bool isCabledToolUnit(const TUConfig& unit)
@@ -34,7 +34,7 @@ Serializable* TUMgrConfig::unserializeGetCompositionPointer(const OMString& sCom
     toBeFilled = false;
     if (sCompName == "itsTUConfig" && className == "TUConfig")
         return newItsTUConfig();
-    KLOG(Loggable::ERROR, kUnit, "unserializeGetCompositionPointer",
+    KLOG(Loggable::ERROR, kTUMgrConfigUnit, "unserializeGetCompositionPointer",
          OMString("Cannot unserialize unknown sCompName") + sCompName);
     (void)index;
     return nullptr;
@@ -95,7 +95,7 @@ void TUMgrConfig::getPortsFromConfig(const TUConfig& unit, std::vector<uint32_t>
     if (pairing != nullptr)
         ports.push_back(pairing->getUiPairingPort());
     else
-        KLOG(Loggable::ERROR, kUnit, "getPortsFromConfig", "TU type mismatched the specific configuration");
+        KLOG(Loggable::ERROR, kTUMgrConfigUnit, "getPortsFromConfig", "TU type mismatched the specific configuration");
 }
 
 TUConfig* TUMgrConfig::getTUConfigById(uint32_t uiTUId) const
@@ -163,7 +163,7 @@ bool TUMgrConfig::ConvertToMachineParam(uint32_t uiTUId, MachineParam& record) c
 {
     const TUConfig* unit = getTUConfigById(uiTUId);
     if (unit == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "ConvertToMachineParam",
+        KLOG(Loggable::ERROR, kTUMgrConfigUnit, "ConvertToMachineParam",
              OMString::format("Tight unit %u not found in the config", uiTUId));
         return false;
     }
@@ -184,12 +184,12 @@ bool TUMgrConfig::ConvertToMachineParam(uint32_t uiTUId, MachineParam& record) c
 
     const OMList<ToolConfig*>& tools = unit->getItsToolConfig();
     if (tools.isEmpty()) {
-        KLOG(Loggable::ERROR, kUnit, "ConvertToMachineParam", "Current config has no tool in TU 0");
+        KLOG(Loggable::ERROR, kTUMgrConfigUnit, "ConvertToMachineParam", "Current config has no tool in TU 0");
         return false;
     }
     // The record has a fixed number of spindle entries: a unit with more tools is refused before any is written.
     if (tools.getCount() > MachineParam::kSpindleCount) {
-        KLOG(Loggable::ERROR, kUnit, "ConvertToMachineParam",
+        KLOG(Loggable::ERROR, kTUMgrConfigUnit, "ConvertToMachineParam",
              OMString::format("Tight unit %u has %u tools, more than the %u spindles of the record", uiTUId,
                               static_cast<uint32_t>(tools.getCount()), MachineParam::kSpindleCount));
         return false;
@@ -197,7 +197,7 @@ bool TUMgrConfig::ConvertToMachineParam(uint32_t uiTUId, MachineParam& record) c
     uint32_t index = 0;
     for (const ToolConfig* tool : tools) {
         if (tool->getUiToolId() != index) {
-            KLOG(Loggable::ERROR, kUnit, "ConvertToMachineParam", "index != pToolConfig->getUiToolId()");
+            KLOG(Loggable::ERROR, kTUMgrConfigUnit, "ConvertToMachineParam", "index != pToolConfig->getUiToolId()");
             return false;
         }
         if (index == 0)
@@ -219,7 +219,7 @@ bool TUMgrConfig::ConvertFromMachineParam(uint32_t uiTUId, const MachineParam& r
     // The record has a fixed number of spindle entries: a count beyond them is refused before anything changes.
     const int32_t spindles = record.getINbOfSpindles();
     if (spindles > static_cast<int32_t>(MachineParam::kSpindleCount)) {
-        KLOG(Loggable::ERROR, kUnit, "ConvertFromMachineParam",
+        KLOG(Loggable::ERROR, kTUMgrConfigUnit, "ConvertFromMachineParam",
              OMString::format("iNbOfSpindles %d is more than the %u spindles of the record", spindles,
                               MachineParam::kSpindleCount));
         return false;
@@ -227,7 +227,7 @@ bool TUMgrConfig::ConvertFromMachineParam(uint32_t uiTUId, const MachineParam& r
     removeTUConfigById(uiTUId);
     TUConfig* unit = newItsTUConfig();
     if (unit == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "ConvertFromMachineParam", "NULL == pTUConfig");
+        KLOG(Loggable::ERROR, kTUMgrConfigUnit, "ConvertFromMachineParam", "NULL == pTUConfig");
         return false;
     }
     const bool batteryTools = uiTUId >= kFirstBatteryToolUnitId;

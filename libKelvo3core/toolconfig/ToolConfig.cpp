@@ -15,7 +15,7 @@
 #include "toolconfig/ToolKindParts.h"
 
 namespace {
-const char* const kUnit = "ToolConfig.cpp";
+const char* const kToolConfigUnit = "ToolConfig.cpp";
 
 // A default part of class T in the slot, in place of the part held there (deleted).
 template <typename T, typename P> T* replacePart(SerializableOwnedPointer<P>& slot)
@@ -159,7 +159,7 @@ ScannerConfig* ToolConfig::newItsScannerConfig()
 bool ToolConfig::ConvertToSpindleParameter(SpindleParameter& spindleParameter) const
 {
     if (tTypeTool != TYPE_TOOL_CABLED) {
-        KLOG(Loggable::ERROR, kUnit, "ConvertToSpindleParameter", "Unable to convert a BT tool param");
+        KLOG(Loggable::ERROR, kToolConfigUnit, "ConvertToSpindleParameter", "Unable to convert a BT tool param");
         return false;
     }
     spindleParameter.getItsReindexTubenutParam().copyFrom(itsReindexTubenutParam);

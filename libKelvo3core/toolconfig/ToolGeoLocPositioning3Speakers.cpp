@@ -1,7 +1,7 @@
 #include "toolconfig/ToolGeoLocPositioning3Speakers.h"
 
 namespace {
-const char* const kUnit = "ToolGeoLocPositioning3Speakers.cpp";
+const char* const kToolGeoLocPositioning3SpeakersUnit = "ToolGeoLocPositioning3Speakers.cpp";
 } // namespace
 
 ToolGeoLocPositioning3Speakers::ToolGeoLocPositioning3Speakers()
@@ -27,7 +27,7 @@ Serializable* ToolGeoLocPositioning3Speakers::unserializeGetCompositionPointer(c
     Serializable* point = SerializableTable<ToolGeoLocPositioning3Speakers, ToolGeoLocParam>::
         unserializeGetCompositionPointer(sCompName, className, index, toBeFilled);
     if (point == nullptr)
-        KLOG(Loggable::ERROR, kUnit, "unserializeGetCompositionPointer",
+        KLOG(Loggable::ERROR, kToolGeoLocPositioning3SpeakersUnit, "unserializeGetCompositionPointer",
              OMString("Cannot unserialize unknown sCompName") + sCompName);
     return point;
 }

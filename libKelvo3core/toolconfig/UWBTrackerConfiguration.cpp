@@ -9,7 +9,7 @@
 namespace {
 typedef UWBTrackerConfiguration C;
 
-const char* const kUnit = "UWBTrackerConfiguration.cpp";
+const char* const kUWBTrackerConfigurationUnit = "UWBTrackerConfiguration.cpp";
 const char* const kRootName = "ConfigFile";
 
 // The production date as its day text; unlike the tool records' dates it is always read: a stored form
@@ -90,7 +90,7 @@ int UWBTrackerConfiguration::readUWBTrackerConfig(OMString& text)
     MarkUpPSBuffer buffer{OMString(kRootName)};
     const int status = Store(&buffer);
     if (status != 0) {
-        KLOG(Loggable::ERROR, kUnit, "UWBTrackerConfiguration::readUWBTrackerConfig", "Error when storing parameters");
+        KLOG(Loggable::ERROR, kUWBTrackerConfigurationUnit, "UWBTrackerConfiguration::readUWBTrackerConfig", "Error when storing parameters");
         return status;
     }
     text = buffer.getBuffer();
@@ -105,7 +105,7 @@ int UWBTrackerConfiguration::writeUWBTrackerConfig(const OMString& text)
     UWBTrackerConfiguration loaded(*this);
     const int status = loaded.Load(&buffer, 0);
     if (status != 0) {
-        KLOG(Loggable::ERROR, kUnit, "UWBTrackerConfiguration::writeUWBTrackerConfig", "Error when loading parameters");
+        KLOG(Loggable::ERROR, kUWBTrackerConfigurationUnit, "UWBTrackerConfiguration::writeUWBTrackerConfig", "Error when loading parameters");
         return status;
     }
     *this = loaded;

@@ -1,13 +1,13 @@
 #include "toolparams/EndFitting.h"
 
 namespace {
-typedef EndFitting C;
+typedef EndFitting Fitting;
 
-OMString guidText(const C& c)
+OMString guidText(const Fitting& c)
 {
     return c.getUniqueIdentifier().getUUIDString();
 }
-void setGuidText(C& c, const OMString& text)
+void setGuidText(Fitting& c, const OMString& text)
 {
     UniqueIdentifier id;
     id.setFromHexString(text);
@@ -17,16 +17,16 @@ OMString sampleGuid(uint32_t seed)
 {
     return OMString::format("%08X%08X%08X%08X", seed * 40503u + 5u, ~seed, seed + 11u, seed * 2654435761u + 9u);
 }
-int32_t endFittingType(const C& c)
+int32_t endFittingType(const Fitting& c)
 {
     return c.getTEndFittingType();
 }
-void setEndFittingType(C& c, const int32_t& type)
+void setEndFittingType(Fitting& c, const int32_t& type)
 {
     c.setTEndFittingType(type);
 }
 // A stored form without the type reads as type 1.
-int32_t typeWhenAbsent(const C&)
+int32_t typeWhenAbsent(const Fitting&)
 {
     return 1;
 }
@@ -63,14 +63,14 @@ void EndFitting::declareTable(SerializableClassTable<EndFitting>& table)
 {
     // The torque correction compares within 1e-7; the identifier is copied whole and not compared.
     table.name("EndFitting")
-        .attribute(1, "rTorqueCorrection", &C::rTorqueCorrection, 1.0)
+        .attribute(1, "rTorqueCorrection", &Fitting::rTorqueCorrection, 1.0)
         .tolerance(1e-7)
-        .attribute(2, "sDescription", &C::sDescription, "")
+        .attribute(2, "sDescription", &Fitting::sDescription, "")
         .accessor<int32_t>(3, "tEndFittingType", &endFittingType, &setEndFittingType, -1, -1, &typeWhenAbsent)
-        .attribute(4, "uiAngleCorrection", &C::uiAngleCorrection, 0u)
-        .attribute(5, "uiTagRFID", &C::uiTagRFID, 0u)
+        .attribute(4, "uiAngleCorrection", &Fitting::uiAngleCorrection, 0u)
+        .attribute(5, "uiTagRFID", &Fitting::uiTagRFID, 0u)
         .accessor<OMString>(6, "sGUID", &guidText, &setGuidText, OMString(), -1, nullptr, &sampleGuid)
-        .copiedAs(&C::uniqueIdentifier)
+        .copiedAs(&Fitting::uniqueIdentifier)
         .notCompared();
 }
 

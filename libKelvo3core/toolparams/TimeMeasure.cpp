@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kUnit = "TimeMeasure.cpp";
+const char* const kTimeMeasureUnit = "TimeMeasure.cpp";
 
 class SystemClock : public TimeMeasure::Clock {
 public:
@@ -68,7 +68,7 @@ void TimeMeasure::TopEnd()
             if (toMilliseconds(measurement) > traceParameters.uiThreshold)
                 service->requestTrace(traceParameters);
         } else {
-            KLOG(Loggable::ERROR, kUnit, "TopEnd", "pITraceRequestManager is NULL");
+            KLOG(Loggable::ERROR, kTimeMeasureUnit, "TopEnd", "pITraceRequestManager is NULL");
             bTraceMonitoring = false;
         }
     }
@@ -100,7 +100,7 @@ void TimeMeasure::resetStatistics()
 bool TimeMeasure::startRecord(const OMString& fileName)
 {
     if (bRecording) {
-        KLOG(Loggable::ERROR, kUnit, "startRecord", "Time measurement already recording");
+        KLOG(Loggable::ERROR, kTimeMeasureUnit, "startRecord", "Time measurement already recording");
         return false;
     }
     errno = 0;
@@ -108,7 +108,7 @@ bool TimeMeasure::startRecord(const OMString& fileName)
     if (!recordFile.is_open()) {
         const int error = errno;
         recordFile.clear();
-        KLOG(Loggable::ERROR, kUnit, "startRecord",
+        KLOG(Loggable::ERROR, kTimeMeasureUnit, "startRecord",
              "Error when opening file for write :" + OMString(std::strerror(error != 0 ? error : EIO)));
         return false;
     }
@@ -138,12 +138,12 @@ void TimeMeasure::setTraceMonitoring(bool enableMonitoring, uint32_t threshold, 
         return;
     ITraceRequestManager* service = ITraceRequestManager::GetInstance();
     if (service == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "setTraceMonitoring", "pITraceRequestManager is NULL");
+        KLOG(Loggable::ERROR, kTimeMeasureUnit, "setTraceMonitoring", "pITraceRequestManager is NULL");
         bTraceMonitoring = false;
         return;
     }
     if (!service->isMonitoringInitialised() && !service->initMonitoring()) {
-        KLOG(Loggable::ERROR, kUnit, "setTraceMonitoring", "Error when initMonitoring() (USB Stick present ?)");
+        KLOG(Loggable::ERROR, kTimeMeasureUnit, "setTraceMonitoring", "Error when initMonitoring() (USB Stick present ?)");
         bTraceMonitoring = false;
     }
 }

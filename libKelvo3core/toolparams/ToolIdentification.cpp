@@ -7,7 +7,7 @@
 #include <string>
 
 namespace {
-typedef ToolIdentification C;
+typedef ToolIdentification Identification;
 
 // Splits text (its first 99 characters) at dots, empty pieces skipped, and stores the first count pieces
 // as atoi reads them, cut to 16 bits; the destinations are 0 first and stop at the first missing piece.
@@ -34,28 +34,28 @@ void ToolIdentification::declareTable(SerializableClassTable<ToolIdentification>
 {
     const OMString none("N/A");
     table.name("ToolIdentification")
-        .attribute(1, "usApplicationVersion", &C::usApplicationVersion, uint16_t(0))
-        .attribute(2, "usApplicationRevision", &C::usApplicationRevision, uint16_t(0))
-        .attribute(3, "usApplicationBuild", &C::usApplicationBuild, uint16_t(0))
-        .attribute(4, "usBootLoaderVersion", &C::usBootLoaderVersion, uint16_t(0))
-        .attribute(5, "usBootLoaderRevision", &C::usBootLoaderRevision, uint16_t(0))
-        .attribute(6, "usBootLoaderBuild", &C::usBootLoaderBuild, uint16_t(0))
-        .attribute(7, "uiHWSerialNumber", &C::uiHWSerialNumber, 0u)
-        .attribute(8, "sManufacturerName", &C::sManufacturerName, none)
-        .attribute(9, "sModel", &C::sModel, none)
-        .attribute(10, "sSerialNumber", &C::sSerialNumber, none)
-        .attribute(11, "sUserComment", &C::sUserComment, none)
-        .attribute(12, "sUserInformation1", &C::sUserInformation1, none)
-        .attribute(13, "sUserInformation2", &C::sUserInformation2, none)
-        .row(new DayDateRow<C>(14, "ProductionDate", &C::ProductionDate))
-        .attribute(15, "usEepromRevision", &C::usEepromRevision, uint16_t(0))
-        .attribute(16, "usHWVersion", &C::usHWVersion, uint16_t(0))
-        .attribute(17, "HWSerialNumber", &C::HWSerialNumber, RhpBinary())
-        .attribute(19, "usRCnumber", &C::usRCnumber, uint16_t(0))
-        .attribute(18, "wirelessModuleConfig", &C::wirelessModuleConfig, RhpBinary())
-        .attribute(21, "usHWRevision", &C::usHWRevision, uint16_t(0))
-        .attribute(20, "usHWType", &C::usHWType, uint16_t(0))
-        .attribute(22, "eWifiModuleType", &C::eWifiModuleType, 0);
+        .attribute(1, "usApplicationVersion", &Identification::usApplicationVersion, uint16_t(0))
+        .attribute(2, "usApplicationRevision", &Identification::usApplicationRevision, uint16_t(0))
+        .attribute(3, "usApplicationBuild", &Identification::usApplicationBuild, uint16_t(0))
+        .attribute(4, "usBootLoaderVersion", &Identification::usBootLoaderVersion, uint16_t(0))
+        .attribute(5, "usBootLoaderRevision", &Identification::usBootLoaderRevision, uint16_t(0))
+        .attribute(6, "usBootLoaderBuild", &Identification::usBootLoaderBuild, uint16_t(0))
+        .attribute(7, "uiHWSerialNumber", &Identification::uiHWSerialNumber, 0u)
+        .attribute(8, "sManufacturerName", &Identification::sManufacturerName, none)
+        .attribute(9, "sModel", &Identification::sModel, none)
+        .attribute(10, "sSerialNumber", &Identification::sSerialNumber, none)
+        .attribute(11, "sUserComment", &Identification::sUserComment, none)
+        .attribute(12, "sUserInformation1", &Identification::sUserInformation1, none)
+        .attribute(13, "sUserInformation2", &Identification::sUserInformation2, none)
+        .row(new DayDateRow<Identification>(14, "ProductionDate", &Identification::ProductionDate))
+        .attribute(15, "usEepromRevision", &Identification::usEepromRevision, uint16_t(0))
+        .attribute(16, "usHWVersion", &Identification::usHWVersion, uint16_t(0))
+        .attribute(17, "HWSerialNumber", &Identification::HWSerialNumber, RhpBinary())
+        .attribute(19, "usRCnumber", &Identification::usRCnumber, uint16_t(0))
+        .attribute(18, "wirelessModuleConfig", &Identification::wirelessModuleConfig, RhpBinary())
+        .attribute(21, "usHWRevision", &Identification::usHWRevision, uint16_t(0))
+        .attribute(20, "usHWType", &Identification::usHWType, uint16_t(0))
+        .attribute(22, "eWifiModuleType", &Identification::eWifiModuleType, 0);
 }
 
 void ToolIdentification::clear()

@@ -10,8 +10,8 @@
 #include <limits>
 
 namespace {
-typedef ToolParameters C;
-const char* const kUnit = "ToolParameters.cpp";
+typedef ToolParameters Parameters;
+const char* const kToolParametersUnit = "ToolParameters.cpp";
 
 // R: the tool's rounding, floor((x x 10 + 5) x 0.1) in extended precision with the double 0.1 (halves go
 // up); exactly 0 stays 0.
@@ -78,23 +78,23 @@ void ToolParameters::declareTable(SerializableClassTable<ToolParameters>& table)
     // coefficient and the maximum acceleration are not stored; the maximum acceleration is computed after
     // every load, so the tree comparison leaves it out (operator== compares it).
     table.name("ToolParameters")
-        .compositionByValue("itsToolAccessoryConfiguration", &C::itsToolAccessoryConfiguration)
-        .compositionByValue("itsAngleTransducer", &C::itsAngleTransducer)
-        .compositionRow(new ValueArrayCompositionRow<C, EmbeddedTorqueTransducer, kTransducerCount>(
-            "itsEmbeddedTorqueTransducer", &C::itsEmbeddedTorqueTransducer))
-        .compositionByValue("itsToolLights", &C::itsToolLights)
-        .compositionByValue("itsToolHMI", &C::itsToolHMI)
-        .compositionByValue("itsTemperatureSupervision", &C::itsTemperatureSupervision)
-        .compositionByValue("itsVoltageSupervision", &C::itsVoltageSupervision)
-        .compositionByValue("itsToolCharacteristics", &C::itsToolCharacteristics)
-        .compositionByValue("itsToolIdentification", &C::itsToolIdentification)
-        .compositionByValue("itsToolMaintenance", &C::itsToolMaintenance)
-        .compositionByValue("itsToolTriggerConfiguration", &C::itsToolTriggerConfiguration)
-        .compositionByValue("itsTorqueConfiguration", &C::itsTorqueConfiguration)
-        .composition("itsAdditionalSensorParameters", &C::itsAdditionalSensorParameters)
-        .field("rTorqueCoefficient", &C::rTorqueCoefficient, 1.0)
+        .compositionByValue("itsToolAccessoryConfiguration", &Parameters::itsToolAccessoryConfiguration)
+        .compositionByValue("itsAngleTransducer", &Parameters::itsAngleTransducer)
+        .compositionRow(new ValueArrayCompositionRow<Parameters, EmbeddedTorqueTransducer, kTransducerCount>(
+            "itsEmbeddedTorqueTransducer", &Parameters::itsEmbeddedTorqueTransducer))
+        .compositionByValue("itsToolLights", &Parameters::itsToolLights)
+        .compositionByValue("itsToolHMI", &Parameters::itsToolHMI)
+        .compositionByValue("itsTemperatureSupervision", &Parameters::itsTemperatureSupervision)
+        .compositionByValue("itsVoltageSupervision", &Parameters::itsVoltageSupervision)
+        .compositionByValue("itsToolCharacteristics", &Parameters::itsToolCharacteristics)
+        .compositionByValue("itsToolIdentification", &Parameters::itsToolIdentification)
+        .compositionByValue("itsToolMaintenance", &Parameters::itsToolMaintenance)
+        .compositionByValue("itsToolTriggerConfiguration", &Parameters::itsToolTriggerConfiguration)
+        .compositionByValue("itsTorqueConfiguration", &Parameters::itsTorqueConfiguration)
+        .composition("itsAdditionalSensorParameters", &Parameters::itsAdditionalSensorParameters)
+        .field("rTorqueCoefficient", &Parameters::rTorqueCoefficient, 1.0)
         .tolerance(0.00001)
-        .field("iVELUMaxAcceleration", &C::iVELUMaxAcceleration, 0)
+        .field("iVELUMaxAcceleration", &Parameters::iVELUMaxAcceleration, 0)
         .notCompared();
 }
 
@@ -206,7 +206,7 @@ const EmbeddedTorqueTransducer* ToolParameters::getItsEmbeddedTorqueTransducer(i
     if (index == 0 || index == 1)
         return &itsEmbeddedTorqueTransducer[index];
     if (index > 1)
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getItsEmbeddedTorqueTransducer",
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getItsEmbeddedTorqueTransducer",
              OMString::format("Requested item #%i does not exist !", index));
     return nullptr;
 }
@@ -360,7 +360,7 @@ int32_t ToolParameters::readToolParameters(RhpString& out) const
     MarkUpPSBuffer buffer("ConfigFile");
     const int32_t result = const_cast<ToolParameters*>(this)->Store(&buffer);
     if (result != 0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::readToolParameters", "Error when storing parameters");
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::readToolParameters", "Error when storing parameters");
         return result;
     }
     out = buffer.getBuffer();
@@ -375,7 +375,7 @@ int32_t ToolParameters::writeToolParameters(const RhpString& in)
     ToolParameters loaded(*this);
     const int32_t result = loaded.Load(&buffer, 0);
     if (result != 0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::writeToolParameters", "Error when loading parameters");
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::writeToolParameters", "Error when loading parameters");
         return result;
     }
     *this = loaded;
@@ -438,7 +438,7 @@ double ToolParameters::getOSKAAngle(const int32_t& raw) const
 {
     const double gear = getGearFactor();
     if (gear == 0.0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getOSKAAngle", " rGearRatio set to 0 : getOSKAAngle return 0 !");
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getOSKAAngle", " rGearRatio set to 0 : getOSKAAngle return 0 !");
         return 0.0;
     }
     const double value = raw * 360.0 / gear;
@@ -469,7 +469,7 @@ double ToolParameters::getOSKASpeed(const int32_t& raw) const
 {
     const double gear = getGearFactor();
     if (gear == 0.0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getOSKASpeed",
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getOSKASpeed",
              "ToolAccessoryConfiguration rGearRatio set to 0 : getOSKASpeed return 0 !");
         return 0.0;
     }
@@ -489,7 +489,7 @@ int32_t ToolParameters::getVELUAcceleration(double rpmPerSecond) const
 {
     const double gear = getGearFactor();
     if (gear == 0.0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getVELUAcceleration",
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getVELUAcceleration",
              " rGearRatio set to 0 : getVELUAcceleration return 0 !");
         return 0;
     }
@@ -554,7 +554,7 @@ double ToolParameters::getOSKATorque(const int32_t& raw, double calibration) con
     if (calibration == 0.0)
         calibration = getCalibrationValue(0);
     if (outputGear == 0.0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getOSKATorque",
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getOSKATorque",
              " ToolAccessoryConfiguration rGearRatio set to 0 : getOSKATorque return 0 !");
         return 0.0;
     }
@@ -567,7 +567,7 @@ double ToolParameters::getVELUTorque(double torque) const
     const double calibration = getCalibrationValue(0);
     const double outputGear = getOutputGearFactor(false);
     if (calibration == 0.0 || outputGear == 0.0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getVELUTorque",
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getVELUTorque",
              " rCalibValue or rGearRatio set to 0 : getVELUTorque return 0 !");
         return 0.0;
     }
@@ -625,7 +625,7 @@ double ToolParameters::getOSKAOffset(const int32_t& raw, int32_t index) const
 {
     const EmbeddedTorqueTransducer* transducer = getItsEmbeddedTorqueTransducer(index);
     if (transducer == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getOSKAOffset", "Invalid transducer!");
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getOSKAOffset", "Invalid transducer!");
         return 0.0;
     }
     const bool battery = isBatteryTool();
@@ -720,7 +720,7 @@ double ToolParameters::getToolMaximumSpeed() const
 {
     const double outputGear = getOutputGearFactor(true);
     if (outputGear == 0.0) {
-        KLOG(Loggable::ERROR, kUnit, "ToolParameters::getToolMaximumSpeed",
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getToolMaximumSpeed",
              " rGearRatio set to 0 : getToolMaximumSpeed return 0 !");
         return 0.0;
     }
@@ -797,7 +797,7 @@ void ToolParameters::computeVELUMaxAcceleration()
                 characteristics.getRGearRatio() * 1000.0 * characteristics.getRToolMaximumSpeed() / divisor);
         } else {
             iVELUMaxAcceleration = 500;
-            KLOG(Loggable::ERROR, kUnit, "ToolParameters::computeVELUMaxAcceleration",
+            KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::computeVELUMaxAcceleration",
                  "set default BT MaxAcceleration to 500 ");
         }
         return;
@@ -808,7 +808,7 @@ void ToolParameters::computeVELUMaxAcceleration()
     const char* const method = "ToolParameters::computeVELUMaxAcceleration";
     double acceleration = 0.0;
     if (motor.getRotorInertia() == 0.0) {
-        KLOG(Loggable::ERROR, kUnit, method, " rotorInertia set to 0 : computeVELUMaxAcceleration return 0 !");
+        KLOG(Loggable::ERROR, kToolParametersUnit, method, " rotorInertia set to 0 : computeVELUMaxAcceleration return 0 !");
     } else if (motor.getRevision() == 3) {
         const uint16_t minor = motor.getRevisionMinor();
         if (minor == 0 || minor == 1)
@@ -816,10 +816,10 @@ void ToolParameters::computeVELUMaxAcceleration()
         else if (minor == 2)
             acceleration = motor.getIQSetLimit() / motor.getRotorInertia();
         else
-            KLOG(Loggable::ERROR, kUnit, method,
+            KLOG(Loggable::ERROR, kToolParametersUnit, method,
                  OMString::format("Tool minor revision unrecognized, revision = %u", static_cast<uint32_t>(minor)));
     } else {
-        KLOG(Loggable::ERROR, kUnit, method,
+        KLOG(Loggable::ERROR, kToolParametersUnit, method,
              OMString::format("Tool revision unrecognized, revision = %u", static_cast<uint32_t>(motor.getRevision())));
     }
     iVELUMaxAcceleration = truncToInt32(acceleration * kRawAccelerationPerRadian * 0.7);

@@ -10,7 +10,7 @@
 namespace {
 typedef ToolProductionActionReport C;
 
-const char* const kUnit = "ToolProductionActionReport.cpp";
+const char* const kToolProductionActionReportUnit = "ToolProductionActionReport.cpp";
 const char* const kReadingLabel = "ToolProductionActionReport::unserializeAttributes";
 
 // One element of a table member, written and read as a 32-bit signed attribute of its own.
@@ -67,7 +67,7 @@ public:
         owner.*m_member = static_cast<E>(0);
         if (Loggable::isLevelEnabled(Loggable::ERROR)) {
             const Loggable& logger = owner;
-            logger.log(Loggable::ERROR, kUnit, __LINE__, true, kReadingLabel,
+            logger.log(Loggable::ERROR, kToolProductionActionReportUnit, __LINE__, true, kReadingLabel,
                        "Reading Error param : " + OMString(getName()) + " set to default value : " + m_defaultName);
         }
     }

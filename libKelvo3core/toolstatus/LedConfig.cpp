@@ -3,7 +3,7 @@
 #include "serialization/PersistenceSupport.h"
 
 namespace {
-const char* const kUnit = "LedConfig";
+const char* const kLedConfigUnit = "LedConfig";
 const SerializableEnumCheck kLedCheck = {kLedLowerBound, kLedUpperBound, "Enum_LED", "Enum_LED_GREEN"};
 } // namespace
 
@@ -25,7 +25,7 @@ bool LedConfig::loadFailed(int result) const
                           : result == -5 ? "Reading file error"
                                          : nullptr;
     if (message != nullptr)
-        KLOG(Loggable::ERROR, kUnit, "LedConfig::Load", message);
+        KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Load", message);
     return message != nullptr;
 }
 
@@ -43,7 +43,7 @@ int LedConfig::Load(PersistenceSupport* support, const int& mode)
             tLed = static_cast<Enum_LED>(led);
         } else {
             tLed = Enum_LED_GREEN;
-            KLOG(Loggable::ERROR, kUnit, "LedConfig::Load", " Reading Error param : tLed set to default value : ");
+            KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Load", " Reading Error param : tLed set to default value : ");
         }
         support->readUnsignedLong("ucFrequency", ucFrequency);
         support->readUnsignedLong("uiDutyCycle", uiDutyCycle);
@@ -66,7 +66,7 @@ int LedConfig::Store(PersistenceSupport* support)
         return -1;
     const int begun = support->beginStore(this);
     if (begun == -1)
-        KLOG(Loggable::ERROR, kUnit, "LedConfig::Store", "can not open the file");
+        KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Store", "can not open the file");
     if (begun != 0)
         return begun;
     support->writeInt("tLed", static_cast<int32_t>(tLed));
@@ -76,9 +76,9 @@ int LedConfig::Store(PersistenceSupport* support)
     support->writeUnsignedLong("iDuration", iDuration);
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kUnit, "LedConfig::Store", "can not write in the file");
+        KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Store", "can not write in the file");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kUnit, "LedConfig::Store", "store operation failed");
+        KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Store", "store operation failed");
     return result;
 }
 

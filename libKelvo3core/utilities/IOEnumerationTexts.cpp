@@ -393,13 +393,13 @@ const char* const kFieldbusKindLabels[] = {
     "Module CCLink IE Field",
 };
 
-struct Range {
+struct InputRange {
     int32_t first;
     int32_t last;
 };
 
 // Edge-triggered inputs; 0 and 106 trigger nothing; every other input from 1 to 271 is state-triggered.
-const Range kEdgeTriggeredInputs[] = {
+const InputRange kEdgeTriggeredInputs[] = {
     {2, 2},
     {14, 14},
     {17, 19},

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kUnit = "BinarySerializer";
+const char* const kBinarySerializerUnit = "BinarySerializer";
 
 template <std::size_t W> struct UIntOfWidth;
 template <> struct UIntOfWidth<1> { typedef uint8_t type; };
@@ -81,7 +81,7 @@ bool BinarySerializer::detectSwap(const Enum_SerializationType& tSerializationTy
         swapBytes = isBigEndianHost();
         return true;
     default:
-        KLOG(ERROR, kUnit, "detectSwap",
+        KLOG(ERROR, kBinarySerializerUnit, "detectSwap",
              OMString::format("Unexpected value of tSerializationType = %d", static_cast<int>(tSerializationType)));
         return false;
     }
@@ -121,7 +121,7 @@ bool BinarySerializer::serialize(const Serializable& root, RhpBinary& buffer,
 bool BinarySerializer::serializeObject(const Serializable& object)
 {
     if (serializeBinaryContainer == nullptr) {
-        KLOG_COLD(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        KLOG_COLD(ERROR, kBinarySerializerUnit, "serializeObject", "serializeBinaryContainer is NULL");
         return false;
     }
     uint32_t linkId = kNoLinkId;
@@ -168,7 +168,7 @@ bool BinarySerializer::serializeCompositionList(const char* sCompName, const std
     for (const Serializable* member : objects) {
         if (member == nullptr) {
             // A null member cannot be written; the form stays complete without it.
-            KLOG_COLD(ERROR, kUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
+            KLOG_COLD(ERROR, kBinarySerializerUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
             result = false;
             continue;
         }
@@ -197,7 +197,7 @@ bool BinarySerializer::serializeLinkList(const char* linkName, const std::vector
 bool BinarySerializer::openNamedRecord(const char* name, bool composition, uint32_t& sizePosition)
 {
     if (serializeBinaryContainer == nullptr) {
-        KLOG_COLD(ERROR, kUnit, "serializeObject", "serializeBinaryContainer is NULL");
+        KLOG_COLD(ERROR, kBinarySerializerUnit, "serializeObject", "serializeBinaryContainer is NULL");
         return false;
     }
     uint16_t nameId = 0xFFFF;
@@ -285,7 +285,7 @@ bool BinarySerializer::serializeNamesTables()
 
 uint8_t* BinarySerializer::noRoom(const char* method)
 {
-    KLOG(ERROR, kUnit, method, "The form would pass 4 GiB");
+    KLOG(ERROR, kBinarySerializerUnit, method, "The form would pass 4 GiB");
     result = false;
     return nullptr;
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kUnit = "BinaryUnserializer";
+const char* const kBinaryUnserializerUnit = "BinaryUnserializer";
 const char* const kInto = " while unserialize into class ";
 
 
@@ -65,7 +65,7 @@ inline uint64_t loadPlain(const uint8_t* at, uint32_t n, bool swap)
 
 void BinaryUnserializer::warn(const OMString& message)
 {
-    KLOG(WARNING, kUnit, "unserializeAttribute", message);
+    KLOG(WARNING, kBinaryUnserializerUnit, "unserializeAttribute", message);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -122,7 +122,7 @@ bool BinaryUnserializer::unserializeMainObject(Serializable& root)
     formatVersion = 0;
     uint32_t magic = 0;
     if (!readOne(magic)) {
-        KLOG(ERROR, kUnit, "unserializeMainObject", OMString("Magic number not found") + kInto + root.getClassName());
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeMainObject", OMString("Magic number not found") + kInto + root.getClassName());
         return false;
     }
     switch (magic) {
@@ -140,7 +140,7 @@ bool BinaryUnserializer::unserializeMainObject(Serializable& root)
         break;
     }
     if (formatVersion == 0) {
-        KLOG(ERROR, kUnit, "unserializeMainObject",
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeMainObject",
              OMString("Incorrect magic number found") + kInto + root.getClassName());
         return false;
     }
@@ -149,12 +149,12 @@ bool BinaryUnserializer::unserializeMainObject(Serializable& root)
 
     uint32_t linkId = kNoLinkId;
     if (!readOne(linkId)) {
-        KLOG(ERROR, kUnit, "unserializeMainObject",
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeMainObject",
              OMString("Link if of main object not found") + kInto + root.getClassName());
         return false;
     }
     if (!registerObject(linkId, &root)) {
-        KLOG(ERROR, kUnit, "unserializeMainObject",
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeMainObject",
              OMString("Failed to register link id of main object") + kInto + root.getClassName());
         return false;
     }
@@ -172,11 +172,11 @@ bool BinaryUnserializer::unserializeNamesTables()
 {
     uint32_t mainSize = 0;
     if (!readOne(mainSize)) {
-        KLOG(ERROR, kUnit, "unserializeNamesTables", "Position of names tables not found");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeNamesTables", "Position of names tables not found");
         return false;
     }
     if (static_cast<uint64_t>(uiPosition) + mainSize >= uiSize) {
-        KLOG(ERROR, kUnit, "unserializeNamesTables", "Incorect position of names tables");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeNamesTables", "Incorect position of names tables");
         return false;
     }
     const uint32_t rootStart = uiPosition;
@@ -200,7 +200,7 @@ bool BinaryUnserializer::unserializeNamesTables()
     for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES}) {
         uint32_t tableSize = 0;
         if (!readOne(tableSize)) {
-            KLOG(ERROR, kUnit, "unserializeNamesTables", "Table size not found");
+            KLOG(ERROR, kBinaryUnserializerUnit, "unserializeNamesTables", "Table size not found");
             return false;
         }
         const uint64_t end = static_cast<uint64_t>(uiPosition) + tableSize;
@@ -208,13 +208,13 @@ bool BinaryUnserializer::unserializeNamesTables()
             const char* chars = nullptr;
             uint32_t length = 0;
             if (!readNameText(chars, length)) {
-                KLOG(ERROR, kUnit, "unserializeNamesTables", "Name not found");
+                KLOG(ERROR, kBinaryUnserializerUnit, "unserializeNamesTables", "Name not found");
                 return false;
             }
             addName(table, chars, length);
         }
         if (uiPosition != end) {
-            KLOG(ERROR, kUnit, "unserializeNamesTables",
+            KLOG(ERROR, kBinaryUnserializerUnit, "unserializeNamesTables",
                  "Number of parsed bytes is not coherent with declared table size");
             return false;
         }
@@ -263,7 +263,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
 {
     uint32_t objectSize = 0;
     if (!readOne(objectSize)) {
-        KLOG_COLD(ERROR, kUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
         return false;
     }
     const uint32_t start = uiPosition;
@@ -275,7 +275,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
     else
         found = readObjectClassName(storedName, -1, classId);
     if (found == nullptr) {
-        KLOG_COLD(ERROR, kUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
         return false;
     }
     const OMString& className = *found;
@@ -286,7 +286,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
     const OMString& ownName = object.getClassName();
     if (&className != &ownName) {
         if (className != ownName) {
-            KLOG_COLD(ERROR, kUnit, "unserializeObject",
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject",
                       "Class name of serialized object is different than persistent item : " +
                           InputExcerpt::of(className) + " != " + ownName);
             return false;
@@ -312,7 +312,7 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
         !(emptySectionNext() || unserializeSectionLinks(object)))
         return false;
     if (static_cast<uint64_t>(uiPosition) != static_cast<uint64_t>(start) + objectSize) {
-        KLOG_COLD(ERROR, kUnit, "unserializeObject",
+        KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject",
                   OMString("Number of parsed bytes is not coherent with declared object size") + kInto +
                       object.getClassName());
         return false;
@@ -379,14 +379,14 @@ bool BinaryUnserializer::indexSection(uint32_t start, uint64_t end, const Serial
             return false;
         }
         if (size > remaining()) {
-            KLOG(ERROR, kUnit, "unserializeSectionAttributes",
+            KLOG(ERROR, kBinaryUnserializerUnit, "unserializeSectionAttributes",
                  OMString::format("Attribute value of %u bytes exceeds the data, NameId=%u", size, id) + kInto +
                      object.getClassName());
             clearAttributes();
             return false;
         }
         if (!addAttributeLocation(id, uiPosition, size)) {
-            KLOG(WARNING, kUnit, "unserializeSectionAttributes",
+            KLOG(WARNING, kBinaryUnserializerUnit, "unserializeSectionAttributes",
                  OMString::format("Duplicated attribute name id %u", id) + kInto + object.getClassName());
         }
         uiPosition += size;
@@ -495,7 +495,7 @@ void BinaryUnserializer::indexUsualAttributes(uint64_t end, const Serializable& 
             break;
         position += 2;
         if (!addAttributeLocation(id, position, size)) {
-            KLOG(WARNING, kUnit, "unserializeSectionAttributes",
+            KLOG(WARNING, kBinaryUnserializerUnit, "unserializeSectionAttributes",
                  OMString::format("Duplicated attribute name id %u", id) + kInto + object.getClassName());
         }
         position += size;
@@ -507,16 +507,16 @@ bool BinaryUnserializer::unserializeAttributeVersion1(uint32_t& id, uint32_t& si
 {
     uint32_t recordSize = 0;
     if (!readOne(recordSize)) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersion1", "Attribute size not found");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersion1", "Attribute size not found");
         return false;
     }
     if (recordSize < 2) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersion1", "Attribute size is not coherent (< 2)");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersion1", "Attribute size is not coherent (< 2)");
         return false;
     }
     uint16_t id16 = 0;
     if (!readUInt16(&id16, 1)) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersion1", "Attribute name id not found");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersion1", "Attribute name id not found");
         return false;
     }
     id = id16;
@@ -527,7 +527,7 @@ bool BinaryUnserializer::unserializeAttributeVersion1(uint32_t& id, uint32_t& si
 bool BinaryUnserializer::unserializeAttributeVersionOver1(uint32_t& id, uint32_t& size)
 {
     if (pBuffer == nullptr || uiPosition >= uiSize) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute type not found");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersionOver1", "Attribute type not found");
         return false;
     }
     const uint8_t header = pBuffer[uiPosition++];
@@ -539,20 +539,20 @@ bool BinaryUnserializer::unserializeAttributeVersionOver1(uint32_t& id, uint32_t
     const uint32_t idWidth = idWidths[header >> 4];
     const uint32_t sizeCode = header & 0x0Fu;
     if (idWidth == 0) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
         return false;
     }
     if (!readVariableWidth(idWidth, id)) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute name id not found");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersionOver1", "Attribute name id not found");
         return false;
     }
     if (sizeCode == 0 || sizeCode > 8) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersionOver1", "Unknown attribute type");
         return false;
     }
     size = fixedSizes[sizeCode];
     if (sizeWidths[sizeCode] != 0 && !readVariableWidth(sizeWidths[sizeCode], size)) {
-        KLOG(ERROR, kUnit, "unserializeAttributeVersionOver1", "Attribute size not found");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeAttributeVersionOver1", "Attribute size not found");
         return false;
     }
     return true;
@@ -575,7 +575,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
     while (uiPosition < end) {
         uint32_t recordSize = 0;
         if (!readOne(recordSize)) {
-            KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                       OMString("Composition size not found") + kInto + object.getClassName());
             return false;
         }
@@ -583,7 +583,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         OMString storedCompName;
         const OMString* foundCompName = readRecordName(storedCompName, true);
         if (foundCompName == nullptr) {
-            KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                       OMString("Composition name not found") + kInto + object.getClassName());
             return false;
         }
@@ -592,7 +592,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
         while (uiPosition < recordEnd) {
             uint32_t linkId = kNoLinkId;
             if (!readOne(linkId)) {
-                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                           OMString("Link if of object not found") + kInto + object.getClassName());
                 return false;
             }
@@ -601,7 +601,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             const OMString* foundClassName =
                 readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4, classId);
             if (foundClassName == nullptr) {
-                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                           OMString("Class name not found") + kInto + object.getClassName());
                 return false;
             }
@@ -610,10 +610,10 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             Serializable* member = object.unserializeGetCompositionPointer(compName, className, memberCount, toBeFilled);
             ++memberCount;
             if (member == nullptr) {
-                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                           "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
                 if (!unserializeFlushNextObject()) {
-                    KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+                    KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                               OMString("Failed to parse dummy data") + kInto + object.getClassName());
                     return false;
                 }
@@ -623,7 +623,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             if (!registerObject(linkId, member)) {
                 if (toBeFilled)
                     delete member;
-                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                           OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
                               " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
                 return false;
@@ -632,7 +632,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 forgetSince(before);
                 if (toBeFilled)
                     delete member;
-                KLOG_COLD(ERROR, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                           OMString("Composition nesting too deep") + kInto + object.getClassName());
                 return false;
             }
@@ -649,7 +649,7 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 return false;
             }
             if (toBeFilled && !object.unserializeFillMap(compName, member)) {
-                KLOG_COLD(WARNING, kUnit, "unserializeSectionCompositions",
+                KLOG_COLD(WARNING, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                           "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto +
                               object.getClassName());
                 forgetSince(before);
@@ -672,7 +672,7 @@ bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& 
     // (the reports out of line: each object reads three sections)
     uint32_t sectionSize = 0;
     if (__builtin_expect(!readOne(sectionSize), 0)) {
-        KLOG_COLD(ERROR, kUnit, method, OMString("Section size not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kBinaryUnserializerUnit, method, OMString("Section size not found") + kInto + object.getClassName());
         return false;
     }
     end = static_cast<uint64_t>(uiPosition) + sectionSize;
@@ -683,7 +683,7 @@ bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const
 {
     if (__builtin_expect(uiPosition == end, 1))
         return true;
-    KLOG_COLD(ERROR, kUnit, method,
+    KLOG_COLD(ERROR, kBinaryUnserializerUnit, method,
               OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
                   object.getClassName());
     return false;
@@ -693,7 +693,7 @@ bool BinaryUnserializer::unserializeFlushNextObject()
 {
     uint32_t objectSize = 0;
     if (!readOne(objectSize)) {
-        KLOG(ERROR, kUnit, "unserializeFlushNextObject", "Object size not found");
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeFlushNextObject", "Object size not found");
         return false;
     }
     if (objectSize > remaining())
@@ -710,7 +710,7 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
     while (uiPosition < end) {
         uint32_t recordSize = 0;
         if (!readOne(recordSize)) {
-            KLOG_COLD(ERROR, kUnit, "unserializeSectionLinks",
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionLinks",
                       OMString("Link size not found") + kInto + object.getClassName());
             return false;
         }
@@ -718,7 +718,7 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
         OMString storedLinkName;
         const OMString* foundLinkName = readRecordName(storedLinkName, false);
         if (foundLinkName == nullptr) {
-            KLOG_COLD(ERROR, kUnit, "unserializeSectionLinks",
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionLinks",
                       OMString("Link name not found") + kInto + object.getClassName());
             return false;
         }
@@ -727,7 +727,7 @@ bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
         while (uiPosition < recordEnd) {
             uint32_t target = kNoLinkId;
             if (!readOne(target)) {
-                KLOG_COLD(ERROR, kUnit, "unserializeSectionLinks",
+                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionLinks",
                           OMString("Link id not found") + kInto + object.getClassName());
                 return false;
             }

@@ -18,7 +18,7 @@
 #include <cstring>
 
 namespace {
-const char* const kUnit = "SerializerFactory";
+const char* const kSerializerFactoryUnit = "SerializerFactory";
 
 OMString unexpectedType(int type)
 {
@@ -46,8 +46,8 @@ bool findWithin(const char* data, unsigned size, unsigned window, const char* pa
 
 SerializerFactory::SerializerFactory()
 {
-    KLOG(WARNING, kUnit, "SerializerFactory", "libkelvo3core: Flag TEST_FLAG disabled");
-    KLOG(WARNING, kUnit, "SerializerFactory", "libkelvo3core: Flag TEST_FLAG1 disabled");
+    KLOG(WARNING, kSerializerFactoryUnit, "SerializerFactory", "libkelvo3core: Flag TEST_FLAG disabled");
+    KLOG(WARNING, kSerializerFactoryUnit, "SerializerFactory", "libkelvo3core: Flag TEST_FLAG1 disabled");
 }
 
 Enum_SerializationType SerializerFactory::autodetectSerializationType(const char* data, unsigned size)
@@ -98,7 +98,7 @@ bool SerializerFactory::serialize(const Serializable& object, RhpBinary& out, co
     case SERIALIZATION_OMBREL_JSON:
         return serializeJSON(object, out, type);
     default:
-        KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
+        KLOG(ERROR, kSerializerFactoryUnit, "serialize", unexpectedType(type));
         return false;
     }
 }
@@ -110,7 +110,7 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
     case SERIALIZATION_BINARY:
     case SERIALIZATION_BINARY_BIGENDIAN:
     case SERIALIZATION_BINARY_LITTLEENDIAN:
-        KLOG(ERROR, kUnit, "serialize", "RhpString is not allowed for binary serialization");
+        KLOG(ERROR, kSerializerFactoryUnit, "serialize", "RhpString is not allowed for binary serialization");
         return false;
     case SERIALIZATION_MARKUP: {
         MarkupSerializer writer;
@@ -128,7 +128,7 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
     case SERIALIZATION_OMBREL_JSON:
         return serializeJSON(object, out, type);
     default:
-        KLOG(ERROR, kUnit, "serialize", unexpectedType(type));
+        KLOG(ERROR, kSerializerFactoryUnit, "serialize", unexpectedType(type));
         return false;
     }
 }
@@ -138,18 +138,18 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
                                     Enum_SerializationType& type, OMString& mainName, OMString& styleSheet)
 {
     if (size == 0) {
-        KLOG(ERROR, kUnit, "unserialize", "Size NUL provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "Size NUL provided to unserialize class " + object.getClassName());
         return false;
     }
     if (data == nullptr) {
-        KLOG(ERROR, kUnit, "unserialize", "NULL data pointer provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "NULL data pointer provided to unserialize class " + object.getClassName());
         return false;
     }
     Enum_SerializationType local = type;
     if (local == SERIALIZATION_AUTODETECTION) {
         local = autodetectSerializationType(data, size);
         if (local == SERIALIZATION_UNKNOWN) {
-            KLOG(ERROR, kUnit, "unserialize",
+            KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
                  "Not able to autodetect serialization type to unserialize class " + object.getClassName());
             return false;
         }
@@ -178,7 +178,7 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
         return reader.unserialize(data, size, object);
     }
     default:
-        KLOG(ERROR, kUnit, "unserialize",
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
              OMString::format("Unexpected value %d during unserialization of class ", static_cast<int>(local)) +
                  object.getClassName());
         return false;
@@ -189,18 +189,18 @@ bool SerializerFactory::unserializeClassName(const char* data, unsigned size, OM
                                              Enum_SerializationType& type)
 {
     if (size == 0) {
-        KLOG(ERROR, kUnit, "unserializeClassName", "Data with size=0 provided");
+        KLOG(ERROR, kSerializerFactoryUnit, "unserializeClassName", "Data with size=0 provided");
         return false;
     }
     if (data == nullptr) {
-        KLOG(ERROR, kUnit, "unserializeClassName", "NULL data pointer provided");
+        KLOG(ERROR, kSerializerFactoryUnit, "unserializeClassName", "NULL data pointer provided");
         return false;
     }
     Enum_SerializationType local = type;
     if (local == SERIALIZATION_AUTODETECTION) {
         local = autodetectSerializationType(data, size);
         if (local == SERIALIZATION_UNKNOWN) {
-            KLOG(ERROR, kUnit, "unserializeClassName", "Not able to autodetect serialization type");
+            KLOG(ERROR, kSerializerFactoryUnit, "unserializeClassName", "Not able to autodetect serialization type");
             return false;
         }
     }
@@ -224,7 +224,7 @@ bool SerializerFactory::unserializeClassName(const char* data, unsigned size, OM
         return reader.unserializeClassName(data, size, className);
     }
     default:
-        KLOG(ERROR, kUnit, "unserializeClassName",
+        KLOG(ERROR, kSerializerFactoryUnit, "unserializeClassName",
              OMString::format("Unexpected value of tSerializationTypeLocal = %d", static_cast<int>(local)));
         return false;
     }
@@ -235,11 +235,11 @@ bool SerializerFactory::unserialize(const RhpBinary& in, Serializable& object, E
                                     unsigned uiNbBytesToParse)
 {
     if (in.getLength() == 0) {
-        KLOG(ERROR, kUnit, "unserialize", "Empty RhpBinary provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "Empty RhpBinary provided to unserialize class " + object.getClassName());
         return false;
     }
     if (in.getData() == nullptr) {
-        KLOG(ERROR, kUnit, "unserialize",
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
              "RhpBinary with NULL data pointer provided to unserialize class " + object.getClassName());
         return false;
     }
@@ -252,7 +252,7 @@ bool SerializerFactory::unserialize(const RhpString& in, Serializable& object, E
                                     unsigned uiNbBytesToParse)
 {
     if (in.length() == 0) {
-        KLOG(ERROR, kUnit, "unserialize", "Empty RhpString provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "Empty RhpString provided to unserialize class " + object.getClassName());
         return false;
     }
     return unserialize(in.data(), static_cast<unsigned>(in.length()), object, type, mainName, styleSheet,
@@ -263,11 +263,11 @@ bool SerializerFactory::unserializeClassName(const RhpBinary& in, OMString& clas
                                              unsigned uiParseFromOffset, unsigned uiNbBytesToParse)
 {
     if (in.getLength() == 0) {
-        KLOG(ERROR, kUnit, "unserializeClassName", "Empty RhpBinary provided");
+        KLOG(ERROR, kSerializerFactoryUnit, "unserializeClassName", "Empty RhpBinary provided");
         return false;
     }
     if (in.getData() == nullptr) {
-        KLOG(ERROR, kUnit, "unserializeClassName", "RhpBinary with NULL data pointer provided");
+        KLOG(ERROR, kSerializerFactoryUnit, "unserializeClassName", "RhpBinary with NULL data pointer provided");
         return false;
     }
     return unserializeClassName(reinterpret_cast<const char*>(in.getData()), in.getLength(), className, type,
@@ -278,7 +278,7 @@ bool SerializerFactory::unserializeClassName(const RhpString& in, OMString& clas
                                              unsigned uiParseFromOffset, unsigned uiNbBytesToParse)
 {
     if (in.length() == 0) {
-        KLOG(ERROR, kUnit, "unserializeClassName", "Empty RhpString provided");
+        KLOG(ERROR, kSerializerFactoryUnit, "unserializeClassName", "Empty RhpString provided");
         return false;
     }
     return unserializeClassName(in.data(), static_cast<unsigned>(in.length()), className, type, uiParseFromOffset,
@@ -289,18 +289,18 @@ bool SerializerFactory::checkRange(const char* method, const char* data, unsigne
                                    unsigned& count, const OMString& suffix) const
 {
     if (data == nullptr) {
-        KLOG(ERROR, kUnit, method, "Buffer pointer is NULL");
+        KLOG(ERROR, kSerializerFactoryUnit, method, "Buffer pointer is NULL");
         return false;
     }
     if (size < offset) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kSerializerFactoryUnit, method,
                     OMString::format("Incorrect values, uiDataSize=%u, uiParseFromOffset=%u", size, offset) + suffix);
         return false;
     }
     if (count == 0)
         count = size - offset;
     if (static_cast<uint64_t>(offset) + count > size) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kSerializerFactoryUnit, method,
                     OMString::format("Incorrect values, uiDataSize=%u, uiParseFromOffset=%u, uiNbBytesToParse=%u",
                                      size, offset, count) +
                         suffix);

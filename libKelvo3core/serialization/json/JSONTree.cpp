@@ -10,12 +10,12 @@ namespace {
 
 const std::size_t npos = static_cast<std::size_t>(-1);
 
-bool isBlank(char c)
+bool isTreeBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isNumberCharacter(char c)
+bool isTreeNumberCharacter(char c)
 {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
@@ -37,7 +37,7 @@ bool JSONTree::parse(const char* data, std::size_t length, int maxDepth)
     if (data == nullptr)
         return false;
     std::size_t first = 0;
-    while (first < m_length && isBlank(m_data[first]))
+    while (first < m_length && isTreeBlank(m_data[first]))
         ++first;
     if (first == m_length || m_data[first] != '{')
         return false;
@@ -81,11 +81,11 @@ JSONValueText::Kind JSONTree::kindOf(const Item& item) const
 std::size_t JSONTree::valueStart() const
 {
     std::size_t p = m_cursor;
-    while (p < m_length && isBlank(m_data[p]))
+    while (p < m_length && isTreeBlank(m_data[p]))
         ++p;
     if (p < m_length && (m_data[p] == ':' || m_data[p] == ','))
         ++p;
-    while (p < m_length && isBlank(m_data[p]))
+    while (p < m_length && isTreeBlank(m_data[p]))
         ++p;
     return p;
 }
@@ -116,7 +116,7 @@ bool JSONTree::scalar(bool isNumber)
     std::size_t last = static_cast<std::size_t>(m_position - m_data);
     if (isNumber) {
         last = first;
-        while (last < m_length && isNumberCharacter(m_data[last]))
+        while (last < m_length && isTreeNumberCharacter(m_data[last]))
             ++last;
     }
     m_cursor = last;

@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace {
-const char* const kUnit = "JSONUnserializer";
+const char* const kJSONUnserializerUnit = "JSONUnserializer";
 // Each composition level is at most four JSON levels deeper than its owner (object, "COMPOSITIONS", list,
 // class wrapper); the tree keeps nodes a little beyond what the deepest reader allowed can look at.
 const int kTreeDepth = 4 * (JSONUnserializer::kMaxNesting + 1) + 8;
@@ -49,7 +49,7 @@ bool JSONUnserializer::unserialize(const char* data, unsigned size, Serializable
 
 bool JSONUnserializer::unserializeMainObject(Serializable& target)
 {
-    m_ownedLinks = std::make_unique<LinksMngtForUnserialization>(kUnit);
+    m_ownedLinks = std::make_unique<LinksMngtForUnserialization>(kJSONUnserializerUnit);
     m_links = m_ownedLinks.get();
     registerComposition(m_node, &target);
     m_success = unserializeObject(target) && m_success;
@@ -72,7 +72,7 @@ bool JSONUnserializer::registerComposition(int node, Serializable* object)
     uint32_t linkId = 0;
     if (item == nullptr || m_tree->kindOf(*item) != JSONValueText::KIND_NUMBER ||
         !JSONValueText::toNumber(m_tree->text(*item), linkId)) {
-        KLOG(ERROR, kUnit, "registerComposition", "Composition without LINK_ID.");
+        KLOG(ERROR, kJSONUnserializerUnit, "registerComposition", "Composition without LINK_ID.");
         return false;
     }
     m_links->replaceObject(linkId, object);
@@ -121,9 +121,9 @@ bool JSONUnserializer::unserializeCompositions(Serializable& owner)
 bool JSONUnserializer::refuseMember(const char* method, const JSONTree::Item& member)
 {
     if (m_tree->kindOf(member) == JSONValueText::KIND_INVALID)
-        KLOG(ERROR, kUnit, method, "Error while parsing: " + InputExcerpt::of(member.name));
+        KLOG(ERROR, kJSONUnserializerUnit, method, "Error while parsing: " + InputExcerpt::of(member.name));
     else
-        KLOG(ERROR, kUnit, method, "Composition must be an object: " + InputExcerpt::of(member.name));
+        KLOG(ERROR, kJSONUnserializerUnit, method, "Composition must be an object: " + InputExcerpt::of(member.name));
     return false;
 }
 
@@ -131,11 +131,11 @@ bool JSONUnserializer::handleComposition(const std::string& name, int entry, Ser
 {
     const JSONTree::Item* first = firstMember(entry);
     if (first == nullptr) {
-        KLOG(WARNING, kUnit, "handleComposition", "Unfinished composition in the json");
+        KLOG(WARNING, kJSONUnserializerUnit, "handleComposition", "Unfinished composition in the json");
         return true;
     }
     if (m_tree->kindOf(*first) != JSONValueText::KIND_OBJECT) {
-        KLOG(WARNING, kUnit, "handleComposition", "Unknown value in the json.");
+        KLOG(WARNING, kJSONUnserializerUnit, "handleComposition", "Unknown value in the json.");
         return true;
     }
     mapAndUnserializeComposition(name, first->name, 0, first->node, owner);
@@ -155,7 +155,7 @@ bool JSONUnserializer::handleCompositionList(const std::string& name, int list, 
             element = &elements.items[next++];
         const JSONTree::Item* first = element != nullptr ? firstMember(objectNode(*element)) : nullptr;
         if (first == nullptr) {
-            KLOG(WARNING, kUnit, "handleCompositionList",
+            KLOG(WARNING, kJSONUnserializerUnit, "handleCompositionList",
                  "Empty composition object in composition: " + InputExcerpt::of(name));
             return false;
         }
@@ -168,7 +168,7 @@ bool JSONUnserializer::mapAndUnserializeComposition(const std::string& name, con
                                                     unsigned index, int node, Serializable& owner)
 {
     if (m_depth >= kMaxNesting) {
-        KLOG(ERROR, kUnit, "mapAndUnserializeComposition",
+        KLOG(ERROR, kJSONUnserializerUnit, "mapAndUnserializeComposition",
              OMString::format("Objects nested deeper than %d", kMaxNesting));
         return false;
     }
@@ -176,7 +176,7 @@ bool JSONUnserializer::mapAndUnserializeComposition(const std::string& name, con
     Serializable* child =
         owner.unserializeGetCompositionPointer(OMString(name), OMString(className), index, toBeFilled);
     if (child == nullptr) {
-        KLOG(ERROR, kUnit, "mapAndUnserializeComposition", "Unknown composition in the json.");
+        KLOG(ERROR, kJSONUnserializerUnit, "mapAndUnserializeComposition", "Unknown composition in the json.");
         return false;
     }
     // Whatever is registered from here on belongs to the child's subtree, and is forgotten with it.
@@ -214,7 +214,7 @@ bool JSONUnserializer::handleLink(const std::string& name, int entry, Serializab
 {
     const JSONTree::Item* first = firstMember(entry);
     if (first == nullptr) {
-        KLOG(WARNING, kUnit, "handleLink", "Unfinished composition in the json");
+        KLOG(WARNING, kJSONUnserializerUnit, "handleLink", "Unfinished composition in the json");
         return true;
     }
     const std::string value = m_tree->text(*first);
@@ -225,14 +225,14 @@ bool JSONUnserializer::handleLink(const std::string& name, int entry, Serializab
     else if (kind == JSONValueText::KIND_ARRAY)
         JSONScanner::splitArray(value.data(), value.size(), ids);
     else
-        KLOG(WARNING, kUnit, "handleLink", "Unknown value in the json.");
+        KLOG(WARNING, kJSONUnserializerUnit, "handleLink", "Unknown value in the json.");
     // The index is the target's position in its list (0 for a single link).
     for (std::size_t i = 0; i < ids.size(); ++i) {
         uint32_t linkId = 0;
         if (JSONValueText::kindOf(ids[i]) == JSONValueText::KIND_NUMBER && JSONValueText::toNumber(ids[i], linkId))
             m_links->addLink(&owner, OMString(name), static_cast<int>(i), linkId);
         else
-            KLOG(WARNING, kUnit, "handleLink", "Unknown value in the json.");
+            KLOG(WARNING, kJSONUnserializerUnit, "handleLink", "Unknown value in the json.");
     }
     return true;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool isBlank(char c)
+bool isValueBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -194,7 +194,7 @@ std::size_t resolveEscape(const std::string& text, std::size_t at, std::string& 
 JSONValueText::Kind JSONValueText::kindOf(const std::string& text)
 {
     std::size_t at = 0;
-    while (at < text.size() && isBlank(text[at]))
+    while (at < text.size() && isValueBlank(text[at]))
         ++at;
     if (at == text.size())
         return KIND_INVALID;

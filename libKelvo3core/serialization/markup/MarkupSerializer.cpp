@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace {
-const char* const kUnit = "MarkupSerializer";
+const char* const kMarkupSerializerUnit = "MarkupSerializer";
 const char* const kSeparator = " : ";
 
 // The size of the last document written (by any writer), reserved at the start of the next one: documents of
@@ -103,7 +103,7 @@ bool MarkupSerializer::serializeAttrOpen(const char* name)
     OMString shown(name != nullptr ? name : "");
     checkName("serializeAttrOpen", shown);
     if (length == 0)
-        KLOG(ERROR, kUnit, "serializeAttrOpen", "Name cannot be read back: ||");
+        KLOG(ERROR, kMarkupSerializerUnit, "serializeAttrOpen", "Name cannot be read back: ||");
     shown += kSeparator;
     writeText("serializeAttrOpen", shown.data(), shown.length());
     return false;
@@ -128,7 +128,7 @@ bool MarkupSerializer::writeTagLine(const char* method, const char* opening, con
     bool readable = checkName(method, tagName);
     if (readable && opening[1] == '\0' && !tagName.empty() && tagName[0] == '/') {
         // "<" followed by "/" reads as a close tag.
-        KLOG(ERROR, kUnit, method, "Name cannot be read back: |" + tagName + "|");
+        KLOG(ERROR, kMarkupSerializerUnit, method, "Name cannot be read back: |" + tagName + "|");
         readable = false;
     }
     line += tagName;
@@ -140,7 +140,7 @@ bool MarkupSerializer::writeText(const char* method, const char* data, std::size
 {
     if (appendToOutput(data, length))
         return true;
-    KLOG(ERROR, kUnit, method, "Data container not set");
+    KLOG(ERROR, kMarkupSerializerUnit, method, "Data container not set");
     return false;
 }
 
@@ -151,6 +151,6 @@ bool MarkupSerializer::checkName(const char* method, OMString& name)
         return true;
     if (hasLineFeed)
         MarkupValueText::replaceByte(name.data(), name.length(), '\n', MarkupValueText::kStoredLineFeed);
-    KLOG(ERROR, kUnit, method, "Name cannot be read back: |" + name + "|");
+    KLOG(ERROR, kMarkupSerializerUnit, method, "Name cannot be read back: |" + name + "|");
     return false;
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 
 namespace {
-const char* const kUnit = "MarkupUnserializer";
+const char* const kMarkupUnserializerUnit = "MarkupUnserializer";
 const char* const kWhile = " while unserialize into class ";
 const char kIdentPrefix[] = "__Ident : ";
 constexpr uint32_t kIdentPrefixLength = sizeof kIdentPrefix - 1;
@@ -122,7 +122,7 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
     const char* const method = "unserializeMainObject";
     parseNextElement();
     if (m_elementKind != ELEMENT_OPEN) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              "Root node opening not found while unserialize into class " + object.getClassName() + lastData());
         return false;
     }
@@ -131,13 +131,13 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
 
     parseNextElement();
     if (m_elementKind != ELEMENT_LINKIDENT) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              "Link ident of main object not found while unserialize into class " + object.getClassName() +
                  lastData());
         return false;
     }
     if (!registerObject(static_cast<uint32_t>(m_identity), &object)) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              "Failed to register link id of main object while unserialize into class " + object.getClassName());
         return false;
     }
@@ -145,7 +145,7 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
 
     parseNextElement();
     if (m_elementKind != ELEMENT_OPEN) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              "Main object open not found while unserialize into class " + object.getClassName() + lastData());
         return false;
     }
@@ -158,12 +158,12 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
 
     parseNextElement();
     if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              "Root node closing not found while unserialize into class " + object.getClassName() + lastData());
         return false;
     }
     if (m_elementName != rootName) {
-        KLOG(ERROR, kUnit, method, "Root node name incoherent while unserialize into class " + object.getClassName());
+        KLOG(ERROR, kMarkupUnserializerUnit, method, "Root node name incoherent while unserialize into class " + object.getClassName());
         return false;
     }
     callIsDoneCallbacks();
@@ -176,7 +176,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
     const OMString& className = object.getClassName();
     const OMString& tagName = storedName != nullptr ? *storedName : className;
     if (m_elementKind != ELEMENT_OPEN) {
-        KLOG(ERROR, kUnit, method, "Opening tag not found for class " + className + lastData());
+        KLOG(ERROR, kMarkupUnserializerUnit, method, "Opening tag not found for class " + className + lastData());
         return false;
     }
     if (m_classNameOnly) {
@@ -184,11 +184,11 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
         return true;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kMarkupUnserializerUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     if (m_depth >= kMaxNesting) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              OMString::format("Objects nested deeper than %d", kMaxNesting) + kWhile + className);
         return false;
     }
@@ -199,7 +199,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
         const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
         if (!addAttributeLocationInPlace(name, m_attributeNameLength, m_valuePosition, m_valueLength))
-            KLOG(WARNING, kUnit, method,
+            KLOG(WARNING, kMarkupUnserializerUnit, method,
                  "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile +
                      className);
         parseNextElement();
@@ -218,11 +218,11 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
     --m_depth;
 
     if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kUnit, method, "Closing tag not found for class " + className + lastData());
+        KLOG(ERROR, kMarkupUnserializerUnit, method, "Closing tag not found for class " + className + lastData());
         return false;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kMarkupUnserializerUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     return true;
@@ -232,7 +232,7 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
 {
     const char* const method = "unserializeCompositionOrLink";
     if (m_elementKind != ELEMENT_OPEN) {
-        KLOG(ERROR, kUnit, method, "Opening tag of composition or link not found" + lastData());
+        KLOG(ERROR, kMarkupUnserializerUnit, method, "Opening tag of composition or link not found" + lastData());
         return false;
     }
     // The element name changes as the reading goes on: the role is kept as the thread's interned name.
@@ -250,7 +250,7 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
                 return unserializeObject(object, &className);
             };
             const auto skip = [this, &className] { return skipDummyData(className); };
-            if (!unserializeOwnedObject(owner, role, className, index, id, kUnit, read, skip, true))
+            if (!unserializeOwnedObject(owner, role, className, index, id, kMarkupUnserializerUnit, read, skip, true))
                 return false;
             parseNextElement();
         } else {
@@ -259,12 +259,12 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
         ++index;
     }
     if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class " + owner.getClassName() + lastData());
         return false;
     }
     if (m_elementName != role) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
              "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of " + InputExcerpt::of(role));
         return false;
     }

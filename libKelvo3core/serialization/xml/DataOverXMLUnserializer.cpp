@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kUnit = "DataOverXMLUnserializer";
+const char* const kDataOverXMLUnserializerUnit = "DataOverXMLUnserializer";
 
 // The text between the first "<tag>" at or after from and the first "</tag>" after it; false when either is
 // missing. from moves past the closing tag.
@@ -46,47 +46,47 @@ bool DataOverXMLUnserializer::unserialize(const char* data, unsigned size, Seria
     const char* const method = "unserialize";
     m_result = true;
     if (data == nullptr || size < kMinimumSize) {
-        KLOG(ERROR, kUnit, method, OMString::format("ERROR <SIZE> %u vs %u", data != nullptr ? size : 0u, kMinimumSize));
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, OMString::format("ERROR <SIZE> %u vs %u", data != nullptr ? size : 0u, kMinimumSize));
         return m_result = false;
     }
     const std::string_view text(data, size);
     const std::string_view envelope = "<data_encapsulated_in_xml>";
     if (text.substr(0, envelope.size()) != envelope || text.find("</data_encapsulated_in_xml>") == std::string_view::npos) {
-        KLOG(ERROR, kUnit, method, "ERROR <TAG> <data_encapsulated_in_xml>");
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TAG> <data_encapsulated_in_xml>");
         return m_result = false;
     }
     std::size_t from = envelope.size();
     std::string_view version;
     if (!findElement(text, "storage_version", from, version)) {
-        KLOG(ERROR, kUnit, method, "ERROR <TAG> <storage_version>");
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TAG> <storage_version>");
         return m_result = false;
     }
     if (version != "1.0") {
-        KLOG(ERROR, kUnit, method, "ERROR <VERSION> " + InputExcerpt::of(version) + " vs 1.0");
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <VERSION> " + InputExcerpt::of(version) + " vs 1.0");
         return m_result = false;
     }
     std::string_view type;
     if (!findElement(text, "type", from, type)) {
-        KLOG(ERROR, kUnit, method, "ERROR <TAG> <type>");
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TAG> <type>");
         return m_result = false;
     }
     if (!m_classNameOnly && OMString(type.data(), type.size()) != object.getClassName()) {
-        KLOG(ERROR, kUnit, method, "ERROR <TYPE> " + InputExcerpt::of(type) + " vs " + object.getClassName());
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TYPE> " + InputExcerpt::of(type) + " vs " + object.getClassName());
         return m_result = false;
     }
     std::string_view escaped;
     if (!findElement(text, "data", from, escaped)) {
-        KLOG(ERROR, kUnit, method, "ERROR <TAG> <data>");
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TAG> <data>");
         return m_result = false;
     }
     std::string_view checksumText;
     if (!findElement(text, "data_checksum", from, checksumText)) {
-        KLOG(ERROR, kUnit, method, "ERROR <TAG> <data_checksum>");
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TAG> <data_checksum>");
         return m_result = false;
     }
     if (!object.unserializeDataOverXML(OMString(escaped.data(), escaped.size()), leadingNumber(checksumText),
                                        m_className, m_classNameOnly)) {
-        KLOG(ERROR, kUnit, method, "ERROR unserializeDataOverXML !");
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR unserializeDataOverXML !");
         return m_result = false;
     }
     return m_result;

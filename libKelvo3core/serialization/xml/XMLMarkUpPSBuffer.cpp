@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-const char* const kUnit = "XMLMarkUpPSBuffer";
+const char* const kXMLMarkUpPSBufferUnit = "XMLMarkUpPSBuffer";
 const char* const kFileFormat = "error of the file format";
 const char* const kRootName = "XMLFile";
 } // namespace
@@ -95,7 +95,7 @@ void XMLMarkUpPSBuffer::beginParse()
 
 bool XMLMarkUpPSBuffer::refuse(const char* message)
 {
-    KLOG(ERROR, kUnit, "XMLFile::parseLine", message);
+    KLOG(ERROR, kXMLMarkUpPSBufferUnit, "XMLFile::parseLine", message);
     return false;
 }
 

@@ -7,7 +7,7 @@
 #include "serialization/xml/XSLRef.h"
 
 namespace {
-const char* const kUnit = "XMLMarkupSerializer";
+const char* const kXMLMarkupSerializerUnit = "XMLMarkupSerializer";
 } // namespace
 
 bool XMLMarkupSerializer::serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName,
@@ -94,6 +94,6 @@ bool XMLMarkupSerializer::writeLine(const char* method, const OMString& line)
 {
     if (appendToOutput(line.data(), line.length()))
         return true;
-    KLOG(ERROR, kUnit, method, "Data container not set");
+    KLOG(ERROR, kXMLMarkupSerializerUnit, method, "Data container not set");
     return false;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 namespace {
-const char* const kUnit = "XMLMarkupUnserializer";
+const char* const kXMLMarkupUnserializerUnit = "XMLMarkupUnserializer";
 const char* const kWhile = " while unserialize into class ";
 
 constexpr std::string_view kTypeAttr = " type=\"attr\"";
@@ -111,7 +111,7 @@ void XMLMarkupUnserializer::classifyInstruction(const char* text, uint32_t lengt
         }
     }
     m_elementKind = ELEMENT_UNDEFINEDHEADER;
-    KLOG(WARNING, kUnit, "parseNextElement", "Unknown XML header found=|" + InputExcerpt::of(m_elementName) + "|");
+    KLOG(WARNING, kXMLMarkupUnserializerUnit, "parseNextElement", "Unknown XML header found=|" + InputExcerpt::of(m_elementName) + "|");
 }
 
 void XMLMarkupUnserializer::classifyElement(uint32_t lt, uint32_t gt)
@@ -182,7 +182,7 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
     const char* const method = "unserializeMainObject";
     parseNextElement();
     if (m_elementKind != ELEMENT_XMLHEADER) {
-        KLOG(ERROR, kUnit, method, "XML header not found" + OMString(kWhile) + object.getClassName() + lastData());
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "XML header not found" + OMString(kWhile) + object.getClassName() + lastData());
         return false;
     }
     parseNextElement();
@@ -192,7 +192,7 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
         parseNextElement();
     }
     if (m_elementKind != ELEMENT_OPEN_PERSSUPPORT) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              "Root node opening not found" + OMString(kWhile) + object.getClassName() + lastData());
         return false;
     }
@@ -201,12 +201,12 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
 
     parseNextElement();
     if (m_elementKind != ELEMENT_LINKIDENT) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              "Link ident of main object not found" + OMString(kWhile) + object.getClassName() + lastData());
         return false;
     }
     if (!registerObject(static_cast<uint32_t>(m_identity), &object)) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              "Failed to register link id of main object" + OMString(kWhile) + object.getClassName());
         return false;
     }
@@ -214,7 +214,7 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
 
     parseNextElement();
     if (m_elementKind != ELEMENT_OPEN_CLASS && m_elementKind != ELEMENT_EMPTY_CLASS) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              "Main object open not found" + OMString(kWhile) + object.getClassName() + lastData());
         return false;
     }
@@ -227,12 +227,12 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
 
     parseNextElement();
     if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              "Root node closing not found" + OMString(kWhile) + object.getClassName() + lastData());
         return false;
     }
     if (m_elementName != rootName) {
-        KLOG(ERROR, kUnit, method, "Root node name incoherent" + OMString(kWhile) + object.getClassName());
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Root node name incoherent" + OMString(kWhile) + object.getClassName());
         return false;
     }
     callIsDoneCallbacks();
@@ -245,7 +245,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
     const OMString className = object.getClassName();
     const OMString& tagName = storedName != nullptr ? *storedName : className;
     if (m_elementKind != ELEMENT_OPEN_CLASS && m_elementKind != ELEMENT_EMPTY_CLASS) {
-        KLOG(ERROR, kUnit, method, "Opening tag not found for class " + className + lastData());
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Opening tag not found for class " + className + lastData());
         return false;
     }
     if (m_classNameOnly) {
@@ -253,13 +253,13 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
         return true;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     if (m_elementKind == ELEMENT_EMPTY_CLASS)
         return true;
     if (m_depth >= kMaxNesting) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              OMString::format("Objects nested deeper than %d", kMaxNesting) + kWhile + className);
         return false;
     }
@@ -269,7 +269,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
     useNamesOf(&object.getClassName());
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
         if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
-            KLOG(WARNING, kUnit, method, "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);
+            KLOG(WARNING, kXMLMarkupUnserializerUnit, method, "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);
         parseNextElement();
     }
     object.unserializeAttributes(*this);
@@ -286,11 +286,11 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
     --m_depth;
 
     if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kUnit, method, "Closing tag not found for class " + className + lastData());
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Closing tag not found for class " + className + lastData());
         return false;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     return true;
@@ -300,7 +300,7 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
 {
     const char* const method = "unserializeCompositionOrLink";
     if (m_elementKind != ELEMENT_OPEN_LINK) {
-        KLOG(ERROR, kUnit, method, "Opening tag of composition or link not found" + lastData());
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Opening tag of composition or link not found" + lastData());
         return false;
     }
     const OMString role = m_elementName;
@@ -317,7 +317,7 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
                 return unserializeObject(object, &className);
             };
             const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
-            if (!unserializeOwnedObject(owner, role, className, index, id, kUnit, read, skip, false))
+            if (!unserializeOwnedObject(owner, role, className, index, id, kXMLMarkupUnserializerUnit, read, skip, false))
                 return false;
             parseNextElement();
         } else {
@@ -326,12 +326,12 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
         ++index;
     }
     if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class " + owner.getClassName() + lastData());
         return false;
     }
     if (m_elementName != role) {
-        KLOG(ERROR, kUnit, method,
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
              "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of " + InputExcerpt::of(role));
         return false;
     }

@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace storagestacktest {
+
 namespace {
 
 StorageObject object(int type, const QByteArray& data, int id = 4, int tu = 1)
@@ -104,3 +107,5 @@ TEST(StorageStackTest, SeveralProducersKeepEachOnesOrderAndWakeTheConsumer)
 }
 
 } // namespace
+
+} // namespace storagestacktest

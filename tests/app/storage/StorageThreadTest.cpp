@@ -11,6 +11,9 @@
 #include <QSqlError>
 #include <QUuid>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace storagethreadtest {
+
 using namespace storagetest;
 
 namespace {
@@ -223,3 +226,5 @@ TEST_F(StorageRun, AnotherConnectionWritesWhileTheThreadWaits)
 }
 
 } // namespace
+
+} // namespace storagethreadtest

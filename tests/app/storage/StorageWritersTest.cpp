@@ -11,6 +11,9 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace storagewriterstest {
+
 using namespace storagetest;
 
 namespace {
@@ -394,3 +397,5 @@ TEST_F(StorageWriters, CurvesStoredAsReceivedAndCheckedDuringZipImport)
 }
 
 } // namespace
+
+} // namespace storagewriterstest

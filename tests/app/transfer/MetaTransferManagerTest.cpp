@@ -22,7 +22,7 @@
 namespace berthtest {
 namespace {
 
-const QString kPort = QStringLiteral("/dev/ttyUSB0");
+const QString kStationPort = QStringLiteral("/dev/ttyUSB0");
 
 // Steps of both runs in the order they happened, from any thread.
 class EventLog {
@@ -77,7 +77,7 @@ private:
 
 ControllerInfo tool(const QString& serial)
 {
-    return stationEntry(kPort, serial);
+    return stationEntry(kStationPort, serial);
 }
 
 ControllerInfo press(int n, int source = STORAGE_SOURCE_ETHERNET)
@@ -108,7 +108,7 @@ protected:
         m_meta->initConnections();
         m_meta->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
         m_meta->setBerthDiscovery(m_pDiscovery.get());
-        m_tool = m_pDiscovery->addTool(kPort, QStringLiteral("S1"), 1, 3);
+        m_tool = m_pDiscovery->addTool(kStationPort, QStringLiteral("S1"), 1, 3);
         m_tool->onRead = [this](int) { m_events.add(QStringLiteral("docking")); };
     }
     void TearDown() override

@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace transferwalktest {
+
 namespace {
 
 ControllerInfo controller(const QString& address, QList<int> units, const QString& serial = QString())
@@ -250,3 +253,5 @@ TEST(ControllerInfoTest, MacAddressIsCutAfterSixUpperCasePairs)
 }
 
 } // namespace
+
+} // namespace transferwalktest

@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace loadingwheeltest {
+
 namespace {
 
 void ensureApplication()
@@ -149,3 +152,5 @@ TEST(TimerButton, TicksRepeatWhileHeldAndStopOnRelease)
 }
 
 } // namespace
+
+} // namespace loadingwheeltest

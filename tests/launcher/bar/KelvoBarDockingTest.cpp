@@ -3,6 +3,9 @@
 
 #include <QBoxLayout>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace kelvobardockingtest {
+
 using LauncherTest::waitUntil;
 
 namespace {
@@ -276,3 +279,5 @@ TEST_F(KelvoBarDockingTest, ShowForegroundSwitchChangesTheFlagsAndTheStore)
 }
 
 }
+
+} // namespace kelvobardockingtest

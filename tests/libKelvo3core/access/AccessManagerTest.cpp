@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace accessmanagertest {
+
 namespace {
 
 constexpr int32_t kNow = 1700000000;
@@ -189,3 +192,5 @@ TEST_F(AccessManagerKeys, FollowsTheUsbManagerOnceSubscribed)
     manager.RESET_Subscription();
     EXPECT_EQ(usb.getSubscriberCount(), 0);
 }
+
+} // namespace accessmanagertest

@@ -9,6 +9,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace userleveltest {
+
 namespace {
 
 // A key user as an administrator writes it: only some rights named, the others left false.
@@ -104,3 +107,5 @@ TEST(Level, SetsOneRightOrAllAtOnceAndIgnoresNumbersOutOfRange)
     for (int32_t function = 0; function < Level::kFunctionCount; ++function)
         EXPECT_FALSE(level.isFunctionGranted(function)) << function;
 }
+
+} // namespace userleveltest

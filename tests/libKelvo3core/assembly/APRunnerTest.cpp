@@ -26,7 +26,7 @@ using namespace assemblytest;
 
 namespace {
 
-const int32_t kUnit = 2;
+const int32_t kAPRunnerTestUnit = 2;
 
 class RecordingIO : public IIOCommandAPI {
 public:
@@ -113,7 +113,7 @@ RhpBinary tighteningProcess(uint32_t id, PostCondition* post = nullptr, StartCon
 
 std::string line(const char* kind, uint32_t ap, int32_t code)
 {
-    return std::string(kind) + " " + std::to_string(ap) + " " + std::to_string(kUnit) + " " + std::to_string(code);
+    return std::string(kind) + " " + std::to_string(ap) + " " + std::to_string(kAPRunnerTestUnit) + " " + std::to_string(code);
 }
 
 class Runner : public testing::Test {
@@ -122,7 +122,7 @@ protected:
     {
         ASSERT_TRUE(OXF::initialize());
         IIOCommandAPI::setInstance(&io);
-        runner = new APRunner(kUnit);
+        runner = new APRunner(kAPRunnerTestUnit);
         runner->setItsSequencer(&sequencer);
     }
     void TearDown() override
@@ -176,7 +176,7 @@ TEST_F(Runner, LooksItsServicesUpAtStartAndNamesItsUnit)
     EXPECT_NE(startLog.find("itsITUMgr is NULL"), std::string::npos) << startLog;
     EXPECT_NE(startLog.find("itsITUMgr_TUCharacteristics is NULL"), std::string::npos);
     EXPECT_EQ(runner->getName(), OMString("APRunner [TU2]"));
-    EXPECT_EQ(runner->getTightUnit(), kUnit);
+    EXPECT_EQ(runner->getTightUnit(), kAPRunnerTestUnit);
 }
 
 TEST_F(Runner, AppliesThePostConditionsOfACompletedProcess)
@@ -280,9 +280,9 @@ TEST_F(Runner, StatusWithAcknowledgementWaitsForTheAcknowledgementAndTheUnitsCom
     ASSERT_TRUE(observer.calls.waitFor(line("status", 5, 402)));
     EXPECT_EQ(slow.calls.calls(), std::vector<std::string>({line("ack", 5, 403)})); // passed over
     slow.acknowledge();
-    waiting.notify(kUnit + 1); // another unit's event
+    waiting.notify(kAPRunnerTestUnit + 1); // another unit's event
     EXPECT_EQ(slow.calls.calls().size(), 1u);
-    waiting.notify(kUnit);
+    waiting.notify(kAPRunnerTestUnit);
     EXPECT_EQ(slow.calls.calls(), std::vector<std::string>({line("ack", 5, 403), line("ack", 5, 402)}));
 }
 

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace startconditiontest {
+
 using namespace assemblytest;
 
 namespace {
@@ -409,3 +412,5 @@ TEST(StartConditions, FactoryByTypeAndReadingAGroup)
 }
 
 } // namespace
+
+} // namespace startconditiontest

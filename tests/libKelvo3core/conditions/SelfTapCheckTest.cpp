@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace selftapchecktest {
+
 using namespace conditionstest;
 
 namespace {
@@ -198,3 +201,5 @@ TEST(SelfTapCheck, DefaultsCopyAndIdentity)
     std::unique_ptr<StopCondition> clone(copy.clone());
     EXPECT_TRUE(clone->isIdentical(&copy));
 }
+
+} // namespace selftapchecktest

@@ -12,6 +12,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace socketstest {
+
 namespace {
 
 const bool kRegistered = (registerIdentifiersPackage(), true);
@@ -193,3 +196,5 @@ TEST(SocketsCollectionsByPset, KeyAndCollectionsInOrderMakeEquality)
 }
 
 } // namespace
+
+} // namespace socketstest

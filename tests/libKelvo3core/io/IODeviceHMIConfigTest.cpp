@@ -9,6 +9,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace iodevicehmiconfigtest {
+
 namespace {
 
 SerializerFactory& hmiFactory()
@@ -163,3 +166,5 @@ TEST(IODeviceHMIConfig, UpdatesInPlaceAndComparison)
 }
 
 } // namespace
+
+} // namespace iodevicehmiconfigtest

@@ -11,6 +11,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace logicalbitstest {
+
 namespace {
 
 SerializerFactory& factory()
@@ -156,3 +159,5 @@ TEST(LogicalBits, VariableOutputs)
 }
 
 } // namespace
+
+} // namespace logicalbitstest

@@ -12,6 +12,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace commandandserializedrequeststest {
+
 namespace {
 
 const std::string S("\x10");
@@ -155,3 +158,5 @@ TEST_F(SerializedRequests, PositionAndDisplayReads)
     EXPECT_EQ(back.decode(&junk[0], static_cast<int32_t>(junk.size())), -2);
     EXPECT_EQ(displayBack.decode(&junk[0], static_cast<int32_t>(junk.size())), -2);
 }
+
+} // namespace commandandserializedrequeststest

@@ -16,6 +16,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace commandrepliestest {
+
 namespace {
 
 const std::string S("\x10");
@@ -178,3 +181,5 @@ TEST(CommandReplies, DecodeResultsAndRecords)
         }
     }
 }
+
+} // namespace commandrepliestest

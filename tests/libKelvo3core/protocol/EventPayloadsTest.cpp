@@ -30,6 +30,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace eventpayloadstest {
+
 namespace {
 
 // "#" of the golden cases stands for the separator.
@@ -369,3 +372,5 @@ TEST_F(EventPayloads, SubscriptionAcknowledgementAndRequestSideAcknowledgement)
         EXPECT_EQ(decodeBytes(other, unescape(refused)), -1);
     }
 }
+
+} // namespace eventpayloadstest

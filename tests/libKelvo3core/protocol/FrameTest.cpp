@@ -12,6 +12,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace frametest {
+
 namespace {
 
 // A request of three integer fields, written in order.
@@ -221,3 +224,5 @@ TEST(Kelvo3RequestData, RangeChecks)
     EXPECT_EQ(type, 13);
     EXPECT_TRUE(log.contains("Unknown value 13"));
 }
+
+} // namespace frametest

@@ -21,6 +21,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace readrequeststest {
+
 namespace {
 
 const std::string S("\x10");
@@ -282,3 +285,5 @@ TEST(ReadRequests, DriveParameterReadLogsWhatItRead)
     ASSERT_EQ(decodeText(drive, "4" + S), 0);
     EXPECT_TRUE(log.text().empty());
 }
+
+} // namespace readrequeststest

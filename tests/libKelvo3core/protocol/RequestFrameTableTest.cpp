@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace requestframetabletest {
+
 namespace {
 
 struct ExpectedRow {
@@ -414,3 +417,5 @@ TEST(RequestForKelvo3, DecodeDataMakesTheDecodingClass)
     ASSERT_EQ(unit.decode(payload), 0);
     EXPECT_EQ(unit.getPayload()->getUnitId(), 3);
 }
+
+} // namespace requestframetabletest

@@ -39,6 +39,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace writerequeststest {
+
 namespace {
 
 const std::string S("\x10");
@@ -524,3 +527,5 @@ TEST(SerializedWritesRegistry, EveryClassThroughEveryFormWithEachAttributeSeen)
         }
     }
 }
+
+} // namespace writerequeststest

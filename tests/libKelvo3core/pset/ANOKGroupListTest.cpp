@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace anokgrouplisttest {
+
 using namespace psettest;
 
 namespace {
@@ -143,3 +146,5 @@ TEST(ANOKGroupList, CopiesKeepTheGroupsButNoForeignLinks)
     EXPECT_TRUE(target.getItsANOKGroup().isEmpty());
     EXPECT_EQ(numbersOf(f.g12->getListOfTools()), (std::vector<uint32_t>{1, 2}));
 }
+
+} // namespace anokgrouplisttest

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace actonnokparametersperspintest {
+
 using namespace psettest;
 
 namespace {
@@ -193,3 +196,5 @@ TEST(ActOnNOKParametersPerSpin, StoredForm)
     expected.setUiSpindleNumber(2);
     EXPECT_TRUE(partial == expected);
 }
+
+} // namespace actonnokparametersperspintest

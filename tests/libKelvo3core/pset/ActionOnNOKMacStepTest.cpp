@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace actiononnokmacsteptest {
+
 using namespace psettest;
 
 namespace {
@@ -335,3 +338,5 @@ TEST(ActionOnNOKMacStep, StoredFormWithLinksToTheToolGroups)
         << "the link names the reader's own tool group";
     EXPECT_EQ(read.itsStep.getUiRemainingTests(), 1u) << "not stored";
 }
+
+} // namespace actiononnokmacsteptest

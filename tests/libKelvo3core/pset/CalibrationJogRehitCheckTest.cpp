@@ -13,6 +13,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace calibrationjogrehitchecktest {
+
 using namespace psetblocktest;
 
 namespace {
@@ -338,3 +341,5 @@ TEST(CalibrationJogRehitCheck, DefaultsFollowTheTool)
         EXPECT_EQ(calibration.getTorqueCoefficientFixedPoint(f.base65536), f.expected) << f.coefficient;
     }
 }
+
+} // namespace calibrationjogrehitchecktest

@@ -9,6 +9,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cycleadvancedcomparisontest {
+
 using namespace psettest;
 
 namespace {
@@ -216,3 +219,5 @@ TEST(CycleAdvancedComparison, FirstDifferenceEndsItWithItsText)
     Cycle empty, otherEmpty;
     EXPECT_TRUE(empty.compareLUNETAdvancedParameters(otherEmpty));
 }
+
+} // namespace cycleadvancedcomparisontest

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cycleanalysestest {
+
 using namespace psettest;
 
 namespace {
@@ -422,3 +425,5 @@ TEST(CycleAnalyses, StoredTextComparisonAgainstEquality)
     EXPECT_TRUE(copy == *made);
     EXPECT_TRUE(copy.isIdentical(*made));
 }
+
+} // namespace cycleanalysestest

@@ -15,6 +15,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cyclefactorytest {
+
 using namespace psettest;
 
 namespace {
@@ -259,3 +262,5 @@ TEST(CycleFactory, ExternalToolPset)
     EXPECT_TRUE(pset->hasExternalToolStep(valid));
     EXPECT_TRUE(valid) << "one step, one group, on its first tool";
 }
+
+} // namespace cyclefactorytest

@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cycleparameterperspindletest {
+
 using namespace psetblocktest;
 
 namespace {
@@ -184,3 +187,5 @@ TEST(CycleParameterPerSpindle, CheckRunsEveryBlockAndTheExclusiveOptions)
                   c.result == 0x20);
     }
 }
+
+} // namespace cycleparameterperspindletest

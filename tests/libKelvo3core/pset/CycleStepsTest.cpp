@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cyclestepstest {
+
 using namespace psettest;
 
 namespace {
@@ -352,3 +355,5 @@ TEST(CycleSteps, SpindlesToolsAndTheSpindleNumberMadeTheOnlyOne)
     EXPECT_TRUE(pset.isSpindleUsed(7));
     EXPECT_FALSE(pset.isSpindleUsed(1));
 }
+
+} // namespace cyclestepstest

@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cyclestoredformtest {
+
 using namespace psettest;
 
 namespace {
@@ -242,3 +245,5 @@ TEST(CycleStoredForm, UnknownCompositionsAreSkipped)
         }
     }
 }
+
+} // namespace cyclestoredformtest

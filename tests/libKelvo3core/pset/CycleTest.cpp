@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cycletest {
+
 using namespace psettest;
 
 namespace {
@@ -307,3 +310,5 @@ TEST(Cycle, EqualityTakesListsInAnyOrderAndSeesEachDifference)
         EXPECT_EQ(changed != reference, !c.equal);
     }
 }
+
+} // namespace cycletest

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace fasteningstepstest {
+
 using namespace psettest;
 
 TEST(FasteningSteps, ConstructorsByKind)
@@ -251,3 +254,5 @@ TEST(FasteningSteps, StoredFormGoldenAndReading)
         EXPECT_NE(text.find(tag, first + 1), std::string::npos) << "written as a composition and as a link";
     }
 }
+
+} // namespace fasteningstepstest

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace groupoftoolstest {
+
 using namespace psettest;
 
 namespace {
@@ -129,3 +132,5 @@ TEST(GroupOfTools, StoredForm)
     EXPECT_TRUE(partial.getListOfTools().isEmpty());
     EXPECT_EQ(partial.getSName(), OMString(""));
 }
+
+} // namespace groupoftoolstest

@@ -17,6 +17,9 @@
 #include <limits>
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace macsteptest {
+
 using namespace psettest;
 
 namespace {
@@ -422,3 +425,5 @@ TEST(MacSteps, RotationStepGoldenMarkupAndRoundTrips)
         EXPECT_TRUE(read->isIdentical(control));
     }
 }
+
+} // namespace macsteptest

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace macstepwalktest {
+
 using namespace psettest;
 
 namespace {
@@ -130,3 +133,5 @@ TEST(MacStepWalk, JumpTargetsFollowTheStepsTheyDesignate)
     RotationMacStep rotation;
     EXPECT_TRUE(rotation.remapJumpTarget({-1}));
 }
+
+} // namespace macstepwalktest

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace motorctrltest {
+
 using namespace psettest;
 
 namespace {
@@ -354,3 +357,5 @@ TEST(MotorCtrl, ComparisonCopyAndStoredForm)
     ASSERT_TRUE(readMarkup(text, fromShort));
     EXPECT_EQ(fromShort.getTEnumExternalStopResult(), 1) << "reset before reading";
 }
+
+} // namespace motorctrltest

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace otherstepstest {
+
 using namespace psettest;
 
 namespace {
@@ -354,3 +357,5 @@ TEST(OtherSteps, LooseningOnNOKStepReadsItsMotorControlUnderEitherClassName)
         EXPECT_EQ(markupOf(read).find("<MotorCtrl>"), std::string::npos); // written under its own name
     }
 }
+
+} // namespace otherstepstest

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace parametersbyidtest {
+
 using namespace psettest;
 
 namespace {
@@ -416,3 +419,5 @@ TEST(ParametersById, EachMotorControlIdNamesItsOwnAttribute)
         EXPECT_FALSE(tightening.find(id, read)) << id;
     EXPECT_EQ(read, kUntouched);
 }
+
+} // namespace parametersbyidtest

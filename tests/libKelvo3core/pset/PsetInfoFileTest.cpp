@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace psetinfofiletest {
+
 using namespace psettest;
 
 namespace {
@@ -293,3 +296,5 @@ TEST(PsetInfoFiles, ListsCompareWithoutTheirOrderAndCopyDeep)
     copy.deleteAllPsetInfo();
     EXPECT_TRUE(copy.getItsPsetInfo().isEmpty());
 }
+
+} // namespace psetinfofiletest

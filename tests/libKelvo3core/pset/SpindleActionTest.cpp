@@ -5,6 +5,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace spindleactiontest {
+
 using namespace psettest;
 
 namespace {
@@ -187,3 +190,5 @@ TEST(SpindleAction, DefaultsCodesComparisonAndCopy)
     EXPECT_TRUE(a.isIdentical(&a));
     EXPECT_FALSE(a.isIdentical(nullptr));
 }
+
+} // namespace spindleactiontest

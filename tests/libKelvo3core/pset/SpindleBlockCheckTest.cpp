@@ -17,6 +17,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace spindleblockchecktest {
+
 using namespace psetblocktest;
 
 namespace {
@@ -341,3 +344,5 @@ TEST(SpindleBlockCheck, MeasurementDefaultsFollowTheTool)
         EXPECT_DOUBLE_EQ(block.getRPulseThreshold(), c.pulseThreshold);
     }
 }
+
+} // namespace spindleblockchecktest

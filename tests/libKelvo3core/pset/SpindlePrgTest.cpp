@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace spindleprgtest {
+
 using namespace psettest;
 
 namespace {
@@ -488,3 +491,5 @@ TEST_F(SpindlePrgTest, CopiesAreDeepAndEqualitySeesTheBatteryToolValues)
     EXPECT_EQ(copy.getTRunReverseDirection(), 1);
     EXPECT_EQ(copy.getNbSpindleAction(), 0u);
 }
+
+} // namespace spindleprgtest

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace storedblockstest {
+
 using namespace psetblocktest;
 
 namespace {
@@ -111,3 +114,5 @@ TEST(StoredBlocks, UserResetsDifferFromNewBlocksWhereTheyShould)
     head.resetToDefault(); // the reset before reading: a new block, GUID included
     EXPECT_TRUE(head.getItsVORTELMHeadGuid()->isNull());
 }
+
+} // namespace storedblockstest

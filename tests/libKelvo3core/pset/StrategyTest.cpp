@@ -17,6 +17,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace strategytest {
+
 namespace {
 
 void registerPackages()
@@ -168,3 +171,5 @@ TEST(Strategy, SynchronisationComesFromTheStopConditionWhereTheTableSaysSo)
     EXPECT_TRUE(tightening->getSynchronisation());
     EXPECT_FALSE(loosening->getSynchronisation());
 }
+
+} // namespace strategytest

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace tighteningmotorctrltest {
+
 using namespace psettest;
 
 namespace {
@@ -267,3 +270,5 @@ TEST(TighteningMotorCtrl, ACopyHasNoLinksAndAnAssignmentKeepsThem)
     target.setUiStartUpNbTurns(7);
     EXPECT_TRUE(target != source);
 }
+
+} // namespace tighteningmotorctrltest

@@ -5,8 +5,11 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace byteordertest {
+
 namespace {
-std::vector<uint8_t> bytesOf(const RhpBinary& b)
+std::vector<uint8_t> orderedBytesOf(const RhpBinary& b)
 {
     return std::vector<uint8_t>(b.getData(), b.getData() + b.getLength());
 }
@@ -21,7 +24,7 @@ TEST(ByteOrder, AppendBigEndianFields)
     appendInt32BE(b, -1);
     appendUInt64BE(b, 0x0102030405060708ull);
     appendInt64BE(b, -2);
-    EXPECT_EQ(bytesOf(b), (std::vector<uint8_t>{0xFF, 0xFE, 1, 2, 1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 5,
+    EXPECT_EQ(orderedBytesOf(b), (std::vector<uint8_t>{0xFF, 0xFE, 1, 2, 1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 5,
                                                 6, 7, 8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}));
 
     RhpBinary t;
@@ -29,7 +32,7 @@ TEST(ByteOrder, AppendBigEndianFields)
     appendFixedText(t, "ABCDE", 4);
     appendZeroBytes(t, 2);
     appendFixedText(t, "X", 0);
-    EXPECT_EQ(bytesOf(t), (std::vector<uint8_t>{0x41, 0x42, 0, 0, 0x41, 0x42, 0x43, 0x44, 0, 0}));
+    EXPECT_EQ(orderedBytesOf(t), (std::vector<uint8_t>{0x41, 0x42, 0, 0, 0x41, 0x42, 0x43, 0x44, 0, 0}));
 }
 
 TEST(ByteOrder, ReadBigEndianFieldsAdvanceTheOffset)
@@ -126,3 +129,5 @@ TEST(ByteOrder, HasExtensionComparesFromTheFirstDot)
     EXPECT_FALSE(hasExtension("file.XML", ".xml"));
     EXPECT_TRUE(hasExtension("file.xml", ".xml"));
 }
+
+} // namespace byteordertest

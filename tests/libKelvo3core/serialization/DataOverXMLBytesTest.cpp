@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace dataoverxmlbytestest {
+
 namespace {
 
-std::vector<uint8_t> bytesOf(const RhpBinary& binary)
+std::vector<uint8_t> xmlBytesOf(const RhpBinary& binary)
 {
     return std::vector<uint8_t>(binary.getData(), binary.getData() + binary.getLength());
 }
@@ -34,6 +37,8 @@ TEST(DataOverXMLBytes, DecodesTheZeroFreeText)
         {"FF FF FE is FE then a plain byte", "\xFF\xFF\xFE", {0xFE, 0xFD}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(bytesOf(decodeDataOverXMLBytes(OMString(c.text.data(), c.text.size()))), c.bytes);
+        EXPECT_EQ(xmlBytesOf(decodeDataOverXMLBytes(OMString(c.text.data(), c.text.size()))), c.bytes);
     }
 }
+
+} // namespace dataoverxmlbytestest

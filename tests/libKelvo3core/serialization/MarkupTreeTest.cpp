@@ -9,6 +9,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace markuptreetest {
+
 using namespace markuptest;
 
 namespace {
@@ -195,3 +198,5 @@ TEST(MarkupTree, DeepNestingIsRefusedBeforeTheStackRunsOut)
     EXPECT_TRUE(hasLogLine(testing::internal::GetCapturedStdout(), "ERROR", "MarkupUnserializer", "unserializeObject",
                            "Objects nested deeper than 256 while unserialize into class Node"));
 }
+
+} // namespace markuptreetest

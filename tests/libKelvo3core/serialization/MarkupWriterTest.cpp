@@ -17,6 +17,9 @@
 #include <functional>
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace markupwritertest {
+
 using namespace markuptest;
 
 namespace {
@@ -453,3 +456,5 @@ TEST(MarkupWriter, NamesThatCannotBeReadBackAreReported)
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(ok);
 }
+
+} // namespace markupwritertest

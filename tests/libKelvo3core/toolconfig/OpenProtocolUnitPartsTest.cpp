@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace openprotocolunitpartstest {
+
 using namespace unitparttest;
 using namespace toolconfigtest;
 
@@ -263,3 +266,5 @@ TEST(OpenProtocolUnitParts, AUnitsPartIsReadCopiedAndComparedByItsUnitType)
         EXPECT_FALSE(copy == holder);
     }
 }
+
+} // namespace openprotocolunitpartstest

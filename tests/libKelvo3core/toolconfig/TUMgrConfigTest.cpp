@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace tumgrconfigtest {
+
 using namespace unitparttest;
 
 namespace {
@@ -322,3 +325,5 @@ TEST(TUMgrConfig, ConversionFromTheUnitParameterRecord)
     EXPECT_EQ(again.getItsSpindleParameter(5)->getUiTriggerSafetyTimeMs(), 505u);
     EXPECT_TRUE(again.getItsRunReverseParam() == record.getItsRunReverseParam());
 }
+
+} // namespace tumgrconfigtest

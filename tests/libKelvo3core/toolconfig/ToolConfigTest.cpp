@@ -17,6 +17,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace toolconfigtest {
+
 using namespace unitparttest;
 
 namespace {
@@ -216,3 +219,5 @@ TEST(ToolConfig, OnlyACabledToolConvertsToASpindleEntry)
     EXPECT_EQ(entry.getUiTriggerSafetyTimeMs(), 321u);
     EXPECT_EQ(entry.getItsReindexTubenutParam().getUiIndexTorque(), 17u);
 }
+
+} // namespace toolconfigtest

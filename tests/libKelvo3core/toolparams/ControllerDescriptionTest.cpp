@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace controllerdescriptiontest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -178,3 +181,5 @@ TEST(Kelvo3ParamForDll, WrittenOrderDefaultsAndEquality)
     other.setSHatVersion("2.1");
     EXPECT_TRUE(other != defaults);
 }
+
+} // namespace controllerdescriptiontest

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace identificationandmaintenancetest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -186,3 +189,5 @@ TEST(ToolMaintenance, AlarmsReadByIndexAndRefusedBeyond)
     EXPECT_TRUE(log.contains("Refused object of type MaintenanceAlarm")) << log.text();
     EXPECT_EQ(refused.getItsMaintenanceAlarm(2)->getUiThreshold(), 12u);
 }
+
+} // namespace identificationandmaintenancetest

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace toolcharacteristicstest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -199,3 +202,5 @@ TEST(ToolCharacteristics, FlagsWord)
         EXPECT_EQ(read.toFlagsWord(), word);
     }
 }
+
+} // namespace toolcharacteristicstest

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace toolproductionactionreporttest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -246,3 +249,5 @@ TEST(ToolProductionActionReport, CopyComparisonAndCalibrationReset)
     only.setAiAngleLinearTable(4, 44);
     EXPECT_EQ(read, only);
 }
+
+} // namespace toolproductionactionreporttest

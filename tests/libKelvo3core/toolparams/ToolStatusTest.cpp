@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace toolstatustest {
+
 namespace {
 
 std::string readGolden(const std::string& name)
@@ -494,3 +497,5 @@ TEST(VELUStatus, StoredFormMatchesTheGoldenText)
     EXPECT_EQ(read.getMaintenanceAlarm(0)->getSText(), "Gear box");
     EXPECT_EQ(markupOf(read), golden);
 }
+
+} // namespace toolstatustest

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace transducerstest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -162,3 +165,5 @@ TEST(EmbeddedTorqueTransducer, Dumps)
                                   "  usMaxVectorLength : 32767\n  usMinVectorLength : 0\n  usSineOffset : 8192\n"
                                   "  usSineOffsetMax : 8192\n  usUnitPerRevolution : 0\n");
 }
+
+} // namespace transducerstest

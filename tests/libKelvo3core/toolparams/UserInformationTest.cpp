@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace userinformationtest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -263,3 +266,5 @@ TEST(UsrInfoId, NewPlaceIsUnknownButAReadOneLacksNothing)
     other.setSTUName("Unit 2");
     EXPECT_TRUE(other != placed);
 }
+
+} // namespace userinformationtest

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace vwxmlspindledatastest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -79,3 +82,5 @@ TEST(VWXMLSpindleDatas, EqualityCopyAndReset)
     base.resetToDefault();
     EXPECT_TRUE(base == VWXMLSpindleDatas());
 }
+
+} // namespace vwxmlspindledatastest

@@ -92,12 +92,12 @@ RhpBinary binary(const std::vector<uint8_t>& bytes)
     return RhpBinary(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
-std::vector<uint8_t> bytesOf(const RhpBinary& b)
+std::vector<uint8_t> listBytesOf(const RhpBinary& b)
 {
     return std::vector<uint8_t>(b.getData(), b.getData() + b.getLength());
 }
 
-std::vector<uint8_t> bytesOf(const OMString& s)
+std::vector<uint8_t> listBytesOf(const OMString& s)
 {
     return std::vector<uint8_t>(s.data(), s.data() + s.length());
 }
@@ -280,8 +280,8 @@ TEST(TextListFunctions, ZeroFreeTextRoundTrip)
     const RhpBinary sample = binary({0x00, 0xFE, 0xFF, 0x41});
     EXPECT_EQ(zeroFreeTextLength(sample), 6u);
     const OMString text = binaryToZeroFreeText(sample);
-    EXPECT_EQ(bytesOf(text), (std::vector<uint8_t>{0x01, 0xFF, 0xFF, 0xFF, 0xFE, 0x42}));
-    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(text)), bytesOf(sample));
+    EXPECT_EQ(listBytesOf(text), (std::vector<uint8_t>{0x01, 0xFF, 0xFF, 0xFF, 0xFE, 0x42}));
+    EXPECT_EQ(listBytesOf(zeroFreeTextToBinary(text)), listBytesOf(sample));
 
     std::vector<uint8_t> all;
     for (int round = 0; round < 3; ++round)
@@ -290,21 +290,21 @@ TEST(TextListFunctions, ZeroFreeTextRoundTrip)
     const OMString allText = binaryToZeroFreeText(binary(all));
     EXPECT_EQ(allText.length(), all.size() + 6);
     EXPECT_EQ(allText.str().find('\0'), std::string::npos);
-    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(allText)), all);
+    EXPECT_EQ(listBytesOf(zeroFreeTextToBinary(allText)), all);
 
     EXPECT_EQ(binaryToZeroFreeText(RhpBinary()), "");
     uint8_t out[4] = {0};
     EXPECT_EQ(putZeroFreeByte(out, 0, 0x10), 1u);
     EXPECT_EQ(putZeroFreeByte(out, 1, 0xFF), 3u);
-    EXPECT_EQ(bytesOf(RhpBinary(out, 3)), (std::vector<uint8_t>{0x11, 0xFF, 0xFE}));
+    EXPECT_EQ(listBytesOf(RhpBinary(out, 3)), (std::vector<uint8_t>{0x11, 0xFF, 0xFE}));
 }
 
 TEST(TextListFunctions, ZeroFreeTextReadingOfBadText)
 {
     // A lone 0xFF gives nothing; reading stops at the first zero byte.
-    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(OMString("\xFF\x42", 2))), (std::vector<uint8_t>{0x41}));
-    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(OMString("\x42\xFF", 2))), (std::vector<uint8_t>{0x41}));
-    EXPECT_EQ(bytesOf(zeroFreeTextToBinary(OMString("\x42\x00\x43", 3))), (std::vector<uint8_t>{0x41}));
+    EXPECT_EQ(listBytesOf(zeroFreeTextToBinary(OMString("\xFF\x42", 2))), (std::vector<uint8_t>{0x41}));
+    EXPECT_EQ(listBytesOf(zeroFreeTextToBinary(OMString("\x42\xFF", 2))), (std::vector<uint8_t>{0x41}));
+    EXPECT_EQ(listBytesOf(zeroFreeTextToBinary(OMString("\x42\x00\x43", 3))), (std::vector<uint8_t>{0x41}));
     EXPECT_TRUE(zeroFreeTextToBinary(OMString()).isEmpty());
 }
 

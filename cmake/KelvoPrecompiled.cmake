@@ -1,0 +1,27 @@
+# Precompiled headers: the heavy outside headers that nearly every file of a target includes (the standard
+# library's, gtest's, Qt's), compiled once a target. The project's own headers stay out of them: the compiler
+# takes a precompiled header for a system header, and would no longer warn about what is in it.
+option(KELVO_PCH "Precompile each target's common outside headers" ON)
+
+function(kelvo_precompile target)
+  if(KELVO_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# The standard headers that the library's class tables and forms bring into nearly every file of a test program.
+# (The library's own layers have none: their time goes into optimising, and a header compiled for each layer
+# cost about what it saved.)
+set(KELVO_PCH_STD <cstdint> <cstring> <string> <vector> <map> <set> <memory> <functional> <algorithm> <mutex>
+    <atomic> <sstream>)
+# Qt's core headers for the analyzer's layers and tests (no widgets: the data layer has none).
+set(KELVO_PCH_QT ${KELVO_PCH_STD} <QObject> <QString> <QStringList> <QVariant> <QList> <QMap> <QByteArray>
+    <QDateTime>)
+
+# ccache takes a file compiled with a precompiled header only when told that the header's macros and time macros
+# may be ignored; without it every such compile would bypass the cache.
+if(KELVO_PCH AND CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+      ${CCACHE_PROGRAM})
+endif()

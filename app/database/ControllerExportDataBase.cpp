@@ -114,7 +114,7 @@ bool ControllerExportDataBase::valuesFit()
             while (columns.next()) {
                 const int hidden = columns.value(6).toInt();
                 if (hidden == 2 || hidden == 3) {
-                    APP_WARNING(kUnit, QStringLiteral("Export refused: table ") + table
+                    APP_WARNING(kControllerExportDataBaseUnit, QStringLiteral("Export refused: table ") + table
                                            + QStringLiteral(" computes the values of its column ")
                                            + columns.value(1).toString().left(64));
                     return false;
@@ -131,7 +131,7 @@ bool ControllerExportDataBase::valuesFit()
             fits = query.lastError().nativeErrorCode() != QString::number(SQLITE_TOOBIG)
                    && !query.lastError().text().contains(QLatin1String("too big"));
         if (!fits) {
-            APP_WARNING(kUnit, QStringLiteral("Export refused: table ") + table
+            APP_WARNING(kControllerExportDataBaseUnit, QStringLiteral("Export refused: table ") + table
                                    + QStringLiteral(" holds a value larger than %1 bytes").arg(kValueLimit));
             return false;
         }

@@ -83,7 +83,7 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
     // Only a table is read: a view of that name would run a query of the file's own.
     if (!query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='BDDVersion_table'"))
         || !query.next()) {
-        APP_CRITICAL(kUnit, QStringLiteral("No version table : ") + db.databaseName());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("No version table : ") + db.databaseName());
         return false;
     }
     if (!query.exec(QStringLiteral("SELECT * FROM BDDVersion_table"))) {
@@ -173,7 +173,7 @@ bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDataba
     QSet<QString> known;
     QSqlQuery reference(templateDb);
     if (!reference.exec(statement)) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + reference.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + reference.lastError().text());
         return false;
     }
     while (reference.next())
@@ -181,7 +181,7 @@ bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDataba
                      + QLatin1Char('\n') + reference.value(2).toString());
     QSqlQuery query(tested);
     if (!query.exec(statement)) {
-        APP_CRITICAL(kUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + query.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     while (query.next()) {
@@ -191,7 +191,7 @@ bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDataba
             objects << type + QLatin1Char(' ') + name;
     }
     if (!objects.isEmpty())
-        APP_WARNING(kUnit, tested.databaseName() + QStringLiteral(" holds objects of its own : ")
+        APP_WARNING(kDatabaseVersionCheckerUnit, tested.databaseName() + QStringLiteral(" holds objects of its own : ")
                                + objects.join(QStringLiteral(", ")));
     return true;
 }

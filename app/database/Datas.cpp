@@ -293,7 +293,7 @@ bool Datas::loadUserDataBase(const QString& path)
     QStringList foreign;
     const bool checked = foreignObjectsIn(path, foreign);
     if (checked && !foreign.isEmpty()) {
-        APP_CRITICAL(kUnit, QStringLiteral("Refused database : ") + path);
+        APP_CRITICAL(kDatasUnit, QStringLiteral("Refused database : ") + path);
         emit onError(2, translated("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path));
         return false;
     }
@@ -313,7 +313,7 @@ bool Datas::loadUserDataBase(const QString& path)
     }
     // A file that could not be checked read-only is checked on its own connection before anything uses it.
     if (!checked && (!foreignObjectsOf(*candidate->getDataBase(), foreign) || !foreign.isEmpty())) {
-        APP_CRITICAL(kUnit, QStringLiteral("Refused database : ") + path);
+        APP_CRITICAL(kDatasUnit, QStringLiteral("Refused database : ") + path);
         candidate.reset();
         emit onError(2, translated("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path));
         return false;

@@ -194,7 +194,7 @@ bool GenericDataBase::connection()
     // connection runs none of the opening statements that write, and refuses writes of its own.
     if (m_bReadOnly) {
         if (!query.exec(QStringLiteral("PRAGMA query_only = ON"))) {
-            APP_WARNING(kUnit, QStringLiteral("SQL Error PRAGMA query_only ") + query.lastError().text());
+            APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error PRAGMA query_only ") + query.lastError().text());
             return false;
         }
         return true;

@@ -422,7 +422,7 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
             m_status.loadedDatabasePath = path;
         } else if (!objects.isEmpty()) {
             // Its own triggers or views would run on the program's writes and reads: nothing of it is read further.
-            APP_CRITICAL(kUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
+            APP_CRITICAL(kStartupDatabasesUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
             foreign = true;
         } else {
             DatabaseVersionChecker checker;

@@ -43,11 +43,11 @@ QString StartupMessage(const StartupStatus& status)
     const int32_t db = status.databaseStatus;
     const QString& requested = status.requestedDatabasePath;
     if (db & StartupStatus::DB_FOREIGN_OBJECTS) {
-        const QString refused = tr("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(requested) + lineBreak;
+        const QString refused = statusText("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(requested) + lineBreak;
         if (!(db & StartupStatus::DB_REPLACED) || status.isFatal())
             return refused + cannotStart();
         return refused
-            + tr("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
+            + statusText("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
                   .arg(requested, lineBreak, status.loadedDatabasePath);
     }
     if (db == StartupStatus::DB_MISSING)

@@ -57,7 +57,7 @@ bool StorageThread::isResultStored(quint64 guidFirst, quint64 guidSecond, quint3
                           {{QStringLiteral(":resGUID1"), u64(guidFirst)},
                            {QStringLiteral(":resGUID2"), u64(guidSecond)},
                            {QStringLiteral(":resID"), QVariant(static_cast<uint>(number))}},
-                          found, kUnit))
+                          found, kStorageThreadResultsUnit))
         return false;
     m_bDirty = true;
     return found;
@@ -95,7 +95,7 @@ void StorageThread::storeResult(const StorageObject& object)
         if (isResultStored(first, second, result.getUiIdRes())) {
             // Asked twice (a controller that overwrote its oldest results while they were read, a run after an
             // interrupted one): nothing new, and the rows of the stored copy stay as they are.
-            APP_DEBUG(kUnit,
+            APP_DEBUG(kStorageThreadResultsUnit,
                       QStringLiteral("Result %1 of unit %2 already stored").arg(result.getUiIdRes()).arg(object.iTuId));
             submitToolResult(false);
             submitTighteningResults(false);

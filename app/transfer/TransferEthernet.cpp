@@ -282,7 +282,7 @@ void TransferEthernet::onUndecodableFrame(int iFrameId)
 {
     // What the controller sent cannot be read (an unknown frame id or a payload that does not decode): the
     // walk cannot know what was answered, so the controller ends here.
-    APP_CRITICAL(kUnit, QStringLiteral("Frame %1 from %2 does not decode").arg(iFrameId).arg(m_commClient.ipAddress()));
+    APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Frame %1 from %2 does not decode").arg(iFrameId).arg(m_commClient.ipAddress()));
     if (m_commClient.connectionState() != CommClient::ConnectedState)
         return;
     closeClient();

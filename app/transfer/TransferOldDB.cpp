@@ -95,7 +95,7 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
         // The import reads the file's tables by name: a file with triggers or views of its own is not taken.
         QStringList foreign;
         if (!Datas::foreignObjectsOf(*m_oldDataBase->getDataBase(), foreign) || !foreign.isEmpty()) {
-            APP_CRITICAL(kUnit, QStringLiteral("Database holds triggers or views of its own : ") + fileName);
+            APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Database holds triggers or views of its own : ") + fileName);
         } else if (listed && tables.contains(QStringLiteral("BDDVersion_table"))) {
             if (!getDBVersion()) {
                 APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("can't get database version"));

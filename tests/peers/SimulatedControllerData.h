@@ -41,6 +41,17 @@ public:
         // software version (below 1.4) has the single unit 0, whatever units and firstUnitId say.
         std::string softwareVersion = "2.4.1.0";
         int32_t controllerType = 2;
+
+        // A controller of tightening results only (with their PSets and curves, no assembly-process results).
+        static Sizes resultsOnly(uint32_t units, uint32_t toolsPerUnit, uint32_t resultsPerUnit)
+        {
+            Sizes sizes;
+            sizes.units = units;
+            sizes.toolsPerUnit = toolsPerUnit;
+            sizes.resultsPerUnit = resultsPerUnit;
+            sizes.assemblyProcessResultsPerUnit = 0;
+            return sizes;
+        }
     };
 
     // Seed 1 and the default sizes.

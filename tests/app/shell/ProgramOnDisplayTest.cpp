@@ -252,11 +252,7 @@ TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenE
     ASSERT_TRUE(loopbacktls::certificates() != nullptr);
     ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/config/Kelvo")));
     loopbacktls::tlsSettings().save(m_dir.path() + QStringLiteral("/config/Kelvo/KelvoAnalyzer.ini"));
-    SimulatedControllerData::Sizes sizes;
-    sizes.units = 1;
-    sizes.toolsPerUnit = 1;
-    sizes.resultsPerUnit = 10;
-    sizes.assemblyProcessResultsPerUnit = 0;
+    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(1, 1, 10);
     SimulatedController controller;
     controller.setData(std::make_unique<SimulatedControllerData>(29u, sizes));
     loopbacktls::listenTls(controller);

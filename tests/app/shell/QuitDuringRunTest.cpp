@@ -128,11 +128,7 @@ protected:
 
 TEST_F(QuitDuringRun, QuitWhileATransferStoresEndsCleanlyAndTheNextRunStoresEveryResultOnce)
 {
-    SimulatedControllerData::Sizes sizes;
-    sizes.units = 2;
-    sizes.toolsPerUnit = 2;
-    sizes.resultsPerUnit = 40;
-    sizes.assemblyProcessResultsPerUnit = 0;
+    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 40);
     SimulatedController controller;
     controller.setData(std::make_unique<SimulatedControllerData>(17u, sizes));
     loopbacktls::listenTls(controller);
@@ -180,11 +176,7 @@ TEST_F(QuitDuringRun, QuitWhileATransferStoresEndsCleanlyAndTheNextRunStoresEver
 
 TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRuns)
 {
-    SimulatedControllerData::Sizes sizes;
-    sizes.units = 1;
-    sizes.toolsPerUnit = 1;
-    sizes.resultsPerUnit = 10;
-    sizes.assemblyProcessResultsPerUnit = 0;
+    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(1, 1, 10);
     SimulatedController controller;
     controller.setData(std::make_unique<SimulatedControllerData>(23u, sizes));
     loopbacktls::listenTls(controller);

@@ -53,11 +53,7 @@ protected:
     }
     static SimulatedControllerData::Sizes sizes(uint32_t units, uint32_t results)
     {
-        SimulatedControllerData::Sizes sizes;
-        sizes.units = units;
-        sizes.toolsPerUnit = 2;
-        sizes.resultsPerUnit = results;
-        sizes.assemblyProcessResultsPerUnit = 0;
+        auto sizes = SimulatedControllerData::Sizes::resultsOnly(units, 2, results);
         sizes.pointsPerCurve = 8;
         return sizes;
     }

@@ -55,11 +55,7 @@ protected:
 
 TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnce)
 {
-    SimulatedControllerData::Sizes sizes;
-    sizes.units = 2;
-    sizes.toolsPerUnit = 2;
-    sizes.resultsPerUnit = 30;
-    sizes.assemblyProcessResultsPerUnit = 0;
+    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 30);
     SimulatedController controller;
     controller.setData(std::make_unique<SimulatedControllerData>(21u, sizes));
     listenTls(controller);
@@ -110,11 +106,7 @@ TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnc
 // its end: each result and each curve is stored once, whatever run fetched the result.
 TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurveOnce)
 {
-    SimulatedControllerData::Sizes sizes;
-    sizes.units = 2;
-    sizes.toolsPerUnit = 2;
-    sizes.resultsPerUnit = 100;
-    sizes.assemblyProcessResultsPerUnit = 0;
+    auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 100);
     sizes.pointsPerCurve = 8;
     // The frame after whose n-th one the child dies (n below the bound), and whether the controller first stops
     // answering that frame: a result package, a curve, a curve list, a curve.

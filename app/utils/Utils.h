@@ -15,4 +15,21 @@ public:
     // "eControllerType" property: orvikVersion for type 8, defaultVersion for any other type or a property
     // that is no number, and the empty text (logged) when the property is not set.
     static QString selectVersionToUse(const QString& defaultVersion, const QString& orvikVersion);
+
+    // Value texts by unit and the colours and texts of value and result statuses (UtilsValues.cpp).
+
+    // Texts of result, request, controller, strategy and calibration codes (UtilsCodeTexts.cpp).
+
+    // Icons of results, steps, spindles, tools and tightening units (UtilsIcons.cpp).
+
+    // Languages and their flags (UtilsLanguage.cpp).
+
+    // Version texts and their comparison (UtilsVersions.cpp).
+
+    // Raw values, integer lists, time stamps and small text operations (UtilsRawValues.cpp).
+
+    // Table, tree and window helpers, window geometry and the watchdog process (defined in the widgets layer,
+    // app/widgets/UtilsWidgets.cpp).
+
+    // Controller capacities and the display bounds of check findings (UtilsCharacteristics.cpp).
 };

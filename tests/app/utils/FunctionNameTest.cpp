@@ -1,6 +1,9 @@
 #include "utils/FunctionName.h"
 #include "utils/Utils.h"
 
+#include "LogCapture.h"
+#include "LogLevelScope.h"
+
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -13,27 +16,70 @@ namespace {
 
 TEST(FunctionName, ShortNamesDropReturnTypeQualifiersAndArguments)
 {
+    const std::string name255(255, 'a');
+    const std::string name254(254, 'a');
     const struct {
-        const char* signature;
-        const char* shortName;
+        std::string signature;
+        std::string shortName;
     } table[] = {
         {"void CommClient::sendData(RequestForKelvo3*)", "CommClient::sendData()"},
         {"virtual bool GenericDataBase::loadDataBase()", "GenericDataBase::loadDataBase()"},
         {"static Datas* Datas::getInstance(const QString&)", "Datas::getInstance()"},
         {"Datas::Datas(const QString&)", "Datas::Datas()"},
         {"int main()", "main()"},
+        {"static bool TorqueUnit::loadCbx(QComboBox*)", "TorqueUnit::loadCbx()"},
+        // The first blank lies after the "(": nothing is dropped.
+        {"StatusBar::StatusBar(QWidget*, bool)", "StatusBar::StatusBar()"},
+        {"QString StatusBar::getText(int) const", "StatusBar::getText()"},
+        {"virtual void CSVTableExport::exportToFile(const QString&)", "CSVTableExport::exportToFile()"},
+        {"Enum_SerializationType RhpUtils_loadMarkup(const char*, int, _SERIAL&) [with _SERIAL = Serializable]",
+         "RhpUtils_loadMarkup()"},
+        // Only the first blank counts, even inside the arguments of a template return type.
+        {"QPair<double, double> Utils::setMinMaxValue(CheckMsg*, Enum_CycleParameter, double, Enum_TorqueUnit, "
+         "enum_SpeedUnit, eUnitType&)",
+         "double> Utils::setMinMaxValue()"},
+        {"QMap<int, QString> PsetUtils::getRotationStepMapIdDesc(Cycle*)", "QString> PsetUtils::getRotationStepMapIdDesc()"},
         {"QMap<int, unsigned int> Datas::getLastControllerResults(const QString&, const QString&)",
-         "Datas::getLastControllerResults()"},
-        {"const QString& Datas::name() const", "Datas::name()"},
+         "unsigned int> Datas::getLastControllerResults()"},
+        {"void kelvo_assert(const char*, const char*, int)", "kelvo_assert()"},
+        // A return type of two words loses its first word only.
+        {"unsigned int Tool::count()", "int Tool::count()"},
+        {"const QString& Datas::name() const", "QString& Datas::name()"},
+        // The words are recognised by their first letters alone.
+        {"virtualTool::a()", "ool::a()"},
+        {"staticTool::b()", "ool::b()"},
+        {"virtual", ""},
+        {"static", ""},
+        // Without a "(" the return type stays.
+        {"int value", "int value"},
         {"noParenthesis", "noParenthesis"},
         {"", ""},
+        // At most 255 characters; a "(" beyond them gives no "()".
+        {"void " + std::string(300, 'a') + "()", name255},
+        {"void " + name255 + "(int)", name255},
+        // A "(" that is the 255th character keeps its ")": 256 characters.
+        {"void " + name254 + "(int)", name254 + "()"},
     };
     for (const auto& row : table)
-        EXPECT_STREQ(getShortFunctionName(row.signature), row.shortName) << row.signature;
+        EXPECT_EQ(std::string(getShortFunctionName(row.signature.c_str())), row.shortName) << row.signature;
     EXPECT_STREQ(getShortFunctionName(nullptr), "");
-    // At most 256 characters are kept.
-    const std::string longName = "void " + std::string(300, 'a') + "()";
-    EXPECT_EQ(std::string(getShortFunctionName(longName.c_str())), std::string(256, 'a'));
+}
+
+TEST(FunctionName, AssertionsAreLoggedAndTheCallerCarriesOn)
+{
+    LogLevelScope level(Loggable::CRITICAL);
+    const struct {
+        const char* message;
+        const char* text;
+    } table[] = {
+        {nullptr, "|kelvo_assert()|Assert failed : File Tool.cpp, Line 42\n"},
+        {"count \xC3\xA4 < 0", "|kelvo_assert()|Assert failed : File Tool.cpp, Line 42\ncount \xC3\xA4 < 0"},
+    };
+    for (const auto& row : table) {
+        LogCapture capture;
+        kelvo_assert(row.message, "Tool.cpp", 42);
+        EXPECT_TRUE(capture.contains(row.text)) << capture.text();
+    }
 }
 
 TEST(FunctionName, EachThreadGetsItsOwnShortName)

@@ -82,6 +82,15 @@
     <message><source>DCT_MOT_UNKNOWN_ERROR</source><translation>Unknown error.</translation></message>
     <message><source>DCT_MOT_WRONG_MAC_ADDRESS</source><translation>The controller's MAC address is not the expected one.</translation></message>
     <message><source>DCT_MOT_WRONG_SERIAL_NUMBER</source><translation>The controller's serial number is not the expected one.</translation></message>
+    <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
+    <message><source>DCT_MOT_FT_DOT_LB</source><translation>ft.lb</translation></message>
+    <message><source>DCT_MOT_IN_DOT_LB</source><translation>in.lb</translation></message>
+    <message><source>DCT_MOT_KG_DOT_M</source><translation>kg.m</translation></message>
+    <message><source>DCT_MOT_KG_DOT_CM</source><translation>kg.cm</translation></message>
+    <message><source>DCT_MOT_OZ_DOT_IN</source><translation>oz.in</translation></message>
+    <message><source>DCT_MOT_DN_DOT_M</source><translation>dN.m</translation></message>
+    <message><source>DCT_MOT_N_DOT_CM</source><translation>N.cm</translation></message>
+    <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -211,6 +220,11 @@
     <message><source>DCT_MOT_ROMANIAN</source><translation>Romanian</translation></message>
     <message><source>DCT_MOT_TURKISH</source><translation>Turkish</translation></message>
     <message><source>DCT_MOT_SLOVAKIAN</source><translation>Slovak</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_NOK</source><translation>NOK</translation></message>
+    <message><source>DCT_MOT_NOT_STARTED</source><translation>Not started</translation></message>
+    <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
+    <message><source>DCT_MOT_PULSE_UNIT_SZ_1</source><translation>pulses</translation></message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -406,5 +420,14 @@
     <message><source>DCT_MOT_A</source><translation>A</translation></message>
     <message><source>DCT_MOT_RPM</source><translation>rpm</translation></message>
     <message><source>DCT_MOT_PULSE_UNIT</source><translation>Pulse</translation></message>
+</context>
+<context>
+    <name>AngleUtils</name>
+    <message><source>DCT_MOT_DEG</source><translation>deg</translation></message>
+</context>
+<context>
+    <name>SpeedUtils</name>
+    <message><source>DCT_MOT_RPM</source><translation>rpm</translation></message>
+    <message><source>DCT_MOT_N_SLASH_A</source><translation>N/A</translation></message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 // Thread-safe: plain enumerations.
 #pragma once
 
+// The kind of a shown value. Types 0 to 11 index the settings' unit tables (UNIT_TYPE_COUNT of them); 12 is
+// also the kind of a value without a unit, which is written like a time.
 enum eUnitType : int {
     UNIT_TYPE_TIME = 0,
     UNIT_TYPE_ANGLE = 1,
@@ -10,10 +12,14 @@ enum eUnitType : int {
     UNIT_TYPE_CURRENT = 3,
     UNIT_TYPE_SPEED = 4,
     UNIT_TYPE_TORQUE_RATE = 5,
+    UNIT_TYPE_FOUR_DECIMALS = 6,
     UNIT_TYPE_PULSE = 7,
-    UNIT_TYPE_COUNT = 12
+    UNIT_TYPE_COUNT = 12,
+    UNIT_TYPE_NONE = 12
 };
 
+// The unit code the settings hold for a unit type. Codes 0 to 11 have a name in the settings (UNIT_COUNT of
+// them); 12, percent of the tool's maximum speed, is the second unit of the speed type.
 enum eUnit : int {
     UNIT_SECOND = 0,
     UNIT_DEGREE = 1,
@@ -27,5 +33,6 @@ enum eUnit : int {
     UNIT_N_CM = 9,
     UNIT_AMPERE = 10,
     UNIT_RPM = 11,
-    UNIT_COUNT = 12
+    UNIT_COUNT = 12,
+    UNIT_PERCENT = 12
 };

@@ -2,7 +2,17 @@
 // Thread-safe: static functions without state.
 #pragma once
 
+#include "framework/OMList.h"
+#include "utils/SecondSensor.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
 #include <QString>
+
+class PsetList;
+class QTableWidgetItem;
+class QWidget;
 
 class Utils {
 public:
@@ -16,7 +26,35 @@ public:
     // that is no number, and the empty text (logged) when the property is not set.
     static QString selectVersionToUse(const QString& defaultVersion, const QString& orvikVersion);
 
-    // Value texts by unit and the colours and texts of value and result statuses (UtilsValues.cpp).
+    // Value texts by unit and the colours and texts of value and result statuses (UtilsValues.cpp; the three
+    // that colour an item or a widget in the widgets layer, app/widgets/UtilsValuesWidgets.cpp).
+    // The text of a value of a unit type (eUnitType): 0 and any unknown type the adaptive text of precision 3,
+    // 1 the angle text, 2 the torque text, 3 a current, 4 a speed, 5 three decimals, 6 four, 7 none.
+    static QString getSValueByUnitType(double value, int unitType);
+    static QString getSValueByUnitTypeAngleFirst(double value, int unitType);
+    // 3 decimals while the value rounded to 3 decimals is below 100, else 2.
+    static QString getSCurrentValue(double value);
+    // 1 decimal while the value rounded to 3 decimals is below 100, else none.
+    static QString getSSpeedValue(double value);
+    // Value status 1 low "yellow", 2 OK "lime", 3 high "red", 4 abort "black", any other "grey".
+    static QString getSValueStatusColorName(int status);
+    static QColor getValueStatusColor(int status);
+    static QString getValueStatusStyleSheet(int status);
+    static void setItemValueStatusColor(QTableWidgetItem* item, int status);
+    // A grey background for an item that shows "---".
+    static void setItemGreyIfNoValue(QTableWidgetItem* item);
+    // Result status 1 OK, -1 NOK, 0 not started, any other unknown.
+    static QString getSResultStatusColorName(int status);
+    static QColor getResultStatusColor(int status);
+    static QString getSResultStatus(int status);
+    // Level 1 a yellow background, 2 a red one, any other none.
+    static void setWarningStyle(QWidget* widget, int level);
+    // " (+12.5 %)": the deviation in percent of the reference sensor's value, in the comparing mode only
+    // (empty otherwise); " (N/A %)" (logged) for a reference of 0.
+    static QString getDeltaStringValue(Enum_SecondSensorMode mode, Enum_SensorId sensor, double firstValue,
+                                       double secondValue, double deviation);
+    // The count, a blank and the pulse unit.
+    static QString getSPulseValue(int count);
 
     // Texts of result, request, controller, strategy and calibration codes (UtilsCodeTexts.cpp).
 
@@ -25,8 +63,65 @@ public:
     // Languages and their flags (UtilsLanguage.cpp).
 
     // Version texts and their comparison (UtilsVersions.cpp).
+    // 1 when the second version is newer, 0 when both are equal, -1 when the first is newer or the two have
+    // not the same number of parts. A "-rc" suffix is left out; a part that is no number counts as 0.
+    static int versionCompare(QString first, QString second);
+    // Cuts the text at its first "-rc" unless that begins the text.
+    static void removeReleaseCandidateSuffix(QString& version);
+    // versionPrefix under the name the version checks use.
+    static QString getLeadingNumber(QString text);
+    // The first four dot-separated numbers of the text without their leading zeros ("01.002.3.0040" gives
+    // "1.2.3.40"); empty when the text holds none.
+    static QString normalizeVersion(const QString& text);
+    // versionCompare of a minimum version with the program's version; 0 for a development build.
+    static int compareWithSoftVersion(const QString& minimumVersion);
+    // compareWithSoftVersion of the minimum that suits the controller in hand; -1 when the feature does not
+    // exist for it ("NotDefine") or no minimum applies.
+    static int compareVersionForController(const QString& defaultMinimum, const QString& orvikMinimum);
+    // versionCompare of the minimum that suits the controller in hand with currentVersion; 0 for a development
+    // version, -1 when no minimum applies.
+    static int versionCompareV2(const QString& defaultMinimum, const QString& orvikMinimum,
+                                const QString& currentVersion);
+    // versionCompare after a leading lower-case letter ("v2.1") of each text, when both are not empty.
+    static int versionCompareWithoutPrefix(QString first, QString second);
 
     // Raw values, integer lists, time stamps and small text operations (UtilsRawValues.cpp).
+    // Raw values hold 1, 2 or 4 bytes in little-endian order; the formats are "Buffer" (hexadecimal bytes),
+    // "Text" (Latin-1 up to the first zero), "Hexa", "Deci", "SignedDeci" and "Float". Empty for any other
+    // size or format.
+    static QString valueToString(const QByteArray& value, const QString& format);
+    // Writes the text's value into size bytes at destination; the number of bytes written (0 for another
+    // size or format, or a null destination).
+    static int stringToValue(void* destination, int size, const QString& text, const QString& format);
+    // stringToValue into the array's own bytes; true when it filled all of them.
+    static bool setValueFromString(QByteArray& value, const QString& text, const QString& format);
+    // "0A 1B FF" for the separator " "; empty for a count of 0 or less.
+    static QString getSHexDump(const unsigned char* bytes, int count, QChar separator);
+    // The count bytes as Latin-1 without their zero bytes; a negative count reads up to the first zero.
+    static QString getLatin1WithoutNul(const char* bytes, int count);
+    // "3,,5,x" gives 3, 5, 0.
+    static OMList<int> parseIntList(const QString& text);
+    static QString joinList(const OMList<unsigned int>& list);
+    // The smallest number of first to last that used lacks; -1 when there is none.
+    static int getFirstFreeId(int first, int last, const QList<int>& used);
+    // Sorted ascending, each value once.
+    static void sortUnique(QList<int>& list);
+    // The PSet names of the list by number (a later entry of a number wins); empty for null.
+    static QHash<int, QString> getPsetNames(const PsetList* list);
+    // Shares total between the two sizes in their proportion; false when nothing changes.
+    static bool splitSizes(int total, int& first, int& second);
+    // A pseudo-random number of minimum to maximum (not for secrets); maximum when minimum is not below it.
+    static int getRandomInRange(int minimum, int maximum);
+    static QString pickTextIfEqual(int a, const QString& ifEqual, const QString& otherwise, int b);
+    // The device name of a serial port from COM10 up ("\\.\COM12"); other names unchanged.
+    static QString getCOMPortName(const QString& portName);
+    // Letters A to Z and a to z, "_", and digits after the first character.
+    static bool isValidIdentifier(const QString& text);
+    // Whether a date "d/M/yyyy" lies before today; false for the empty text, true for one that is no date.
+    static bool isDateBeforeToday(const QString& date);
+    // Now as "yyyy-MM-dd_HH-mm-ss" and as "HH:mm:ss.zzz".
+    static QString getFileTimeStamp();
+    static QString getTimeStampWithMs();
 
     // Table, tree and window helpers, window geometry and the watchdog process (defined in the widgets layer,
     // app/widgets/UtilsWidgets.cpp).

@@ -44,10 +44,12 @@ SoftSettings::SoftSettings() : QObject(nullptr)
         m_defaultCurveColors[i] = kDefaultColors[i];
     loadTranslators();
     translateUnitNames("SoftSettings", false);
+    SettingsReader::setCurrent(this);
 }
 
 SoftSettings::~SoftSettings()
 {
+    SettingsReader::clearCurrent(this);
     // The other translators belong to the application object.
     delete m_pCurrentTranslator;
     m_pCurrentTranslator = nullptr;

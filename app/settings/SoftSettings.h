@@ -1,11 +1,13 @@
 // SoftSettings: the in-memory half of the user's settings that every view reads (date and time patterns,
 // language and translators, unit per unit type with translated names, window layout, curve colours and
 // options, Ethernet parameters, settings version texts). It persists nothing: Settings fills it from the
-// settings database and overrides the slots so that each change is also stored.
+// settings database and overrides the slots so that each change is also stored. While it lives it is the
+// settings reader of the unit and version helpers (utils/SettingsReader.h).
 // Loop thread only: used on the GUI thread; installs and removes translators of the application.
 #pragma once
 
 #include "curves/CurveType.h"
+#include "utils/SettingsReader.h"
 #include "utils/TorqueUnit.h"
 #include "utils/Units.h"
 
@@ -22,7 +24,7 @@
 class QSettings;
 class QTranslator;
 
-class SoftSettings : public QObject {
+class SoftSettings : public QObject, public SettingsReader {
     Q_OBJECT
 
 public:
@@ -49,7 +51,7 @@ public:
     QStringList getAvailableLanguages() const { return m_translators.keys(); }
     bool isListedLanguage() const;
 
-    eUnit getUnitByType(eUnitType type) const;
+    eUnit getUnitByType(eUnitType type) const override;
     QString getUnitName(eUnit unit) const;
     QString getUnitTypeName(eUnitType type) const;
     QString getUnitNameByType(eUnitType type) const;
@@ -74,7 +76,7 @@ public:
     int getAnswerPort() const { return m_iAnswerPort; }
     int getConnectTimeOut() const { return m_iConnectTimeOut; }
     QString getLastIp() const { return m_sLastIp; }
-    QString getSoftVersion() const { return m_sSoftVersion; }
+    QString getSoftVersion() const override { return m_sSoftVersion; }
     QString getSoftInfo() const { return m_sSoftInfo; }
     QStringList getMarkers() const { return m_slMarkers; }
     bool isSettingsDataBaseReady() const { return m_bDataBaseReady; }

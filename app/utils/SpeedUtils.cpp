@@ -1,8 +1,8 @@
 #include "utils/SpeedUtils.h"
 
-#include "settings/Settings.h"
 #include "toolparams/ToolParameters.h"
 #include "utils/AppLog.h"
+#include "utils/SettingsReader.h"
 
 namespace {
 const char* const kSpeedUtilsUnit = "SpeedUtils";
@@ -10,7 +10,7 @@ const char* const kSpeedUtilsUnit = "SpeedUtils";
 // The speed unit the user selected: the settings' unit code of the speed type, counted from rpm (11).
 int speedUtilsCurrentUnit()
 {
-    return static_cast<int>(Settings::getInstance()->getUnitByType(UNIT_TYPE_SPEED)) - static_cast<int>(UNIT_RPM);
+    return static_cast<int>(SettingsReader::unitByType(UNIT_TYPE_SPEED)) - static_cast<int>(UNIT_RPM);
 }
 } // namespace
 

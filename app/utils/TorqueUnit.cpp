@@ -1,9 +1,9 @@
 #include "utils/TorqueUnit.h"
 
-#include "settings/Settings.h"
 #include "toolparams/ToolParameters.h"
 #include "utilities/Kelvo3Converter.h"
 #include "utils/AppLog.h"
+#include "utils/SettingsReader.h"
 
 #include <QCoreApplication>
 
@@ -65,7 +65,7 @@ double TorqueUnit::convertTorque(double valueNm, eUnit unit)
 
 Enum_TorqueUnit TorqueUnit::getCurrentTorqueUnit()
 {
-    const Enum_TorqueUnit unit = toTorqueUnit(Settings::getInstance()->getUnitByType(UNIT_TYPE_TORQUE));
+    const Enum_TorqueUnit unit = toTorqueUnit(SettingsReader::unitByType(UNIT_TYPE_TORQUE));
     return unit == TORQUE_UNIT_NONE ? TORQUE_UNIT_N_M : unit;
 }
 

@@ -1,7 +1,7 @@
 #include "utils/Utils.h"
 
-#include "settings/Settings.h"
 #include "utils/AppLog.h"
+#include "utils/SettingsReader.h"
 
 #include <QRegularExpression>
 
@@ -62,7 +62,7 @@ QString Utils::normalizeVersion(const QString& text)
 
 int Utils::compareWithSoftVersion(const QString& minimumVersion)
 {
-    const QString programVersion = Settings::getInstance()->getSoftVersion();
+    const QString programVersion = SettingsReader::softVersion();
     if (utilsVersionsIsDevelopment(programVersion))
         return 0;
     return versionCompare(minimumVersion, programVersion);

@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "toolparams/ToolParameters.h"
 #include "utils/AngleUtils.h"
+#include "utils/SettingsReader.h"
 #include "utils/SpeedUtils.h"
 #include "utils/TorqueUnit.h"
 #include "utils/Utils.h"
@@ -136,6 +137,21 @@ TEST(SpeedUtils, CurrentUnitIsReadFromTheSettingsAtEveryCall)
     EXPECT_DOUBLE_EQ(SpeedUtils::getRpmSpeedValueFromCurrentUnit(25, 2000), 500.0);
     EXPECT_EQ(SpeedUtils::getSSpeedWithUnit(500, 2000), QStringLiteral("25 %"));
     EXPECT_EQ(SpeedUtils::getSSpeedInCurrentUnit(500, 0), QStringLiteral("DCT_MOT_N_SLASH_A"));
+}
+
+TEST(SpeedUtils, WithoutASettingsObjectTheUnitsAreThoseBeforeLoading)
+{
+    apptest::application();
+    Settings::deleteInstance();
+    ASSERT_EQ(SettingsReader::current(), nullptr);
+    EXPECT_EQ(SpeedUtils::getCurrentSpeedUnit(), QStringLiteral("DCT_MOT_RPM"));
+    EXPECT_EQ(TorqueUnit::getCurrentTorqueUnit(), TORQUE_UNIT_N_M);
+    EXPECT_EQ(SettingsReader::softVersion(), QString());
+    // The settings object is the reader while it lives.
+    Settings* settings = Settings::getInstance();
+    EXPECT_EQ(SettingsReader::current(), settings);
+    Settings::deleteInstance();
+    EXPECT_EQ(SettingsReader::current(), nullptr);
 }
 
 TEST(TorqueUnit, AdaptiveTextsTakeTheCoarserFormOnAThreshold)

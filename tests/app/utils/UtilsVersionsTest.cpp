@@ -3,7 +3,6 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
-#include "settings/Settings.h"
 #include "utils/Utils.h"
 
 #include <gtest/gtest.h>
@@ -118,15 +117,14 @@ TEST(UtilsVersions, MinimumOfTheControllerInHandAgainstACurrentVersion)
 
 TEST(UtilsVersions, MinimumOfTheControllerInHandAgainstTheProgram)
 {
-    // The settings object holds no program version here: an empty version has no part, so every minimum
-    // with parts cannot be compared.
+    // No program version here: an empty version has no part, so every minimum with parts cannot be
+    // compared.
     ControllerType type(QVariant(8));
     EXPECT_EQ(Utils::compareVersionForController(QStringLiteral("1.0"), QStringLiteral("NotDefine")), -1);
     EXPECT_EQ(Utils::compareVersionForController(QStringLiteral("1.0"), QString()), -1);
     EXPECT_EQ(Utils::compareVersionForController(QStringLiteral("1.0"), QStringLiteral("1.0")), -1);
     EXPECT_EQ(Utils::compareWithSoftVersion(QString()), 0);
     EXPECT_EQ(Utils::compareWithSoftVersion(QStringLiteral("1.0")), -1);
-    Settings::deleteInstance();
 }
 
 } // namespace utilsversionstest

@@ -407,4 +407,8 @@
     <message><source>DCT_MOT_RPM</source><translation>rpm</translation></message>
     <message><source>DCT_MOT_PULSE_UNIT</source><translation>Pulse</translation></message>
 </context>
+<context>
+    <name>CSVTableExport</name>
+    <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
+</context>
 </TS>

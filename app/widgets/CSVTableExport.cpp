@@ -24,11 +24,23 @@ struct CsvTableShape {
     std::function<bool(int)> keepRow;
 };
 
+// The cell as written: its UTF-8 text, between double quotes (its own doubled) when it holds ";", a double
+// quote, CR or LF, so that it stays one cell with its line breaks.
+QByteArray csvCell(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (!bytes.contains(';') && !bytes.contains('"') && !bytes.contains('\r') && !bytes.contains('\n'))
+        return bytes;
+    QByteArray cell = bytes;
+    cell.replace('"', "\"\"");
+    return '"' + cell + '"';
+}
+
 QByteArray csvLine(const QStringList& cells)
 {
     QByteArray line;
     for (const QString& cell : cells)
-        line += CSVTableExport::csvCell(cell) + ';';
+        line += csvCell(cell) + ';';
     return line + "\r\n";
 }
 
@@ -44,16 +56,6 @@ QSet<int> csvSelected(const QTableView* table, bool rows)
 } // namespace
 
 CSVTableExport::CSVTableExport(QObject* parent) : QObject(parent) {}
-
-QByteArray CSVTableExport::csvCell(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(';') && !bytes.contains('"') && !bytes.contains('\r') && !bytes.contains('\n'))
-        return bytes;
-    QByteArray cell = bytes;
-    cell.replace('"', "\"\"");
-    return '"' + cell + '"';
-}
 
 // Every row of the model is reported, written or not. The file is put in place only when all was written.
 static bool csvWriteTable(QTableView& table, const QString& fileName,

@@ -26,9 +26,6 @@ public:
     // The selected rows or columns by the view's selection behaviour; nothing (false) for single items.
     virtual bool exportSelectedToFile(const QString& fileName);
 
-    // The cell as written: text with its line feeds kept, quoted when it holds ";", a quote, CR or LF.
-    static QByteArray csvCell(const QString& text);
-
 signals:
     void nbRowExported(int rowsDone, int rowCount);
 

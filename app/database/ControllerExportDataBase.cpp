@@ -1,5 +1,7 @@
 #include "database/ControllerExportDataBase.h"
 
+#include "database/DatabaseStructureQueries.h"
+
 #include "database/SqlQueryHelpers.h"
 #include "utils/AppLog.h"
 
@@ -66,7 +68,7 @@ bool ControllerExportDataBase::isValid()
         m_errorCode = 2;
         return false;
     }
-    if (!query->exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
+    if (!query->exec(DatabaseStructureQueries::tableList())) {
         if (logsQueryFailures())
             APP_DEBUG(kControllerExportDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         m_errorCode = 2;

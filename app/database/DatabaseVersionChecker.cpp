@@ -1,5 +1,7 @@
 #include "database/DatabaseVersionChecker.h"
 
+#include "database/DatabaseStructureQueries.h"
+
 #include "utils/AppLog.h"
 #include "utils/Utils.h"
 
@@ -67,8 +69,8 @@ bool s_version::operator<(const s_version& other) const
 bool DatabaseVersionChecker::doesTableExist(QSqlDatabase& db, const QString& tableName)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=:tableName"));
-    query.bindValue(QStringLiteral(":tableName"), tableName);
+    query.prepare(DatabaseStructureQueries::tableExists());
+    query.bindValue(DatabaseStructureQueries::tableNamePlaceholder(), tableName);
     if (!query.exec()) {
         APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QLatin1Char(' ') + db.lastError().text());
         return false;
@@ -81,12 +83,13 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
     version = s_version();
     QSqlQuery query(db);
     // Only a table is read: a view of that name would run a query of the file's own.
-    if (!query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='BDDVersion_table'"))
-        || !query.next()) {
+    query.prepare(DatabaseStructureQueries::tableExists());
+    query.bindValue(DatabaseStructureQueries::tableNamePlaceholder(), QStringLiteral("BDDVersion_table"));
+    if (!query.exec() || !query.next()) {
         APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("No version table : ") + db.databaseName());
         return false;
     }
-    if (!query.exec(QStringLiteral("SELECT * FROM BDDVersion_table"))) {
+    if (!query.exec(DatabaseStructureQueries::versionRecord())) {
         APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
@@ -199,7 +202,7 @@ bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDataba
 bool DatabaseVersionChecker::getTableList(QSqlDatabase& db)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")))
+    if (!query.exec(DatabaseStructureQueries::tableList()))
         return false;
     while (query.next())
         m_tableList << query.value(0).toString();

@@ -1,5 +1,7 @@
 #include "database/OldResultsDatabase.h"
 
+#include "database/DatabaseStructureQueries.h"
+
 #include "database/GenericDataBase.h"
 #include "database/SqlQueryHelpers.h"
 #include "utils/AppLog.h"
@@ -75,7 +77,7 @@ QStringList OldResultsDatabase::tableNames(const QSqlDatabase& database, bool& o
 {
     QStringList names;
     QSqlQuery query(database);
-    ok = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    ok = query.exec(DatabaseStructureQueries::tableList());
     if (!ok) {
         APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(query));
         return names;

@@ -430,4 +430,8 @@
     <message><source>DCT_MOT_RPM</source><translation>rpm</translation></message>
     <message><source>DCT_MOT_N_SLASH_A</source><translation>N/A</translation></message>
 </context>
+<context>
+    <name>CSVTableExport</name>
+    <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
+</context>
 </TS>

@@ -23,15 +23,19 @@
 #include "pset/TighteningStrategy.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
+#include "results/TightCode.h"
 #include "serialization/factory/SerializerFactory.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "serialization/xml/XMLMarkUpPSBuffer.h"
 #include "toolconfig/ToolConfigPackage.h"
+#include "toolparams/InfoItem.h"
+#include "toolparams/ToolParameters.h"
 
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 using corpus::Form;
 using corpus::kBinaryForms;
@@ -189,6 +193,42 @@ void dataOverXmlReaderCorpus()
     });
 }
 
+// The markup load with form detection: small model objects of both persistence interfaces in every form it
+// reads (host-order binary included), the persistent item's own markup texts, and a tool's parameters as the
+// tool-parameter files hold them.
+void markupLoadCorpus()
+{
+    TightCode code(7);
+    code.setSCode("C-07");
+    code.setSComment("torque reduced");
+    code.setSName("Low torque");
+    InfoItem info;
+    info.setTUsrInfo(412);
+    info.setIDuration(30);
+    info.setBLockTool(true);
+    info.setSDescriptionDicoValue("DCT_USR_INFO_412");
+    const ToolParameters tool;
+    const std::pair<const char*, const Serializable*> objects[] = {{"tight_code", &code}, {"info_item", &info}};
+    for (const auto& [name, object] : objects) {
+        writeForms("markup_load", name, *object, kTextForms);
+        RhpBinary binary;
+        if (object->serialize(binary, SERIALIZATION_BINARY))
+            writeFile("markup_load", std::string(name) + ".bin", reinterpret_cast<const char*>(binary.getData()),
+                      binary.getLength());
+        else
+            ++corpus::failures;
+    }
+    writeForms("markup_load", "ToolParam_default", tool, {Form{SERIALIZATION_MARKUP, "txt"}});
+    MarkUpPSBuffer markup;
+    XMLMarkUpPSBuffer xml;
+    if (code.Store(&markup) != 0 || code.Store(&xml) != 0)
+        ++corpus::failures;
+    const OMString markupText = markup.getBuffer();
+    const OMString xmlText = xml.getBuffer();
+    writeFile("markup_load", "tight_code_item.markup", markupText.c_str(), markupText.length());
+    writeFile("markup_load", "tight_code_item.xml", xmlText.c_str(), xmlText.length());
+}
+
 // Assembly processes: one of every kind of node, and a wide one.
 void assemblyProcessCorpus()
 {
@@ -274,5 +314,6 @@ int main(int argc, char** argv)
     tuMgrConfigCorpus();
     packedMotorRecordsCorpus();
     exportCorpus();
+    markupLoadCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

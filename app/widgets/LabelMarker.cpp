@@ -1,0 +1,115 @@
+#include "widgets/LabelMarker.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
+#include <qwt_text.h>
+
+#include <cmath>
+
+void LabelMarker::draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
+                       const QRectF& canvasRect) const
+{
+    const int x = static_cast<int>(xMap.transform(xValue()));
+    const int y = static_cast<int>(yMap.transform(yValue()));
+    const QwtText text = label();
+    const QFontMetrics metrics(text.font());
+    const int width = metrics.horizontalAdvance(text.text());
+    const int height = metrics.height();
+    Qt::Alignment alignment = x + width <= canvasRect.left() + canvasRect.width() ? Qt::AlignRight : Qt::AlignLeft;
+    alignment |= y - height >= canvasRect.top() ? Qt::AlignTop : Qt::AlignBottom;
+    drawMarker(painter, canvasRect, QPointF(x, y), alignment);
+}
+
+void LabelMarker::drawMarker(QPainter* painter, const QRectF& canvasRect, const QPointF& pos,
+                             Qt::Alignment alignment) const
+{
+    const LineStyle style = lineStyle();
+    if (style != NoLine) {
+        painter->save();
+        painter->setPen(linePen());
+        if (style == HLine || style == Cross)
+            painter->drawLine(QPointF(canvasRect.left(), pos.y()),
+                              QPointF(canvasRect.left() + canvasRect.width(), pos.y()));
+        if (style == VLine || style == Cross)
+            painter->drawLine(QPointF(pos.x(), canvasRect.top()),
+                              QPointF(pos.x(), canvasRect.top() + canvasRect.height()));
+        painter->restore();
+    }
+    const QwtSymbol* marker = symbol();
+    if (marker != nullptr && marker->style() != QwtSymbol::NoSymbol)
+        marker->drawSymbol(painter, pos);
+    drawAlignedLabel(painter, canvasRect, pos, alignment);
+}
+
+void LabelMarker::drawAlignedLabel(QPainter* painter, const QRectF& canvasRect, const QPointF& pos,
+                                   Qt::Alignment alignment) const
+{
+    const QwtText text = label();
+    if (text.isEmpty())
+        return;
+    QPointF at = pos;
+    QSizeF symbolOffset(0, 0);
+    const LineStyle style = lineStyle();
+    if (style == VLine) {
+        if (alignment & Qt::AlignTop) {
+            at.setY(canvasRect.top());
+            alignment = (alignment & ~Qt::AlignTop) | Qt::AlignBottom;
+        } else if (alignment & Qt::AlignBottom) {
+            at.setY(canvasRect.bottom() - 1);
+            alignment = (alignment & ~Qt::AlignBottom) | Qt::AlignTop;
+        } else {
+            at.setY(canvasRect.center().y());
+        }
+    } else if (style == HLine) {
+        if (alignment & Qt::AlignLeft) {
+            at.setX(canvasRect.left());
+            alignment = (alignment & ~Qt::AlignLeft) | Qt::AlignRight;
+        } else if (alignment & Qt::AlignRight) {
+            at.setX(canvasRect.right() - 1);
+            alignment = (alignment & ~Qt::AlignRight) | Qt::AlignLeft;
+        } else {
+            at.setX(canvasRect.center().x());
+        }
+    } else {
+        const QwtSymbol* marker = symbol();
+        if (marker != nullptr && marker->style() != QwtSymbol::NoSymbol) {
+            const QSize size = marker->size();
+            symbolOffset = QSizeF(std::round((size.width() + 1) / 2.0), std::round((size.height() + 1) / 2.0));
+        }
+    }
+
+    const int penWidth = static_cast<int>(linePen().widthF());
+    const qreal halfPen = penWidth == 0 ? 1 : (penWidth + 1) / 2;
+    const qreal xOffset = qMax(halfPen, symbolOffset.width()) + spacing();
+    const qreal yOffset = qMax(halfPen, symbolOffset.height()) + spacing();
+
+    const QSizeF textSize = text.textSize(painter->font());
+    const bool vertical = labelOrientation() == Qt::Vertical;
+    // The room the label takes on the canvas: turned labels swap width and height.
+    const QSizeF box = vertical ? textSize.transposed() : textSize;
+    if (alignment & Qt::AlignLeft)
+        at.rx() -= xOffset + box.width();
+    else if (alignment & Qt::AlignRight)
+        at.rx() += xOffset;
+    else
+        at.rx() -= box.width() / 2;
+    if (alignment & Qt::AlignTop)
+        at.ry() -= yOffset + box.height();
+    else if (alignment & Qt::AlignBottom)
+        at.ry() += yOffset;
+    else
+        at.ry() -= box.height() / 2;
+
+    painter->save();
+    if (vertical) {
+        painter->translate(at.x(), at.y() + box.height());
+        painter->rotate(-90.0);
+    } else {
+        painter->translate(at);
+    }
+    text.draw(painter, QRectF(0, 0, static_cast<int>(textSize.width()), static_cast<int>(textSize.height())));
+    painter->restore();
+}

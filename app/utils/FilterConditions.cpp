@@ -1,5 +1,7 @@
 #include "utils/FilterConditions.h"
 
+#include "utils/TorqueUnit.h"
+
 #include <QDate>
 #include <QTime>
 #include <QVariantList>
@@ -15,18 +17,6 @@ int filterFirstInt(const QVariant& value)
     return value.toInt();
 }
 
-// x in fixed notation: "0.000" below 0.001, else 3, 2, 1 or no decimals by the rounded magnitude.
-QString filterAdaptiveText(double x, int precision)
-{
-    const double magnitude = std::fabs(x);
-    if (magnitude < 0.001)
-        return QStringLiteral("0.000");
-    const int steps[][2] = {{precision, 10}, {2, 100}, {1, 1000}};
-    for (const auto& step : steps)
-        if (QString::number(magnitude, 'f', step[0]).toDouble() < step[1])
-            return QString::number(x, 'f', step[0]);
-    return QString::number(x, 'f', 0);
-}
 } // namespace
 
 bool filterIsTrue(const QVariant& value, FilterParameters&)
@@ -160,5 +150,5 @@ bool greaterThanDateTime(QDateTime& a, QDateTime& b)
 
 QString formatValue3Decimals(double x)
 {
-    return filterAdaptiveText(x, 3);
+    return TorqueUnit::formatDoubleAdaptive(x, 3);
 }

@@ -42,18 +42,23 @@ tsan: deps
 	@cmake --build build-tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
 	@for t in $(TSAN_TESTS); do echo "== $$t"; QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" build-tsan/$$t || exit 1; done
 
-# libFuzzer targets, built with clang, each started once (FuzzStart tests) and then run for a bounded time.
-# FUZZ_INIT_ORDER=reverse (or a seed) links them with their files' start-up reversed or shuffled.
+# libFuzzer targets, built with clang, each started once (FuzzStart tests) and then run for a bounded time,
+# FUZZ_PARALLEL of them at once, on inputs up to FUZZ_MAX_LEN bytes (empty: as libFuzzer takes from the corpus).
+# The corpus that grows, the logs and whatever a run finds stay in build-fuzz/tests/fuzz (scripts/run-fuzz);
+# any finding fails. FUZZ_TIMEOUT is the seconds one input may take (a machine short of memory can stall a
+# process for longer). FUZZ_INIT_ORDER=reverse (or a seed) links them with their files' start-up reversed or shuffled.
 FUZZ_SECONDS ?= 30
+FUZZ_MAX_LEN ?=
+FUZZ_PARALLEL ?= 1
+FUZZ_TIMEOUT ?= 10
 FUZZ_INIT_ORDER ?=
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKELVO_FUZZ=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF \
 	  -DKELVO_INIT_ORDER=$(FUZZ_INIT_ORDER) >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@cd build-fuzz && ctest -R '^FuzzStart[.]' --output-on-failure -j $(JOBS)
-	@for f in build-fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] || continue; echo "== $$f"; \
-	  corpus="$${f%/*}/corpus_$${f##*/fuzz_}"; mkdir -p "$$corpus"; \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$${f%/*}/" "$$corpus" || exit 1; done
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_MAX_LEN=$(FUZZ_MAX_LEN) FUZZ_PARALLEL=$(FUZZ_PARALLEL) FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) \
+	  bash scripts/run-fuzz build-fuzz/tests/fuzz
 
 # Every program and test program built with the layers linked statically, started once for each order of the
 # files' start-up in STATIC_START_ORDERS (none: as linked; reverse; a number: shuffled by that seed; lld for

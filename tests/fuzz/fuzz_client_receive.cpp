@@ -1,5 +1,7 @@
 // Arbitrary byte streams, delivered in pieces, through the controller client's receive loop: the frames cut
 // from them are decoded and dispatched into the client's signals. The first byte sets the size of the pieces.
+// The log records are still made but not written: a long run would otherwise write gigabytes of them.
+#include "base/Loggable.h"
 #include "client/CommClient.h"
 
 #include <QBuffer>
@@ -14,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz_client_receive";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
+    static const bool quiet = [] {
+        Loggable::state().setOn(false);
+        return true;
+    }();
+    (void)quiet;
     if (size < 1)
         return 0;
     const int piece = 1 + data[0] % 64;

@@ -225,6 +225,168 @@
     <message><source>DCT_MOT_NOT_STARTED</source><translation>Not started</translation></message>
     <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
     <message><source>DCT_MOT_PULSE_UNIT_SZ_1</source><translation>pulses</translation></message>
+    <message><source>DCT_MOT_NO_STOP</source><translation>No stop</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_CMAX</source><translation>Maximum torque</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_DCY</source><translation>Cycle end</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_EXTERNAL</source><translation>External</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_INTERNAL</source><translation>Internal</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_TIMEOUT</source><translation>Timeout</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_SETTINGS</source><translation>Settings</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_TORQUE_ABORT</source><translation>Torque abort</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_ANGLE_ABORT</source><translation>Angle abort</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MIN</source><translation>Torque rate below minimum (abort)</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MAX</source><translation>Torque rate above maximum (abort)</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_OVERALL_ANGLE_MAX</source><translation>Overall angle maximum</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_STICKSLIP</source><translation>Stick-slip</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_SLIPOFF</source><translation>Slip-off</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_REHIT</source><translation>Rehit</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_YIELDPOINT_REACHED</source><translation>Yield point reached</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_TORQUE_STOP</source><translation>Torque stop</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_ANGLE_STOP</source><translation>Angle stop</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_TIME_STOP</source><translation>Time stop</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_RFASTENER_LIMIT</source><translation>Fastener limit</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_HW_FAILURE</source><translation>Hardware failure</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_MONITORING_NOK</source><translation>Monitoring NOK</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_EXTERNAL_STEP</source><translation>External step</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_SYNCHRO_TIMEOUT</source><translation>Synchro timeout</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_UNDER_THRESHOLD</source><translation>Under threshold</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_ACTION_ON_NOK</source><translation>Action on NOK</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_END_NOT_REACHED</source><translation>End not reached</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_PSET_CORRUPTED</source><translation>PSet corrupted</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_TOOL_DISCONNECTED</source><translation>Tool disconnected</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_NO_RESULT</source><translation>No result</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_MAX_TORQUE</source><translation>Max torque</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_CONSISTENCY_ERROR</source><translation>Consistency error</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_REDUNDANCY_ERROR</source><translation>Redundancy error</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_GYRO_LIMIT</source><translation>Gyro limit</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_LOCATING_SYSTEM</source><translation>Locating system</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_OVER_SPEED</source><translation>Over speed</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_NULL_TORQUE_RATE_REF</source><translation>Null torque rate reference</translation></message>
+    <message><source>DCT_MOT_REQUEST_NO_ERROR</source><translation>No error</translation></message>
+    <message><source>DCT_MOT_SESSION_NOT_OPEN</source><translation>Session not open</translation></message>
+    <message><source>DCT_MOT_SESSION_ALREADY_EXISTS</source><translation>Session already exists</translation></message>
+    <message><source>DCT_MOT_REQUEST_IN_PROGRESS</source><translation>Request in progress</translation></message>
+    <message><source>DCT_MOT_DECODING_ERROR</source><translation>Decoding error</translation></message>
+    <message><source>DCT_MOT_PSET_NOT_FOUND</source><translation>PSet not found</translation></message>
+    <message><source>DCT_MOT_NO_RESPONSE</source><translation>No response</translation></message>
+    <message><source>DCT_MOT_CAPACITY_REACHED</source><translation>Capacity reached</translation></message>
+    <message><source>DCT_MOT_PSET_ALREADY_EXISTS</source><translation>PSet already exists</translation></message>
+    <message><source>DCT_MOT_APPLICATION_UNKNOWN</source><translation>Application unknown</translation></message>
+    <message><source>DCT_MOT_REPORT_ALREADY_ACTIVATED</source><translation>Report already activated</translation></message>
+    <message><source>DCT_MOT_IDENTIFICATION_FAILED</source><translation>Identification failed</translation></message>
+    <message><source>DCT_MOT_ACCESS_DENIED</source><translation>Access denied</translation></message>
+    <message><source>DCT_MOT_PSET_DIR_NOT_CREATED</source><translation>PSet folder not created</translation></message>
+    <message><source>DCT_MOT_PSET_UNKNOWN</source><translation>PSet unknown</translation></message>
+    <message><source>DCT_MOT_SESSION_ALREADY_CLOSED</source><translation>Session already closed</translation></message>
+    <message><source>DCT_MOT_NO_TOOL_CONNECTED</source><translation>No tool connected</translation></message>
+    <message><source>DCT_MOT_PARAMETER_NOT_WRITABLE</source><translation>Parameter not writable</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROC_NOT_FOUND</source><translation>Assembly process not found</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROC_ALREADY_EXISTS</source><translation>Assembly process already exists</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROC_DIR_NOT_CREATED</source><translation>Assembly process folder not created</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROC_UNKNOWN</source><translation>Unknown assembly process</translation></message>
+    <message><source>DCT_MOT_CURVE_BUFFER_EMPTY</source><translation>Curve buffer empty</translation></message>
+    <message><source>DCT_MOT_IO_DEVICE_CONFIG_DOESNT_EXIST</source><translation>The I/O device configuration does not exist</translation></message>
+    <message><source>DCT_MOT_IO_DEVICE_CONFIG_WRONG_PARAMETERS</source><translation>Wrong I/O device configuration parameters</translation></message>
+    <message><source>DCT_MOT_TOOL_RW_ERROR</source><translation>Tool read/write error</translation></message>
+    <message><source>DCT_MOT_TOOL_RW_BUSY</source><translation>Tool read/write busy</translation></message>
+    <message><source>DCT_MOT_KELVO3_FUNCTION</source><translation>Kelvo3 Function</translation></message>
+    <message><source>DCT_MOT_KELVO3_VISION</source><translation>Kelvo3 Vision</translation></message>
+    <message><source>DCT_MOT_KELVO3_TWIN</source><translation>Kelvo3 Twin</translation></message>
+    <message><source>DCT_MOT_KELVO3_SARNET_W</source><translation>Kelvo3 SARNET-W</translation></message>
+    <message><source>DCT_MOT_KELVO3_SARNET_X</source><translation>Kelvo3 SARNET-X</translation></message>
+    <message><source>DCT_MOT_KELVO3_ESSENTIAL</source><translation>Kelvo3 Essential</translation></message>
+    <message><source>DCT_MOT_ORVIK</source><translation>Orvik</translation></message>
+    <message><source>DCT_MOT_KELVO3_SARNET_SOLO</source><translation>Kelvo3 SARNET-SOLO</translation></message>
+    <message><source>DCT_MOT_RUVEX_OPTIONS</source><translation>Ruvex options</translation></message>
+    <message><source>DCT_MOT_RIM_OPTIONS</source><translation>RIM options</translation></message>
+    <message><source>DCT_MOT_ORVIK_MODULE_OPTIONS</source><translation>Orvik module options</translation></message>
+    <message><source>DCT_MOT_TRANSFER_FROM_KELVO</source><translation>Transfer from the controller</translation></message>
+    <message><source>DCT_MOT_TRANSFER_FROM_KELVO_SARNET</source><translation>Transfer from the SARNET controller</translation></message>
+    <message><source>DCT_MOT_TRANSFER_FROM_ORVIK</source><translation>Transfer from the Orvik controller</translation></message>
+    <message><source>DCT_MOT_TRANSFER_TO_KELVO</source><translation>Transfer to the controller</translation></message>
+    <message><source>DCT_MOT_TRANSFER_TO_KELVO_SARNET</source><translation>Transfer to the SARNET controller</translation></message>
+    <message><source>DCT_MOT_TRANSFER_TO_ORVIK</source><translation>Transfer to the Orvik controller</translation></message>
+    <message><source>DCT_MOT_COMPARE_CONTROLLER</source><translation>Compare with the controller</translation></message>
+    <message><source>DCT_MOT_COMPARE_SARNET</source><translation>Compare with the SARNET controller</translation></message>
+    <message><source>DCT_MOT_COMPARE_ORVIK</source><translation>Compare with the Orvik controller</translation></message>
+    <message><source>DCT_MOT_RUVEX_BACKUP_MODE</source><translation>Ruvex backup mode</translation></message>
+    <message><source>DCT_MOT_RIM_BACKUP_MODE</source><translation>RIM backup mode</translation></message>
+    <message><source>DCT_MOT_FM_MODULE_BACKUP_MODE</source><translation>FM module backup mode</translation></message>
+    <message><source>DCT_MOT_TRANSFER_RUVEX</source><translation>Transfer to the Ruvex</translation></message>
+    <message><source>DCT_MOT_TRANSFER_RIM</source><translation>Transfer to the RIM</translation></message>
+    <message><source>DCT_MOT_TRANSFER_FM_MODULE</source><translation>Transfer to the FM module</translation></message>
+    <message><source>DCT_MOT_WRONG_RUVEX_TYPE</source><translation>Wrong Ruvex type</translation></message>
+    <message><source>DCT_MOT_WRONG_RIM_TYPE</source><translation>Wrong RIM type</translation></message>
+    <message><source>DCT_MOT_WRONG_FM_MODULE_TYPE</source><translation>Wrong FM module type</translation></message>
+    <message><source>DCT_MOT_WRONG_RUVEX_VERSION</source><translation>Wrong Ruvex version</translation></message>
+    <message><source>DCT_MOT_WRONG_RIM_VERSION</source><translation>Wrong RIM version</translation></message>
+    <message><source>DCT_MOT_WRONG_FM_MODULE_VERSION</source><translation>Wrong FM module version</translation></message>
+    <message><source>DCT_MOT_MISSING_RUVEX</source><translation>Ruvex missing</translation></message>
+    <message><source>DCT_MOT_MISSING_RIM</source><translation>RIM missing</translation></message>
+    <message><source>DCT_MOT_MISSING_FM_MODULE</source><translation>FM module missing</translation></message>
+    <message><source>DCT_MOT_WRONG_RUVEX_NEED_RUVEX3</source><translation>Wrong Ruvex: a Ruvex 3 is needed</translation></message>
+    <message><source>DCT_MOT_WRONG_RIM_NEED</source><translation>Wrong RIM: another RIM is needed</translation></message>
+    <message><source>DCT_MOT_WRONG_FM_MODULE_NEED</source><translation>Wrong FM module: another FM module is needed</translation></message>
+    <message><source>DCT_MOT_NO_RUVEX_OR_WRONG_PROTOCOL</source><translation>No Ruvex, or wrong protocol</translation></message>
+    <message><source>DCT_MOT_NO_RIM_OR_WRONG_PROTOCOL</source><translation>No RIM, or wrong protocol</translation></message>
+    <message><source>DCT_MOT_NO_FM_MODULE_OR_WRONG_PROTOCOL</source><translation>No FM module, or wrong protocol</translation></message>
+    <message><source>DCT_MOT_USE_RUVEX</source><translation>Use the Ruvex</translation></message>
+    <message><source>DCT_MOT_USE_RIM</source><translation>Use the RIM</translation></message>
+    <message><source>DCT_MOT_USE_FM_MODULE</source><translation>Use the FM module</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_OR_ANGLE</source><translation>Torque or angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_AND_ANGLE</source><translation>Torque and angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_YIELD_POINT</source><translation>Yield point</translation></message>
+    <message><source>DCT_MOT_SELFTAP</source><translation>Self-tapping</translation></message>
+    <message><source>DCT_MOT_STRATEGY_PREVAILING</source><translation>Prevailing torque</translation></message>
+    <message><source>DCT_MOT_JOG</source><translation>Jog</translation></message>
+    <message><source>DCT_MOT_ZERO_TORQUE_ANGLE</source><translation>Zero-torque angle</translation></message>
+    <message><source>DCT_MOT_SEATING_DETECTION</source><translation>Seating detection</translation></message>
+    <message><source>DCT_MOT_CALIBRATION_OK</source><translation>Calibration OK</translation></message>
+    <message><source>DCT_MOT_CALIBRATION_NOT_STARTED</source><translation>Calibration not started</translation></message>
+    <message><source>DCT_MOT_PSET_SELECTION_ERROR</source><translation>PSet selection error</translation></message>
+    <message><source>DCT_MOT_ERROR_LOOSENING_SELECTION</source><translation>Loosening selection error</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_TIGHTENING_IS_0</source><translation>The number of tightenings is 0</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_TIGHTENING_IS_TOO_HIGH</source><translation>The number of tightenings is too high</translation></message>
+    <message><source>DCT_MOT_CALIB_PARAM_NOT_FOUND</source><translation>Calibration parameters not found</translation></message>
+    <message><source>DCT_MOT_ERROR_CREATING_TIGHTENING_PSET</source><translation>Error creating tightening PSet</translation></message>
+    <message><source>DCT_MOT_ERROR_CREATING_LOOSENING_PSET</source><translation>Error creating loosening PSet</translation></message>
+    <message><source>DCT_MOT_NO_FREE_PSET</source><translation>No free PSet</translation></message>
+    <message><source>DCT_MOT_DELTA_TIMEOUT</source><translation>Delta timeout</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_TIMEOUT</source><translation>Tightening timeout</translation></message>
+    <message><source>DCT_MOT_LOOSENING_TIMEOUT</source><translation>Loosening timeout</translation></message>
+    <message><source>DCT_MOT_BAD_TIGHTENING_PSET_SELECTED</source><translation>Bad tightening PSet selected</translation></message>
+    <message><source>DCT_MOT_BAD_LOOSENING_PSET_SELECTED</source><translation>Bad loosening PSet selected</translation></message>
+    <message><source>DCT_MOT_UNKNOWN_MODE</source><translation>Unknown mode</translation></message>
+    <message><source>DCT_MOT_STOPPED_BY_USER</source><translation>Stopped by user</translation></message>
+    <message><source>DCT_MOT_NO_DELTA_REPORT</source><translation>No delta report</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE_TIMEOUT</source><translation>Run-reverse timeout</translation></message>
+    <message><source>DCT_MOT_CALIBRATION_VALUE_TOO_DIFFERENT</source><translation>Calibration value too different</translation></message>
+    <message><source>DCT_MOT_CALIBRATION_VALUE_OK</source><translation>Calibration value OK</translation></message>
+    <message><source>DCT_MOT_CANNOT_RUN_CALIBRATION</source><translation>Cannot run calibration</translation></message>
+    <message><source>DCT_MOT_CURRENT_MONITORING_DISABLED_SO_NO_KT</source><translation>Current monitoring is disabled: no Kt</translation></message>
+    <message><source>DCT_MOT_KT_IS_NULL</source><translation>Kt is null</translation></message>
+    <message><source>DCT_MOT_TOOL_READ_ERROR</source><translation>Tool read error</translation></message>
+    <message><source>DCT_MOT_TOOL_WRITE_ERROR</source><translation>Tool write error</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE_UNKNOWN</source><translation>Unknown stop source</translation></message>
+    <message><source>DCT_MOT_KELVO3_INTERNAL_ERROR</source><translation>Internal controller error</translation></message>
+    <message><source>DCT_MOT_UNDEFINED_ERROR</source><translation>Undefined error</translation></message>
+    <message><source>DCT_MOT_UNKNOWN_SYSTEM_TYPE</source><translation>Unknown system type</translation></message>
+    <message><source>DCT_MOT_OPEN_PROTOCOL</source><translation>Open protocol</translation></message>
+    <message><source>DCT_MOT_BARCODE_READER_ANY_SZ32</source><translation>Any barcode reader</translation></message>
+    <message><source>DCT_MOT_FIELDBUS</source><translation>Fieldbus</translation></message>
+    <message><source>DCT_MOT_BARCODE_READER_SERIAL_PERCENT_1</source><translation>Serial barcode reader %1</translation></message>
+    <message><source>DCT_MOT_BARCODE_READER_USB_PERCENT_1</source><translation>USB barcode reader %1</translation></message>
+    <message><source>DCT_MOT_PLEXRULE</source><translation>Plexrule</translation></message>
+    <message><source>DCT_MOT_TOOL_BARCODE_READER</source><translation>Tool barcode reader</translation></message>
+    <message><source>DCT_MOT_CUSTOMIZED_PROTOCOL</source><translation>Customized protocol</translation></message>
+    <message><source>DCT_MOT_EMBEDDED_SENSOR_SZ_15</source><translation>Embedded sensor</translation></message>
+    <message><source>DCT_MOT_ADDITIONAL_SENSOR_SZ_15</source><translation>Additional sensor</translation></message>
+    <message><source>DCT_MOT_CALIBRATION_RUNNING</source><translation>Calibration running</translation></message>
+    <message><source>DCT_MOT_UNKNOWN_RESULT</source><translation>Unknown result</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_AP_PERCENT_1</source><translation>External assembly process bit %1</translation></message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -433,5 +595,17 @@
 <context>
     <name>CSVTableExport</name>
     <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
+</context>
+<context>
+    <name>ToolUtils</name>
+    <message><source>DCT_MOT_CANT_OPEN_TOOL_FILE</source><translation>The tool parameter file cannot be opened</translation></message>
+    <message><source>DCT_MOT_PISTOL</source><translation>Pistol</translation></message>
+    <message><source>DCT_MOT_STRAIGHT</source><translation>Straight</translation></message>
+    <message><source>DCT_MOT_ANGLEHEAD</source><translation>Angle head</translation></message>
+    <message><source>DCT_MOT_FIXTURE</source><translation>Fixture</translation></message>
+    <message><source>DCT_MOT_STATIC_ADDITIONAL_SENSOR</source><translation>Static additional sensor</translation></message>
+    <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
+    <message><source>DCT_MOT_HIGH_TORQUE</source><translation>High torque</translation></message>
+    <message><source>DCT_MOT_UNDEFINED</source><translation>Undefined</translation></message>
 </context>
 </TS>

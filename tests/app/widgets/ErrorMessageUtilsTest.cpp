@@ -125,6 +125,10 @@ TEST_F(DeferredBoxes, ShownByTheAskerCurrentWhenTheLoopRuns)
 TEST(SocketErrorMessage, EachErrorHasItsTextInEnglish)
 {
     ensureApplication();
+    // The class carries its meta-object (its name is the context of its texts) and nothing more.
+    ErrorMessageUtils utils;
+    EXPECT_EQ(utils.qt_metacast("ErrorMessageUtils"), &utils);
+    EXPECT_EQ(ErrorMessageUtils::staticMetaObject.methodCount(), QObject::staticMetaObject.methodCount());
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
     QCoreApplication::installTranslator(&english);

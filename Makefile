@@ -34,9 +34,10 @@ asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
-# The threaded parts (framework threads and timers, assembly operations, database worker threads, settings)
-# under ThreadSanitizer, in a build tree of their own; any report fails the run.
-TSAN_TESTS ?= tests/test_core_framework tests/test_core_assembly tests/app/test_app_database tests/app/test_app_settings tests/app/test_app_maintenance
+# The threaded parts (framework threads and timers, assembly operations, database worker threads, settings, the
+# message boxes asked for from worker threads) under ThreadSanitizer, in a build tree of their own; any report
+# fails the run.
+TSAN_TESTS ?= tests/test_core_framework tests/test_core_assembly tests/app/test_app_database tests/app/test_app_settings tests/app/test_app_maintenance tests/app/test_app_widgets
 tsan: deps
 	@cmake -S . -B build-tsan -G Ninja -DKELVO_TSAN=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null
 	@cmake --build build-tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))

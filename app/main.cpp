@@ -11,7 +11,7 @@
 #include "shell/LogFiles.h"
 #include "shell/StartupStatus.h"
 #include "shell/TerminationRequest.h"
-#include "shell/UserAsker.h"
+#include "widgets/UserAsker.h"
 #include "utils/BSDSocket.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // GUI thread only.
 #pragma once
 
-#include "controllerstree/sSelectionItem.h"
+#include "database/sSelectionItem.h"
 
 #include <QDialog>
 #include <QString>

@@ -4,7 +4,7 @@
 // stopped. GUI thread only.
 #pragma once
 
-#include "controllerstree/sSelectionItem.h"
+#include "database/sSelectionItem.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "database/BackupDBThread.h"
-#include "database/ControllersTree.h"
+#include "controllerstree/ControllersTree.h"
 #include "database/Datas.h"
 #include "paths/AppFolders.h"
 #include "widgets/LoadingWheel.h"

@@ -7,7 +7,7 @@
 
 #include "utils/AppLog.h"
 
-#include "controllerstree/sSelectionItem.h"
+#include "database/sSelectionItem.h"
 
 #include <QAtomicInt>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 
 #include "maintenance/OptnDbArchive.h"
 #include "settings/Settings.h"
-#include "shell/UserAsker.h"
+#include "widgets/UserAsker.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
 #include <QCoreApplication>

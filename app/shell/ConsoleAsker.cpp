@@ -28,6 +28,12 @@ bool ConsoleAsker::askYesNo(QWidget*, const QString& title, const QString& text,
     return false;
 }
 
+int ConsoleAsker::askChoice(QWidget*, const QString& title, const QString& text, const QStringList&, int)
+{
+    information(title, text);
+    return -1;
+}
+
 QString ConsoleAsker::openFileName(QWidget*, const QString&, const QString&, const QString&)
 {
     return QString();
@@ -36,4 +42,14 @@ QString ConsoleAsker::openFileName(QWidget*, const QString&, const QString&, con
 QString ConsoleAsker::saveFileName(QWidget*, const QString&, const QString&, const QString&)
 {
     return QString();
+}
+
+bool ConsoleAsker::choosePrinter(QWidget*, QPrinter*)
+{
+    return false;
+}
+
+bool ConsoleAsker::openUrl(const QUrl&)
+{
+    return false;
 }

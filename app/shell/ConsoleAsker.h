@@ -1,9 +1,10 @@
 // ConsoleAsker: tells the messages and questions on the standard error output and in the log instead of boxes, for
-// runs without a user (the program's --quit-after-start option): questions are answered No, no file is chosen.
+// runs without a user (the program's --quit-after-start option): questions are answered No, no file is chosen,
+// nothing is printed or opened.
 // Loop thread only.
 #pragma once
 
-#include "shell/UserAsker.h"
+#include "widgets/UserAsker.h"
 
 class ConsoleAsker : public UserAsker {
 public:
@@ -13,8 +14,13 @@ public:
     bool acknowledge(QWidget* parent, const QString& title, const QString& text) override;
     // Told like the information; the answer is No.
     bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault) override;
-    // No file is chosen.
+    // Told like the information; no answer is chosen (-1).
+    int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
+                  int defaultAnswer) override;
+    // No file is chosen, nothing is printed, nothing is opened.
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override;
+    bool choosePrinter(QWidget* parent, QPrinter* printer) override;
+    bool openUrl(const QUrl& url) override;
 };

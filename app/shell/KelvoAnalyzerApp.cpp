@@ -42,6 +42,7 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         m_pOwnAsker.reset(quitsAfterStart(args) ? static_cast<UserAsker*>(new ConsoleAsker) : new UserAsker);
         m_pAsker = m_pOwnAsker.get();
     }
+    AppContext::setUserAsker(m_pAsker);
     m_pPrompts.reset(new ApplicationPrompts(m_pAsker));
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_ControllerUpdateAnswer, this,
             &KelvoAnalyzerApp::sg_ControllerUpdateAnswer);
@@ -107,6 +108,7 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
     // database and read the settings, so the managers go first; each cancels its run and waits for its threads.
     MetaTransferManager::deleteInstance();
     TransferManagerKelvo3DB::deleteInstance();
+    AppContext::setMainWindow(nullptr);
     delete m_pMainWindow;
     m_pMainWindow = nullptr;
     delete m_pConfWindow;
@@ -125,6 +127,9 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
         LocalAccessLevel::deleteInstance();
         m_pLocalAccessLevel = nullptr;
     }
+    // The asker this object set is let go (one set since, by a test, stays).
+    if (&AppContext::userAsker() == m_pAsker)
+        AppContext::setUserAsker(nullptr);
     qDebug() << "APPLICATION END";
     QtMessageLogOutput::uninstall();
 }
@@ -298,6 +303,7 @@ void KelvoAnalyzerApp::verifyArgs(QStringList strArgs)
 void KelvoAnalyzerApp::createMainWindow()
 {
     m_pMainWindow = new MainWindow(nullptr);
+    AppContext::setMainWindow(m_pMainWindow);
     m_pMainWindow->setAsker(m_pAsker);
     m_pMainWindow->setPrompts(m_pPrompts.get());
     m_pStartup->wireOldDatabaseManager();

@@ -9,6 +9,7 @@
 #include "berth/berthInfo.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "shell/StartupStatus.h"
+#include "widgets/AppContext.h"
 
 #include <QApplication>
 #include <QMap>
@@ -27,7 +28,8 @@ class QLockFile;
 class StartupDatabases;
 class UserAsker;
 
-class KelvoAnalyzerApp : public QApplication {
+// Its main window and asker are those of AppContext (KelvoAnalyzerApp::mainWindow(), userAsker()) while it lives.
+class KelvoAnalyzerApp : public QApplication, public AppContext {
     Q_OBJECT
 
 public:

@@ -1,7 +1,8 @@
 #include "shell/LanguageMenu.h"
 
 #include "settings/Settings.h"
-#include "shell/UserAsker.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -77,8 +78,7 @@ void LanguageMenu::onLanguageChange()
     const QString locale = m_actionLocales.value(action);
     if (!isInstalled(locale)) {
         checkCurrentLanguage();
-        static UserAsker boxes;
-        UserAsker* asker = m_pAsker ? m_pAsker : &boxes;
+        UserAsker* asker = m_pAsker ? m_pAsker : &AppContext::userAsker();
         asker->information(QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE"),
                            QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE_PERCENT1_NOT_INSTALLED")
                                .arg(action ? action->text() : locale));

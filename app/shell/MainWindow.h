@@ -4,7 +4,7 @@
 // Loop thread only.
 #pragma once
 
-#include "controllerstree/sSelectionItem.h"
+#include "database/sSelectionItem.h"
 
 #include <QActionGroup>
 #include <QList>

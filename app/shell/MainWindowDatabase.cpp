@@ -17,7 +17,7 @@
 #include "shell/LanguageMenu.h"
 #include "shell/MainWindowForm.h"
 #include "shell/StartupDatabases.h"
-#include "shell/UserAsker.h"
+#include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
 #include "widgets/DbArchiveConfigurationDialog.h"

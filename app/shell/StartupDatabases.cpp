@@ -6,7 +6,7 @@
 #include "maintenance/OptnDbUpdate.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
-#include "shell/UserAsker.h"
+#include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/AppLog.h"
 

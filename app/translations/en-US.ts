@@ -387,6 +387,7 @@
     <message><source>DCT_MOT_CALIBRATION_RUNNING</source><translation>Calibration running</translation></message>
     <message><source>DCT_MOT_UNKNOWN_RESULT</source><translation>Unknown result</translation></message>
     <message><source>DCT_MOT_IO_IN_EXTERNAL_AP_PERCENT_1</source><translation>External assembly process bit %1</translation></message>
+    <message><source>DCT_MOT_TU_ID_SZ6</source><translation>Tightening unit</translation></message>
 </context>
 <context>
     <name>AboutDialog</name>
@@ -607,5 +608,14 @@
     <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
     <message><source>DCT_MOT_HIGH_TORQUE</source><translation>High torque</translation></message>
     <message><source>DCT_MOT_UNDEFINED</source><translation>Undefined</translation></message>
+</context>
+<context>
+    <name>ErrorMessageUtils</name>
+    <message><source>DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER</source><translation>The connection was refused by the controller.</translation></message>
+    <message><source>DCT_MOT_MAKE_SURE_THE_KELVO3_SERVER_IS_RUNNING</source><translation>Make sure the controller's server is running.</translation></message>
+    <message><source>DCT_MOT_THE_HOST_WAS_NOT_FOUND</source><translation>The controller was not found.</translation></message>
+    <message><source>DCT_MOT_PLEASE_CHECK_THE_HOST_NAME_AND_PORT_SETTINGS</source><translation>Please check the address and port settings.</translation></message>
+    <message><source>DCT_MOT_TLS_ERROR_CHECK_VERSION</source><translation>The secure connection failed; check the controller's software version and the [ControllerTls] settings.</translation></message>
+    <message><source>DCT_MOT_THE_FOLLOWING_ERROR_OCCURED_COLON_PERCENT_1</source><translation>The following error occurred: %1</translation></message>
 </context>
 </TS>

@@ -3,8 +3,7 @@
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
 # the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object;
 # then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance, transfer (7);
-# widgets and the transfer dialogs in discovery (8); the views controllerstree, resultwindows (9); shell (10); the
-# program entry main.cpp (11).
+# the window layers from widgets (8) to shell (16), ranked below; the program entry main.cpp (17).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
 set(rank_base 0)
@@ -42,19 +41,23 @@ set(form_markup 1)
 set(form_json 1)
 set(form_xml 2)
 set(form_factory 3)
-# The helpers of the analyzer's widgets rank above its data layer.
+# The analyzer's window layers, each above the ones it links: the widgets (8); the transfer dialogs (9, over the
+# widgets and the transfer layer); the chain filter menus (10), result models (11), charts (12), report (13); the
+# controllers tree (14, over the models and the transfer dialogs); the result windows (15, over the report and the
+# controllers tree); the shell (16).
 set(rank_widgets 8)
-# The dialogs of the transfers rank with the widgets helpers, above the transfer layer.
-set(rank_discovery 8)
-# The views (controllers tree panel, result windows) rank above the widgets helpers.
-set(rank_controllerstree 9)
-set(rank_resultwindows 9)
-# The shell ranks above the views.
-set(rank_shell 10)
+set(rank_discovery 9)
+set(rank_filtermenus 10)
+set(rank_resultmodels 11)
+set(rank_charts 12)
+set(rank_report 13)
+set(rank_controllerstree 14)
+set(rank_resultwindows 15)
+set(rank_shell 16)
 # The build-time tools (icons, manual) use no layer of the analyzer.
 set(rank_buildtools 0)
 # The program entry (app/main.cpp) sits on top of everything.
-set(rank_main 11)
+set(rank_main 17)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)

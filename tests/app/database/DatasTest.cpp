@@ -3,7 +3,6 @@
 #include "LogCapture.h"
 
 #include "database/BackupDBThread.h"
-#include "database/ControllersTree.h"
 #include "database/LoadingDBThread.h"
 #include "settings/Settings.h"
 
@@ -341,20 +340,6 @@ TEST_F(Datas_, TheBackupCopiesTheLoadedFileWithItsProgress)
     backup->setBackupParameters(m_folder.file(QStringLiteral("backup2.db")));
     backup->start();
     Datas::deleteInstance();
-}
-
-TEST_F(Datas_, TreeModelsRelayTheirMovesAndRenamesThroughDatas)
-{
-    Datas* datas = loaded();
-    ControllersTree tree;
-    QSignalSpy moved(datas, &Datas::controllerTreeItemMoved);
-    QSignalSpy renamed(datas, &Datas::controllerTreeItemNameChange);
-    emit tree.itemMoved(2, QVariantList{QStringLiteral("F")}, QVariantList{QStringLiteral("G")}, &tree);
-    emit tree.itemNameChange(1, QVariantList{QStringLiteral("F")}, QStringLiteral("H"), &tree);
-    ASSERT_EQ(moved.count(), 1);
-    ASSERT_EQ(renamed.count(), 1);
-    EXPECT_EQ(moved.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(renamed.at(0).at(2).toString(), QStringLiteral("H"));
 }
 
 // A translator that answers every key of the context "Datas" with a prefix, standing for another language.

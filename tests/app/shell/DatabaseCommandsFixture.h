@@ -12,57 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <deque>
 
-// Records every box and answers the questions and file dialogs from queues (No, Ok and no file when empty).
-class ScriptedAsker : public RecordingAsker {
-public:
-    bool acknowledge(QWidget*, const QString& title, const QString& text) override
-    {
-        acknowledged << title + QStringLiteral(": ") + text;
-        return next(okAnswers, true);
-    }
-    bool askYesNo(QWidget*, const QString& title, const QString& text, bool yesIsDefault) override
-    {
-        questions << title + QStringLiteral(": ") + text;
-        defaults << yesIsDefault;
-        return next(yesAnswers, false);
-    }
-    QString openFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
-    {
-        fileDialogs << caption + QStringLiteral(" ") + filter;
-        fileDialogPlaces << folder;
-        return next(files, QString());
-    }
-    QString saveFileName(QWidget*, const QString& caption, const QString& proposed, const QString& filter) override
-    {
-        fileDialogs << caption + QStringLiteral(" ") + filter + QStringLiteral(" ") + proposed;
-        fileDialogPlaces << proposed;
-        return next(files, QString());
-    }
-    int boxCount() const { return criticals.size() + informations.size() + acknowledged.size() + questions.size(); }
-
-    QStringList acknowledged;
-    QStringList questions;
-    QList<bool> defaults;
-    QStringList fileDialogs;
-    // Where each file dialog opened: the folder, or the file proposed.
-    QStringList fileDialogPlaces;
-    std::deque<bool> okAnswers;
-    std::deque<bool> yesAnswers;
-    std::deque<QString> files;
-
-private:
-    template <typename T>
-    static T next(std::deque<T>& queue, T fallback)
-    {
-        if (queue.empty())
-            return fallback;
-        T value = queue.front();
-        queue.pop_front();
-        return value;
-    }
-};
+// The database commands' boxes and file dialogs are answered by a script.
+using ScriptedAsker = RecordingAsker;
 
 class DatabaseCommandsFixture : public StartupFixture {
 protected:

@@ -8,7 +8,7 @@
 #include "shell/LanguageMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowForm.h"
-#include "shell/Pdf.h"
+#include "widgets/Pdf.h"
 
 #include <QCloseEvent>
 #include <QDirIterator>

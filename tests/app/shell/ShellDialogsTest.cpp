@@ -2,10 +2,10 @@
 
 #include "shell/AboutDialog.h"
 #include "shell/ConfDateTime.h"
-#include "shell/HelpButton.h"
+#include "widgets/HelpButton.h"
 #include "shell/HelpWindow.h"
 #include "shell/LanguageMenu.h"
-#include "shell/Pdf.h"
+#include "widgets/Pdf.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,23 +8,11 @@
 
 #include "database/Datas.h"
 #include "shell/StartupDatabases.h"
-#include "shell/UserAsker.h"
+#include "RecordingAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
-
-// Records the boxes instead of showing them.
-class RecordingAsker : public UserAsker {
-public:
-    void critical(const QString& title, const QString& text) override { criticals << title + QStringLiteral(": ") + text; }
-    void information(const QString& title, const QString& text) override
-    {
-        informations << title + QStringLiteral(": ") + text;
-    }
-    QStringList criticals;
-    QStringList informations;
-};
 
 // An old-database manager whose answers the test chooses.
 class ChosenOldDatabaseManager : public TransferManagerOldDatabase {

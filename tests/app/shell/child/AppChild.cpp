@@ -10,12 +10,15 @@
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
 // quits the application.
 // The program prints "quit while running" when the run was still going at that moment, and ends with the
-// event loop's code once the application object is gone. Questions are answered Yes.
+// event loop's code once the application object is gone. Questions are answered Yes. It ends with 5 when the main
+// window and the asker are not those AppContext gives while the application object lives, 6 when they are still
+// given after it.
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/MetaTransferManager.h"
 #include "settings/Settings.h"
 #include "shell/ConsoleAsker.h"
+#include "widgets/AppContext.h"
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/MainWindow.h"
 #include "transfer/TransferEthernet.h"
@@ -119,18 +122,26 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
 int main(int argc, char** argv)
 {
     int code = 0;
+    const UserAsker* childAsker = nullptr;
     {
         YesAsker asker;
+        childAsker = &asker;
         std::unique_ptr<KelvoAnalyzerApp> app(new KelvoAnalyzerApp(argc, argv, &asker));
         const QStringList args = app->arguments();
         Settings* settings = Settings::existingInstance();
         if (!app->getMainWindow() || !settings)
             return 1;
+        // The windows of the lower layers reach this main window and this asker.
+        if (KelvoAnalyzerApp::mainWindow() != app->getMainWindow() || &AppContext::userAsker() != &asker)
+            return 5;
         if (args.size() >= 3 && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import"))) {
             code = runUntilQuit(*app, args.at(1), args.at(2));
         } else {
             emit settings->onError(1, QStringLiteral("the settings database went away"));
         }
     }
+    // ... and neither once the application object is gone.
+    if (AppContext::mainWindow() || &AppContext::userAsker() == childAsker)
+        return 6;
     return code;
 }

@@ -1,5 +1,5 @@
-// ControllersTree: the controllers tree model as the data layer knows it: the type that travels in the
-// tree signals of Datas, and the relay of its move and rename signals to Datas.
+// ControllersTree: the controllers tree model: the type that travels in the tree signals of Datas, and the relay
+// of its move and rename signals to Datas.
 // Loop thread only: made and used on the GUI thread.
 #pragma once
 

@@ -1,7 +1,7 @@
-#include "shell/HelpButton.h"
+#include "widgets/HelpButton.h"
 
 #include "settings/Settings.h"
-#include "shell/Pdf.h"
+#include "widgets/Pdf.h"
 
 HelpButton::HelpButton(QWidget* parent) : QPushButton(parent)
 {

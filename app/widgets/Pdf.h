@@ -29,8 +29,7 @@ public:
     // The address handed to the reader: the file, and "nameddest=<destination>" as its fragment.
     static QUrl manualUrl(const QString& path, const QString& sDestination);
 
-    // Replaces the opener (the desktop's through QDesktopServices when empty) and the asker (message boxes
-    // when null).
+    // Replaces the opener and the asker (those of AppContext::userAsker() when empty or null).
     static void setOpener(Opener opener);
     static void setAsker(UserAsker* asker);
 };

@@ -1,4 +1,4 @@
-#include "database/ControllersTree.h"
+#include "controllerstree/ControllersTree.h"
 
 #include "database/Datas.h"
 

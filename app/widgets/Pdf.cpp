@@ -1,12 +1,12 @@
-#include "shell/Pdf.h"
+#include "widgets/Pdf.h"
 
 #include "paths/AppFolders.h"
-#include "shell/UserAsker.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
 #include "utils/AppLog.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFileInfo>
 
 namespace {
@@ -26,8 +26,7 @@ PdfHooks& hooks()
 
 void tell(const QString& message)
 {
-    static UserAsker boxes;
-    UserAsker* asker = hooks().asker ? hooks().asker : &boxes;
+    UserAsker* asker = hooks().asker ? hooks().asker : &AppContext::userAsker();
     asker->critical(QCoreApplication::applicationName(), message);
 }
 
@@ -110,7 +109,7 @@ void Pdf::openpdf(const QString& sDestination, int eLang, const QString& baseNam
     }
     const QUrl url = manualUrl(path, sDestination);
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const bool opened = hooks().opener ? hooks().opener(url) : QDesktopServices::openUrl(url);
+    const bool opened = hooks().opener ? hooks().opener(url) : AppContext::userAsker().openUrl(url);
     QApplication::restoreOverrideCursor();
     // Without a program for PDF files the desktop opens nothing.
     if (!opened)

@@ -1,0 +1,88 @@
+#include "widgets/UserAsker.h"
+
+#include "widgets/AppContext.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QUrl>
+
+void UserAsker::critical(const QString& title, const QString& text)
+{
+    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+}
+
+void UserAsker::information(const QString& title, const QString& text)
+{
+    QMessageBox::information(nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool UserAsker::acknowledge(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+bool UserAsker::askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
+                         int defaultAnswer)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < answers.size(); ++i) {
+        QPushButton* button = box.addButton(answers.at(i), QMessageBox::AcceptRole);
+        buttons << button;
+        if (i == defaultAnswer)
+            box.setDefaultButton(button);
+    }
+    box.exec();
+    return buttons.indexOf(box.clickedButton());
+}
+
+QString UserAsker::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString UserAsker::saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+bool UserAsker::choosePrinter(QWidget* parent, QPrinter* printer)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool UserAsker::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void UserAsker::criticalLater(const QString& title, const QString& text)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // The handler owns its copies of the texts and runs in the application's thread.
+    QMetaObject::invokeMethod(
+        app, [title, text]() { AppContext::userAsker().critical(title, text); }, Qt::QueuedConnection);
+}
+
+void UserAsker::informationLater(const QString& title, const QString& text)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app, [title, text]() { AppContext::userAsker().information(title, text); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,44 @@
+// UserAsker: the one interface through which the windows tell the user something or ask (message boxes, questions,
+// file and print dialogs, the desktop's opener of files and addresses); tests give their own asker that records
+// the boxes and answers instead of showing them. The asker of the running program is AppContext::userAsker().
+// Loop thread only, but for the deferred boxes (criticalLater, informationLater), which any thread may ask for.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QUrl;
+class QWidget;
+
+class UserAsker {
+public:
+    virtual ~UserAsker() = default;
+    // A critical box with a single Ok button.
+    virtual void critical(const QString& title, const QString& text);
+    // An information box with a single Ok button, which is the default.
+    virtual void information(const QString& title, const QString& text);
+
+    // An information box with a single Ok button over parent; true when it was closed with Ok.
+    virtual bool acknowledge(QWidget* parent, const QString& title, const QString& text);
+    // A box with the buttons Yes and No over parent; true when the answer is Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault);
+    // A question box over parent with one button an answer, in the order given; the index of the answer chosen,
+    // -1 when the box was closed without one. defaultAnswer is the index of the default button (-1: none).
+    virtual int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
+                          int defaultAnswer);
+    // The file chosen to open or to save to; empty when none was chosen.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                 const QString& filter);
+    // The print dialog over parent for printer; true when the user chose to print.
+    virtual bool choosePrinter(QWidget* parent, QPrinter* printer);
+    // Opens a file or an address with the desktop's program for it; false when none could open it.
+    virtual bool openUrl(const QUrl& url);
+
+    // A critical or information box shown later, when the application's event loop runs next, by the asker that
+    // is current then (AppContext::userAsker()): the call returns at once, from any thread. Nothing is shown
+    // without an application object.
+    static void criticalLater(const QString& title, const QString& text);
+    static void informationLater(const QString& title, const QString& text);
+};

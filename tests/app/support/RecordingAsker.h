@@ -1,0 +1,92 @@
+// An asker for tests: records every box, question and dialog instead of showing it, and answers the questions,
+// file dialogs and print dialogs from queues (No, Ok, no file, no print and no answer when a queue is empty).
+#pragma once
+
+#include "widgets/UserAsker.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+
+class RecordingAsker : public UserAsker {
+public:
+    void critical(const QString& title, const QString& text) override { criticals << title + QStringLiteral(": ") + text; }
+    void information(const QString& title, const QString& text) override
+    {
+        informations << title + QStringLiteral(": ") + text;
+    }
+    bool acknowledge(QWidget*, const QString& title, const QString& text) override
+    {
+        acknowledged << title + QStringLiteral(": ") + text;
+        return next(okAnswers, true);
+    }
+    bool askYesNo(QWidget*, const QString& title, const QString& text, bool yesIsDefault) override
+    {
+        questions << title + QStringLiteral(": ") + text;
+        defaults << yesIsDefault;
+        return next(yesAnswers, false);
+    }
+    int askChoice(QWidget*, const QString& title, const QString& text, const QStringList& answers,
+                  int defaultAnswer) override
+    {
+        questions << title + QStringLiteral(": ") + text + QStringLiteral(" [") + answers.join(QLatin1Char('|'))
+                         + QStringLiteral("]");
+        choiceDefaults << defaultAnswer;
+        return next(choiceAnswers, -1);
+    }
+    QString openFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
+    {
+        fileDialogs << caption + QStringLiteral(" ") + filter;
+        fileDialogPlaces << folder;
+        return next(files, QString());
+    }
+    QString saveFileName(QWidget*, const QString& caption, const QString& proposed, const QString& filter) override
+    {
+        fileDialogs << caption + QStringLiteral(" ") + filter + QStringLiteral(" ") + proposed;
+        fileDialogPlaces << proposed;
+        return next(files, QString());
+    }
+    bool choosePrinter(QWidget*, QPrinter*) override
+    {
+        ++printDialogs;
+        return next(printAnswers, false);
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return next(openAnswers, true);
+    }
+    int boxCount() const { return criticals.size() + informations.size() + acknowledged.size() + questions.size(); }
+
+    QStringList criticals;
+    QStringList informations;
+    QStringList acknowledged;
+    QStringList questions;
+    QList<bool> defaults;
+    QList<int> choiceDefaults;
+    QStringList fileDialogs;
+    // Where each file dialog opened: the folder, or the file proposed.
+    QStringList fileDialogPlaces;
+    int printDialogs = 0;
+    QList<QUrl> opened;
+    std::deque<bool> okAnswers;
+    std::deque<bool> yesAnswers;
+    std::deque<int> choiceAnswers;
+    std::deque<QString> files;
+    std::deque<bool> printAnswers;
+    std::deque<bool> openAnswers;
+
+private:
+    template <typename T>
+    static T next(std::deque<T>& queue, T fallback)
+    {
+        if (queue.empty())
+            return fallback;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};

@@ -1,0 +1,2 @@
+// The controllers tree reaching up to the result windows.
+#include "resultwindows/ResultsWindow.h"

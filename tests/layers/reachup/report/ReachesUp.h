@@ -1,0 +1,2 @@
+// The report reaching up to the controllers tree.
+#include "controllerstree/ControllerTreePanel.h"

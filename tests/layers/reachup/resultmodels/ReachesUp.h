@@ -1,0 +1,2 @@
+// A result model reaching up to the charts.
+#include "charts/Chart.h"

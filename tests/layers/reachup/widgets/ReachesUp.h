@@ -1,0 +1,2 @@
+// A widget reaching up to the filter menus.
+#include "filtermenus/FilterMenu.h"

@@ -82,6 +82,16 @@
     <message><source>DCT_MOT_UNKNOWN_ERROR</source><translation>Unknown error.</translation></message>
     <message><source>DCT_MOT_WRONG_MAC_ADDRESS</source><translation>The controller's MAC address is not the expected one.</translation></message>
     <message><source>DCT_MOT_WRONG_SERIAL_NUMBER</source><translation>The controller's serial number is not the expected one.</translation></message>
+    <message><source>DCT_MOT_UNKNOWN_STEP</source><translation>Unknown step</translation></message>
+    <message><source>DCT_MOT_STRATEGY_TIGHTENING</source><translation>Tightening</translation></message>
+    <message><source>DCT_MOT_STRATEGY_SELFTAP</source><translation>Self-tap</translation></message>
+    <message><source>DCT_MOT_STRATEGY_LOOSENING</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_STRATEGY_PREVAILING</source><translation>Prevailing</translation></message>
+    <message><source>DCT_MOT_ACTION_ON_NOK</source><translation>Action on NOK</translation></message>
+    <message><source>DCT_MOT_JUMP</source><translation>Jump</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+    <message><source>DCT_MOT_SYNCHRO_SZ15</source><translation>Synchronisation</translation></message>
+    <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_AUTOMATIC_STEP</source><translation>Residual torque/angle</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>

@@ -11,6 +11,8 @@
 #include "pset/IdBroche.h"
 #include "pset/RotationMacStep.h"
 #include "pset/SpindleAction.h"
+#include "serialization/ISerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "toolparams/ToolParameters.h"
 
 #include <QList>
@@ -21,6 +23,14 @@
 #include <vector>
 
 namespace psetfixture {
+
+// The serializers that the markup copies of the PSet helpers go through.
+inline void ensureSerializers()
+{
+    if (ISerializerFactory::GetInstance() == nullptr) {
+        static SerializerFactory serializers;
+    }
+}
 
 // A rotation step with one action of that kind per group of tools, each group's tools referencing it; the
 // enabled-spindle text lists the tools in the order given ("3,1,2"). Added to the PSet, which owns it.

@@ -19,7 +19,7 @@ const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
 
 std::atomic<int> s_busyTimeoutMs{GenericDataBase::kBusyTimeoutMs};
 
-QString translated(const char* key)
+QString genericDataBaseTranslated(const char* key)
 {
     return QCoreApplication::translate("GenericDataBase", key);
 }
@@ -122,7 +122,7 @@ bool GenericDataBase::registerHandle(bool translatedLoadError)
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
     if (!m_dataBase.isValid()) {
         APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("Invalid database"));
-        emit onError(2, translatedLoadError ? translated(kCannotLoad) : QString::fromLatin1(kCannotLoad));
+        emit onError(2, translatedLoadError ? genericDataBaseTranslated(kCannotLoad) : QString::fromLatin1(kCannotLoad));
         return false;
     }
     return true;
@@ -133,7 +133,7 @@ bool GenericDataBase::loadDataBase()
     APP_DEBUG(kGenericDataBaseUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
     if (!QFileInfo::exists(m_sDataBaseFileName)) {
         APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
-        emit onError(1, translated(kFileMissing));
+        emit onError(1, genericDataBaseTranslated(kFileMissing));
         return false;
     }
     return registerHandle(false);
@@ -145,7 +145,7 @@ bool GenericDataBase::loadDataBase(const QString& fileName)
     APP_DEBUG(kGenericDataBaseUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
     if (!QFileInfo::exists(m_sDataBaseFileName)) {
         APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
-        emit onError(1, translated(kFileMissing));
+        emit onError(1, genericDataBaseTranslated(kFileMissing));
         return false;
     }
     m_sConnectionName = lastComponent(fileName);
@@ -158,7 +158,7 @@ bool GenericDataBase::loadDataBase(const QString& fileName, const QString& conne
     APP_DEBUG(kGenericDataBaseUnit, QStringLiteral(" m_sDataBaseFileName = ") + m_sDataBaseFileName);
     if (!QFileInfo::exists(m_sDataBaseFileName)) {
         APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("File does not exist : ") + m_sDataBaseFileName);
-        emit onError(1, translated(kFileMissing));
+        emit onError(1, genericDataBaseTranslated(kFileMissing));
         return false;
     }
     m_sConnectionName = connectionName;
@@ -169,7 +169,7 @@ bool GenericDataBase::loadDataBase(const QString& fileName, const QString& conne
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
     if (!m_dataBase.isValid()) {
         APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("Invalid database"));
-        emit onError(2, translated(kCannotLoad));
+        emit onError(2, genericDataBaseTranslated(kCannotLoad));
         return false;
     }
     return true;

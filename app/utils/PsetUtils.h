@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+class QAbstractButton;
 class ActionOnNOKMacStep;
 class ActOnNOKParametersPerSpin;
 class CheckReport;
@@ -156,6 +157,10 @@ public:
     static void getTubeNutDirection(ToolParameters* pToolParameters, bool& bSameDirection, bool& bTubeNut,
                                     bool& bUnused, int& iAccessoryDirection);
     static double getToolMaximumValueOnOutput(ToolParameters* pToolParameters, bool bNormalVoltage);
+    // Offers the rotation directions a tube nut allows on two exclusive buttons (defined in the widgets layer,
+    // app/widgets/PsetUtilsWidgets.cpp).
+    static void updateRotationDirectionButtons(ToolParameters* pToolParameters, QAbstractButton* pFirst,
+                                               QAbstractButton* pSecond);
     static double getAngleLimitForTool(ToolParameters* pToolParameters);
     // a × b / 100 with one decimal.
     static double applyPercentage(double a, double b);

@@ -91,6 +91,16 @@
     <message><source>DCT_MOT_DN_DOT_M</source><translation>dN.m</translation></message>
     <message><source>DCT_MOT_N_DOT_CM</source><translation>N.cm</translation></message>
     <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
+    <message><source>DCT_MOT_UNKNOWN_STEP</source><translation>Unknown step</translation></message>
+    <message><source>DCT_MOT_STRATEGY_TIGHTENING</source><translation>Tightening</translation></message>
+    <message><source>DCT_MOT_STRATEGY_SELFTAP</source><translation>Self-tap</translation></message>
+    <message><source>DCT_MOT_STRATEGY_LOOSENING</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_STRATEGY_PREVAILING</source><translation>Prevailing</translation></message>
+    <message><source>DCT_MOT_ACTION_ON_NOK</source><translation>Action on NOK</translation></message>
+    <message><source>DCT_MOT_JUMP</source><translation>Jump</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+    <message><source>DCT_MOT_SYNCHRO_SZ15</source><translation>Synchronisation</translation></message>
+    <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_AUTOMATIC_STEP</source><translation>Residual torque/angle</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>

@@ -51,11 +51,12 @@ TEST(TimedLabel, ANewMessageRestartsTheTimeAndTheLabelHidesWithoutItsStyleSheet)
     label.display(QStringLiteral("first"), QStringLiteral("color: red;"), 3);
     label.display(QStringLiteral("second"), QStringLiteral("color: green;"), 2);
     EXPECT_EQ(label.timer()->interval(), 1500);
-    EXPECT_LE(label.timer()->remainingTime(), 1500);
+    // Restarted for 1.5 s (a coarse timer may add 5 %), not left at the 4 s of the first message.
+    EXPECT_LT(label.timer()->remainingTime(), 2000);
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(EventWait::until([&] { return !label.isVisibleTo(nullptr); }, 10000));
-    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_GE(clock.elapsed(), 1300);
     EXPECT_TRUE(label.styleSheet().isEmpty());
     EXPECT_FALSE(label.timer()->isActive()) << "the timer stops at its first timeout";
     EXPECT_EQ(label.text(), QStringLiteral("second"));

@@ -22,6 +22,7 @@
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
 #include "utils/QtMessageLogOutput.h"
+#include "widgets/CmdUndoBase.h"
 
 #include <QFile>
 #include <QIcon>
@@ -179,7 +180,10 @@ void KelvoAnalyzerApp::onArchive()
     m_pPrompts->onArchive();
 }
 
-void KelvoAnalyzerApp::onAppendUndo(CmdUndoBase*) {}
+void KelvoAnalyzerApp::onAppendUndo(CmdUndoBase* command)
+{
+    delete command;
+}
 
 QString KelvoAnalyzerApp::lockFilePath()
 {

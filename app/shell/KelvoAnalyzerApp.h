@@ -88,7 +88,8 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath);
     void onLowBatteryRequest(berthInfo p_berthInfo);
     void onArchive();
-    // The undo commands that the widgets announce are not kept.
+    // The undo commands that the widgets announce (mySlider's sg_addUndo, connected by this slot's signature): the
+    // application takes each one and, keeping no undo history, deletes it at once.
     void onAppendUndo(CmdUndoBase* command);
 
 private:

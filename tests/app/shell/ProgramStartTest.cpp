@@ -251,6 +251,14 @@ TEST_F(ProgramStart, ASettingsErrorDuringTheRunIsLoggedOnceByTheApplicationObjec
         << reported.first().toStdString();
 }
 
+TEST_F(ProgramStart, TheApplicationObjectTakesTheUndoCommandsOfTheWidgetsAndFreesThem)
+{
+    std::unique_ptr<QProcess> child(program({QStringLiteral("undo")}, QStringLiteral(KELVO_APP_CHILD)));
+    ASSERT_TRUE(child->waitForFinished(120000));
+    EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardError().toStdString();
+    EXPECT_TRUE(child->readAllStandardOutput().contains("undo command taken"));
+}
+
 TEST_F(ProgramStart, UsageTextNamesTheOptions)
 {
     const Ended ended = run({QStringLiteral("--help")});

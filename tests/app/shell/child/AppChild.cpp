@@ -4,7 +4,9 @@
 //   the event loop;
 // - "transfer <port>": starts the transfer of the configuration window's typed address 127.0.0.1, whose
 //   controller listens on <port>;
-// - "import <zip>": imports the controller export <zip> through the configuration window's import page.
+// - "import <zip>": imports the controller export <zip> through the configuration window's import page;
+// - "undo": a slider hands an undo command to the application object; prints "undo command taken" when the
+//   application object deleted it, and ends.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; a line
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
@@ -24,6 +26,8 @@
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "widgets/CmdMySlider.h"
+#include "widgets/mySlider.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +81,27 @@ bool startImport(KelvoAnalyzerApp& app, const QString& zip)
         return false;
     window->form()->pBtnOK->click();
     return TransferManagerKelvo3DB::getInstance()->isRunning();
+}
+
+// A slider's command that notes its deletion.
+class TakenCommand : public CmdMySlider {
+public:
+    TakenCommand(QWidget* widget, bool* deleted) : CmdMySlider(widget), itsDeleted(deleted) {}
+    ~TakenCommand() override { *itsDeleted = true; }
+
+private:
+    bool* itsDeleted;
+};
+
+int handUndoCommand()
+{
+    mySlider slider;
+    bool deleted = false;
+    emit slider.sg_addUndo(new TakenCommand(&slider, &deleted));
+    if (!deleted)
+        return 5;
+    say("undo command taken");
+    return 0;
 }
 
 int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value)
@@ -136,6 +161,8 @@ int main(int argc, char** argv)
             return 5;
         if (args.size() >= 3 && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import"))) {
             code = runUntilQuit(*app, args.at(1), args.at(2));
+        } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {
+            code = handUndoCommand();
         } else {
             emit settings->onError(1, QStringLiteral("the settings database went away"));
         }

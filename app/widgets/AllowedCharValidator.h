@@ -1,0 +1,23 @@
+// AllowedCharValidator: the character just typed (before the cursor) must be one of the allowed characters; then a
+// text shorter than the minimum or longer than the maximum is Intermediate, else Acceptable.
+// GUI thread only.
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QValidator>
+
+class AllowedCharValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    // -1 for either length means no limit.
+    AllowedCharValidator(const QList<QChar>& characters, int minLength, int maxLength, QObject* parent = nullptr);
+
+    State validate(QString& input, int& pos) const override;
+
+private:
+    QList<QChar> itsCharacters;
+    int itsMinLength;
+    int itsMaxLength;
+};

@@ -1,0 +1,6 @@
+#include "widgets/TorqueRateValidator.h"
+
+TorqueRateValidator::TorqueRateValidator(double bottom, double top, QObject* parent)
+    : QDoubleValidator(bottom, top, 4, parent)
+{
+}

@@ -1,0 +1,3 @@
+#include "widgets/myComboBoxTreeView.h"
+
+myComboBoxTreeView::myComboBoxTreeView(QWidget* parent) : QTreeView(parent) {}

@@ -1,0 +1,195 @@
+// The status bar, the tree combo box and the scrolling message box on a real X display with a window manager:
+// this test program runs itself again on an X server of its own with openbox, where the child shows each widget
+// as a user meets it and saves a screenshot of the whole screen into the build tree's artifacts.
+#include "widgets/ScrollMessageBox.h"
+#include "widgets/StatusBar.h"
+#include "widgets/myComboBoxTree.h"
+
+#include "EventWait.h"
+#include "WidgetsTestSupport.h"
+#include "XvfbDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace widgetsondisplaytest {
+
+const char* const kWidgetShotsVariable = "KELVO_WIDGET_SHOTS";
+// How long a shown window is given to be placed, decorated and drawn before the screen is taken.
+const int kWidgetDrawnMs = 700;
+const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scroll-message-box.png"};
+
+bool widgetShotDrawn(const QImage& shot)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height() && colours.size() < 16; y += 9)
+        for (int x = 0; x < shot.width() && colours.size() < 16; x += 9)
+            colours.insert(shot.pixel(x, y));
+    return colours.size() >= 16;
+}
+
+bool saveWidgetScreen(const char* name)
+{
+    QTest::qWait(kWidgetDrawnMs);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    return !shot.isNull() && shot.save(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+}
+
+QString widgetIcon(const QString& folder, const QString& name, Qt::GlobalColor colour)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 4; y < 28; ++y)
+        for (int x = 4; x < 28; ++x)
+            if ((x - 16) * (x - 16) + (y - 16) * (y - 16) < 144)
+                picture.setPixel(x, y, QColor(colour).rgb());
+    const QString path = folder + QLatin1Char('/') + name;
+    picture.save(path);
+    return path;
+}
+
+TEST(WidgetsOnDisplayChild, StatusBarTreeComboAndScrollBox)
+{
+    if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+        GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
+    widgetstest::ensureWidgetsApplication();
+    QTemporaryDir icons;
+    ASSERT_TRUE(icons.isValid());
+
+    // A results window's status bar: user and database on the left, a timed message, the access level right.
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Status bar"));
+        auto* layout = new QVBoxLayout(&window);
+        layout->addStretch(1);
+        auto* bar = new StatusBar(&window, true);
+        bar->addArea(QStringLiteral("User: operator"), Qt::AlignLeft, widgetIcon(icons.path(), QStringLiteral("user.png"), Qt::darkGreen));
+        bar->addArea(QStringLiteral("Database: results.db3"), Qt::AlignLeft);
+        bar->addStretch(1);
+        bar->addTimerArea(QString(), Qt::AlignLeft);
+        bar->addArea(QStringLiteral("Access level: expert"), Qt::AlignRight, widgetIcon(icons.path(), QStringLiteral("key.png"), Qt::darkYellow));
+        bar->updateTimerText(3, QStringLiteral("12 results stored"), QStringLiteral("color: white; background: #2a7;"), 4);
+        layout->addWidget(bar);
+        window.resize(900, 140);
+        window.move(40, 40);
+        window.show();
+        EXPECT_TRUE(saveWidgetScreen(kWidgetShots[0]));
+    }
+
+    // The curve selection of a curve window: closed with its summary text, and open below it.
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Curve selection"));
+        QStandardItemModel model;
+        auto* spindle = new QStandardItem(QStringLiteral("Spindle 1"));
+        for (const char* name : {"Torque", "Angle", "Current"}) {
+            auto* curve = new QStandardItem(QString::fromLatin1(name));
+            curve->setCheckable(true);
+            curve->setCheckState(qstrcmp(name, "Current") == 0 ? Qt::Unchecked : Qt::Checked);
+            spindle->appendRow(curve);
+        }
+        model.appendRow(spindle);
+        auto* closed = new myComboBoxTree(&window);
+        closed->setModel(&model);
+        closed->setDisplayText(QStringLiteral("2 curves shown"));
+        closed->setGeometry(20, 20, 260, 28);
+        auto* box = new myComboBoxTree(&window);
+        box->setModel(&model);
+        box->setDisplayText(QStringLiteral("2 curves shown"));
+        box->setExpanded(model.index(0, 0), true);
+        box->setGeometry(20, 70, 260, 28);
+        window.resize(320, 260);
+        window.move(40, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        box->showPopup();
+        EXPECT_EQ(closed->currentText(), QStringLiteral("Spindle 1")) << "the closed box shows its own text instead";
+        EXPECT_TRUE(saveWidgetScreen(kWidgetShots[1]));
+        box->hidePopup();
+    }
+
+    // A synchronisation warning too long for a message box.
+    {
+        QString text;
+        for (int i = 1; i <= 60; ++i)
+            text += QStringLiteral("Curve %1 of tightening unit 2 could not be matched to a result.\n").arg(i);
+        ScrollMessageBox box(QMessageBox::Warning, QStringLiteral("Curve synchronisation"), text,
+                             QDialogButtonBox::Ok);
+        box.setDefaultButton(QDialogButtonBox::Ok);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_EQ(box.width(), ScrollMessageBox::boxWidth(
+                                   QGuiApplication::primaryScreen()->availableGeometry().width(),
+                                   QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(box.windowTitle()),
+                                   box.layout()->totalMinimumSize().width()));
+        EXPECT_TRUE(saveWidgetScreen(kWidgetShots[2]));
+    }
+}
+
+TEST(WidgetsOnDisplay, StatusBarTreeComboAndScrollBoxAreDrawn)
+{
+    if (!qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    // The server's answer comes in through the event loop.
+    widgetstest::ensureWidgetsApplication();
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        << "openbox is missing: scripts/install-deps installs it";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+    ASSERT_TRUE(QDir().mkpath(artifacts));
+
+    QProcess server;
+    QProcess windowManager;
+    QProcess child;
+    QString error;
+    const QByteArray display = XvfbTest::startServer(server, {}, error);
+    ASSERT_FALSE(display.isEmpty()) << error.toStdString();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dir.path() + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    environment.insert(QString::fromLatin1(kWidgetShotsVariable), artifacts);
+    {
+        XvfbTest::DisplayProbe probe(display);
+        ASSERT_TRUE(probe.connected());
+        ASSERT_TRUE(XvfbTest::startWindowManager(windowManager, environment, probe, error)) << error.toStdString();
+    }
+    for (const char* name : kWidgetShots)
+        QFile::remove(artifacts + QLatin1Char('/') + QLatin1String(name));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WidgetsOnDisplayChild.*")});
+    ASSERT_TRUE(child.waitForStarted(XvfbTest::kWaitMs));
+    const bool ended = child.waitForFinished(90000);
+    const QString said = QString::fromLocal8Bit(child.readAll());
+    XvfbTest::endProcess(child);
+    XvfbTest::endProcess(windowManager);
+    XvfbTest::endProcess(server);
+    ASSERT_TRUE(ended) << said.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
+    for (const char* name : kWidgetShots) {
+        const QImage shot(artifacts + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_FALSE(shot.isNull()) << name;
+        EXPECT_TRUE(widgetShotDrawn(shot)) << name;
+    }
+}
+
+} // namespace widgetsondisplaytest

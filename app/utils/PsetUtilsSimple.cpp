@@ -2,6 +2,7 @@
 
 #include "pset/Cycle.h"
 #include "pset/CycleParameterPerSpindle.h"
+#include "pset/MotorCtrl.h"
 #include "pset/RotationMacStep.h"
 #include "pset/SimpleCycleFactory.h"
 #include "pset/SpindleActionWithMotorCtrl.h"

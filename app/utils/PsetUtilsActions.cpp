@@ -1,11 +1,14 @@
 #include "utils/PsetUtils.h"
 
+#include "utils/ToolUtils.h"
+
 #include "pset/Cycle.h"
 #include "pset/ExternalToolStep.h"
 #include "pset/IdBroche.h"
 #include "pset/RotationMacStep.h"
 #include "pset/SpindleAction.h"
 #include "utils/AppLog.h"
+#include "utils/Utils.h"
 
 #include <QStringList>
 
@@ -13,67 +16,6 @@
 
 namespace {
 const char* const kPsetUtilsActionsUnit = "PsetUtils";
-
-// The numbers of an enabled-spindle text in text order, "a-b" expanded, duplicates kept; a token that is not a
-// number counts as 0.
-QList<int> psetActionsSpindleListFromText(const QString& text)
-{
-    QList<int> numbers;
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        if (part.isEmpty())
-            continue;
-        if (!part.contains(QLatin1Char('-'))) {
-            numbers.append(part.toInt());
-            continue;
-        }
-        const QStringList pieces = part.split(QLatin1Char('-'));
-        const QString first = pieces.value(0);
-        const QString second = pieces.value(1);
-        if (!first.isEmpty() && !second.isEmpty()) {
-            for (int n = first.toInt(); n <= second.toInt(); ++n)
-                numbers.append(n);
-        } else if (!first.isEmpty()) {
-            numbers.append(first.toInt());
-        } else if (!second.isEmpty()) {
-            numbers.append(second.toInt());
-        }
-    }
-    return numbers;
-}
-
-// An enabled-spindle text of the numbers: ascending runs, three or more written "a-b".
-QString psetActionsTextFromSpindleList(const QList<int>& list)
-{
-    QList<int> sorted = list;
-    std::sort(sorted.begin(), sorted.end());
-    QStringList runs;
-    int i = 0;
-    while (i < sorted.size()) {
-        int j = i;
-        while (j + 1 < sorted.size() && sorted.at(j + 1) == sorted.at(j) + 1)
-            ++j;
-        const int length = j - i + 1;
-        if (length >= 3)
-            runs << QStringLiteral("%1-%2").arg(sorted.at(i)).arg(sorted.at(j));
-        else if (length == 2)
-            runs << QStringLiteral("%1,%2").arg(sorted.at(i)).arg(sorted.at(j));
-        else
-            runs << QString::number(sorted.at(i));
-        i = j + 1;
-    }
-    return runs.join(QLatin1Char(','));
-}
-
-// The listed tools (counted from 0) that the text names, each plus one, as an enabled-spindle text.
-QString psetActionsIntersectSpindleText(const QString& text, const QList<int>& spindles)
-{
-    const QList<int> named = psetActionsSpindleListFromText(text);
-    QList<int> kept;
-    for (int spindle : spindles)
-        if (named.contains(spindle))
-            kept.append(spindle + 1);
-    return psetActionsTextFromSpindleList(kept);
-}
 
 // Takes the tool's reference out of the step, and the action it links when no other reference of the step
 // still runs that action (another tool that shares it keeps it). Unlinked actions and references are deleted.
@@ -121,7 +63,7 @@ void PsetUtils::keepSpindleActionAndIdBroche(RotationMacStep* pRotationMacStep, 
         return;
     const QByteArray function(getShortFunctionName(__PRETTY_FUNCTION__));
     const QList<int> enabled =
-        psetActionsSpindleListFromText(QString::fromUtf8(pRotationMacStep->getSEnabledSpindle().c_str()));
+        ToolUtils::getSpindleListFromText(QString::fromUtf8(pRotationMacStep->getSEnabledSpindle().c_str()));
     for (int tool : enabled)
         if (!qlKeepToolId.contains(tool))
             psetActionsRemoveToolOfStep(pRotationMacStep, tool, function);
@@ -200,7 +142,7 @@ bool PsetUtils::isLastActionOfStep(const QList<int>& qlToolId, int iStepId, cons
     OMList<uint32_t> enabled;
     step->getEnabledSpindleList(enabled);
     QList<int> involved = toSortedQList(enabled);
-    involved.erase(std::unique(involved.begin(), involved.end()), involved.end());
+    Utils::sortUnique(involved);
     QList<int> given = qlToolId;
     std::sort(given.begin(), given.end());
     APP_DEBUG(kPsetUtilsActionsUnit,
@@ -231,7 +173,7 @@ QString PsetUtils::getEnabledSpindleTextOfTools(Cycle* pCycle, int iStepId, cons
     RotationMacStep* step = asRotationMacStep(pCycle->getMacStep(static_cast<uint32_t>(iStepId)));
     if (step == nullptr)
         return QString();
-    return psetActionsIntersectSpindleText(QString::fromUtf8(step->getSEnabledSpindle().c_str()),
+    return ToolUtils::intersectSpindleText(QString::fromUtf8(step->getSEnabledSpindle().c_str()),
                                            getToolsOfStep(pCycle, iStepId, qlToolId));
 }
 

@@ -9,6 +9,7 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "toolparams/ToolParameters.h"
 #include "utils/AppLog.h"
+#include "utils/Utils.h"
 
 #include <algorithm>
 #include <memory>
@@ -55,7 +56,7 @@ bool PsetUtils::addMacStep(Cycle* pCycle, int iTypePhase, int iSpindleActionType
         OMList<uint32_t> spindles;
         pCycle->getListOfSpindleNumbers(spindles);
         QList<int> tools = toSortedQList(spindles);
-        tools.erase(std::unique(tools.begin(), tools.end()), tools.end());
+        Utils::sortUnique(tools);
         for (int tool : tools)
             newItsActOnNOKParametersPerSpin(step, tool, &merged);
         pCycle->addItsMacStep(step);

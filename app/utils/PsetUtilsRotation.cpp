@@ -1,5 +1,7 @@
 #include "utils/PsetUtils.h"
 
+#include "utils/ToolUtils.h"
+
 #include "pset/Cycle.h"
 #include "pset/CycleParameterPerSpindle.h"
 #include "pset/ExternalToolStep.h"
@@ -18,10 +20,6 @@
 
 namespace {
 const char* const kPsetUtilsRotationUnit = "PsetUtils";
-
-// The tool families whose angle limits differ (tool kinds of the tool helpers).
-constexpr int kPsetRotationLunetAdvancedFamily = 6;
-constexpr int kPsetRotationDigitalWrenchFamily = 8;
 
 void psetRotationSetDirection(SpindleAction* action, int direction)
 {
@@ -160,10 +158,9 @@ double PsetUtils::getAngleLimitForTool(ToolParameters* pToolParameters)
 {
     if (pToolParameters == nullptr)
         return 99999;
-    const int family = pToolParameters->getItsToolCharacteristics().getTToolFamily();
-    if (family == kPsetRotationLunetAdvancedFamily)
+    if (ToolUtils::isLunetAdvancedTool(pToolParameters))
         return 65535;
-    if (family == kPsetRotationDigitalWrenchFamily)
+    if (ToolUtils::isBrannicTool(*pToolParameters))
         return 9999;
     return 99999;
 }

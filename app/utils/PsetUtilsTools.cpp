@@ -8,6 +8,7 @@
 #include "pset/IdBroche.h"
 #include "pset/RotationMacStep.h"
 #include "utils/AppLog.h"
+#include "utils/Utils.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,13 +23,6 @@ ActionOnNOKMacStep* psetToolsAsNokStep(MacStep* step)
     return dynamic_cast<ActionOnNOKMacStep*>(step);
 }
 
-// The values sorted ascending, each once.
-QList<int> psetToolsSortUnique(QList<int> list)
-{
-    std::sort(list.begin(), list.end());
-    list.erase(std::unique(list.begin(), list.end()), list.end());
-    return list;
-}
 } // namespace
 
 void PsetUtils::addToolsInStep(Cycle* pCycle, int iTsId, int iTuId, const QList<int>& qlNewTools)
@@ -152,7 +146,8 @@ bool PsetUtils::changePsetToolsID(Cycle* pCycle, int iUnused1, int iUnused2, con
         return false;
     OMList<uint32_t> spindles;
     pCycle->getListOfSpindleNumbers(spindles);
-    QList<int> used = psetToolsSortUnique(toSortedQList(spindles));
+    QList<int> used = toSortedQList(spindles);
+    Utils::sortUnique(used);
     APP_DEBUG(kPsetUtilsToolsUnit, QStringLiteral(" qlUsedToolsInCycle = ") + listText(used));
 
     QMap<int, int> convert;

@@ -1,5 +1,7 @@
 #include "utils/ToolUtils.h"
 
+#include "utils/Utils.h"
+
 #include "framework/OMList.h"
 #include "paths/AppFolders.h"
 #include "protocol/SpindleParamReadingReplyData.h"
@@ -98,28 +100,6 @@ void sortToolModels(QStringList& models)
 }
 
 // ---- Versions ---------------------------------------------------------------------------------------------------
-// The dotted version comparison of the shared version helpers: 1 when second is newer, 0 when equal, -1
-// when first is newer or the part counts differ. A "-rc" suffix is not compared.
-int toolVersionCompare(QString first, QString second)
-{
-    for (QString* text : {&first, &second}) {
-        const int rc = text->indexOf(QLatin1String("-rc"));
-        if (rc > 0)
-            text->truncate(rc);
-    }
-    const QStringList a = first.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    const QStringList b = second.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    if (a.size() != b.size())
-        return -1;
-    for (int i = 0; i < a.size(); ++i) {
-        const int x = a.at(i).toInt();
-        const int y = b.at(i).toInt();
-        if (x != y)
-            return x > y ? -1 : 1;
-    }
-    return 0;
-}
-
 // The version of a tool as its generation reads it: a battery tool's version loses the family letter it
 // begins with and its release-candidate or service-pack suffix.
 QString toolComparableVersion(const ToolParameters& tool)
@@ -351,7 +331,7 @@ bool ToolUtils::isToolSoftwareVersionSupported(ToolParameters* pToolParameters, 
     if (generation)
         *generation = firstGeneration ? 1 : 2;
     const QString minimum = firstGeneration ? QStringLiteral("2.6.2") : QStringLiteral("5.3.0");
-    const int order = toolVersionCompare(minimum, version);
+    const int order = Utils::versionCompare(minimum, version);
     return order == 0 || order == 1;
 }
 

@@ -5,6 +5,7 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "toolconfig/TUConfig.h"
 #include "utils/AppLog.h"
+#include "utils/SpeedUtils.h"
 
 #include <QByteArray>
 
@@ -29,24 +30,6 @@ OMString characteristicsMarkup(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     return OMString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-// A torque in N.m in the torque unit shown.
-double characteristicsTorqueIn(double valueNm, Enum_TorqueUnit unit)
-{
-    static const eUnit units[] = {UNIT_N_M, UNIT_FT_LB, UNIT_IN_LB, UNIT_KG_M, UNIT_KG_CM, UNIT_OZ_IN, UNIT_DN_M, UNIT_N_CM};
-    const int index = unit;
-    if (index < 0 || index >= static_cast<int>(std::size(units)))
-        return TorqueUnit::convertTorque(valueNm, UNIT_COUNT);
-    return TorqueUnit::convertTorque(valueNm, units[index]);
-}
-
-// A speed in rpm in the speed unit shown (0 rpm, 1 percent of the maximum speed; -1 without a maximum).
-double characteristicsSpeedIn(double valueRpm, double maxSpeed, int speedUnit)
-{
-    if (speedUnit == 1)
-        return maxSpeed != 0 ? valueRpm * 100.0 / maxSpeed : -1.0;
-    return valueRpm;
 }
 
 struct CharacteristicsBoundRow {
@@ -179,10 +162,10 @@ QPair<double, double> Utils::setMinMaxValue(CheckMsg* pCheckMsg, Enum_CycleParam
             continue;
         unitType = static_cast<eUnitType>(row.unitType);
         if (row.conversion == 1)
-            return qMakePair(characteristicsTorqueIn(minimum, torqueUnit), characteristicsTorqueIn(maximum, torqueUnit));
+            return qMakePair(TorqueUnit::fromNm(minimum, torqueUnit), TorqueUnit::fromNm(maximum, torqueUnit));
         if (row.conversion == 2)
-            return qMakePair(characteristicsSpeedIn(minimum, toolMaxSpeed, speedUnit),
-                             characteristicsSpeedIn(maximum, toolMaxSpeed, speedUnit));
+            return qMakePair(SpeedUtils::getSpeedValue(minimum, toolMaxSpeed, speedUnit),
+                             SpeedUtils::getSpeedValue(maximum, toolMaxSpeed, speedUnit));
         return qMakePair(minimum, maximum);
     }
     APP_DEBUG(kUtilsCharacteristicsUnit, QStringLiteral(" case not managed : eCycleParameter =") + QString::number(parameter));

@@ -21,8 +21,10 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
+#include "utils/DeferredErrorBox.h"
 #include "utils/QtMessageLogOutput.h"
 #include "widgets/CmdUndoBase.h"
+#include "widgets/ErrorMessageUtils.h"
 
 #include <QFile>
 #include <QIcon>
@@ -44,6 +46,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         m_pAsker = m_pOwnAsker.get();
     }
     AppContext::setUserAsker(m_pAsker);
+    // The data layer's helpers (tool files) ask for their error box through it.
+    ErrorMessageUtils::registerDeferredErrorBox();
     m_pPrompts.reset(new ApplicationPrompts(m_pAsker));
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_ControllerUpdateAnswer, this,
             &KelvoAnalyzerApp::sg_ControllerUpdateAnswer);
@@ -131,6 +135,7 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
     // The asker this object set is let go (one set since, by a test, stays).
     if (&AppContext::userAsker() == m_pAsker)
         AppContext::setUserAsker(nullptr);
+    DeferredErrorBox::setHandler(nullptr);
     qDebug() << "APPLICATION END";
     QtMessageLogOutput::uninstall();
 }

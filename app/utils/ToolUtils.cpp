@@ -9,6 +9,7 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "toolparams/ToolParameters.h"
 #include "utils/AppLog.h"
+#include "utils/DeferredErrorBox.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -123,11 +124,11 @@ bool isPlainToolFileName(const QString& name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-// The user is told through the log: the deferred message boxes are not in this tree yet.
+// The deferred error box that tells the user (the caller has logged the path).
 void toolFileErrorBox(const QString& path)
 {
-    APP_CRITICAL(kToolUtilsUnit, toolText(QT_TRANSLATE_NOOP("ToolUtils", "DCT_MOT_CANT_OPEN_TOOL_FILE")) +
-                                     QStringLiteral(" ") + path);
+    if (!DeferredErrorBox::request(toolText(QT_TRANSLATE_NOOP("ToolUtils", "DCT_MOT_CANT_OPEN_TOOL_FILE"))))
+        APP_DEBUG(kToolUtilsUnit, QStringLiteral(" no error box in this program for ") + path);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "widgets/ErrorMessageUtils.h"
 
 #include "utils/AppLog.h"
+#include "utils/DeferredErrorBox.h"
 #include "widgets/UserAsker.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,11 @@ void ErrorMessageUtils::DisplayInfoMessageBox(const QString& sMsg)
 {
     APP_DEBUG(kErrorMessageUtilsUnit, QStringLiteral(" sMsg = ") + sMsg);
     UserAsker::informationLater(QCoreApplication::applicationName(), sMsg);
+}
+
+void ErrorMessageUtils::registerDeferredErrorBox()
+{
+    DeferredErrorBox::setHandler(&ErrorMessageUtils::DisplayErrorMessageBox);
 }
 
 QString ErrorMessageUtils::getSocketErrorMessage(QAbstractSocket::SocketError error, const QString& errorText)

@@ -19,6 +19,8 @@ public:
     static void DisplayErrorMessageBox(const QString& sMsg);
     // An information box titled with the application name, shown later.
     static void DisplayInfoMessageBox(const QString& sMsg);
+    // Makes DisplayErrorMessageBox the error box that the data layer's helpers request (DeferredErrorBox).
+    static void registerDeferredErrorBox();
     // The translated text of a socket error; errorText (the socket's own) fills the text of the codes without
     // one of their own.
     static QString getSocketErrorMessage(QAbstractSocket::SocketError error, const QString& errorText);

@@ -2,6 +2,9 @@
 // asked) and the texts of socket errors in English.
 #include "widgets/AppContext.h"
 #include "widgets/ErrorMessageUtils.h"
+#include "paths/AppFolders.h"
+#include "utils/DeferredErrorBox.h"
+#include "utils/ToolUtils.h"
 
 #include "RecordingAsker.h"
 
@@ -9,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTranslator>
@@ -91,6 +95,34 @@ TEST_F(DeferredBoxes, ShownAfterTheCallReturnsWithTheApplicationsTitle)
         ASSERT_TRUE(boxesShown(1)) << c.message;
         EXPECT_EQ(c.error ? m_asker.criticals : m_asker.informations, QStringList{QString::fromUtf8(c.shown)});
     }
+}
+
+// A tool file that is in neither folder, or a name that is no plain file name, reaches the user as one deferred
+// error box of the widgets layer, which the data layer's tool helpers ask for; without it registered, none.
+TEST_F(DeferredBoxes, AToolFileThatCannotBeReadAsksForOneErrorBox)
+{
+    QTemporaryDir resources;
+    QTemporaryDir data;
+    AppFolders::setResourceFolder(resources.path());
+    qputenv("KELVO_DATA_DIR", data.path().toUtf8());
+    const QString shown = QStringLiteral("Kelvo Analyzer : : ") +
+                          QCoreApplication::translate("ToolUtils", "DCT_MOT_CANT_OPEN_TOOL_FILE");
+    QString content;
+    ErrorMessageUtils::registerDeferredErrorBox();
+    for (const char* name : {"ToolParam_missing.txt", "../ToolParam_outside.txt"}) {
+        m_asker.criticals.clear();
+        EXPECT_FALSE(ToolUtils::readToolParametersFromLocalFile(QString::fromUtf8(name), content)) << name;
+        EXPECT_EQ(m_asker.boxCount(), 0) << name;
+        ASSERT_TRUE(boxesShown(1)) << name;
+        EXPECT_EQ(m_asker.criticals, QStringList{shown}) << name;
+    }
+    DeferredErrorBox::setHandler(nullptr);
+    m_asker.criticals.clear();
+    EXPECT_FALSE(ToolUtils::readToolParametersFromLocalFile(QStringLiteral("ToolParam_missing.txt"), content));
+    QTest::qWait(50);
+    EXPECT_EQ(m_asker.boxCount(), 0);
+    qunsetenv("KELVO_DATA_DIR");
+    AppFolders::setResourceFolder(QString());
 }
 
 TEST_F(DeferredBoxes, AskedForFromAnotherThreadShownInTheGuiThreadOneBoxACall)

@@ -7,7 +7,7 @@
 
 #include "EventWait.h"
 #include "WidgetsTestSupport.h"
-#include "XvfbDesktop.h"
+#include "DesktopSession.h"
 
 #include <gtest/gtest.h>
 
@@ -144,47 +144,25 @@ TEST(WidgetsOnDisplay, StatusBarTreeComboAndScrollBoxAreDrawn)
         GTEST_SKIP() << "the child itself";
     // The server's answer comes in through the event loop.
     widgetstest::ensureWidgetsApplication();
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        << "openbox is missing: scripts/install-deps installs it";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
     ASSERT_TRUE(QDir().mkpath(artifacts));
 
-    QProcess server;
-    QProcess windowManager;
-    QProcess child;
+    XvfbTest::DesktopSession desktop;
     QString error;
-    const QByteArray display = XvfbTest::startServer(server, {}, error);
-    ASSERT_FALSE(display.isEmpty()) << error.toStdString();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dir.path() + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QString::fromLatin1(kWidgetShotsVariable), artifacts);
-    {
-        XvfbTest::DisplayProbe probe(display);
-        ASSERT_TRUE(probe.connected());
-        ASSERT_TRUE(XvfbTest::startWindowManager(windowManager, environment, probe, error)) << error.toStdString();
-    }
+    ASSERT_TRUE(desktop.start(XvfbTest::privateEnvironment(dir.path()), error)) << error.toStdString();
     for (const char* name : kWidgetShots)
         QFile::remove(artifacts + QLatin1Char('/') + QLatin1String(name));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WidgetsOnDisplayChild.*")});
-    ASSERT_TRUE(child.waitForStarted(XvfbTest::kWaitMs));
-    const bool ended = child.waitForFinished(90000);
-    const QString said = QString::fromLocal8Bit(child.readAll());
-    XvfbTest::endProcess(child);
-    XvfbTest::endProcess(windowManager);
-    XvfbTest::endProcess(server);
-    ASSERT_TRUE(ended) << said.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
+    QProcessEnvironment shots;
+    shots.insert(QString::fromLatin1(kWidgetShotsVariable), artifacts);
+    const XvfbTest::DesktopSession::Run child
+        = desktop.runThisProgram(QStringLiteral("WidgetsOnDisplayChild.*"), shots, 90000);
+    ASSERT_TRUE(child.ended) << child.said.toStdString();
+    EXPECT_EQ(child.exitCode, 0) << child.said.toStdString();
+    EXPECT_TRUE(child.said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << child.said.toStdString();
     for (const char* name : kWidgetShots) {
         const QImage shot(artifacts + QLatin1Char('/') + QLatin1String(name));
         EXPECT_FALSE(shot.isNull()) << name;

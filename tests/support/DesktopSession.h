@@ -5,13 +5,20 @@
 
 #include "XvfbDesktop.h"
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
 
 #include <memory>
 
@@ -108,5 +115,40 @@ private:
     QProcessEnvironment itsEnvironment;
     std::unique_ptr<DisplayProbe> itsProbe;
 };
+
+// Runs this test program again on a desktop of its own, with its settings under a temporary folder, for the one
+// child test the filter picks, which saves the screenshots named into the folder the variable names; gives the
+// screenshots read back in the order of the names, a null image for one not saved. A desktop that does not start
+// or a child that fails fails the calling test.
+inline QVector<QImage> childShots(const QString& filter, const char* shotsVariable, const QString& folder,
+                                  const QStringList& names, int timeoutMs)
+{
+    QVector<QImage> shots(names.size());
+    QTemporaryDir dir;
+    if (!dir.isValid() || !QDir().mkpath(folder)) {
+        ADD_FAILURE() << "no temporary folder or no folder " << folder.toStdString();
+        return shots;
+    }
+    DesktopSession desktop;
+    QString error;
+    if (!desktop.start(privateEnvironment(dir.path()), error)) {
+        ADD_FAILURE() << error.toStdString();
+        return shots;
+    }
+    for (const QString& name : names)
+        QFile::remove(folder + QLatin1Char('/') + name);
+    QProcessEnvironment variables;
+    variables.insert(QString::fromLatin1(shotsVariable), folder);
+    const DesktopSession::Run child = desktop.runThisProgram(filter, variables, timeoutMs);
+    if (!child.ended) {
+        ADD_FAILURE() << "the child did not end: " << child.said.toStdString();
+        return shots;
+    }
+    EXPECT_EQ(child.exitCode, 0) << child.said.toStdString();
+    EXPECT_TRUE(child.said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << child.said.toStdString();
+    for (int i = 0; i < names.size(); ++i)
+        shots[i] = QImage(folder + QLatin1Char('/') + names.at(i));
+    return shots;
+}
 
 } // namespace XvfbTest

@@ -226,32 +226,16 @@ TEST(DialogsOnDisplay, TransferDialogsInEnglishAndTheBackupDialogInTheDataFolder
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
-    ASSERT_TRUE(QDir().mkpath(artifacts));
-
-    XvfbTest::DesktopSession desktop;
-    QString error;
-    ASSERT_TRUE(desktop.start(XvfbTest::privateEnvironment(dir.path()), error)) << error.toStdString();
-    const char* const shots[] = {"transfer-progress-success.png", "transfer-summary-success.png",
-                                 "transfer-progress-stopped.png", "transfer-summary-stopped.png",
-                                 "transfer-progress-refused.png", "transfer-summary-refused.png",
-                                 "transfer-summary-tls-settings.png", "typed-address-refused.png",
-                                 "backup-dialog-in-data-folder.png"};
-    for (const char* name : shots)
-        QFile::remove(artifacts + QLatin1Char('/') + QLatin1String(name));
-    QProcessEnvironment variables;
-    variables.insert(QString::fromLatin1(kShotsVariable), artifacts);
-    const XvfbTest::DesktopSession::Run child
-        = desktop.runThisProgram(QStringLiteral("DialogsOnDisplayChild.*"), variables, 120000);
-    ASSERT_TRUE(child.ended) << child.said.toStdString();
-    EXPECT_EQ(child.exitCode, 0) << child.said.toStdString();
-    EXPECT_TRUE(child.said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << child.said.toStdString();
-    for (const char* name : shots) {
-        const QImage shot(artifacts + QLatin1Char('/') + QLatin1String(name));
-        EXPECT_FALSE(shot.isNull()) << name;
-        EXPECT_TRUE(dialogShotDrawn(shot)) << name;
+    const QStringList names{"transfer-progress-success.png", "transfer-summary-success.png",
+                            "transfer-progress-stopped.png", "transfer-summary-stopped.png",
+                            "transfer-progress-refused.png", "transfer-summary-refused.png",
+                            "transfer-summary-tls-settings.png", "typed-address-refused.png",
+                            "backup-dialog-in-data-folder.png"};
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("DialogsOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
+        EXPECT_TRUE(dialogShotDrawn(shots.at(i))) << names.at(i).toStdString();
     }
 }
 

@@ -146,27 +146,14 @@ TEST(WidgetsOnDisplay, StatusBarTreeComboAndScrollBoxAreDrawn)
     widgetstest::ensureWidgetsApplication();
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
-    ASSERT_TRUE(QDir().mkpath(artifacts));
-
-    XvfbTest::DesktopSession desktop;
-    QString error;
-    ASSERT_TRUE(desktop.start(XvfbTest::privateEnvironment(dir.path()), error)) << error.toStdString();
+    QStringList names;
     for (const char* name : kWidgetShots)
-        QFile::remove(artifacts + QLatin1Char('/') + QLatin1String(name));
-    QProcessEnvironment shots;
-    shots.insert(QString::fromLatin1(kWidgetShotsVariable), artifacts);
-    const XvfbTest::DesktopSession::Run child
-        = desktop.runThisProgram(QStringLiteral("WidgetsOnDisplayChild.*"), shots, 90000);
-    ASSERT_TRUE(child.ended) << child.said.toStdString();
-    EXPECT_EQ(child.exitCode, 0) << child.said.toStdString();
-    EXPECT_TRUE(child.said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << child.said.toStdString();
-    for (const char* name : kWidgetShots) {
-        const QImage shot(artifacts + QLatin1Char('/') + QLatin1String(name));
-        EXPECT_FALSE(shot.isNull()) << name;
-        EXPECT_TRUE(widgetShotDrawn(shot)) << name;
+        names << QLatin1String(name);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("WidgetsOnDisplayChild.*"), kWidgetShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
+        EXPECT_TRUE(widgetShotDrawn(shots.at(i))) << names.at(i).toStdString();
     }
 }
 

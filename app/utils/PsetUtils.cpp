@@ -55,6 +55,17 @@ QList<RotationMacStep*> PsetUtils::rotationSteps(Cycle* pCycle)
     return steps;
 }
 
+QList<RotationMacStep*> PsetUtils::rotationKindSteps(Cycle* pCycle)
+{
+    QList<RotationMacStep*> steps;
+    if (pCycle == nullptr)
+        return steps;
+    for (const auto& entry : pCycle->getItsMacStep())
+        if (entry.second != nullptr && entry.second->getMacStepType() == 0)
+            steps << dynamic_cast<RotationMacStep*>(entry.second);
+    return steps;
+}
+
 QString PsetUtils::stepName(int iTypePhase, int iTypeStrategy)
 {
     const char* key = nullptr;

@@ -215,4 +215,7 @@ private:
     static RotationMacStep* asRotationMacStep(MacStep* pMacStep);
     // The cycle's rotation steps in the order of their numbers, none without a cycle.
     static QList<RotationMacStep*> rotationSteps(Cycle* pCycle);
+    // The cycle's steps of the rotation kind in the order of their numbers, each as a rotation step: null for one
+    // that is not one after all.
+    static QList<RotationMacStep*> rotationKindSteps(Cycle* pCycle);
 };

@@ -44,6 +44,28 @@ RotationMacStep* PsetUtils::asRotationMacStep(MacStep* pMacStep)
     return dynamic_cast<RotationMacStep*>(pMacStep);
 }
 
+QList<RotationMacStep*> PsetUtils::rotationSteps(Cycle* pCycle)
+{
+    QList<RotationMacStep*> steps;
+    if (pCycle == nullptr)
+        return steps;
+    for (const auto& entry : pCycle->getItsMacStep())
+        if (RotationMacStep* step = asRotationMacStep(entry.second))
+            steps << step;
+    return steps;
+}
+
+QList<RotationMacStep*> PsetUtils::rotationKindSteps(Cycle* pCycle)
+{
+    QList<RotationMacStep*> steps;
+    if (pCycle == nullptr)
+        return steps;
+    for (const auto& entry : pCycle->getItsMacStep())
+        if (entry.second != nullptr && entry.second->getMacStepType() == 0)
+            steps << dynamic_cast<RotationMacStep*>(entry.second);
+    return steps;
+}
+
 QString PsetUtils::stepName(int iTypePhase, int iTypeStrategy)
 {
     const char* key = nullptr;
@@ -109,10 +131,7 @@ void PsetUtils::printSpindleActions(Cycle* pCycle)
 {
     if (pCycle == nullptr)
         return;
-    for (const auto& entry : pCycle->getItsMacStep()) {
-        RotationMacStep* step = asRotationMacStep(entry.second);
-        if (step == nullptr)
-            continue;
+    for (RotationMacStep* step : rotationSteps(pCycle)) {
         for (IdBroche* reference : step->getItsIdBroche()) {
             SpindleAction* action = reference->getItsSpindleAction();
             if (action != nullptr)
@@ -155,10 +174,7 @@ QList<SpindleAction*> PsetUtils::getTighteningAndLooseningActions(Cycle* pCycle,
     QList<SpindleAction*> actions;
     if (pCycle == nullptr)
         return actions;
-    for (const auto& entry : pCycle->getItsMacStep()) {
-        RotationMacStep* step = asRotationMacStep(entry.second);
-        if (step == nullptr)
-            continue;
+    for (RotationMacStep* step : rotationSteps(pCycle)) {
         for (SpindleAction* action : step->getItsSpindleAction()) {
             const int kind = action->getStepKind();
             const int mode = action->getTPulseControlMode();

@@ -213,4 +213,9 @@ private:
     static QString mapText(const QMap<int, int>& map);
     // The macro step as a rotation step, null for another kind.
     static RotationMacStep* asRotationMacStep(MacStep* pMacStep);
+    // The cycle's rotation steps in the order of their numbers, none without a cycle.
+    static QList<RotationMacStep*> rotationSteps(Cycle* pCycle);
+    // The cycle's steps of the rotation kind in the order of their numbers, each as a rotation step: null for one
+    // that is not one after all.
+    static QList<RotationMacStep*> rotationKindSteps(Cycle* pCycle);
 };

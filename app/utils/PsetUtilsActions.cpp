@@ -196,10 +196,7 @@ void PsetUtils::addExternalToolSteps(Cycle* pCycle)
 {
     if (pCycle == nullptr)
         return;
-    for (const auto& entry : pCycle->getItsMacStep()) {
-        RotationMacStep* step = asRotationMacStep(entry.second);
-        if (step == nullptr)
-            continue;
+    for (RotationMacStep* step : rotationSteps(pCycle)) {
         auto* action = new ExternalToolStep(0);
         step->addItsSpindleAction(action);
         IdBroche* reference = step->newItsIdBroche();

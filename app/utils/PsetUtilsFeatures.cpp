@@ -139,10 +139,7 @@ void PsetUtils::getStepKinds(Cycle* pCycle, QSet<int>& qsStepKinds)
         return;
     QSet<int> tools;
     getAllToolsOfGroups(pCycle, tools);
-    for (const auto& entry : pCycle->getItsMacStep()) {
-        RotationMacStep* step = asRotationMacStep(entry.second);
-        if (step == nullptr)
-            continue;
+    for (RotationMacStep* step : rotationSteps(pCycle)) {
         for (int tool : tools)
             if (SpindleAction* action = step->getSpindleActionOfSpindle(tool))
                 qsStepKinds.insert(action->getStepKind());
@@ -163,10 +160,7 @@ bool PsetUtils::hasControlKindOutside(Cycle* pCycle, const QVector<int>& qvKinds
 {
     if (pCycle == nullptr)
         return false;
-    for (const auto& entry : pCycle->getItsMacStep()) {
-        RotationMacStep* step = asRotationMacStep(entry.second);
-        if (step == nullptr)
-            continue;
+    for (RotationMacStep* step : rotationSteps(pCycle)) {
         for (SpindleAction* action : step->getItsSpindleAction()) {
             Strategy* strategy = action->getStrategy();
             if (strategy != nullptr && !qvKinds.contains(strategy->getStopConditionType()))

@@ -67,11 +67,7 @@ bool PsetUtils::updateMonitoringForAllSteps(Cycle* pCycle, const QList<int>& qlT
         return false;
     }
     bool result = true;
-    for (const auto& entry : pCycle->getItsMacStep()) {
-        MacStep* macStep = entry.second;
-        if (macStep == nullptr || macStep->getMacStepType() != 0)
-            continue;
-        RotationMacStep* step = asRotationMacStep(macStep);
+    for (RotationMacStep* step : rotationKindSteps(pCycle)) {
         if (step == nullptr) {
             APP_CRITICAL(kPsetUtilsPulseUnit, QStringLiteral(" error : pRotationMacStep is NULL !"));
             result = false;

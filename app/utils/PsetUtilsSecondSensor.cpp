@@ -121,11 +121,7 @@ Monitoring2ndSensor* PsetUtils::findFirstSecondSensorMonitoring(Cycle* pCycle, c
         return nullptr;
     }
     Monitoring2ndSensor* result = nullptr;
-    for (const auto& entry : pCycle->getItsMacStep()) {
-        MacStep* macStep = entry.second;
-        if (macStep == nullptr || macStep->getMacStepType() != 0)
-            continue;
-        RotationMacStep* step = asRotationMacStep(macStep);
+    for (RotationMacStep* step : rotationKindSteps(pCycle)) {
         if (step == nullptr) {
             APP_CRITICAL(kPsetUtilsSecondSensorUnit, QStringLiteral(" error : pRotationMacStep is NULL !"));
             continue;

@@ -3,11 +3,9 @@
 // GUI thread only.
 #pragma once
 
-#include <QChar>
-#include <QList>
-#include <QValidator>
+#include "widgets/CharacterListValidator.h"
 
-class AllowedCharValidator : public QValidator {
+class AllowedCharValidator : public CharacterListValidator {
     Q_OBJECT
 
 public:
@@ -15,9 +13,4 @@ public:
     AllowedCharValidator(const QList<QChar>& characters, int minLength, int maxLength, QObject* parent = nullptr);
 
     State validate(QString& input, int& pos) const override;
-
-private:
-    QList<QChar> itsCharacters;
-    int itsMinLength;
-    int itsMaxLength;
 };

@@ -3,17 +3,11 @@
 // GUI thread only.
 #pragma once
 
-#include <QList>
-#include <QValidator>
+#include "widgets/FormatLettersValidator.h"
 
-class DateFormatValidator : public QValidator {
+class DateFormatValidator : public FormatLettersValidator {
     Q_OBJECT
 
 public:
     explicit DateFormatValidator(QObject* parent = nullptr);
-
-    State validate(QString& input, int& pos) const override;
-
-private:
-    static QList<int>& forbiddenCodes();
 };

@@ -2,7 +2,7 @@
 
 ForbiddenCharValidator::ForbiddenCharValidator(const QList<QChar>& characters, int minLength, int maxLength,
                                                QObject* parent)
-    : QValidator(parent), itsCharacters(characters), itsMinLength(minLength), itsMaxLength(maxLength)
+    : CharacterListValidator(characters, minLength, maxLength, parent)
 {
 }
 
@@ -10,11 +10,7 @@ QValidator::State ForbiddenCharValidator::validate(QString& input, int& pos) con
 {
     if (input.isEmpty())
         return Acceptable;
-    if (pos > 0 && pos <= input.size() && itsCharacters.contains(input.at(pos - 1)))
+    if (typedCharacterListed(input, pos, true))
         return Invalid;
-    if (itsMinLength != -1 && input.size() < itsMinLength)
-        return Intermediate;
-    if (itsMaxLength != -1 && input.size() > itsMaxLength)
-        return Intermediate;
-    return Acceptable;
+    return lengthState(input);
 }

@@ -4,11 +4,9 @@
 // GUI thread only.
 #pragma once
 
-#include <QChar>
-#include <QList>
-#include <QValidator>
+#include "widgets/CharacterListValidator.h"
 
-class ForbiddenCharValidator : public QValidator {
+class ForbiddenCharValidator : public CharacterListValidator {
     Q_OBJECT
 
 public:
@@ -16,9 +14,4 @@ public:
     ForbiddenCharValidator(const QList<QChar>& characters, int minLength, int maxLength, QObject* parent = nullptr);
 
     State validate(QString& input, int& pos) const override;
-
-private:
-    QList<QChar> itsCharacters;
-    int itsMinLength;
-    int itsMaxLength;
 };

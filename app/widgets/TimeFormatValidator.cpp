@@ -1,35 +1,5 @@
 #include "widgets/TimeFormatValidator.h"
 
-
-#include <QByteArray>
-
-TimeFormatValidator::TimeFormatValidator(QObject* parent) : QValidator(parent)
+TimeFormatValidator::TimeFormatValidator(QObject* parent) : FormatLettersValidator(QByteArrayLiteral("hmsHMS"), parent)
 {
-    QList<int>& codes = forbiddenCodes();
-    if (!codes.isEmpty())
-        return;
-    const QByteArray freeLetters("hmsHMS");
-    for (char c = 'a'; c <= 'z'; ++c)
-        if (!freeLetters.contains(c))
-            codes << c;
-    for (char c = 'A'; c <= 'Z'; ++c)
-        if (!freeLetters.contains(c))
-            codes << c;
-    for (char c = '0'; c <= '9'; ++c)
-        codes << c;
-}
-
-QList<int>& TimeFormatValidator::forbiddenCodes()
-{
-    static QList<int> codes;
-    return codes;
-}
-
-QValidator::State TimeFormatValidator::validate(QString& input, int& pos) const
-{
-    if (input.isEmpty() || pos == 0 || pos > input.size())
-        return Acceptable;
-    // Characters above 8 bits count as code 0.
-    const int code = input.at(pos - 1).toLatin1();
-    return forbiddenCodes().contains(code) ? Invalid : Acceptable;
 }

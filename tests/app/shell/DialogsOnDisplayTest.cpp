@@ -7,7 +7,7 @@
 // artifacts.
 #include "DatabaseCommandsFixture.h"
 #include "ShellTestSupport.h"
-#include "XvfbDesktop.h"
+#include "DesktopSession.h"
 
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
@@ -224,57 +224,18 @@ TEST(DialogsOnDisplay, TransferDialogsInEnglishAndTheBackupDialogInTheDataFolder
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
         GTEST_SKIP() << "the child itself";
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        << "openbox is missing: scripts/install-deps installs it";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
-    ASSERT_TRUE(QDir().mkpath(artifacts));
-
-    QProcess server;
-    QProcess windowManager;
-    QProcess child;
-    QString error;
-    const QByteArray display = XvfbTest::startServer(server, {}, error);
-    ASSERT_FALSE(display.isEmpty()) << error.toStdString();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dir.path() + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QString::fromLatin1(kShotsVariable), artifacts);
-    {
-        XvfbTest::DisplayProbe probe(display);
-        ASSERT_TRUE(probe.connected());
-        ASSERT_TRUE(XvfbTest::startWindowManager(windowManager, environment, probe, error)) << error.toStdString();
-    }
-    const char* const shots[] = {"transfer-progress-success.png", "transfer-summary-success.png",
-                                 "transfer-progress-stopped.png", "transfer-summary-stopped.png",
-                                 "transfer-progress-refused.png", "transfer-summary-refused.png",
-                                 "transfer-summary-tls-settings.png", "typed-address-refused.png",
-                                 "backup-dialog-in-data-folder.png"};
-    for (const char* name : shots)
-        QFile::remove(artifacts + QLatin1Char('/') + QLatin1String(name));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=DialogsOnDisplayChild.*")});
-    ASSERT_TRUE(child.waitForStarted(XvfbTest::kWaitMs));
-    const bool ended = child.waitForFinished(120000);
-    const QString said = QString::fromLocal8Bit(child.readAll());
-    XvfbTest::endProcess(child);
-    XvfbTest::endProcess(windowManager);
-    XvfbTest::endProcess(server);
-    ASSERT_TRUE(ended) << said.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
-    for (const char* name : shots) {
-        const QImage shot(artifacts + QLatin1Char('/') + QLatin1String(name));
-        EXPECT_FALSE(shot.isNull()) << name;
-        EXPECT_TRUE(dialogShotDrawn(shot)) << name;
+    const QStringList names{"transfer-progress-success.png", "transfer-summary-success.png",
+                            "transfer-progress-stopped.png", "transfer-summary-stopped.png",
+                            "transfer-progress-refused.png", "transfer-summary-refused.png",
+                            "transfer-summary-tls-settings.png", "typed-address-refused.png",
+                            "backup-dialog-in-data-folder.png"};
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("DialogsOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
+        EXPECT_TRUE(dialogShotDrawn(shots.at(i))) << names.at(i).toStdString();
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "LoopbackTls.h"
 #include "SimulatedControllerData.h"
-#include "XvfbDesktop.h"
+#include "DesktopSession.h"
 
 #include <JlCompress.h>
 
@@ -29,34 +29,25 @@ class ProgramOnDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        if (!XvfbTest::DesktopSession::serverInstalled())
             GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-            << "openbox is missing: scripts/install-deps installs it";
         ASSERT_TRUE(m_dir.isValid());
         QDir().mkpath(work());
 
+        QProcessEnvironment environment = XvfbTest::privateEnvironment(m_dir.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/share"));
+        environment.remove(QStringLiteral("KELVO_DATA_DIR"));
         QString error;
-        m_display = XvfbTest::startServer(m_server, {}, error);
-        ASSERT_FALSE(m_display.isEmpty()) << error.toStdString();
-        m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
-        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/share"));
-        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
-        m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.path() + QStringLiteral("/cache"));
-        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        m_environment.remove(QStringLiteral("KELVO_DATA_DIR"));
-        m_probe = std::make_unique<XvfbTest::DisplayProbe>(m_display);
-        ASSERT_TRUE(m_probe->connected());
-        ASSERT_TRUE(XvfbTest::startWindowManager(m_windowManager, m_environment, *m_probe, error)) << error.toStdString();
+        ASSERT_TRUE(m_desktop.start(environment, error)) << error.toStdString();
+        m_display = m_desktop.display();
+        m_environment = m_desktop.environment();
+        m_probe = &m_desktop.probe();
     }
     void TearDown() override
     {
         XvfbTest::endProcess(m_analyzer);
-        m_probe.reset();
-        XvfbTest::endProcess(m_windowManager);
-        XvfbTest::endProcess(m_server);
+        m_probe = nullptr;
+        m_desktop.stop();
     }
 
     // The per-user data folder under the temporary XDG_DATA_HOME.
@@ -75,12 +66,11 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QProcess m_server;
-    QProcess m_windowManager;
+    XvfbTest::DesktopSession m_desktop;
     QProcess m_analyzer;
     QByteArray m_display;
     QProcessEnvironment m_environment;
-    std::unique_ptr<XvfbTest::DisplayProbe> m_probe;
+    XvfbTest::DisplayProbe* m_probe = nullptr;
 };
 
 TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerClosesIt)

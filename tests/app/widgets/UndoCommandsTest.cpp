@@ -36,13 +36,22 @@ private:
     QStringList* itsJournal;
 };
 
+// A widget with its name under a parent with its own, as the commands find them again.
+struct NamedWidget {
+    NamedWidget(const char* parentName, const char* name)
+    {
+        parent.setObjectName(QLatin1String(parentName));
+        widget.setObjectName(QLatin1String(name));
+    }
+    QWidget parent;
+    QWidget widget{&parent};
+};
+
 TEST(UndoCommands, EachKindOfWidgetWritesItsChangeInItsText)
 {
     ensureWidgetsApplication();
-    QWidget parent;
-    parent.setObjectName(QStringLiteral("dialog"));
-    QWidget widget(&parent);
-    widget.setObjectName(QStringLiteral("sliderBdArchive"));
+    NamedWidget named("dialog", "sliderBdArchive");
+    QWidget& widget = named.widget;
 
     CmdMySlider slider(&widget);
     slider.setValues(3, 5);
@@ -83,10 +92,8 @@ TEST(UndoCommands, EachKindOfWidgetWritesItsChangeInItsText)
 TEST(UndoCommands, ClonesAndCopiesKeepNamesTextAndValuesButNoSubCommands)
 {
     ensureWidgetsApplication();
-    QWidget parent;
-    parent.setObjectName(QStringLiteral("page"));
-    QWidget widget(&parent);
-    widget.setObjectName(QStringLiteral("spin"));
+    NamedWidget named("page", "spin");
+    QWidget& widget = named.widget;
     QStringList journal;
     CmdMySpinBox original(&widget);
     original.setValues(1, 2);
@@ -209,11 +216,8 @@ TEST(UndoCommands, UndoOfAWidgetThatIsGoneIsLoggedAndChangesNothing)
     ensureWidgetsApplication();
     std::unique_ptr<CmdCheckButton> command;
     {
-        QWidget parent;
-        parent.setObjectName(QStringLiteral("box"));
-        QWidget check(&parent);
-        check.setObjectName(QStringLiteral("chkArchive"));
-        command.reset(new CmdCheckButton(&check));
+        NamedWidget check("box", "chkArchive");
+        command.reset(new CmdCheckButton(&check.widget));
     }
     LogCapture log;
     command->undo();

@@ -7,7 +7,7 @@
 
 #include "EventWait.h"
 #include "WidgetsTestSupport.h"
-#include "XvfbDesktop.h"
+#include "DesktopSession.h"
 
 #include <gtest/gtest.h>
 
@@ -144,51 +144,16 @@ TEST(WidgetsOnDisplay, StatusBarTreeComboAndScrollBoxAreDrawn)
         GTEST_SKIP() << "the child itself";
     // The server's answer comes in through the event loop.
     widgetstest::ensureWidgetsApplication();
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        << "openbox is missing: scripts/install-deps installs it";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
-    ASSERT_TRUE(QDir().mkpath(artifacts));
-
-    QProcess server;
-    QProcess windowManager;
-    QProcess child;
-    QString error;
-    const QByteArray display = XvfbTest::startServer(server, {}, error);
-    ASSERT_FALSE(display.isEmpty()) << error.toStdString();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dir.path() + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QString::fromLatin1(kWidgetShotsVariable), artifacts);
-    {
-        XvfbTest::DisplayProbe probe(display);
-        ASSERT_TRUE(probe.connected());
-        ASSERT_TRUE(XvfbTest::startWindowManager(windowManager, environment, probe, error)) << error.toStdString();
-    }
+    QStringList names;
     for (const char* name : kWidgetShots)
-        QFile::remove(artifacts + QLatin1Char('/') + QLatin1String(name));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WidgetsOnDisplayChild.*")});
-    ASSERT_TRUE(child.waitForStarted(XvfbTest::kWaitMs));
-    const bool ended = child.waitForFinished(90000);
-    const QString said = QString::fromLocal8Bit(child.readAll());
-    XvfbTest::endProcess(child);
-    XvfbTest::endProcess(windowManager);
-    XvfbTest::endProcess(server);
-    ASSERT_TRUE(ended) << said.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
-    for (const char* name : kWidgetShots) {
-        const QImage shot(artifacts + QLatin1Char('/') + QLatin1String(name));
-        EXPECT_FALSE(shot.isNull()) << name;
-        EXPECT_TRUE(widgetShotDrawn(shot)) << name;
+        names << QLatin1String(name);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("WidgetsOnDisplayChild.*"), kWidgetShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
+        EXPECT_TRUE(widgetShotDrawn(shots.at(i))) << names.at(i).toStdString();
     }
 }
 

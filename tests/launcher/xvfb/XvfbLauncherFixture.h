@@ -1,4 +1,4 @@
-// The launcher under an X server of its own with a window manager (tests/support/XvfbDesktop.h): the fixture.
+// The launcher under an X server of its own with a window manager (tests/support/DesktopSession.h): the fixture.
 // GUI thread only.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include "LaunchButton.h"
 #include "LauncherTestSupport.h"
 #include "X11DesktopWindows.h"
-#include "XvfbDesktop.h"
+#include "DesktopSession.h"
 
 #include <QImage>
 #include <QStandardPaths>
@@ -42,26 +42,20 @@ protected:
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 << tool << " is missing: scripts/install-deps installs it";
 
-        QString error;
-        display = XvfbTest::startServer(server, serverOptions(), error);
-        ASSERT_FALSE(display.isEmpty()) << error.toStdString();
-
-        environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.path() + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), work.path() + QStringLiteral("/cache"));
-        environment.insert(QStringLiteral("KELVO_TEST_WINDOW"), startLog());
+        QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+        settings.insert(QStringLiteral("XDG_CONFIG_HOME"), work.path() + QStringLiteral("/config"));
+        settings.insert(QStringLiteral("XDG_CACHE_HOME"), work.path() + QStringLiteral("/cache"));
+        settings.insert(QStringLiteral("KELVO_TEST_WINDOW"), startLog());
         // The screen alone decides the launcher's scaling.
         for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                  "QT_ENABLE_HIGHDPI_SCALING", "QT_DEVICE_PIXEL_RATIO", "QT_FONT_DPI"})
-            environment.remove(QLatin1String(name));
-
-        probe = std::make_unique<DisplayProbe>(display);
-        ASSERT_TRUE(probe->connected());
+            settings.remove(QLatin1String(name));
+        QString error;
+        ASSERT_TRUE(desktop.start(settings, error, serverOptions())) << error.toStdString();
+        display = desktop.display();
+        environment = desktop.environment();
+        probe = &desktop.probe();
         windows = std::make_unique<X11DesktopWindows>(display);
-
-        ASSERT_TRUE(XvfbTest::startWindowManager(windowManager, environment, *probe, error)) << error.toStdString();
 
         // The started program: a copy of this test program under the configuration program's name.
         QDir().mkpath(work.path() + QStringLiteral("/bin"));
@@ -82,9 +76,8 @@ protected:
                 << "copies of the program outlived the test";
         }
         windows.reset();
-        probe.reset();
-        endProcess(windowManager);
-        endProcess(server);
+        probe = nullptr;
+        desktop.stop();
         LauncherTestCase::TearDown();
     }
 
@@ -294,12 +287,11 @@ protected:
     }
 
     QTemporaryDir work;
-    QProcess server;
-    QProcess windowManager;
+    XvfbTest::DesktopSession desktop;
     QProcess launcher;
     QByteArray display;
     QProcessEnvironment environment;
-    std::unique_ptr<DisplayProbe> probe;
+    DisplayProbe* probe = nullptr;
     std::unique_ptr<X11DesktopWindows> windows;
     QString program;
 };

@@ -1,0 +1,154 @@
+// A desktop of its own for tests that run programs on a real display: Xvfb on a free display with openbox on it,
+// a probe of the display, the environment the programs there are given, and a run of this test program again on
+// the display. Ends the window manager and the server when it goes. GUI thread only.
+#pragma once
+
+#include "XvfbDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <memory>
+
+namespace XvfbTest {
+
+// The system's environment with the settings, cache and runtime folders under home.
+inline QProcessEnvironment privateEnvironment(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    return environment;
+}
+
+class DesktopSession {
+public:
+    // What a run of a program on the display came to.
+    struct Run {
+        bool ended = false;
+        int exitCode = -1;
+        QString said;
+    };
+
+    DesktopSession() = default;
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+    ~DesktopSession() { stop(); }
+
+    static bool serverInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
+
+    // Starts the server with the further options, then openbox, and waits until openbox has taken the screen.
+    // The programs on the display, openbox too, get the environment given, on this display with the xcb
+    // platform. False with the reason in error.
+    bool start(const QProcessEnvironment& environment, QString& error, const QStringList& serverOptions = {})
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+            error = QStringLiteral("openbox is missing: scripts/install-deps installs it");
+            return false;
+        }
+        itsDisplay = startServer(itsServer, serverOptions, error);
+        if (itsDisplay.isEmpty())
+            return false;
+        itsEnvironment = environment;
+        itsEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(itsDisplay));
+        itsEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        itsProbe = std::make_unique<DisplayProbe>(itsDisplay);
+        if (!itsProbe->connected()) {
+            error = QStringLiteral("no connection to the display ") + QString::fromLatin1(itsDisplay);
+            return false;
+        }
+        return startWindowManager(itsWindowManager, itsEnvironment, *itsProbe, error);
+    }
+
+    // Ends the window manager, then the server.
+    void stop()
+    {
+        itsProbe.reset();
+        endProcess(itsWindowManager);
+        endProcess(itsServer);
+    }
+
+    const QByteArray& display() const { return itsDisplay; }
+    const QProcessEnvironment& environment() const { return itsEnvironment; }
+    DisplayProbe& probe() { return *itsProbe; }
+
+    // Runs this test program again on the display, for the tests the filter picks, with the further variables,
+    // and waits at most timeoutMs for it to end; a child still running then is ended.
+    Run runThisProgram(const QString& filter, const QProcessEnvironment& variables, int timeoutMs)
+    {
+        QProcessEnvironment environment = itsEnvironment;
+        for (const QString& name : variables.keys())
+            environment.insert(name, variables.value(name));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+        Run run;
+        if (!child.waitForStarted(kWaitMs)) {
+            run.said = QStringLiteral("the child did not start: ") + child.errorString();
+            return run;
+        }
+        run.ended = child.waitForFinished(timeoutMs);
+        run.said = QString::fromLocal8Bit(child.readAll());
+        endProcess(child);
+        run.exitCode = child.exitCode();
+        return run;
+    }
+
+private:
+    QProcess itsServer;
+    QProcess itsWindowManager;
+    QByteArray itsDisplay;
+    QProcessEnvironment itsEnvironment;
+    std::unique_ptr<DisplayProbe> itsProbe;
+};
+
+// Runs this test program again on a desktop of its own, with its settings under a temporary folder, for the one
+// child test the filter picks, which saves the screenshots named into the folder the variable names; gives the
+// screenshots read back in the order of the names, a null image for one not saved. A desktop that does not start
+// or a child that fails fails the calling test.
+inline QVector<QImage> childShots(const QString& filter, const char* shotsVariable, const QString& folder,
+                                  const QStringList& names, int timeoutMs)
+{
+    QVector<QImage> shots(names.size());
+    QTemporaryDir dir;
+    if (!dir.isValid() || !QDir().mkpath(folder)) {
+        ADD_FAILURE() << "no temporary folder or no folder " << folder.toStdString();
+        return shots;
+    }
+    DesktopSession desktop;
+    QString error;
+    if (!desktop.start(privateEnvironment(dir.path()), error)) {
+        ADD_FAILURE() << error.toStdString();
+        return shots;
+    }
+    for (const QString& name : names)
+        QFile::remove(folder + QLatin1Char('/') + name);
+    QProcessEnvironment variables;
+    variables.insert(QString::fromLatin1(shotsVariable), folder);
+    const DesktopSession::Run child = desktop.runThisProgram(filter, variables, timeoutMs);
+    if (!child.ended) {
+        ADD_FAILURE() << "the child did not end: " << child.said.toStdString();
+        return shots;
+    }
+    EXPECT_EQ(child.exitCode, 0) << child.said.toStdString();
+    EXPECT_TRUE(child.said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << child.said.toStdString();
+    for (int i = 0; i < names.size(); ++i)
+        shots[i] = QImage(folder + QLatin1Char('/') + names.at(i));
+    return shots;
+}
+
+} // namespace XvfbTest

@@ -34,14 +34,17 @@ asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
-# The threaded parts (framework threads and timers, assembly operations, database worker threads, settings, the
-# message boxes asked for from worker threads) under ThreadSanitizer, in a build tree of their own; any report
-# fails the run.
-TSAN_TESTS ?= tests/test_core_framework tests/test_core_assembly tests/app/test_app_database tests/app/test_app_settings tests/app/test_app_maintenance tests/app/test_app_widgets
+# Every test program under ThreadSanitizer (scripts/run-tsan: each tests/**/test_* of the tree, so that no threaded
+# program is left out; the launcher is built too), in a build tree of their own, TSAN_JOBS programs at a time. Any
+# report fails the run, also one from a process a test starts. Only races inside libraries built without the tool
+# are suppressed (tests/tsan.supp, each with its reason). TSAN_FILTERS: <program>=<gtest filter> for tests that
+# cannot run under the tool, each with its reason here (none today).
+TSAN_JOBS ?= $(JOBS)
+TSAN_FILTERS ?=
 tsan: deps
-	@cmake -S . -B build-tsan -G Ninja -DKELVO_TSAN=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null
-	@cmake --build build-tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
-	@for t in $(TSAN_TESTS); do echo "== $$t"; QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" build-tsan/$$t || exit 1; done
+	@cmake -S . -B build-tsan -G Ninja -DKELVO_TSAN=ON -DKELVO_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-tsan -j $(JOBS)
+	@bash scripts/run-tsan build-tsan tests/tsan.supp $(TSAN_JOBS) $(TSAN_FILTERS)
 
 # libFuzzer targets, built with clang, each started once (FuzzStart tests) and then run for a bounded time,
 # FUZZ_PARALLEL of them at once, on inputs up to FUZZ_MAX_LEN bytes (empty: as libFuzzer takes from the corpus).

@@ -13,6 +13,8 @@
 #include "X11WindowHints.h"
 #include "ui_KelvoBar.h"
 
+#include "framework/ThreadHandOver.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -274,7 +276,7 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
 KelvoBar::~KelvoBar()
 {
     itsWatcher.stop();
-    itsWatcher.wait();
+    ThreadHandOver::join(itsWatcher);
     delete itsPositionMenu;
     delete itsTrayIcon;
     delete ui;

@@ -1,6 +1,7 @@
 #include "RegistryWatcher.h"
 
 #include "LauncherPaths.h"
+#include "framework/ThreadHandOver.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ RegistryWatcher::RegistryWatcher(const QString& keyPath, QObject* parent)
 RegistryWatcher::~RegistryWatcher()
 {
     stop();
-    wait();
+    ThreadHandOver::join(*this);
     if (wakeFd >= 0)
         close(wakeFd);
 }
@@ -72,6 +73,13 @@ void RegistryWatcher::stop()
 }
 
 void RegistryWatcher::run()
+{
+    watch();
+    // What the watch did is ordered before the return of the owner's join.
+    ThreadHandOver::release(this);
+}
+
+void RegistryWatcher::watch()
 {
     const QFileInfo info(keyFile);
     int inotifyFd = -1;

@@ -26,6 +26,9 @@ protected:
     void run() override;
 
 private:
+    // The body of run(): watches until stopped or the watch fails.
+    void watch();
+
     const QString keyPath;
     std::atomic<bool> running;
     const QString keyFile;

@@ -3,6 +3,7 @@
 #include "berth/BerthConnection.h"
 #include "berth/berthDiscovery.h"
 
+#include "framework/ThreadHandOver.h"
 #include "results/Result.h"
 
 #include <QThread>
@@ -13,14 +14,32 @@ namespace {
 const char* const kBerthClientUnit = "BerthClient";
 const int kMaintenanceTimeOutMs = 1000;
 
-// Runs call in the thread of target and waits for it; directly when that is this thread.
+// Runs call in the thread of target and waits for it; directly when that is this thread. For the thread checker
+// too, the call comes after what this thread did before it and the return after the call (Qt orders both through
+// its own locks).
 template <typename Call>
 void runIn(QObject* target, Call call)
 {
-    if (target->thread() == QThread::currentThread())
+    if (target->thread() == QThread::currentThread()) {
         call();
-    else
-        QMetaObject::invokeMethod(target, call, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // What this thread made of call is ordered before the call, the call before the return.
+    const void* const key = &call;
+    ThreadHandOver::release(key);
+    {
+        // Qt's object for the queued call, written here, reaches the target's thread through Qt's own locks.
+        const ThreadHandOver::UncheckedHandOverWrites queuing;
+        QMetaObject::invokeMethod(
+            target,
+            [&call, key] {
+                ThreadHandOver::acquire(key);
+                call();
+                ThreadHandOver::release(key);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ThreadHandOver::acquire(key);
 }
 } // namespace
 

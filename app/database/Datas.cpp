@@ -6,6 +6,7 @@
 #include "database/LoadingDBThread.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,7 @@ void Datas::adoptWorker(QThread* worker)
 {
     m_adoptedWorkers.removeAll(QPointer<QThread>());
     m_adoptedWorkers.append(QPointer<QThread>(worker));
+    ThreadJoin::markEnd(*worker);
 }
 
 void Datas::stopWorkers()
@@ -102,15 +104,15 @@ void Datas::stopWorkers()
     for (const QPointer<QThread>& worker : m_adoptedWorkers) {
         if (worker) {
             worker->requestInterruption();
-            worker->wait();
+            ThreadJoin::join(*worker);
         }
     }
     m_adoptedWorkers.clear();
     if (m_pLoadingThread)
-        m_pLoadingThread->wait();
+        ThreadJoin::join(*m_pLoadingThread);
     if (m_pBackupThread) {
         m_pBackupThread->requestInterruption();
-        m_pBackupThread->wait();
+        ThreadJoin::join(*m_pBackupThread);
     }
 }
 
@@ -236,6 +238,8 @@ bool Datas::initialize()
 {
     m_pLoadingThread.reset(new LoadingDBThread());
     m_pBackupThread.reset(new BackupDBThread());
+    ThreadJoin::markEnd(*m_pLoadingThread);
+    ThreadJoin::markEnd(*m_pBackupThread);
     connect(m_pBackupThread.get(), &BackupDBThread::databasePurged, this, &Datas::dataBaseChange);
     connect(m_pLoadingThread.get(), &LoadingDBThread::dbLoaded, this, &Datas::userDBLoaded);
     // The settings are loaded before the results database, so the singleton exists here.
@@ -326,7 +330,7 @@ void Datas::loadUserDataBaseInBackground(const QString& path)
 {
     if (!m_pLoadingThread)
         return;
-    m_pLoadingThread->wait();
+    ThreadJoin::join(*m_pLoadingThread);
     m_pLoadingThread->setDataBaseName(path);
     m_pLoadingThread->start(QThread::InheritPriority);
 }

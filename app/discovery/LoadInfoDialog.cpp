@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -16,6 +15,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <mutex>
 
 LoadInfoDialog* LoadInfoDialog::s_instance = nullptr;
 const char* const LoadInfoDialog::kUnusableTlsSettingsPrefix = "TLS settings not usable: ";
@@ -140,13 +141,13 @@ int LoadInfoDialog::currentPage() const
 
 QString LoadInfoDialog::warning() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_sWarning;
 }
 
 QList<sLoadInfo> LoadInfoDialog::unitInfos() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_unitInfos.values();
 }
 
@@ -157,13 +158,13 @@ QString LoadInfoDialog::runStateText() const
 
 bool LoadInfoDialog::isStopped() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_bStopped;
 }
 
 void LoadInfoDialog::onRunStopped()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStopped = true;
 }
 
@@ -172,7 +173,7 @@ void LoadInfoDialog::clearInfo()
     m_pView->setModel(nullptr);
     delete m_pModel;
     m_pModel = nullptr;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_unitInfos.clear();
     m_transferErrors.clear();
     m_storageErrors.clear();
@@ -184,7 +185,7 @@ void LoadInfoDialog::clearInfo()
 
 void LoadInfoDialog::addUnitInfo(const sLoadInfo& info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (info.sAddress.simplified().remove(QLatin1Char(' ')).isEmpty() || info.iControllerId == -1)
         return;
     m_pPages->setCurrentIndex(0);
@@ -193,14 +194,14 @@ void LoadInfoDialog::addUnitInfo(const sLoadInfo& info)
 
 void LoadInfoDialog::setErrors(const QList<ContextError>& transferErrors, const QList<ContextError>& storageErrors)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_transferErrors = transferErrors;
     m_storageErrors = storageErrors;
 }
 
 void LoadInfoDialog::setWarning(QString sWarning)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_sWarning = sWarning;
     m_pWarning->setText(sWarning);
 }
@@ -281,7 +282,7 @@ void LoadInfoDialog::buildModel()
         return row;
     };
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (const sLoadInfo& info : m_unitInfos) {
             ControllerRow& row = rowOf(info.sAddress, info.sControllerName);
             row.iResultsStored += info.iResultsStored;
@@ -299,7 +300,7 @@ void LoadInfoDialog::buildModel()
     QStringList tlsSettingsReasons;
     bool failures = false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         stopped = m_bStopped;
     }
 

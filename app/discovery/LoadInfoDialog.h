@@ -16,9 +16,10 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QPair>
 #include <QString>
+
+#include <mutex>
 
 class QDialogButtonBox;
 class QLabel;
@@ -67,7 +68,7 @@ private:
     // Opens wide enough for every column (within the screen), the rows as high as their wrapped texts.
     void fitToContents();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QMap<QPair<int, int>, sLoadInfo> m_unitInfos;
     QList<ContextError> m_transferErrors;
     QList<ContextError> m_storageErrors;

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 #ifndef KELVO_BUILT_RESOURCE_DIR
 #define KELVO_BUILT_RESOURCE_DIR ""
@@ -13,7 +13,7 @@
 namespace {
 
 struct Chosen {
-    QMutex mutex;
+    std::mutex mutex;
     QString resources;
     QString dataFromArguments;
 };
@@ -36,7 +36,7 @@ QString programFolder()
 QString AppFolders::resourceFolder()
 {
     {
-        QMutexLocker lock(&chosen().mutex);
+        std::lock_guard<std::mutex> lock(chosen().mutex);
         if (!chosen().resources.isEmpty())
             return chosen().resources;
     }
@@ -48,7 +48,7 @@ QString AppFolders::resourceFolder()
 
 void AppFolders::setResourceFolder(const QString& folder)
 {
-    QMutexLocker lock(&chosen().mutex);
+    std::lock_guard<std::mutex> lock(chosen().mutex);
     chosen().resources = folder;
 }
 
@@ -56,7 +56,7 @@ QString AppFolders::dataFolder()
 {
     QString folder;
     {
-        QMutexLocker lock(&chosen().mutex);
+        std::lock_guard<std::mutex> lock(chosen().mutex);
         folder = chosen().dataFromArguments;
     }
     if (folder.isEmpty())
@@ -82,12 +82,12 @@ bool AppFolders::useArguments(const QStringList& arguments)
         else if (arguments.at(i).startsWith(option + QLatin1Char('=')))
             folder = arguments.at(i).mid(option.size() + 1);
         if (!folder.isEmpty()) {
-            QMutexLocker lock(&chosen().mutex);
+            std::lock_guard<std::mutex> lock(chosen().mutex);
             chosen().dataFromArguments = folder;
             return true;
         }
     }
-    QMutexLocker lock(&chosen().mutex);
+    std::lock_guard<std::mutex> lock(chosen().mutex);
     chosen().dataFromArguments.clear();
     return false;
 }

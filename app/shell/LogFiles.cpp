@@ -9,14 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -26,7 +25,7 @@ namespace {
 const char* const kBaseName = "KelvoAnalyzer";
 
 struct LogState {
-    QMutex lock; // non-recursive
+    std::mutex lock; // non-recursive
     QString folder;
     QString path;
     QFile file;
@@ -224,7 +223,7 @@ QStringList LogFiles::ownLogNames()
 QString LogFiles::logFolder()
 {
     LogState& s = state();
-    QMutexLocker lock(&s.lock);
+    std::lock_guard<std::mutex> lock(s.lock);
     return s.folder;
 }
 
@@ -271,7 +270,7 @@ QString LogFiles::crashMarkName()
 void LogFiles::reset()
 {
     LogState& s = state();
-    QMutexLocker lock(&s.lock);
+    std::lock_guard<std::mutex> lock(s.lock);
     closeLogFile(s);
     s.folder.clear();
     s.path.clear();
@@ -281,7 +280,7 @@ void LogFiles::reset()
 void logMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
     LogState& s = state();
-    QMutexLocker lock(&s.lock);
+    std::lock_guard<std::mutex> lock(s.lock);
     const QByteArray line = LogFiles::formatLine(type, message).toUtf8() + '\n';
     openLogFile(s);
     if (s.file.isOpen()) {
@@ -309,7 +308,7 @@ void rotateLogFiles()
 QString packLogFiles(const QString& prefix)
 {
     LogState& s = state();
-    QMutexLocker lock(&s.lock);
+    std::lock_guard<std::mutex> lock(s.lock);
     const QString folder = s.folder.isEmpty() ? AppFolders::dataFolder() : s.folder;
     return packFolder(folder, prefix);
 }
@@ -317,7 +316,7 @@ QString packLogFiles(const QString& prefix)
 void archiveLogHistory()
 {
     LogState& s = state();
-    QMutexLocker lock(&s.lock);
+    std::lock_guard<std::mutex> lock(s.lock);
     if (s.folder.isEmpty())
         return;
     // The archive holds every line written so far.
@@ -369,7 +368,7 @@ void archiveLogHistory()
 void deleteLogFiles()
 {
     LogState& s = state();
-    QMutexLocker lock(&s.lock);
+    std::lock_guard<std::mutex> lock(s.lock);
     closeLogFile(s);
     const QString folder = s.folder.isEmpty() ? AppFolders::dataFolder() : s.folder;
     deleteOwnLogs(folder);
@@ -379,7 +378,7 @@ void installSignalCatcher()
 {
     {
         LogState& s = state();
-        QMutexLocker lock(&s.lock);
+        std::lock_guard<std::mutex> lock(s.lock);
         const QString folder = s.folder.isEmpty() ? AppFolders::dataFolder() : s.folder;
         const QByteArray mark = (folder + QLatin1Char('/') + LogFiles::crashMarkName()).toLocal8Bit();
         if (mark.size() < static_cast<int>(sizeof g_markPath)) {
@@ -401,7 +400,7 @@ void installSignalCatcher()
 QString packCrashLogs()
 {
     LogState& s = state();
-    QMutexLocker lock(&s.lock);
+    std::lock_guard<std::mutex> lock(s.lock);
     const QString folder = s.folder.isEmpty() ? AppFolders::dataFolder() : s.folder;
     const QString mark = folder + QLatin1Char('/') + LogFiles::crashMarkName();
     if (!QFileInfo::exists(mark))

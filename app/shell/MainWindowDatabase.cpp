@@ -20,6 +20,7 @@
 #include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
+#include "utils/ThreadJoin.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/LoadingWheel.h"
 
@@ -358,7 +359,7 @@ void MainWindow::startBackup(bool purge)
         m_pAsker->critical(tr("DCT_MOT_BACKUP"), tr("DCT_MOT_BACKUP_FAILED_PERCENT1").arg(destination));
         return;
     }
-    thread->wait();
+    ThreadJoin::join(*thread);
     thread->setBackupParameters(destination, purge);
     connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
     connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);

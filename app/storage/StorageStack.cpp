@@ -1,6 +1,6 @@
 #include "storage/StorageStack.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 StorageStack::StorageStack(QObject* parent) : QObject(parent) {}
 
@@ -8,7 +8,7 @@ StorageStack::~StorageStack() = default;
 
 void StorageStack::push(const StorageObject& object)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_objects.append(object);
     if (m_objects.size() == 1)
         emit sg_notEmpty();
@@ -16,7 +16,7 @@ void StorageStack::push(const StorageObject& object)
 
 bool StorageStack::isEmpty()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const bool empty = m_objects.isEmpty();
     if (empty)
         emit sg_Empty();
@@ -25,7 +25,7 @@ bool StorageStack::isEmpty()
 
 StorageObject StorageStack::pop()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_objects.isEmpty())
         return StorageObject();
     return m_objects.takeFirst();
@@ -33,6 +33,6 @@ StorageObject StorageStack::pop()
 
 void StorageStack::clear()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_objects.clear();
 }

@@ -9,8 +9,9 @@
 #include "storage/StorageObject.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
+
+#include <mutex>
 
 class StorageStack : public QObject {
     Q_OBJECT
@@ -32,6 +33,6 @@ signals:
     void sg_Empty();
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QList<StorageObject> m_objects;
 };

@@ -7,6 +7,7 @@
 #include "storage/StorageStack.h"
 #include "transfer/TransferContext.h"
 #include "transfer/TransferMetaTypes.h"
+#include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -81,6 +82,15 @@ const QStringList kApColumns = {
 
 StorageThread::StorageThread(QObject* parent) : QThread(parent)
 {
+    ThreadJoin::markEnd(*this);
+    // The application object belongs to the GUI thread: each controller type told becomes its property there,
+    // in the order told. The receiving function is made here, on the owner's thread, before the thread runs;
+    // the thread's signal only carries the number.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(
+            this, &StorageThread::sg_controllerType, app,
+            [app](int type) { app->setProperty("eControllerType", type); }, Qt::QueuedConnection);
+    }
     qRegisterMetaType<sLoadInfo>("sLoadInfo");
     registerTransferMetaTypes();
     // Results, curves and assembly processes arrive in their serialised forms, which need the process's
@@ -93,7 +103,7 @@ StorageThread::StorageThread(QObject* parent) : QThread(parent)
 StorageThread::~StorageThread()
 {
     m_bCanceled = true;
-    wait();
+    ThreadJoin::join(*this);
 }
 
 QSqlDatabase* StorageThread::database() const
@@ -117,7 +127,6 @@ void StorageThread::run()
     beginTransaction();
 
     emit sg_controllerType(-1);
-    publishControllerType(-1);
     m_iLastSource = 3;
     m_iLastControllerType = -1;
     m_iControllersSeen = 0;
@@ -224,16 +233,6 @@ void StorageThread::commitTransaction()
     m_bDirty = false;
 }
 
-void StorageThread::publishControllerType(int type)
-{
-    // The application object belongs to the GUI thread: its property is set there, in the order of the calls.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app, [app, type] { app->setProperty("eControllerType", type); }, Qt::QueuedConnection);
-}
-
 void StorageThread::resetLoadInfo()
 {
     m_loadInfo = sLoadInfo();
@@ -293,7 +292,6 @@ void StorageThread::handleObject(const StorageObject& object)
         const int type = countPayload(object.baData);
         m_loadInfo.iControllerType = type;
         if (type != m_iLastControllerType) {
-            publishControllerType(type);
             emit sg_controllerType(type);
             APP_DEBUG(kStorageThreadUnit, QStringLiteral("Storage test save controller type = %1").arg(type));
             if ((type >= 0 && type <= 4) || type == 6 || type == 9)

@@ -139,7 +139,6 @@ private:
     void beginTransaction();
     void openTransaction();
     void commitTransaction();
-    void publishControllerType(int type);
     void writeResultsAndTools();
 
     // Result rows.

@@ -3,6 +3,7 @@
 #include "storage/ItemRetriever.h"
 #include "transfer/Transfer.h"
 #include "transfer/TransferMetaTypes.h"
+#include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -54,6 +55,7 @@ AnalyzerTransferManager::AnalyzerTransferManager(QObject* parent) : QObject(pare
     registerTransferMetaTypes();
     m_workerThread.setObjectName(QStringLiteral("TransferWorker"));
     m_storageThread.setObjectName(QStringLiteral("StorageThread"));
+    ThreadJoin::markEnd(m_workerThread);
 
     link(&m_storageThread, SIGNAL(sg_controllerType(int)), loaderWindow(), SLOT(setCurrentController(int)));
     link(&m_storageThread, SIGNAL(sg_controllerWorkgroup()), loaderWindow(), SLOT(setCurrentControllerWrk()));
@@ -75,8 +77,8 @@ AnalyzerTransferManager::~AnalyzerTransferManager()
     if (m_bRunning)
         m_context.setCanceled(true);
     m_workerThread.quit();
-    m_workerThread.wait();
-    m_storageThread.wait();
+    ThreadJoin::join(m_workerThread);
+    ThreadJoin::join(m_storageThread);
     for (ItemRetriever*& retriever : m_retrievers) {
         delete retriever;
         retriever = nullptr;
@@ -149,8 +151,8 @@ void AnalyzerTransferManager::start(bool importFromZip)
     APP_DEBUG(kAnalyzerTransferManagerUnit, QStringLiteral("import from zip: %1").arg(importFromZip));
     m_bRunning = true;
     // The threads of the previous run have ended or are about to (the walk and the storage are over).
-    m_workerThread.wait();
-    m_storageThread.wait();
+    ThreadJoin::join(m_workerThread);
+    ThreadJoin::join(m_storageThread);
     resetTransfer();
     if (importFromZip)
         m_storageThread.setImportFromZip();

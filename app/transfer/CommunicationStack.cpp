@@ -2,7 +2,7 @@
 
 #include "transfer/CommunicationObject.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 CommunicationStack::CommunicationStack(QObject* parent) : QObject(parent) {}
 
@@ -15,7 +15,7 @@ void CommunicationStack::push(CommunicationObject* object)
 {
     if (!object)
         return;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_objects.append(object);
     if (m_objects.size() == 1)
         emit sg_notEmpty();
@@ -23,7 +23,7 @@ void CommunicationStack::push(CommunicationObject* object)
 
 CommunicationObject* CommunicationStack::pop()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_objects.isEmpty()) {
         emit sg_Empty();
         return nullptr;
@@ -36,13 +36,13 @@ CommunicationObject* CommunicationStack::pop()
 
 bool CommunicationStack::isEmpty()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_objects.isEmpty();
 }
 
 void CommunicationStack::clear()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     qDeleteAll(m_objects);
     m_objects.clear();
 }

@@ -7,8 +7,9 @@
 #include "utils/AppLog.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
+
+#include <mutex>
 
 class CommunicationObject;
 
@@ -33,6 +34,6 @@ signals:
     void sg_Empty();
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QList<CommunicationObject*> m_objects;
 };

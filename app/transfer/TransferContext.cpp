@@ -1,7 +1,8 @@
 #include "transfer/TransferContext.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
+
+#include <mutex>
 
 TransferContext::TransferContext(QObject* parent) : QObject(parent) {}
 
@@ -9,54 +10,54 @@ TransferContext::~TransferContext() = default;
 
 void TransferContext::setCurrentController(const QString& name, const QString& address)
 {
-    QMutexLocker lock(&m_controllerMutex);
+    std::lock_guard<std::mutex> lock(m_controllerMutex);
     m_sCurrentControllerName = name;
     m_sCurrentControllerAddress = address;
 }
 
 QString TransferContext::getCurrentControllerName() const
 {
-    QMutexLocker lock(&m_controllerMutex);
+    std::lock_guard<std::mutex> lock(m_controllerMutex);
     return m_sCurrentControllerName;
 }
 
 QString TransferContext::getCurrentControllerAddress() const
 {
-    QMutexLocker lock(&m_controllerMutex);
+    std::lock_guard<std::mutex> lock(m_controllerMutex);
     return m_sCurrentControllerAddress;
 }
 
 void TransferContext::addTransferError(const ContextError& error)
 {
-    QMutexLocker lock(&m_transferErrorsMutex);
+    std::lock_guard<std::mutex> lock(m_transferErrorsMutex);
     m_transferErrors.append(error);
 }
 
 void TransferContext::addStorageError(const ContextError& error)
 {
-    QMutexLocker lock(&m_storageErrorsMutex);
+    std::lock_guard<std::mutex> lock(m_storageErrorsMutex);
     m_storageErrors.append(error);
 }
 
 QList<ContextError> TransferContext::getTransferErrors() const
 {
-    QMutexLocker lock(&m_transferErrorsMutex);
+    std::lock_guard<std::mutex> lock(m_transferErrorsMutex);
     return m_transferErrors;
 }
 
 QList<ContextError> TransferContext::getStorageErrors() const
 {
-    QMutexLocker lock(&m_storageErrorsMutex);
+    std::lock_guard<std::mutex> lock(m_storageErrorsMutex);
     return m_storageErrors;
 }
 
 void TransferContext::clearErrors()
 {
     {
-        QMutexLocker lock(&m_transferErrorsMutex);
+        std::lock_guard<std::mutex> lock(m_transferErrorsMutex);
         m_transferErrors.clear();
     }
-    QMutexLocker lock(&m_storageErrorsMutex);
+    std::lock_guard<std::mutex> lock(m_storageErrorsMutex);
     m_storageErrors.clear();
 }
 

@@ -10,11 +10,11 @@
 #include "transfer/ContextError.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class TransferContext : public QObject {
     Q_OBJECT
@@ -63,12 +63,12 @@ private:
     std::atomic<bool> m_bTransferFinished{false};
     std::atomic<bool> m_bCanceled{false};
 
-    mutable QMutex m_controllerMutex;
+    mutable std::mutex m_controllerMutex;
     QString m_sCurrentControllerName;
     QString m_sCurrentControllerAddress;
 
-    mutable QMutex m_transferErrorsMutex;
+    mutable std::mutex m_transferErrorsMutex;
     QList<ContextError> m_transferErrors;
-    mutable QMutex m_storageErrorsMutex;
+    mutable std::mutex m_storageErrorsMutex;
     QList<ContextError> m_storageErrors;
 };

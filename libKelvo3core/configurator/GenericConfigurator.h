@@ -63,8 +63,16 @@ public:
     }
 
     void initialisationNotice() override {}
-    // Tells the component its current settings.
-    void sendINITSubscriptionDone() override { onConfigChanged(config, config); }
+    // Tells the component its current settings (a copy: another thread may replace them meanwhile).
+    void sendINITSubscriptionDone() override
+    {
+        T current;
+        {
+            OMResourceGuard<OMProtected> guard(&configLock);
+            current = config;
+        }
+        onConfigChanged(current, current);
+    }
 
     // Accepts every setting unless a component says otherwise.
     virtual bool checkConfig(T&) { return true; }
@@ -161,17 +169,21 @@ public:
             return false;
         bool changed = false;
         T oldConfig;
+        // What was taken, copied under the lock: the announcement runs without it, while another thread may
+        // already replace the settings.
+        T takenConfig;
         {
             OMResourceGuard<OMProtected> guard(&configLock);
             if (config != newConfig || force) {
                 oldConfig = config;
                 config = newConfig;
+                takenConfig = config;
                 writeConfigToFile();
                 changed = true;
             }
         }
         if (changed)
-            onConfigChanged(oldConfig, config);
+            onConfigChanged(oldConfig, takenConfig);
         return true;
     }
 

@@ -18,7 +18,7 @@ public:
     using Group = SubscriberGroup<Listener, Mode, DefaultPriority>;
     using Base = GenericPublisherWithPriority<Listener, DefaultPriority>;
 
-    GenericGroupPublisher() = default;
+    GenericGroupPublisher() { this->setDetach(&GenericGroupPublisher::detachFrom); }
     GenericGroupPublisher(const GenericGroupPublisher&) = delete;
     GenericGroupPublisher& operator=(const GenericGroupPublisher&) = delete;
     // Deletes the remaining groups and leaves their subscribers' publisher lists; calls no hook.
@@ -32,6 +32,8 @@ public:
             delete entry.second;
         }
         itsSubscriberGroups.removeAll();
+        // The active list's listeners were among the groups' and may go at any time now.
+        this->dropEntries();
     }
 
     void subscribe(Listener* listener) override { subscribe(listener, DefaultMode, DefaultPriority); }
@@ -135,6 +137,15 @@ protected:
     }
 
 private:
+    // (see GenericPublisher::detachFrom)
+    static void detachFrom(IPublisher* publisher, ISubscriber* subscriber)
+    {
+        auto* self = static_cast<GenericGroupPublisher*>(publisher);
+        OMResourceGuard<OMProtected> guard(self->getPublisherLock());
+        self->GenericGroupPublisher::forget(subscriber);
+        subscriber->removePublisher(publisher);
+    }
+
     struct Member {
         Listener* listener;
         Mode mode;

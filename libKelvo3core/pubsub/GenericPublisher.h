@@ -17,7 +17,7 @@
 template <typename Listener>
 class GenericPublisher : public virtual Loggable, public IPublisher {
 public:
-    GenericPublisher() = default;
+    GenericPublisher() { this->setDetach(&GenericPublisher::detachFrom); }
     ~GenericPublisher() override
     {
         OMResourceGuard<OMProtected> link(ISubscriber::getLinkLock());
@@ -69,13 +69,6 @@ public:
     // its current state here.
     virtual void onSubscribe(Listener*) {}
 
-    void detachSubscriber(ISubscriber* subscriber) override
-    {
-        OMResourceGuard<OMProtected> guard(getPublisherLock());
-        forget(subscriber);
-        subscriber->removePublisher(this);
-    }
-
     bool isUsingRWMutex() const { return bUseRWMutex; }
 
 protected:
@@ -108,6 +101,16 @@ protected:
     bool bUseRWMutex = false;
 
 private:
+    // The detachment of a subscriber (see IPublisher::detachSubscriber): no virtual call on the publisher,
+    // whose destructor may have started; a level that overrides forget sets a function of its own like this.
+    static void detachFrom(IPublisher* publisher, ISubscriber* subscriber)
+    {
+        auto* self = static_cast<GenericPublisher*>(publisher);
+        OMResourceGuard<OMProtected> guard(self->getPublisherLock());
+        self->GenericPublisher::forget(subscriber);
+        subscriber->removePublisher(publisher);
+    }
+
     OMProtected itsMutex;
     RWMutex itsRWMutex;
     OMList<Listener*> itsSubscribers;

@@ -14,8 +14,17 @@ class GenericPublisherWithPriority : public GenericPublisher<Listener> {
 public:
     using PriorityMap = std::multimap<int32_t, Listener*>;
 
-    GenericPublisherWithPriority() = default;
-    ~GenericPublisherWithPriority() override = default;
+    GenericPublisherWithPriority() { this->setDetach(&GenericPublisherWithPriority::detachFrom); }
+    // Leaves its subscribers' publisher lists before the map goes: a subscriber destroyed meanwhile on another
+    // thread detaches through this level (detachFrom), which walks the map. Calls no hook.
+    ~GenericPublisherWithPriority() override
+    {
+        OMResourceGuard<OMProtected> link(ISubscriber::getLinkLock());
+        OMResourceGuard<OMProtected> guard(this->getPublisherLock());
+        for (const auto& entry : itsSubscribersByPriority)
+            this->asSubscriber(entry.second)->removePublisher(this);
+        dropEntries();
+    }
 
     void subscribe(Listener* listener) override { subscribe(listener, DefaultPriority); }
 
@@ -70,6 +79,13 @@ public:
     }
 
 protected:
+    // Empties the map and the active list without touching the listeners, which no longer hold this publisher.
+    void dropEntries()
+    {
+        itsSubscribersByPriority.clear();
+        this->getItsSubscribers().removeAll();
+    }
+
     // Whether this publisher enters itself in the publisher list of its subscribers (a group kept inside a
     // group publisher does not: the group publisher does).
     virtual bool registersWithSubscribers() const { return true; }
@@ -112,5 +128,14 @@ protected:
     }
 
 private:
+    // (see GenericPublisher::detachFrom)
+    static void detachFrom(IPublisher* publisher, ISubscriber* subscriber)
+    {
+        auto* self = static_cast<GenericPublisherWithPriority*>(publisher);
+        OMResourceGuard<OMProtected> guard(self->getPublisherLock());
+        self->GenericPublisherWithPriority::forget(subscriber);
+        subscriber->removePublisher(publisher);
+    }
+
     PriorityMap itsSubscribersByPriority;
 };

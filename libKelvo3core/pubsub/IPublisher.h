@@ -21,6 +21,17 @@ public:
     virtual OMList<OMString> getSubscriberNames() const = 0;
 
     // Called by a subscriber that is being destroyed: the publisher forgets it everywhere it holds it and
-    // takes itself out of the subscriber's publisher list.
-    virtual void detachSubscriber(ISubscriber* subscriber) = 0;
+    // takes itself out of the subscriber's publisher list. The publisher may be in its own destructor on
+    // another thread meanwhile, before that destructor takes the link lock (ISubscriber::getLinkLock), and
+    // its virtual table pointer changes as each level's destructor starts: the call therefore goes through
+    // a plain function, which each publisher level sets as it is made.
+    void detachSubscriber(ISubscriber* subscriber) { itsDetach(this, subscriber); }
+
+protected:
+    using Detach = void (*)(IPublisher* publisher, ISubscriber* subscriber);
+    // Set by each level's constructor, so that the most derived level's is kept; not changed afterwards.
+    void setDetach(Detach detach) { itsDetach = detach; }
+
+private:
+    Detach itsDetach = nullptr;
 };

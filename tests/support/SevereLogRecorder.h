@@ -10,13 +10,12 @@
 #include "base/Loggable.h"
 #include "base/ProcessLogOutput.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <atomic>
+#include <mutex>
 
 class SevereLogRecorder : public APIAdapterToOSForLoggable {
 public:
@@ -45,7 +44,7 @@ public:
     // The severe lines so far, in their order.
     QStringList lines() const
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         return m_lines;
     }
 
@@ -67,11 +66,11 @@ private:
     }
     void add(const QString& line)
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         m_lines << line;
     }
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QStringList m_lines;
     APIAdapterToConsoleForLoggable m_console;
     QtMessageHandler m_previousHandler = nullptr;

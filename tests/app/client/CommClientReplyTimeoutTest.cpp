@@ -3,6 +3,7 @@
 // with a time-out once the time-out has passed; a reply that does not decode, or comes under an unknown frame id,
 // is reported at once; answered requests and an idle session are never cut off.
 #include "ClientLoopback.h"
+#include "TestTimeScale.h"
 
 #include <QElapsedTimer>
 
@@ -100,7 +101,7 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
 // an idle session stays open however long it lasts.
 TEST_F(CommClientReplyTimeout, AnsweredRequestsAndIdleSessionsAreNeverCutOff)
 {
-    constexpr int kShortMs = 300;
+    constexpr int kShortMs = 300 * kTestTimeScale;
     SimulatedController controller;
     listenTls(controller);
     client->setReplyTimeout(kShortMs);

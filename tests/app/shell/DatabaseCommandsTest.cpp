@@ -142,9 +142,9 @@ TEST_F(DatabaseCommandsTest, BackupCopiesTheLoadedFileAndThePurgeEmptiesItAfterw
     const QString backup = m_folder.file(QStringLiteral("backup.db"));
     m_script.files.push_back(backup);
     BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
-    QSignalSpy finished(thread, &QThread::finished);
     w.createDatasBackup();
-    ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+    // (the thread itself is waited for: a signal spy may not be used by the emitting thread and this one at once)
+    ASSERT_TRUE(thread->wait(20000));
     const QString count = QStringLiteral("SELECT COUNT(*) FROM Result_table");
     EXPECT_EQ(apptest::selectColumn(backup, count).value(0).toInt(), 1);
     EXPECT_EQ(apptest::selectColumn(loaded(), count).value(0).toInt(), 1);
@@ -190,9 +190,9 @@ TEST_F(DatabaseCommandsTest, BackupAndLoadOpenInTheDataFolderAndTheBackupTellsHo
         m_script.criticals.clear();
         m_script.informations.clear();
         m_script.files.push_back(c.destination);
-        QSignalSpy finished(thread, &QThread::finished);
         w.createDatasBackup();
-        ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+        // (see BackupCopiesTheLoadedFileAndThePurgeEmptiesItAfterwards)
+        ASSERT_TRUE(thread->wait(20000));
         ASSERT_TRUE(eventually([&] { return m_script.boxCount() > 0; })) << c.destination.toStdString();
         EXPECT_EQ(QFileInfo::exists(c.destination), c.written);
         const QStringList& told = c.written ? m_script.informations : m_script.criticals;

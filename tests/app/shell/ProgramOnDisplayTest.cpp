@@ -11,6 +11,7 @@
 #include "LoopbackTls.h"
 #include "SimulatedControllerData.h"
 #include "DesktopSession.h"
+#include "TestTimeScale.h"
 
 #include <JlCompress.h>
 
@@ -274,7 +275,8 @@ TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenE
                          << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
 
     m_probe->requestClose(mainWindow);
-    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 10000))
+    ASSERT_TRUE(
+        EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 10000 * kTestTimeScale))
         << "the process " << pid << " still runs with the summary open";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();

@@ -13,11 +13,11 @@
 #include "settings/Settings.h"
 #include "widgets/LoadingWheel.h"
 
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <mutex>
 
 namespace berthtest {
 namespace {
@@ -29,23 +29,23 @@ class EventLog {
 public:
     void add(const QString& event)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_events.isEmpty() || m_events.last() != event)
             m_events << event;
     }
     void clear()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_events.clear();
     }
     QStringList events()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_events;
     }
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QStringList m_events;
 };
 

@@ -154,8 +154,9 @@ TEST_F(RegistryWatcherTest, DestroyingARunningWatcherEndsItsThread)
 {
     auto watcher = std::make_unique<RegistryWatcher>(QStringLiteral("KelvoLauncher"));
     Reports changes(*watcher);
-    startWatching(*watcher, changes);
+    // (made before the thread starts: a spy made while its signal may be emitted races with the emission)
     QSignalSpy finished(watcher.get(), &QThread::finished);
+    startWatching(*watcher, changes);
     watcher.reset();
     EXPECT_EQ(finished.count(), 1);
 }

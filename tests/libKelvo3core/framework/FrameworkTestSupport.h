@@ -247,8 +247,16 @@ protected:
 };
 
 // Number of threads of this process.
+// The threads of the process. A thread checker's runtime starts a thread of its own along with the
+// process's first thread: one thread is started and ended here first, so that a count taken before the
+// code under test starts its threads sees that thread as well as one taken after.
 inline int countThreads()
 {
+    static const bool firstThreadStarted = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    (void)firstThreadStarted;
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
         (void)entry;

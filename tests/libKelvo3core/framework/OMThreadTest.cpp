@@ -282,10 +282,21 @@ TEST_F(ActiveObject, CancellingWhileAnotherThreadPostsAndTheLoopDispatches)
 
     std::atomic<bool> posting{true};
     std::atomic<int> cancels{0};
+    std::atomic<int> sent{0};
     // (the poster starts once the canceller runs: on a loaded machine it could otherwise be done first)
     Latch cancelling;
+    // Each cancel after the first waits for an event posted since the last: a canceller that walked the queue
+    // again at once would hold its lock nearly all the time and starve the poster and the loop, which under
+    // the thread checker's slow atomics took minutes.
     std::thread canceller([&] {
+        int seen = -1;
         while (posting.load()) {
+            const int now = sent.load();
+            if (now == seen) {
+                std::this_thread::yield();
+                continue;
+            }
+            seen = now;
             active->cancelEvents(&victim);
             if (++cancels == 1)
                 cancelling.set();
@@ -296,6 +307,7 @@ TEST_F(ActiveObject, CancellingWhileAnotherThreadPostsAndTheLoopDispatches)
         for (int i = heldBack; i < heldBack + posted; ++i) {
             ASSERT_TRUE(victim.send(new TracedEvent(i, &trace)));
             ASSERT_TRUE(active->send(new CountedEvent(0, i)));
+            ++sent;
         }
     });
     poster.join();

@@ -11,6 +11,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -327,6 +330,50 @@ TEST(SubscriptionForAPStatusWithAck, AcknowledgingOnAnotherThreadAlwaysEndsOnThe
     EXPECT_EQ(ids.back(), kPublications);
     for (size_t i = 1; i < ids.size(); ++i)
         EXPECT_LT(ids[i - 1], ids[i]) << "delivered twice or out of order at " << i;
+}
+
+// A priority or group publisher and a subscriber destroyed on two threads at once: the subscriber's destructor
+// detaches from the publisher while the publisher's destructors already run, and neither keeps the other.
+TEST(GroupPublisher, PairsDestroyedOnTwoThreadsAtOnceLeaveNoDanglingPointer)
+{
+    const std::vector<std::pair<const char*, std::function<IPublisher*(ListenerOnTick*)>>> kinds = {
+        {"priority", [](ListenerOnTick* listener) -> IPublisher* {
+             auto* publisher = new TickPriorityPublisher();
+             publisher->subscribe(listener, 3);
+             return publisher;
+         }},
+        {"group", [](ListenerOnTick* listener) -> IPublisher* {
+             auto* publisher = new TickGroupPublisher();
+             publisher->subscribe(listener, kMode2, 3);
+             publisher->subscribe(listener);
+             return publisher;
+         }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.first);
+        for (int round = 0; round < 100; ++round) {
+            auto* listener = new TickRecorder("L", nullptr);
+            IPublisher* publisher = kind.second(listener);
+            TickPublisher witness("Witness");
+            witness.subscribe(listener);
+            std::atomic<int> ready{0};
+            std::thread a([&] {
+                ++ready;
+                while (ready < 2) {
+                }
+                delete publisher;
+            });
+            std::thread b([&] {
+                ++ready;
+                while (ready < 2) {
+                }
+                delete listener;
+            });
+            a.join();
+            b.join();
+            ASSERT_EQ(witness.getSubscriberCount(), 0);
+        }
+    }
 }
 
 } // namespace

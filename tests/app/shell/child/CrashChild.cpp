@@ -11,11 +11,14 @@
 
 namespace {
 // A real fault: a store through a null pointer (the undefined-behaviour check of the sanitizer build would stop
-// the program before the fault, so it is off here; that build also lets the catcher take the signal).
-__attribute__((no_sanitize("undefined"))) void storeThroughNull()
+// the program before the fault, so it is off here; that build also lets the catcher take the signal). The
+// pointer is read from a volatile variable: a store through a pointer the compiler knows to be null is one it
+// may drop, as g++ does in the thread checker's build.
+int* volatile g_nowhere = nullptr;
+
+__attribute__((no_sanitize("undefined"), noinline)) void storeThroughNull()
 {
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
+    *g_nowhere = 1;
 }
 } // namespace
 

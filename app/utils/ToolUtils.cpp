@@ -116,6 +116,9 @@ QString toolComparableVersion(const ToolParameters& tool)
     return version;
 }
 
+// The most numbers one range of an enabled-spindle text stands for.
+constexpr qint64 kMaxSpindleRange = 4096;
+
 // ---- Files --------------------------------------------------------------------------------------------------------
 // A name that stays inside the folder it is looked up in.
 bool isPlainToolFileName(const QString& name)
@@ -369,9 +372,16 @@ QList<int> ToolUtils::getSpindleListFromText(const QString& text)
         const QString first = pieces.value(0);
         const QString last = pieces.value(1);
         if (!first.isEmpty() && !last.isEmpty()) {
-            const int to = last.toInt();
-            for (int spindle = first.toInt(); spindle <= to; ++spindle)
-                spindles << spindle;
+            // A range from a PSet or a file of outside names at most kMaxSpindleRange tools: a longer one
+            // ("0-2147483647") is no tool list and would not end; it adds nothing.
+            const qint64 from = first.toInt();
+            const qint64 to = last.toInt();
+            if (to - from >= kMaxSpindleRange) {
+                APP_CRITICAL(kToolUtilsUnit, QStringLiteral(" range too long : ") + part);
+                continue;
+            }
+            for (qint64 spindle = from; spindle <= to; ++spindle)
+                spindles << static_cast<int>(spindle);
         } else if (!first.isEmpty()) {
             spindles << first.toInt();
         } else if (!last.isEmpty()) {

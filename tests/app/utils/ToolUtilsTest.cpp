@@ -186,7 +186,9 @@ TEST(ToolUtils, SpindleTexts)
         QList<int> spindles;
     };
     const ListCase lists[] = {{"1,3-5", {1, 3, 4, 5}}, {"5-3", {}}, {"3-", {3}}, {"-4", {4}},
-                              {"1,,2", {1, 2}},       {"2,1,1", {2, 1, 1}}, {"", {}}, {"x,2", {0, 2}}};
+                              {"1,,2", {1, 2}},       {"2,1,1", {2, 1, 1}}, {"", {}}, {"x,2", {0, 2}},
+                              // a range that is no tool list adds nothing; a range up to the largest number ends
+                              {"1,0-2147483647,3", {1, 3}}, {"2147483646-2147483647", {2147483646, 2147483647}}};
     for (const ListCase& c : lists)
         EXPECT_EQ(ToolUtils::getSpindleListFromText(QString::fromLatin1(c.text)), c.spindles) << c.text;
 

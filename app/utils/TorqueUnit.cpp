@@ -48,19 +48,12 @@ Enum_TorqueUnit TorqueUnit::toTorqueUnit(eUnit unit)
 
 double TorqueUnit::convertTorque(double valueNm, eUnit unit)
 {
-    switch (toTorqueUnit(unit)) {
-    case TORQUE_UNIT_N_M: return valueNm;
-    case TORQUE_UNIT_FT_LB: return valueNm * 0.73756;
-    case TORQUE_UNIT_IN_LB: return valueNm * 8.85074;
-    case TORQUE_UNIT_KG_M: return valueNm * 0.10197162129779283;
-    case TORQUE_UNIT_KG_CM: return valueNm * 10.197162129779283;
-    case TORQUE_UNIT_OZ_IN: return valueNm * 141.61192;
-    case TORQUE_UNIT_DN_M: return valueNm * 10.0;
-    case TORQUE_UNIT_N_CM: return valueNm * 100.0;
-    default:
+    const Enum_TorqueUnit torqueUnit = toTorqueUnit(unit);
+    if (torqueUnit == TORQUE_UNIT_NONE) {
         APP_DEBUG(kTorqueUnitUnit, QStringLiteral(" Error during conversion, Torque Unit unknown"));
         return 0.0;
     }
+    return fromNm(valueNm, torqueUnit);
 }
 
 Enum_TorqueUnit TorqueUnit::getCurrentTorqueUnit()

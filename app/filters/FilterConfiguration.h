@@ -1,8 +1,10 @@
-// struct_FilterConfiguration: one filter condition as the filter menus and editors yield it and the filter
-// profiles store it, with the codes that describe it (result column, application, kind of values).
+// struct_FilterConfiguration: the stored form of one column filter, as the filter menus and the filter
+// configuration widgets yield it and the filter profiles store it, with the codes that describe it (result
+// column, application, kind of values). Meta type "struct_FilterConfiguration".
 // Not thread-safe: a plain value.
 #pragma once
 
+#include <QMetaType>
 #include <QVariant>
 
 // The result column a filter condition applies to (the codes the settings store).
@@ -23,6 +25,7 @@ enum Enum_ProfileColumn : int {
     PROFILE_COL_CONTROLLER_SERIAL = 14,
     PROFILE_COL_CONTROLLER_IP = 15,
     PROFILE_COL_TIGHTENING_UNIT = 16,
+    PROFILE_COL_TEXT_17 = 17,
     PROFILE_COL_AP_NUMBER = 18,
     PROFILE_COL_AP_NAME = 19,
     PROFILE_COL_AP_STATUS = 20,
@@ -31,14 +34,19 @@ enum Enum_ProfileColumn : int {
     PROFILE_COL_STEP = 23,
     PROFILE_COL_SPINDLE = 24,
     PROFILE_COL_TOOL = 25,
+    PROFILE_COL_TEXT_26 = 26,
+    PROFILE_COL_TEXT_27 = 27,
+    PROFILE_COL_TEXT_28 = 28,
     PROFILE_COL_STEP_STATUS = 29,
+    PROFILE_COL_TOOL_STATUS = 30,
     PROFILE_COL_INFORMATION = 31,
     PROFILE_COL_ANGLE_TREND = 35,
     PROFILE_COL_TORQUE_TREND = 36,
     PROFILE_COL_ADDITIONAL_ANGLE_TREND = 37,
     PROFILE_COL_ADDITIONAL_TORQUE_TREND = 38,
-    PROFILE_COL_CONTROLLING_TRANSDUCER_TREND = 39,
+    PROFILE_COL_CONTROLLING_TRANSDUCER = 39,
     PROFILE_COL_CURRENT_TREND = 40,
+    // 41 to 46 and 55 to 82: further monitoring values with a trend.
     PROFILE_COL_OVERALL_ANGLE_TREND = 47,
     PROFILE_COL_OVERALL_TIME_TREND = 48,
     PROFILE_COL_RUNDOWN_ANGLE_TREND = 49,
@@ -46,16 +54,18 @@ enum Enum_ProfileColumn : int {
     PROFILE_COL_TORQUE_RATE_TREND = 51,
     PROFILE_COL_ZERO_T_ANGLE = 52,
     PROFILE_COL_A0_TORQUE_RATE = 53,
+    PROFILE_COL_PULSE_TREND = 54,
+    PROFILE_COL_LAST_TREND = 82,
     PROFILE_COL_TORQUE_OFFSET = 83,
     PROFILE_COL_IDENTIFIER_1 = 85,
     PROFILE_COL_IDENTIFIER_10 = 94
 };
 
-// Where a condition applies: 0 results, 1 steps, 2 tool status.
+// Where a condition applies: 0 the result row, 1 its steps, 2 its tools (spindles).
 enum Enum_FilterApplication : int {
     FILTER_APPLY_RESULT = 0,
     FILTER_APPLY_STEP = 1,
-    FILTER_APPLY_TOOL_STATUS = 2
+    FILTER_APPLY_TOOL = 2
 };
 
 // The kind of a condition's values.
@@ -70,8 +80,11 @@ enum Enum_ARG_Types : int {
 };
 
 struct struct_FilterConfiguration {
-    // One value, or a list of two (from, to) for the date, time and number intervals.
-    QVariant vValue;
-    Enum_FilterApplication eApplyType = FILTER_APPLY_RESULT;
-    Enum_ARG_Types eValuesType = ARG_TEXT;
+    // One value (a code, a bit mask, a text), or a list of two (begin and end, minimum and maximum) for the
+    // date, time and number intervals.
+    QVariant value;
+    Enum_FilterApplication applyType = FILTER_APPLY_RESULT;
+    Enum_ARG_Types valuesType = ARG_INTEGER_CODE;
 };
+
+Q_DECLARE_METATYPE(struct_FilterConfiguration)

@@ -481,11 +481,11 @@ bool Settings::updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_Filte
     for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
         QVariant first;
         QVariant second;
-        storedValues(it.key(), it.value().vValue, first, second);
+        storedValues(it.key(), it.value().value, first, second);
         query.bindValue(QStringLiteral(":Id"), id);
         query.bindValue(QStringLiteral(":Column"), static_cast<int>(it.key()));
-        query.bindValue(QStringLiteral(":Type"), static_cast<int>(it.value().eValuesType));
-        query.bindValue(QStringLiteral(":apply"), static_cast<int>(it.value().eApplyType));
+        query.bindValue(QStringLiteral(":Type"), static_cast<int>(it.value().valuesType));
+        query.bindValue(QStringLiteral(":apply"), static_cast<int>(it.value().applyType));
         query.bindValue(QStringLiteral(":value1"), first);
         query.bindValue(QStringLiteral(":value2"), second);
         if (!query.exec()) {
@@ -512,9 +512,9 @@ QMap<Enum_ProfileColumn, struct_FilterConfiguration> Settings::loadFilterProfile
     while (query.next()) {
         const auto column = static_cast<Enum_ProfileColumn>(query.value(0).toInt());
         struct_FilterConfiguration condition;
-        condition.eValuesType = static_cast<Enum_ARG_Types>(query.value(1).toInt());
-        condition.eApplyType = static_cast<Enum_FilterApplication>(query.value(2).toInt());
-        condition.vValue = readValue(column, query.value(3), query.value(4));
+        condition.valuesType = static_cast<Enum_ARG_Types>(query.value(1).toInt());
+        condition.applyType = static_cast<Enum_FilterApplication>(query.value(2).toInt());
+        condition.value = readValue(column, query.value(3), query.value(4));
         conditions.insert(column, condition);
     }
     return conditions;

@@ -174,9 +174,9 @@ TEST(SettingsViewProfiles, NamesAreSortedWithTheirDates)
 struct_FilterConfiguration condition(const QVariant& value, Enum_ARG_Types kind, Enum_FilterApplication apply = FILTER_APPLY_RESULT)
 {
     struct_FilterConfiguration c;
-    c.vValue = value;
-    c.eValuesType = kind;
-    c.eApplyType = apply;
+    c.value = value;
+    c.valuesType = kind;
+    c.applyType = apply;
     return c;
 }
 
@@ -193,7 +193,7 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
         ARG_DATE_TIME_INTERVAL);
     conditions[PROFILE_COL_TORQUE_OFFSET] = condition(QVariantList{-1.5, 2.0}, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP);
     conditions[PROFILE_COL_STATION] = condition(QStringLiteral("S1"), ARG_TEXT);
-    conditions[PROFILE_COL_AP_STATUS] = condition(3, ARG_INTEGER_CODE, FILTER_APPLY_TOOL_STATUS);
+    conditions[PROFILE_COL_AP_STATUS] = condition(3, ARG_INTEGER_CODE, FILTER_APPLY_TOOL);
     ASSERT_TRUE(settings->updateFilter(id, conditions));
 
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
@@ -205,15 +205,15 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
     ASSERT_EQ(loaded.size(), conditions.size());
     for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
         const struct_FilterConfiguration& back = loaded.value(it.key());
-        EXPECT_EQ(back.eValuesType, it.value().eValuesType) << it.key();
-        EXPECT_EQ(back.eApplyType, it.value().eApplyType) << it.key();
+        EXPECT_EQ(back.valuesType, it.value().valuesType) << it.key();
+        EXPECT_EQ(back.applyType, it.value().applyType) << it.key();
     }
-    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_DATE).vValue, conditions[PROFILE_COL_RESULT_DATE].vValue);
-    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_TIME).vValue, conditions[PROFILE_COL_RESULT_TIME].vValue);
-    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_DATE_TIME).vValue, conditions[PROFILE_COL_RESULT_DATE_TIME].vValue);
-    EXPECT_EQ(loaded.value(PROFILE_COL_TORQUE_OFFSET).vValue, (QVariantList{-1.5, 2.0}));
-    EXPECT_EQ(loaded.value(PROFILE_COL_STATION).vValue.toString(), QStringLiteral("S1"));
-    EXPECT_EQ(loaded.value(PROFILE_COL_AP_STATUS).vValue.toInt(), 3);
+    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_DATE).value, conditions[PROFILE_COL_RESULT_DATE].value);
+    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_TIME).value, conditions[PROFILE_COL_RESULT_TIME].value);
+    EXPECT_EQ(loaded.value(PROFILE_COL_RESULT_DATE_TIME).value, conditions[PROFILE_COL_RESULT_DATE_TIME].value);
+    EXPECT_EQ(loaded.value(PROFILE_COL_TORQUE_OFFSET).value, (QVariantList{-1.5, 2.0}));
+    EXPECT_EQ(loaded.value(PROFILE_COL_STATION).value.toString(), QStringLiteral("S1"));
+    EXPECT_EQ(loaded.value(PROFILE_COL_AP_STATUS).value.toInt(), 3);
 
     // Replacing with an empty set removes every condition.
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> none;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "LoadedSettings.h"
 
 #include "database/GenericDataBase.h"
 #include "settings/Settings.h"
@@ -132,34 +133,6 @@ inline std::unique_ptr<GenericDataBase> openDataBase(const QString& path)
     return db;
 }
 
-// A settings object loaded from a fresh copy of the template in a fresh data folder; statements run on the
-// file first when given.
-class LoadedSettings {
-public:
-    explicit LoadedSettings(const QStringList& statements = {})
-    {
-        if (!statements.isEmpty()) {
-            QDir().mkpath(AppFolders::dataBasesFolder());
-            const QString path = Settings::dataBasePath();
-            QFile::copy(Settings::templatePath(), path);
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            apptest::runSql(path, statements);
-        }
-        m_settings = Settings::getInstance();
-        m_settings->load();
-    }
-    ~LoadedSettings() { Settings::deleteInstance(); }
-    LoadedSettings(const LoadedSettings&) = delete;
-    LoadedSettings& operator=(const LoadedSettings&) = delete;
-
-    Settings* operator->() const { return m_settings; }
-    Settings* get() const { return m_settings; }
-    QString file() const { return Settings::dataBasePath(); }
-    QVariantList select(const QString& statement) const { return apptest::selectColumn(file(), statement); }
-
-private:
-    apptest::DataFolder m_folder;
-    Settings* m_settings = nullptr;
-};
+using apptest::LoadedSettings;
 
 } // namespace settingstest

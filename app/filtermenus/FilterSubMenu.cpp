@@ -1,0 +1,8 @@
+#include "filtermenus/FilterSubMenu.h"
+
+#include <QMetaType>
+
+FilterSubMenu::FilterSubMenu(QWidget* parent) : QMenu(parent)
+{
+    qRegisterMetaType<Filter>("Filter");
+}

@@ -1,0 +1,6 @@
+#include "filtermenus/FilterSubMenuWithApply.h"
+
+FilterSubMenuWithApply::FilterSubMenuWithApply(const Enum_ProfileColumn& eColumn, QWidget* parent)
+    : FilterColumnMenu(eColumn, parent)
+{
+}

@@ -1,0 +1,5 @@
+#include "filtermenus/FilterTreeMenu.h"
+
+FilterTreeMenu::FilterTreeMenu(QWidget* parent) : FilterSubMenu(parent)
+{
+}

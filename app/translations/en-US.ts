@@ -628,4 +628,70 @@
     <message><source>DCT_MOT_TLS_ERROR_CHECK_VERSION</source><translation>The secure connection failed; check the controller's software version and the [ControllerTls] settings.</translation></message>
     <message><source>DCT_MOT_THE_FOLLOWING_ERROR_OCCURED_COLON_PERCENT_1</source><translation>The following error occurred: %1</translation></message>
 </context>
+<context>
+    <name>FilterConfigStatus</name>
+    <message><source>DCT_MOT_TIGHTENING_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_NOT_OK</source><translation>Not OK</translation></message>
+</context>
+<context>
+    <name>FilterConfigAPStatus</name>
+    <message><source>DCT_MOT_COMPLETED</source><translation>Completed</translation></message>
+    <message><source>DCT_MOT_FAILED</source><translation>Failed</translation></message>
+    <message><source>DCT_MOT_PAUSED</source><translation>Paused</translation></message>
+    <message><source>DCT_MOT_RUNNING</source><translation>Running</translation></message>
+    <message><source>DCT_MOT_ABORTED</source><translation>Aborted</translation></message>
+    <message><source>DCT_MOT_NOT_RUNNING</source><translation>Not running</translation></message>
+</context>
+<context>
+    <name>FilterConfigController</name>
+    <message><source>DCT_MOT_KELVO3_FUNCTION</source><translation>Kelvo3 Function</translation></message>
+    <message><source>DCT_MOT_KELVO3_VISION</source><translation>Kelvo3 Vision</translation></message>
+    <message><source>DCT_MOT_KELVO3_TWIN</source><translation>Kelvo3 Twin</translation></message>
+    <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
+    <message><source>DCT_MOT_KELVO3_NODE</source><translation>Kelvo3 Node</translation></message>
+    <message><source>DCT_MOT_KELVO3_STATION</source><translation>Kelvo3 Station</translation></message>
+    <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
+    <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+</context>
+<context>
+    <name>FilterConfigDate</name>
+    <message><source>DCT_MOT_CONFIGURATION</source><translation>Configuration</translation></message>
+    <message><source>DCT_MOT_START</source><translation>Start</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+    <message><source>DCT_MOT_USER_DEFINE</source><translation>User defined</translation></message>
+    <message><source>DCT_MOT_TODAY</source><translation>Today</translation></message>
+    <message><source>DCT_MOT_YESTERDAY</source><translation>Yesterday</translation></message>
+    <message><source>DCT_MOT_THIS_WEEK</source><translation>This week</translation></message>
+    <message><source>DCT_MOT_LAST_WEEK</source><translation>Last week</translation></message>
+    <message><source>DCT_MOT_THIS_MONTH</source><translation>This month</translation></message>
+    <message><source>DCT_MOT_LAST_MONTH</source><translation>Last month</translation></message>
+    <message><source>DCT_MOT_THIS_YEAR</source><translation>This year</translation></message>
+    <message><source>DCT_MOT_LAST_YEAR</source><translation>Last year</translation></message>
+</context>
+<context>
+    <name>FilterConfigIdentifier</name>
+    <message><source>DCT_MOT_CONTAINS</source><translation>Contains</translation></message>
+</context>
+<context>
+    <name>FilterConfigStopSrc</name>
+    <message><source>DCT_MOT_APPLY_ON</source><translation>Apply on</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+</context>
+<context>
+    <name>FilterConfigResultType</name>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening results</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
+    <message><source>DCT_MOT_BATCH_DECREMENT_SZ15</source><translation>Batch decrement</translation></message>
+</context>
+<context>
+    <name>FilterConfigNumber</name>
+    <message><source>DCT_MOT_VALUE</source><translation>Value</translation></message>
+</context>
+<context>
+    <name>FilterConfigDateAndTime</name>
+    <message><source>DCT_MOT_START</source><translation>Start</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+</context>
 </TS>

@@ -31,6 +31,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -334,6 +337,50 @@ TEST(FilterConfigInterface, StoredTextFormsLoadAsTheirCodes)
         widget->setConfiguration(loaded[row.column]);
         EXPECT_EQ(shownState(widget.get()), row.shown) << int(row.column);
         EXPECT_TRUE(recorder.names().isEmpty()) << int(row.column);
+    }
+}
+
+// setTitle shows in the group bar; a language change sets the form's texts again (the date presets too).
+TEST(FilterConfigInterface, TitleAndLanguageChange)
+{
+    ensureApplication();
+    apptest::LoadedSettings settings;
+    for (const Kind& kind : kinds()) {
+        std::unique_ptr<FilterConfigInterface> widget(kind.make(kind.column));
+        const char* context = widget->metaObject()->className();
+        widget->setTitle(QStringLiteral("Column title"));
+        EXPECT_EQ(barOf(widget.get())->form()->lblTitle->text(), QStringLiteral("Column title")) << kind.name;
+        auto* box = widget->findChild<QGroupBox*>(QStringLiteral("groupBox"));
+        ASSERT_NE(box, nullptr) << kind.name;
+        EXPECT_EQ(box->property("gbxType").toString(), QCoreApplication::translate(context, "gradient"));
+        widget->setWindowTitle(QStringLiteral("stale"));
+        box->setProperty("gbxType", QStringLiteral("stale"));
+        QStringList before;
+        for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
+            before << button->text();
+            button->setText(QStringLiteral("stale"));
+        }
+        QComboBox* presets = widget->findChild<QComboBox*>(QStringLiteral("cboIntervalType"));
+        if (presets)
+            presets->setItemText(2, QStringLiteral("stale"));
+        SignalRecorder recorder(widget.get());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(widget.get(), &change);
+        EXPECT_EQ(widget->windowTitle(), QCoreApplication::translate(context, "Form")) << kind.name;
+        EXPECT_EQ(box->property("gbxType").toString(), QCoreApplication::translate(context, "gradient")) << kind.name;
+        QStringList after;
+        for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+            after << button->text();
+        // The group bar's own texts are its owner's affair; the form's buttons are back.
+        for (int i = 0; i < after.size(); ++i) {
+            if (before.at(i) != QLatin1String("")) {
+                EXPECT_EQ(after.at(i), before.at(i)) << kind.name;
+            }
+        }
+        if (presets) {
+            EXPECT_EQ(presets->itemText(2), QCoreApplication::translate("FilterConfigDate", "DCT_MOT_YESTERDAY"));
+        }
+        EXPECT_TRUE(recorder.names().isEmpty()) << kind.name;
     }
 }
 

@@ -1,9 +1,11 @@
 // The numeric interval configuration widget and its two kinds (plain numbers, torques): what the user's edits
 // and setConfiguration report, the bounds' coupling, the units (bounds kept in the cells' unit, N.m for
 // torques, and only shown in the user's unit) and the configuration stored in a real settings file and read
-// back equal.
+// back equal; and the slots of the three configuration widgets.
 #include "filtermenus/FilterConfigFloatIntervalle.h"
+#include "filtermenus/FilterConfigTime.h"
 #include "filtermenus/FilterConfigTorqueIntervalle.h"
+#include "filtermenus/FilterConfigTrend.h"
 #include "filtermenus/FilterFloatConfigForm.h"
 #include "filtermenus/GroupBar.h"
 #include "filtermenus/GroupBarForm.h"
@@ -20,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -209,7 +212,7 @@ TEST(FilterConfigTorqueIntervalle, UnitChangeShowsTheSameTorquesAndStoresNewtonM
     EXPECT_EQ(widget.configuration().value, QVariant(QVariantList{12.5, 40.0}));
 }
 
-// Both kinds' configurations stored in a real settings file and read back equal, as golden rows.
+// The plain and torque configurations stored in a real settings file and read back equal, as golden rows.
 TEST(FilterFloatConfig, StoredConfigurationReadsBackEqual)
 {
     ensureApplication();
@@ -251,6 +254,51 @@ TEST(FilterFloatConfig, StoredConfigurationReadsBackEqual)
     again.setConfiguration(loaded[PROFILE_COL_TORQUE_OFFSET]);
     EXPECT_EQ(again.configuration().value, offset.configuration().value);
     EXPECT_DOUBLE_EQ(again.form()->dspBxMax->value(), 20);
+}
+
+} // namespace filterfloatconfigtest
+
+namespace filterfloatconfigtest {
+
+// The slots of the three configuration widgets in their order, and onApply(bool) invoked by name runs each
+// widget's own override (the bar collapses and applied is emitted).
+TEST(FilterFloatConfig, ConfigurationWidgetsListTheirSlotsAndRunTheirOverrides)
+{
+    ensureApplication();
+    apptest::LoadedSettings settings;
+    FilterConfigFloatIntervalle interval(PROFILE_COL_ZERO_T_ANGLE, UNIT_DEGREE, nullptr);
+    FilterConfigTrend trend(PROFILE_COL_TORQUE_TREND, nullptr);
+    FilterConfigTime time(PROFILE_COL_RESULT_TIME, nullptr);
+    struct Row {
+        FilterConfigInterface* widget;
+        const QMetaObject* meta;
+        QStringList slotList;
+    };
+    const std::vector<Row> rows = {
+        {&interval, &FilterFloatConfig::staticMetaObject,
+         {"onMinChange(double)", "onMaxChange(double)", "onApply(bool)", "onUnitChange()", "updateUnitLabel()",
+          "onStepChecked(bool)", "onToolChecked(bool)"}},
+        {&trend, &FilterConfigTrend::staticMetaObject,
+         {"onShowUndef(bool)", "onShowOK(bool)", "onShowLow(bool)", "onShowHigh(bool)", "onShowAbort(bool)", "onApply(bool)",
+          "onStepChecked(bool)", "onToolChecked(bool)"}},
+        {&time, &FilterConfigTime::staticMetaObject,
+         {"setTimeStart(QTime)", "setTimeEnd(QTime)", "onTimeFormatChanged(QString)", "onApply(bool)"}},
+    };
+    for (const Row& row : rows) {
+        QStringList slotList;
+        for (int i = row.meta->methodOffset(); i < row.meta->methodCount(); ++i)
+            if (row.meta->method(i).methodType() == QMetaMethod::Slot)
+                slotList << QString::fromLatin1(row.meta->method(i).methodSignature());
+        EXPECT_EQ(slotList, row.slotList) << row.meta->className();
+        EXPECT_STREQ(row.widget->metaObject()->className(), row.meta->className());
+        SignalRecorder recorder(row.widget);
+        ASSERT_TRUE(QMetaObject::invokeMethod(row.widget, "onApply", Q_ARG(bool, false))) << row.meta->className();
+        EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("applied:false %1").arg(int(row.widget->column()))})
+            << row.meta->className();
+        auto* bar = row.widget->findChild<GroupBar*>(QStringLiteral("groupBar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->form()->pBtnOpenClose->isEnabled()) << row.meta->className();
+    }
 }
 
 } // namespace filterfloatconfigtest

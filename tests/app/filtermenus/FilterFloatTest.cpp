@@ -86,8 +86,9 @@ TEST(FilterFloat, BoundsFollowEachOtherAndTheApplyOnChoiceWaitsForApply)
     EXPECT_EQ(recorder.lastFilter().applyType, FILTER_APPLY_TOOL);
 }
 
-// Each row: what is done to a menu (with or without an applied interval first), then what it emits.
-TEST(FilterFloat, ResetCancelAndOnInitEmitInTheirOrder)
+// Each row: what is done to a menu (with or without an applied interval first), then what it emits, whether
+// the interval is applied and whether Cancel can be clicked.
+TEST(FilterFloat, ResetCancelOnInitAndSaveEmitInTheirOrder)
 {
     ensureApplication();
     apptest::LoadedSettings settings;
@@ -115,6 +116,8 @@ TEST(FilterFloat, ResetCancelAndOnInitEmitInTheirOrder)
         {"onInit with the texts SQLite gives", false,
          [](FilterFloat& m) { m.onInit(interval(QStringLiteral("1.5"), QStringLiteral("3.0"), FILTER_APPLY_STEP), true); },
          {"removeFilter:52", "showFilterText:1 1.50<= \n <=3.00", "applyFilter:52", "filterApplied:true"}, true, true},
+        {"save after Apply", true, [](FilterFloat& m) { bool active = false; m.save(active); }, {}, true, true},
+        {"save with nothing applied", false, [](FilterFloat& m) { bool active = true; m.save(active); }, {}, false, true},
         {"showCurrentFilter with nothing applied", false, [](FilterFloat& m) { m.showCurrentFilter(); }, {}, false, true},
         {"showCurrentFilter after Apply", true, [](FilterFloat& m) { m.showCurrentFilter(); },
          {"showFilterText:1 0.00<= \n <=0.00"}, true, true},

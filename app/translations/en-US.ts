@@ -694,4 +694,38 @@
     <message><source>DCT_MOT_START</source><translation>Start</translation></message>
     <message><source>DCT_MOT_END</source><translation>End</translation></message>
 </context>
+<context>
+    <name>FilterFloat</name>
+    <message><source>DCT_MOT_MIN</source><translation>Min</translation></message>
+    <message><source>DCT_MOT_MAX</source><translation>Max</translation></message>
+    <message><source>DCT_MOT_APPLY_ON</source><translation>Apply on</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FilterFloatConfig</name>
+    <message><source>DCT_MOT_MIN</source><translation>Min</translation></message>
+    <message><source>DCT_MOT_MAX</source><translation>Max</translation></message>
+    <message><source>DCT_MOT_APPLY_ON</source><translation>Apply on</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+</context>
+<context>
+    <name>FilterConfigTrend</name>
+    <message><source>DCT_MOT_TREND_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_LOW</source><translation>Low</translation></message>
+    <message><source>DCT_MOT_HIGH</source><translation>High</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+    <message><source>DCT_MOT_UNDEFINED</source><translation>Undefined</translation></message>
+    <message><source>DCT_MOT_APPLY_ON</source><translation>Apply on</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+</context>
+<context>
+    <name>FilterConfigTime</name>
+    <message><source>DCT_MOT_START</source><translation>Start</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+</context>
 </TS>

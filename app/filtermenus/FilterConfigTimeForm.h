@@ -1,0 +1,33 @@
+// FilterConfigTimeForm: the form of the time-of-day configuration widget (a group bar over a start and an end
+// time edit), built in code; setupUi builds it on a widget and retranslateUi sets its texts again.
+// Loop thread only.
+#pragma once
+
+class GroupBar;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QTimeEdit;
+class QVBoxLayout;
+class QWidget;
+
+class FilterConfigTimeForm {
+public:
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QGroupBox* groupBox = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    GroupBar* groupBar = nullptr;
+    QWidget* wdgContainer = nullptr;
+    QFormLayout* formLayout = nullptr;
+    QLabel* label_5 = nullptr;
+    QTimeEdit* tEdtStart = nullptr;
+    QLabel* label_6 = nullptr;
+    QTimeEdit* tEdtEnd = nullptr;
+
+    void setupUi(QWidget* widget);
+    void retranslateUi(QWidget* widget);
+};
+
+namespace Ui {
+using FilterConfigTime = FilterConfigTimeForm;
+}

@@ -1,0 +1,108 @@
+#include "filtermenus/FilterFloatConfigForm.h"
+
+#include "filtermenus/GroupBar.h"
+
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSizePolicy>
+#include <QVBoxLayout>
+#include <QWidget>
+
+void FilterFloatConfigForm::setupUi(QWidget* widget)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(QStringLiteral("FilterFloatConfig"));
+    widget->resize(304, 194);
+
+    verticalLayout = new QVBoxLayout(widget);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    groupBox = new QGroupBox(widget);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    verticalLayout_2 = new QVBoxLayout(groupBox);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setSpacing(1);
+    verticalLayout_2->setContentsMargins(1, 1, 1, 1);
+
+    groupBar = new GroupBar(groupBox);
+    groupBar->setObjectName(QStringLiteral("groupBar"));
+    QSizePolicy barPolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    barPolicy.setHeightForWidth(groupBar->sizePolicy().hasHeightForWidth());
+    groupBar->setSizePolicy(barPolicy);
+    groupBar->setMinimumSize(0, 30);
+    groupBar->setMaximumSize(16777215, 30);
+    verticalLayout_2->addWidget(groupBar);
+
+    wdgContainer = new QWidget(groupBox);
+    wdgContainer->setObjectName(QStringLiteral("wdgContainer"));
+    QSizePolicy containerPolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    containerPolicy.setHeightForWidth(wdgContainer->sizePolicy().hasHeightForWidth());
+    wdgContainer->setSizePolicy(containerPolicy);
+    gridLayout = new QGridLayout(wdgContainer);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+
+    lblMin = new QLabel(wdgContainer);
+    lblMin->setObjectName(QStringLiteral("lblMin"));
+    gridLayout->addWidget(lblMin, 0, 0, 1, 1);
+    dspBxMin = new QDoubleSpinBox(wdgContainer);
+    dspBxMin->setObjectName(QStringLiteral("dspBxMin"));
+    dspBxMin->setMinimum(-9999);
+    dspBxMin->setMaximum(9999);
+    gridLayout->addWidget(dspBxMin, 0, 1, 1, 1);
+    lblUnitMin = new QLabel(wdgContainer);
+    lblUnitMin->setObjectName(QStringLiteral("lblUnitMin"));
+    gridLayout->addWidget(lblUnitMin, 0, 2, 1, 1);
+
+    lblMax = new QLabel(wdgContainer);
+    lblMax->setObjectName(QStringLiteral("lblMax"));
+    gridLayout->addWidget(lblMax, 1, 0, 1, 1);
+    dspBxMax = new QDoubleSpinBox(wdgContainer);
+    dspBxMax->setObjectName(QStringLiteral("dspBxMax"));
+    dspBxMax->setMinimum(-9999);
+    dspBxMax->setMaximum(9999);
+    gridLayout->addWidget(dspBxMax, 1, 1, 1, 1);
+    lblUnitMax = new QLabel(wdgContainer);
+    lblUnitMax->setObjectName(QStringLiteral("lblUnitMax"));
+    gridLayout->addWidget(lblUnitMax, 1, 2, 1, 1);
+
+    gbxApply = new QGroupBox(wdgContainer);
+    gbxApply->setObjectName(QStringLiteral("gbxApply"));
+    verticalLayout_3 = new QVBoxLayout(gbxApply);
+    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    rbtnStep = new QRadioButton(gbxApply);
+    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
+    rbtnStep->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+    rbtnStep->setChecked(true);
+    verticalLayout_3->addWidget(rbtnStep);
+    rBtnTool = new QRadioButton(gbxApply);
+    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
+    rBtnTool->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+    verticalLayout_3->addWidget(rBtnTool);
+    gridLayout->addWidget(gbxApply, 2, 0, 1, 3);
+
+    verticalLayout_2->addWidget(wdgContainer);
+    verticalLayout->addWidget(groupBox);
+
+    retranslateUi(widget);
+}
+
+void FilterFloatConfigForm::retranslateUi(QWidget* widget)
+{
+    widget->setWindowTitle(QCoreApplication::translate("FilterFloatConfig", "Form"));
+    groupBox->setTitle(QString());
+    groupBox->setProperty("gbxType", QVariant(QCoreApplication::translate("FilterFloatConfig", "gradient")));
+    lblMin->setText(QCoreApplication::translate("FilterFloatConfig", "DCT_MOT_MIN"));
+    lblUnitMin->setText(QCoreApplication::translate("FilterFloatConfig", "TextLabel"));
+    lblMax->setText(QCoreApplication::translate("FilterFloatConfig", "DCT_MOT_MAX"));
+    lblUnitMax->setText(QCoreApplication::translate("FilterFloatConfig", "TextLabel"));
+    gbxApply->setTitle(QCoreApplication::translate("FilterFloatConfig", "DCT_MOT_APPLY_ON"));
+    rbtnStep->setText(QCoreApplication::translate("FilterFloatConfig", "DCT_MOT_STEP"));
+    rBtnTool->setText(QCoreApplication::translate("FilterFloatConfig", "DCT_MOT_TOOL"));
+}

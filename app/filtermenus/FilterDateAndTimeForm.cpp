@@ -69,9 +69,10 @@ void FilterDateAndTimeForm::retranslateUi(QWidget* menu)
 {
     menu->setWindowTitle(QCoreApplication::translate("FilterDateAndTime", "Form"));
     lblStart->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_START"));
-    lblStart->setProperty("lblType", QVariant(QCoreApplication::translate("FilterDateAndTime", "minitransparentLabel")));
+    const QString labelType = QCoreApplication::translate("FilterDateAndTime", "minitransparentLabel");
+    lblStart->setProperty("lblType", QVariant(labelType));
     lblEnd->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_END"));
-    lblEnd->setProperty("lblType", QVariant(QCoreApplication::translate("FilterDateAndTime", "minitransparentLabel")));
+    lblEnd->setProperty("lblType", QVariant(labelType));
     pBtnApply->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_APPLY"));
     pBtnReset->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_CANCEL"));
 }

@@ -12,6 +12,7 @@
 
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QMetaMethod>
 #include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
@@ -298,6 +299,30 @@ TEST_F(FilterDateAndTimeTest, SavedIntervalThroughTheSettingsFileGivesTheSameCon
     SignalRecorder restoredRecorder(&restored);
     restored.onInit(loaded.value(PROFILE_COL_RESULT_DATE_TIME), true);
     EXPECT_EQ(describe(restoredRecorder.lastFilter()), describe(recorder.lastFilter()));
+}
+
+// The slots as other parts connect them by name, and the virtual Apply and Cancel run through the meta-object.
+TEST_F(FilterDateAndTimeTest, SlotsByNameRunTheOverrides)
+{
+    FilterDateAndTime menu(PROFILE_COL_RESULT_DATE_TIME, nullptr);
+    const QMetaObject* meta = menu.metaObject();
+    EXPECT_STREQ(meta->className(), "FilterDateAndTime");
+    QStringList ownSlots;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        EXPECT_EQ(meta->method(i).methodType(), QMetaMethod::Slot) << meta->method(i).methodSignature().constData();
+        ownSlots << QString::fromLatin1(meta->method(i).methodSignature());
+    }
+    ownSlots.sort();
+    QStringList expectedSlots{"onApply()", "onReset()", "setMaxDateTimeStart(QDateTime)", "setMinDateTimeEnd(QDateTime)", "onTimeFormatChanged(QString)", "onDateFormatChanged(QString)"};
+    expectedSlots.sort();
+    EXPECT_EQ(ownSlots, expectedSlots);
+    EXPECT_NE(qobject_cast<FilterSubMenuWithApply*>(&menu), nullptr);
+
+    SignalRecorder recorder(&menu);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter", "showFilterText",
+                                             "filterApplied"}));
 }
 
 } // namespace filterdateandtimetest

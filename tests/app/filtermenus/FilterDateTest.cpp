@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QMetaMethod>
 #include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
@@ -440,6 +441,30 @@ TEST_F(FilterDateTest, SavedIntervalThroughTheSettingsFileGivesTheSameCondition)
     restored.onInit(loaded.value(PROFILE_COL_RESULT_DATE), true);
     EXPECT_EQ(describe(restoredRecorder.lastFilter()), describe(recorder.lastFilter()));
     EXPECT_EQ(restoredRecorder.texts().value(1), QStringLiteral("showFilterText:01/02/2024\n29/02/2024"));
+}
+
+// The slots as other parts connect them by name, and the virtual Apply and Cancel run through the meta-object.
+TEST_F(FilterDateTest, SlotsByNameRunTheOverrides)
+{
+    FilterDate menu(PROFILE_COL_RESULT_DATE, nullptr);
+    const QMetaObject* meta = menu.metaObject();
+    EXPECT_STREQ(meta->className(), "FilterDate");
+    QStringList ownSlots;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        EXPECT_EQ(meta->method(i).methodType(), QMetaMethod::Slot) << meta->method(i).methodSignature().constData();
+        ownSlots << QString::fromLatin1(meta->method(i).methodSignature());
+    }
+    ownSlots.sort();
+    QStringList expectedSlots{"onApply()", "onReset()", "onIntervalTypeChange(int)", "setMaxDateStart(QDate)", "setMinDateEnd(QDate)", "onDateFormatChanged(QString)"};
+    expectedSlots.sort();
+    EXPECT_EQ(ownSlots, expectedSlots);
+    EXPECT_NE(qobject_cast<FilterSubMenuWithApply*>(&menu), nullptr);
+
+    SignalRecorder recorder(&menu);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter", "showFilterText",
+                                             "filterApplied"}));
 }
 
 } // namespace filterdatetest

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QMetaMethod>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -316,6 +317,30 @@ TEST_F(FilterTimeTest, SavedIntervalThroughTheSettingsFileGivesTheSameCondition)
     SignalRecorder restoredRecorder(&restored);
     restored.onInit(loaded.value(PROFILE_COL_RESULT_TIME), true);
     EXPECT_EQ(describe(restoredRecorder.lastFilter()), describe(recorder.lastFilter()));
+}
+
+// The slots as other parts connect them by name, and the virtual Apply and Cancel run through the meta-object.
+TEST_F(FilterTimeTest, SlotsByNameRunTheOverrides)
+{
+    FilterTime menu(PROFILE_COL_RESULT_TIME, nullptr);
+    const QMetaObject* meta = menu.metaObject();
+    EXPECT_STREQ(meta->className(), "FilterTime");
+    QStringList ownSlots;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        EXPECT_EQ(meta->method(i).methodType(), QMetaMethod::Slot) << meta->method(i).methodSignature().constData();
+        ownSlots << QString::fromLatin1(meta->method(i).methodSignature());
+    }
+    ownSlots.sort();
+    QStringList expectedSlots{"onApply()", "onReset()", "setMaxTimeStart(QTime)", "setMinTimeEnd(QTime)", "onTimeFormatChanged(QString)"};
+    expectedSlots.sort();
+    EXPECT_EQ(ownSlots, expectedSlots);
+    EXPECT_NE(qobject_cast<FilterSubMenuWithApply*>(&menu), nullptr);
+
+    SignalRecorder recorder(&menu);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter", "showFilterText",
+                                             "filterApplied"}));
 }
 
 } // namespace filtertimetest

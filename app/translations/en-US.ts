@@ -728,4 +728,35 @@
     <message><source>DCT_MOT_START</source><translation>Start</translation></message>
     <message><source>DCT_MOT_END</source><translation>End</translation></message>
 </context>
+<context>
+    <name>FilterDate</name>
+    <message><source>DCT_MOT_CONFIGURATION</source><translation>Interval</translation></message>
+    <message><source>DCT_MOT_START</source><translation>Start</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+    <message><source>DCT_MOT_USER_DEFINE</source><translation>User defined</translation></message>
+    <message><source>DCT_MOT_TODAY</source><translation>Today</translation></message>
+    <message><source>DCT_MOT_YESTERDAY</source><translation>Yesterday</translation></message>
+    <message><source>DCT_MOT_THIS_WEEK</source><translation>This week</translation></message>
+    <message><source>DCT_MOT_LAST_WEEK</source><translation>Last week</translation></message>
+    <message><source>DCT_MOT_THIS_MONTH</source><translation>This month</translation></message>
+    <message><source>DCT_MOT_LAST_MONTH</source><translation>Last month</translation></message>
+    <message><source>DCT_MOT_THIS_YEAR</source><translation>This year</translation></message>
+    <message><source>DCT_MOT_LAST_YEAR</source><translation>Last year</translation></message>
+</context>
+<context>
+    <name>FilterTime</name>
+    <message><source>DCT_MOT_START</source><translation>Start</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FilterDateAndTime</name>
+    <message><source>DCT_MOT_START</source><translation>Start</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
 </TS>

@@ -1,0 +1,78 @@
+#include "filtermenus/FilterDateAndTimeForm.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QWidget>
+
+void FilterDateAndTimeForm::setupUi(QWidget* menu)
+{
+    if (menu->objectName().isEmpty())
+        menu->setObjectName(QStringLiteral("FilterDateAndTime"));
+    menu->resize(271, 96);
+
+    formLayout = new QFormLayout(menu);
+    formLayout->setObjectName(QStringLiteral("formLayout"));
+
+    lblStart = new QLabel(menu);
+    lblStart->setObjectName(QStringLiteral("lblStart"));
+    formLayout->setWidget(0, QFormLayout::LabelRole, lblStart);
+
+    dtEdtStart = new QDateTimeEdit(menu);
+    dtEdtStart->setObjectName(QStringLiteral("dtEdtStart"));
+    dtEdtStart->setCalendarPopup(true);
+    formLayout->setWidget(0, QFormLayout::FieldRole, dtEdtStart);
+
+    lblEnd = new QLabel(menu);
+    lblEnd->setObjectName(QStringLiteral("lblEnd"));
+    formLayout->setWidget(1, QFormLayout::LabelRole, lblEnd);
+
+    dtEdtEnd = new QDateTimeEdit(menu);
+    dtEdtEnd->setObjectName(QStringLiteral("dtEdtEnd"));
+    dtEdtEnd->setCalendarPopup(true);
+    formLayout->setWidget(1, QFormLayout::FieldRole, dtEdtEnd);
+
+    horizontalLayout_2 = new QHBoxLayout();
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+
+    pBtnApply = new QPushButton(menu);
+    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
+    QIcon applyIcon;
+    applyIcon.addFile(QStringLiteral(":/img/icones/ok.png"), QSize(), QIcon::Normal, QIcon::Off);
+    pBtnApply->setIcon(applyIcon);
+    horizontalLayout_2->addWidget(pBtnApply);
+
+    pBtnReset = new QPushButton(menu);
+    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
+    QIcon resetIcon;
+    resetIcon.addFile(QStringLiteral(":/img/icones/undo.png"), QSize(), QIcon::Normal, QIcon::Off);
+    pBtnReset->setIcon(resetIcon);
+    horizontalLayout_2->addWidget(pBtnReset);
+
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout_2->addItem(horizontalSpacer);
+
+    formLayout->setLayout(2, QFormLayout::SpanningRole, horizontalLayout_2);
+
+    retranslateUi(menu);
+
+    QMetaObject::connectSlotsByName(menu);
+}
+
+void FilterDateAndTimeForm::retranslateUi(QWidget* menu)
+{
+    menu->setWindowTitle(QCoreApplication::translate("FilterDateAndTime", "Form"));
+    lblStart->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_START"));
+    const QString labelType = QCoreApplication::translate("FilterDateAndTime", "minitransparentLabel");
+    lblStart->setProperty("lblType", QVariant(labelType));
+    lblEnd->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_END"));
+    lblEnd->setProperty("lblType", QVariant(labelType));
+    pBtnApply->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_APPLY"));
+    pBtnReset->setText(QCoreApplication::translate("FilterDateAndTime", "DCT_MOT_CANCEL"));
+}

@@ -1,0 +1,32 @@
+// FilterDateAndTimeForm: the form of the date-and-time filter menu (start and end date-times, Apply and
+// Cancel), built in code; setupUi builds it on the menu and retranslateUi sets its texts again.
+// Loop thread only.
+#pragma once
+
+class QDateTimeEdit;
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class QWidget;
+
+class FilterDateAndTimeForm {
+public:
+    QFormLayout* formLayout = nullptr;
+    QLabel* lblStart = nullptr;
+    QDateTimeEdit* dtEdtStart = nullptr;
+    QLabel* lblEnd = nullptr;
+    QDateTimeEdit* dtEdtEnd = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    QPushButton* pBtnApply = nullptr;
+    QPushButton* pBtnReset = nullptr;
+    QSpacerItem* horizontalSpacer = nullptr;
+
+    void setupUi(QWidget* menu);
+    void retranslateUi(QWidget* menu);
+};
+
+namespace Ui {
+using FilterDateAndTime = FilterDateAndTimeForm;
+}

@@ -1,0 +1,77 @@
+#include "filtermenus/FilterTimeForm.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTimeEdit>
+#include <QWidget>
+
+void FilterTimeForm::setupUi(QWidget* menu)
+{
+    if (menu->objectName().isEmpty())
+        menu->setObjectName(QStringLiteral("FilterTime"));
+    menu->resize(252, 85);
+
+    formLayout = new QFormLayout(menu);
+    formLayout->setObjectName(QStringLiteral("formLayout"));
+    formLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    formLayout->setContentsMargins(3, 3, 3, 3);
+
+    lblStart = new QLabel(menu);
+    lblStart->setObjectName(QStringLiteral("lblStart"));
+    formLayout->setWidget(0, QFormLayout::LabelRole, lblStart);
+
+    tEdtStart = new QTimeEdit(menu);
+    tEdtStart->setObjectName(QStringLiteral("tEdtStart"));
+    formLayout->setWidget(0, QFormLayout::FieldRole, tEdtStart);
+
+    lblEnd = new QLabel(menu);
+    lblEnd->setObjectName(QStringLiteral("lblEnd"));
+    formLayout->setWidget(1, QFormLayout::LabelRole, lblEnd);
+
+    tEdtEnd = new QTimeEdit(menu);
+    tEdtEnd->setObjectName(QStringLiteral("tEdtEnd"));
+    formLayout->setWidget(1, QFormLayout::FieldRole, tEdtEnd);
+
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+
+    pBtnApply = new QPushButton(menu);
+    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
+    QIcon applyIcon;
+    applyIcon.addFile(QStringLiteral(":/img/icones/ok.png"), QSize(), QIcon::Normal, QIcon::Off);
+    pBtnApply->setIcon(applyIcon);
+    horizontalLayout->addWidget(pBtnApply);
+
+    pBtnReset = new QPushButton(menu);
+    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
+    QIcon resetIcon;
+    resetIcon.addFile(QStringLiteral(":/img/icones/undo.png"), QSize(), QIcon::Normal, QIcon::Off);
+    pBtnReset->setIcon(resetIcon);
+    horizontalLayout->addWidget(pBtnReset);
+
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+
+    formLayout->setLayout(2, QFormLayout::SpanningRole, horizontalLayout);
+
+    retranslateUi(menu);
+
+    QMetaObject::connectSlotsByName(menu);
+}
+
+void FilterTimeForm::retranslateUi(QWidget* menu)
+{
+    menu->setWindowTitle(QCoreApplication::translate("FilterTime", "Form"));
+    lblStart->setText(QCoreApplication::translate("FilterTime", "DCT_MOT_START"));
+    lblStart->setProperty("lblType", QVariant(QCoreApplication::translate("FilterTime", "minitransparentLabel")));
+    lblEnd->setText(QCoreApplication::translate("FilterTime", "DCT_MOT_END"));
+    lblEnd->setProperty("lblType", QVariant(QCoreApplication::translate("FilterTime", "minitransparentLabel")));
+    pBtnApply->setText(QCoreApplication::translate("FilterTime", "DCT_MOT_APPLY"));
+    pBtnReset->setText(QCoreApplication::translate("FilterTime", "DCT_MOT_CANCEL"));
+}

@@ -570,6 +570,9 @@ void FilterConfigPanel::renameProfileItem(const int& iProfileId, const QString& 
 void FilterConfigPanel::onDeleteProfile()
 {
     const int index = ui->cBoProfile->currentIndex();
+    // The no-filter entry is no stored profile.
+    if (index <= 0)
+        return;
     const int id = ui->cBoProfile->itemData(index, Qt::UserRole).toInt();
     if (!Settings::getInstance()->deleteFilterProfile(id)) {
         emit sendErrorMsg(tr("DCT_MOT_PROFILE_NOT_DELETED"));

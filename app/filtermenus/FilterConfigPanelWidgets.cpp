@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTime>
@@ -50,8 +51,12 @@ public:
         edits->setContentsMargins(4, 2, 4, 2);
         itsEdit = new QLineEdit(container);
         itsEdit->setObjectName(QStringLiteral("lEdtStandIn"));
-        itsEdit->setPlaceholderText(unitText);
         edits->addWidget(itsEdit);
+        if (kind == 13) {
+            auto* unit = new QLabel(unitText, container);
+            unit->setObjectName(QStringLiteral("lblUnit"));
+            edits->addWidget(unit);
+        }
         inner->addWidget(container);
 
         itsBar->setChecked(true);

@@ -26,6 +26,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTranslator>
+#include <QScrollArea>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -74,6 +76,29 @@ public:
             return QStringLiteral("T:at least %1 character");
         return QStringLiteral("T:") + QLatin1String(sourceText);
     }
+};
+
+// Shows the panel's keys themselves, whatever language the settings installed.
+class KeysTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "FilterConfigPanel") == 0 ? QString::fromLatin1(sourceText) : QString();
+    }
+};
+
+// Settings loaded from the template, with the panel's texts shown as their keys while it lives.
+class KeyedSettings : public LoadedSettings {
+public:
+    explicit KeyedSettings(const QStringList& statements = {}) : LoadedSettings(statements)
+    {
+        QCoreApplication::installTranslator(&itsKeys);
+    }
+    ~KeyedSettings() { QCoreApplication::removeTranslator(&itsKeys); }
+
+private:
+    KeysTranslator itsKeys;
 };
 
 int entryOf(const FilterConfigPanel& panel, int column)
@@ -241,7 +266,7 @@ QString catalogueLabel(const CatalogueRow& row, bool relabelled, const QString& 
 TEST(FilterConfigPanelCatalogue, FiftyColumnsInListOrderWithTheirCodesAndKinds)
 {
     ensureApplication();
-    LoadedSettings settings;
+    KeyedSettings settings;
     FilterConfigPanel panel;
     QComboBox* box = panel.form()->cBoFilters;
     ASSERT_EQ(box->count(), 51);
@@ -266,7 +291,7 @@ TEST(FilterConfigPanelCatalogue, FiftyColumnsInListOrderWithTheirCodesAndKinds)
 TEST(FilterConfigPanelCatalogue, EachKindBuildsAWidgetOfItsConfiguration)
 {
     ensureApplication();
-    LoadedSettings settings;
+    KeyedSettings settings;
     struct KindRow {
         int kind;
         int column;
@@ -311,7 +336,7 @@ TEST(FilterConfigPanelCatalogue, EachKindBuildsAWidgetOfItsConfiguration)
 TEST(FilterConfigPanelCatalogue, TorqueRateUnitByHandAndFromAStoredProfile)
 {
     ensureApplication();
-    LoadedSettings settings;
+    KeyedSettings settings;
     EXPECT_EQ(FilterConfigPanel::torqueRateUnit(false), QStringLiteral("DCT_MOT_N_DOT_M/DCT_MOT_DEG"));
     settings->changeUnit(UNIT_TYPE_TORQUE, UNIT_FT_LB);
     const QString stored = FilterConfigPanel::torqueRateUnit(true);
@@ -322,7 +347,7 @@ TEST(FilterConfigPanelCatalogue, TorqueRateUnitByHandAndFromAStoredProfile)
 TEST(FilterConfigPanelCatalogue, LanguageChangeRelabelsEntriesTitlesAndTheNoFilterEntry)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (4, 'p')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (4, 'p')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (4, 35, 1, 1, '2', '')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (4, 90, 3, 0, 'x', '')")});
     FilterConfigPanel panel;
@@ -363,12 +388,67 @@ TEST(FilterConfigPanelCatalogue, LanguageChangeRelabelsEntriesTitlesAndTheNoFilt
     EXPECT_FALSE(entryIsFree(panel, entryOf(panel, 39)));
 }
 
+// ---- The form ------------------------------------------------------------------------------------------------
+
+TEST(FilterConfigPanelForm, ObjectsPropertiesAndTheNameValidator)
+{
+    ensureApplication();
+    KeyedSettings settings;
+    FilterConfigPanel panel;
+    const FilterConfigPanelForm* ui = panel.form();
+    EXPECT_EQ(panel.objectName(), QStringLiteral("FilterConfigPanel"));
+    EXPECT_EQ(panel.size(), QSize(250, 777));
+    EXPECT_EQ(panel.windowTitle(), QStringLiteral("Form"));
+    struct PropertyRow {
+        QWidget* widget;
+        const char* name;
+        const char* property;
+        const char* value;
+    };
+    const PropertyRow rows[] = {
+        {&panel, "FilterConfigPanel", "wdgType", "panelWidget"},
+        {ui->wdgContainer, "wdgContainer", "wdgType", "panelWidget"},
+        {ui->pBtnDeleteFilter, "pBtnDeleteFilter", "pBtnType", "pBtnFilterMenu"},
+        {ui->scAreaFilter, "scAreaFilter", "scrollType", "panelWidget"},
+        {ui->scrollAreaWidgetContents, "scrollAreaWidgetContents", "wdgType", "dialogWidget"},
+    };
+    for (const PropertyRow& row : rows) {
+        EXPECT_EQ(row.widget->objectName(), QLatin1String(row.name));
+        EXPECT_EQ(row.widget->property(row.property).toString(), QLatin1String(row.value)) << row.name;
+    }
+    for (QPushButton* button : {ui->pBtnNew, ui->pBtnDeleteFilter}) {
+        EXPECT_EQ(button->minimumSize(), QSize(25, 25));
+        EXPECT_EQ(button->maximumSize(), QSize(25, 25));
+        EXPECT_EQ(button->iconSize(), QSize(23, 23));
+        EXPECT_TRUE(button->text().isEmpty());
+    }
+    EXPECT_EQ(ui->pBtnNew->toolTip(), QStringLiteral("DCT_MOT_NEW"));
+    EXPECT_EQ(ui->pBtnDeleteFilter->toolTip(), QStringLiteral("DCT_MOT_DELETE"));
+    EXPECT_EQ(ui->pBtnApplyButton->text(), QStringLiteral("DCT_MOT_APPLY"));
+    EXPECT_EQ(ui->lblAddFilter->text(), QStringLiteral("DCT_MOT_ADD_FILTER"));
+    EXPECT_EQ(ui->lEdtProfile->maxLength(), 40);
+    EXPECT_EQ(ui->cBoFilters->maximumWidth(), 300);
+    EXPECT_EQ(ui->cBoProfile->minimumContentsLength(), 3);
+    EXPECT_EQ(ui->vLayFilters->spacing(), 3);
+    EXPECT_EQ(ui->vLayFilters->count(), 1) << "only the spacer until a filter is shown";
+    // The name field refuses a leading space and a name of spaces only.
+    ASSERT_NE(ui->lEdtProfile->validator(), nullptr);
+    for (const char* text : {"", "   ", " a"}) {
+        QString input = QLatin1String(text);
+        int position = 0;
+        EXPECT_EQ(ui->lEdtProfile->validator()->validate(input, position), QValidator::Invalid) << text;
+    }
+    QString good = QStringLiteral("night shift");
+    int position = 0;
+    EXPECT_EQ(ui->lEdtProfile->validator()->validate(good, position), QValidator::Acceptable);
+}
+
 // ---- Profiles ----------------------------------------------------------------------------------------------
 
 TEST(FilterConfigPanelProfiles, NewPanelListsTheStoredProfilesByNameAfterNoFilter)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'beta')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'beta')"),
                              QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'Alpha')"),
                              QStringLiteral("INSERT INTO FilterProfile_table VALUES (3, 'alpha')")});
     FilterConfigPanel panel;
@@ -390,7 +470,7 @@ TEST(FilterConfigPanelProfiles, NewPanelListsTheStoredProfilesByNameAfterNoFilte
 TEST(FilterConfigPanelProfiles, NewProposesFreeNamesUpToTheLimitAndDeletingFreesOne)
 {
     ensureApplication();
-    LoadedSettings settings;
+    KeyedSettings settings;
     RecordingAsker asker;
     AppContext::setUserAsker(&asker);
     FilterConfigPanel panel;
@@ -429,7 +509,7 @@ TEST(FilterConfigPanelProfiles, NewProposesFreeNamesUpToTheLimitAndDeletingFrees
 TEST(FilterConfigPanelProfiles, CreatingOverAnExistingNameReplacesThatProfile)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (5, 'p')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (5, 'p')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (5, 6, 3, 0, 'F', '')")});
     FilterConfigPanel panel;
     panel.form()->lEdtProfile->setText(QStringLiteral("p"));
@@ -447,7 +527,7 @@ TEST(FilterConfigPanelProfiles, CreatingOverAnExistingNameReplacesThatProfile)
 TEST(FilterConfigPanelProfiles, ComposedProfileIsStoredAtEveryChange)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (7, 'p')")});
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (7, 'p')")});
     FilterConfigPanel panel;
     panel.show();
     PanelRecorder recorder(panel);
@@ -524,7 +604,7 @@ TEST(FilterConfigPanelProfiles, ComposedProfileIsStoredAtEveryChange)
 TEST(FilterConfigPanelProfiles, StoredProfileIsShownInReverseListOrderAndStoresBackUnchanged)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (3, 'all')")});
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (3, 'all')")});
     // Every catalogue column once, written by a first panel from its widgets' own configurations.
     std::unique_ptr<FilterConfigPanel> first(new FilterConfigPanel);
     selectProfile(*first, QStringLiteral("all"));
@@ -556,7 +636,7 @@ TEST(FilterConfigPanelProfiles, StoredProfileIsShownInReverseListOrderAndStoresB
 TEST(FilterConfigPanelProfiles, StoredNumbersInTextFormReachTheWidgets)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'p')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'p')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (2, 83, 2, 1, '2.0', '-1.5')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (2, 30, 0, 2, '-1', '')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (2, 77, 1, 1, '4', '')")});
@@ -572,7 +652,7 @@ TEST(FilterConfigPanelProfiles, StoredNumbersInTextFormReachTheWidgets)
 TEST(FilterConfigPanelProfiles, ApplyingMovesTheMarkAndSetActiveFilterFollowsTheWindow)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
                              QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')")});
     FilterConfigPanel panel;
     PanelRecorder recorder(panel);
@@ -609,7 +689,7 @@ TEST(FilterConfigPanelProfiles, ApplyingMovesTheMarkAndSetActiveFilterFollowsThe
 TEST(FilterConfigPanelProfiles, RenameStoresOnlyAFreeNonEmptyName)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'b')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'b')"),
                              QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'c')")});
     FilterConfigPanel panel;
     FilterConfigPanel other;
@@ -646,7 +726,7 @@ TEST(FilterConfigPanelProfiles, RenameStoresOnlyAFreeNonEmptyName)
 TEST(FilterConfigPanelProfiles, DeletingTheAppliedProfileAppliesNoFilterInEveryWindow)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
                              QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')")});
     FilterConfigPanel panel;
@@ -694,7 +774,7 @@ TEST(FilterConfigPanelProfiles, DeletingTheAppliedProfileAppliesNoFilterInEveryW
 TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsEcho)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
                              QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')")});
     FilterConfigPanel sender;
@@ -735,7 +815,7 @@ TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsE
 TEST(FilterConfigPanelFailures, AFailedStoreKeepsTheStoredProfileAndTheNextNotificationIsHandled)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')"),
                              QStringLiteral("CREATE TRIGGER refuseStopSource BEFORE INSERT ON Filter_table "
                                             "WHEN NEW.Filter_Column_Id = 31 BEGIN SELECT RAISE(ABORT, 'refused'); END")});
@@ -767,7 +847,7 @@ TEST(FilterConfigPanelFailures, AFailedStoreKeepsTheStoredProfileAndTheNextNotif
 TEST(FilterConfigPanelFailures, FailedCreateRenameAndDeleteReportAndChangeNothing)
 {
     ensureApplication();
-    LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'kept')"),
+    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'kept')"),
                              QStringLiteral("CREATE TRIGGER refuseNew BEFORE INSERT ON FilterProfile_table "
                                             "WHEN NEW.FilterProfile_name = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
                              QStringLiteral("CREATE TRIGGER refuseRename BEFORE UPDATE ON FilterProfile_table "
@@ -806,7 +886,7 @@ TEST(FilterConfigPanelFailures, FailedCreateRenameAndDeleteReportAndChangeNothin
 TEST(FilterConfigPanelMessages, MinimumSizeNamesOneCharacter)
 {
     ensureApplication();
-    LoadedSettings settings;
+    KeyedSettings settings;
     FilterConfigPanel panel;
     PanelRecorder recorder(panel);
     MarkingTranslator translator;

@@ -222,7 +222,13 @@ void FilterConfigPanel::refreshProfileList()
                               : -1;
     const int markedId = activeFilterId();
     fillProfileList();
-    setActiveFilter(markedId);
+    if (markedId != -1 && profileIndexOfId(markedId) < 0) {
+        // The applied profile is gone (replaced by a new one of its name): the results are shown unfiltered.
+        applyNoFilter();
+        emit applyFilter(-1);
+    } else {
+        setActiveFilter(markedId);
+    }
     const int index = profileIndexOfId(currentId);
     ui->cBoProfile->setCurrentIndex(index > 0 ? index : 0);
 }

@@ -512,11 +512,25 @@ TEST(FilterConfigPanelProfiles, CreatingOverAnExistingNameReplacesThatProfile)
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (5, 'p')"),
                              QStringLiteral("INSERT INTO Filter_table VALUES (5, 6, 3, 0, 'F', '')")});
     FilterConfigPanel panel;
+    FilterConfigPanel other;
+    for (FilterConfigPanel* p : {&panel, &other}) {
+        selectProfile(*p, QStringLiteral("p"));
+        p->form()->pBtnApplyButton->click();
+    }
+    PanelRecorder recorder(panel);
+    PanelRecorder otherRecorder(other);
     panel.form()->lEdtProfile->setText(QStringLiteral("p"));
     panel.onCreate();
+    // The applied profile is gone in both windows: they show their results without a filter.
+    for (FilterConfigPanel* p : {&panel, &other}) {
+        EXPECT_EQ(markedNames(*p), QStringList{"DCT_MOT_NO_FILTER"});
+        EXPECT_EQ(p->activeFilterId(), -1);
+    }
+    EXPECT_EQ(otherRecorder.all, QStringList{"apply:-1"});
     EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM Filter_table")), QVariantList{0});
     const QVariantList ids = settings.select(QStringLiteral("SELECT FilterProfile_id FROM FilterProfile_table"));
     ASSERT_EQ(ids.size(), 1);
+    EXPECT_EQ(recorder.all, (QStringList{"saved:" + ids.at(0).toString(), "ok:DCT_MOT_FILTER_SAVED", "apply:-1"}));
     EXPECT_NE(ids.at(0).toInt(), 5);
     EXPECT_EQ(panel.currentProfileName(), QStringLiteral("p"));
     EXPECT_EQ(idOf(panel, QStringLiteral("p")), ids.at(0).toInt());

@@ -759,4 +759,68 @@
     <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
     <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
 </context>
+<context>
+    <name>FilterConfigPanel</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_NEW</source><translation>New</translation></message>
+    <message><source>DCT_MOT_DELETE</source><translation>Delete</translation></message>
+    <message><source>DCT_MOT_ADD_FILTER</source><translation>Add a filter</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_NO_FILTER</source><translation>No filter</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_FILTER_SAVED</source><translation>Filter saved</translation></message>
+    <message><source>DCT_MOT_SAVE_FAILS</source><translation>The filter could not be saved</translation></message>
+    <message><source>DCT_MOT_NEED_AT_LEAST_ONE_CHARACTER</source><translation>The name needs at least one character</translation></message>
+    <message><source>DCT_MOT_FILTER_ALREADY_EXISTS</source><translation>A filter of this name already exists</translation></message>
+    <message><source>DCT_MOT_PROFILE_NOT_DELETED</source><translation>The profile could not be deleted</translation></message>
+    <message><source>DCT_MOT_PROFILE_DELETED</source><translation>Profile deleted</translation></message>
+    <message><source>DCT_MOT_MINIMUM_SIZE</source><translation>At least %1 character(s)</translation></message>
+    <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
+    <message><source>DCT_MOT_DEG</source><translation>deg</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM_NAME</source><translation>System name</translation></message>
+    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
+    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
+    <message><source>DCT_MOT_SYSTEM_SERIAL_NUMBER</source><translation>System serial number</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TOOL_SERIAL</source><translation>Tool serial number</translation></message>
+    <message><source>DCT_MOT_TOOL_STATUS</source><translation>Tool status</translation></message>
+    <message><source>DCT_MOT_IDENTIFIERS_SZ15</source><translation>Identifier</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_TYPE</source><translation>Type</translation></message>
+    <message><source>DCT_MOT_RESULT_STATUS</source><translation>Result status</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_DATE_TIME</source><translation>Date and time</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_STEP_STATUS</source><translation>Step status</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_OFFSET</source><translation>Offset</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Angle (monitoring)</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Torque (monitoring)</translation></message>
+    <message><source>DCT_MOT_ANGLE_ADDITIONAL</source><translation>Additional angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_ADDITIONAL</source><translation>Additional torque</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE</source><translation>Overall angle</translation></message>
+    <message><source>DCT_MOT_OVERALL_TIME</source><translation>Overall time</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_ANGLE</source><translation>Rundown angle</translation></message>
+    <message><source>DCT_MOT_MONITORING_TIME</source><translation>Monitoring time</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_ZERO_T_ANGLE</source><translation>Zero torque angle</translation></message>
+    <message><source>DCT_MOT_A0_TORQUE_RATE</source><translation>A0 torque rate</translation></message>
+    <message><source>DCT_MOT_PULSE</source><translation>Pulse</translation></message>
+    <message><source>DCT_MOT_CONTROLLING_TRANSDUCER</source><translation>Controlling transducer</translation></message>
+</context>
 </TS>

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>

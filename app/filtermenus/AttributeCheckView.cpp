@@ -5,6 +5,7 @@
 #include "utils/AppLog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -12,6 +13,38 @@
 namespace {
 
 const char* const kAttributeCheckViewUnit = "AttributeCheckView";
+
+struct AttributeCheckViewLabel {
+    const char* attribute;
+    const char* key;
+};
+
+// The texts of the stored view attributes that are no results database fields.
+const AttributeCheckViewLabel kAttributeCheckViewLabels[] = {
+    {"Factory", "DCT_MOT_FACTORY"},
+    {"AssemblyLine", "DCT_MOT_ASSEMBLY_LINE"},
+    {"Station", "DCT_MOT_WORKING_AREA"},
+    {"ControllerName", "DCT_MOT_SYSTEM"},
+    {"ControllerType", "DCT_MOT_SYSTEM_TYPE"},
+    {"ControllerIP", "DCT_MOT_IP_ADDRESS"},
+    {"TighteningUnit", "DCT_MOT_TIGHTENING_UNIT"},
+    {"PsetNumber", "DCT_MOT_PSET"},
+    {"PsetName", "DCT_MOT_PSET_NAME"},
+    {"ResultNumber", "DCT_MOT_RESULTS"},
+    {"ResultDate", "DCT_MOT_DATE"},
+    {"ResultTime", "DCT_MOT_TIME"},
+    {"ResultStatus", "DCT_MOT_RESULTS_STATUS"},
+    {"APNumber", "DCT_MOT_ASSEMBLY_PROCESS"},
+    {"APName", "DCT_MOT_ASSEMBLY_PROCESS_NAME"},
+    {"APStatus", "DCT_MOT_ASSEMBLY_PROCESS_STATUS"},
+    {"Step", "DCT_MOT_STEP"},
+    {"StepStatus", "DCT_MOT_STEP_STATUS"},
+    {"Spindle", "DCT_MOT_SPINDLE"},
+    {"Tool", "DCT_MOT_TOOL"},
+    {"Torque", "DCT_MOT_TORQUE"},
+    {"Angle", "DCT_MOT_ANGLE"},
+    {"Trend", "DCT_MOT_TREND"},
+};
 
 } // namespace
 
@@ -44,10 +77,15 @@ AttributeCheckView::AttributeCheckView(QWidget* parent, const QString& readView,
 
 QString AttributeCheckView::attributeText(const QMap<QString, QString>& translations, const QString& name)
 {
-    // The stored view attributes are not all results database fields: a box without text could not be told
-    // from the others, so such an attribute shows its own name.
+    // The stored view attributes are not all results database fields: one without a translation there takes
+    // the text of its own table, and any other its name, so that no box is left without text.
     const QString text = translations.value(name);
-    return text.isEmpty() ? name : text;
+    if (!text.isEmpty())
+        return text;
+    for (const AttributeCheckViewLabel& label : kAttributeCheckViewLabels)
+        if (name == QLatin1String(label.attribute))
+            return QCoreApplication::translate("AttributeCheckView", label.key);
+    return name;
 }
 
 void AttributeCheckView::orderAttributes(const QMap<QString, bool>& visibility, const QMap<QString, QString>& texts,

@@ -35,7 +35,8 @@ protected:
     AttributeCheckView(QWidget* parent, const QString& readView, const QStringList& writtenViews);
 
 private:
-    // The displayed text of an attribute: its translation, or its own name when it has none.
+    // The displayed text of an attribute: its translation in the results database object, else the view's own
+    // text for it, else its name.
     static QString attributeText(const QMap<QString, QString>& translations, const QString& name);
 
     QStringList itsWrittenViews;

@@ -691,4 +691,30 @@
     <message><source>DCT_MOT_NEED_AT_LEAST_ONE_CHARACTER</source><translation>The name needs at least one character other than a blank</translation></message>
     <message><source>DCT_MOT_PROFILE_ALREADY_EXISTS</source><translation>A profile of this name already exists</translation></message>
 </context>
+<context>
+    <name>AttributeCheckView</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_RESULTS_STATUS</source><translation>Result status</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_NAME</source><translation>Assembly process name</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_STATUS</source><translation>Assembly process status</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_STEP_STATUS</source><translation>Step status</translation></message>
+    <message><source>DCT_MOT_SPINDLE</source><translation>Spindle</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_TREND</source><translation>Trend</translation></message>
+</context>
 </TS>

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -68,6 +69,28 @@ public:
 private:
     QObject itsContext;
 };
+
+// The texts as the panel shows them: every key replaced by its translation in the panel's context.
+QString tx(QString text)
+{
+    static const QRegularExpression key(QStringLiteral("DCT_MOT_[A-Z0-9_]*[A-Z0-9]"));
+    QRegularExpressionMatch match;
+    int from = 0;
+    while ((match = key.match(text, from)).hasMatch()) {
+        const QString translated = QCoreApplication::translate("ProfilePanel", match.captured(0).toLatin1().constData());
+        text.replace(match.capturedStart(), match.capturedLength(), translated);
+        from = match.capturedStart() + translated.size();
+    }
+    return text;
+}
+
+QStringList tx(const QStringList& texts)
+{
+    QStringList translated;
+    for (const QString& text : texts)
+        translated << tx(text);
+    return translated;
+}
 
 QStringList entries(const ProfilePanel& panel)
 {
@@ -137,7 +160,11 @@ protected:
     std::unique_ptr<apptest::LoadedSettings> settings;
 };
 
-const QString kName = QStringLiteral("DCT_MOT_PROFILE_");
+// The name the panel proposes with the number n.
+QString proposed(int n)
+{
+    return tx(QStringLiteral("DCT_MOT_PROFILE_")) + QString::number(n);
+}
 
 TEST_F(ProfilePanelTest, NewPanelShowsTheGeneralPageAndTheStoredProfilesAfterTheDefaultEntry)
 {
@@ -146,7 +173,7 @@ TEST_F(ProfilePanelTest, NewPanelShowsTheGeneralPageAndTheStoredProfilesAfterThe
     ProfilePanel panel;
     panel.show();
     const ProfilePanelForm* ui = panel.form();
-    EXPECT_EQ(entries(panel), (QStringList{"DCT_MOT_DEFAULT", "A", "B"}));
+    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "A", "B"}));
     EXPECT_EQ(ui->cBoSelectProfile->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("A"));
     EXPECT_TRUE(ui->cBoSelectProfile->itemData(1, Qt::UserRole).toDateTime().isValid());
     EXPECT_FALSE(ui->cBoSelectProfile->itemData(0, Qt::UserRole).isValid());
@@ -168,7 +195,7 @@ TEST_F(ProfilePanelTest, NewPanelShowsTheGeneralPageAndTheStoredProfilesAfterThe
     for (QCheckBox* monitoring : ui->monitoringBoxes)
         visible += monitoring->isVisible() ? 1 : 0;
     EXPECT_EQ(visible, 16);
-    EXPECT_EQ(box(panel, "chBxtightCode_10")->text(), QStringLiteral("DCT_MOT_IDENTIFIER 10"));
+    EXPECT_EQ(box(panel, "chBxtightCode_10")->text(), tx(QStringLiteral("DCT_MOT_IDENTIFIER 10")));
 }
 
 TEST_F(ProfilePanelTest, AddProposesTheFirstFreeNameAndStoresTheNewProfileValues)
@@ -178,9 +205,9 @@ TEST_F(ProfilePanelTest, AddProposesTheFirstFreeNameAndStoresTheNewProfileValues
         QString created;
     };
     const std::vector<Row> rows = {
-        {{}, kName + "1"},
-        {{kName + "1", kName + "2"}, kName + "3"},
-        {{kName + "1", kName + "3"}, kName + "2"},
+        {{}, proposed(1)},
+        {{proposed(1), proposed(2)}, proposed(3)},
+        {{proposed(1), proposed(3)}, proposed(2)},
     };
     for (const Row& row : rows) {
         settings.reset();
@@ -192,7 +219,7 @@ TEST_F(ProfilePanelTest, AddProposesTheFirstFreeNameAndStoresTheNewProfileValues
         PanelLog log(&panel);
         panel.form()->pBtnAddNewProfile->click();
         const QString name = row.created;
-        EXPECT_EQ(log.events, (QStringList{"changeProfile:" + name, "profileSaved:" + name, "ok:DCT_MOT_PROFILE_ADDED"}))
+        EXPECT_EQ(log.events, tx(QStringList{"changeProfile:" + name, "profileSaved:" + name, "ok:DCT_MOT_PROFILE_ADDED"}))
             << name.toStdString();
         EXPECT_EQ(panel.form()->cBoSelectProfile->currentText(), name);
         EXPECT_TRUE(panel.form()->pBtnDeleteProfile->isEnabled());
@@ -272,7 +299,7 @@ TEST_F(ProfilePanelTest, RenameAcceptsOnlyANewNameAndKeepsTheDefaultMark)
         select(panel, QStringLiteral("A"));
         PanelLog log(&panel);
         rename(panel, row.typed);
-        EXPECT_EQ(log.events, row.events) << row.name;
+        EXPECT_EQ(log.events, tx(row.events)) << row.name;
         EXPECT_EQ(names(), row.stored) << row.name;
     }
     EXPECT_EQ(defaults(), (QVariantList{"B "})) << "the renamed default keeps its mark";
@@ -294,8 +321,8 @@ TEST_F(ProfilePanelTest, DeletingTheDefaultPassesTheMarkAndAsksNothing)
     EXPECT_TRUE(asker.questions.isEmpty());
     EXPECT_EQ(names(), (QVariantList{"A", "B"}));
     EXPECT_EQ(defaults(), (QVariantList{"A"}));
-    EXPECT_EQ(entries(panel), (QStringList{"DCT_MOT_DEFAULT", "A", "B"}));
-    EXPECT_EQ(log.events, (QStringList{"changeProfile:", "profileChange:0", "ok:DCT_MOT_PROFILE_DELETED"}));
+    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "A", "B"}));
+    EXPECT_EQ(log.events, tx(QStringList{"changeProfile:", "profileChange:0", "ok:DCT_MOT_PROFILE_DELETED"}));
     EXPECT_FALSE(panel.form()->gBxInfo->isEnabled());
 }
 
@@ -456,62 +483,63 @@ TEST_F(ProfilePanelTest, FailedWritesReportAnErrorAndChangeNothing)
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     PanelLog log(&panel);
     box(panel, "chBxFactory")->click();
-    EXPECT_EQ(log.events, (QStringList{"error:DCT_MOT_ERROR"}));
+    EXPECT_EQ(log.events, tx(QStringList{"error:DCT_MOT_ERROR"}));
     EXPECT_TRUE(panel.workingProfile().bShowFactory) << "the edited value stays";
     EXPECT_EQ(stored("P", "ShowFactory").toInt(), 0);
     log.clear();
     rename(panel, QStringLiteral("R"));
     panel.form()->pBtnDeleteProfile->click();
-    EXPECT_EQ(log.events, (QStringList{"error:DCT_MOT_ERROR", "error:DCT_MOT_ERROR"}));
+    EXPECT_EQ(log.events, tx(QStringList{"error:DCT_MOT_ERROR", "error:DCT_MOT_ERROR"}));
     EXPECT_EQ(names(), (QVariantList{"P"}));
-    EXPECT_EQ(entries(panel), (QStringList{"DCT_MOT_DEFAULT", "P"}));
+    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "P"}));
 }
 
 // Panels of three windows over one store: each follows the others' changes and ignores the echo of its own.
 TEST_F(ProfilePanelTest, PanelsKeepInStepThroughTheSettingsSignals)
 {
-    store(QStringLiteral("P"));
-    store(QStringLiteral("Q"));
+    store(QStringLiteral("X"));
+    store(QStringLiteral("Y"));
+    // The added profile sorts first: the profile in force of the others moves down the list.
     ProfilePanel a;
     ProfilePanel b;
     ProfilePanel c;
-    select(a, QStringLiteral("P"));
-    select(b, QStringLiteral("P"));
-    select(c, QStringLiteral("Q"));
+    select(a, QStringLiteral("X"));
+    select(b, QStringLiteral("X"));
+    select(c, QStringLiteral("Y"));
     PanelLog logA(&a);
     PanelLog logB(&b);
     PanelLog logC(&c);
 
     box(a, "chBxFactory")->click();
-    EXPECT_EQ(logA.only("changeProfile"), (QStringList{"changeProfile:P"})) << "its own echo is ignored";
-    EXPECT_EQ(logB.only("changeProfile"), (QStringList{"changeProfile:P"}));
+    EXPECT_EQ(logA.only("changeProfile"), (QStringList{"changeProfile:X"})) << "its own echo is ignored";
+    EXPECT_EQ(logB.only("changeProfile"), (QStringList{"changeProfile:X"}));
     ASSERT_FALSE(logB.profiles.empty());
     EXPECT_TRUE(logB.profiles.back().bShowFactory);
     EXPECT_TRUE(box(b, "chBxFactory")->isChecked());
     EXPECT_TRUE(logC.only("changeProfile").isEmpty());
-    EXPECT_EQ(c.form()->cBoSelectProfile->currentText(), QStringLiteral("Q"));
+    EXPECT_EQ(c.form()->cBoSelectProfile->currentText(), QStringLiteral("Y"));
 
     logB.clear();
     a.form()->pBtnAddNewProfile->click();
-    EXPECT_EQ(entries(b), (QStringList{"DCT_MOT_DEFAULT", "DCT_MOT_PROFILE_1", "P", "Q"}));
-    EXPECT_EQ(b.form()->cBoSelectProfile->currentText(), QStringLiteral("P"));
+    EXPECT_EQ(entries(b), tx(QStringList{"DCT_MOT_DEFAULT", proposed(1), "X", "Y"}));
+    EXPECT_EQ(b.form()->cBoSelectProfile->currentText(), QStringLiteral("X"));
     EXPECT_TRUE(logB.only("changeProfile").isEmpty());
-    EXPECT_TRUE(box(b, "chBxFactory")->isChecked()) << "B still shows P";
+    EXPECT_TRUE(box(b, "chBxFactory")->isChecked()) << "B still shows X";
 
-    select(a, QStringLiteral("Q"));
+    select(a, QStringLiteral("Y"));
     rename(a, QStringLiteral("Z"));
     EXPECT_EQ(c.form()->cBoSelectProfile->currentText(), QStringLiteral("Z"));
     EXPECT_EQ(c.form()->lEdtProfile->text(), QStringLiteral("Z"));
-    EXPECT_EQ(entries(b), (QStringList{"DCT_MOT_DEFAULT", "DCT_MOT_PROFILE_1", "P", "Z"}));
+    EXPECT_EQ(entries(b), tx(QStringList{"DCT_MOT_DEFAULT", proposed(1), "X", "Z"}));
 
     logA.clear();
     logB.clear();
-    select(a, QStringLiteral("P"));
+    select(a, QStringLiteral("X"));
     a.form()->pBtnDeleteProfile->click();
     EXPECT_EQ(b.currentProfileIndex(), 0);
     EXPECT_EQ(logB.only("changeProfile"), (QStringList{"changeProfile:"}));
     EXPECT_EQ(a.currentProfileIndex(), 0);
-    EXPECT_EQ(entries(a), (QStringList{"DCT_MOT_DEFAULT", "DCT_MOT_PROFILE_1", "Z"}));
+    EXPECT_EQ(entries(a), tx(QStringList{"DCT_MOT_DEFAULT", proposed(1), "Z"}));
     EXPECT_EQ(entries(b), entries(a));
     EXPECT_EQ(c.form()->cBoSelectProfile->currentText(), QStringLiteral("Z"));
 }

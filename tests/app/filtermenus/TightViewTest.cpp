@@ -101,8 +101,9 @@ TEST_F(TightViewTest, BoxesShowTheStoredStatesOfTheReadViewOnly)
     EXPECT_TRUE(shown.value(QStringLiteral("Factory")));
     EXPECT_FALSE(shown.value(QStringLiteral("Station")));
     EXPECT_TRUE(shown.value(QStringLiteral("Torque")));
-    // Without a translation an attribute shows its own name.
-    EXPECT_EQ(tight.findChild<QCheckBox*>(QStringLiteral("Factory"))->text(), QStringLiteral("Factory"));
+    // A stored attribute that is no results database field has a text of the view's own.
+    EXPECT_EQ(tight.findChild<QCheckBox*>(QStringLiteral("Factory"))->text(),
+              QCoreApplication::translate("AttributeCheckView", "DCT_MOT_FACTORY"));
 
     APView ap;
     EXPECT_TRUE(ap.getHeaderVisibility().isEmpty());
@@ -151,7 +152,8 @@ TEST_F(TightViewTest, NumberedAttributesSharingTheirFirstWordComeOutByNumber)
 TEST_F(TightViewTest, TextsFollowTheTranslationsAndKeepTheirOrder)
 {
     // A results database field as an attribute: it has a translation.
-    apptest::LoadedSettings settings({QStringLiteral("ALTER TABLE ColumnParameters ADD COLUMN res_tuID INTEGER DEFAULT 2")});
+    apptest::LoadedSettings settings({QStringLiteral("ALTER TABLE ColumnParameters ADD COLUMN res_tuID INTEGER DEFAULT 2"),
+                                      QStringLiteral("ALTER TABLE ColumnParameters ADD COLUMN newAttribute INTEGER DEFAULT 1")});
     Datas::getInstance()->CreateAttibuteTranslations();
     TightView view;
     QCheckBox* unit = view.findChild<QCheckBox*>(QStringLiteral("res_tuID"));
@@ -164,8 +166,11 @@ TEST_F(TightViewTest, TextsFollowTheTranslationsAndKeepTheirOrder)
     view.findChild<QCheckBox*>(QStringLiteral("Tool"))->setText(QStringLiteral("stale"));
     Datas::getInstance()->CreateAttibuteTranslations();
     EXPECT_EQ(unit->text(), translated);
-    EXPECT_EQ(view.findChild<QCheckBox*>(QStringLiteral("Tool"))->text(), QStringLiteral("Tool"));
+    EXPECT_EQ(view.findChild<QCheckBox*>(QStringLiteral("Tool"))->text(),
+              QCoreApplication::translate("AttributeCheckView", "DCT_MOT_TOOL"));
     EXPECT_EQ(boxNames(view), order);
+    // An attribute known nowhere shows its name.
+    EXPECT_EQ(view.findChild<QCheckBox*>(QStringLiteral("newAttribute"))->text(), QStringLiteral("newAttribute"));
 }
 
 } // namespace tightviewtest

@@ -27,38 +27,38 @@ const int kProfilePanelMaxEntries = 11;
 
 // Indices of the monitoring flags of a profile.
 enum ProfilePanelMeasure {
-    kMeasureTorque = 0,
-    kMeasureAngle = 1,
-    kMeasureTorqueAdditional = 2,
-    kMeasureAngleAdditional = 3,
-    kMeasureControllingTransducer = 4,
-    kMeasureCurrent = 5,
-    kMeasureAngle2vs1 = 6,
-    kMeasureTorque2vs1 = 9,
-    kMeasureMaxTorqueWin1 = 10,
-    kMeasureMaxTorqueWin2 = 11,
-    kMeasureOverallAngle = 12,
-    kMeasureOverallTime = 13,
-    kMeasureRundownAngle = 14,
-    kMeasureTime = 15,
-    kMeasureTorqueRate = 16,
-    kMeasureAngleOffset = 17,
-    kMeasureA0TorqueRate = 18,
-    kMeasurePulse = 19,
+    kProfileMeasureTorque = 0,
+    kProfileMeasureAngle = 1,
+    kProfileMeasureTorqueAdditional = 2,
+    kProfileMeasureAngleAdditional = 3,
+    kProfileMeasureControllingTransducer = 4,
+    kProfileMeasureCurrent = 5,
+    kProfileMeasureAngle2vs1 = 6,
+    kProfileMeasureTorque2vs1 = 9,
+    kProfileMeasureMaxTorqueWin1 = 10,
+    kProfileMeasureMaxTorqueWin2 = 11,
+    kProfileMeasureOverallAngle = 12,
+    kProfileMeasureOverallTime = 13,
+    kProfileMeasureRundownAngle = 14,
+    kProfileMeasureTime = 15,
+    kProfileMeasureTorqueRate = 16,
+    kProfileMeasureAngleOffset = 17,
+    kProfileMeasureA0TorqueRate = 18,
+    kProfileMeasurePulse = 19,
 };
 
 // The monitoring boxes the panel hides; they stay connected and their flags are stored like the others.
-const int kProfilePanelHiddenMeasures[] = {kMeasureTorque2vs1, kMeasureMaxTorqueWin1, kMeasureMaxTorqueWin2,
-                                           kMeasureAngle2vs1};
+const int kProfilePanelHiddenMeasures[] = {kProfileMeasureTorque2vs1, kProfileMeasureMaxTorqueWin1, kProfileMeasureMaxTorqueWin2,
+                                           kProfileMeasureAngle2vs1};
 
 // The flags the all-monitoring choice sets directly as well.
-const int kProfilePanelAllMeasures[] = {kMeasureTorque, kMeasureAngle, kMeasureTorqueAdditional,
-                                        kMeasureAngleAdditional, kMeasureControllingTransducer, kMeasureCurrent,
-                                        kMeasureOverallAngle, kMeasureOverallTime, kMeasureRundownAngle,
-                                        kMeasureTime, kMeasureTorqueRate, kMeasureAngleOffset,
-                                        kMeasureA0TorqueRate, kMeasurePulse};
+const int kProfilePanelAllMeasures[] = {kProfileMeasureTorque, kProfileMeasureAngle, kProfileMeasureTorqueAdditional,
+                                        kProfileMeasureAngleAdditional, kProfileMeasureControllingTransducer, kProfileMeasureCurrent,
+                                        kProfileMeasureOverallAngle, kProfileMeasureOverallTime, kProfileMeasureRundownAngle,
+                                        kProfileMeasureTime, kProfileMeasureTorqueRate, kProfileMeasureAngleOffset,
+                                        kProfileMeasureA0TorqueRate, kProfileMeasurePulse};
 
-bool isHiddenMeasure(int flag)
+bool profilePanelHiddenMeasure(int flag)
 {
     for (int hidden : kProfilePanelHiddenMeasures)
         if (hidden == flag)
@@ -99,7 +99,7 @@ const ProfilePanelInfoField kProfilePanelInfoFields[] = {
 const QString kProfilePanelCodeBox = QStringLiteral("chBxtightCode_");
 
 // The identifier number of a box named chBxtightCode_<n>, or 0.
-int tightCodeOf(const QString& name)
+int profilePanelTightCode(const QString& name)
 {
     if (!name.startsWith(kProfilePanelCodeBox))
         return 0;
@@ -602,7 +602,7 @@ void ProfilePanel::onShowChecked(bool bChecked)
         setQuietly(box("chBxResultDate"), false);
         currentProfile.bShowResultTime = false;
         currentProfile.bShowResultDate = false;
-    } else if (const int code = tightCodeOf(name)) {
+    } else if (const int code = profilePanelTightCode(name)) {
         currentProfile.bShowTightCodes[code - 1] = bChecked;
     } else {
         for (const ProfilePanelInfoField& field : kProfilePanelInfoFields) {
@@ -645,7 +645,7 @@ void ProfilePanel::onMonitorAll(bool bChecked)
     iMonitoringCount = sCustomViewProfile::kMeasureCount;
     setQuietly(ui->chBxNoMonitoring, false);
     for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i) {
-        if (!isHiddenMeasure(i))
+        if (!profilePanelHiddenMeasure(i))
             ui->monitoringBoxes.at(i)->setChecked(true);
     }
     for (int flag : kProfilePanelAllMeasures)
@@ -724,7 +724,7 @@ void ProfilePanel::applyNewProfileDefaults()
         shown = true;
     for (bool& shown : p.bShowValues)
         shown = false;
-    p.bShowValues[kMeasureTorque] = p.bShowValues[kMeasureAngle] = true;
+    p.bShowValues[kProfileMeasureTorque] = p.bShowValues[kProfileMeasureAngle] = true;
     p.bShowTolerance = p.bShowControllerMAC = p.bShowControllerSerial = p.bShowControllerIP = false;
     p.bShowAPID = p.bShowResultDateTime = false;
     p.iStepSelection = 0;
@@ -747,7 +747,7 @@ void ProfilePanel::applyNewProfileDefaults()
     setQuietly(ui->chBxAllMonitoring, false);
     setQuietly(ui->chBxNoMonitoring, false);
     for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i)
-        ui->monitoringBoxes.at(i)->setChecked(i == kMeasureTorque || i == kMeasureAngle);
+        ui->monitoringBoxes.at(i)->setChecked(i == kProfileMeasureTorque || i == kProfileMeasureAngle);
     bBulkUpdate = bulk;
 }
 

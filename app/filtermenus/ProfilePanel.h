@@ -104,4 +104,5 @@ private:
     int iLastProfileIndex = 0;
 };
 
+// Travels in the panel's changeProfile signal.
 Q_DECLARE_METATYPE(sCustomViewProfile)

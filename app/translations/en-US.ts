@@ -823,4 +823,93 @@
     <message><source>DCT_MOT_PULSE</source><translation>Pulse</translation></message>
     <message><source>DCT_MOT_CONTROLLING_TRANSDUCER</source><translation>Controlling transducer</translation></message>
 </context>
+<context>
+    <name>ProfilePanel</name>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_DELETE</source><translation>Delete</translation></message>
+    <message><source>DCT_MOT_PROFILE_NAME</source><translation>Profile name</translation></message>
+    <message><source>DCT_MOT_GENERAL</source><translation>General</translation></message>
+    <message><source>DCT_MOT_STEPS</source><translation>Steps</translation></message>
+    <message><source>DCT_MOT_INFORMATIONS</source><translation>Information</translation></message>
+    <message><source>DCT_MOT_MONITORING</source><translation>Monitoring</translation></message>
+    <message><source>DCT_MOT_ALL_STEPS</source><translation>All steps</translation></message>
+    <message><source>DCT_MOT_ONLY_LAST_STEP</source><translation>Only the last step</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEM_SERIAL_NUMBER</source><translation>System serial number</translation></message>
+    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_HOUR_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_DATE_TIME</source><translation>Date and time</translation></message>
+    <message><source>DCT_MOT_RESULTS_STATUS</source><translation>Result status</translation></message>
+    <message><source>DCT_MOT_STEP_STATUS</source><translation>Step status</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>DCT_MOT_SHOW_TOLERANCE</source><translation>Show the tolerances</translation></message>
+    <message><source>DCT_MOT_IDENTIFIER</source><translation>Identifier</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TORQUE_OFFSET</source><translation>Fieldbus PLC-in torque offset</translation></message>
+    <message><source>DCT_MOT_NO_MONITORING</source><translation>No monitoring</translation></message>
+    <message><source>DCT_MOT_ALL_MONITORING</source><translation>All monitoring</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Torque (monitoring)</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Angle (monitoring)</translation></message>
+    <message><source>DCT_MOT_CONTROLLING_TRANSDUCER</source><translation>Controlling transducer</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE</source><translation>Overall angle</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_ANGLE</source><translation>Rundown angle</translation></message>
+    <message><source>DCT_MOT_OVERALL_TIME</source><translation>Overall time</translation></message>
+    <message><source>DCT_MOT_TORQUE_2VS1</source><translation>Torque 2 vs 1</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN1</source><translation>Maximum torque in window 1</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN2</source><translation>Maximum torque in window 2</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_ZERO_T_ANGLE</source><translation>Zero torque angle</translation></message>
+    <message><source>DCT_MOT_A0_TORQUE_RATE</source><translation>A0 torque rate</translation></message>
+    <message><source>DCT_MOT_ANGLE_2VS1</source><translation>Angle 2 vs 1</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART1</source><translation>Angle 2 part 1</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART2</source><translation>Angle 2 part 2</translation></message>
+    <message><source>DCT_MOT_PULSES</source><translation>Pulses</translation></message>
+    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
+    <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
+    <message><source>DCT_MOT_PROFILE_ADDED</source><translation>The profile was added</translation></message>
+    <message><source>DCT_MOT_PROFILE_UPDATED</source><translation>The profile was updated</translation></message>
+    <message><source>DCT_MOT_PROFILE_DELETED</source><translation>The profile was deleted</translation></message>
+    <message><source>DCT_MOT_NEED_AT_LEAST_ONE_CHARACTER</source><translation>The name needs at least one character other than a blank</translation></message>
+    <message><source>DCT_MOT_PROFILE_ALREADY_EXISTS</source><translation>A profile of this name already exists</translation></message>
+</context>
+<context>
+    <name>AttributeCheckView</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_RESULTS_STATUS</source><translation>Result status</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_NAME</source><translation>Assembly process name</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_STATUS</source><translation>Assembly process status</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_STEP_STATUS</source><translation>Step status</translation></message>
+    <message><source>DCT_MOT_SPINDLE</source><translation>Spindle</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_TREND</source><translation>Trend</translation></message>
+</context>
 </TS>

@@ -628,4 +628,40 @@
     <message><source>DCT_MOT_TLS_ERROR_CHECK_VERSION</source><translation>The secure connection failed; check the controller's software version and the [ControllerTls] settings.</translation></message>
     <message><source>DCT_MOT_THE_FOLLOWING_ERROR_OCCURED_COLON_PERCENT_1</source><translation>The following error occurred: %1</translation></message>
 </context>
+<context>
+    <name>FilterIdentifierMenu</name>
+    <message><source>DCT_MOT_CONTAINS</source><translation>Contains</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FilterIdentifierWidget</name>
+    <message><source>DCT_MOT_CONTAINS</source><translation>Contains</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FilterNumberMenu</name>
+    <message><source>DCT_MOT_VALUE</source><translation>Value</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>TrendFilter</name>
+    <message><source>DCT_MOT_TREND_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_LOW</source><translation>Low</translation></message>
+    <message><source>DCT_MOT_HIGH</source><translation>High</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+    <message><source>DCT_MOT_UNDEFINED</source><translation>Undefined</translation></message>
+    <message><source>DCT_MOT_APPLY_ON</source><translation>Apply on</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+</context>
+<context>
+    <name>FilterResultType</name>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
+    <message><source>DCT_MOT_BATCH_DECREMENT_SZ15</source><translation>Batch decrement</translation></message>
+</context>
 </TS>

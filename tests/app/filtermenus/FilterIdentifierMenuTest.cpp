@@ -4,6 +4,7 @@
 #include "filtermenus/FilterIdentifierMenuForm.h"
 
 #include "FilterDescription.h"
+#include "ContextTranslator.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
 
@@ -191,6 +192,17 @@ TEST(FilterIdentifierMenu, StoredTextComesBackToTheSameCondition)
     EXPECT_EQ(describe(recorder.lastFilter()), describe(applied.lastFilter()));
     EXPECT_EQ(describe(FilterIdentifierMenu::createFilter(back.value)), describe(applied.lastFilter()));
     EXPECT_EQ(recorder.lastFilter().values.value(QStringLiteral("Value")).toString(), QLatin1Char('%') + text + QLatin1Char('%'));
+}
+
+TEST(FilterIdentifierMenu, LanguageChangeSetsTheTextsAgain)
+{
+    ensureApplication();
+    FilterIdentifierMenu menu(PROFILE_COL_FACTORY, nullptr);
+    filtermenustest::ContextTranslator translator;
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("<FilterIdentifierMenu:Form>"));
+    EXPECT_EQ(menu.form()->lblIdentContain->text(), QStringLiteral("<FilterIdentifierMenu:DCT_MOT_CONTAINS>"));
+    EXPECT_EQ(menu.form()->pBtnApply->text(), QStringLiteral("<FilterIdentifierMenu:DCT_MOT_APPLY>"));
+    EXPECT_EQ(menu.form()->pBtnReset->text(), QStringLiteral("<FilterIdentifierMenu:DCT_MOT_CANCEL>"));
 }
 
 } // namespace filteridentifiermenutest

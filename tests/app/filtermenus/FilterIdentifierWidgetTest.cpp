@@ -4,6 +4,7 @@
 #include "filtermenus/FilterIdentifierWidgetForm.h"
 
 #include "FilterDescription.h"
+#include "ContextTranslator.h"
 #include "FilterMenusTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,19 @@ TEST(FilterIdentifierWidget, AppliedConditionIgnoresCaseAndIsACopy)
     widget.form()->lEdtStrContained->setText(QStringLiteral("zz"));
     EXPECT_EQ(applied.values.value(QStringLiteral("Value")).toString(), QStringLiteral("%ab%"));
     EXPECT_EQ(widget.condition().values.value(QStringLiteral("Value")).toString(), QStringLiteral("%zz%"));
+}
+
+TEST(FilterIdentifierWidget, LanguageChangeSetsTheTextsAgain)
+{
+    ensureApplication();
+    FilterIdentifierWidget widget;
+    filtermenustest::ContextTranslator translator;
+    EXPECT_EQ(widget.windowTitle(), QStringLiteral("<FilterIdentifierWidget:Form>"));
+    EXPECT_EQ(widget.form()->lblIdentContain->text(), QStringLiteral("<FilterIdentifierWidget:DCT_MOT_CONTAINS>"));
+    EXPECT_EQ(widget.form()->lblIdentContain->property("lblType").toString(),
+              QStringLiteral("<FilterIdentifierWidget:minitransparentLabel>"));
+    EXPECT_EQ(widget.form()->pBtnApply->text(), QStringLiteral("<FilterIdentifierWidget:DCT_MOT_APPLY>"));
+    EXPECT_EQ(widget.form()->pBtnReset->text(), QStringLiteral("<FilterIdentifierWidget:DCT_MOT_CANCEL>"));
 }
 
 } // namespace filteridentifierwidgettest

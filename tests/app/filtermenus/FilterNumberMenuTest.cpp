@@ -5,6 +5,7 @@
 #include "filtermenus/FilterNumberMenuForm.h"
 
 #include "FilterDescription.h"
+#include "ContextTranslator.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -279,6 +281,19 @@ TEST(FilterNumberMenu, StoredEntriesComeBackToTheSameCondition)
         built.applyType = recorder.lastFilter().applyType;
         EXPECT_EQ(describe(built), applied[row.column]) << row.entry;
     }
+}
+
+TEST(FilterNumberMenu, LanguageChangeSetsTheTextsAgain)
+{
+    ensureApplication();
+    FilterNumberMenu menu(PROFILE_COL_RESULT_NUMBER, 0, nullptr);
+    filtermenustest::ContextTranslator translator;
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("<FilterNumberMenu:Form>"));
+    EXPECT_EQ(menu.form()->lblResults->text(), QStringLiteral("<FilterNumberMenu:DCT_MOT_VALUE>"));
+    EXPECT_EQ(menu.form()->lblResults->property("lblType").toString(), QStringLiteral("<FilterNumberMenu:minitransparentLabel>"));
+    EXPECT_EQ(menu.form()->pBtnHelp->property("PDF_path").toString(), QStringLiteral("<FilterNumberMenu:refFILTER>"));
+    EXPECT_EQ(menu.form()->pBtnApply->text(), QStringLiteral("<FilterNumberMenu:DCT_MOT_APPLY>"));
+    EXPECT_EQ(menu.form()->pBtnReset->text(), QStringLiteral("<FilterNumberMenu:DCT_MOT_CANCEL>"));
 }
 
 } // namespace filternumbermenutest

@@ -5,6 +5,7 @@
 #include "filtermenus/FilterResultTypeForm.h"
 
 #include "FilterDescription.h"
+#include "ContextTranslator.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
 
@@ -194,6 +195,19 @@ TEST(FilterResultType, StoredMaskComesBackToTheSameCondition)
     EXPECT_EQ(describe(recorder.lastFilter()), describe(menu.currentFilter()));
     EXPECT_EQ(describe(FilterResultType::createFilter(back.value)), describe(menu.currentFilter()));
     EXPECT_TRUE(loaded.isApplied());
+}
+
+TEST(FilterResultType, LanguageChangeSetsTheTextsAgain)
+{
+    ensureApplication();
+    FilterResultType menu(PROFILE_COL_RESULT_TYPE, nullptr);
+    filtermenustest::ContextTranslator translator;
+    const FilterResultTypeForm* form = menu.form();
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("<FilterResultType:Form>"));
+    EXPECT_EQ((QStringList{form->cBxTightening->text(), form->cBxLoosening->text(), form->cBxBatchIncr->text(),
+                           form->cBxBatchDecr->text()}),
+              (QStringList{"<FilterResultType:DCT_MOT_TIGHT_RESULTS>", "<FilterResultType:DCT_MOT_RUN_REVERSE>",
+                           "<FilterResultType:DCT_MOT_BATCH_INCREMENT_SZ15>", "<FilterResultType:DCT_MOT_BATCH_DECREMENT_SZ15>"}));
 }
 
 } // namespace filterresulttypetest

@@ -4,12 +4,14 @@
 #include "filtermenus/TrendFilterForm.h"
 
 #include "FilterDescription.h"
+#include "ContextTranslator.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QRadioButton>
 
 namespace trendfiltertest {
@@ -220,6 +222,20 @@ TEST(TrendFilter, StoredMaskComesBackToTheSameCondition)
     EXPECT_EQ(built.applyType, FILTER_APPLY_RESULT);
     built.applyType = FILTER_APPLY_TOOL;
     EXPECT_EQ(describe(built), describe(menu.currentFilter()));
+}
+
+TEST(TrendFilter, LanguageChangeSetsTheTextsAgain)
+{
+    ensureApplication();
+    TrendFilter menu(PROFILE_COL_TORQUE_TREND, nullptr);
+    filtermenustest::ContextTranslator translator;
+    const TrendFilterForm* form = menu.form();
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("<TrendFilter:Form>"));
+    EXPECT_EQ((QStringList{form->cbxOK->text(), form->cbxLow->text(), form->cbxHigh->text(), form->cbxAbort->text(),
+                           form->cbxUndef->text(), form->gbxApply->title(), form->rbtnStep->text(), form->rBtnTool->text()}),
+              (QStringList{"<TrendFilter:DCT_MOT_TREND_OK>", "<TrendFilter:DCT_MOT_LOW>", "<TrendFilter:DCT_MOT_HIGH>",
+                           "<TrendFilter:DCT_MOT_ABORT>", "<TrendFilter:DCT_MOT_UNDEFINED>", "<TrendFilter:DCT_MOT_APPLY_ON>",
+                           "<TrendFilter:DCT_MOT_STEP>", "<TrendFilter:DCT_MOT_TOOL>"}));
 }
 
 } // namespace trendfiltertest

@@ -296,4 +296,18 @@ TEST(FilterNumberMenu, LanguageChangeSetsTheTextsAgain)
     EXPECT_EQ(menu.form()->pBtnReset->text(), QStringLiteral("<FilterNumberMenu:DCT_MOT_CANCEL>"));
 }
 
+// The Apply and Reset slots called by name through the base's meta-object run this menu's versions.
+TEST(FilterNumberMenu, SlotsCalledByNameRunTheMenusOwnVersions)
+{
+    ensureApplication();
+    FilterNumberMenu menu(PROFILE_COL_PSET_NUMBER, 0, nullptr);
+    FilterSubMenuWithApply* base = &menu;
+    SignalRecorder recorder(&menu);
+    menu.form()->lEdtResults->setText(QStringLiteral("4"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(base, "onApply"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(base, "onReset"));
+    EXPECT_EQ(recorder.texts(), (QStringList{"showFilterText:4", "applyFilter:21", "filterApplied:true", "showFilterText:",
+                                             "removeFilter:21", "filterApplied:false"}));
+}
+
 } // namespace filternumbermenutest

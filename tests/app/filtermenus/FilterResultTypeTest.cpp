@@ -35,6 +35,8 @@ TEST(FilterResultType, CreateFilterBuildsTheConditionOfAMask)
         {15, all, {1, 2, 3, 4, QVariantList{2, 0}}, {0, 5}},
         {"15.0", all, {1}, {}},
         {-1, all, {4}, {}},
+        {"-1", all, {4}, {}},
+        {"3", "values{batchdecr=4:int,batchincr=3:int} ops{batchdecr'=',batchincr'='} fn{} conn[OR] apply=0 match=IntEqualsAny", {3, 4}, {1}},
         {"8", "values{tightening=1:int} ops{tightening'='} fn{} conn[] apply=0 match=IntEqualsAny", {1}, {2}},
         {"10", "values{batchincr=3:int,tightening=1:int} ops{batchincr'=',tightening'='} fn{} conn[OR] apply=0 match=IntEqualsAny",
          {1, 3}, {2, 4}},

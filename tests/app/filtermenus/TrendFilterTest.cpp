@@ -42,6 +42,7 @@ TEST(TrendFilter, CreateFilterBuildsTheConditionOfAMask)
         {"31.0", all, {ok}, {}},
         // Bits beyond the five trends name none.
         {-1, all, {ok}, {}},
+        {"-1", all, {ok}, {}},
         {"8", "values{OK=2:int} ops{OK'='} fn{} conn[] apply=0 match=CodeInList", {ok}, {low, 2, QVariant()}},
         {"10.0", "values{HIGH=3:int,OK=2:int} ops{HIGH'=',OK'='} fn{} conn[OR] apply=0 match=CodeInList",
          {ok, QVariantList{0, 3}}, {low}},

@@ -912,4 +912,40 @@
     <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
     <message><source>DCT_MOT_TREND</source><translation>Trend</translation></message>
 </context>
+<context>
+    <name>FilterIdentifierMenu</name>
+    <message><source>DCT_MOT_CONTAINS</source><translation>Contains</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FilterIdentifierWidget</name>
+    <message><source>DCT_MOT_CONTAINS</source><translation>Contains</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FilterNumberMenu</name>
+    <message><source>DCT_MOT_VALUE</source><translation>Value</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>TrendFilter</name>
+    <message><source>DCT_MOT_TREND_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_LOW</source><translation>Low</translation></message>
+    <message><source>DCT_MOT_HIGH</source><translation>High</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+    <message><source>DCT_MOT_UNDEFINED</source><translation>Undefined</translation></message>
+    <message><source>DCT_MOT_APPLY_ON</source><translation>Apply on</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+</context>
+<context>
+    <name>FilterResultType</name>
+    <message><source>DCT_MOT_TIGHT_RESULTS</source><translation>Tightening</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
+    <message><source>DCT_MOT_BATCH_DECREMENT_SZ15</source><translation>Batch decrement</translation></message>
+</context>
 </TS>

@@ -1,0 +1,69 @@
+#include "filtermenus/TrendFilterForm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+
+QCheckBox* trendFormBox(QWidget* menu, QVBoxLayout* layout, const char* name, const char* icon)
+{
+    auto* box = new QCheckBox(menu);
+    box->setObjectName(QLatin1String(name));
+    QIcon boxIcon;
+    boxIcon.addFile(QLatin1String(icon), QSize(), QIcon::Normal, QIcon::Off);
+    box->setIcon(boxIcon);
+    layout->addWidget(box);
+    return box;
+}
+
+} // namespace
+
+void TrendFilterForm::setupUi(QWidget* menu)
+{
+    if (menu->objectName().isEmpty())
+        menu->setObjectName(QStringLiteral("TrendFilter"));
+    menu->resize(242, 227);
+
+    verticalLayout = new QVBoxLayout(menu);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    cbxOK = trendFormBox(menu, verticalLayout, "cbxOK", ":/img/icones/trendOK.png");
+    cbxLow = trendFormBox(menu, verticalLayout, "cbxLow", ":/img/icones/trendLow.png");
+    cbxHigh = trendFormBox(menu, verticalLayout, "cbxHigh", ":/img/icones/trendHigh.png");
+    cbxAbort = trendFormBox(menu, verticalLayout, "cbxAbort", ":/img/icones/trendAbort.png");
+    cbxUndef = trendFormBox(menu, verticalLayout, "cbxUndef", ":/img/icones/trendUnknown.png");
+
+    gbxApply = new QGroupBox(menu);
+    gbxApply->setObjectName(QStringLiteral("gbxApply"));
+    verticalLayout_2 = new QVBoxLayout(gbxApply);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    rbtnStep = new QRadioButton(gbxApply);
+    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
+    rbtnStep->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+    rbtnStep->setChecked(true);
+    verticalLayout_2->addWidget(rbtnStep);
+    rBtnTool = new QRadioButton(gbxApply);
+    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
+    rBtnTool->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+    verticalLayout_2->addWidget(rBtnTool);
+    verticalLayout->addWidget(gbxApply);
+
+    retranslateUi(menu);
+}
+
+void TrendFilterForm::retranslateUi(QWidget* menu)
+{
+    menu->setWindowTitle(QCoreApplication::translate("TrendFilter", "Form"));
+    cbxOK->setText(QCoreApplication::translate("TrendFilter", "DCT_MOT_TREND_OK"));
+    cbxLow->setText(QCoreApplication::translate("TrendFilter", "DCT_MOT_LOW"));
+    cbxHigh->setText(QCoreApplication::translate("TrendFilter", "DCT_MOT_HIGH"));
+    cbxAbort->setText(QCoreApplication::translate("TrendFilter", "DCT_MOT_ABORT"));
+    cbxUndef->setText(QCoreApplication::translate("TrendFilter", "DCT_MOT_UNDEFINED"));
+    gbxApply->setTitle(QCoreApplication::translate("TrendFilter", "DCT_MOT_APPLY_ON"));
+    rbtnStep->setText(QCoreApplication::translate("TrendFilter", "DCT_MOT_STEP"));
+    rBtnTool->setText(QCoreApplication::translate("TrendFilter", "DCT_MOT_TOOL"));
+}

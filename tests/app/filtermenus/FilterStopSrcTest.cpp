@@ -1,5 +1,6 @@
 // The stop-source filter menu: its list of stop sources, the apply-on choice, what Apply, Cancel, onInit,
 // resetFilter and save emit and return, the text after a change of language, and createFilter.
+#include "filtermenus/FilterMenu.h"
 #include "filtermenus/FilterStopSrc.h"
 #include "filtermenus/FilterStopSrcForm.h"
 #include "utils/Utils.h"
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -198,6 +201,31 @@ TEST(FilterStopSrc, CreateFilterFromStoredCodes)
         EXPECT_TRUE(condition.match(QVariantList{row.second, 1}, parameters)) << "a list value is compared by its first item";
         EXPECT_FALSE(condition.match(row.second + 1, parameters));
     }
+}
+
+} // namespace filterstopsrctest
+
+namespace filterstopsrctest {
+
+// Slots invoked by name run the menu's own Apply and Cancel; a connection by name of the form with the apply
+// type picks that form of the strip's slot.
+TEST(FilterStopSrc, SlotsByNameAndTheApplyTypeFormOfTheTextSignal)
+{
+    ensureApplication();
+    FilterStopSrc menu(PROFILE_COL_INFORMATION, nullptr);
+    SignalRecorder recorder(&menu);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "showFilterText", "removeFilter",
+                                             "filterApplied"}));
+    FilterMenu strip(nullptr);
+    ASSERT_TRUE(QObject::connect(&menu, SIGNAL(showFilterText(char,QString)), &strip, SLOT(setFilterText(char,QString))));
+    menu.form()->rBtnTool->click();
+    menu.onApply();
+    QLayout* panel = strip.panel()->layout();
+    ASSERT_EQ(panel->count(), 2);
+    EXPECT_EQ(panel->itemAt(0)->widget()->objectName(), QStringLiteral("Application"));
+    EXPECT_EQ(qobject_cast<QLabel*>(panel->itemAt(1)->widget())->text(), Utils::getSStopSource(0));
 }
 
 } // namespace filterstopsrctest

@@ -6,6 +6,13 @@
 #include "filtermenus/FilterMenuForm.h"
 #include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/FilterStatusMenuForm.h"
+#include "filtermenus/FilterControllerType.h"
+#include "filtermenus/FilterControllerTypeForm.h"
+#include "filtermenus/FilterControllersTree.h"
+#include "filtermenus/FilterControllersTreeForm.h"
+#include "filtermenus/FilterStopSrcForm.h"
+#include "filtermenus/filterAPStatus.h"
+#include "filtermenus/filterAPStatusForm.h"
 #include "filtermenus/FilterStopSrc.h"
 
 #include "DesktopSession.h"
@@ -15,12 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QToolBox>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -329,6 +338,60 @@ TEST(FilterMenu, MenuOpensBelowItsButtonAndRightAlignedAtTheScreenEdge)
     }
     FilterMenu strip(nullptr);
     strip.onShowMenu();  // not sent by one of its buttons: opens nothing, and does not fail
+}
+
+// A translator standing for another language: every text of the menus and the strip gets a mark.
+class FilterMenuMarkTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const char* const contexts[] = {"FilterMenu", "FilterResultsStatusMenu", "filterAPStatus",
+                                               "FilterControllerType", "FilterStopSrc", "FilterControllers"};
+        for (const char* own : contexts)
+            if (qstrcmp(context, own) == 0)
+                return QStringLiteral("#") + QLatin1String(source);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Each row: a text of a strip or menu; all are marked after the language changed and plain again after.
+TEST(FilterMenu, StripAndMenusReapplyTheirTextsOnALanguageChange)
+{
+    ensureApplication();
+    FilterMenu strip(nullptr);
+    FilterStatusMenu status(PROFILE_COL_RESULT_STATUS, nullptr);
+    filterAPStatus ap(PROFILE_COL_AP_STATUS, nullptr);
+    FilterControllerType type(PROFILE_COL_CONTROLLER_TYPE, nullptr);
+    FilterStopSrc stop(PROFILE_COL_INFORMATION, nullptr);
+    FilterControllersTree tree(QStringLiteral("AssemblyLineName"), QStringLiteral("Name"), nullptr);
+    strip.addSubMenu(&status, QString());
+    const std::vector<std::pair<const char*, std::function<QString()>>> texts = {
+        {"Form", [&] { return strip.windowTitle(); }},
+        {"filterBckgrd", [&] { return strip.form()->wdgContainer->property("wdgType").toString(); }},
+        {"FilterButton", [&] { return strip.buttonOf(0)->property("pBtnType").toString(); }},
+        {"DCT_MOT_TIGHTENING_NOT_OK", [&] { return status.form()->rBtnNOK->text(); }},
+        {"Form", [&] { return status.windowTitle(); }},
+        {"DCT_MOT_NOT_RUNNING", [&] { return ap.form()->rBtnNotRunning->text(); }},
+        {"DCT_MOT_LUNETC_STANDALONE", [&] { return type.form()->rBtnLunetCStandalone->text(); }},
+        {"DCT_MOT_APPLY_ON", [&] { return stop.form()->gbxApply->title(); }},
+        {"DCT_MOT_CANCEL", [&] { return stop.form()->pBtnReset->text(); }},
+        {"toolBxMenu", [&] { return tree.form()->toolBox->property("toolBx").toString(); }},
+        {"DCT_MOT_SYSTEM_TYPE", [&] { return tree.form()->toolBox->itemText(4); }},
+        {"DCT_MOT_WORKGROUP", [&] { return tree.form()->rBtnWorkgroup->text(); }},
+    };
+    FilterMenuMarkTranslator translator;
+    // The change reaches the application and from there each window: two rounds of posted events.
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    for (const auto& text : texts)
+        EXPECT_EQ(text.second(), QStringLiteral("#") + QLatin1String(text.first)) << text.first;
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    for (const auto& text : texts)
+        EXPECT_EQ(text.second(), QLatin1String(text.first)) << text.first;
 }
 
 // On a real display: a result header with two strips, one near the right edge of the screen.

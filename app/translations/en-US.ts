@@ -948,4 +948,76 @@
     <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
     <message><source>DCT_MOT_BATCH_DECREMENT_SZ15</source><translation>Batch decrement</translation></message>
 </context>
+<context>
+    <name>FilterMenu</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>filterBckgrd</source><translation>filterBckgrd</translation></message>
+    <message><source>FilterButton</source><translation>FilterButton</translation></message>
+</context>
+<context>
+    <name>FilterResultsStatusMenu</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_ALL</source><translation>All</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_NOT_OK</source><translation>Not OK</translation></message>
+</context>
+<context>
+    <name>filterAPStatus</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_ALL</source><translation>All</translation></message>
+    <message><source>DCT_MOT_COMPLETED</source><translation>Completed</translation></message>
+    <message><source>DCT_MOT_FAILED</source><translation>Failed</translation></message>
+    <message><source>DCT_MOT_PAUSED</source><translation>Paused</translation></message>
+    <message><source>DCT_MOT_RUNNING</source><translation>Running</translation></message>
+    <message><source>DCT_MOT_ABORTED</source><translation>Aborted</translation></message>
+    <message><source>DCT_MOT_NOT_RUNNING</source><translation>Not running</translation></message>
+</context>
+<context>
+    <name>FilterControllerType</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_ALL</source><translation>All</translation></message>
+    <message><source>DCT_MOT_KELVO3_FUNCTION</source><translation>Kelvo3 Function</translation></message>
+    <message><source>DCT_MOT_KELVO3_VISION</source><translation>Kelvo3 Vision</translation></message>
+    <message><source>DCT_MOT_KELVO3_TWIN</source><translation>Kelvo3 Twin</translation></message>
+    <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
+    <message><source>DCT_MOT_KELVO3_NODE</source><translation>Kelvo3 Node</translation></message>
+    <message><source>DCT_MOT_KELVO3_STATION</source><translation>Kelvo3 Station</translation></message>
+    <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
+    <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+</context>
+<context>
+    <name>FilterStopSrc</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_APPLY_ON</source><translation>Apply on</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FilterControllers</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>toolBxMenu</source><translation>toolBxMenu</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
+    <message><source>DCT_MOT_ALL</source><translation>All</translation></message>
+    <message><source>DCT_MOT_KELVO3_FUNCTION</source><translation>Kelvo3 Function</translation></message>
+    <message><source>DCT_MOT_KELVO3_VISION</source><translation>Kelvo3 Vision</translation></message>
+    <message><source>DCT_MOT_KELVO3_TWIN</source><translation>Kelvo3 Twin</translation></message>
+    <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
+    <message><source>DCT_MOT_KELVO3_NODE</source><translation>Kelvo3 Node</translation></message>
+    <message><source>DCT_MOT_KELVO3_STATION</source><translation>Kelvo3 Station</translation></message>
+    <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
+    <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+</context>
+<context>
+    <name>FilterControllersTreeTextPage</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_CONTAINS</source><translation>Contains</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
 </TS>

@@ -115,17 +115,33 @@ bool filterCodeInList(const QVariant& value, FilterParameters& parameters)
     return false;
 }
 
+namespace {
+
+// A type code is the code "Value" holds or, when "Value" is a list (a kind with several codes), one of its codes.
+bool filterControllerTypeCodeIs(int code, const QVariant& wanted)
+{
+    if (wanted.type() != QVariant::List)
+        return code == wanted.toInt();
+    const QVariantList codes = wanted.toList();
+    for (const QVariant& item : codes)
+        if (item.toInt() == code)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool filterControllerType(const QVariant& value, FilterParameters& parameters)
 {
     if (value.type() == QVariant::Int)
-        return value.toInt() == parameters[QStringLiteral("Value")].toInt();
+        return filterControllerTypeCodeIs(value.toInt(), parameters[QStringLiteral("Value")]);
     if (value.type() != QVariant::List)
         return false;
     const QVariantList list = value.toList();
     const bool workgroup = list.value(1).toBool();
     if (parameters[QStringLiteral("workgroup")].toBool())
         return workgroup;
-    return list.value(0).toInt() == parameters[QStringLiteral("Value")].toInt() && !workgroup;
+    return filterControllerTypeCodeIs(list.value(0).toInt(), parameters[QStringLiteral("Value")]) && !workgroup;
 }
 
 bool filterContainsText(const QVariant& value, FilterParameters& parameters)

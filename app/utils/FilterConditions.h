@@ -37,7 +37,8 @@ bool filterDoubleInRange(const QVariant& value, FilterParameters& parameters);
 // A list of at least two elements whose second element's integer equals the integer of any parameter.
 bool filterCodeInList(const QVariant& value, FilterParameters& parameters);
 // An integer value equals "Value"; a list (type code, workgroup flag) passes, when "workgroup" is true, on its
-// flag alone, else when its code equals "Value" and its flag is false. Any other value: never.
+// flag alone, else when its code equals "Value" and its flag is false. A list "Value" (a kind of several type
+// codes) is matched by any of its codes. Any other value: never.
 bool filterControllerType(const QVariant& value, FilterParameters& parameters);
 // The value's text contains "Value" (one leading and one trailing "%" removed), both lower-cased; an empty
 // pattern passes every value.

@@ -287,8 +287,13 @@ void ProfilePanel::onSaveProfile(bool bIsNew, bool renamed)
     bool saved = false;
     if (renamed)
         saved = settings->renameCustomViewProfile(oldName, newName, currentProfile);
-    else if (!bIsNew)
-        saved = settings->updateCustomViewProfile(newName, false, currentProfile);
+    else if (!bIsNew) {
+        // An edit keeps the default mark where it is: the default profile stays the default.
+        QString defaultName;
+        settings->CustomViewprofiles(defaultName);
+        saved = settings->updateCustomViewProfile(newName, !defaultName.isEmpty() && defaultName == newName,
+                                                  currentProfile);
+    }
     else
         saved = settings->saveCustomViewProfile(newName, false, currentProfile);
     if (!saved) {

@@ -427,6 +427,22 @@ TEST_F(ProfilePanelTest, MonitoringCounterDrivesTheAllAndNoChoices)
     EXPECT_EQ(settings->select("SELECT ShowPulse FROM CustomView_ViewParameters WHERE Profile='Q'").value(0).toInt(), 1);
 }
 
+// An option changed on the default profile, or on another one, leaves the default mark where it was.
+TEST_F(ProfilePanelTest, EditsKeepTheDefaultMarkWhereItIs)
+{
+    store(QStringLiteral("P"));
+    store(QStringLiteral("Q"));
+    ASSERT_EQ(defaults(), (QVariantList{"P"}));
+    ProfilePanel panel;
+    for (const char* name : {"P", "Q", "P"}) {
+        select(panel, QLatin1String(name));
+        QSignalSpy updates(settings->get(), &Settings::profileUpdated);
+        panel.form()->chBxAllMonitoring->click();
+        EXPECT_EQ(updates.count(), 1) << name;
+        EXPECT_EQ(defaults(), (QVariantList{"P"})) << name;
+    }
+}
+
 TEST_F(ProfilePanelTest, SelectingLoadsWithoutSavingAndTheDefaultEntryIsReadOnly)
 {
     store(QStringLiteral("P"), [](sCustomViewProfile& p) { p.iStepSelection = 0; });

@@ -9,6 +9,7 @@
 #include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/FilterStopSrc.h"
 #include "filtermenus/FilterTime.h"
+#include "filtermenus/StoredNumber.h"
 #include "filtermenus/TrendFilter.h"
 #include "filtermenus/filterAPStatus.h"
 
@@ -63,9 +64,14 @@ QMap<Enum_ProfileColumn, Filter> makeFilters(const QMap<Enum_ProfileColumn, stru
         case 30:
             filters.insert(it.key(), FilterStatusMenu::createFilter(value));
             continue;
-        case 11:
-            filters.insert(it.key(), FilterControllerType::createFilter(value));
+        case 11: {
+            // A controller-type configuration holds no code until a type is chosen: no condition.
+            bool hasCode = false;
+            StoredNumber::fromText(value.toString(), &hasCode);
+            if (hasCode)
+                filters.insert(it.key(), FilterControllerType::createFilter(value));
             continue;
+        }
         case 20:
             filters.insert(it.key(), filterAPStatus::createFilter(value));
             continue;

@@ -96,6 +96,9 @@ TEST(MakeFilters, ColumnsWithoutABuilderGiveNoCondition)
             QMap<Enum_ProfileColumn, struct_FilterConfiguration> numbers{{column, stored(empty)}};
             EXPECT_TRUE(makeFilters(numbers).isEmpty()) << empty.toString().toStdString();
         }
+    // Nor is a controller type not chosen yet (stored empty).
+    const QMap<Enum_ProfileColumn, struct_FilterConfiguration> noType{{PROFILE_COL_CONTROLLER_TYPE, stored(QString())}};
+    EXPECT_TRUE(makeFilters(noType).isEmpty());
     EXPECT_TRUE(makeFilters(configurations).isEmpty());
 }
 

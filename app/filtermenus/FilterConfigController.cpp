@@ -1,7 +1,7 @@
 #include "filtermenus/FilterConfigController.h"
 
 #include "filtermenus/FilterConfigControllerForm.h"
-#include "filtermenus/FilterConfigValues.h"
+#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
 
 #include <QEvent>
@@ -41,7 +41,7 @@ void FilterConfigController::setConfiguration(const struct_FilterConfiguration& 
     config.value = configuration.value;
     config.applyType = configuration.applyType;
     int code = 0;
-    if (FilterConfigValues::storedInt(configuration.value, code)) {
+    if (StoredNumber::wholeNumber(configuration.value, code)) {
         QRadioButton* button = nullptr;
         switch (code) {
         case 0: button = ui->rBtnFonction; break;

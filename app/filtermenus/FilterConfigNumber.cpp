@@ -1,7 +1,7 @@
 #include "filtermenus/FilterConfigNumber.h"
 
 #include "filtermenus/FilterConfigNumberForm.h"
-#include "filtermenus/FilterConfigValues.h"
+#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
 #include "widgets/HelpButton.h"
 
@@ -62,7 +62,7 @@ QString FilterConfigNumber::entryText(const QVariant& value)
 {
     const QString text = value.toString();
     int number = 0;
-    if (text.contains(QLatin1Char('.')) && FilterConfigValues::storedInt(value, number))
+    if (text.contains(QLatin1Char('.')) && StoredNumber::wholeNumber(value, number))
         return QString::number(number);
     return text;
 }

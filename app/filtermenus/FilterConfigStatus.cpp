@@ -1,7 +1,7 @@
 #include "filtermenus/FilterConfigStatus.h"
 
 #include "filtermenus/FilterConfigStatusForm.h"
-#include "filtermenus/FilterConfigValues.h"
+#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
 
 #include <QEvent>
@@ -44,7 +44,7 @@ void FilterConfigStatus::setConfiguration(const struct_FilterConfiguration& conf
     config.value = configuration.value;
     config.applyType = configuration.applyType;
     int code = 0;
-    const bool known = FilterConfigValues::storedInt(configuration.value, code);
+    const bool known = StoredNumber::wholeNumber(configuration.value, code);
     if (known && code == -1) {
         ui->rBtnNOK->setChecked(true);
     } else if (known && code == 1) {

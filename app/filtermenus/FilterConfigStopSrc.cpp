@@ -1,7 +1,7 @@
 #include "filtermenus/FilterConfigStopSrc.h"
 
 #include "filtermenus/FilterConfigStopSrcForm.h"
-#include "filtermenus/FilterConfigValues.h"
+#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
 #include "utils/Utils.h"
 
@@ -70,7 +70,7 @@ void FilterConfigStopSrc::setConfiguration(const struct_FilterConfiguration& con
     config.applyType = configuration.applyType;
     loading = true;
     int code = -1;
-    if (!FilterConfigValues::storedInt(configuration.value, code) || code < 0 || code >= kStopSourceCount)
+    if (!StoredNumber::wholeNumber(configuration.value, code) || code < 0 || code >= kStopSourceCount)
         code = -1;
     ui->cBoStropSrc->setCurrentIndex(code);
     if (configuration.applyType == FILTER_APPLY_STEP)

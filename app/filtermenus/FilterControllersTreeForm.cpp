@@ -1,7 +1,7 @@
 #include "filtermenus/FilterControllersTreeForm.h"
 
 #include "filtermenus/FilterControllerType.h"
-#include "filtermenus/FilterControllersTreeTextPage.h"
+#include "filtermenus/FilterIdentifierWidget.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -25,10 +25,10 @@ void FilterControllersTreeForm::setupUi(QWidget* menu)
     toolBox->setObjectName(QStringLiteral("toolBox"));
     toolBox->layout()->setSpacing(2);
 
-    FilterControllersTreeTextPage** const pages[] = {&pageFactory, &pageAssemblyLine, &pageWorkingArea, &pageController};
+    FilterIdentifierWidget** const pages[] = {&pageFactory, &pageAssemblyLine, &pageWorkingArea, &pageController};
     const char* const pageNames[] = {"pageFactory", "pageAssemblyLine", "pageWorkingArea", "pageController"};
     for (int i = 0; i < 4; ++i) {
-        *pages[i] = new FilterControllersTreeTextPage();
+        *pages[i] = new FilterIdentifierWidget();
         (*pages[i])->setObjectName(QLatin1String(pageNames[i]));
         toolBox->addItem(*pages[i], QString());
     }

@@ -1,10 +1,10 @@
 // FilterControllersTreeForm: the form of the controllers tree filter, built in code: a tool box of five pages,
-// four text pages (factory, assembly line, working area, controller) and the controller-type page with its
+// four identifier filter pages (factory, assembly line, working area, controller) and the controller-type page with its
 // nine radio buttons. setupUi builds it on a menu and retranslateUi sets its texts again.
 // Loop thread only.
 #pragma once
 
-class FilterControllersTreeTextPage;
+class FilterIdentifierWidget;
 class QRadioButton;
 class QToolBox;
 class QVBoxLayout;
@@ -14,10 +14,10 @@ class FilterControllersTreeForm {
 public:
     QVBoxLayout* verticalLayout_2 = nullptr;
     QToolBox* toolBox = nullptr;
-    FilterControllersTreeTextPage* pageFactory = nullptr;
-    FilterControllersTreeTextPage* pageAssemblyLine = nullptr;
-    FilterControllersTreeTextPage* pageWorkingArea = nullptr;
-    FilterControllersTreeTextPage* pageController = nullptr;
+    FilterIdentifierWidget* pageFactory = nullptr;
+    FilterIdentifierWidget* pageAssemblyLine = nullptr;
+    FilterIdentifierWidget* pageWorkingArea = nullptr;
+    FilterIdentifierWidget* pageController = nullptr;
     QWidget* pageControllerType = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QRadioButton* rBtnAll = nullptr;

@@ -1,8 +1,9 @@
 #include "filtermenus/FilterConfigNumber.h"
 
 #include "filtermenus/FilterConfigNumberForm.h"
-#include "filtermenus/StoredNumber.h"
+#include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 #include "widgets/HelpButton.h"
 
 #include <QEvent>
@@ -39,7 +40,8 @@ FilterConfigNumber::~FilterConfigNumber()
 
 QString FilterConfigNumber::entryPattern()
 {
-    return QStringLiteral("(((((0)|([1-9][\\d]*));)* ((0)|([1-9][\\d]*))) |(((0)|([1-9][\\d]*))-((0)|([1-9][\\d]*))))");
+    // The number menu's grammar: a configuration takes what the menu takes.
+    return QString::fromLatin1(FilterNumberMenu::entryPattern());
 }
 
 QVariant FilterConfigNumber::conditionValue(const QString& text)

@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigAPStatus.h"
 
 #include "filtermenus/FilterConfigAPStatusForm.h"
-#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QEvent>
 #include <QRadioButton>

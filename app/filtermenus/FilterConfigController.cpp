@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigController.h"
 
 #include "filtermenus/FilterConfigControllerForm.h"
-#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QEvent>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigResultType.h"
 
 #include "filtermenus/FilterConfigResultTypeForm.h"
-#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QCheckBox>
 #include <QEvent>

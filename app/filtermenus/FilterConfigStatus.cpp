@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigStatus.h"
 
 #include "filtermenus/FilterConfigStatusForm.h"
-#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigStopSrc.h"
 
 #include "filtermenus/FilterConfigStopSrcForm.h"
-#include "filtermenus/StoredNumber.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 #include "utils/Utils.h"
 
 #include <QComboBox>

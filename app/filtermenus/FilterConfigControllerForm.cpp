@@ -1,5 +1,7 @@
 #include "filtermenus/FilterConfigControllerForm.h"
 
+#include "filtermenus/FilterControllerType.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QRadioButton>
@@ -15,23 +17,26 @@ void FilterConfigControllerForm::setupUi(QWidget* widget)
 
     verticalLayout_2 = new QVBoxLayout(wdgContainer);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    const auto button = [this](const char* name, const char* icon) {
+    // The menu's choices, in its order, with its object names and icons.
+    QRadioButton** const buttons[] = {&rBtnFonction, &rBtnVision, &rBtnTwin, &rBtnWorkgroup,
+                                      &rBtnNode, &rBtnStation, &rBtnLunetAdvanced, &rBtnLunetCStandalone};
+    const QVector<FilterControllerType::Choice>& choices = FilterControllerType::choices();
+    for (int i = 0; i < choices.size(); ++i) {
         auto* radio = new QRadioButton(wdgContainer);
-        radio->setObjectName(QLatin1String(name));
-        radio->setIcon(QIcon(QLatin1String(icon)));
+        radio->setObjectName(QLatin1String(choices.at(i).button));
+        radio->setIcon(QIcon(QLatin1String(choices.at(i).icon)));
         verticalLayout_2->addWidget(radio);
-        return radio;
-    };
-    rBtnFonction = button("rBtnFonction", ":/img/icones/Kelvofunction.png");
-    rBtnVision = button("rBtnVision", ":/img/icones/Kelvovision.png");
-    rBtnTwin = button("rBtnTwin", ":/img/icones/twinKelvo.png");
-    rBtnWorkgroup = button("rBtnWorkgroup", ":/img/icones/workgroup.png");
-    rBtnNode = button("rBtnNode", ":/img/icones/kelvo3Node.png");
-    rBtnStation = button("rBtnStation", ":/img/icones/Kelvo3Station.png");
-    rBtnLunetAdvanced = button("rBtnLunetAdvanced", ":/img/icones/Tamsel.png");
-    rBtnLunetCStandalone = button("rBtnLunetCStandalone", ":/img/icones/Tamsel.png");
+        *buttons[i] = radio;
+    }
 
     retranslateUi(widget);
+}
+
+QRadioButton* FilterConfigControllerForm::typeButton(int index) const
+{
+    QRadioButton* const buttons[] = {rBtnFonction, rBtnVision, rBtnTwin, rBtnWorkgroup,
+                                     rBtnNode, rBtnStation, rBtnLunetAdvanced, rBtnLunetCStandalone};
+    return index >= 0 && index < 8 ? buttons[index] : nullptr;
 }
 
 void FilterConfigControllerForm::retranslateUi(QWidget* widget)

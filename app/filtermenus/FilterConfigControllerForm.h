@@ -23,6 +23,8 @@ public:
 
     void setupUi(QWidget* widget);
     void retranslateUi(QWidget* widget);
+    // The eight type buttons in the order of FilterControllerType::choices().
+    QRadioButton* typeButton(int index) const;
 };
 
 namespace Ui {

@@ -1,9 +1,6 @@
 #include "filtermenus/FilterConfigControllerForm.h"
 
-#include "filtermenus/FilterControllerType.h"
-
 #include <QCoreApplication>
-#include <QIcon>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -17,26 +14,9 @@ void FilterConfigControllerForm::setupUi(QWidget* widget)
 
     verticalLayout_2 = new QVBoxLayout(wdgContainer);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    // The menu's choices, in its order, with its object names and icons.
-    QRadioButton** const buttons[] = {&rBtnFonction, &rBtnVision, &rBtnTwin, &rBtnWorkgroup,
-                                      &rBtnNode, &rBtnStation, &rBtnLunetAdvanced, &rBtnLunetCStandalone};
-    const QVector<FilterControllerType::Choice>& choices = FilterControllerType::choices();
-    for (int i = 0; i < choices.size(); ++i) {
-        auto* radio = new QRadioButton(wdgContainer);
-        radio->setObjectName(QLatin1String(choices.at(i).button));
-        radio->setIcon(QIcon(QLatin1String(choices.at(i).icon)));
-        verticalLayout_2->addWidget(radio);
-        *buttons[i] = radio;
-    }
+    buildTypeButtons(wdgContainer, verticalLayout_2);
 
     retranslateUi(widget);
-}
-
-QRadioButton* FilterConfigControllerForm::typeButton(int index) const
-{
-    QRadioButton* const buttons[] = {rBtnFonction, rBtnVision, rBtnTwin, rBtnWorkgroup,
-                                     rBtnNode, rBtnStation, rBtnLunetAdvanced, rBtnLunetCStandalone};
-    return index >= 0 && index < 8 ? buttons[index] : nullptr;
 }
 
 void FilterConfigControllerForm::retranslateUi(QWidget* widget)

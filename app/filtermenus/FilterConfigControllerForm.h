@@ -4,27 +4,18 @@
 #pragma once
 
 #include "filtermenus/FilterConfigFrame.h"
+#include "filtermenus/FilterControllerTypeButtons.h"
 
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
-class FilterConfigControllerForm : public FilterConfigFrame {
+class FilterConfigControllerForm : public FilterConfigFrame, public FilterControllerTypeButtons {
 public:
     QVBoxLayout* verticalLayout_2 = nullptr;
-    QRadioButton* rBtnFonction = nullptr;
-    QRadioButton* rBtnVision = nullptr;
-    QRadioButton* rBtnTwin = nullptr;
-    QRadioButton* rBtnWorkgroup = nullptr;
-    QRadioButton* rBtnNode = nullptr;
-    QRadioButton* rBtnStation = nullptr;
-    QRadioButton* rBtnLunetAdvanced = nullptr;
-    QRadioButton* rBtnLunetCStandalone = nullptr;
 
     void setupUi(QWidget* widget);
     void retranslateUi(QWidget* widget);
-    // The eight type buttons in the order of FilterControllerType::choices().
-    QRadioButton* typeButton(int index) const;
 };
 
 namespace Ui {

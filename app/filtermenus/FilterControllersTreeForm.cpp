@@ -1,6 +1,5 @@
 #include "filtermenus/FilterControllersTreeForm.h"
 
-#include "filtermenus/FilterControllerType.h"
 #include "filtermenus/FilterIdentifierWidget.h"
 
 #include <QCoreApplication>
@@ -44,28 +43,12 @@ void FilterControllersTreeForm::setupUi(QWidget* menu)
     rBtnAll->setIcon(QIcon(QStringLiteral(":/img/icones/void.png")));
     rBtnAll->setChecked(true);
     verticalLayout->addWidget(rBtnAll);
-    QRadioButton** const buttons[] = {&rBtnFonction, &rBtnVision, &rBtnTwin, &rBtnWorkgroup,
-                                      &rBtnNode, &rBtnStation, &rBtnLunetAdvanced, &rBtnLunetCStandalone};
-    const QVector<FilterControllerType::Choice>& choices = FilterControllerType::choices();
-    for (int i = 0; i < choices.size(); ++i) {
-        auto* button = new QRadioButton(pageControllerType);
-        button->setObjectName(QLatin1String(choices.at(i).button));
-        button->setIcon(QIcon(QLatin1String(choices.at(i).icon)));
-        verticalLayout->addWidget(button);
-        *buttons[i] = button;
-    }
+    buildTypeButtons(pageControllerType, verticalLayout);
     toolBox->addItem(pageControllerType, QString());
     verticalLayout_2->addWidget(toolBox);
 
     retranslateUi(menu);
     toolBox->setCurrentIndex(4);
-}
-
-QRadioButton* FilterControllersTreeForm::typeButton(int index) const
-{
-    QRadioButton* const buttons[] = {rBtnFonction, rBtnVision, rBtnTwin, rBtnWorkgroup,
-                                     rBtnNode, rBtnStation, rBtnLunetAdvanced, rBtnLunetCStandalone};
-    return index >= 0 && index < 8 ? buttons[index] : nullptr;
 }
 
 void FilterControllersTreeForm::retranslateUi(QWidget* menu)

@@ -4,13 +4,15 @@
 // Loop thread only.
 #pragma once
 
+#include "filtermenus/FilterControllerTypeButtons.h"
+
 class FilterIdentifierWidget;
 class QRadioButton;
 class QToolBox;
 class QVBoxLayout;
 class QWidget;
 
-class FilterControllersTreeForm {
+class FilterControllersTreeForm : public FilterControllerTypeButtons {
 public:
     QVBoxLayout* verticalLayout_2 = nullptr;
     QToolBox* toolBox = nullptr;
@@ -21,19 +23,9 @@ public:
     QWidget* pageControllerType = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QRadioButton* rBtnAll = nullptr;
-    QRadioButton* rBtnFonction = nullptr;
-    QRadioButton* rBtnVision = nullptr;
-    QRadioButton* rBtnTwin = nullptr;
-    QRadioButton* rBtnWorkgroup = nullptr;
-    QRadioButton* rBtnNode = nullptr;
-    QRadioButton* rBtnStation = nullptr;
-    QRadioButton* rBtnLunetAdvanced = nullptr;
-    QRadioButton* rBtnLunetCStandalone = nullptr;
 
     void setupUi(QWidget* menu);
     void retranslateUi(QWidget* menu);
-    // The eight type buttons in the order of FilterControllerType::choices().
-    QRadioButton* typeButton(int index) const;
 };
 
 namespace Ui {

@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigAPStatus.h"
 
 #include "filtermenus/FilterConfigAPStatusForm.h"
-#include "filtermenus/FilterConfigValues.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QEvent>
 #include <QRadioButton>
@@ -44,7 +44,7 @@ void FilterConfigAPStatus::setConfiguration(const struct_FilterConfiguration& co
     config.applyType = configuration.applyType;
     const QList<QRadioButton*> buttons = buttonsByCode();
     int code = -1;
-    if (FilterConfigValues::storedInt(configuration.value, code) && code >= 0 && code < buttons.size()) {
+    if (StoredNumber::wholeNumber(configuration.value, code) && code >= 0 && code < buttons.size()) {
         buttons.at(code)->setChecked(true);
     } else {
         // Exclusive buttons cannot all be cleared while they are exclusive.

@@ -1,8 +1,9 @@
 #include "filtermenus/FilterConfigController.h"
 
 #include "filtermenus/FilterConfigControllerForm.h"
-#include "filtermenus/FilterConfigValues.h"
+#include "filtermenus/FilterControllerType.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QEvent>
 #include <QRadioButton>
@@ -41,21 +42,9 @@ void FilterConfigController::setConfiguration(const struct_FilterConfiguration& 
     config.value = configuration.value;
     config.applyType = configuration.applyType;
     int code = 0;
-    if (FilterConfigValues::storedInt(configuration.value, code)) {
-        QRadioButton* button = nullptr;
-        switch (code) {
-        case 0: button = ui->rBtnFonction; break;
-        case 1: button = ui->rBtnVision; break;
-        case 2: button = ui->rBtnTwin; break;
-        case 3: button = ui->rBtnNode; break;
-        case 4:
-        case 6:
-        case 9: button = ui->rBtnStation; break;
-        case 50: button = ui->rBtnLunetAdvanced; break;
-        case 51: button = ui->rBtnLunetCStandalone; break;
-        case -1: button = ui->rBtnWorkgroup; break;
-        default: break;
-        }
+    if (StoredNumber::wholeNumber(configuration.value, code)) {
+        // The menu's reading of a code: 4, 6 and 9 are Station, -1 is Workgroup.
+        QRadioButton* button = ui->typeButton(FilterControllerType::choiceOfCode(code));
         if (button)
             button->setChecked(true);
     }

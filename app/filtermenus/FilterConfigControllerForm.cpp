@@ -1,7 +1,6 @@
 #include "filtermenus/FilterConfigControllerForm.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,21 +14,7 @@ void FilterConfigControllerForm::setupUi(QWidget* widget)
 
     verticalLayout_2 = new QVBoxLayout(wdgContainer);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    const auto button = [this](const char* name, const char* icon) {
-        auto* radio = new QRadioButton(wdgContainer);
-        radio->setObjectName(QLatin1String(name));
-        radio->setIcon(QIcon(QLatin1String(icon)));
-        verticalLayout_2->addWidget(radio);
-        return radio;
-    };
-    rBtnFonction = button("rBtnFonction", ":/img/icones/Kelvofunction.png");
-    rBtnVision = button("rBtnVision", ":/img/icones/Kelvovision.png");
-    rBtnTwin = button("rBtnTwin", ":/img/icones/twinKelvo.png");
-    rBtnWorkgroup = button("rBtnWorkgroup", ":/img/icones/workgroup.png");
-    rBtnNode = button("rBtnNode", ":/img/icones/kelvo3Node.png");
-    rBtnStation = button("rBtnStation", ":/img/icones/Kelvo3Station.png");
-    rBtnLunetAdvanced = button("rBtnLunetAdvanced", ":/img/icones/Tamsel.png");
-    rBtnLunetCStandalone = button("rBtnLunetCStandalone", ":/img/icones/Tamsel.png");
+    buildTypeButtons(wdgContainer, verticalLayout_2);
 
     retranslateUi(widget);
 }

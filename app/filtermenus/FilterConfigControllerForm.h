@@ -4,22 +4,15 @@
 #pragma once
 
 #include "filtermenus/FilterConfigFrame.h"
+#include "filtermenus/FilterControllerTypeButtons.h"
 
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
-class FilterConfigControllerForm : public FilterConfigFrame {
+class FilterConfigControllerForm : public FilterConfigFrame, public FilterControllerTypeButtons {
 public:
     QVBoxLayout* verticalLayout_2 = nullptr;
-    QRadioButton* rBtnFonction = nullptr;
-    QRadioButton* rBtnVision = nullptr;
-    QRadioButton* rBtnTwin = nullptr;
-    QRadioButton* rBtnWorkgroup = nullptr;
-    QRadioButton* rBtnNode = nullptr;
-    QRadioButton* rBtnStation = nullptr;
-    QRadioButton* rBtnLunetAdvanced = nullptr;
-    QRadioButton* rBtnLunetCStandalone = nullptr;
 
     void setupUi(QWidget* widget);
     void retranslateUi(QWidget* widget);

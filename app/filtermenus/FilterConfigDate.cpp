@@ -1,6 +1,7 @@
 #include "filtermenus/FilterConfigDate.h"
 
 #include "filtermenus/FilterConfigDateForm.h"
+#include "filtermenus/FilterDate.h"
 #include "filtermenus/GroupBar.h"
 #include "settings/Settings.h"
 
@@ -72,43 +73,7 @@ const char* FilterConfigDate::presetKey(int index)
 
 bool FilterConfigDate::presetInterval(int index, const QDate& today, QDate& start, QDate& end)
 {
-    const int day = today.dayOfWeek();
-    switch (index) {
-    case 1:
-        start = end = today;
-        return true;
-    case 2:
-        start = end = today.addDays(-1);
-        return true;
-    case 3:
-        start = today.addDays(1 - day);
-        end = today.addDays(7 - day);
-        return true;
-    case 4:
-        start = today.addDays(-(day + 6));
-        end = today.addDays(-day);
-        return true;
-    case 5:
-        start = QDate(today.year(), today.month(), 1);
-        end = QDate(today.year(), today.month(), start.daysInMonth());
-        return true;
-    case 6: {
-        const QDate previous = today.addMonths(-1);
-        start = QDate(previous.year(), previous.month(), 1);
-        end = QDate(previous.year(), previous.month(), start.daysInMonth());
-        return true;
-    }
-    case 7:
-        start = QDate(today.year(), 1, 1);
-        end = QDate(today.year(), 12, 31);
-        return true;
-    case 8:
-        start = QDate(today.year() - 1, 1, 1);
-        end = QDate(today.year() - 1, 12, 31);
-        return true;
-    default:
-        return false;
-    }
+    return FilterDate::presetInterval(index, today, start, end);
 }
 
 void FilterConfigDate::storeEditDates()

@@ -30,8 +30,8 @@ public:
     // The day the presets count from; an empty source restores the real clock.
     void setTodaySource(TodaySource today);
 
-    // The start and end of preset index (1 to 8) seen from today; false for user define (0) and any other
-    // index, which leave start and end as they are.
+    // The start and end of preset index (1 to 8) seen from today, by the date menu's rule; false for user
+    // define (0) and any other index, which leave start and end as they are.
     static bool presetInterval(int index, const QDate& today, QDate& start, QDate& end);
     // The text keys of the nine interval types, by index.
     static const char* presetKey(int index);

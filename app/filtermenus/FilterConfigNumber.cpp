@@ -1,8 +1,9 @@
 #include "filtermenus/FilterConfigNumber.h"
 
 #include "filtermenus/FilterConfigNumberForm.h"
-#include "filtermenus/FilterConfigValues.h"
+#include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 #include "widgets/HelpButton.h"
 
 #include <QEvent>
@@ -39,7 +40,8 @@ FilterConfigNumber::~FilterConfigNumber()
 
 QString FilterConfigNumber::entryPattern()
 {
-    return QStringLiteral("(((((0)|([1-9][\\d]*));)* ((0)|([1-9][\\d]*))) |(((0)|([1-9][\\d]*))-((0)|([1-9][\\d]*))))");
+    // The number menu's grammar: a configuration takes what the menu takes.
+    return QString::fromLatin1(FilterNumberMenu::entryPattern());
 }
 
 QVariant FilterConfigNumber::conditionValue(const QString& text)
@@ -62,7 +64,7 @@ QString FilterConfigNumber::entryText(const QVariant& value)
 {
     const QString text = value.toString();
     int number = 0;
-    if (text.contains(QLatin1Char('.')) && FilterConfigValues::storedInt(value, number))
+    if (text.contains(QLatin1Char('.')) && StoredNumber::wholeNumber(value, number))
         return QString::number(number);
     return text;
 }

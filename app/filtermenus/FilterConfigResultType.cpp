@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigResultType.h"
 
 #include "filtermenus/FilterConfigResultTypeForm.h"
-#include "filtermenus/FilterConfigValues.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -41,7 +41,7 @@ void FilterConfigResultType::setBit(int bit, bool bCheck)
     if (loading)
         return;
     int mask = 0;
-    if (!FilterConfigValues::storedInt(config.value, mask))
+    if (!StoredNumber::wholeNumber(config.value, mask))
         mask = 0;
     mask = bCheck ? (mask | bit) : (mask & ~bit);
     config.value = mask;
@@ -81,7 +81,7 @@ void FilterConfigResultType::setConfiguration(const struct_FilterConfiguration& 
     config.applyType = configuration.applyType;
     loading = true;
     int mask = 0;
-    if (!FilterConfigValues::storedInt(configuration.value, mask))
+    if (!StoredNumber::wholeNumber(configuration.value, mask))
         mask = 0;
     ui->cBxTightening->setChecked(mask & kFilterConfigResultTypeTightening);
     ui->cBxLoosening->setChecked(mask & kFilterConfigResultTypeLoosening);

@@ -1,8 +1,8 @@
 #include "filtermenus/FilterConfigStatus.h"
 
 #include "filtermenus/FilterConfigStatusForm.h"
-#include "filtermenus/FilterConfigValues.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -44,7 +44,7 @@ void FilterConfigStatus::setConfiguration(const struct_FilterConfiguration& conf
     config.value = configuration.value;
     config.applyType = configuration.applyType;
     int code = 0;
-    const bool known = FilterConfigValues::storedInt(configuration.value, code);
+    const bool known = StoredNumber::wholeNumber(configuration.value, code);
     if (known && code == -1) {
         ui->rBtnNOK->setChecked(true);
     } else if (known && code == 1) {

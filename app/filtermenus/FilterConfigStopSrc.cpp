@@ -1,8 +1,9 @@
 #include "filtermenus/FilterConfigStopSrc.h"
 
 #include "filtermenus/FilterConfigStopSrcForm.h"
-#include "filtermenus/FilterConfigValues.h"
+#include "filtermenus/FilterStopSrc.h"
 #include "filtermenus/GroupBar.h"
+#include "filtermenus/StoredNumber.h"
 #include "utils/Utils.h"
 
 #include <QComboBox>
@@ -13,8 +14,7 @@ FilterConfigStopSrc::FilterConfigStopSrc(const Enum_ProfileColumn& eColumn, QWid
     : FilterConfigInterface(eColumn, parent), ui(new FilterConfigStopSrcForm)
 {
     ui->setupUi(this);
-    for (int code = 0; code < kStopSourceCount; ++code)
-        ui->cBoStropSrc->addItem(Utils::getSStopSource(code));
+    FilterStopSrc::fillStopSources(ui->cBoStropSrc);
 
     connect(ui->cBoStropSrc, qOverload<int>(&QComboBox::currentIndexChanged), this, &FilterConfigStopSrc::onIndexChange);
     connect(ui->groupBar, &GroupBar::checked, this, &FilterConfigStopSrc::onApply);
@@ -70,7 +70,7 @@ void FilterConfigStopSrc::setConfiguration(const struct_FilterConfiguration& con
     config.applyType = configuration.applyType;
     loading = true;
     int code = -1;
-    if (!FilterConfigValues::storedInt(configuration.value, code) || code < 0 || code >= kStopSourceCount)
+    if (!StoredNumber::wholeNumber(configuration.value, code) || code < 0 || code >= FilterStopSrc::kStopSourceCount)
         code = -1;
     ui->cBoStropSrc->setCurrentIndex(code);
     if (configuration.applyType == FILTER_APPLY_STEP)

@@ -18,8 +18,6 @@ public:
     void setConfiguration(const struct_FilterConfiguration& configuration) override;
     void setTitle(QString title) override;
 
-    static constexpr int kStopSourceCount = 37;
-
     FilterConfigStopSrcForm* form() const { return ui; }
 
 public slots:

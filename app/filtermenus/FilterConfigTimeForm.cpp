@@ -1,14 +1,9 @@
 #include "filtermenus/FilterConfigTimeForm.h"
 
-#include "filtermenus/GroupBar.h"
-
 #include <QCoreApplication>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QSizePolicy>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 #include <QWidget>
 
 void FilterConfigTimeForm::setupUi(QWidget* widget)
@@ -17,32 +12,8 @@ void FilterConfigTimeForm::setupUi(QWidget* widget)
         widget->setObjectName(QStringLiteral("FilterConfigTime"));
     widget->resize(400, 109);
 
-    verticalLayout_2 = new QVBoxLayout(widget);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(0);
-    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    build(widget, {"verticalLayout_2", 0, 0}, {"verticalLayout", 1, 1}, true);
 
-    groupBox = new QGroupBox(widget);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    verticalLayout = new QVBoxLayout(groupBox);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(1);
-    verticalLayout->setContentsMargins(1, 1, 1, 1);
-
-    groupBar = new GroupBar(groupBox);
-    groupBar->setObjectName(QStringLiteral("groupBar"));
-    QSizePolicy barPolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    barPolicy.setHeightForWidth(groupBar->sizePolicy().hasHeightForWidth());
-    groupBar->setSizePolicy(barPolicy);
-    groupBar->setMinimumSize(0, 30);
-    groupBar->setMaximumSize(16777215, 30);
-    verticalLayout->addWidget(groupBar);
-
-    wdgContainer = new QWidget(groupBox);
-    wdgContainer->setObjectName(QStringLiteral("wdgContainer"));
-    QSizePolicy containerPolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    containerPolicy.setHeightForWidth(wdgContainer->sizePolicy().hasHeightForWidth());
-    wdgContainer->setSizePolicy(containerPolicy);
     formLayout = new QFormLayout(wdgContainer);
     formLayout->setObjectName(QStringLiteral("formLayout"));
 
@@ -62,17 +33,13 @@ void FilterConfigTimeForm::setupUi(QWidget* widget)
     tEdtEnd->setMinimumSize(0, 25);
     formLayout->setWidget(1, QFormLayout::FieldRole, tEdtEnd);
 
-    verticalLayout->addWidget(wdgContainer);
-    verticalLayout_2->addWidget(groupBox);
-
     retranslateUi(widget);
 }
 
 void FilterConfigTimeForm::retranslateUi(QWidget* widget)
 {
     widget->setWindowTitle(QCoreApplication::translate("FilterConfigTime", "Form"));
-    groupBox->setTitle(QString());
-    groupBox->setProperty("gbxType", QVariant(QCoreApplication::translate("FilterConfigTime", "gradient")));
+    retranslate("FilterConfigTime");
     label_5->setText(QCoreApplication::translate("FilterConfigTime", "DCT_MOT_START"));
     label_6->setText(QCoreApplication::translate("FilterConfigTime", "DCT_MOT_END"));
 }

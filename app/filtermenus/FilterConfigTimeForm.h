@@ -3,21 +3,15 @@
 // Loop thread only.
 #pragma once
 
-class GroupBar;
+#include "filtermenus/FilterConfigFrame.h"
+
 class QFormLayout;
-class QGroupBox;
 class QLabel;
 class QTimeEdit;
-class QVBoxLayout;
 class QWidget;
 
-class FilterConfigTimeForm {
+class FilterConfigTimeForm : public FilterConfigFrame {
 public:
-    QVBoxLayout* verticalLayout_2 = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    GroupBar* groupBar = nullptr;
-    QWidget* wdgContainer = nullptr;
     QFormLayout* formLayout = nullptr;
     QLabel* label_5 = nullptr;
     QTimeEdit* tEdtStart = nullptr;

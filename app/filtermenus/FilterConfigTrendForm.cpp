@@ -1,13 +1,10 @@
 #include "filtermenus/FilterConfigTrendForm.h"
 
-#include "filtermenus/GroupBar.h"
-
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QRadioButton>
-#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -30,32 +27,8 @@ void FilterConfigTrendForm::setupUi(QWidget* widget)
         widget->setObjectName(QStringLiteral("FilterConfigTrend"));
     widget->resize(275, 262);
 
-    verticalLayout = new QVBoxLayout(widget);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    build(widget, {"verticalLayout", 0, 0}, {"verticalLayout_3", 1, 1}, true);
 
-    groupBox = new QGroupBox(widget);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    verticalLayout_3 = new QVBoxLayout(groupBox);
-    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    verticalLayout_3->setSpacing(1);
-    verticalLayout_3->setContentsMargins(1, 1, 1, 1);
-
-    groupBar = new GroupBar(groupBox);
-    groupBar->setObjectName(QStringLiteral("groupBar"));
-    QSizePolicy barPolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    barPolicy.setHeightForWidth(groupBar->sizePolicy().hasHeightForWidth());
-    groupBar->setSizePolicy(barPolicy);
-    groupBar->setMinimumSize(0, 30);
-    groupBar->setMaximumSize(16777215, 30);
-    verticalLayout_3->addWidget(groupBar);
-
-    wdgContainer = new QWidget(groupBox);
-    wdgContainer->setObjectName(QStringLiteral("wdgContainer"));
-    QSizePolicy containerPolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    containerPolicy.setHeightForWidth(wdgContainer->sizePolicy().hasHeightForWidth());
-    wdgContainer->setSizePolicy(containerPolicy);
     verticalLayout_2 = new QVBoxLayout(wdgContainer);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     cbxOK = filterConfigTrendBox(wdgContainer, verticalLayout_2, "cbxOK", ":/img/icones/trendOK.png");
@@ -79,17 +52,13 @@ void FilterConfigTrendForm::setupUi(QWidget* widget)
     verticalLayout_4->addWidget(rBtnTool);
     verticalLayout_2->addWidget(gbxApply);
 
-    verticalLayout_3->addWidget(wdgContainer);
-    verticalLayout->addWidget(groupBox);
-
     retranslateUi(widget);
 }
 
 void FilterConfigTrendForm::retranslateUi(QWidget* widget)
 {
     widget->setWindowTitle(QCoreApplication::translate("FilterConfigTrend", "Form"));
-    groupBox->setTitle(QString());
-    groupBox->setProperty("gbxType", QVariant(QCoreApplication::translate("FilterConfigTrend", "gradient")));
+    retranslate("FilterConfigTrend");
     cbxOK->setText(QCoreApplication::translate("FilterConfigTrend", "DCT_MOT_TREND_OK"));
     cbxLow->setText(QCoreApplication::translate("FilterConfigTrend", "DCT_MOT_LOW"));
     cbxHigh->setText(QCoreApplication::translate("FilterConfigTrend", "DCT_MOT_HIGH"));

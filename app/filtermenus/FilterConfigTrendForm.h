@@ -4,20 +4,16 @@
 // Loop thread only.
 #pragma once
 
-class GroupBar;
+#include "filtermenus/FilterConfigFrame.h"
+
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
-class FilterConfigTrendForm {
+class FilterConfigTrendForm : public FilterConfigFrame {
 public:
-    QVBoxLayout* verticalLayout = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QVBoxLayout* verticalLayout_3 = nullptr;
-    GroupBar* groupBar = nullptr;
-    QWidget* wdgContainer = nullptr;
     QVBoxLayout* verticalLayout_2 = nullptr;
     QCheckBox* cbxOK = nullptr;
     QCheckBox* cbxLow = nullptr;

@@ -1,7 +1,7 @@
 #include "filtermenus/FilterControllerType.h"
 
 #include "filtermenus/FilterControllerTypeForm.h"
-#include "filtermenus/FilterStoredCode.h"
+#include "filtermenus/StoredNumber.h"
 #include "utils/AppLog.h"
 
 #include <QEvent>
@@ -60,7 +60,7 @@ Filter FilterControllerType::filterForCode(int code)
 
 Filter FilterControllerType::createFilter(const QVariant& value)
 {
-    return filterForCode(FilterStoredCode::read(value));
+    return filterForCode(StoredNumber::fromValue(value));
 }
 
 FilterControllerType::FilterControllerType(const Enum_ProfileColumn& eColumn, QWidget* parent)
@@ -196,7 +196,7 @@ void FilterControllerType::onInit(const struct_FilterConfiguration& configuratio
 {
     APP_DEBUG(kFilterControllerTypeUnit, QStringLiteral("FilterControllerType::onInit()"));
     bool isNumber = false;
-    const int code = FilterStoredCode::read(configuration.value, &isNumber);
+    const int code = StoredNumber::fromText(configuration.value.toString(), &isNumber);
     const int index = isNumber ? choiceOfCode(code) : -1;
     if (index >= 0) {
         ui->typeButton(index)->setChecked(true);

@@ -1,7 +1,5 @@
 #include "filtermenus/FilterControllerTypeForm.h"
 
-#include "filtermenus/FilterControllerType.h"
-
 #include <QCoreApplication>
 #include <QIcon>
 #include <QRadioButton>
@@ -21,24 +19,8 @@ void FilterControllerTypeForm::setupUi(QWidget* menu)
     rBtnAll->setIcon(QIcon(QStringLiteral(":/img/icones/void.png")));
     rBtnAll->setChecked(true);
     verticalLayout->addWidget(rBtnAll);
-    QRadioButton** const buttons[] = {&rBtnFonction, &rBtnVision, &rBtnTwin, &rBtnWorkgroup,
-                                      &rBtnNode, &rBtnStation, &rBtnLunetAdvanced, &rBtnLunetCStandalone};
-    const QVector<FilterControllerType::Choice>& choices = FilterControllerType::choices();
-    for (int i = 0; i < choices.size(); ++i) {
-        auto* button = new QRadioButton(menu);
-        button->setObjectName(QLatin1String(choices.at(i).button));
-        button->setIcon(QIcon(QLatin1String(choices.at(i).icon)));
-        verticalLayout->addWidget(button);
-        *buttons[i] = button;
-    }
+    buildTypeButtons(menu, verticalLayout);
     retranslateUi(menu);
-}
-
-QRadioButton* FilterControllerTypeForm::typeButton(int index) const
-{
-    QRadioButton* const buttons[] = {rBtnFonction, rBtnVision, rBtnTwin, rBtnWorkgroup,
-                                     rBtnNode, rBtnStation, rBtnLunetAdvanced, rBtnLunetCStandalone};
-    return index >= 0 && index < 8 ? buttons[index] : nullptr;
 }
 
 void FilterControllerTypeForm::retranslateUi(QWidget* menu)

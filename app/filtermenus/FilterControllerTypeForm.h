@@ -4,27 +4,19 @@
 // Loop thread only.
 #pragma once
 
+#include "filtermenus/FilterControllerTypeButtons.h"
+
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
-class FilterControllerTypeForm {
+class FilterControllerTypeForm : public FilterControllerTypeButtons {
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QRadioButton* rBtnAll = nullptr;
-    QRadioButton* rBtnFonction = nullptr;
-    QRadioButton* rBtnVision = nullptr;
-    QRadioButton* rBtnTwin = nullptr;
-    QRadioButton* rBtnWorkgroup = nullptr;
-    QRadioButton* rBtnNode = nullptr;
-    QRadioButton* rBtnStation = nullptr;
-    QRadioButton* rBtnLunetAdvanced = nullptr;
-    QRadioButton* rBtnLunetCStandalone = nullptr;
 
     void setupUi(QWidget* menu);
     void retranslateUi(QWidget* menu);
-    // The eight type buttons in the order of FilterControllerType::choices().
-    QRadioButton* typeButton(int index) const;
 };
 
 namespace Ui {

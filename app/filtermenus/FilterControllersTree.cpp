@@ -2,7 +2,7 @@
 
 #include "filtermenus/FilterControllerType.h"
 #include "filtermenus/FilterControllersTreeForm.h"
-#include "filtermenus/FilterControllersTreeTextPage.h"
+#include "filtermenus/FilterIdentifierWidget.h"
 #include "utils/AppLog.h"
 
 #include <QEvent>
@@ -33,9 +33,9 @@ FilterControllersTree::FilterControllersTree(const QString& assemblyLineField, c
     typeFilter.operators[QStringLiteral("workgroup")] = QStringLiteral("=");
     typeFilter.connectors.append(QStringLiteral("AND"));
 
-    for (FilterControllersTreeTextPage* page : {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController}) {
-        connect(page, &FilterControllersTreeTextPage::applyFilter, this, &FilterControllersTree::onFilterApplied);
-        connect(page, &FilterControllersTreeTextPage::removeFilter, this, &FilterControllersTree::onFilterRemoved);
+    for (FilterIdentifierWidget* page : {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController}) {
+        connect(page, &FilterIdentifierWidget::applyFilter, this, &FilterControllersTree::onFilterApplied);
+        connect(page, &FilterIdentifierWidget::removeFilter, this, &FilterControllersTree::onFilterRemoved);
     }
     connect(ui->rBtnAll, &QRadioButton::clicked, this, &FilterControllersTree::onShowAll);
     connect(ui->rBtnFonction, &QRadioButton::clicked, this, &FilterControllersTree::onShowFonction);
@@ -135,7 +135,7 @@ void FilterControllersTree::onFilterRemoved(QString name)
 void FilterControllersTree::resetFilter(bool)
 {
     APP_DEBUG(kFilterControllersTreeUnit, QStringLiteral("FilterControllersTree::resetFilter()"));
-    for (FilterControllersTreeTextPage* page : {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController})
+    for (FilterIdentifierWidget* page : {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController})
         page->onReset();
     ui->rBtnAll->setChecked(true);
     appliedNames.clear();

@@ -1,7 +1,6 @@
 #include "filtermenus/FilterControllersTreeForm.h"
 
-#include "filtermenus/FilterControllerType.h"
-#include "filtermenus/FilterControllersTreeTextPage.h"
+#include "filtermenus/FilterIdentifierWidget.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -25,10 +24,10 @@ void FilterControllersTreeForm::setupUi(QWidget* menu)
     toolBox->setObjectName(QStringLiteral("toolBox"));
     toolBox->layout()->setSpacing(2);
 
-    FilterControllersTreeTextPage** const pages[] = {&pageFactory, &pageAssemblyLine, &pageWorkingArea, &pageController};
+    FilterIdentifierWidget** const pages[] = {&pageFactory, &pageAssemblyLine, &pageWorkingArea, &pageController};
     const char* const pageNames[] = {"pageFactory", "pageAssemblyLine", "pageWorkingArea", "pageController"};
     for (int i = 0; i < 4; ++i) {
-        *pages[i] = new FilterControllersTreeTextPage();
+        *pages[i] = new FilterIdentifierWidget();
         (*pages[i])->setObjectName(QLatin1String(pageNames[i]));
         toolBox->addItem(*pages[i], QString());
     }
@@ -44,28 +43,12 @@ void FilterControllersTreeForm::setupUi(QWidget* menu)
     rBtnAll->setIcon(QIcon(QStringLiteral(":/img/icones/void.png")));
     rBtnAll->setChecked(true);
     verticalLayout->addWidget(rBtnAll);
-    QRadioButton** const buttons[] = {&rBtnFonction, &rBtnVision, &rBtnTwin, &rBtnWorkgroup,
-                                      &rBtnNode, &rBtnStation, &rBtnLunetAdvanced, &rBtnLunetCStandalone};
-    const QVector<FilterControllerType::Choice>& choices = FilterControllerType::choices();
-    for (int i = 0; i < choices.size(); ++i) {
-        auto* button = new QRadioButton(pageControllerType);
-        button->setObjectName(QLatin1String(choices.at(i).button));
-        button->setIcon(QIcon(QLatin1String(choices.at(i).icon)));
-        verticalLayout->addWidget(button);
-        *buttons[i] = button;
-    }
+    buildTypeButtons(pageControllerType, verticalLayout);
     toolBox->addItem(pageControllerType, QString());
     verticalLayout_2->addWidget(toolBox);
 
     retranslateUi(menu);
     toolBox->setCurrentIndex(4);
-}
-
-QRadioButton* FilterControllersTreeForm::typeButton(int index) const
-{
-    QRadioButton* const buttons[] = {rBtnFonction, rBtnVision, rBtnTwin, rBtnWorkgroup,
-                                     rBtnNode, rBtnStation, rBtnLunetAdvanced, rBtnLunetCStandalone};
-    return index >= 0 && index < 8 ? buttons[index] : nullptr;
 }
 
 void FilterControllersTreeForm::retranslateUi(QWidget* menu)

@@ -1,39 +1,31 @@
 // FilterControllersTreeForm: the form of the controllers tree filter, built in code: a tool box of five pages,
-// four text pages (factory, assembly line, working area, controller) and the controller-type page with its
+// four identifier filter pages (factory, assembly line, working area, controller) and the controller-type page with its
 // nine radio buttons. setupUi builds it on a menu and retranslateUi sets its texts again.
 // Loop thread only.
 #pragma once
 
-class FilterControllersTreeTextPage;
+#include "filtermenus/FilterControllerTypeButtons.h"
+
+class FilterIdentifierWidget;
 class QRadioButton;
 class QToolBox;
 class QVBoxLayout;
 class QWidget;
 
-class FilterControllersTreeForm {
+class FilterControllersTreeForm : public FilterControllerTypeButtons {
 public:
     QVBoxLayout* verticalLayout_2 = nullptr;
     QToolBox* toolBox = nullptr;
-    FilterControllersTreeTextPage* pageFactory = nullptr;
-    FilterControllersTreeTextPage* pageAssemblyLine = nullptr;
-    FilterControllersTreeTextPage* pageWorkingArea = nullptr;
-    FilterControllersTreeTextPage* pageController = nullptr;
+    FilterIdentifierWidget* pageFactory = nullptr;
+    FilterIdentifierWidget* pageAssemblyLine = nullptr;
+    FilterIdentifierWidget* pageWorkingArea = nullptr;
+    FilterIdentifierWidget* pageController = nullptr;
     QWidget* pageControllerType = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QRadioButton* rBtnAll = nullptr;
-    QRadioButton* rBtnFonction = nullptr;
-    QRadioButton* rBtnVision = nullptr;
-    QRadioButton* rBtnTwin = nullptr;
-    QRadioButton* rBtnWorkgroup = nullptr;
-    QRadioButton* rBtnNode = nullptr;
-    QRadioButton* rBtnStation = nullptr;
-    QRadioButton* rBtnLunetAdvanced = nullptr;
-    QRadioButton* rBtnLunetCStandalone = nullptr;
 
     void setupUi(QWidget* menu);
     void retranslateUi(QWidget* menu);
-    // The eight type buttons in the order of FilterControllerType::choices().
-    QRadioButton* typeButton(int index) const;
 };
 
 namespace Ui {

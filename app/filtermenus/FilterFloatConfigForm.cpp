@@ -1,7 +1,5 @@
 #include "filtermenus/FilterFloatConfigForm.h"
 
-#include "filtermenus/GroupBar.h"
-
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -9,7 +7,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -19,32 +16,8 @@ void FilterFloatConfigForm::setupUi(QWidget* widget)
         widget->setObjectName(QStringLiteral("FilterFloatConfig"));
     widget->resize(304, 194);
 
-    verticalLayout = new QVBoxLayout(widget);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    build(widget, {"verticalLayout", 0, 0}, {"verticalLayout_2", 1, 1}, true);
 
-    groupBox = new QGroupBox(widget);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    verticalLayout_2 = new QVBoxLayout(groupBox);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(1);
-    verticalLayout_2->setContentsMargins(1, 1, 1, 1);
-
-    groupBar = new GroupBar(groupBox);
-    groupBar->setObjectName(QStringLiteral("groupBar"));
-    QSizePolicy barPolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    barPolicy.setHeightForWidth(groupBar->sizePolicy().hasHeightForWidth());
-    groupBar->setSizePolicy(barPolicy);
-    groupBar->setMinimumSize(0, 30);
-    groupBar->setMaximumSize(16777215, 30);
-    verticalLayout_2->addWidget(groupBar);
-
-    wdgContainer = new QWidget(groupBox);
-    wdgContainer->setObjectName(QStringLiteral("wdgContainer"));
-    QSizePolicy containerPolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    containerPolicy.setHeightForWidth(wdgContainer->sizePolicy().hasHeightForWidth());
-    wdgContainer->setSizePolicy(containerPolicy);
     gridLayout = new QGridLayout(wdgContainer);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
 
@@ -87,17 +60,13 @@ void FilterFloatConfigForm::setupUi(QWidget* widget)
     verticalLayout_3->addWidget(rBtnTool);
     gridLayout->addWidget(gbxApply, 2, 0, 1, 3);
 
-    verticalLayout_2->addWidget(wdgContainer);
-    verticalLayout->addWidget(groupBox);
-
     retranslateUi(widget);
 }
 
 void FilterFloatConfigForm::retranslateUi(QWidget* widget)
 {
     widget->setWindowTitle(QCoreApplication::translate("FilterFloatConfig", "Form"));
-    groupBox->setTitle(QString());
-    groupBox->setProperty("gbxType", QVariant(QCoreApplication::translate("FilterFloatConfig", "gradient")));
+    retranslate("FilterFloatConfig");
     lblMin->setText(QCoreApplication::translate("FilterFloatConfig", "DCT_MOT_MIN"));
     lblUnitMin->setText(QCoreApplication::translate("FilterFloatConfig", "TextLabel"));
     lblMax->setText(QCoreApplication::translate("FilterFloatConfig", "DCT_MOT_MAX"));

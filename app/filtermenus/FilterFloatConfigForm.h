@@ -4,7 +4,8 @@
 // Loop thread only.
 #pragma once
 
-class GroupBar;
+#include "filtermenus/FilterConfigFrame.h"
+
 class QDoubleSpinBox;
 class QGridLayout;
 class QGroupBox;
@@ -13,13 +14,8 @@ class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
-class FilterFloatConfigForm {
+class FilterFloatConfigForm : public FilterConfigFrame {
 public:
-    QVBoxLayout* verticalLayout = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QVBoxLayout* verticalLayout_2 = nullptr;
-    GroupBar* groupBar = nullptr;
-    QWidget* wdgContainer = nullptr;
     QGridLayout* gridLayout = nullptr;
     QLabel* lblMin = nullptr;
     QDoubleSpinBox* dspBxMin = nullptr;

@@ -1,26 +1,17 @@
 #include "filtermenus/FilterIdentifierWidget.h"
 
+#include "filtermenus/FilterIdentifierMenu.h"
 #include "filtermenus/FilterIdentifierWidgetForm.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QString identifierWidgetPattern(const QString& text)
-{
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
-
-} // namespace
-
 FilterIdentifierWidget::FilterIdentifierWidget(QWidget* parent) : QWidget(parent), ui(new FilterIdentifierWidgetForm)
 {
     ui->setupUi(this);
-    m_filter.values[QStringLiteral("Value")] = identifierWidgetPattern(ui->lEdtStrContained->text());
-    m_filter.operators[QStringLiteral("Value")] = QStringLiteral(" LIKE ");
-    m_filter.match = filterContainsText;
+    // The identifier menu's "contains" condition.
+    m_filter = FilterIdentifierMenu::createFilter(ui->lEdtStrContained->text());
     connect(ui->lEdtStrContained, &QLineEdit::textChanged, this, &FilterIdentifierWidget::onSetText);
     connect(ui->pBtnApply, &QPushButton::clicked, this, [this]() { onApply(); });
     connect(ui->pBtnReset, &QPushButton::clicked, this, [this]() { onReset(); });
@@ -33,7 +24,7 @@ FilterIdentifierWidget::~FilterIdentifierWidget()
 
 void FilterIdentifierWidget::onSetText(QString text)
 {
-    m_filter.values[QStringLiteral("Value")] = identifierWidgetPattern(text);
+    m_filter = FilterIdentifierMenu::createFilter(text);
     ui->pBtnApply->setEnabled(!text.isEmpty());
 }
 

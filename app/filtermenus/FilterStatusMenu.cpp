@@ -1,7 +1,7 @@
 #include "filtermenus/FilterStatusMenu.h"
 
 #include "filtermenus/FilterStatusMenuForm.h"
-#include "filtermenus/FilterStoredCode.h"
+#include "filtermenus/StoredNumber.h"
 #include "utils/AppLog.h"
 
 #include <QEvent>
@@ -54,7 +54,7 @@ Filter FilterStatusMenu::createFilter(const QVariant& value)
 {
     Filter condition;
     condition.operators[QStringLiteral("Value")] = QStringLiteral("=");
-    condition.values[QStringLiteral("Value")] = FilterStoredCode::read(value);
+    condition.values[QStringLiteral("Value")] = StoredNumber::fromValue(value);
     condition.match = filterIntEquals;
     return condition;
 }
@@ -131,7 +131,7 @@ void FilterStatusMenu::showCurrentFilter()
 void FilterStatusMenu::onInit(const struct_FilterConfiguration& configuration, bool bApply)
 {
     APP_DEBUG(kFilterStatusMenuUnit, QStringLiteral("FilterStatusMenu::onInit()"));
-    const int value = FilterStoredCode::read(configuration.value);
+    const int value = StoredNumber::fromValue(configuration.value);
     filter.values[QStringLiteral("Value")] = value;
     if (value == -1) {
         ui->rBtnNOK->setChecked(true);

@@ -1,7 +1,7 @@
 #include "filtermenus/FilterStopSrc.h"
 
 #include "filtermenus/FilterStopSrcForm.h"
-#include "filtermenus/FilterStoredCode.h"
+#include "filtermenus/StoredNumber.h"
 #include "utils/AppLog.h"
 #include "utils/Utils.h"
 
@@ -47,7 +47,7 @@ FilterStopSrc::~FilterStopSrc()
 Filter FilterStopSrc::createFilter(const QVariant& value)
 {
     Filter condition;
-    condition.values[QStringLiteral("Value")] = FilterStoredCode::read(value);
+    condition.values[QStringLiteral("Value")] = StoredNumber::fromValue(value);
     condition.match = filterIntEquals;
     return condition;
 }
@@ -107,7 +107,7 @@ void FilterStopSrc::showCurrentFilter()
 void FilterStopSrc::onInit(const struct_FilterConfiguration& configuration, bool bApply)
 {
     APP_DEBUG(kFilterStopSrcUnit, QStringLiteral("FilterStopSrc::onInit()"));
-    const int code = FilterStoredCode::read(configuration.value);
+    const int code = StoredNumber::fromValue(configuration.value);
     ui->comboStropSrc->setCurrentIndex(code);
     filter.values[QStringLiteral("Value")] = code;
     filter.applyType = configuration.applyType;

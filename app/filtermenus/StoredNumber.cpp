@@ -33,4 +33,15 @@ int fromValue(const QVariant& value, int fallback)
     return ok ? number : fallback;
 }
 
+bool wholeNumber(const QVariant& value, int& result)
+{
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number) || number != std::floor(number)
+        || number < double(std::numeric_limits<int>::min()) || number > double(std::numeric_limits<int>::max()))
+        return false;
+    result = static_cast<int>(number);
+    return true;
+}
+
 } // namespace StoredNumber

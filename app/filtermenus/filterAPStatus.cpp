@@ -1,6 +1,6 @@
 #include "filtermenus/filterAPStatus.h"
 
-#include "filtermenus/FilterStoredCode.h"
+#include "filtermenus/StoredNumber.h"
 #include "filtermenus/filterAPStatusForm.h"
 #include "utils/AppLog.h"
 
@@ -52,7 +52,7 @@ Filter filterAPStatus::createFilter(const QVariant& value)
 {
     Filter condition;
     condition.operators[QStringLiteral("Value")] = QStringLiteral("=");
-    condition.values[QStringLiteral("Value")] = FilterStoredCode::read(value);
+    condition.values[QStringLiteral("Value")] = StoredNumber::fromValue(value);
     condition.match = filterIntEquals;
     return condition;
 }
@@ -144,7 +144,7 @@ void filterAPStatus::onInit(const struct_FilterConfiguration& configuration, boo
     if (bApply)
         emit removeFilter(eColumn);
     emit filterApplied(false);
-    filter.values[QStringLiteral("Value")] = FilterStoredCode::read(configuration.value);
+    filter.values[QStringLiteral("Value")] = StoredNumber::fromValue(configuration.value);
     if (bApply)
         emit applyFilter(eColumn, filter);
     emit filterApplied(true);

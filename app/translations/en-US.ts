@@ -1013,11 +1013,4 @@
     <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
     <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
 </context>
-<context>
-    <name>FilterControllersTreeTextPage</name>
-    <message><source>Form</source><translation>Form</translation></message>
-    <message><source>DCT_MOT_CONTAINS</source><translation>Contains</translation></message>
-    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
-    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
-</context>
 </TS>

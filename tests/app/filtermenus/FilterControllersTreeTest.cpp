@@ -3,7 +3,8 @@
 // entries (the tree's filtered model is its receiver; here the signals are recorded).
 #include "filtermenus/FilterControllersTree.h"
 #include "filtermenus/FilterControllersTreeForm.h"
-#include "filtermenus/FilterControllersTreeTextPage.h"
+#include "filtermenus/FilterIdentifierWidget.h"
+#include "filtermenus/FilterIdentifierWidgetForm.h"
 
 #include "FilterMenuIcons.h"
 #include "FilterMenusTestSupport.h"
@@ -28,10 +29,10 @@ void ensureApplication()
     filterMenusLoadIcons();
 }
 
-void applyText(FilterControllersTreeTextPage* page, const QString& text)
+void applyText(FilterIdentifierWidget* page, const QString& text)
 {
-    page->lEdtStrContained->setText(text);
-    page->pBtnApply->click();
+    page->form()->lEdtStrContained->setText(text);
+    page->form()->pBtnApply->click();
 }
 
 bool treeEntryPasses(const Filter& condition, const QVariant& entry)
@@ -104,10 +105,10 @@ TEST(FilterControllersTree, PagesAndTypesEmitUnderTheirFieldNames)
         {"the assembly line and controller pages use the given names", [](FilterControllersTree& m) {
              applyText(m.form()->pageAssemblyLine, QStringLiteral("L1"));
              applyText(m.form()->pageController, QStringLiteral("K3"));
-             m.form()->pageAssemblyLine->pBtnReset->click();
+             m.form()->pageAssemblyLine->form()->pBtnReset->click();
          },
          {"applyFilter:AssemblyLineName", "filterApplied:true", "applyFilter:Name", "filterApplied:true", "removeFilter:AssemblyLineName"}, 1, {"Name"}},
-        {"a page's Cancel without a filter", [](FilterControllersTree& m) { m.form()->pageWorkingArea->pBtnReset->click(); },
+        {"a page's Cancel without a filter", [](FilterControllersTree& m) { m.form()->pageWorkingArea->form()->pBtnReset->click(); },
          {"removeFilter:wka_name", "filterApplied:false"}, 0, {}},
         {"after resetFilter, a factory and then all", [](FilterControllersTree& m) {
              m.form()->rBtnTwin->click();
@@ -146,8 +147,8 @@ TEST(FilterControllersTree, ResetFilterWithdrawsEveryPageThenTheType)
     EXPECT_EQ(menu.appliedFilterCount(), 0);
     EXPECT_TRUE(menu.appliedFields().isEmpty());
     EXPECT_TRUE(menu.form()->rBtnAll->isChecked());
-    EXPECT_FALSE(menu.form()->pageFactory->pBtnReset->isEnabled());
-    EXPECT_EQ(menu.form()->pageFactory->lEdtStrContained->text(), QStringLiteral("north")) << "the typed text stays";
+    EXPECT_FALSE(menu.form()->pageFactory->form()->pBtnReset->isEnabled());
+    EXPECT_EQ(menu.form()->pageFactory->form()->lEdtStrContained->text(), QStringLiteral("north")) << "the typed text stays";
     recorder.clear();
     menu.showCurrentFilter();
     EXPECT_TRUE(recorder.texts().isEmpty());

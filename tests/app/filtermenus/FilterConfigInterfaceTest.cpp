@@ -201,7 +201,7 @@ TEST(FilterConfigInterface, NewWidgetsHoldTheirDefaultConfigurationAndEmitNothin
     }
 }
 
-// setConfiguration loads quietly; a user edit reports once (or as the widget's Part says); switching the
+// setConfiguration loads quietly; a user edit reports once (or as the widget's own rule says); switching the
 // group bar off and on reports applied and collapses the group; setConfiguration keeps the widget's own
 // valuesType.
 TEST(FilterConfigInterface, LoadIsQuietEditsAndTheBarReport)

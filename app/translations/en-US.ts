@@ -113,7 +113,7 @@
     <message><source>DCT_MOT_OUT_OF_RANGE_HIGH</source><translation>Out of range (high)</translation></message>
     <message><source>DCT_MOT_OUT_OF_RANGE_LOW</source><translation>Out of range (low)</translation></message>
     <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
-    <message><source>DCT_MOT_TRENDS</source><translation>trend</translation></message>
+    <message><source>DCT_MOT_TRENDS</source><translation>Trend</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>

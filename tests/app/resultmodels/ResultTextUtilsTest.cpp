@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 namespace resulttextutilstest {
 
@@ -47,8 +48,13 @@ QString text(const char* key)
 
 class ResultTextUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensureApplication(); }
-    KeyTranslator translator;
+    // The application first: a translator is installed into it.
+    void SetUp() override
+    {
+        ensureApplication();
+        translator = std::make_unique<KeyTranslator>();
+    }
+    std::unique_ptr<KeyTranslator> translator;
 };
 
 TEST_F(ResultTextUtilsTest, CodeTables)

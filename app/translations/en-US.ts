@@ -101,6 +101,19 @@
     <message><source>DCT_MOT_END</source><translation>End</translation></message>
     <message><source>DCT_MOT_SYNCHRO_SZ15</source><translation>Synchronisation</translation></message>
     <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_AUTOMATIC_STEP</source><translation>Residual torque/angle</translation></message>
+    <message><source>DCT_MOT_LOOSENING</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
+    <message><source>DCT_MOT_BATCH_DECREMENT_SZ15</source><translation>Batch decrement</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_NOT_OK</source><translation>NOK</translation></message>
+    <message><source>DCT_MOT_NOT_STARTED</source><translation>Not started</translation></message>
+    <message><source>DCT_MOT_UNDETERMINATE</source><translation>Undetermined</translation></message>
+    <message><source>DCT_MOT_LOW</source><translation>Low</translation></message>
+    <message><source>DCT_MOT_HIGH</source><translation>High</translation></message>
+    <message><source>DCT_MOT_OUT_OF_RANGE_HIGH</source><translation>Out of range (high)</translation></message>
+    <message><source>DCT_MOT_OUT_OF_RANGE_LOW</source><translation>Out of range (low)</translation></message>
+    <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
+    <message><source>DCT_MOT_TRENDS</source><translation>Trend</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -1012,5 +1025,89 @@
     <message><source>DCT_MOT_KELVO3_STATION</source><translation>Kelvo3 Station</translation></message>
     <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
     <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+</context>
+<context>
+    <name>ProfileResultTreeModel</name>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_HOUR_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_DATE_TIME</source><translation>Date and time</translation></message>
+    <message><source>DCT_MOT_TYPE</source><translation>Type</translation></message>
+    <message><source>DCT_MOT_STATUS</source><translation>Status</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM_NAME</source><translation>System name</translation></message>
+    <message><source>DCT_MOT_SYSTEM_TYPE</source><translation>System type</translation></message>
+    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
+    <message><source>DCT_MOT_SYSTEM_SERIAL_NUMBER</source><translation>System serial number</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
+    <message><source>DCT_MOT_STEP_NUMBER</source><translation>Step number</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TOOL_SERIAL</source><translation>Tool serial number</translation></message>
+    <message><source>DCT_MOT_STEP_STATUS</source><translation>Step status</translation></message>
+    <message><source>DCT_MOT_TOOL_STATUS</source><translation>Tool status</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>DCT_MOT_OFFSET</source><translation>Offset</translation></message>
+    <message><source>DCT_MOT_IDENTIFIERS_SZ15</source><translation>Identifier</translation></message>
+    <message><source>DCT_MOT_MULTI_CURVES_SELECTION</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
+    <message><source>DCT_MOT_TORQUE_MIN</source><translation>Torque min</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAX</source><translation>Torque max</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>
+    <message><source>DCT_MOT_ANGLE_MIN</source><translation>Angle min</translation></message>
+    <message><source>DCT_MOT_ANGLE_MAX</source><translation>Angle max</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Torque (monitoring)</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Angle (monitoring)</translation></message>
+    <message><source>DCT_MOT_CONTROLLING_TRANSDUCER</source><translation>Controlling transducer</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_CURRENT_MIN</source><translation>Current min</translation></message>
+    <message><source>DCT_MOT_CURRENT_MAX</source><translation>Current max</translation></message>
+    <message><source>DCT_MOT_ANGLE_2VS1</source><translation>Angle 2 vs 1</translation></message>
+    <message><source>DCT_MOT_ANGLE2VS1_MIN</source><translation>Angle 2 vs 1 min</translation></message>
+    <message><source>DCT_MOT_ANGLE2VS1_MAX</source><translation>Angle 2 vs 1 max</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART1</source><translation>Angle 2 part 1</translation></message>
+    <message><source>DCT_MOT_MONITOR_ANGLE2PART1_INTERV_MIN</source><translation>Angle 2 part 1 min</translation></message>
+    <message><source>DCT_MOT_MONITOR_ANGLE2PART1_INTERV_MAX</source><translation>Angle 2 part 1 max</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART2</source><translation>Angle 2 part 2</translation></message>
+    <message><source>DCT_MOT_MONITOR_ANGLE2PART2_INTERV_MIN</source><translation>Angle 2 part 2 min</translation></message>
+    <message><source>DCT_MOT_MONITOR_ANGLE2PART2_INTERV_MAX</source><translation>Angle 2 part 2 max</translation></message>
+    <message><source>DCT_MOT_2ND_TORQUE_VS_1ST</source><translation>Torque 2 vs 1</translation></message>
+    <message><source>DCT_MOT_TORQUE2VS1_MIN</source><translation>Torque 2 vs 1 min</translation></message>
+    <message><source>DCT_MOT_TORQUE2VS1_MAX</source><translation>Torque 2 vs 1 max</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN1</source><translation>Maximum torque in window 1</translation></message>
+    <message><source>DCT_MOT_MAXTORQUEWIN1_MIN</source><translation>Maximum torque in window 1 min</translation></message>
+    <message><source>DCT_MOT_MAXTORQUEWIN1_MAX</source><translation>Maximum torque in window 1 max</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN2</source><translation>Maximum torque in window 2</translation></message>
+    <message><source>DCT_MOT_MAXTORQUEWIN2_MIN</source><translation>Maximum torque in window 2 min</translation></message>
+    <message><source>DCT_MOT_MAXTORQUEWIN2_MAX</source><translation>Maximum torque in window 2 max</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE</source><translation>Overall angle</translation></message>
+    <message><source>DCT_MOT_OVERALLANGLE_MIN</source><translation>Overall angle min</translation></message>
+    <message><source>DCT_MOT_OVERALLANGLE_MAX</source><translation>Overall angle max</translation></message>
+    <message><source>DCT_MOT_OVERALL_TIME</source><translation>Overall time</translation></message>
+    <message><source>DCT_MOT_OVERALLTIME_MIN</source><translation>Overall time min</translation></message>
+    <message><source>DCT_MOT_OVERALLTIME_MAX</source><translation>Overall time max</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_ANGLE</source><translation>Rundown angle</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_ANGLE_MIN</source><translation>Rundown angle min</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_ANGLE_MAX</source><translation>Rundown angle max</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_TIME_MIN</source><translation>Time min</translation></message>
+    <message><source>DCT_MOT_TIME_MAX</source><translation>Time max</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_TORQUERATE_MIN</source><translation>Torque rate min</translation></message>
+    <message><source>DCT_MOT_TORQUERATE_MAX</source><translation>Torque rate max</translation></message>
+    <message><source>DCT_MOT_ZERO_T_ANGLE</source><translation>Zero torque angle</translation></message>
+    <message><source>DCT_MOT_A0_TORQUE_RATE</source><translation>A0 torque rate</translation></message>
+    <message><source>DCT_MOT_PULSE</source><translation>Pulse</translation></message>
+    <message><source>DCT_MOT_2ANGLE_MIN</source><translation>Angle 2 min</translation></message>
+    <message><source>DCT_MOT_2ANGLE_MAX</source><translation>Angle 2 max</translation></message>
+    <message><source>DCT_MOT_2TORQUE_MIN</source><translation>Torque 2 min</translation></message>
+    <message><source>DCT_MOT_2TORQUE_MAX</source><translation>Torque 2 max</translation></message>
+    <message><source>DCT_MOT_PULSE_MIN</source><translation>Pulse min</translation></message>
+    <message><source>DCT_MOT_PULSE_MAX</source><translation>Pulse max</translation></message>
 </context>
 </TS>

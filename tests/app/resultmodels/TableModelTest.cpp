@@ -200,6 +200,28 @@ TEST_F(TableModelTest, HeadersFollowTheLanguage)
     EXPECT_EQ(m_model->headerData(0, Qt::Horizontal).toString(), "DCT_MOT_RESULTS");
 }
 
+TEST_F(TableModelTest, ColumnsWithoutLabelKeepTheirHeaderAndTablesAreLabelledToo)
+{
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    query.prepare("SELECT res_resNum, res_stopReason FROM Result_table");
+    m_model->setQueryWithTranslation(query, {}, true, true, false);
+    EXPECT_EQ(m_model->headerData(1, Qt::Horizontal).toString(), "res_stopReason");
+    m_model->setHeaderData(1, Qt::Horizontal, "kept", Qt::EditRole);
+    {
+        BracketTranslator translator;
+        Datas::getInstance()->CreateAttibuteTranslations();
+        EXPECT_EQ(m_model->headerData(0, Qt::Horizontal).toString(), "<DCT_MOT_RESULTS>");
+        EXPECT_EQ(m_model->headerData(1, Qt::Horizontal).toString(), "kept");
+    }
+    Datas::getInstance()->CreateAttibuteTranslations();
+    m_model->setTable("Controllers_table");
+    ASSERT_TRUE(m_model->select());
+    EXPECT_EQ(m_model->rowCount(), 4);
+    EXPECT_EQ(m_model->headerKey(6), "ctrl_name");
+    EXPECT_EQ(m_model->headerData(6, Qt::Horizontal).toString(), "DCT_MOT_SYSTEM");
+    EXPECT_EQ(m_model->headerData(11, Qt::Horizontal).toString(), "ctrl_displayOrder");
+}
+
 TEST_F(TableModelTest, FollowsTheResultsDatabaseToAnotherFile)
 {
     installUnitOne();

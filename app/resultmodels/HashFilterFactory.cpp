@@ -1,0 +1,15 @@
+#include "resultmodels/HashFilterFactory.h"
+
+bool HashFilterFactory::applyFilters(QHash<QString, QVariant>& row)
+{
+    for (auto it = m_filters.constBegin(); it != m_filters.constEnd(); ++it) {
+        const auto value = row.constFind(it.key());
+        if (value == row.constEnd() || !it.value().match)
+            continue;
+        // The match functions may add the parameters they miss: they get a copy, the stored filter stays as it is.
+        FilterParameters parameters = it.value().values;
+        if (!it.value().match(value.value(), parameters))
+            return false;
+    }
+    return true;
+}

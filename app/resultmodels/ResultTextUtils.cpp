@@ -1,5 +1,7 @@
 #include "resultmodels/ResultTextUtils.h"
 
+#include "resultmodels/TableModel.h"
+
 #include "settings/Settings.h"
 
 #include <QAbstractItemModel>
@@ -90,8 +92,10 @@ QString resultTextUtilsControllerTypeName(int type)
 
 // The cell value of a table model by row, column and role. The SQL table model answers it from its query; a
 // model that keeps no cell values of its own gives an invalid value.
-QVariant resultTextUtilsCellValue(QAbstractItemModel* /*model*/, int /*row*/, int /*column*/, int /*role*/)
+QVariant resultTextUtilsCellValue(QAbstractItemModel* model, int row, int column, int role)
 {
+    if (auto* table = qobject_cast<TableModel*>(model))
+        return table->cellValue(row, column, role);
     return QVariant();
 }
 

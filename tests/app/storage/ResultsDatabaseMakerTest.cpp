@@ -237,8 +237,7 @@ TEST_F(ResultsDatabaseMakerTest, SameSeedSameFileOtherSeedOtherFile)
     EXPECT_EQ(fileHash(other), first);
     RecordProperty("made_ms", static_cast<int>(once));
     // The stamp names what the file holds.
-    EXPECT_EQ(ResultsDatabaseMaker::stamp(kSeed, smallSizes()).left(36),
-              QStringLiteral("seed 7, results 240, schema 1.0.0.9,"));
+    EXPECT_TRUE(ResultsDatabaseMaker::stamp(kSeed, smallSizes()).startsWith(QStringLiteral("seed 7, results 240, schema 1.0.0.9 ")));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -578,6 +579,13 @@ QString ResultsDatabaseMaker::templateVersion()
                               .arg(query.value(1).toInt())
                               .arg(query.value(2).toInt())
                               .arg(query.value(3).toInt());
+            // The indexes may change within a version: the digest of the schema's statements follows it.
+            QCryptographicHash schema(QCryptographicHash::Sha1);
+            if (!version.isEmpty() && query.exec(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")))
+                while (query.next())
+                    schema.addData(query.value(0).toString().toUtf8() + '\n');
+            if (!version.isEmpty())
+                version += QLatin1Char(' ') + QString::fromLatin1(schema.result().toHex().left(8));
         }
     }
     QSqlDatabase::removeDatabase(name);

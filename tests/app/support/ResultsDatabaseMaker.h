@@ -41,7 +41,8 @@ public:
     // with a reason when it cannot be made. Set KELVO_RESULTS_DB_DIR to keep it elsewhere than in the build
     // folder.
     static QString millionResultsFile(QString& error);
-    // The schema version of the template ("1.0.0.9"), empty when it cannot be read.
+    // The schema version of the template and a digest of its statements ("1.0.0.9 0a1b2c3d"), empty when it
+    // cannot be read.
     static QString templateVersion();
     // The stamp the million-result file carries.
     static QString stamp(uint32_t seed, const Sizes& sizes);

@@ -91,12 +91,14 @@ bool OptnDbUpdate::update1007To1008(GenericDataBase& database)
 bool OptnDbUpdate::update1008To1009(GenericDataBase& database)
 {
     static const char* const kIndexes[] = {
-        "CREATE INDEX IDX_CTRL_UNIQ_ID ON Controllers_table (ctrl_uniqueIdentifier)",
         "CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart,curve_resGUIDecondPart)",
-        "CREATE INDEX IDX_RESULT_GUID ON Result_table (res_GUIDFirstPart,res_GUIDSecondPart)",
         "CREATE INDEX IDX_RESULT_ID ON Result_table (res_tuID,res_cUniqueIdentifier)",
-        "CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)",
-        "CREATE INDEX IDX_TU_ID ON TighteningUnits_table (tUnint_cUniqueIdentifier,tUnint_ID)",
+        "CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date))",
+        "CREATE INDEX IDX_RESULT_CTRL_DATE ON Result_table (res_cUniqueIdentifier,date(res_date))",
+        "CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier,res_tuID,date(res_date))",
+        "CREATE INDEX IDX_TOOLS_RESULT ON Tools_table (tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum)",
+        "CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table "
+        "(tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial)",
     };
     bool ok = true;
     for (const char* statement : kIndexes)

@@ -175,9 +175,15 @@ CREATE TABLE CurvesResults_table (
     PRIMARY KEY (curve_GUIDFirstPart, curve_GUIDSecondPart)
 );
 
-CREATE INDEX IDX_CTRL_UNIQ_ID ON Controllers_table (ctrl_uniqueIdentifier);
+-- Indexes. The result views read a page of results newest first (by date) for the whole base, a place, a
+-- controller or a tightening unit, and the tools of results by result and by spindle: each has an index that
+-- gives its rows in that order, so that the first page is read without sorting every result. No index repeats
+-- a primary key, and none is on the result type alone: every stored result is of one of the four types the
+-- views ask for, and such an index would only lead the planner away from the ordered ones.
 CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart, curve_resGUIDecondPart);
-CREATE INDEX IDX_RESULT_GUID ON Result_table (res_GUIDFirstPart, res_GUIDSecondPart);
 CREATE INDEX IDX_RESULT_ID ON Result_table (res_tuID, res_cUniqueIdentifier);
-CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type);
-CREATE INDEX IDX_TU_ID ON TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID);
+CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date));
+CREATE INDEX IDX_RESULT_CTRL_DATE ON Result_table (res_cUniqueIdentifier, date(res_date));
+CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier, res_tuID, date(res_date));
+CREATE INDEX IDX_TOOLS_RESULT ON Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum);
+CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table (tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial);

@@ -124,12 +124,13 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         const char* table;
         const char* columns;
     } indexes[] = {
-        {"IDX_CTRL_UNIQ_ID", "Controllers_table", "ctrl_uniqueIdentifier"},
         {"IDX_CURVES_GUID", "CurvesResults_table", "curve_resGUIDFirstPart,curve_resGUIDecondPart"},
-        {"IDX_RESULT_GUID", "Result_table", "res_GUIDFirstPart,res_GUIDSecondPart"},
+        {"IDX_RESULT_CTRL_DATE", "Result_table", "res_cUniqueIdentifier,date(res_date)"},
+        {"IDX_RESULT_DATE", "Result_table", "date(res_date)"},
         {"IDX_RESULT_ID", "Result_table", "res_tuID,res_cUniqueIdentifier"},
-        {"IDX_RESULT_TYPE", "Result_table", "res_type"},
-        {"IDX_TU_ID", "TighteningUnits_table", "tUnint_cUniqueIdentifier,tUnint_ID"},
+        {"IDX_RESULT_UNIT_DATE", "Result_table", "res_cUniqueIdentifier,res_tuID,date(res_date)"},
+        {"IDX_TOOLS_RESULT", "Tools_table", "tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum"},
+        {"IDX_TOOLS_SPINDLE", "Tools_table", "tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial"},
     };
     QSqlQuery q = query();
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL ORDER BY name")));
@@ -143,9 +144,15 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(index.table));
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(QLatin1String(index.index))));
         QStringList columns;
+        // An expression has no column name; the only expression of the template's indexes is the day of the
+        // result date, checked in the statement below.
         while (q.next())
-            columns << q.value(2).toString();
+            columns << (q.value(2).isNull() ? QStringLiteral("date(res_date)") : q.value(2).toString());
         EXPECT_EQ(columns.join(QLatin1Char(',')), QString::fromLatin1(index.columns)) << index.index;
+        if (columns.contains(QStringLiteral("date(res_date)"))) {
+            ASSERT_TRUE(q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(QLatin1String(index.index))) && q.next());
+            EXPECT_TRUE(q.value(0).toString().contains(QStringLiteral("date(res_date))"))) << index.index;
+        }
     }
     EXPECT_EQ(names, expectedNames);
     EXPECT_EQ(m_db->getVersion(), 1009);

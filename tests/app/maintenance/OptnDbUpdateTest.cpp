@@ -16,8 +16,8 @@ void resultsFile(const QString& path, int version)
     apptest::copyTemplate(path);
     QStringList sql{QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
     if (version <= 1008)
-        for (const char* index : {"IDX_CTRL_UNIQ_ID", "IDX_CURVES_GUID", "IDX_RESULT_GUID", "IDX_RESULT_ID",
-                                  "IDX_RESULT_TYPE", "IDX_TU_ID"})
+        for (const char* index : {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID",
+                                  "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
             sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
     if (version <= 1007)
         sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");
@@ -117,7 +117,7 @@ TEST_F(OptnDbUpdateTest, FailingStepIsReportedAndNotLoaded)
 TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFails)
 {
     resultsFile(userFile(), 1008);
-    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)")});
+    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
     GenericDataBase db(userFile(), QStringLiteral("QSQLITE"));
     ASSERT_TRUE(db.loadDataBase() && db.connection());
     OptnDbUpdate update;
@@ -126,7 +126,7 @@ TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFai
     EXPECT_EQ(versionOf(userFile()), 1008);
     EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"))
                   .value(0).toInt(),
-              6);
+              7);
 }
 
 // A file holding triggers or views of its own is refused by every way in (the check before a load, the load
@@ -167,7 +167,7 @@ TEST_F(OptnDbUpdateTest, AnUpdateFailingHalfWayLeavesTheFileAsItWas)
     Datas* datas = loaded();
     resultsFile(userFile(), 1006);
     // The last step's index exists already: 1.0.0.7 and 1.0.0.8 are reached, 1.0.0.9 is not.
-    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)")});
+    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
     const apptest::FileState before = apptest::fileState(userFile());
     QSignalSpy done(datas, &Datas::userDBLoaded);
     OptnDbUpdate update;

@@ -92,8 +92,8 @@ protected:
         apptest::copyTemplate(path);
         QStringList sql{QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
         if (version <= 1008)
-            for (const char* index : {"IDX_CTRL_UNIQ_ID", "IDX_CURVES_GUID", "IDX_RESULT_GUID", "IDX_RESULT_ID",
-                                      "IDX_RESULT_TYPE", "IDX_TU_ID"})
+            for (const char* index : {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID",
+                                      "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
                 sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
         if (version <= 1007)
             sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");

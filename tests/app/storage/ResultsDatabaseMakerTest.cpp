@@ -1,0 +1,244 @@
+// The results databases the tests and benchmarks make: the same rows as the storage thread writes for the same
+// simulated controllers, read back by the readers of the results database, and the same file for the same seed.
+#include "StorageTestSupport.h"
+
+#include "ResultsDatabaseMaker.h"
+#include "SimulatedControllerAnswers.h"
+#include "database/StoredForms.h"
+#include "storage/StorageThread.h"
+#include "transfer/TransferContext.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace resultsdatabasemakertest {
+
+using namespace storagetest;
+
+namespace {
+
+const uint32_t kSeed = 7;
+
+ResultsDatabaseMaker::Sizes smallSizes()
+{
+    ResultsDatabaseMaker::Sizes sizes;
+    sizes.controllers = 2;
+    sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 60);
+    return sizes; // 240 results, 480 curves
+}
+
+// Every row of a table, each as the text of its values in column order, sorted.
+QStringList tableRows(const QString& file, const QString& table)
+{
+    QStringList rows;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        // The driver's type of each value is the stored type (an integer stored as text reads as text).
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM ") + table)) << query.lastError().text().toStdString();
+        while (query.next()) {
+            QStringList values;
+            for (int c = 0; c < query.record().count(); ++c) {
+                const QVariant v = query.value(c);
+                values << (v.isNull() ? QStringLiteral("NULL")
+                                      : QString::fromLatin1(v.typeName()) + QLatin1Char(':')
+                                            + (v.type() == QVariant::ByteArray ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                               : v.toString()));
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    rows.sort();
+    return rows;
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+class ResultsDatabaseMakerTest : public DatasFixture {
+protected:
+    QString made(const QString& name)
+    {
+        const QString path = m_folder.file(name);
+        QString error;
+        EXPECT_TRUE(ResultsDatabaseMaker::make(path, kSeed, smallSizes(), error)) << error.toStdString();
+        return path;
+    }
+};
+
+const QStringList kStoredTables = {QStringLiteral("Controllers_table"), QStringLiteral("TighteningUnits_table"),
+                                   QStringLiteral("ControllerTool_table"), QStringLiteral("PsetInfo_table"),
+                                   QStringLiteral("Result_table"), QStringLiteral("Tools_table"),
+                                   QStringLiteral("CurvesResults_table")};
+
+TEST_F(ResultsDatabaseMakerTest, SameRowsAsTheStorageThreadWritesForTheSameControllers)
+{
+    const QString path = made(QStringLiteral("made.db"));
+    // The storage thread's file: the same controllers and units (the transfer writes those), then everything
+    // the controllers hold pushed to the storage thread as the Ethernet retrievers push it.
+    ASSERT_TRUE(QFile::remove(defaultPath()));
+    ASSERT_TRUE(QFile::copy(path, defaultPath()));
+    QFile::setPermissions(defaultPath(), QFile::ReadOwner | QFile::WriteOwner);
+    sql({QStringLiteral("DELETE FROM ControllerTool_table"), QStringLiteral("DELETE FROM PsetInfo_table"),
+         QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
+         QStringLiteral("DELETE FROM CurvesResults_table")});
+    loaded();
+    TransferContext context;
+    StorageThread thread;
+    thread.setTransferContext(&context);
+    ASSERT_TRUE(thread.initModels());
+    const ResultsDatabaseMaker::Sizes sizes = smallSizes();
+    ensureSerializers();
+    int results = 0;
+    for (uint32_t c = 1; c <= sizes.controllers; ++c) {
+        const SimulatedControllerData data(kSeed + c - 1, sizes.controller);
+        const int id = static_cast<int>(c);
+        thread.handleObject(object(STORAGE_CONTROLLER_BEGIN, QByteArrayLiteral("ctrl"), id, -1));
+        for (uint32_t unit : data.unitIds()) {
+            const int tu = static_cast<int>(unit);
+            for (const Cycle* pset : data.psets(unit))
+                thread.storePset(object(STORAGE_PSET,
+                                        QByteArray::fromStdString(
+                                            SimulatedControllerAnswers::markup(const_cast<Cycle&>(*pset))),
+                                        id, tu));
+            for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
+                thread.storeResult(object(STORAGE_RESULT, binaryOf(*result), id, tu, STORAGE_SOURCE_ETHERNET));
+                ++results;
+            }
+            thread.submitTighteningResults(true);
+            for (uint32_t tool : data.toolIds(unit))
+                for (const std::string& guid : data.curveGuids(unit, tool))
+                    thread.storeCurve(object(STORAGE_CURVE, binaryOf(*data.curve(guid)), id, tu));
+        }
+        thread.storeControllerTools();
+    }
+    thread.releaseModels();
+    EXPECT_EQ(results, 240);
+    EXPECT_EQ(thread.loadInfo().iResultErrors, 0);
+    EXPECT_EQ(thread.loadInfo().iPsetErrors, 0);
+    EXPECT_EQ(thread.loadInfo().iCurveErrors, 0);
+
+    for (const QString& table : kStoredTables) {
+        const QStringList expected = tableRows(defaultPath(), table);
+        const QStringList found = tableRows(path, table);
+        EXPECT_FALSE(found.isEmpty()) << table.toStdString();
+        EXPECT_EQ(found.size(), expected.size()) << table.toStdString();
+        // The first row that differs, rather than both tables.
+        for (int i = 0; i < qMin(found.size(), expected.size()); ++i)
+            if (found.at(i) != expected.at(i)) {
+                ADD_FAILURE() << table.toStdString() << " row " << i << "\n made:   " << found.at(i).toStdString()
+                              << "\n stored: " << expected.at(i).toStdString();
+                break;
+            }
+    }
+}
+
+TEST_F(ResultsDatabaseMakerTest, ReadersOfTheResultsDatabaseGetBackWhatWasPut)
+{
+    const QString path = made(QStringLiteral("made.db"));
+    ASSERT_TRUE(QFile::remove(defaultPath()));
+    ASSERT_TRUE(QFile::copy(path, defaultPath()));
+    QFile::setPermissions(defaultPath(), QFile::ReadOwner | QFile::WriteOwner);
+    Datas* datas = loaded();
+    const ResultsDatabaseMaker::Sizes sizes = smallSizes();
+    ensureSerializers();
+    EXPECT_EQ(datas->controllerCount(), 2);
+    for (uint32_t c = 1; c <= sizes.controllers; ++c) {
+        const SimulatedControllerData data(kSeed + c - 1, sizes.controller);
+        // The last result of each unit, as a transfer asks for it, by identifier and by MAC and serial.
+        QMap<int, unsigned int> expected;
+        for (uint32_t unit : data.unitIds())
+            expected[static_cast<int>(unit)] = data.lastResultId(unit);
+        QMap<int, unsigned int> last;
+        datas->getLastControllerResults(static_cast<int>(c), last);
+        EXPECT_EQ(last, expected) << c;
+        EXPECT_EQ(datas->getLastControllerResults(QString::fromUtf8(data.description().getSMacAddress().c_str()),
+                                                  QString::fromUtf8(data.description().getSSerialNumber().c_str())),
+                  expected)
+            << c;
+        // Each stored result and curve gives its object back, byte for byte; each PSet its markup.
+        for (uint32_t unit : data.unitIds()) {
+            for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
+                quint64 first = 0;
+                quint64 second = 0;
+                splitGUID(QString::fromStdString(const_cast<Result*>(result)->getItsUid()->getUUIVString().c_str()), first, second);
+                QSqlQuery query(*datas->getDataBase());
+                query.prepare(QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
+                                             "res_GUIDSecondPart=:g2 AND res_resNum=:num AND res_cUniqueIdentifier=:c"));
+                query.bindValue(QStringLiteral(":g1"), QString::number(first));
+                query.bindValue(QStringLiteral(":g2"), QString::number(second));
+                query.bindValue(QStringLiteral(":num"), result->getUiIdRes());
+                query.bindValue(QStringLiteral(":c"), c);
+                ASSERT_TRUE(query.exec() && query.next()) << result->getUiIdRes();
+                Result back;
+                ASSERT_TRUE(readBinary(qUncompress(query.value(0).toByteArray()), back));
+                EXPECT_EQ(binaryOf(back), binaryOf(*result));
+            }
+            for (const Cycle* pset : data.psets(unit)) {
+                quint64 first = 0;
+                quint64 second = 0;
+                splitGUID(QString::fromStdString(pset->getItsUniqueId().getUUIVString().c_str()), first, second);
+                const QVariantList markups = column(
+                    QStringLiteral("SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart='%1' AND "
+                                   "Pset_GUIDSecondPart='%2'")
+                        .arg(first)
+                        .arg(second));
+                ASSERT_EQ(markups.size(), 1);
+                EXPECT_EQ(uncompressMarkup(markups.at(0).toByteArray()).toStdString(),
+                          SimulatedControllerAnswers::markup(const_cast<Cycle&>(*pset)));
+            }
+            for (uint32_t tool : data.toolIds(unit))
+                for (const std::string& guid : data.curveGuids(unit, tool)) {
+                    quint64 first = 0;
+                    quint64 second = 0;
+                    splitGUID(QString::fromStdString(guid), first, second);
+                    const QVariantList markups = column(
+                        QStringLiteral("SELECT curve_markup FROM CurvesResults_table WHERE curve_GUIDFirstPart='%1' "
+                                       "AND curve_GUIDSecondPart='%2'")
+                            .arg(first)
+                            .arg(second));
+                    ASSERT_EQ(markups.size(), 1);
+                    Curve back;
+                    ASSERT_TRUE(readBinary(qUncompress(markups.at(0).toByteArray()), back));
+                    EXPECT_EQ(binaryOf(back), binaryOf(*data.curve(guid)));
+                }
+        }
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 240);
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).value(0).toInt(), 480);
+}
+
+TEST_F(ResultsDatabaseMakerTest, SameSeedSameFileOtherSeedOtherFile)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray first = fileHash(made(QStringLiteral("a.db")));
+    const qint64 once = timer.elapsed();
+    EXPECT_EQ(fileHash(made(QStringLiteral("b.db"))), first);
+    EXPECT_FALSE(first.isEmpty());
+    const QString other = m_folder.file(QStringLiteral("c.db"));
+    QString error;
+    ASSERT_TRUE(ResultsDatabaseMaker::make(other, kSeed + 1, smallSizes(), error)) << error.toStdString();
+    EXPECT_NE(fileHash(other), first);
+    // A made file replaces what stood at its path.
+    ASSERT_TRUE(ResultsDatabaseMaker::make(other, kSeed, smallSizes(), error)) << error.toStdString();
+    EXPECT_EQ(fileHash(other), first);
+    RecordProperty("made_ms", static_cast<int>(once));
+    // The stamp names what the file holds.
+    EXPECT_TRUE(ResultsDatabaseMaker::stamp(kSeed, smallSizes()).startsWith(QStringLiteral("seed 7, results 240, schema 1.0.0.9 ")));
+}
+
+} // namespace
+} // namespace resultsdatabasemakertest

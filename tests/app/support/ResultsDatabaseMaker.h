@@ -1,0 +1,49 @@
+// ResultsDatabaseMaker: results databases for tests and benchmarks, made from the template and filled with what
+// simulated controllers hold (SimulatedControllerData, one per controller, seeded from one seed): controllers,
+// tightening units, the tools their results name, PSets, tightening results with their tool rows and curves, in
+// the stored forms the storage thread writes, by prepared inserts in one transaction. The same seed and sizes
+// give the same file, byte for byte.
+// The million-result file is made once per build tree, under the build folder, and reused while its stamp
+// (seed, result count, schema version of the template, form of the maker) matches.
+// Not thread-safe: each call uses a connection of its own; the million-result file is guarded by a lock file.
+#pragma once
+
+#include "SimulatedControllerData.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class ResultsDatabaseMaker {
+public:
+    struct Sizes {
+        // Controllers 1 to controllers; controller c holds what SimulatedControllerData(seed + c - 1, controller)
+        // holds, in place c % places of one factory (working areas under two assembly lines).
+        uint32_t controllers = 2;
+        uint32_t places = 3;
+        SimulatedControllerData::Sizes controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 50);
+
+        uint64_t resultCount() const
+        {
+            return static_cast<uint64_t>(controllers) * controller.units * controller.resultsPerUnit;
+        }
+    };
+
+    // The sizes of the million-result file: 10 controllers in 3 places, 4 units each, 25,000 results a unit
+    // (2 tools, 2,000,000 tool rows), 3 PSets a unit, no curves (a curve a tool would triple the file, and the
+    // result views read curves one result at a time).
+    static Sizes millionSizes();
+    static constexpr uint32_t kMillionSeed = 45;
+
+    // Makes path anew (a copy of the template, replaced when it exists) and fills it. False with a reason.
+    static bool make(const QString& path, uint32_t seed, const Sizes& sizes, QString& error);
+    // The path of the million-result file, made first when it is missing or its stamp does not match; empty
+    // with a reason when it cannot be made. Set KELVO_RESULTS_DB_DIR to keep it elsewhere than in the build
+    // folder.
+    static QString millionResultsFile(QString& error);
+    // The schema version of the template and a digest of its statements ("1.0.0.9 0a1b2c3d"), empty when it
+    // cannot be read.
+    static QString templateVersion();
+    // The stamp the million-result file carries.
+    static QString stamp(uint32_t seed, const Sizes& sizes);
+};

@@ -1,0 +1,182 @@
+// The first page of each result view's statement on the million-result database (made once per build tree by
+// ResultsDatabaseMaker, then reused), with the template's indexes and, in the same run, with the indexes of the
+// template before the view indexes (dropped inside a transaction that is rolled back). Prints the times, the
+// query plans and a full count of Result_table for scale.
+#include "ResultViewStatements.h"
+#include "ResultsDatabaseMaker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const int kBenchPageRows = 100;
+const int kBenchRuns = 3;
+
+// The indexes of the template before the view indexes.
+const char* const kBenchOldIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS IDX_CTRL_UNIQ_ID ON Controllers_table (ctrl_uniqueIdentifier)",
+    "CREATE INDEX IF NOT EXISTS IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart, curve_resGUIDecondPart)",
+    "CREATE INDEX IF NOT EXISTS IDX_RESULT_GUID ON Result_table (res_GUIDFirstPart, res_GUIDSecondPart)",
+    "CREATE INDEX IF NOT EXISTS IDX_RESULT_ID ON Result_table (res_tuID, res_cUniqueIdentifier)",
+    "CREATE INDEX IF NOT EXISTS IDX_RESULT_TYPE ON Result_table (res_type)",
+    "CREATE INDEX IF NOT EXISTS IDX_TU_ID ON TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID)",
+};
+
+bool benchRun(QSqlDatabase& db, const QString& text)
+{
+    QSqlQuery query(db);
+    if (!query.exec(text)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(text), qPrintable(query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+// Milliseconds from execution to the last row of the first page, the best of a few runs.
+double firstPage(QSqlDatabase& db, const resultviews::Statement& statement, int& rows)
+{
+    double best = -1;
+    for (int run = 0; run < kBenchRuns; ++run) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        QElapsedTimer timer;
+        timer.start();
+        if (!query.prepare(statement.text)) {
+            std::fprintf(stderr, "%s: %s\n", statement.name, qPrintable(query.lastError().text()));
+            return -1;
+        }
+        for (const auto& bind : statement.binds)
+            query.bindValue(bind.first, bind.second);
+        if (!query.exec()) {
+            std::fprintf(stderr, "%s: %s\n", statement.name, qPrintable(query.lastError().text()));
+            return -1;
+        }
+        rows = 0;
+        while (rows < kBenchPageRows && query.next())
+            ++rows;
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (best < 0 || ms < best)
+            best = ms;
+    }
+    return best;
+}
+
+QString plan(QSqlDatabase& db, const resultviews::Statement& statement)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement.text);
+    for (const auto& bind : statement.binds)
+        query.bindValue(bind.first, bind.second);
+    QStringList lines;
+    if (query.exec())
+        while (query.next())
+            lines << query.value(3).toString();
+    return lines.join(QStringLiteral("; "));
+}
+
+QList<double> measureAll(QSqlDatabase& db, const QList<resultviews::Statement>& statements, bool plans)
+{
+    QList<double> times;
+    for (const auto& statement : statements) {
+        int rows = 0;
+        times << firstPage(db, statement, rows);
+        if (plans)
+            std::printf("  %-24s %4d rows  plan: %s\n", statement.name, rows, qPrintable(plan(db, statement)));
+    }
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const QString path = ResultsDatabaseMaker::millionResultsFile(error);
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "million-result file: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("million-result file %s ready in %.1f s\n", qPrintable(path), timer.elapsed() / 1000.0);
+    int status = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return 1;
+        QSqlQuery pset(db);
+        QString guid1, guid2;
+        int number = 0;
+        if (pset.exec(QStringLiteral("SELECT Pset_Num, Pset_GUIDFirstPart, Pset_GUIDSecondPart FROM PsetInfo_table WHERE "
+                                     "Pset_cUniqueIdentifier=1 AND Pset_tuID=1 ORDER BY Pset_Num"))
+            && pset.next()) {
+            number = pset.value(0).toInt();
+            guid1 = pset.value(1).toString();
+            guid2 = pset.value(2).toString();
+        }
+        QList<resultviews::Statement> statements = resultviews::firstPageStatements(guid1, guid2, number);
+        QSqlQuery one(db);
+        if (one.exec(QStringLiteral("SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table "
+                                    "WHERE res_cUniqueIdentifier=1 AND res_tuID=1 AND res_resNum=12345"))
+            && one.next())
+            statements.last().binds = {{QStringLiteral(":g1"), one.value(0)},
+                                       {QStringLiteral(":g2"), one.value(1)},
+                                       {QStringLiteral(":num"), one.value(2)}};
+
+        timer.restart();
+        QSqlQuery count(db);
+        count.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart"
+                                  " AND tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum"));
+        count.next();
+        std::printf("results and their tool rows: %lld, joined in %.0f ms\n", count.value(0).toLongLong(),
+                    static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        count.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+        count.next();
+        const double full = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        std::printf("full count of Result_table: %lld in %.1f ms\n\n", count.value(0).toLongLong(), full);
+
+        std::printf("with the template's indexes:\n");
+        const QList<double> after = measureAll(db, statements, true);
+
+        // The same statements with the indexes the template had before the view indexes (no statement may be
+        // open while indexes are dropped).
+        pset.finish();
+        one.finish();
+        count.finish();
+        benchRun(db, QStringLiteral("BEGIN"));
+        QSqlQuery names(db);
+        QStringList dropped;
+        names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"));
+        while (names.next())
+            dropped << names.value(0).toString();
+        names.finish();
+        for (const QString& name : dropped)
+            benchRun(db, QStringLiteral("DROP INDEX ") + name);
+        for (const char* statement : kBenchOldIndexes)
+            benchRun(db, QString::fromLatin1(statement));
+        std::printf("\nwith the indexes before the view indexes:\n");
+        const QList<double> before = measureAll(db, statements, true);
+        benchRun(db, QStringLiteral("ROLLBACK"));
+
+        std::printf("\nfirst page (%d rows), best of %d, ms:\n  %-24s %10s %10s\n", kBenchPageRows, kBenchRuns,
+                    "statement", "before", "after");
+        for (int i = 0; i < statements.size(); ++i) {
+            std::printf("  %-24s %10.2f %10.2f\n", statements.at(i).name, before.at(i), after.at(i));
+            if (after.at(i) < 0)
+                status = 1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return status;
+}

@@ -1013,4 +1013,9 @@
     <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
     <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
 </context>
+<context>
+    <name>SelectionPsetListModel</name>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_VERSION</source><translation>Version</translation></message>
+</context>
 </TS>

@@ -74,9 +74,11 @@ protected:
         m_settings.reset(new apptest::LoadedSettings());
         (*m_settings)->changeDateFormat(QStringLiteral("dd/MM/yyyy"));
         (*m_settings)->changeTimeFormat(QStringLiteral("HH:mm:ss"));
+        m_translator.reset(new ContextKeyTranslator());
     }
     void TearDown() override
     {
+        m_translator.reset();
         m_settings.reset();
         DatasFixture::TearDown();
     }
@@ -112,7 +114,8 @@ protected:
 
     std::unique_ptr<apptest::LoadedSettings> m_settings;
     QString m_resultsFile;
-    ContextKeyTranslator m_translator;
+    // Installed after the settings, which may install the program's own translation: the last one answers first.
+    std::unique_ptr<ContextKeyTranslator> m_translator;
 };
 
 const QList<StoredPset> kThreePsets = {

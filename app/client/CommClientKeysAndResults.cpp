@@ -150,8 +150,9 @@ void CommClient::updateLastAPResult(AssemblyProcessStatusEventData* pData)
     MarkUpPSBuffer buffer;
     buffer.setBuffer(pData->getSAssemblyProcess());
     if (process->Load(&buffer, 0) == 0)
-        // The cache is reached through its creator: it exists from the first process on.
-        ApResults::createApResults()->setApResult(iTuId, process);
+        // The cache is reached through its creator: it exists from the first process on. Its entries are the
+        // controller's (named by its address) and the unit's.
+        ApResults::createApResults()->setApResult(m_sIpAddress, iTuId, process);
     else
         delete process;
     subsriptionEventAck(subscription(SubscriptionEventData::kAssemblyProcessStatus), iTuId);
@@ -188,7 +189,7 @@ void CommClient::addNewResult(Result* pResult)
 {
     const int32_t kind = pResult->getTypeResult();
     if (kind >= kFirstNewResultKind && kind <= kLastNewResultKind) {
-        PsetResults::getInstance()->setResult(static_cast<int>(pResult->getUiIdTightStation()), pResult,
+        PsetResults::getInstance()->setResult(m_sIpAddress, static_cast<int>(pResult->getUiIdTightStation()), pResult,
                                               RESULT_SOURCE_CONTROLLER);
         return;
     }

@@ -1,15 +1,23 @@
-// ApResults: the process-wide cache of the last assembly process that a controller reported for each
-// tightening unit. The cache owns every stored process: a process is deleted when another one is stored for
-// the same unit, when its entry is removed and when the cache is destroyed. Every user reaches the cache
-// through createApResults, so it exists before the first process is stored.
-// Thread rule: used on the thread that writes into it (the controller client's); no lock.
+// ApResults: the process-wide cache of the last assembly process that a controller reported for each of its
+// tightening units, keyed by controller and unit (LatestResultKey). The cache owns every stored process: a
+// process is deleted when another one is stored for the same key, when its entry is removed and when the cache
+// is destroyed. Every user reaches the cache through createApResults, so it exists before the first process is
+// stored.
+// Thread-safe: the controller clients write from the transfer's worker thread; every operation holds the
+// cache's lock for its length, the signal is emitted after it is released. The pointers handed out are used
+// only on the writing thread (the next setApResult for their key deletes them).
 #pragma once
 
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
+#include "resultitems/LatestResultKey.h"
+
 #include <QMap>
 #include <QObject>
+#include <QString>
+
+#include <mutex>
 
 class AssemblyProcess;
 
@@ -23,22 +31,23 @@ public:
 
     ~ApResults() override;
 
-    // Stores pAssemblyProcess as the unit's latest process and takes it over (the former one is deleted), then
-    // emits sgNewApResult.
-    void setApResult(int iTuId, AssemblyProcess* pAssemblyProcess);
+    // Stores pAssemblyProcess as the latest process of the controller's unit and takes it over (the former one
+    // is deleted), then emits sgNewApResult.
+    void setApResult(const QString& sController, int iTuId, AssemblyProcess* pAssemblyProcess);
     // The unit's process, still owned by the cache; null when none.
-    AssemblyProcess* getApResult(int iTuId) const;
+    AssemblyProcess* getApResult(const QString& sController, int iTuId) const;
     // Deletes the unit's process and removes its entry; nothing when there is none.
-    void removeApResult(int iTuId);
+    void removeApResult(const QString& sController, int iTuId);
     // A copy of the map; the pointers stay owned by the cache.
-    QMap<int, AssemblyProcess*> getMapApResults() const { return mapApResults; }
+    QMap<LatestResultKey, AssemblyProcess*> getMapApResults() const;
 
 signals:
-    void sgNewApResult(int iTuId);
+    void sgNewApResult(const QString& sController, int iTuId);
 
 private:
     ApResults() = default;
 
-    QMap<int, AssemblyProcess*> mapApResults;
+    mutable std::mutex m_mutex;
+    QMap<LatestResultKey, AssemblyProcess*> mapApResults;
     static ApResults* m_pInstance;
 };

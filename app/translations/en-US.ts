@@ -1110,4 +1110,9 @@
     <message><source>DCT_MOT_PULSE_MIN</source><translation>Pulse min</translation></message>
     <message><source>DCT_MOT_PULSE_MAX</source><translation>Pulse max</translation></message>
 </context>
+<context>
+    <name>SelectionPsetListModel</name>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_VERSION</source><translation>Version</translation></message>
+</context>
 </TS>

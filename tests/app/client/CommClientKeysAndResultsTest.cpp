@@ -97,9 +97,15 @@ SentFrame assemblyProcessStatus(int unit, const RhpString& text)
                  }));
 }
 
-int storedKind(int unit)
+// The address that names the simulated controller to the client, as the caches key its entries.
+QString controllerName(const SimulatedController& controller)
 {
-    const Result* result = PsetResults::getInstance()->getResult(unit);
+    return QStringLiteral("127.0.0.1:%1").arg(controller.port());
+}
+
+int storedKind(const QString& controller, int unit)
+{
+    const Result* result = PsetResults::getInstance()->getResult(controller, unit);
     return result != nullptr ? result->getTypeResult() : -1;
 }
 
@@ -176,26 +182,49 @@ TEST_F(CommClientKeysAndResults, PushedResultsGoToTheCacheOfTheirUnit)
     listenTls(controller);
     startProbe(controller);
     const QByteArray unusable = separated({"27", "-1"});
+    const QString name = controllerName(controller);
     run(controller,
         {
             row("loosening, pushed", {resultEvent(serialisedResult(2, 4))}, {{"readEvent", {}}})
-                .then([] { EXPECT_EQ(storedKind(4), 2); }),
+                .then([name] { EXPECT_EQ(storedKind(name, 4), 2); }),
             row("batch abort, pushed", {resultEvent(serialisedResult(5, 6))}, {{"readEvent", {}}})
                 .sendsBack({unusable})
-                .then([] { EXPECT_EQ(storedKind(6), -1); }),
+                .then([name] { EXPECT_EQ(storedKind(name, 6), -1); }),
             row("no result, pushed", {resultEvent(RhpBinary("junk"))}, {{"readEvent", {}}}).sendsBack({unusable}),
             row("tightening, subscribed", {subscriptionEvent(27, serialisedResult(1, 4))}, {{"readEvent", {}}})
-                .then([] { EXPECT_EQ(storedKind(4), 1); }),
+                .then([name] { EXPECT_EQ(storedKind(name, 4), 1); }),
             row("batch reset, subscribed", {subscriptionEvent(27, serialisedResult(6, 3))}, {{"readEvent", {}}})
                 .sendsBack({unusable}),
             row("batch increment, read", {frame(216, unitAndText(0, resultMarkup(3, 9)))}, {{"readEvent", {}}})
-                .then([] { EXPECT_EQ(storedKind(9), 3); }),
+                .then([name] { EXPECT_EQ(storedKind(name, 9), 3); }),
             row("group status, subscribed", {subscriptionEvent(40, RhpBinary(reinterpret_cast<const uint8_t*>("\x01\x00\x7f"), 3))},
                 {{"readEvent", {}}, {"sg_vwxmlGroupsStatus", {QByteArray("\x01\x00\x7f", 3)}}}),
             row("another kind, subscribed", {subscriptionEvent(2, RhpBinary("x"))}, {}),
         });
     // The latest result of a unit replaces the former one.
-    EXPECT_EQ(PsetResults::getInstance()->getMapPsetResults().keys(), (QList<int>{4, 9}));
+    EXPECT_EQ(PsetResults::getInstance()->getMapPsetResults().keys(),
+              (QList<LatestResultKey>{{name, 4}, {name, 9}}));
+}
+
+// Each controller keeps the latest result of its own units: unit 4 of a second controller does not replace unit
+// 4 of the first.
+TEST_F(CommClientKeysAndResults, PushedResultsOfTwoControllersKeepAnEntryEach)
+{
+    PsetResults::deleteInstance();
+    QList<LatestResultKey> keys;
+    for (unsigned short kind : {1, 2}) {
+        SimulatedController controller;
+        listenTls(controller);
+        startProbe(controller);
+        run(controller, {row("result, pushed", {resultEvent(serialisedResult(kind, 4))}, {{"readEvent", {}}})});
+        keys << LatestResultKey(controllerName(controller), 4);
+        probe.reset();
+    }
+    ASSERT_NE(keys.at(0), keys.at(1));
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(PsetResults::getInstance()->getMapPsetResults().keys(), keys);
+    EXPECT_EQ(storedKind(keys.at(0).first, 4) + storedKind(keys.at(1).first, 4), 3);
+    PsetResults::deleteInstance();
 }
 
 // An assembly-process status is acknowledged with its unit whether or not its process loads; the process goes
@@ -212,18 +241,19 @@ TEST_F(CommClientKeysAndResults, AssemblyProcessStatusReachesTheCacheMadeOnFirst
     SimulatedController controller;
     listenTls(controller);
     startProbe(controller);
+    const QString name = controllerName(controller);
     run(controller, {
                         row("process that loads", {assemblyProcessStatus(3, text)}, {{"readEvent", {}}})
                             .sendsBack({separated({"2", "3"})})
-                            .then([] {
-                                const AssemblyProcess* stored = ApResults::createApResults()->getApResult(3);
+                            .then([name] {
+                                const AssemblyProcess* stored = ApResults::createApResults()->getApResult(name, 3);
                                 ASSERT_NE(stored, nullptr);
                                 EXPECT_EQ(stored->getUiId(), 12u);
                                 EXPECT_EQ(stored->getSName(), OMString("Door line"));
                             }),
                         row("process that does not load", {assemblyProcessStatus(5, "junk")}, {{"readEvent", {}}})
                             .sendsBack({separated({"2", "5"})})
-                            .then([] { EXPECT_EQ(ApResults::createApResults()->getApResult(5), nullptr); }),
+                            .then([name] { EXPECT_EQ(ApResults::createApResults()->getApResult(name, 5), nullptr); }),
                     });
 }
 

@@ -1,30 +1,12 @@
 #include "resultmodels/FilteredTreeItem.h"
 
+#include "resultmodels/HashFilterFactory.h"
 #include "resultmodels/TreeSort.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-// The row test of a filtered tree: each filter whose key the row holds must accept the value there (a filter
-// without test accepts it); filters on keys the row lacks do not apply. Stops at the first refusal.
-bool filteredTreeItemPasses(const QHash<QString, QVariant>& row, const FilteredTreeFilters& filters)
-{
-    for (auto it = filters.constBegin(); it != filters.constEnd(); ++it) {
-        const auto value = row.constFind(it.key());
-        if (value == row.constEnd() || !it.value().match)
-            continue;
-        FilterParameters parameters = it.value().values;
-        if (!it.value().match(value.value(), parameters))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 FilteredTreeItem::FilteredTreeItem(FilteredTreeItem* parent) : TreeItem(parent, false, true)
 {
@@ -131,7 +113,7 @@ void FilteredTreeItem::removeChildren(bool deleteLater)
 
 bool FilteredTreeItem::applyFilters(const FilteredTreeFilters& filters)
 {
-    const bool passes = filteredTreeItemPasses(m_itemData, filters);
+    const bool passes = HashFilterFactory::passes(m_itemData, filters);
     if (m_childItems.isEmpty() || !passes)
         return passes;
     m_filteredChildItems.clear();

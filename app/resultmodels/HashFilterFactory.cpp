@@ -2,7 +2,12 @@
 
 bool HashFilterFactory::applyFilters(QHash<QString, QVariant>& row)
 {
-    for (auto it = m_filters.constBegin(); it != m_filters.constEnd(); ++it) {
+    return passes(row, m_filters);
+}
+
+bool HashFilterFactory::passes(const QHash<QString, QVariant>& row, const QMap<QString, Filter>& filters)
+{
+    for (auto it = filters.constBegin(); it != filters.constEnd(); ++it) {
         const auto value = row.constFind(it.key());
         if (value == row.constEnd() || !it.value().match)
             continue;

@@ -14,4 +14,7 @@ public:
     // True when the row passes every filter, walked in key order and stopped at the first that rejects it; a
     // filter on a name the row does not hold, or without a match function, rejects nothing.
     bool applyFilters(QHash<QString, QVariant>& row) override;
+
+    // The same test of a row against filters kept elsewhere (the filtered tree's own map).
+    static bool passes(const QHash<QString, QVariant>& row, const QMap<QString, Filter>& filters);
 };

@@ -1,5 +1,6 @@
 #include "resultmodels/FilteredTreeModel.h"
 
+#include "resultmodels/TreeIndexPaths.h"
 #include "resultmodels/TreeSort.h"
 
 #include <QMetaObject>
@@ -140,38 +141,22 @@ QModelIndex FilteredTreeModel::indexFromItem(FilteredTreeItem* item) const
 
 TreeIndexPath FilteredTreeModel::pathFromIndex(const QModelIndex& index) const
 {
-    TreeIndexPath path;
-    for (QModelIndex step = index; step.isValid(); step = parent(step))
-        path.prepend(qMakePair(step.row(), step.column()));
-    return path;
+    return TreeIndexPaths::pathFromIndex(*this, index);
 }
 
 QModelIndex FilteredTreeModel::indexFromPath(const TreeIndexPath& path) const
 {
-    QModelIndex current;
-    for (const auto& step : path) {
-        const QModelIndex next = index(step.first, step.second, current);
-        if (!next.isValid())
-            break;
-        current = next;
-    }
-    return current;
+    return TreeIndexPaths::indexFromPath(*this, path);
 }
 
 QList<TreeIndexPath> FilteredTreeModel::pathsFromIndexes(const QModelIndexList& indexes) const
 {
-    QList<TreeIndexPath> paths;
-    for (const QModelIndex& index : indexes)
-        paths.append(pathFromIndex(index));
-    return paths;
+    return TreeIndexPaths::pathsFromIndexes(*this, indexes);
 }
 
 QModelIndexList FilteredTreeModel::indexesFromPaths(const QList<TreeIndexPath>& paths) const
 {
-    QModelIndexList indexes;
-    for (const TreeIndexPath& path : paths)
-        indexes.append(indexFromPath(path));
-    return indexes;
+    return TreeIndexPaths::indexesFromPaths(*this, paths);
 }
 
 QModelIndexList FilteredTreeModel::childIndexes(const int& column, const QModelIndex& parent) const

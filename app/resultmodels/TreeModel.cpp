@@ -2,6 +2,7 @@
 
 #include "resultmodels/TreeModel.h"
 
+#include "resultmodels/TreeIndexPaths.h"
 #include "resultmodels/TreeSort.h"
 
 namespace {
@@ -139,38 +140,22 @@ QModelIndex TreeModel::indexFromItem(TreeItem* item) const
 
 TreeIndexPath TreeModel::pathFromIndex(const QModelIndex& index) const
 {
-    TreeIndexPath path;
-    for (QModelIndex step = index; step.isValid(); step = parent(step))
-        path.prepend(qMakePair(step.row(), step.column()));
-    return path;
+    return TreeIndexPaths::pathFromIndex(*this, index);
 }
 
 QModelIndex TreeModel::indexFromPath(const TreeIndexPath& path) const
 {
-    QModelIndex current;
-    for (const auto& step : path) {
-        const QModelIndex next = index(step.first, step.second, current);
-        if (!next.isValid())
-            break;
-        current = next;
-    }
-    return current;
+    return TreeIndexPaths::indexFromPath(*this, path);
 }
 
 QList<TreeIndexPath> TreeModel::pathsFromIndexes(const QModelIndexList& indexes) const
 {
-    QList<TreeIndexPath> paths;
-    for (const QModelIndex& index : indexes)
-        paths.append(pathFromIndex(index));
-    return paths;
+    return TreeIndexPaths::pathsFromIndexes(*this, indexes);
 }
 
 QModelIndexList TreeModel::indexesFromPaths(const QList<TreeIndexPath>& paths) const
 {
-    QModelIndexList indexes;
-    for (const TreeIndexPath& path : paths)
-        indexes.append(indexFromPath(path));
-    return indexes;
+    return TreeIndexPaths::indexesFromPaths(*this, paths);
 }
 
 TreeItem* TreeModel::findItem(const TreeItemCriteria& criteria, TreeItem* start) const

@@ -45,14 +45,14 @@ void TreeItem::sort(TreeSort* sorter)
 
 bool TreeItem::sortOwnChildren(const TreeSort& sorter)
 {
-    const sTreeSortLevel* spec = sorter.level(sorter.currentLevel());
-    if (!spec)
+    const sTreeSortLevel* levelSort = sorter.level(sorter.currentLevel());
+    if (!levelSort)
         return false;
     const TreeSort relation(sorter);
     std::stable_sort(m_childItems.begin(), m_childItems.end(), [&relation](TreeItem* a, TreeItem* b) { return relation(a, b); });
-    if (spec->callback)
+    if (levelSort->callback)
         for (int row = 0; row < m_childItems.size(); ++row)
-            spec->callback(m_childItems.at(row), row, spec->callbackData);
+            levelSort->callback(m_childItems.at(row), row, levelSort->callbackData);
     return true;
 }
 

@@ -49,9 +49,9 @@ int treeSortCompare(const QVariant& a, const QVariant& b)
 
 } // namespace
 
-void TreeSort::setLevel(int level, const sTreeSortLevel& spec)
+void TreeSort::setLevel(int level, const sTreeSortLevel& levelSort)
 {
-    m_levels.insert(level, spec);
+    m_levels.insert(level, levelSort);
 }
 
 void TreeSort::removeLevel(int level)
@@ -78,20 +78,20 @@ int TreeSort::deepestLevel() const
 bool TreeSort::operator()(TreeItem* a, TreeItem* b) const
 {
     APP_DEBUG(kTreeSortUnit, QStringLiteral("current level: %1").arg(m_currentLevel));
-    const sTreeSortLevel* spec = level(m_currentLevel);
-    if (!spec)
+    const sTreeSortLevel* levelSort = level(m_currentLevel);
+    if (!levelSort)
         return false;
     bool result = false;
-    const int keys = qMin(spec->keys.size(), spec->ascending.size());
+    const int keys = qMin(levelSort->keys.size(), levelSort->ascending.size());
     for (int i = 0; i < keys; ++i) {
-        const QString& key = spec->keys.at(i);
+        const QString& key = levelSort->keys.at(i);
         const QVariant va = a ? a->data(key) : QVariant();
         const QVariant vb = b ? b->data(key) : QVariant();
         APP_DEBUG(kTreeSortUnit, QStringLiteral("compare: %1 and %2").arg(va.toString(), vb.toString()));
         const int c = treeSortCompare(va, vb);
         if (c == 0)
             continue;
-        result = spec->ascending.at(i) ? c < 0 : c > 0;
+        result = levelSort->ascending.at(i) ? c < 0 : c > 0;
         break;
     }
     APP_DEBUG(kTreeSortUnit, QStringLiteral("sort: %1").arg(result ? QStringLiteral("true") : QStringLiteral("false")));

@@ -13,8 +13,8 @@ class TreeSort {
 public:
     TreeSort() = default;
 
-    // Stores the specification of a level, replacing an earlier one.
-    void setLevel(int level, const sTreeSortLevel& spec);
+    // Stores how a level is sorted, replacing what was set for it before.
+    void setLevel(int level, const sTreeSortLevel& levelSort);
     void removeLevel(int level);
     void clear();
 
@@ -23,9 +23,9 @@ public:
 
     int currentLevel() const { return m_currentLevel; }
     void setCurrentLevel(int level) { m_currentLevel = level; }
-    // The specification of a level; null when the level is not sorted. Valid until the levels change.
+    // How a level is sorted; null when the level is not sorted. Valid until the levels change.
     const sTreeSortLevel* level(int level) const;
-    // The greatest level with a specification; 0 when there is none.
+    // The greatest level that is sorted; 0 when there is none.
     int deepestLevel() const;
 
 private:

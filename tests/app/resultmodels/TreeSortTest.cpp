@@ -145,7 +145,7 @@ TEST(TreeSort, LevelsSortedAndVisited)
         QStringList calls;
     };
     const std::vector<Row> rows = {
-        {"no specification sorts nothing", "a3,a1,a2(b2,b1)", {}, {}, "a3,a1,a2(b2,b1)", {}},
+        {"no sorted level sorts nothing", "a3,a1,a2(b2,b1)", {}, {}, "a3,a1,a2(b2,b1)", {}},
         {"level 0 only", "a3,a1,a2(b2,b1)", {0}, {}, "a1,a2(b2,b1),a3", {"a1@0:cb", "a2@1:cb", "a3@2:cb"}},
         {"descending on 3, 1, 2", "a3,a1,a2", {}, {0}, "a3,a2,a1", {"a3@0:cb", "a2@1:cb", "a1@2:cb"}},
         {"level 1 only: level 0 passes through in its order", "a2(b3,b1),a1(b2,b0)", {1}, {}, "a2(b1,b3),a1(b0,b2)",
@@ -162,16 +162,16 @@ TEST(TreeSort, LevelsSortedAndVisited)
         giveValues(root.get());
         TreeSort sorter;
         for (int level : row.ascendingLevels) {
-            sTreeSortLevel spec = byKeys({kKey}, {true});
-            spec.callback = &CallbackLog::record;
-            spec.callbackData = QStringLiteral("cb");
-            sorter.setLevel(level, spec);
+            sTreeSortLevel levelSort = byKeys({kKey}, {true});
+            levelSort.callback = &CallbackLog::record;
+            levelSort.callbackData = QStringLiteral("cb");
+            sorter.setLevel(level, levelSort);
         }
         for (int level : row.descendingLevels) {
-            sTreeSortLevel spec = byKeys({kKey}, {false});
-            spec.callback = &CallbackLog::record;
-            spec.callbackData = QStringLiteral("cb");
-            sorter.setLevel(level, spec);
+            sTreeSortLevel levelSort = byKeys({kKey}, {false});
+            levelSort.callback = &CallbackLog::record;
+            levelSort.callbackData = QStringLiteral("cb");
+            sorter.setLevel(level, levelSort);
         }
         CallbackLog::calls().clear();
         root->sort(&sorter);

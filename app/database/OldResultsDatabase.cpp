@@ -114,17 +114,31 @@ bool OldResultsDatabase::update1005To1006(GenericDataBase& database)
         APP_CRITICAL(kOldResultsDatabaseUnit, QStringLiteral("database not open"));
         return false;
     }
-    if (!query->prepare(QStringLiteral("ALTER TABLE Controllers_table ADD ctrl_displayOrder INTEGER DEFAULT 0"))
-        || !query->exec()) {
-        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(*query));
+    // Both statements or neither: a column added without the new version would make every later step fail at
+    // the ALTER.
+    QSqlDatabase& connection = *database.getDataBase();
+    if (!connection.transaction()) {
+        APP_CRITICAL(kOldResultsDatabaseUnit, connection.lastError().text());
         return false;
     }
+    const auto fail = [&connection](const QSqlQuery& failed) {
+        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(failed));
+        connection.rollback();
+        return false;
+    };
+    if (!query->prepare(QStringLiteral("ALTER TABLE Controllers_table ADD ctrl_displayOrder INTEGER DEFAULT 0"))
+        || !query->exec())
+        return fail(*query);
     query->prepare(QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=:newDigit  WHERE "
                                   "vers_fourthDigit=:oldDigit"));
     query->bindValue(QStringLiteral(":newDigit"), 6);
     query->bindValue(QStringLiteral(":oldDigit"), 5);
-    if (!query->exec()) {
-        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(*query));
+    if (!query->exec())
+        return fail(*query);
+    query->finish();
+    if (!connection.commit()) {
+        APP_CRITICAL(kOldResultsDatabaseUnit, connection.lastError().text());
+        connection.rollback();
         return false;
     }
     return true;

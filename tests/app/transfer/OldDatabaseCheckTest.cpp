@@ -167,18 +167,25 @@ TEST_F(OldDatabaseCheck, SchemaStepFrom1005)
         const char* name;
         int fourthDigit;
         bool hasColumn;
+        bool versionLocked;
         bool result;
         int version;
+        bool columnAfter;
     };
-    const QList<Case> cases = {{"1.0.0.5", 5, false, true, 1006},
-                               {"1.0.0.5 with the column", 5, true, false, 1005},
-                               {"1.0.0.7", 7, false, true, 1007}};
+    // A version row that refuses the update undoes the added column too: the file stays as it was.
+    const QList<Case> cases = {{"1.0.0.5", 5, false, false, true, 1006, true},
+                               {"1.0.0.5 with the column", 5, true, false, false, 1005, true},
+                               {"1.0.0.7", 7, false, false, true, 1007, true},
+                               {"1.0.0.5, version locked", 5, false, true, false, 1005, false}};
     for (const Case& c : cases) {
         const QString path = file(QString::fromLatin1(c.name));
         Schema schema = schemaFrom1005();
         if (c.hasColumn)
             schema[3].second << QStringLiteral("ctrl_displayOrder");
         OldDatabaseFile(path, schema, {1, 0, 0, c.fourthDigit});
+        if (c.versionLocked)
+            apptest::runSql(path, {QStringLiteral("CREATE TRIGGER lockVersion BEFORE UPDATE ON BDDVersion_table "
+                                                  "BEGIN SELECT RAISE(ABORT, 'locked'); END")});
         GenericDataBase database(QString(), QStringLiteral("QSQLITE"));
         ASSERT_TRUE(database.loadDataBase(path));
         ASSERT_TRUE(database.connection());
@@ -187,7 +194,8 @@ TEST_F(OldDatabaseCheck, SchemaStepFrom1005)
             EXPECT_EQ(TransferOldDB::update1005To1006(database), c.result) << c.name;
         }
         EXPECT_EQ(database.getVersion(), c.version) << c.name;
-        EXPECT_GE(database.getDataBase()->record(QStringLiteral("Controllers_table")).indexOf("ctrl_displayOrder"), 0)
+        EXPECT_EQ(database.getDataBase()->record(QStringLiteral("Controllers_table")).indexOf("ctrl_displayOrder") >= 0,
+                  c.columnAfter)
             << c.name;
     }
 }

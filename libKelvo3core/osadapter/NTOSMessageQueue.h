@@ -49,7 +49,7 @@ private:
 
     // Keeps what producers read on every put (the fields above and the object's virtual table
     // pointer) off the line of the consumer's lock, which changes with every get.
-    char m_separator0[64];
+    [[maybe_unused]] char m_separator0[64];
 
     // The consumer's side: the burst taken last and the next item of it to hand out.
     NTShortLock m_takeLock;
@@ -59,7 +59,7 @@ private:
     std::atomic<std::size_t> m_burstLeft;
 
     // Keeps the two sides on cache lines of their own (the queue is not allocated over-aligned).
-    char m_separator1[64];
+    [[maybe_unused]] char m_separator1[64];
 
     // The producers' side: the items queued since the last burst was taken.
     NTShortLock m_lock;
@@ -69,7 +69,7 @@ private:
     // A wake-up has been sent that no waiter has taken yet: the puts meanwhile send none (the waiter takes
     // everything pending at once).
     bool m_wakeSent;
-    char m_separator2[64];
+    [[maybe_unused]] char m_separator2[64];
     // Whether m_pending has items, readable without the lock; changes once per burst, so the
     // consumer may watch it without slowing producers down.
     std::atomic<bool> m_hasPending;

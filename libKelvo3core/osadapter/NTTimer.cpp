@@ -9,7 +9,7 @@
 #include <chrono>
 
 NTTimer::NTTimer(int32_t period, OMOSTimerCallback callback, void* param, bool /*idle*/)
-    : m_callback(callback), m_handle(nullptr), m_id(0), m_period(period), m_param(param),
+    : m_callback(callback), m_handle(nullptr), m_id(0), m_param(param),
       m_stop(std::make_shared<Stop>())
 {
     std::shared_ptr<Stop> stop = m_stop;

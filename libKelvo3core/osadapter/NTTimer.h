@@ -44,7 +44,6 @@ private:
     OMOSTimerCallback m_callback;
     NTThreadHandle* m_handle;
     OMOSThreadId m_id;
-    int32_t m_period;
     void* m_param;
     std::shared_ptr<Stop> m_stop;
 };

@@ -78,8 +78,9 @@ void EventLogStub::write(uint32_t eventCategory, uint32_t severity, bool ownCate
     char categoryBuffer[16];
     std::snprintf(categoryBuffer, ownCategory ? 11 : sizeof categoryBuffer, "%s",
                   categoryText(eventCategory, ownCategory));
-    char message[256];
-    std::vsnprintf(message, sizeof message, format != nullptr ? format : "", args);
+    char message[256] = "";
+    if (format != nullptr)
+        std::vsnprintf(message, sizeof message, format, args);
     struct timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     char stamp[32];

@@ -89,6 +89,38 @@ void Zoomer::rescale()
     viewer->replot();
 }
 
+void Zoomer::begin()
+{
+    QwtPlotZoomer::begin();
+    if (!isActive() || !plot())
+        return;
+    m_xMapAtBegin = plot()->canvasMap(xAxis());
+    m_yMapAtBegin = plot()->canvasMap(yAxis());
+}
+
+bool Zoomer::end(bool ok)
+{
+    // The plot zoomer's end, with the maps of the drag's start.
+    if (!QwtPlotPicker::end(ok) || !plot())
+        return false;
+    const QPolygon& points = selection();
+    if (points.count() < 2)
+        return false;
+    const QRect rect = QRect(points.first(), points.last()).normalized();
+    QRectF zoomRect = QRectF(QPointF(m_xMapAtBegin.invTransform(rect.left()), m_yMapAtBegin.invTransform(rect.top())),
+                             QPointF(m_xMapAtBegin.invTransform(rect.right()),
+                                     m_yMapAtBegin.invTransform(rect.bottom())))
+                          .normalized();
+    const QSizeF minSize = minZoomSize();
+    if (minSize.isValid()) {
+        const QPointF center = zoomRect.center();
+        zoomRect.setSize(zoomRect.size().expandedTo(minSize));
+        zoomRect.moveCenter(center);
+    }
+    zoom(zoomRect);
+    return true;
+}
+
 void Zoomer::widgetMouseDoubleClickEvent(QMouseEvent*)
 {
     zoom(0);
@@ -100,9 +132,12 @@ void Zoomer::widgetWheelEvent(QWheelEvent* event)
     if (delta > 0) {
         const QRectF r = zoomRect();
         const QPoint p = event->position().toPoint();
-        // The plot's invTransform knows its own four axes only; the map of the chart axis is the same.
-        const double cx = std::trunc(plot()->canvasMap(xAxis()).invTransform(p.x()));
-        const double cy = std::trunc(plot()->canvasMap(yAxis()).invTransform(p.y()));
+        // The maps of the zoomer's own rectangle: the axes as they were before this turn of the wheel.
+        const QRectF contents(canvas()->contentsRect());
+        const double cx = std::trunc(
+            ChartAxes::canvasMap(xAxis(), QwtScaleDiv(r.left(), r.right()), contents).invTransform(p.x()));
+        const double cy = std::trunc(
+            ChartAxes::canvasMap(yAxis(), QwtScaleDiv(r.top(), r.bottom()), contents).invTransform(p.y()));
         const double halfWidth = r.width() * 0.5;
         const double halfHeight = r.height() * 0.5;
         if (halfWidth > 0.001 && halfHeight > 0.001)

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
+
 #include <qwt_scale_draw.h>
 
 namespace chartviewertest {
@@ -209,6 +211,46 @@ TEST(ChartViewer, ZoomersPerAxisPair)
     EXPECT_FALSE(angleZoomer->isEnabled());
     viewer.deleteZoomers();
     EXPECT_TRUE(viewer.zoomers().isEmpty());
+}
+
+TEST(ChartViewer, ZoomersSharingAnAxisZoomItOnce)
+{
+    // The time view's zoomers: four of them on x axis 9. One drag, or one turn of the wheel, zooms axis 9 once,
+    // to the values under the pointer before the gesture.
+    chartstest::ensureApplication();
+    ViewerWithCurves plot;
+    plot.viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot.viewer));
+    ChartViewer& viewer = plot.viewer;
+    viewer.setAxisScale(9, 0.0, 800.0);
+    viewer.replot();
+    for (int yAxis : {1, 2, 4, 5})
+        viewer.addZoomer(9, yAxis);
+    viewer.enableAllZoom(true);
+    QWidget* canvas = viewer.canvas();
+    const QRect contents = canvas->contentsRect();
+    const QPoint from = contents.topLeft() + QPoint(contents.width() / 4, contents.height() / 4);
+    const QPoint to = contents.topLeft() + QPoint(contents.width() / 2, contents.height() / 2);
+    const double angleFrom = viewer.canvasMap(9).invTransform(from.x());
+    const double angleTo = viewer.canvasMap(9).invTransform(to.x());
+    const double rateTop = viewer.canvasMap(5).invTransform(from.y());
+    sendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(viewer.axisScaleDiv(9).lowerBound(), angleFrom, 1e-9);
+    EXPECT_NEAR(viewer.axisScaleDiv(9).upperBound(), angleTo, 1e-9);
+    EXPECT_NEAR(viewer.axisScaleDiv(5).upperBound(), rateTop, 1e-9);
+    for (Zoomer* zoomer : viewer.zoomers())
+        EXPECT_NEAR(zoomer->zoomRect().left(), angleFrom, 1e-9);
+
+    const QRectF before = viewer.zoomers().first()->zoomRect();
+    const QPoint at = contents.center();
+    const double angleAt = std::trunc(viewer.canvasMap(9).invTransform(at.x()));
+    sendWheel(canvas, at, 120);
+    EXPECT_DOUBLE_EQ(viewer.axisScaleDiv(9).lowerBound(), angleAt);
+    EXPECT_DOUBLE_EQ(viewer.axisScaleDiv(9).upperBound(), angleAt + before.width() / 2.0);
+    for (Zoomer* zoomer : viewer.zoomers())
+        EXPECT_DOUBLE_EQ(zoomer->zoomRect().left(), angleAt);
 }
 
 TEST(ChartViewer, PannerMovesEveryShownAxisByItsOwnMap)

@@ -1,6 +1,7 @@
 #include "charts/ChartViewer.h"
 
 #include "charts/AxisPlotCurve.h"
+#include "charts/AxisTitledItem.h"
 #include "charts/ChartAxisPlacement.h"
 #include "charts/ChartPanner.h"
 #include "charts/Zoomer.h"
@@ -9,6 +10,7 @@
 #include <QDebug>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QVector>
 
@@ -334,6 +336,62 @@ void ChartViewer::updateAxisVisibility(const QString& title, int axisId, bool bS
     AxisTitleTable& table = m_titleTables[axisId];
     table.updateVisibility(title, bShown, tr("DCT_MOT_TIME"));
     enableAxis(axisId, table.anyShown());
+}
+
+QString ChartViewer::axisTitle(const AxisTitledItem* item, bool bXAxis) const
+{
+    const QString title = bXAxis ? item->getXTitle() : item->getYTitle();
+    const QString unit = bXAxis ? item->getXUnit() : item->getYUnit();
+    return unit.isEmpty() ? title : title + QStringLiteral(" (") + unit + QLatin1Char(')');
+}
+
+void ChartViewer::updateItemAxis(const AxisTitledItem* item, bool bXAxis, bool bShown)
+{
+    const ChartAxisItem* axes = item->titledAxes();
+    if (bXAxis)
+        updateAxisVisibility(item->getXTitle(), axes->chartXAxis(), bShown);
+    else
+        updateAxisVisibility(item->getYTitle(), axes->chartYAxis(), bShown);
+}
+
+void ChartViewer::attachAxes(AxisTitledItem* item, bool bvisible)
+{
+    if (!item)
+        return;
+    const ChartAxisItem* axes = item->titledAxes();
+    m_titleTables[axes->chartXAxis()].addItem(item->getXTitle());
+    m_titleTables[axes->chartYAxis()].addItem(item->getYTitle());
+    updateItemAxis(item, false, bvisible);
+    updateItemAxis(item, true, bvisible);
+    titleAxesOf(item);
+    QwtScaleWidget* scale = axisWidget(axes->chartYAxis());
+    if (scale && m_titleTables[axes->chartYAxis()].itemCount() == 1) {
+        QPalette palette;
+        const QBrush brush(item->axisColour(), Qt::SolidPattern);
+        palette.setBrush(QPalette::All, QPalette::WindowText, brush);
+        palette.setBrush(QPalette::All, QPalette::Text, brush);
+        scale->setPalette(palette);
+    }
+}
+
+bool ChartViewer::detachAxes(AxisTitledItem* item)
+{
+    if (!item || item->titledPlotItem()->plot() != this)
+        return false;
+    const int xAxis = item->titledAxes()->chartXAxis();
+    const int yAxis = item->titledAxes()->chartYAxis();
+    m_titleTables[xAxis].removeItem(item->getXTitle());
+    m_titleTables[yAxis].removeItem(item->getYTitle());
+    for (int axisId : {xAxis, yAxis})
+        if (m_titleTables[axisId].isEmpty())
+            enableAxis(axisId, false);
+    return true;
+}
+
+void ChartViewer::titleAxesOf(const AxisTitledItem* item)
+{
+    setAxisTitle(item->titledAxes()->chartXAxis(), axisTitle(item, true));
+    setAxisTitle(item->titledAxes()->chartYAxis(), axisTitle(item, false));
 }
 
 void ChartViewer::onItemVisible(bool bVisible, QString strXTitle, int iXaxis, QString strYTitle, int iYaxis)

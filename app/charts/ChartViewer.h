@@ -25,6 +25,7 @@
 #include <array>
 
 class AxisPlotCurve;
+class AxisTitledItem;
 class ChartPanner;
 class QwtLegend;
 class QwtPlotPicker;
@@ -69,6 +70,17 @@ public:
     const AxisTitleTable& titleTable(int axisId) const;
     // Counts a title of an axis as shown or not, then shows the axis while any of its titles is shown.
     void updateAxisVisibility(const QString& title, int axisId, bool bShown);
+    // The axis title of an item: its x (or y) title, with " (unit)" when it has a unit.
+    QString axisTitle(const AxisTitledItem* item, bool bXAxis) const;
+    void updateItemAxis(const AxisTitledItem* item, bool bXAxis, bool bShown);
+    // The axes' part of adding a curve item: its titles counted on its two axes (shown when bvisible), the axes
+    // switched and titled after them, and the y scale in the item's colour while it is the axis' only item.
+    void attachAxes(AxisTitledItem* item, bool bvisible);
+    // The axes' part of removing a curve item: its titles counted off, an axis left without titles switched
+    // off. False when the item is not attached to this viewer.
+    bool detachAxes(AxisTitledItem* item);
+    // Both axes of the item titled after it.
+    void titleAxesOf(const AxisTitledItem* item);
 
     ChartGrid* grid() { return &m_grid; }
     QwtLegend* legend() const { return m_pLegend; }

@@ -2,19 +2,23 @@
 
 #include "charts/AxisPlotCurve.h"
 #include "charts/AxisTitledItem.h"
-#include "charts/ChartAxisPlacement.h"
 #include "charts/ChartPanner.h"
 #include "charts/Zoomer.h"
 #include "utils/FunctionName.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPainter>
 #include <QVector>
+#include <QtMath>
 
+#include <qwt_dyngrid_layout.h>
 #include <qwt_legend.h>
+#include <qwt_plot_layout.h>
 #include <qwt_legend_label.h>
 #include <qwt_picker_machine.h>
 #include <qwt_plot_picker.h>
@@ -37,6 +41,17 @@ QwtScaleDraw::Alignment scaleAlignment(int axisId)
         break;
     }
     return QwtScaleDraw::TopScale;
+}
+
+// The printed fonts: titles and legend entries, scale labels and legend labels.
+constexpr int kPrintTitlePixels = 30;
+constexpr int kPrintLabelPixels = 50;
+
+QFont printFont(int pixels, const QFont& base = QFont())
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    return font;
 }
 
 } // namespace
@@ -589,4 +604,190 @@ void ChartViewer::showEvent(QShowEvent* event)
 {
     QwtPlot::showEvent(event);
     emit canAttach(this, true);
+}
+
+ChartAxisPlacement::Scales ChartViewer::printScales() const
+{
+    const QFont labels = printFont(kPrintLabelPixels);
+    ChartAxisPlacement::Scales scales;
+    for (int id = 0; id < ChartAxes::kAxisCount; ++id) {
+        ChartAxisPlacement::Scale& scale = scales[id];
+        scale.enabled = m_axes.isEnabled(id);
+        if (!scale.enabled)
+            continue;
+        const QwtScaleWidget* widget = m_scaleWidgets[id];
+        scale.extent = widget->margin() + qCeil(widget->scaleDraw()->extent(labels)) + 1;
+        if (!widget->title().isEmpty())
+            scale.extent += QFontMetrics(printFont(kPrintTitlePixels, widget->title().font())).height() +
+                            widget->spacing();
+        if (widget->isColorBarEnabled() && widget->colorBarWidth() > 0)
+            scale.extent += widget->colorBarWidth() + widget->spacing();
+        widget->scaleDraw()->getBorderDistHint(labels, scale.startDist, scale.endDist);
+    }
+    return scales;
+}
+
+ChartAxisPlacement::Layout ChartViewer::printLayout(const QRect& rect) const
+{
+    QwtPlotLayout* layout = const_cast<ChartViewer*>(this)->plotLayout();
+    layout->activate(this, QRectF(rect), QwtPlotLayout::IgnoreScrollbars | QwtPlotLayout::IgnoreFrames);
+    const QRect area = layout->canvasRect().toRect();
+    layout->invalidate();
+    return ChartAxisPlacement::place(area, 0, printScales());
+}
+
+void ChartViewer::print(QPainter* painter, const QRect& rect) const
+{
+    if (!painter || !painter->isActive() || !rect.isValid() || size().isEmpty()) {
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "No painter";
+        return;
+    }
+    painter->save();
+    const ChartAxisPlacement::Layout layout = printLayout(rect);
+    const ChartAxisPlacement::Scales scales = printScales();
+    for (int id = 0; id < ChartAxes::kAxisCount; ++id)
+        if (scales[id].enabled)
+            printAxis(painter, id, scales[id].startDist, scales[id].endDist, m_scaleWidgets[id]->margin(),
+                      QRectF(layout.scales[id]));
+    const_cast<ChartViewer*>(this)->plotLayout()->invalidate();
+    painter->restore();
+}
+
+void ChartViewer::printAxis(QPainter* painter, int axisId, int startDist, int endDist, int baseDist,
+                            const QRectF& rect) const
+{
+    if (!m_axes.isEnabled(axisId))
+        return;
+    const QwtScaleWidget* widget = m_scaleWidgets[axisId];
+    const QBrush brush(widget->palette().color(QPalette::Text), Qt::SolidPattern);
+    painter->setBrush(brush);
+    if (widget->isColorBarEnabled() && widget->colorBarWidth() > 0) {
+        widget->drawColorBar(painter, widget->colorBarRect(rect));
+        baseDist += widget->colorBarWidth() + widget->spacing();
+    }
+    QwtScaleDraw::Alignment alignment = QwtScaleDraw::LeftScale;
+    int x = 0;
+    int y = 0;
+    int length = 0;
+    switch (ChartAxes::side(axisId)) {
+    case ChartAxes::LeftSide:
+        x = static_cast<int>(rect.x() + rect.width() - baseDist);
+        y = static_cast<int>(rect.y() + startDist);
+        length = static_cast<int>(rect.height() - startDist - endDist);
+        break;
+    case ChartAxes::RightSide:
+        alignment = QwtScaleDraw::RightScale;
+        x = static_cast<int>(rect.x() + baseDist);
+        y = static_cast<int>(rect.y() + startDist);
+        length = static_cast<int>(rect.height() - startDist - endDist);
+        break;
+    case ChartAxes::BottomSide:
+        alignment = QwtScaleDraw::BottomScale;
+        x = static_cast<int>(rect.x() + startDist);
+        y = static_cast<int>(rect.y() + baseDist);
+        length = static_cast<int>(rect.width() - startDist - endDist);
+        break;
+    case ChartAxes::TopSide:
+        alignment = QwtScaleDraw::TopScale;
+        x = static_cast<int>(rect.x() + startDist);
+        y = static_cast<int>(rect.y() + rect.height() - baseDist);
+        length = static_cast<int>(rect.width() - startDist - endDist);
+        break;
+    }
+    const QFont labels = printFont(kPrintLabelPixels);
+
+    // The title at the outer edge, beyond the labels (the left axes' titles read upwards like their scales').
+    QwtText title = widget->title();
+    if (!title.isEmpty()) {
+        title.setFont(printFont(kPrintTitlePixels, title.font()));
+        const int offset = baseDist + qCeil(widget->scaleDraw()->extent(labels)) + widget->spacing();
+        QRectF r = rect;
+        double angle = 0.0;
+        int flags = title.renderFlags() & ~(Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter);
+        switch (alignment) {
+        case QwtScaleDraw::LeftScale:
+            angle = -90.0;
+            flags |= Qt::AlignTop;
+            r.setRect(r.left(), r.bottom(), r.height(), r.width() - offset);
+            break;
+        case QwtScaleDraw::RightScale:
+            angle = -90.0;
+            flags |= Qt::AlignTop;
+            r.setRect(r.left() + offset, r.bottom(), r.height(), r.width() - offset);
+            break;
+        case QwtScaleDraw::BottomScale:
+            flags |= Qt::AlignBottom;
+            r.setTop(r.top() + offset);
+            break;
+        case QwtScaleDraw::TopScale:
+            flags |= Qt::AlignTop;
+            r.setBottom(r.bottom() - offset);
+            break;
+        }
+        painter->save();
+        painter->setPen(widget->palette().color(QPalette::Text));
+        painter->translate(r.x(), r.y());
+        if (angle != 0.0)
+            painter->rotate(angle);
+        title.setRenderFlags(flags);
+        title.draw(painter, QRectF(0.0, 0.0, r.width(), r.height()));
+        painter->restore();
+    }
+
+    painter->save();
+    painter->setBrush(brush);
+    QPen pen = painter->pen();
+    pen.setWidth(5);
+    painter->setPen(pen);
+    painter->setFont(labels);
+    auto* scaleDraw = const_cast<QwtScaleDraw*>(widget->scaleDraw());
+    const QPointF formerPos = scaleDraw->pos();
+    const double formerLength = scaleDraw->length();
+    scaleDraw->move(x, y);
+    scaleDraw->setLength(length);
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Active, QPalette::WindowText, QBrush(palette.color(QPalette::WindowText)));
+    palette.setCurrentColorGroup(QPalette::Active);
+    scaleDraw->draw(painter, palette);
+    scaleDraw->move(formerPos);
+    scaleDraw->setLength(formerLength);
+    painter->restore();
+}
+
+void ChartViewer::printLegend(QPainter* painter, const QRect& rect) const
+{
+    if (!m_pLegend || m_pLegend->isEmpty())
+        return;
+    const auto* layout = qobject_cast<const QwtDynGridLayout*>(m_pLegend->contentsWidget()->layout());
+    if (!layout) {
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "Widget not inheriting QwtDynGridLayout";
+        return;
+    }
+    const uint columns = layout->columnsForWidth(rect.width());
+    const QList<QRect> itemRects = layout->layoutItems(rect, columns);
+    int index = 0;
+    for (int i = 0; i < layout->count() && index < itemRects.size(); ++i) {
+        const QWidget* w = layout->itemAt(i)->widget();
+        if (!w)
+            continue;
+        painter->save();
+        painter->setClipping(true);
+        painter->setClipRect(itemRects.at(index));
+        painter->setFont(printFont(kPrintTitlePixels));
+        printLegendItem(painter, w, itemRects.at(index));
+        painter->restore();
+        ++index;
+    }
+}
+
+void ChartViewer::printLegendItem(QPainter* painter, const QWidget* w, const QRect& rect) const
+{
+    auto* label = qobject_cast<QwtLegendLabel*>(const_cast<QWidget*>(w));
+    if (!label) {
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "No legend";
+        return;
+    }
+    painter->setFont(printFont(kPrintLabelPixels));
+    painter->setPen(label->palette().color(QPalette::Text));
+    label->drawText(painter, QRectF(rect));
 }

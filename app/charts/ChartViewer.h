@@ -13,6 +13,7 @@
 
 #include "charts/AxisTitleTable.h"
 #include "charts/ChartAxes.h"
+#include "charts/ChartAxisPlacement.h"
 #include "charts/ChartGrid.h"
 
 #include <QList>
@@ -96,6 +97,15 @@ public:
     AxisPlotCurve* baseCurve() const { return m_pBaseCurve; }
     void setPickerChangeEnabled(const bool& bEnabled) { m_bPickerChange = bEnabled; }
 
+    // Printing with pixel sizes meant for a printer: the titles and scales of the shown axes laid out in rect
+    // (print), the legend's labels in rect (printLegend), one label (printLegendItem).
+    virtual void printLegendItem(QPainter* painter, const QWidget* w, const QRect& rect) const;
+    virtual void printLegend(QPainter* painter, const QRect& rect) const;
+    virtual void print(QPainter* painter, const QRect& rect) const;
+    // Where print puts the canvas and the ten scales in rect: the plot layout's canvas rectangle shared out
+    // as on screen, with the printed fonts' extents.
+    ChartAxisPlacement::Layout printLayout(const QRect& rect) const;
+
     Zoomer* addZoomer(const int& xAxis, const int& yAxis);
     void deleteZoomers();
     void resetAxes();
@@ -134,6 +144,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void printAxis(QPainter* painter, int axisId, int startDist, int endDist, int baseDist,
+                   const QRectF& rect) const;
+    ChartAxisPlacement::Scales printScales() const;
+
     // The ids an item is drawn on: its own for a chart item, those standing for its plot axes otherwise.
     static int itemXAxis(const QwtPlotItem* item);
     static int itemYAxis(const QwtPlotItem* item);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
+#include <QtGlobal>
 
 namespace chartstest {
 
@@ -15,5 +17,31 @@ inline void ensureApplication()
         (void)app;
     }
 }
+
+// The Qt message log lines of one scope.
+class MessageRecorder {
+public:
+    MessageRecorder() { m_previous = qInstallMessageHandler(&MessageRecorder::record); }
+    ~MessageRecorder()
+    {
+        qInstallMessageHandler(m_previous);
+        lines().clear();
+    }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    int count() const { return lines().size(); }
+    int countContaining(const QString& part) const { return lines().filter(part).size(); }
+
+private:
+    static QStringList& lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
+
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace chartstest

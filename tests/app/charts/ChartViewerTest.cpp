@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+#include <qwt_legend.h>
+#include <qwt_legend_label.h>
 #include <qwt_scale_draw.h>
 
 namespace chartviewertest {
@@ -308,6 +310,58 @@ TEST(ChartViewer, PickerOnTheBaseCurve)
     EXPECT_EQ(changes.count(), 1);
     viewer.deleteBaseCurve();
     EXPECT_EQ(viewer.baseCurveSize(), 0);
+}
+
+TEST(ChartViewer, LegendEntriesShowAndHideTheirCurves)
+{
+    chartstest::ensureApplication();
+    ViewerWithCurves plot;
+    ChartViewer& viewer = plot.viewer;
+    QSignalSpy attach(&viewer, SIGNAL(canAttach(QwtPlot*, bool)));
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(attach.count(), 1);
+    viewer.replot();
+    AxisPlotCurve* angle = plot.curves[1].get();
+    const QList<QWidget*> widgets = viewer.legend()->legendWidgets(viewer.itemToInfo(angle));
+    ASSERT_EQ(widgets.size(), 1);
+    auto* label = qobject_cast<QwtLegendLabel*>(widgets.first());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->itemMode(), QwtLegendData::Checkable);
+
+    // A click on the entry hides the curve: its colour leaves the canvas.
+    QSignalSpy titles(&viewer, SIGNAL(itemVisibility(QString, bool)));
+    label->setChecked(true);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_FALSE(angle->isVisible());
+    EXPECT_FALSE(label->isChecked());
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.at(0).at(0).toString(), QStringLiteral("Angle"));
+    EXPECT_FALSE(titles.at(0).at(1).toBool());
+    const QImage canvas = viewer.canvas()->grab().toImage();
+    bool found = false;
+    for (int y = 0; y < canvas.height() && !found; ++y)
+        for (int x = 0; x < canvas.width() && !found; ++x)
+            found = QColor(canvas.pixel(x, y)) == plainCurves()[1].colour;
+    EXPECT_FALSE(found);
+    viewer.onShowCurve(angle, true);
+    EXPECT_TRUE(angle->isVisible());
+    EXPECT_TRUE(label->isChecked());
+
+    // The viewer's own mouse events are announced before they are handled; the legend can be hidden.
+    QSignalSpy pressed(&viewer, SIGNAL(mousePressed()));
+    QSignalSpy released(&viewer, SIGNAL(mouseReleased()));
+    QTest::mouseClick(&viewer, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(released.count(), 1);
+    viewer.setLegendVisible(false);
+    EXPECT_FALSE(viewer.legend()->isVisible());
+    viewer.hideViewer();
+    EXPECT_FALSE(viewer.updateEnabled());
+    EXPECT_FALSE(viewer.isVisible());
+    viewer.showViewer();
+    EXPECT_TRUE(viewer.updateEnabled());
+    EXPECT_EQ(attach.count(), 2);
 }
 
 } // namespace chartviewertest

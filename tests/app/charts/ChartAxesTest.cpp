@@ -1,5 +1,6 @@
 // The ten axis ids: their sides and places, and the value-to-pixel map of each over a canvas rectangle.
 #include "charts/ChartAxes.h"
+#include "charts/ChartAxisItem.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,29 @@ TEST(ChartAxes, AutoScaleFixedScaleAndDefaults)
     EXPECT_FALSE(axes.isEnabled(10));
     EXPECT_TRUE(axes.title(-1).isEmpty());
     EXPECT_TRUE(axes.scaleDiv(12).isEmpty());
+}
+
+TEST(ChartAxisItem, TakesOnlyIdsOfItsDirection)
+{
+    struct Case {
+        int x;
+        int y;
+        int expectedX;
+        int expectedY;
+    };
+    // From the default (8, 0): horizontal ids for x, vertical ones for y; others leave the axis as it was.
+    const Case cases[] = {
+        {9, 5, 9, 5}, {8, 7, 8, 7}, {0, 4, 8, 4}, {9, 8, 9, 0}, {10, -1, 8, 0}, {-1, 9, 8, 0},
+    };
+    for (const Case& c : cases) {
+        ChartAxisItem item;
+        item.setChartAxes(c.x, c.y);
+        EXPECT_EQ(item.chartXAxis(), c.expectedX) << c.x << "," << c.y;
+        EXPECT_EQ(item.chartYAxis(), c.expectedY) << c.x << "," << c.y;
+    }
+    const ChartAxisItem built(9, 6);
+    EXPECT_EQ(built.chartXAxis(), 9);
+    EXPECT_EQ(built.chartYAxis(), 6);
 }
 
 } // namespace chartaxestest

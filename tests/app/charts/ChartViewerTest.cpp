@@ -215,6 +215,50 @@ TEST(ChartViewer, ZoomersPerAxisPair)
     EXPECT_TRUE(viewer.zoomers().isEmpty());
 }
 
+TEST(ChartViewer, WheelStopsAtTheSmallestRectangleAndDisabledZoomersIgnoreTheMouse)
+{
+    chartstest::ensureApplication();
+    ViewerWithCurves plot;
+    plot.viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot.viewer));
+    ChartViewer& viewer = plot.viewer;
+    QWidget* canvas = viewer.canvas();
+    const QPoint at = canvas->contentsRect().center();
+    struct Case {
+        double width;
+        double height;
+        bool zooms;
+    };
+    // Half sizes must both be above 0.001.
+    const Case cases[] = {{0.002, 10.0, false}, {10.0, 0.002, false}, {0.0021, 0.0021, true}, {40.0, 10.0, true}};
+    for (const Case& c : cases) {
+        viewer.deleteZoomers();
+        viewer.setAxisScale(9, 0.0, c.width);
+        viewer.setAxisScale(5, 0.0, c.height);
+        viewer.replot();
+        Zoomer* zoomer = viewer.addZoomer(9, 5);
+        viewer.enableZoom(0, true);
+        sendWheel(canvas, at, 120);
+        EXPECT_EQ(zoomer->zoomRectIndex(), c.zooms ? 1u : 0u) << c.width << " x " << c.height;
+    }
+    // Disabled: neither the wheel nor a double click reaches it.
+    Zoomer* zoomer = viewer.zoomers().first();
+    viewer.enableAllZoom(false);
+    sendWheel(canvas, at, 120);
+    EXPECT_EQ(zoomer->zoomRectIndex(), 1u);
+    sendMouse(canvas, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(zoomer->zoomRectIndex(), 1u);
+    // Right button: one step back; with Ctrl, back to the base.
+    viewer.enableAllZoom(true);
+    sendWheel(canvas, at, 120);
+    sendWheel(canvas, at, 120);
+    EXPECT_EQ(zoomer->zoomRectIndex(), 3u);
+    QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(zoomer->zoomRectIndex(), 2u);
+    QTest::mouseClick(canvas, Qt::RightButton, Qt::ControlModifier, at);
+    EXPECT_EQ(zoomer->zoomRectIndex(), 0u);
+}
+
 TEST(ChartViewer, ZoomersSharingAnAxisZoomItOnce)
 {
     // The time view's zoomers: four of them on x axis 9. One drag, or one turn of the wheel, zooms axis 9 once,

@@ -1115,4 +1115,8 @@
     <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
     <message><source>DCT_MOT_VERSION</source><translation>Version</translation></message>
 </context>
+<context>
+    <name>ChartViewer</name>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+</context>
 </TS>

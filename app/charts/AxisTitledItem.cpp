@@ -1,0 +1,3 @@
+#include "charts/AxisTitledItem.h"
+
+AxisTitledItem::~AxisTitledItem() = default;

@@ -1,6 +1,7 @@
 #include "base/APIAdapterToConsoleForLoggable.h"
 
 #include <iostream>
+#include <new>
 
 const char* APIAdapterToConsoleForLoggable::logLevelName(const int32_t& level)
 {
@@ -13,9 +14,11 @@ const char* APIAdapterToConsoleForLoggable::logLevelName(const int32_t& level)
 
 std::ostream& APIAdapterToConsoleForLoggable::console()
 {
-    // Each Init object made keeps the standard streams constructed (never destroyed: records may come during the
-    // static destruction too).
-    static const std::ios_base::Init* const streams = new std::ios_base::Init();
+    // Each Init object made keeps the standard streams constructed. This one lives in static storage and is never
+    // destroyed, since records may come during the static destruction too (and, not being on the heap, it is no
+    // leak either).
+    alignas(std::ios_base::Init) static unsigned char storage[sizeof(std::ios_base::Init)];
+    static const std::ios_base::Init* const streams = new (storage) std::ios_base::Init();
     (void)streams;
     return std::cout;
 }

@@ -31,6 +31,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace resulttoolrowtest {
@@ -68,7 +69,8 @@ TEST(ResultToolRow, NewRowHasOnlyTheAlwaysShownValues)
     EXPECT_TRUE(row.psetChangeDateTime.isNull());
     for (int c = PROFILE_COL_ANGLE_TREND; c <= PROFILE_COL_PULSE_TREND; ++c) {
         SCOPED_TRACE(c);
-        const bool shown = c == PROFILE_COL_ANGLE_TREND || c == PROFILE_COL_TORQUE_TREND || c == PROFILE_COL_PULSE_TREND;
+        const bool shown =
+            c == PROFILE_COL_ANGLE_TREND || c == PROFILE_COL_TORQUE_TREND || c == PROFILE_COL_PULSE_TREND;
         EXPECT_EQ(column(row, c), shown ? pair(0.0, -1) : kInvalid);
     }
     LogLevelScope level(Loggable::DEBUG1);
@@ -135,7 +137,8 @@ TEST(ResultToolRow, StepLinesFromATightening)
     // the step control 9 gives indices 17 and 18 the angle's and the torque rate's trends).
     ResultToolRow all;
     all.stepControl = 9;
-    all.fillMeasuredValues(first->getItsSpindleActionResult(), first->getItsSpindleActionResult().getItsSpindleActionTrend());
+    const SpindleActionResult& firstValues = first->getItsSpindleActionResult();
+    all.fillMeasuredValues(firstValues, firstValues.getItsSpindleActionTrend());
     const QVariant expected[ResultToolRow::kMonitoringCount] = {
         pair(10, 1), pair(11, 2), pair(12, 3), pair(13, 4), kInvalid,   pair(15, 2), pair(0, 3),
         pair(17, 4), pair(18, 1), pair(0, 2),  pair(0, 3),  pair(0, 4), pair(22, 1), pair(23, 2),
@@ -185,6 +188,28 @@ TEST(ResultToolRow, SpindleSummaryLine)
     EXPECT_TRUE(row.isVisible);
     // The owner points the summary line at its common part.
     EXPECT_EQ(row.psCommonResultPart, nullptr);
+
+    // The same lines from the result as stored: the last executed step is known again after the read.
+    const std::unique_ptr<Result> stored = storedCopy(*t.result);
+    const TighteningResult* tightening = stored->getTighteningResult();
+    ASSERT_NE(tightening, nullptr);
+    const TighteningStepResultBySpindle* storedLast = tightening->findItsLastExecutedStepResultBySpindle(1);
+    ASSERT_NE(storedLast, nullptr);
+    ResultToolRow summary;
+    summary.fill(storedLast, tightening->findItsTighteningResultBySpindle(1), stored.get(), &t.common, false);
+    EXPECT_EQ(summary.step, 3);
+    EXPECT_EQ(summary.spindleStatus, -1);
+    EXPECT_EQ(summary.stopSource, 6);
+    EXPECT_TRUE(summary.isLastStep);
+    std::vector<std::pair<int, bool>> steps;
+    for (const TighteningResultByStep* step : tightening->getItsTighteningResultByStep()) {
+        for (const TighteningStepResultBySpindle* stepResult : step->getItsTighteningStepResultBySpindle()) {
+            ResultToolRow line;
+            line.fill(stepResult, tightening, stored.get(), &t.common, false);
+            steps.emplace_back(line.step, line.isLastStep);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::pair<int, bool>>{{1, false}, {3, true}}));
 }
 
 TEST(ResultToolRow, SensorMappingOfTheMainAndAdditionalValues)

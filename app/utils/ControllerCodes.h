@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-// The controller model. 50 and 51 are the battery-tool controllers.
+// The controller model. 50 and 51 are the battery-tool controllers. 0 is the function controller, named
+// CONTROLLER_TYPE_FUNCTION by the controller description's enumeration (toolparams/ControllerEnumerations.h): one
+// name for both, so that a file may read both headers.
 enum Enum_ControllerType : int32_t {
-    CONTROLLER_TYPE_FUNCTION = 0,
     CONTROLLER_TYPE_VISION = 1,
     CONTROLLER_TYPE_TWIN = 2,
     CONTROLLER_TYPE_SARNET_W = 4,

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QIcon>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -116,9 +117,11 @@ bool ResultsTreeModel::setupData(const QByteArray& markup, const ResultDataStruc
     beginInsertRows(QModelIndex(), row, row);
     auto* item = new FilteredTreeItem(m_rootItem);
     QHash<QString, QVariant>& values = item->m_itemData;
+    // In the C locale: its readers parse the digits back, whatever the user's language.
     values.insert(QStringLiteral("time_end"),
-                  QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime()), Qt::UTC)
-                      .toString(QStringLiteral("yyyyMMddhhmmss")));
+                  QLocale::c().toString(
+                      QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime()), Qt::UTC),
+                      QStringLiteral("yyyyMMddhhmmss")));
     values.insert(QStringLiteral("ResultType"), static_cast<int>(result.getTypeResult()));
     values.insert(QStringLiteral("General_status"), static_cast<int>(result.getTenumGeneralStatus()));
     values.insert(QStringLiteral("Pset_GUID"), data.psetGuid);

@@ -44,6 +44,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -854,36 +855,55 @@ TEST_F(ResultsTreeModelTest, FollowsTheResultsDatabaseToAnotherFile)
     EXPECT_EQ(value(model, second, "Pset_version"), QVariant(QString()));
 }
 
-// "-dev" on the command line: a batch decrement shows like a batch increment. The command line is the
-// application's, so the case runs in a child process of this program started with it.
-TEST(ResultsTreeModelDeveloperMode, ShowsBatchDecrementsLikeIncrements)
+// The command line and the system locale are the process's: these cases run in a child process of this program,
+// started with the case's filter, the child flag and its environment.
+const char* const kResultsTreeModelChildFlag = "KELVO_RESULTS_TREE_CHILD";
+
+bool isResultsTreeModelChild()
 {
-    const char* const childFlag = "KELVO_RESULTS_TREE_DEV_CHILD";
-    if (!qEnvironmentVariableIsSet(childFlag)) {
-        treetest::ensureApplication();
-        EXPECT_FALSE(ResultsTreeModel::showsBatchDecrements());
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(childFlag), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ResultsTreeModelDeveloperMode.ShowsBatchDecrementsLikeIncrements")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
-        return;
-    }
-    // The child: its application made with "-dev", before anything else makes one.
+    return qEnvironmentVariableIsSet(kResultsTreeModelChildFlag);
+}
+
+void runResultsTreeModelChild(const QString& test, const QMap<QString, QString>& environment)
+{
+    treetest::ensureApplication();
+    QProcess child;
+    QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
+    childEnvironment.insert(QLatin1String(kResultsTreeModelChildFlag), QStringLiteral("1"));
+    for (auto it = environment.begin(); it != environment.end(); ++it)
+        childEnvironment.insert(it.key(), it.value());
+    child.setProcessEnvironment(childEnvironment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+// The child's application, made with the given argument before anything else makes one.
+void makeResultsTreeModelChildApplication(const char* argument)
+{
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     static int argc = 2;
     static char name[] = "kelvo_resultmodels_tests";
-    static char dev[] = "-dev";
-    static char* argv[] = {name, dev, nullptr};
+    static QByteArray kept(argument);
+    static char* argv[] = {name, kept.data(), nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
     SimulatedControllerAnswers::ensureSerializers();
+}
+
+// "-dev" on the command line: a batch decrement shows like a batch increment.
+TEST(ResultsTreeModelChild, DevShowsBatchDecrementsLikeIncrements)
+{
+    if (!isResultsTreeModelChild()) {
+        treetest::ensureApplication();
+        EXPECT_FALSE(ResultsTreeModel::showsBatchDecrements());
+        runResultsTreeModelChild(QStringLiteral("ResultsTreeModelChild.DevShowsBatchDecrementsLikeIncrements"), {});
+        return;
+    }
+    makeResultsTreeModelChildApplication("-dev");
     apptest::DataFolder folder;
     DatasSingletonGone gone;
     ASSERT_TRUE(ResultsTreeModel::showsBatchDecrements());
@@ -893,6 +913,24 @@ TEST(ResultsTreeModelDeveloperMode, ShowsBatchDecrementsLikeIncrements)
     ASSERT_TRUE(model.addResult(binaryOf(*makeCounterChange(12, 3)), QStringLiteral("i"), ResultDataStruct()));
     EXPECT_EQ(shape(model), QStringLiteral("8:(8:),7:(7:)"));
     EXPECT_EQ(check.failures(), QString());
+}
+
+// The end time is written in Latin digits under a system locale of other digits: its readers parse it back.
+TEST(ResultsTreeModelChild, EndTimeDigitsStayLatinUnderAnyLocale)
+{
+    if (!isResultsTreeModelChild()) {
+        runResultsTreeModelChild(QStringLiteral("ResultsTreeModelChild.EndTimeDigitsStayLatinUnderAnyLocale"),
+                                 {{QStringLiteral("LC_ALL"), QStringLiteral("ar_EG.UTF-8")},
+                                  {QStringLiteral("LANG"), QStringLiteral("ar_EG.UTF-8")}});
+        return;
+    }
+    makeResultsTreeModelChildApplication("-nolog");
+    ASSERT_EQ(QLocale::system().zeroDigit(), QChar(0x0660));
+    apptest::DataFolder folder;
+    DatasSingletonGone gone;
+    ResultsTreeModel model;
+    ASSERT_TRUE(model.addResult(binaryOf(*makeTightening(7, 2, 1)), QStringLiteral("t"), ResultDataStruct()));
+    EXPECT_EQ(model.getItem(model.index(0, 0))->data(QStringLiteral("time_end")), QVariant(QStringLiteral("20231114221327")));
 }
 
 TEST(ComparisonResultsTreeModelTest, ShowsColumnZeroOnly)

@@ -138,7 +138,8 @@ std::unique_ptr<Result> makeTightening(uint32_t number, uint32_t version, int st
     setGuidText(*tightening->getItsUid_PsetPar(), kPsetGuid);
     TighteningStepResultBySpindle* last[2] = {nullptr, nullptr};
     for (int step = 0; step < 2; ++step) {
-        TighteningResultByStep* byStep = tightening->newItsTighteningResultByStep(step, static_cast<uint32_t>(step) + 10);
+        TighteningResultByStep* byStep =
+            tightening->newItsTighteningResultByStep(step, static_cast<uint32_t>(step) + 10);
         for (int spindle = 0; spindle < (step == 0 ? 2 : 3); ++spindle) {
             TighteningStepResultBySpindle* stepResult = byStep->newItsTighteningStepResultBySpindle(spindle);
             stepResult->setTighteningReportStatus(spindle == 1 ? -1 : 1);
@@ -338,7 +339,8 @@ protected:
         storeCurve(kTighteningGuid, QStringLiteral("F0000000000000017FFFFFFFFFFFFFFF"), 1);
         storeCurve(kTighteningGuid, QStringLiteral("00000000000000020000000000000002"), 1);
         // A curve of another result that shares the tightening's first half only.
-        storeCurve(QStringLiteral("F00000000000000100000000000000CC"), QStringLiteral("00000000000000030000000000000003"), 0);
+        const QString otherResult = QStringLiteral("F00000000000000100000000000000CC");
+        storeCurve(otherResult, QStringLiteral("00000000000000030000000000000003"), 0);
         storeCurve(kLooseningGuid, QStringLiteral("00000000000000040000000000000004"), 0);
     }
 
@@ -407,7 +409,8 @@ TEST_F(ResultsTreeModelTest, StoredResultsOfAMadeDatabaseShowTheirPsetAndCurves)
         const QModelIndex index = model.index(row, 0);
         EXPECT_EQ(model.data(index).toString(), QStringLiteral("<ResultsTreeModel:DCT_MOT_RESULT> - %1").arg(row + 1));
         EXPECT_EQ(value(model, index, "Result_ID").toUInt(), static_cast<uint>(row) + 1);
-        EXPECT_EQ(value(model, index, "TU_Name").toString(), QString::fromUtf8(simulated.unit(unit)->getSName().c_str()));
+        EXPECT_EQ(value(model, index, "TU_Name").toString(),
+                  QString::fromUtf8(simulated.unit(unit)->getSName().c_str()));
         EXPECT_EQ(value(model, index, "Serial_Number").toString(),
                   QString::fromUtf8(simulated.description().getSSerialNumber().c_str()));
         // The PSet the result ran, by the halves of its GUID.
@@ -418,17 +421,21 @@ TEST_F(ResultsTreeModelTest, StoredResultsOfAMadeDatabaseShowTheirPsetAndCurves)
                   SimulatedControllerAnswers::markup(const_cast<Cycle&>(*pset)));
         EXPECT_EQ(value(model, index, "Pset_Num").toUInt(), stored.getTighteningResult()->getUiCycleId());
         // Version 1: one step per tool, no tools folder; each tool's curve found by the result's halves.
-        EXPECT_EQ(shape(model, index), QStringLiteral("1:<ResultsTreeModel:DCT_MOT_STEP> 11(3:<ResultsTreeModel:DCT_MOT_TOOL> 2),"
-                                                      "1:<ResultsTreeModel:DCT_MOT_STEP> 21(3:<ResultsTreeModel:DCT_MOT_TOOL> 3)"));
+        EXPECT_EQ(shape(model, index),
+                  QStringLiteral("1:<ResultsTreeModel:DCT_MOT_STEP> 11(3:<ResultsTreeModel:DCT_MOT_TOOL> 2),"
+                                 "1:<ResultsTreeModel:DCT_MOT_STEP> 21(3:<ResultsTreeModel:DCT_MOT_TOOL> 3)"));
         EXPECT_TRUE(value(model, index, "has_curve").toBool());
-        EXPECT_TRUE(isIcon(model.data(model.index(row, 1), Qt::DecorationRole), QStringLiteral(":/img/icones/curves.png")));
+        EXPECT_TRUE(
+            isIcon(model.data(model.index(row, 1), Qt::DecorationRole), QStringLiteral(":/img/icones/curves.png")));
         for (int tool = 1; tool <= 2; ++tool) {
             const QModelIndex spindle = model.index(0, 0, model.index(tool - 1, 0, index));
             const std::vector<std::string> curves = simulated.curveGuids(unit, static_cast<uint32_t>(tool));
-            EXPECT_EQ(value(model, spindle, "Curve_guid").toString().toStdString(), curves.at(static_cast<size_t>(row)));
+            EXPECT_EQ(value(model, spindle, "Curve_guid").toString().toStdString(),
+                      curves.at(static_cast<size_t>(row)));
             EXPECT_EQ(value(model, spindle, "SpindleSerial").toString(), QStringLiteral("T%1-%2").arg(unit).arg(tool));
         }
-        const QColor colour = stored.getTenumGeneralStatus() == 1 ? QColor(Qt::darkGreen) : QColor(QStringLiteral("red"));
+        const QColor colour =
+            stored.getTenumGeneralStatus() == 1 ? QColor(Qt::darkGreen) : QColor(QStringLiteral("red"));
         EXPECT_EQ(qvariant_cast<QColor>(model.data(index, Qt::ForegroundRole)), colour);
     }
 }
@@ -465,7 +472,8 @@ TEST_F(ResultsTreeModelTest, EveryKindOfResultGivesItsItems)
     int row = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(model.addResult(binaryOf(*c.result), QString::number(row), rowData(static_cast<int>(c.result->getUiIdRes()))));
+        ASSERT_TRUE(model.addResult(binaryOf(*c.result), QString::number(row),
+                                    rowData(static_cast<int>(c.result->getUiIdRes()))));
         const QModelIndex index = model.index(row, 0);
         EXPECT_EQ(rowShape(model, index), c.shape);
         EXPECT_EQ(value(model, index, "ResultType").toInt(), c.result->getTypeResult());
@@ -691,7 +699,8 @@ TEST_F(ResultsTreeModelTest, AddedResultsAreRecordedByKeyAndRemovedByKey)
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
 
     LogLevelScope level(Loggable::DEBUG1);
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a result"), binaryOf(*makeTightening(1, 2, 1)).left(40)}) {
+    const QByteArray cut = binaryOf(*makeTightening(1, 2, 1)).left(40);
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a result"), cut}) {
         EXPECT_FALSE(model.addResult(bytes, QStringLiteral("bad"), rowData(1)));
         EXPECT_TRUE(model.resultRows().isEmpty());
         EXPECT_EQ(model.rowCount(), 0);
@@ -767,7 +776,7 @@ TEST_F(ResultsTreeModelTest, FiltersPruneTheTreeAsTheAssemblyProcessTableFilters
     ASSERT_TRUE(model.addResult(binaryOf(*makeCounterChange(10, 3)), QStringLiteral("b"), rowData(10)));
     ModelCheck check(&model);
     QSignalSpy filtered(&model, &FilteredTreeModel::filtered);
-    const QPersistentModelIndex loosening = model.index(1, 0);
+    const QPersistentModelIndex looseningRow = model.index(1, 0);
 
     // The tool of one spindle: spindle items of other spindles go; the batch child holds no spindle value and
     // fails too, so its result goes with it.
@@ -778,10 +787,11 @@ TEST_F(ResultsTreeModelTest, FiltersPruneTheTreeAsTheAssemblyProcessTableFilters
     model.addFilter(QStringLiteral("SpindleID"), spindle);
     EXPECT_EQ(filtered.count(), 1);
     const QString tool = QStringLiteral("<ResultsTreeModel:DCT_MOT_TOOL> 3");
-    EXPECT_EQ(shape(model), QStringLiteral("0:<ResultsTreeModel:DCT_MOT_RESULT> - 7(1:<ResultsTreeModel:DCT_MOT_STEP> 2(3:")
-                                + tool + QStringLiteral(")),5:<ResultsTreeModel:DCT_MOT_RUN_REVERSE> - 9(6:") + tool
-                                + QLatin1Char(')'));
-    EXPECT_EQ(loosening.row(), 1);
+    const QString tightening = QStringLiteral("0:<ResultsTreeModel:DCT_MOT_RESULT> - 7");
+    const QString stepTwo = QStringLiteral("1:<ResultsTreeModel:DCT_MOT_STEP> 2");
+    const QString loosening = QStringLiteral("5:<ResultsTreeModel:DCT_MOT_RUN_REVERSE> - 9");
+    EXPECT_EQ(shape(model), tightening + "(" + stepTwo + "(3:" + tool + "))," + loosening + "(6:" + tool + ")");
+    EXPECT_EQ(looseningRow.row(), 1);
 
     // Status of the spindle over the tightening: the tool items of spindle 0, and step spindles reporting 1.
     Filter good;
@@ -930,7 +940,8 @@ TEST(ResultsTreeModelChild, EndTimeDigitsStayLatinUnderAnyLocale)
     DatasSingletonGone gone;
     ResultsTreeModel model;
     ASSERT_TRUE(model.addResult(binaryOf(*makeTightening(7, 2, 1)), QStringLiteral("t"), ResultDataStruct()));
-    EXPECT_EQ(model.getItem(model.index(0, 0))->data(QStringLiteral("time_end")), QVariant(QStringLiteral("20231114221327")));
+    EXPECT_EQ(model.getItem(model.index(0, 0))->data(QStringLiteral("time_end")),
+              QVariant(QStringLiteral("20231114221327")));
 }
 
 TEST(ComparisonResultsTreeModelTest, ShowsColumnZeroOnly)

@@ -1119,4 +1119,14 @@
     <name>ChartViewer</name>
     <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
 </context>
+<context>
+    <name>ResultsTreeModel</name>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_RESULT</source><translation>Result</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOLS</source><translation>Tools</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
+</context>
 </TS>

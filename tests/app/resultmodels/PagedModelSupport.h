@@ -63,7 +63,9 @@ protected:
     }
 
     // Hands the row thread the row statement of the selection and its count; returns the count.
-    static int handOver(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection)
+    // A record count given replaces the counted one.
+    static int handOver(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection,
+                        int recordCount = -1)
     {
         ResultToolRowHybridFilterFactory* factory = model.filterFactory();
         std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
@@ -72,7 +74,9 @@ protected:
         std::unique_ptr<QSqlQuery> count(Datas::getInstance()->createQuery(false));
         factory->prepareCountQuery(kind, selection, count.get(), model.profile().sSortColumn,
                                    model.profile().bSortAscending, false);
-        const int records = count->exec() && count->next() ? count->value(0).toInt() : -1;
+        int records = count->exec() && count->next() ? count->value(0).toInt() : -1;
+        if (recordCount >= 0)
+            records = recordCount;
         model.rowMaker()->setQuery(rows.get(), kind, selection, records);
         return records;
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace profileresulttreemodelloadtest {
 
@@ -150,6 +151,93 @@ TEST_F(ProfileResultTreeModelLoadTest, SortAndSqlFilterRunTheQueryAgain)
     // A filter without values removes the column's filter and is refused.
     EXPECT_FALSE(model.addFilter(PROFILE_COL_RESULT_NUMBER, Filter(), false));
     EXPECT_FALSE(model.hasFilterAt(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, RowSideFiltersRetestTheLoadedResultsAndFillTheLastPage)
+{
+    const QList<int> all = everything();
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    handOver(model, 3, controllerSelection());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 2) << "two tools a result";
+
+    // Lines of tool 2 only: every result keeps one group, nothing is read.
+    Filter tool;
+    tool.values.insert(QStringLiteral("Value"), 2);
+    tool.match = &filterIntEquals;
+    const quint64 token = model.rowMaker()->currentToken();
+    QSignalSpy updated(&model, &ProfileResultTreeModel::updated);
+    EXPECT_TRUE(model.addFilter(PROFILE_COL_SPINDLE, tool, true));
+    EXPECT_EQ(updated.count(), 1) << "nothing missing: told at once";
+    EXPECT_EQ(model.rowMaker()->currentToken(), token);
+    EXPECT_TRUE(model.filterFactory()->isFiltered());
+    ASSERT_EQ(model.rowCount(), 10);
+    for (int r = 0; r < 10; ++r)
+        EXPECT_EQ(model.rowCount(model.index(r, 0)), 1) << r;
+
+    // No line passes: the page is refilled from where the query stands, to its end, and stays empty.
+    tool.values.insert(QStringLiteral("Value"), 99);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated,
+                        [&] { EXPECT_TRUE(model.addFilter(PROFILE_COL_SPINDLE, tool, true)); }));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.displayedResultCount(), 0);
+    EXPECT_EQ(model.resultCount(), 26) << "kept, undisplayed";
+    EXPECT_TRUE(model.isAllLoaded());
+
+    // Without the filter every loaded result shows again, in query order.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.removeFilter(PROFILE_COL_SPINDLE); }));
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {10, 10}, {20, 6}}));
+    model.lastPage();
+    EXPECT_EQ(pageNumbers(model), all.mid(20, 6));
+
+    // Removing a row-side filter that is not there applies nothing; an SQL-side column applies all the same.
+    QSignalSpy cleared(&model, &ProfileResultTreeModel::sg_clearSelection);
+    model.removeFilter(PROFILE_COL_STEP);
+    EXPECT_EQ(cleared.count(), 0);
+    model.removeFilter(PROFILE_COL_FACTORY);
+    EXPECT_GE(cleared.count(), 1);
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, LatestPageRequestWins)
+{
+    const QList<int> all = everything();
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    handOver(model, 3, controllerSelection());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    // The next page is asked for, then the last one before the first reply came: only the last is placed.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] {
+        model.nextPage();
+        model.lastPage();
+    }));
+    EXPECT_EQ(model.currentPage(), 2);
+    EXPECT_EQ(pageNumbers(model), all.mid(20, 6));
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {-1, 0}, {10, 6}}));
+    QTest::qWait(200);
+    EXPECT_EQ(model.displayedResultCount(), 16) << "no late reply of the superseded request";
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, PageBeyondTheQueryRowsIsNotAskedForAgain)
+{
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    // Counted 40 results while the query has 26: four pages, the last one has no row.
+    handOver(model, 3, controllerSelection(), 40);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_EQ(model.pageTable().size(), 4);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+    const quint64 token = model.rowMaker()->currentToken();
+    QTest::qWait(200);
+    EXPECT_EQ(model.rowMaker()->currentToken(), token) << "no new request for the empty page";
+    EXPECT_EQ(model.currentPage(), 0);
+    EXPECT_EQ(model.rowCount(), 10);
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 

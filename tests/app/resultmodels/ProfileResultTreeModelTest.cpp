@@ -169,7 +169,14 @@ TEST_F(ProfileResultTreeModelTest, LastStepProfileShowsALayoutTwoResultWithoutCh
     ProfileResultTreeModel model;
     model.setProfileFromModelMaker(allStepsProfile());
     fill(model, 6);
+    // A seventh whose step lines are none of them a last step: only its summary line passes the last-step
+    // filter, which leaves it no line to show.
+    QList<ResultToolRow> noLastStep = lines(0);
+    for (ResultToolRow& row : noLastStep)
+        row.isLastStep = row.spindleStatus != ResultToolRow::kNoStatus;
+    model.appendResult(common(7, 0), noLastStep);
     treetest::ModelCheck check(&model);
+    ASSERT_EQ(model.rowCount(), 7);
     ASSERT_EQ(model.rowCount(model.index(2, 0)), 3);
     sCustomViewProfile lastStep = allStepsProfile();
     lastStep.iStepSelection = 1;
@@ -184,7 +191,10 @@ TEST_F(ProfileResultTreeModelTest, LastStepProfileShowsALayoutTwoResultWithoutCh
     EXPECT_TRUE(counts.at(0).at(0).toBool());
     // setProfile keeps the model's sort; every result keeps a displayed line.
     EXPECT_EQ(model.profile().sSortColumn, QStringLiteral("res_resNum"));
+    // The seventh is no longer displayed, and the page holds the six others only.
     ASSERT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(model.displayedResultCount(), 6);
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 6}}));
     EXPECT_EQ(model.rowCount(model.index(2, 0)), 0) << "layout 2 under the last-step profile";
     // Layout 0 keeps its two groups, each with its last step only.
     ASSERT_EQ(model.rowCount(model.index(0, 0)), 2);

@@ -369,6 +369,9 @@ void ResultRowMakerThread::dropStatements()
 
 bool ResultRowMakerThread::prepareStatements(Load& load)
 {
+    // A load asked for before any row query was set reads nothing.
+    if (load.statement.isEmpty())
+        return false;
     Datas* datas = Datas::getInstance();
     const QString file = datas->getDatabaseLocation();
     // Another file was loaded: the statements of the old connection go before Datas replaces it.

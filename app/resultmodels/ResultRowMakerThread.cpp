@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -43,6 +44,7 @@ ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResu
     : QThread(parent), m_iSelectionKind(selectionKind), m_selection(selection), m_model(model)
 {
     resultRowMakerThreadRegisterTypes();
+    ThreadJoin::markEnd(*this);
     if (QCoreApplication::instance() != nullptr)
         m_bDeveloperMode = hasDeveloperOption(QCoreApplication::arguments());
 }
@@ -60,7 +62,7 @@ ResultRowMakerThread::~ResultRowMakerThread()
     m_wake.notify_all();
     // The load in hand ends after its current row; the loop then lets its statements go before the thread
     // ends, and Datas takes the thread's connection back.
-    wait();
+    ThreadJoin::join(*this);
     m_bRunning = false;
 }
 

@@ -338,9 +338,10 @@ void ResultRowMakerThread::run()
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_bBusy = false;
+            // Idle unless a request came meanwhile (a load cancelled by a new query without a new request
+            // ends idle too).
             if (!m_bHasRequest) {
-                if (load.token == m_token)
-                    m_bRunning = false;
+                m_bRunning = false;
                 m_idle.notify_all();
             }
         }

@@ -463,7 +463,11 @@ TEST_F(ResultRowMakerThreadTest, MissingMarkupAndSpindleSelection)
     const QList<QString> psets = psetGuids();
     Result r;
     tightening(r, {1, 2}, 1, 2, psets.at(0));
+    r.getItsTightUnitParams()->setSControllerSerialNumber("BATTERY-7");
     store(r, kOwnFirst);
+    // A battery controller: a tool without parameters is known by the controller's serial number.
+    apptest::runSql(path(), {QStringLiteral("UPDATE Controllers_table SET ctrl_type=50 WHERE ctrl_uniqueIdentifier=%1")
+                                 .arg(m_controller)});
     // The row query lists a result that is not stored (another number under the same GUID) before the stored one.
     const QString text = statement(QStringLiteral(" WHERE res_resNum=:first")) + QStringLiteral(" UNION ALL ")
                          + statement(QStringLiteral(" WHERE res_resNum=:again")).replace(QStringLiteral("res_resNum,"),
@@ -489,6 +493,8 @@ TEST_F(ResultRowMakerThreadTest, MissingMarkupAndSpindleSelection)
     EXPECT_TRUE(lines.at(2).isVisible);
     EXPECT_TRUE(lines.at(3).isVisible);
     EXPECT_EQ(reply.results.at(0).displayedToolCount(), 1);
+    EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).toolSerialNumber, QStringLiteral("BATTERY-7"));
+    EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).cableSerialNumber, QStringLiteral("N/A"));
 }
 
 // Pages of the maker's results: each page holds its displayed results, the row check takes part, the interval
@@ -667,6 +673,20 @@ TEST_F(ResultRowMakerThreadTest, StopCancelsTheLoadInHand)
     EXPECT_EQ(replies.count(), 0);
     EXPECT_EQ(pages.count(), 0);
     EXPECT_EQ(counts.count(), 0);
+    // A new text of the query cancels a load in hand as well, and the thread is idle after it.
+    std::atomic<bool> reset{false};
+    HeldCheck again;
+    again.release = [&reset] { return reset.load(); };
+    maker->setRowCheck(again.check());
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    ASSERT_TRUE(waitFor([&] { return again.entered->load(); }));
+    std::unique_ptr<QSqlQuery> prepared(Datas::getInstance()->createQuery(false));
+    ASSERT_TRUE(prepared->prepare(statement(QStringLiteral(" ORDER BY res_resNum DESC"))));
+    maker->resetQuery(prepared.get(), 48);
+    reset = true;
+    maker->waitForLoading();
+    EXPECT_FALSE(maker->isLoading());
+    EXPECT_EQ(replies.count(), 0);
     // The thread takes the next request.
     maker->setRowCheck(ResultRowMakerThread::RowCheck());
     maker->restart();

@@ -351,6 +351,7 @@ void ResultRowMakerThread::run()
     m_psetCache.clear();
     m_usedPsets.clear();
     m_controllerRecord.reset();
+    m_handedControllers.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bBusy = false;
     m_idle.notify_all();

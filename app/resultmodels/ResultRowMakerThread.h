@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -195,6 +196,8 @@ private:
     // yet never points to a freed record (each is a few texts, one per query).
     QList<QSharedPointer<ControllerDataStruct>> m_handedControllers;
     QHash<GUIDData, CachedPset> m_psetCache;
+    // The results of the current row query that were counted out (no line), each once however often read.
+    QSet<QString> m_countedOut;
     QMap<GUIDData, QSharedPointer<const PsetDataStruct>> m_usedPsets;
     std::unique_ptr<QSqlQuery> m_pQuery;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;

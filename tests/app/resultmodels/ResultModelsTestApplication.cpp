@@ -10,7 +10,8 @@ class WidgetApplication : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (QCoreApplication::instance())
+        // A child process of the result tree's tests makes its own, with the command line it checks.
+        if (QCoreApplication::instance() || qEnvironmentVariableIsSet("KELVO_RESULTS_TREE_CHILD"))
             return;
         static int argc = 1;
         static char name[] = "kelvo_resultmodels_tests";

@@ -165,6 +165,9 @@ private:
     void runLoad(Load& load);
     bool prepareStatements(Load& load);
     void dropStatements();
+    // Ends the row query's read between loads (keeping its position), and runs it again to that position.
+    void parkQuery();
+    bool unparkQuery(int position);
     // Moves to the next query row; false at the end of the query (ended) or on a cancel.
     bool nextRow(Load& load, bool& ended);
     // Takes the current row: true when a result was built into the reply; displayed tells whether it has a
@@ -205,6 +208,8 @@ private:
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
+    bool m_bQueryParked = false;
+    int m_iParkedAt = -1;
     quint64 m_loopRewindVersion = 0;
     quint64 m_loopFreshVersion = 0;
     int m_iLoopSelectionKind = -1;

@@ -7,8 +7,10 @@
 // the token of its request, so that the model drops replies of a request that is no longer the current one.
 // The thread works on a connection of its own to the loaded results database (Datas gives it, and takes it back
 // when the thread ends); the row query and the two markup statements are prepared on it once per query and
-// connection and only re-bound per row. When the loaded file changes, the next load prepares and runs them
-// again on the new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
+// connection and only re-bound per row; the row query's read ends between loads (an open read would keep other
+// connections from committing) and is taken up again where it stood. When the loaded file changes, the next
+// load prepares and runs them again on the new file; a load under way when the file changes stops without a
+// reply (sg_aborted tells it).
 // The thread's loop runs from the first request until destruction, which cancels the load in hand and waits.
 // Thread-safe: the entry points run on the owner's thread (and setQuery on the models-maker thread); the
 // state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.

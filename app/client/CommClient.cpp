@@ -40,9 +40,7 @@ CommClient::CommClient(QObject* parent) : QObject(parent), m_pParent(parent)
     qRegisterMetaType<TUMgrConfig>("TUMgrConfig");
     // Several payloads travel in their binary serialised form, which needs the process's serialisers: made here,
     // once, when nothing made them before.
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
+    SerializerFactory::ensureInstance();
     m_pFrameFromKelvo3 = new FrameFromKelvo3();
     m_pReconnectionTimer = new QTimer(this);
     m_pReconnectionTimer->setSingleShot(true);

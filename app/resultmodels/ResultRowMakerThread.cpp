@@ -7,6 +7,8 @@
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
 
+#include "serialization/factory/SerializerFactory.h"
+
 #include <QCoreApplication>
 #include <QMetaType>
 #include <QSqlDatabase>
@@ -44,6 +46,8 @@ ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResu
     : QThread(parent), m_iSelectionKind(selectionKind), m_selection(selection), m_model(model)
 {
     resultRowMakerThreadRegisterTypes();
+    // The stored results are read back through the process's serialisers.
+    SerializerFactory::ensureInstance();
     ThreadJoin::markEnd(*this);
     if (QCoreApplication::instance() != nullptr)
         m_bDeveloperMode = hasDeveloperOption(QCoreApplication::arguments());

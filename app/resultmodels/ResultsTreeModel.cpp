@@ -9,6 +9,7 @@
 
 #include "base/RhpBinary.h"
 #include "results/Result.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -57,6 +58,8 @@ QVariant resultsTreeModelStatusColor(const QVariant& status)
 
 ResultsTreeModel::ResultsTreeModel(QObject* parent) : FilteredTreeModel(parent)
 {
+    // The stored results are read back through the process's serialisers.
+    SerializerFactory::ensureInstance();
     curveQuery();
 }
 

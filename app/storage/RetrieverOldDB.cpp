@@ -26,9 +26,7 @@ RetrieverOldDB::RetrieverOldDB(int requestKind, ETransferAction action, Communic
 
 void RetrieverOldDB::ensureSerializers()
 {
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
+    SerializerFactory::ensureInstance();
 }
 
 void RetrieverOldDB::start()

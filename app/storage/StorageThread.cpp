@@ -95,9 +95,7 @@ StorageThread::StorageThread(QObject* parent) : QThread(parent)
     registerTransferMetaTypes();
     // Results, curves and assembly processes arrive in their serialised forms, which need the process's
     // serialisers: made here, once, when nothing made them before.
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
+    SerializerFactory::ensureInstance();
 }
 
 StorageThread::~StorageThread()

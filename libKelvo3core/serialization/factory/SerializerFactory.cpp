@@ -50,6 +50,14 @@ SerializerFactory::SerializerFactory()
     KLOG(WARNING, kSerializerFactoryUnit, "SerializerFactory", "libkelvo3core: Flag TEST_FLAG1 disabled");
 }
 
+void SerializerFactory::ensureInstance()
+{
+    if (ISerializerFactory::GetInstance() != nullptr)
+        return;
+    // A function-local static: threads that find no factory at once make it once between them.
+    static SerializerFactory processFactory;
+}
+
 Enum_SerializationType SerializerFactory::autodetectSerializationType(const char* data, unsigned size)
 {
     if (data == nullptr)

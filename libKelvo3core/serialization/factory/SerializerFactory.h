@@ -33,6 +33,10 @@ public:
                                       Enum_SerializationType& type, unsigned uiParseFromOffset,
                                       unsigned uiNbBytesToParse);
 
+    // Makes the process-wide factory when none exists yet; once per process, from any thread. Every reader of
+    // serialised forms calls it before its first read.
+    static void ensureInstance();
+
     // The form of the data recognised from its first bytes; SERIALIZATION_UNKNOWN when none matches.
     static Enum_SerializationType autodetectSerializationType(const char* data, unsigned size);
 

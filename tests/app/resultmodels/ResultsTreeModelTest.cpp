@@ -18,6 +18,7 @@
 #include "database/StoredForms.h"
 #include "resultmodels/ComparisonResultsTreeModel.h"
 #include "resultmodels/ResultDataStruct.h"
+#include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultsTreeModel.h"
 #include "resultmodels/TreeSort.h"
 
@@ -36,10 +37,12 @@
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
+#include "serialization/ISerializerFactory.h"
 
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -942,6 +945,34 @@ TEST(ResultsTreeModelChild, EndTimeDigitsStayLatinUnderAnyLocale)
     ASSERT_TRUE(model.addResult(binaryOf(*makeTightening(7, 2, 1)), QStringLiteral("t"), ResultDataStruct()));
     EXPECT_EQ(model.getItem(model.index(0, 0))->data(QStringLiteral("time_end")),
               QVariant(QStringLiteral("20231114221327")));
+}
+
+// The row thread and the result tree read stored results back in a process where nothing else made the
+// serialisers (no transfer ran yet): each makes them itself. Each reader is tried in a fresh child.
+TEST(ResultsTreeModelChild, ReadersMakeTheSerialisersThemselves)
+{
+    const char* const readerVariable = "KELVO_RESULTS_TREE_READER";
+    if (!isResultsTreeModelChild()) {
+        for (const QString& reader : {QStringLiteral("rows"), QStringLiteral("tree")})
+            runResultsTreeModelChild(QStringLiteral("ResultsTreeModelChild.ReadersMakeTheSerialisersThemselves"),
+                                     {{QLatin1String(readerVariable), reader}});
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "kelvo_resultmodels_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+    ASSERT_EQ(ISerializerFactory::GetInstance(), nullptr);
+    if (qgetenv(readerVariable) == "rows") {
+        ResultRowMakerThread rows(0, nullptr, {});
+        EXPECT_NE(ISerializerFactory::GetInstance(), nullptr);
+    } else {
+        apptest::DataFolder folder;
+        DatasSingletonGone gone;
+        ResultsTreeModel tree;
+        EXPECT_NE(ISerializerFactory::GetInstance(), nullptr);
+    }
 }
 
 TEST(ComparisonResultsTreeModelTest, ShowsColumnZeroOnly)

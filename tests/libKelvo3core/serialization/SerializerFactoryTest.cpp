@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 using namespace SerializationTestPkg;
@@ -204,4 +205,22 @@ TEST(SerializerFactoryLifecycle, SingletonAndMissingFactory)
     EXPECT_TRUE(log.contains("WARNING | SerializerFactory|L"));
     EXPECT_TRUE(log.contains("|SerializerFactory|libkelvo3core: Flag TEST_FLAG disabled\n"));
     EXPECT_TRUE(log.contains("|SerializerFactory|libkelvo3core: Flag TEST_FLAG1 disabled\n"));
+}
+
+// Readers make the process's factory when nothing made one; a factory made before is kept. The first half runs in a
+// child of its own (a death test's fork), since the factory it makes stays for the process.
+TEST(SerializerFactoryLifecycle, EnsureInstanceMakesOneFactoryAndKeepsAnEarlierOne)
+{
+    ASSERT_EQ(ISerializerFactory::GetInstance(), nullptr);
+    EXPECT_EXIT(
+        {
+            SerializerFactory::ensureInstance();
+            ISerializerFactory* made = ISerializerFactory::GetInstance();
+            SerializerFactory::ensureInstance();
+            std::exit(made != nullptr && ISerializerFactory::GetInstance() == made ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    SerializerFactory own;
+    SerializerFactory::ensureInstance();
+    EXPECT_EQ(ISerializerFactory::GetInstance(), &own);
 }

@@ -97,6 +97,8 @@ bool OptnDbUpdate::update1008To1009(GenericDataBase& database)
         "CREATE INDEX IDX_RESULT_CTRL_DATE ON Result_table (res_cUniqueIdentifier,date(res_date))",
         "CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier,res_tuID,date(res_date))",
         "CREATE INDEX IDX_RESULT_NUM ON Result_table (res_resNum)",
+        "CREATE INDEX IDX_RESULT_CTRL_NUM ON Result_table (res_cUniqueIdentifier,res_resNum)",
+        "CREATE INDEX IDX_RESULT_UNIT_NUM ON Result_table (res_cUniqueIdentifier,res_tuID,res_resNum)",
         "CREATE INDEX IDX_RESULT_DATE_TIME ON Result_table (res_date)",
         "CREATE INDEX IDX_RESULT_TIME ON Result_table (time(res_date))",
         "CREATE INDEX IDX_RESULT_COUNT ON Result_table (res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date)",

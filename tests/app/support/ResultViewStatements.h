@@ -59,18 +59,24 @@ inline Statement fromFactory(const char* name, const ResultToolRowHybridFilterFa
     return {name, built.text, built.binds()};
 }
 
-// The first page of each selection kind as a new view asks for it (results form, newest first), and the
-// tool rows of one result.
+// The first page of each selection kind as a new view asks for it (results form, newest first: by result
+// number, the profile's default, and by date), and the tool rows of one result.
 inline QList<Statement> firstPageStatements(const QString& psetGuid1, const QString& psetGuid2, int psetNumber,
                                             const QString& toolSerial = QStringLiteral("T1-1"))
 {
-    static const char* const names[] = {"whole base (factory)", "assembly line", "place (working area)", "controller",
-                                        "tightening unit", "spindle (tools)", "tool (tools)", "PSet number", "PSet GUID"};
+    static const char* const names[2][9] = {
+        {"whole base (factory)", "assembly line", "place (working area)", "controller", "tightening unit",
+         "spindle (tools)", "tool (tools)", "PSet number", "PSet GUID"},
+        {"whole base by date", "assembly line by date", "place by date", "controller by date", "tightening unit by date",
+         "spindle by date", "tool by date", "PSet number by date", "PSet GUID by date"}};
+    static const char* const sorts[2] = {"res_resNum", " date(res_date)"};
     const ResultToolRowHybridFilterFactory factory;
     QList<Statement> statements;
-    for (int kind = 0; kind <= 8; ++kind)
-        statements << fromFactory(names[kind], factory.rowStatement(kind, selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial),
-                                                                    false, QStringLiteral(" date(res_date)"), false));
+    for (int sort = 0; sort < 2; ++sort)
+        for (int kind = 0; kind <= 8; ++kind)
+            statements << fromFactory(names[sort][kind],
+                                      factory.rowStatement(kind, selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial),
+                                                           false, QString::fromLatin1(sorts[sort]), false));
     statements << Statement{"tool rows of a result",
                             QStringLiteral("SELECT * FROM Tools_table WHERE tools_resGUIDFirstPart=:g1 AND "
                                            "tools_resGUIDSecondPart=:g2 AND tools_resNum=:num"),

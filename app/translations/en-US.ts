@@ -1115,4 +1115,8 @@
     <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
     <message><source>DCT_MOT_VERSION</source><translation>Version</translation></message>
 </context>
+<context>
+    <name>PsetsSelectionModel</name>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+</context>
 </TS>

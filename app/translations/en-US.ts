@@ -1109,6 +1109,9 @@
     <message><source>DCT_MOT_2TORQUE_MAX</source><translation>Torque 2 max</translation></message>
     <message><source>DCT_MOT_PULSE_MIN</source><translation>Pulse min</translation></message>
     <message><source>DCT_MOT_PULSE_MAX</source><translation>Pulse max</translation></message>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+    <message><source>DCT_MOT_SORTING</source><translation>Sorting...</translation></message>
+    <message><source>DCT_MOT_FILTERING</source><translation>Filtering...</translation></message>
 </context>
 <context>
     <name>SelectionPsetListModel</name>

@@ -23,6 +23,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -60,6 +61,10 @@ public:
     ProfileResultTreeModel* model() const { return m_customModel; }
     // The token of the latest build request; 0 before the first and after a stop.
     quint64 currentToken() const { return m_latestToken.load(); }
+    // Called on the thread before each query step of a build ("row" before the row statement, "count" before
+    // the count); tests hold a build there. Set while no build runs.
+    using StepHook = std::function<void(const char* step, quint64 token)>;
+    void setStepHook(StepHook hook) { m_stepHook = std::move(hook); }
 
 public slots:
     // Abandons the build in progress (its reply is dropped), waits for the thread, then stops the row thread.
@@ -87,6 +92,8 @@ protected:
 
 private slots:
     void onBuildDone(ModelsMakerThread::BuildReply reply);
+    // The results database changed: a build in progress is made again on the new file.
+    void onDataBaseChange();
 
 private:
     // What the thread needs to build: filled on the GUI thread by start().
@@ -117,6 +124,7 @@ private:
     std::atomic<quint64> m_latestToken{0};
     quint64 m_nextToken = 0; // GUI thread only
     bool m_bBuildInFlight = false; // GUI thread only: a request waits for its reply
+    StepHook m_stepHook;
 };
 
 Q_DECLARE_METATYPE(ModelsMakerThread::BuildReply)

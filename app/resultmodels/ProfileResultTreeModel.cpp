@@ -745,6 +745,7 @@ void ProfileResultTreeModel::installLastStepFilter()
     m_filterFactory.removeFilter(PROFILE_COL_LAST_STEP);
     if (m_profile.iStepSelection == 1)
         m_filterFactory.addFilter(PROFILE_COL_LAST_STEP, lastStepFilter());
+    updateRowCheck();
 }
 
 void ProfileResultTreeModel::setProfile(sCustomViewProfile profile)
@@ -772,9 +773,12 @@ void ProfileResultTreeModel::setProfileFromModelMaker(sCustomViewProfile profile
 bool ProfileResultTreeModel::addFilter(const Enum_ProfileColumn& column, const Filter& filter, bool apply)
 {
     m_filterFactory.removeFilter(column);
-    if (filter.values.isEmpty())
+    if (filter.values.isEmpty()) {
+        updateRowCheck();
         return false;
+    }
     m_filterFactory.addFilter(column, filter);
+    updateRowCheck();
     if (m_bAutoApply && apply)
         applyFilter();
     return true;
@@ -783,7 +787,9 @@ bool ProfileResultTreeModel::addFilter(const Enum_ProfileColumn& column, const F
 void ProfileResultTreeModel::removeFilter(Enum_ProfileColumn eField, bool apply)
 {
     APP_DEBUG(kProfileResultTreeModelUnit, QString::number(eField));
-    if (m_filterFactory.removeFilter(eField) && apply && m_bAutoApply)
+    const bool removed = m_filterFactory.removeFilter(eField);
+    updateRowCheck();
+    if (removed && apply && m_bAutoApply)
         applyFilter();
 }
 
@@ -803,6 +809,7 @@ void ProfileResultTreeModel::setFilters(const QMap<Enum_ProfileColumn, Filter>& 
     m_filterFactory.clear();
     for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
         m_filterFactory.addFilter(it.key(), it.value());
+    updateRowCheck();
 }
 
 void ProfileResultTreeModel::filterLastStep()

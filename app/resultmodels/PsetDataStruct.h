@@ -24,13 +24,14 @@ struct PsetDataStruct {
     QString storageVersion;
     quint64 guidFirstPart = 0;
     quint64 guidSecondPart = 0;
-    // monitoringKey(step, tool) to an index into monitoringLimits.
+    // monitoringKey(step index, tool) to an index into monitoringLimits.
     QMap<qint64, int> mpMonitorings;
     // The limit tables; the tools of one tool group share one table within a step.
     QList<MonitoringLimits> monitoringLimits;
 
-    // The key of a step number (from 1) and a tool number in mpMonitorings.
-    static qint64 monitoringKey(int step, int tool);
+    // The key of a step index (the macro step number, from 0) and a tool number in mpMonitorings: the step
+    // index in the high 32 bits, or-ed with the tool number widened with its sign.
+    static qint64 monitoringKey(int stepIndex, int tool);
 
     // Fills the record from the PSet and the two halves of its GUID.
     void build(Cycle* cycle, const quint64& guidFirstPart, const quint64& guidSecondPart);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -76,8 +77,8 @@ inline PsetDataStruct psetRecord()
         limits.upper[ResultToolRow::MONITOR_RUNDOWNANGLE] = 900.0;
         pset.monitoringLimits.append(limits);
         const int table = pset.monitoringLimits.size() - 1;
-        pset.mpMonitorings.insert(PsetDataStruct::monitoringKey(step, 0), table);
-        pset.mpMonitorings.insert(PsetDataStruct::monitoringKey(step, 1), table);
+        pset.mpMonitorings.insert(PsetDataStruct::monitoringKey(step - 1, 0), table);
+        pset.mpMonitorings.insert(PsetDataStruct::monitoringKey(step - 1, 1), table);
     }
     return pset;
 }
@@ -266,8 +267,24 @@ inline QList<ResultTreeData> fixtureResults(const Records& records)
     return results;
 }
 
-// The application, settings loaded from the template (date "dd/MM/yyyy"-like patterns of a fresh user), and the
-// C locale for the numbers.
+// Answers every text with its context and key ("<context:key>"), so that a test sees which context a text is
+// translated in; installed last, it is asked first.
+class ContextKeyTranslator : public QTranslator {
+public:
+    ContextKeyTranslator() { QCoreApplication::installTranslator(this); }
+    ~ContextKeyTranslator() override { QCoreApplication::removeTranslator(this); }
+    ContextKeyTranslator(const ContextKeyTranslator&) = delete;
+    ContextKeyTranslator& operator=(const ContextKeyTranslator&) = delete;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
+    }
+};
+
+// The application, settings loaded from the template, dictionary texts as their context and key, and the C
+// locale for the numbers.
 class ResultTreeDataTestBase : public ::testing::Test {
 protected:
     void SetUp() override
@@ -275,14 +292,17 @@ protected:
         ensureApplication();
         QLocale::setDefault(QLocale::c());
         settings = std::make_unique<apptest::LoadedSettings>();
+        translator = std::make_unique<ContextKeyTranslator>();
     }
     void TearDown() override
     {
+        translator.reset();
         settings.reset();
         QLocale::setDefault(QLocale::c());
     }
 
     std::unique_ptr<apptest::LoadedSettings> settings;
+    std::unique_ptr<ContextKeyTranslator> translator;
     Records records;
 };
 

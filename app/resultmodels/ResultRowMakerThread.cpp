@@ -464,8 +464,10 @@ bool ResultRowMakerThread::takeRow(Load& load, bool& displayed)
     // What the model's row check makes of the lines, as the model would when it appends the result.
     for (ResultToolRow& line : m_rows) {
         line.psCommonResultPart = &m_commonData;
-        if (load.rowCheck)
-            line.isVisible = line.isVisible && load.rowCheck(line);
+        if (load.rowCheck) {
+            const bool passes = load.rowCheck(line);
+            line.isVisible = line.isVisible && passes;
+        }
     }
     load.reply.results.append(ResultTreeData(m_controllerRecord.data(), m_commonData, m_rows));
     displayed = load.reply.results.last().displayedToolCount() > 0;

@@ -309,10 +309,12 @@ void ResultToolRow::fill(const TighteningStepResultBySpindle* stepResult, const 
     if (step != 0) {
         const TighteningStepResultBySpindle* last =
             tightening->findItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(iSpindleId));
-        if (last != nullptr)
+        if (last != nullptr) {
             isLastStep = step == last->getIIdStep() + 1;
-        else
-            APP_CRITICAL(kResultToolRowUnit, QStringLiteral(": invalid result : itsTighteningStepResultBySpindle is NULL"));
+        } else {
+            APP_CRITICAL(kResultToolRowUnit,
+                         QStringLiteral(": invalid result : itsTighteningStepResultBySpindle is NULL"));
+        }
     }
     if (readPset)
         fillFromPset(common);
@@ -343,7 +345,8 @@ void ResultToolRow::fill(const TighteningStepResultBySpindle* lastStepResult,
     // The step result knows its tightening only while it is the last executed step of its spindle.
     const TighteningResult* tightening = lastStepResult->getItsTighteningResult();
     const TighteningStepResultBySpindle* last =
-        tightening == nullptr ? nullptr : tightening->findItsLastExecutedStepResultBySpindle(spindleResult->getUiSpindleID());
+        tightening == nullptr ? nullptr
+                              : tightening->findItsLastExecutedStepResultBySpindle(spindleResult->getUiSpindleID());
     isLastStep = last != nullptr && last->getIIdStep() == lastStepResult->getIIdStep();
     if (readPset)
         fillFromPset(common);
@@ -436,7 +439,8 @@ void ResultToolRow::fillMeasuredValues(const SpindleActionResult& v, const Spind
         v.getRZeroTorqueAngle(), zeroTorqueAngle ? t.getTEnumAngleTrend() : MonitoringStruct::kNoTrend);
     monitorings[MONITOR_A0_TORQUERATE] = resultToolRowMonitoring(
         v.getRTorqueRateZTA(), zeroTorqueAngle ? t.getTEnumTorqueRateTrend() : MonitoringStruct::kNoTrend);
-    monitorings[MONITOR_PULSE] = resultToolRowMonitoring(resultToolRowPulses(v.getIPulseCount()), t.getTEnumPulseCount());
+    monitorings[MONITOR_PULSE] =
+        resultToolRowMonitoring(resultToolRowPulses(v.getIPulseCount()), t.getTEnumPulseCount());
     torqueOffset = v.getRTorqueOffset();
     minTorque = v.getRMinTorque();
     maxTorque = v.getRMaxTorque();

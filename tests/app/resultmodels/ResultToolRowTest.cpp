@@ -68,7 +68,8 @@ TEST(ResultToolRow, NewRowHasOnlyTheAlwaysShownValues)
     EXPECT_TRUE(row.psetChangeDateTime.isNull());
     for (int c = PROFILE_COL_ANGLE_TREND; c <= PROFILE_COL_PULSE_TREND; ++c) {
         SCOPED_TRACE(c);
-        const bool shown = c == PROFILE_COL_ANGLE_TREND || c == PROFILE_COL_TORQUE_TREND || c == PROFILE_COL_PULSE_TREND;
+        const bool shown =
+            c == PROFILE_COL_ANGLE_TREND || c == PROFILE_COL_TORQUE_TREND || c == PROFILE_COL_PULSE_TREND;
         EXPECT_EQ(column(row, c), shown ? pair(0.0, -1) : kInvalid);
     }
     LogLevelScope level(Loggable::DEBUG1);
@@ -135,7 +136,8 @@ TEST(ResultToolRow, StepLinesFromATightening)
     // the step control 9 gives indices 17 and 18 the angle's and the torque rate's trends).
     ResultToolRow all;
     all.stepControl = 9;
-    all.fillMeasuredValues(first->getItsSpindleActionResult(), first->getItsSpindleActionResult().getItsSpindleActionTrend());
+    const SpindleActionResult& firstValues = first->getItsSpindleActionResult();
+    all.fillMeasuredValues(firstValues, firstValues.getItsSpindleActionTrend());
     const QVariant expected[ResultToolRow::kMonitoringCount] = {
         pair(10, 1), pair(11, 2), pair(12, 3), pair(13, 4), kInvalid,   pair(15, 2), pair(0, 3),
         pair(17, 4), pair(18, 1), pair(0, 2),  pair(0, 3),  pair(0, 4), pair(22, 1), pair(23, 2),

@@ -1,6 +1,8 @@
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 
+#include "resultitems/CommonResultDataStruct.h"
 #include "resultmodels/ProfileColumns.h"
+#include "resultmodels/ResultToolRow.h"
 #include "utils/AppLog.h"
 
 #include <QDate>
@@ -233,8 +235,29 @@ void ResultToolRowHybridFilterFactory::clear()
 
 bool ResultToolRowHybridFilterFactory::applyFilters(ResultToolRow& row)
 {
-    Q_UNUSED(row);
-    return true;
+    // A step row carries no spindle status of its own.
+    const bool stepRow = row.spindleStatus == -3;
+    bool passes = true;
+    for (auto it = m_filters.constBegin(); passes && it != m_filters.constEnd(); ++it) {
+        const Filter& filter = it.value();
+        const QVariant value = row.filterData(it.key());
+        const auto check = [&filter, &value]() {
+            if (!filter.match)
+                return true;
+            FilterParameters parameters = filter.values;
+            return filter.match(value, parameters);
+        };
+        if (filter.applyType == FILTER_APPLY_STEP) {
+            passes = !row.psCommonResultPart || row.psCommonResultPart->resultType == 1;
+            if (passes && stepRow)
+                passes = check();
+        } else if (filter.applyType == FILTER_APPLY_TOOL && stepRow) {
+            passes = true;
+        } else {
+            passes = check();
+        }
+    }
+    return passes;
 }
 
 bool ResultToolRowHybridFilterFactory::isFiltered() const
@@ -459,22 +482,24 @@ QString ResultToolRowHybridFilterFactory::controllerConditions(int kind, Binds& 
         case PROFILE_COL_CONTROLLER_TYPE: {
             // The storage writes the workgroup flag as 1 or 0.
             const QVariant value = filter.values.value(QStringLiteral("Value"));
-            QString type;
-            if (value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList) {
+            const auto type = [&binds, &value]() {
+                if (value.userType() != QMetaType::QVariantList && value.userType() != QMetaType::QStringList)
+                    return QStringLiteral("ctrl_type=") + resultToolRowHybridFilterFactoryBind(binds, value);
                 QStringList names;
                 for (const QVariant& code : value.toList())
                     names << resultToolRowHybridFilterFactoryBind(binds, code);
-                type = QStringLiteral("ctrl_type IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
-            } else {
-                type = QStringLiteral("ctrl_type=") + resultToolRowHybridFilterFactoryBind(binds, value);
-            }
+                return QStringLiteral("ctrl_type IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+            };
             const auto workgroup = filter.values.constFind(QStringLiteral("workgroup"));
-            if (workgroup != filter.values.constEnd() && workgroup.value().toBool())
+            if (workgroup != filter.values.constEnd() && workgroup.value().toBool()) {
                 text += QStringLiteral("ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 1);
-            else if (workgroup != filter.values.constEnd())
-                text += type + QStringLiteral(" AND ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 0);
-            else
-                text += type + QStringLiteral(" AND NOT ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 0);
+            } else if (workgroup != filter.values.constEnd()) {
+                text += type();
+                text += QStringLiteral(" AND ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 0);
+            } else {
+                text += type();
+                text += QStringLiteral(" AND NOT ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 0);
+            }
             break;
         }
         case PROFILE_COL_CONTROLLER_MAC:

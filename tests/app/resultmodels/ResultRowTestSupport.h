@@ -17,7 +17,9 @@
 #include "pset/Cycle.h"
 #include "pset/PsetPackage.h"
 #include "pset/RotationMacStep.h"
+#include "base/RhpBinary.h"
 #include "results/Result.h"
+#include "results/ResultsPackage.h"
 #include "results/SpindleActionResult.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultByStep.h"
@@ -42,6 +44,19 @@ inline void ensureModelClasses()
     }
     registerConditionsPackage();
     registerPsetPackage();
+    registerResultsPackage();
+}
+
+// The result as the results database gives it back: written in the binary form and read into a new result.
+inline std::unique_ptr<Result> storedCopy(const Result& result)
+{
+    ensureModelClasses();
+    RhpBinary bytes;
+    EXPECT_TRUE(result.serialize(bytes, SERIALIZATION_BINARY));
+    auto stored = std::make_unique<Result>();
+    Enum_SerializationType type = SERIALIZATION_BINARY;
+    EXPECT_TRUE(stored->unserialize(bytes, type));
+    return stored;
 }
 
 // A tightening result; its step results are added by step id, execution index and spindle.

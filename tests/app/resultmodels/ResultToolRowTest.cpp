@@ -31,6 +31,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace resulttoolrowtest {
@@ -187,6 +188,28 @@ TEST(ResultToolRow, SpindleSummaryLine)
     EXPECT_TRUE(row.isVisible);
     // The owner points the summary line at its common part.
     EXPECT_EQ(row.psCommonResultPart, nullptr);
+
+    // The same lines from the result as stored: the last executed step is known again after the read.
+    const std::unique_ptr<Result> stored = storedCopy(*t.result);
+    const TighteningResult* tightening = stored->getTighteningResult();
+    ASSERT_NE(tightening, nullptr);
+    const TighteningStepResultBySpindle* storedLast = tightening->findItsLastExecutedStepResultBySpindle(1);
+    ASSERT_NE(storedLast, nullptr);
+    ResultToolRow summary;
+    summary.fill(storedLast, tightening->findItsTighteningResultBySpindle(1), stored.get(), &t.common, false);
+    EXPECT_EQ(summary.step, 3);
+    EXPECT_EQ(summary.spindleStatus, -1);
+    EXPECT_EQ(summary.stopSource, 6);
+    EXPECT_TRUE(summary.isLastStep);
+    std::vector<std::pair<int, bool>> steps;
+    for (const TighteningResultByStep* step : tightening->getItsTighteningResultByStep()) {
+        for (const TighteningStepResultBySpindle* stepResult : step->getItsTighteningStepResultBySpindle()) {
+            ResultToolRow line;
+            line.fill(stepResult, tightening, stored.get(), &t.common, false);
+            steps.emplace_back(line.step, line.isLastStep);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::pair<int, bool>>{{1, false}, {3, true}}));
 }
 
 TEST(ResultToolRow, SensorMappingOfTheMainAndAdditionalValues)

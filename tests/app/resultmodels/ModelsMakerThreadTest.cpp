@@ -21,6 +21,7 @@
 #include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSqlDatabase>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -232,10 +233,18 @@ TEST_F(ModelsMaker, AStopAbandonsTheBuildInHand)
     QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
     QSignalSpy stopped(m_thread.get(), &ModelsMakerThread::sg_stopLoading);
     QSignalSpy aborted(m_thread->model()->rowMaker(), &ResultRowMakerThread::sg_aborted);
+    const QStringList connectionsBefore = QSqlDatabase::connectionNames();
     build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
     ASSERT_TRUE(gate.entered());
+    // The build has a connection of its own, given back when the thread ends.
+    QStringList opened = QSqlDatabase::connectionNames();
+    for (const QString& name : connectionsBefore)
+        opened.removeAll(name);
+    EXPECT_EQ(opened.size(), 1) << opened.join(QLatin1Char(' ')).toStdString();
     const int abortedBefore = aborted.count();
     m_thread->stopLoading();
+    for (const QString& name : opened)
+        EXPECT_FALSE(QSqlDatabase::connectionNames().contains(name)) << name.toStdString();
     EXPECT_FALSE(m_thread->isRunning());
     EXPECT_FALSE(m_thread->isLoading());
     EXPECT_EQ(stopped.count(), 1);
@@ -350,6 +359,18 @@ TEST_F(ModelsMaker, ACountThatFailsStillHandsTheModelOverEmpty)
     ASSERT_TRUE(models.wait(10000));
     EXPECT_EQ(recordCount(), 0);
     EXPECT_TRUE(capture.contains("SQL Error")) << capture.text();
+}
+
+TEST_F(ModelsMaker, AnUpdateWithoutAnEarlierBuildHandsOverNothingButTheModel)
+{
+    QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
+    LogLevelScope everything(Loggable::DEBUG1);
+    LogCapture capture;
+    build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1), true);
+    ASSERT_TRUE(models.wait(10000));
+    EXPECT_TRUE(models.at(0).at(1).toBool());
+    EXPECT_EQ(recordCount(), 0);
+    EXPECT_TRUE(capture.contains("pQuery is null.")) << capture.text();
 }
 
 } // namespace modelsmakerthreadtest

@@ -212,6 +212,10 @@ TEST_F(Exports, AnEmptyModelWritesTheHeaderLineOnlyAndAnEmptyScan)
     EXPECT_EQ(csv.count(QLatin1Char('\n')), 1) << "header texts broken over lines are written on one";
     EXPECT_EQ(csv.count(QLatin1Char(';')), model.columnCount());
     // Each field is the header text with its line breaks made blanks.
+    bool broken = false;
+    for (int column = 0; column < model.columnCount(); ++column)
+        broken = broken || model.headerData(column, Qt::Horizontal).toString().contains(QLatin1Char('\n'));
+    EXPECT_TRUE(broken) << "a header of the profile is broken over two lines";
     QStringList expected;
     for (int column = 0; column < model.columnCount(); ++column)
         expected << model.headerData(column, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));

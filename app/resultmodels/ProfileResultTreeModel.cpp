@@ -53,8 +53,16 @@ ProfileResultTreeModel::ProfileResultTreeModel(QObject* parent) : QAbstractItemM
         }
     });
     connect(m_rowMaker, &ResultRowMakerThread::sg_pageLoaded, this, [this](int page, quint64 token) {
-        if (isCurrentReply(token))
-            loadPage(page);
+        if (!isCurrentReply(token))
+            return;
+        // A page that the load left empty (the query has fewer rows than counted) is not asked for again.
+        if (!ProfileResultPages::pageExists(m_qlPageOffset, page)) {
+            APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("Page not loaded : ") + QString::number(page));
+            emit sg_stopLoadingWheel();
+            emit refresh();
+            return;
+        }
+        loadPage(page);
     });
     connect(m_rowMaker, &ResultRowMakerThread::sg_missingResultLoaded, this, [this](quint64 token) {
         if (isCurrentReply(token))
@@ -897,7 +905,8 @@ void ProfileResultTreeModel::applyFilter()
     m_iCurrentPage = 0;
     endResetModel();
     const int missing = filterLoadedResults();
-    loadMissingRow(2, missing, pageCount(), pageCount() - 1, QString());
+    // The last page of the table just made gets the missing results.
+    loadMissingRow(2, missing, m_qlPageOffset.size(), m_qlPageOffset.size() - 1, QString());
 }
 
 QSqlQuery* ProfileResultTreeModel::rowStatementQuery()

@@ -3,8 +3,13 @@
 #include "ResultTreeDataFixtures.h"
 
 #include "LogCapture.h"
+#include "ResultRowTestSupport.h"
+
+#include "results/TighteningResultBySpindle.h"
 
 #include <gtest/gtest.h>
+
+#include <QTextStream>
 
 namespace resulttreedatatest {
 
@@ -248,6 +253,62 @@ TEST_F(ResultTreeDataTest, ToolLinesWithoutSummaryShowTheCommonPart)
     // The result line is the common part alone, whatever row and flags.
     EXPECT_EQ(data.resultLineData(7, PROFILE_COL_PSET_NUMBER, Qt::DisplayRole, true, true), QVariant(5));
     EXPECT_EQ(data.resultColumnData(PROFILE_COL_SPINDLE, Qt::DisplayRole, true, true), QVariant());
+}
+
+} // namespace resulttreedatatest
+
+namespace resulttreedatatest {
+
+// Lines filled from a real tightening of two spindles and two steps, each spindle with its summary line first
+// (as the row thread orders them): the tree, its cells and its result-scan lines.
+TEST_F(ResultTreeDataTest, TreeOfAFilledTightening)
+{
+    resultrowtest::ensureModelClasses();
+    resultrowtest::TighteningFixture t;
+    QList<ResultToolRow> rows;
+    for (int spindle = 0; spindle < 2; ++spindle) {
+        TighteningStepResultBySpindle* first = t.addStep(0, 0, spindle, false);
+        TighteningStepResultBySpindle* last = t.addStep(1, 1, spindle, true);
+        resultrowtest::fillAllValues(first->getItsSpindleActionResult());
+        resultrowtest::fillAllValues(last->getItsSpindleActionResult());
+        last->setTighteningReportStatus(spindle == 0 ? 1 : -1);
+        TighteningResultBySpindle* spindleResult = t.tightening->newItsTighteningResultBySpindle();
+        spindleResult->setUiSpindleID(static_cast<uint32_t>(spindle));
+        spindleResult->setTReport(spindle == 0 ? 1 : -1);
+        ResultToolRow summary;
+        summary.fill(last, spindleResult, t.result.get(), &t.common, false);
+        ResultToolRow firstRow;
+        firstRow.fill(first, t.tightening, t.result.get(), &t.common, false);
+        ResultToolRow lastRow;
+        lastRow.fill(last, t.tightening, t.result.get(), &t.common, false);
+        rows << summary << firstRow << lastRow;
+    }
+    CommonResultDataStruct common = tighteningCommon(&records.pset);
+    const ResultTreeData data(&records.controller, common, rows);
+    ASSERT_EQ(data.toolGroups().size(), 2);
+    EXPECT_EQ(data.toolGroups().at(1).summaryRow, 3);
+    EXPECT_EQ(data.toolGroups().at(1).nbRows, 2);
+    EXPECT_EQ(data.displayedToolCount(), 2);
+    EXPECT_EQ(data.visibleRowCount(1), 2);
+
+    // The summary line of spindle 1 (shown as 2), its second step line, the step's current of 15.
+    const ResultTreeData::IndexIdentifier group = identifier(1, 1);
+    EXPECT_EQ(data.data(group, 0, PROFILE_COL_SPINDLE, Qt::DisplayRole, false, false), QVariant(2));
+    EXPECT_EQ(data.data(group, 0, PROFILE_COL_TOOL_STATUS, Qt::UserRole, false, false), QVariant(-1));
+    EXPECT_EQ(data.data(identifier(1, 2), 1, PROFILE_COL_STEP, Qt::DisplayRole, false, false), QVariant("2 / 2"));
+    EXPECT_EQ(data.data(identifier(1, 2), 1, PROFILE_COL_CURRENT_TREND, Qt::DisplayRole, false, false),
+              QVariant("15.00"));
+    EXPECT_EQ(data.scannedToolCount(), 2);
+
+    QString scan;
+    QTextStream stream(&scan);
+    data.exportResultScan(stream);
+    stream.flush();
+    const QStringList lines = scan.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList fields = lines.at(1).split(';');
+    // Torque 11, angle 10, current 15, rundown 24 with their trends.
+    EXPECT_EQ(fields.mid(1, 10), (QStringList{"1", "11,00", "0", "10", "1", "15,00", "", "2", "24", ""}));
 }
 
 } // namespace resulttreedatatest

@@ -6,7 +6,8 @@ namespace {
 
 const char* const kResultTreeDataUnit = "ResultTreeData";
 
-// Step rows carry no spindle status: any status below -1 marks a row that is no summary row.
+// Step rows carry no spindle status (-3). A spindle's status runs from -2 to 2: a summary or loosening line of
+// status -2 is still the line of its spindle.
 constexpr qint8 kResultTreeDataStepRowStatus = -3;
 // Selection kinds that name one spindle of the controllers tree.
 constexpr int kResultTreeDataSpindleKind = 5;
@@ -78,7 +79,7 @@ void ResultTreeData::buildToolGroups()
         }
         open = true;
         openSpindle = row.iSpindleId;
-        if (row.spindleStatus < -1) {
+        if (row.spindleStatus == kResultTreeDataStepRowStatus) {
             group.summaryRow = -1;
             group.firstRow = i;
         } else {

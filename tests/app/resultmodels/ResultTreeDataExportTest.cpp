@@ -185,6 +185,20 @@ TEST_F(ResultTreeDataExportTest, ResultScanFields)
     }
 }
 
+// A single loosening of general status -2: its line is the spindle's line, shown and written with its values.
+TEST_F(ResultTreeDataExportTest, LooseningOfStatusMinusTwo)
+{
+    ResultTreeData loosening = results[2];
+    ResultToolRow row = loosening.toolRows().at(0);
+    row.spindleStatus = -2;
+    const ResultTreeData data(&records.controller, loosening.commonResultData(), {row});
+    ASSERT_EQ(data.displayedToolCount(), 1);
+    ResultTreeData::IndexIdentifier line;
+    line.iLevel = 1;
+    EXPECT_EQ(data.data(line, 0, PROFILE_COL_TORQUE_TREND, Qt::DisplayRole, false, false), QVariant("30.50"));
+    EXPECT_EQ(exportTestCsv(data, {PROFILE_COL_RESULT_NUMBER, PROFILE_COL_TORQUE_TREND}), "1236;30.50;\n");
+}
+
 TEST_F(ResultTreeDataExportTest, HiddenLastStepWritesNoScanLine)
 {
     ResultTreeData data = results[0];

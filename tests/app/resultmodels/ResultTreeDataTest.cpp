@@ -23,6 +23,13 @@ Identifier identifier(int tool, int level)
     return id;
 }
 
+ResultToolRow looseningStatus(int status)
+{
+    ResultToolRow row = looseningRow(0);
+    row.spindleStatus = static_cast<qint8>(status);
+    return row;
+}
+
 class ResultTreeDataTest : public ResultTreeDataTestBase {};
 
 TEST_F(ResultTreeDataTest, GroupsRunsOfOneSpindle)
@@ -47,6 +54,8 @@ TEST_F(ResultTreeDataTest, GroupsRunsOfOneSpindle)
         // Lines of spindle -1 before the first spindle open no group.
         {"leading lines without spindle", leading, {{1, 2, 1}}},
         {"no lines", {}, {}},
+        // A spindle status of -2 (as a loosening's general status may be) is a status, not the steps' none.
+        {"loosening of status -2", {looseningStatus(-2)}, {{0, 1, 0}}},
     };
     for (const Case& c : cases) {
         const ResultTreeData data(&records.controller, tighteningCommon(&records.pset), c.rows);

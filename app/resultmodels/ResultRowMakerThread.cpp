@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -43,6 +44,7 @@ ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResu
     : QThread(parent), m_iSelectionKind(selectionKind), m_selection(selection), m_model(model)
 {
     resultRowMakerThreadRegisterTypes();
+    ThreadJoin::markEnd(*this);
     if (QCoreApplication::instance() != nullptr)
         m_bDeveloperMode = hasDeveloperOption(QCoreApplication::arguments());
 }
@@ -60,7 +62,7 @@ ResultRowMakerThread::~ResultRowMakerThread()
     m_wake.notify_all();
     // The load in hand ends after its current row; the loop then lets its statements go before the thread
     // ends, and Datas takes the thread's connection back.
-    wait();
+    ThreadJoin::join(*this);
     m_bRunning = false;
 }
 
@@ -336,9 +338,10 @@ void ResultRowMakerThread::run()
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_bBusy = false;
+            // Idle unless a request came meanwhile (a load cancelled by a new query without a new request
+            // ends idle too).
             if (!m_bHasRequest) {
-                if (load.token == m_token)
-                    m_bRunning = false;
+                m_bRunning = false;
                 m_idle.notify_all();
             }
         }
@@ -369,6 +372,9 @@ void ResultRowMakerThread::dropStatements()
 
 bool ResultRowMakerThread::prepareStatements(Load& load)
 {
+    // A load asked for before any row query was set reads nothing.
+    if (load.statement.isEmpty())
+        return false;
     Datas* datas = Datas::getInstance();
     const QString file = datas->getDatabaseLocation();
     // Another file was loaded: the statements of the old connection go before Datas replaces it.

@@ -1,13 +1,15 @@
 // ModelsMakerThread: prepares the paged result model of a result panel for a new selection, view profile or
 // column filters without blocking the GUI, and relays the panel's paging requests to that model. The thread owns
 // its ProfileResultTreeModel (made without parent, kept across builds, replaced by resetModel).
-// A build: on the GUI thread, start() stops the model's row thread, clears the model and (for a new selection)
-// installs the filters and the profile; the thread then writes the row query and the count query with a copy of
-// the model's filter factory on a connection of its own, runs both, and hands the statement and the record count
-// back by a queued signal. On the GUI thread again, a reply whose token is not the latest request's is dropped;
-// the latest one goes to the row thread and the model to the panel (sendCustomModels). Only the GUI thread
-// touches the model.
-// Set-up, slots, resetModel and the destructor: GUI thread. run(): the thread itself.
+// A build: on the GUI thread, start() stops the model's row thread, clears the model, (for a new selection)
+// installs the filters and the profile, and has the model's filter factory write the row and count statements;
+// the thread then checks the row statement and runs the count on a connection of its own (taken from Datas,
+// given back when the thread ends), and hands the statement and the record count back by a queued signal that
+// carries the request's token. On the GUI thread again, a reply whose token is not the latest request's is
+// dropped; the latest one goes to the row thread and the model to the panel (sendCustomModels). Only the GUI
+// thread touches the model and its factory.
+// Set-up, slots, resetModel and the destructor: GUI thread. run(): the thread itself; what the two share is
+// guarded by std::mutex or atomic.
 #pragma once
 
 #include "filters/FilterConfiguration.h"
@@ -37,7 +39,7 @@ public:
     struct BuildReply {
         quint64 token = 0;
         bool isUpdate = false;
-        bool hasRowQuery = false; // a row statement was written and ran (else nothing goes to the row thread)
+        bool hasRowQuery = false; // a row statement was written (else the row thread gets no query)
         QString rowStatement;
         QVariantMap rowBindings;
         int recordCount = 0;

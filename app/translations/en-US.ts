@@ -1109,10 +1109,17 @@
     <message><source>DCT_MOT_2TORQUE_MAX</source><translation>Torque 2 max</translation></message>
     <message><source>DCT_MOT_PULSE_MIN</source><translation>Pulse min</translation></message>
     <message><source>DCT_MOT_PULSE_MAX</source><translation>Pulse max</translation></message>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+    <message><source>DCT_MOT_SORTING</source><translation>Sorting...</translation></message>
+    <message><source>DCT_MOT_FILTERING</source><translation>Filtering...</translation></message>
 </context>
 <context>
     <name>SelectionPsetListModel</name>
     <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
     <message><source>DCT_MOT_VERSION</source><translation>Version</translation></message>
+</context>
+<context>
+    <name>PsetsSelectionModel</name>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
 </context>
 </TS>

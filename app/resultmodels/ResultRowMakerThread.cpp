@@ -1,0 +1,621 @@
+// ResultRowMakerThread: the requests, the loop and its three loads. The conversion of one row is in
+// ResultRowMakerThreadMarkup.cpp.
+#include "resultmodels/ResultRowMakerThread.h"
+
+#include "database/Datas.h"
+#include "resultmodels/PsetDataStruct.h"
+#include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
+
+// The two markup statements, prepared once per connection and re-bound per row.
+const char* const kResultRowMakerThreadPsetStatement =
+    "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:GUID1 AND Pset_GUIDSecondPart=:GUID2";
+const char* const kResultRowMakerThreadResultStatement = "SELECT res_markup FROM Result_table WHERE "
+                                                         "res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2 "
+                                                         "AND res_resNum=:resNum";
+
+void resultRowMakerThreadRegisterTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<RowLoadingMode>("RowLoadingMode");
+        qRegisterMetaType<RowLoadReply>("RowLoadReply");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model,
+                                           const QList<QVariant>& selection, QObject* parent)
+    : QThread(parent), m_iSelectionKind(selectionKind), m_selection(selection), m_model(model)
+{
+    resultRowMakerThreadRegisterTypes();
+    ThreadJoin::markEnd(*this);
+    if (QCoreApplication::instance() != nullptr)
+        m_bDeveloperMode = hasDeveloperOption(QCoreApplication::arguments());
+}
+
+ResultRowMakerThread::~ResultRowMakerThread()
+{
+    APP_DEBUG(kResultRowMakerThreadUnit, QString());
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bQuit = true;
+        m_bHasRequest = false;
+        ++m_token;
+        m_bStop = true;
+    }
+    m_wake.notify_all();
+    // The load in hand ends after its current row; the loop then lets its statements go before the thread
+    // ends, and Datas takes the thread's connection back.
+    ThreadJoin::join(*this);
+    m_bRunning = false;
+}
+
+bool ResultRowMakerThread::hasDeveloperOption(const QStringList& arguments)
+{
+    return arguments.contains(QStringLiteral("-dev"), Qt::CaseSensitive);
+}
+
+void ResultRowMakerThread::setDeveloperMode(bool developerMode)
+{
+    m_bDeveloperMode = developerMode;
+}
+
+void ResultRowMakerThread::setPageSize(const int& pageSize)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_iPageSize = pageSize;
+}
+
+void ResultRowMakerThread::setRowCheck(const RowCheck& check)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rowCheck = check;
+}
+
+void ResultRowMakerThread::setResultScan(bool resultScan)
+{
+    m_bResultScan = resultScan;
+}
+
+bool ResultRowMakerThread::isResultScan() const
+{
+    return m_bResultScan;
+}
+
+int ResultRowMakerThread::recordCount() const
+{
+    return m_iRecordCount;
+}
+
+bool ResultRowMakerThread::isAllLoaded() const
+{
+    return m_bAllIsLoaded;
+}
+
+bool ResultRowMakerThread::isStopRequested() const
+{
+    return m_bStop;
+}
+
+bool ResultRowMakerThread::isLoading() const
+{
+    return m_bRunning;
+}
+
+quint64 ResultRowMakerThread::currentToken() const
+{
+    return m_token;
+}
+
+void ResultRowMakerThread::waitForLoading()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_bBusy && !m_bHasRequest; });
+}
+
+int ResultRowMakerThread::firstPageRows(int recordCount) const
+{
+    return std::min(recordCount, m_iPageSize);
+}
+
+RowLoadingMode ResultRowMakerThread::firstPage(int recordCount) const
+{
+    return RowLoadingMode(RowLoadingMode::MODE_FIRST_PAGE, firstPageRows(recordCount), 0, 0, 0);
+}
+
+void ResultRowMakerThread::takeStatement(QSqlQuery* query, QString& statement, Binds& binds) const
+{
+    statement.clear();
+    binds.clear();
+    if (query == nullptr)
+        return;
+    // The caller's query is read on the caller's thread; the loop prepares the text on its own connection.
+    statement = query->lastQuery();
+    binds = query->boundValues();
+}
+
+void ResultRowMakerThread::installQuery(const QString& statement, const Binds& binds, const int& recordCount)
+{
+    // Under m_mutex.
+    m_sStatement = statement;
+    m_binds = binds;
+    ++m_statementVersion;
+    ++m_freshVersion;
+    m_bQuerySet = true;
+    m_bAllIsLoaded = false;
+    m_iRecordCount = recordCount;
+    m_loadingMode = firstPage(recordCount);
+    // Whatever was requested for the previous query is void.
+    m_bHasRequest = false;
+    ++m_token;
+}
+
+quint64 ResultRowMakerThread::setQuery(QSqlQuery* query, const int& selectionKind, const QList<QVariant>& selection,
+                                       const int& recordCount)
+{
+    QString statement;
+    Binds binds;
+    takeStatement(query, statement, binds);
+    return setQuery(statement, binds, selectionKind, selection, recordCount);
+}
+
+quint64 ResultRowMakerThread::setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
+                                       const QList<QVariant>& selection, const int& recordCount)
+{
+    stopLoading();
+    quint64 token = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_selection = selection;
+        m_iSelectionKind = selectionKind;
+        installQuery(statement, binds, recordCount);
+        token = m_token;
+    }
+    m_bRunning = false;
+    emit clearModel();
+    return token;
+}
+
+quint64 ResultRowMakerThread::resetQuery(QSqlQuery* query, const int& recordCount)
+{
+    QString statement;
+    Binds binds;
+    takeStatement(query, statement, binds);
+    quint64 token = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        installQuery(statement, binds, recordCount);
+        token = m_token;
+    }
+    emit clearModel();
+    return token;
+}
+
+void ResultRowMakerThread::startLoop()
+{
+    bool start = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bStarted && !m_bQuit) {
+            m_bStarted = true;
+            start = true;
+        }
+    }
+    if (start)
+        QThread::start(QThread::InheritPriority);
+}
+
+quint64 ResultRowMakerThread::request(const RowLoadingMode& loadMode)
+{
+    quint64 token = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // The latest request wins: a load in hand sees the new token and ends after its current row.
+        m_loadingMode = loadMode;
+        token = ++m_token;
+        m_bHasRequest = true;
+        m_bStop = false;
+        m_bRunning = true;
+    }
+    m_wake.notify_all();
+    startLoop();
+    return token;
+}
+
+quint64 ResultRowMakerThread::startFrom(RowLoadingMode loadMode)
+{
+    return request(loadMode);
+}
+
+quint64 ResultRowMakerThread::restart()
+{
+    RowLoadingMode mode;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bQuerySet)
+            return m_token;
+        m_bAllIsLoaded = false;
+        ++m_rewindVersion;
+        ++m_freshVersion;
+        mode = firstPage(m_iRecordCount);
+    }
+    emit clearModel();
+    return request(mode);
+}
+
+quint64 ResultRowMakerThread::startWithQueryExec(QSqlQuery* query, int iRecordCount)
+{
+    QString statement;
+    Binds binds;
+    takeStatement(query, statement, binds);
+    RowLoadingMode mode;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        installQuery(statement, binds, iRecordCount);
+        mode = m_loadingMode;
+    }
+    return request(mode);
+}
+
+quint64 ResultRowMakerThread::loadNext()
+{
+    APP_DEBUG(kResultRowMakerThreadUnit, QString());
+    RowLoadingMode mode;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        mode = m_loadingMode;
+    }
+    return request(mode);
+}
+
+quint64 ResultRowMakerThread::loadAll(const bool& inThread)
+{
+    APP_DEBUG(kResultRowMakerThreadUnit, QString());
+    // The rows are always read on this thread's own connection: a load "in the caller's thread" is the same
+    // request, waited for.
+    const quint64 token = loadNext();
+    if (!inThread)
+        waitForLoading();
+    return token;
+}
+
+void ResultRowMakerThread::stopLoading()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+        m_bHasRequest = false;
+        ++m_token;
+    }
+    m_bRunning = false;
+    waitForLoading();
+    emit sg_aborted();
+    m_bRunning = false;
+    m_bResultScan = false;
+}
+
+// ---- The loop ----
+
+void ResultRowMakerThread::run()
+{
+    for (;;) {
+        Load load;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_bQuit || m_bHasRequest; });
+            if (m_bQuit)
+                break;
+            m_bHasRequest = false;
+            m_bBusy = true;
+            load.token = m_token;
+            load.loadMode = m_loadingMode;
+            load.statement = m_sStatement;
+            load.binds = m_binds;
+            load.statementVersion = m_statementVersion;
+            load.rewindVersion = m_rewindVersion;
+            load.freshVersion = m_freshVersion;
+            load.selectionKind = m_iSelectionKind;
+            load.selection = m_selection;
+            load.rowCheck = m_rowCheck;
+        }
+        runLoad(load);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bBusy = false;
+            // Idle unless a request came meanwhile (a load cancelled by a new query without a new request
+            // ends idle too).
+            if (!m_bHasRequest) {
+                m_bRunning = false;
+                m_idle.notify_all();
+            }
+        }
+    }
+    // Before the thread ends (and Datas closes its connection): the statements of the connection go first.
+    dropStatements();
+    m_psetCache.clear();
+    m_usedPsets.clear();
+    m_controllerRecord.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bBusy = false;
+    m_idle.notify_all();
+}
+
+bool ResultRowMakerThread::cancelled(const Load& load) const
+{
+    return m_bStop || load.fileChanged || load.token != m_token;
+}
+
+void ResultRowMakerThread::dropStatements()
+{
+    m_pQuery.reset();
+    m_pPsetQuery.reset();
+    m_pResultQuery.reset();
+    m_sConnectionName.clear();
+    m_loopStatementVersion = 0;
+}
+
+bool ResultRowMakerThread::prepareStatements(Load& load)
+{
+    // A load asked for before any row query was set reads nothing.
+    if (load.statement.isEmpty())
+        return false;
+    Datas* datas = Datas::getInstance();
+    const QString file = datas->getDatabaseLocation();
+    // Another file was loaded: the statements of the old connection go before Datas replaces it.
+    if (file != m_sDatabaseFile)
+        dropStatements();
+    QSqlDatabase* database = datas->getDataBase();
+    if (database == nullptr || !database->isOpen()) {
+        APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("No results database"));
+        dropStatements();
+        return false;
+    }
+    if (database->connectionName() != m_sConnectionName)
+        dropStatements();
+    if (!m_pResultQuery) {
+        m_pResultQuery.reset(new QSqlQuery(*database));
+        m_pPsetQuery.reset(new QSqlQuery(*database));
+        m_pResultQuery->setForwardOnly(true);
+        m_pPsetQuery->setForwardOnly(true);
+        if (!m_pResultQuery->prepare(QString::fromLatin1(kResultRowMakerThreadResultStatement))
+            || !m_pPsetQuery->prepare(QString::fromLatin1(kResultRowMakerThreadPsetStatement))) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pResultQuery->lastQuery()
+                                                        + QStringLiteral(" ") + m_pResultQuery->lastError().text()
+                                                        + QStringLiteral(" ") + m_pPsetQuery->lastError().text());
+            dropStatements();
+            return false;
+        }
+        m_sConnectionName = database->connectionName();
+        m_sDatabaseFile = file;
+        ++m_iMarkupPreparations;
+        // A new connection: the PSet records of the old file may not be this file's.
+        m_psetCache.clear();
+    }
+    if (m_loopFreshVersion != load.freshVersion) {
+        m_loopFreshVersion = load.freshVersion;
+        m_psetCache.clear();
+        m_controllerRecord.reset();
+    }
+    if (!m_pQuery || m_loopStatementVersion != load.statementVersion) {
+        m_loopStatementVersion = load.statementVersion;
+        m_loopRewindVersion = load.rewindVersion;
+        m_pQuery.reset(new QSqlQuery(*database));
+        bool done = m_pQuery->prepare(load.statement);
+        if (done) {
+            for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
+                m_pQuery->bindValue(it.key(), it.value());
+            done = m_pQuery->exec();
+        }
+        if (!done) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
+                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            m_pQuery.reset();
+            return false;
+        }
+    } else if (m_loopRewindVersion != load.rewindVersion) {
+        m_loopRewindVersion = load.rewindVersion;
+        m_pQuery->seek(-1);
+    }
+    return true;
+}
+
+bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
+{
+    ended = false;
+    if (cancelled(load))
+        return false;
+    // A load whose file was switched meanwhile stops: its rows would be the old file's.
+    if (Datas::getInstance()->getDatabaseLocation() != m_sDatabaseFile) {
+        APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Database changed during the load"));
+        load.fileChanged = true;
+        return false;
+    }
+    if (!m_pQuery->next()) {
+        ended = true;
+        return false;
+    }
+    return !cancelled(load);
+}
+
+bool ResultRowMakerThread::takeRow(Load& load, bool& displayed)
+{
+    displayed = false;
+    m_rows.clear();
+    const QSqlRecord row = m_pQuery->record();
+    if (!m_controllerRecord)
+        setControllerData(row, load);
+    if (!setCustomResults(row) || cancelled(load))
+        return false;
+    if (m_rows.isEmpty()) {
+        --m_iRecordCount;
+        APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Results has no step or no tool"));
+        return false;
+    }
+    // What the model's row check makes of the lines, as the model would when it appends the result.
+    for (ResultToolRow& line : m_rows) {
+        line.psCommonResultPart = &m_commonData;
+        if (load.rowCheck) {
+            const bool passes = load.rowCheck(line);
+            line.isVisible = line.isVisible && passes;
+        }
+    }
+    load.reply.results.append(ResultTreeData(m_controllerRecord.data(), m_commonData, m_rows));
+    displayed = load.reply.results.last().displayedToolCount() > 0;
+    if (displayed)
+        ++load.reply.displayedCount;
+    return true;
+}
+
+int ResultRowMakerThread::loadNextRows(Load& load, int count)
+{
+    emit loadingPercentage(0, -1);
+    int displayed = 0;
+    while (displayed < count && !cancelled(load)) {
+        bool ended = false;
+        if (!nextRow(load, ended)) {
+            if (ended)
+                m_bAllIsLoaded = true;
+            break;
+        }
+        bool shown = false;
+        if (takeRow(load, shown) && shown)
+            ++displayed;
+        emit loadingPercentage(displayed, count);
+    }
+    if (m_iRecordCount <= 0)
+        m_bAllIsLoaded = true;
+    return displayed;
+}
+
+void ResultRowMakerThread::loadAllRows(Load& load)
+{
+    const int at = m_pQuery->at();
+    const int total = m_iRecordCount - (at >= 0 ? at + 1 : 0);
+    emit loadingPercentage(0, total);
+    int displayed = 0;
+    while (!cancelled(load)) {
+        bool ended = false;
+        if (!nextRow(load, ended)) {
+            if (ended)
+                m_bAllIsLoaded = true;
+            break;
+        }
+        bool shown = false;
+        if (takeRow(load, shown) && shown)
+            ++displayed;
+        emit loadingPercentage(displayed, total);
+    }
+    if (m_iRecordCount <= 0)
+        m_bAllIsLoaded = true;
+}
+
+void ResultRowMakerThread::loadResultFromInterval(Load& load)
+{
+    m_pQuery->seek(load.loadMode.firstQueryRow);
+    emit loadingPercentage(0, -1);
+    int inserted = 0;
+    while (inserted < load.loadMode.rowCount && !cancelled(load)) {
+        bool ended = false;
+        if (!nextRow(load, ended)) {
+            if (ended)
+                m_bAllIsLoaded = true;
+            break;
+        }
+        bool shown = false;
+        if (takeRow(load, shown) && shown)
+            ++inserted;
+        emit loadingPercentage(inserted, load.loadMode.rowCount);
+    }
+}
+
+void ResultRowMakerThread::runLoad(Load& load)
+{
+    m_iLoopSelectionKind = load.selectionKind;
+    m_loopSelection = load.selection;
+    m_bLoopResultScan = m_bResultScan;
+    m_usedPsets.clear();
+    if (!prepareStatements(load)) {
+        // Nothing can be read: the load ends as one that found no row.
+        if (!cancelled(load)) {
+            m_bAllIsLoaded = true;
+            finishLoad(load);
+        }
+        return;
+    }
+    switch (load.loadMode.mode) {
+    case RowLoadingMode::MODE_INTERVAL:
+        loadResultFromInterval(load);
+        break;
+    case RowLoadingMode::MODE_NEXT:
+    case RowLoadingMode::MODE_FIRST_PAGE:
+    case RowLoadingMode::MODE_MISSING:
+    case RowLoadingMode::MODE_NEXT_PAGE:
+        loadNextRows(load, load.loadMode.rowCount);
+        break;
+    case RowLoadingMode::MODE_ALL:
+        if (load.loadMode.firstQueryRow != -1)
+            m_pQuery->seek(load.loadMode.firstQueryRow);
+        loadAllRows(load);
+        break;
+    default:
+        APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("UNKNOWN MODE"));
+        break;
+    }
+    // A stopped or superseded load sends nothing; one whose file was switched tells that it ended.
+    if (load.fileChanged && !m_bStop && load.token == m_token)
+        emit sg_aborted();
+    if (cancelled(load))
+        return;
+    finishLoad(load);
+}
+
+void ResultRowMakerThread::finishLoad(Load& load)
+{
+    RowLoadReply& reply = load.reply;
+    reply.token = load.token;
+    reply.loadMode = load.loadMode;
+    reply.controller = m_controllerRecord;
+    reply.psets = m_usedPsets;
+    reply.recordCount = m_iRecordCount;
+    reply.queryAtEnd = m_bAllIsLoaded;
+    const quint64 token = load.token;
+    const int page = load.loadMode.page;
+    emit sg_rowsLoaded(reply);
+    switch (load.loadMode.mode) {
+    case RowLoadingMode::MODE_INTERVAL:
+    case RowLoadingMode::MODE_NEXT:
+    case RowLoadingMode::MODE_NEXT_PAGE:
+    case RowLoadingMode::MODE_ALL:
+        emit sg_pageLoaded(page, token);
+        break;
+    case RowLoadingMode::MODE_FIRST_PAGE:
+        emit updated(m_model, token);
+        break;
+    case RowLoadingMode::MODE_MISSING:
+        emit sg_missingResultLoaded(token);
+        break;
+    default:
+        break;
+    }
+    emit sg_recordCount(reply.recordCount, token);
+    if (reply.queryAtEnd) {
+        emit sg_allIsLoaded(token);
+        m_bResultScan = false;
+    }
+}

@@ -1,0 +1,239 @@
+// ResultRowMakerThread: reads the rows of the row query of one result view off the GUI thread, reads the
+// stored markup of each result back into a result object, turns it into the lines of the result and builds the
+// ResultTreeData its model shows, a page, an interval or everything left at a time, and hands them to the model
+// by a queued signal (RowLoadReply). It never touches the model: only the GUI thread changes the model.
+// Requests: each entry point that asks for a load or changes the query takes a new token; the latest request
+// wins (a load in progress is cancelled after the row in hand and the new one runs), and every reply carries
+// the token of its request, so that the model drops replies of a request that is no longer the current one.
+// The thread works on a connection of its own to the loaded results database (Datas gives it, and takes it back
+// when the thread ends); the row query and the two markup statements are prepared on it once per query and
+// connection and only re-bound per row. When the loaded file changes, the next load prepares and runs them
+// again on the new file; a load under way when the file changes stops without a reply.
+// The thread's loop runs from the first request until destruction, which cancels the load in hand and waits.
+// Thread-safe: the entry points run on the owner's thread (and setQuery on the models-maker thread); the
+// state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.
+#pragma once
+
+#include "resultitems/CommonResultDataStruct.h"
+#include "resultitems/ControllerDataStruct.h"
+#include "resultitems/GUIDData.h"
+#include "resultmodels/ResultToolRow.h"
+#include "resultmodels/RowLoadReply.h"
+#include "resultmodels/RowLoadingMode.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class ProfileResultTreeModel;
+class QSqlQuery;
+class QSqlRecord;
+class Result;
+struct PsetDataStruct;
+
+class ResultRowMakerThread : public QThread {
+    Q_OBJECT
+
+public:
+    // The model's row check of one line: false when a row-side filter rejects it. Called on the thread, so it
+    // works on a copy of the model's filters.
+    using RowCheck = std::function<bool(ResultToolRow&)>;
+    // A statement and the values of its placeholders, by name.
+    using Binds = QMap<QString, QVariant>;
+
+    ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model, const QList<QVariant>& selection,
+                         QObject* parent = nullptr);
+    ~ResultRowMakerThread() override;
+
+    void setPageSize(const int& pageSize);
+    // Replaces the row check of the next loads (the model sets it whenever its row-side filters change).
+    void setRowCheck(const RowCheck& check);
+    // The lines carry the extra data of the result-scan export; cleared by stopLoading and at the end of the
+    // load that reads the last row.
+    void setResultScan(bool resultScan);
+    bool isResultScan() const;
+
+    int recordCount() const;
+    // The row query has no row left (or no result at all).
+    bool isAllLoaded() const;
+    bool isStopRequested() const;
+    // A load is in progress or requested (the model's busy test).
+    bool isLoading() const;
+    // The token of the latest request; a reply with another token is stale.
+    quint64 currentToken() const;
+    // Waits without a time limit until no load is in progress or requested.
+    void waitForLoading();
+
+    // A new row query (prepared on the caller's connection: its text and bound values are taken, the query is
+    // not kept), for a new selection; stops a running load first. Does not start a load. Returns the token.
+    quint64 setQuery(QSqlQuery* query, const int& selectionKind, const QList<QVariant>& selection,
+                     const int& recordCount);
+    quint64 setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
+                     const QList<QVariant>& selection, const int& recordCount);
+    // A new text of the row query for the same selection (a sort, a result-scan load); does not start a load.
+    quint64 resetQuery(QSqlQuery* query, const int& recordCount);
+
+    // Whether batch-decrement results are shown: the command line holds "-dev" (compared case-sensitively
+    // with each argument). Read from the application's arguments when the thread is made.
+    static bool hasDeveloperOption(const QStringList& arguments);
+    void setDeveloperMode(bool developerMode);
+
+    // The conversion of one stored result (the bytes of res_markup) with the columns of its query row, on the
+    // calling thread and without reading the database (no PSet is looked up): fills the common part and the
+    // lines as a load does; false when the result is skipped. For the tests and the fuzz target; not while
+    // a load runs.
+    bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
+    // How many times the loop prepared the markup statements (once per connection).
+    int markupPreparations() const { return m_iMarkupPreparations; }
+    const CommonResultDataStruct& commonData() const { return m_commonData; }
+    const QList<ResultToolRow>& rows() const { return m_rows; }
+    const ControllerDataStruct& controllerData() const { return m_controllerData; }
+
+public slots:
+    // Each returns the token of its request.
+    quint64 startFrom(RowLoadingMode loadMode);
+    quint64 restart();
+    // Executes the row query of the given text again (the filter factory rebuilt it) with a new record count,
+    // then loads the first page.
+    quint64 startWithQueryExec(QSqlQuery* query, int iRecordCount);
+    quint64 loadNext();
+    quint64 loadAll(const bool& inThread);
+    // Cancels the load in hand and any request, waits for the loop to be idle, emits sg_aborted().
+    void stopLoading();
+
+signals:
+    void clearModel();
+    void loadingStopped();
+    // The results of a finished load; emitted before the signals of its mode.
+    void sg_rowsLoaded(RowLoadReply reply);
+    void updated(ProfileResultTreeModel* model, quint64 token);
+    void loadingPercentage(int value, int maxValue);
+    void sg_allIsLoaded(quint64 token);
+    void sg_pageLoaded(int iPage, quint64 token);
+    void sg_missingResultLoaded(quint64 token);
+    void sg_recordCount(int count, quint64 token);
+    void sg_aborted();
+
+protected:
+    void run() override;
+
+private:
+    // A cached PSet: the record the results point to and its markup text.
+    struct CachedPset {
+        QSharedPointer<const PsetDataStruct> record;
+        QString markup;
+    };
+    // One load as the loop takes it: the request and what it works on (a copy, so that the owner may change
+    // the shared state meanwhile).
+    struct Load {
+        quint64 token = 0;
+        RowLoadingMode loadMode;
+        QString statement;
+        Binds binds;
+        quint64 statementVersion = 0;
+        quint64 rewindVersion = 0;
+        quint64 freshVersion = 0;
+        int selectionKind = -1;
+        QList<QVariant> selection;
+        RowCheck rowCheck;
+        // The loaded file changed under the load.
+        bool fileChanged = false;
+        RowLoadReply reply;
+    };
+
+    quint64 request(const RowLoadingMode& loadMode);
+    void takeStatement(QSqlQuery* query, QString& statement, Binds& binds) const;
+    void installQuery(const QString& statement, const Binds& binds, const int& recordCount);
+    int firstPageRows(int recordCount) const;
+    RowLoadingMode firstPage(int recordCount) const;
+    void startLoop();
+
+    // The loop.
+    bool cancelled(const Load& load) const;
+    void runLoad(Load& load);
+    bool prepareStatements(Load& load);
+    void dropStatements();
+    // Moves to the next query row; false at the end of the query (ended) or on a cancel.
+    bool nextRow(Load& load, bool& ended);
+    // Takes the current row: true when a result was built into the reply; displayed tells whether it has a
+    // displayed tool group.
+    bool takeRow(Load& load, bool& displayed);
+    int loadNextRows(Load& load, int count);
+    void loadAllRows(Load& load);
+    void loadResultFromInterval(Load& load);
+    void finishLoad(Load& load);
+
+    // The conversion (the markup of one result).
+    void setControllerData(const QSqlRecord& row, const Load& load);
+    bool setCustomResults(const QSqlRecord& row);
+    bool convertResult(Result& result, const QSqlRecord& row);
+    void fillCommonData(Result& result, const QSqlRecord& row);
+    void addTighteningRows(const Result& result);
+    void addLooseningRows(const Result& result);
+    void addBatchIncrementRows(const Result& result);
+    void addBatchDecrementRows(const Result& result);
+    void findPsetData(const QString& guid);
+    void loadPsetMarkup(const GUIDData& guid);
+
+    // The loop's own state (its thread; the caller's thread for convertStoredResult).
+    CommonResultDataStruct m_commonData;
+    QList<ResultToolRow> m_rows;
+    ControllerDataStruct m_controllerData;
+    QSharedPointer<ControllerDataStruct> m_controllerRecord;
+    QHash<GUIDData, CachedPset> m_psetCache;
+    QMap<GUIDData, QSharedPointer<const PsetDataStruct>> m_usedPsets;
+    std::unique_ptr<QSqlQuery> m_pQuery;
+    std::unique_ptr<QSqlQuery> m_pPsetQuery;
+    std::unique_ptr<QSqlQuery> m_pResultQuery;
+    QString m_sConnectionName;
+    QString m_sDatabaseFile;
+    quint64 m_loopStatementVersion = 0;
+    quint64 m_loopRewindVersion = 0;
+    quint64 m_loopFreshVersion = 0;
+    int m_iLoopSelectionKind = -1;
+    QList<QVariant> m_loopSelection;
+    bool m_bLoopResultScan = false;
+    // The controller type of the row being converted (the tools of battery controllers are their own).
+    int m_iRowControllerType = 0;
+
+    // Shared with the owner's thread, under m_mutex.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    bool m_bHasRequest = false;
+    bool m_bBusy = false;
+    bool m_bQuit = false;
+    bool m_bStarted = false;
+    RowLoadingMode m_loadingMode;
+    QString m_sStatement;
+    Binds m_binds;
+    quint64 m_statementVersion = 0;
+    quint64 m_rewindVersion = 0;
+    quint64 m_freshVersion = 0;
+    int m_iSelectionKind = -1;
+    QList<QVariant> m_selection;
+    RowCheck m_rowCheck;
+    int m_iPageSize = 10;
+    bool m_bQuerySet = false;
+
+    ProfileResultTreeModel* m_model = nullptr;
+    std::atomic<quint64> m_token{0};
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bAllIsLoaded{false};
+    std::atomic<bool> m_bResultScan{false};
+    std::atomic<bool> m_bDeveloperMode{false};
+    std::atomic<int> m_iRecordCount{0};
+    std::atomic<int> m_iMarkupPreparations{0};
+};

@@ -1,0 +1,676 @@
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
+
+#include "resultitems/CommonResultDataStruct.h"
+#include "resultmodels/ProfileColumns.h"
+#include "resultmodels/ResultToolRow.h"
+#include "utils/AppLog.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTime>
+
+const char* const SQL_RESULT_ROW_COLUMNS =
+    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+    "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
+const char* const SQL_RESULT_ROW_COUNT = "SELECT COUNT(res_resNum) FROM Result_table";
+const char* const SQL_RESULT_ROWS_FROM_RESULTS =
+    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+    "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table";
+const char* const SQL_ALL_CONTROLLERS = "SELECT * FROM Controllers_table";
+const char* const SQL_ON_RESULT_CONTROLLER = "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier";
+const char* const SQL_ON_RESULT_UNIT = "ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
+const char* const SQL_ON_RESULT_TOOLS = "ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                                        "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum";
+const char* const SQL_EXISTS_TOOL_CURVE =
+    "EXISTS(SELECT * FROM CurvesResults_table WHERE curve_resGUIDFirstPart=tools_resGUIDFirstPart AND "
+    "curve_resGUIDecondPart=tools_resGUIDSecondPart AND tools_cUniqueIdentifier=curve_cUniqueIdentifier)";
+const char* const SQL_EXISTS_RESULT_CURVE =
+    "EXISTS(SELECT * FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
+    "curve_resGUIDecondPart=res_GUIDSecondPart AND ctrl_uniqueIdentifier=curve_cUniqueIdentifier)";
+const char* const SQL_CURVE_RESULT_COUNT =
+    "SELECT COUNT(*) FROM (SELECT DISTINCT curve_resGUIDFirstPart, curve_resGUIDecondPart FROM CurvesResults_table";
+const char* const SQL_RESULT_ROWS_FROM_CURVES =
+    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+    "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM CurvesResults_table";
+const char* const SQL_CURVE_ON_RESULT_CONTROLLER = "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier";
+const char* const SQL_CURVE_ON_RESULT_UNIT = "ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
+const char* const SQL_ON_CURVE_TOOLS =
+    " ON curve_resGUIDFirstPart=tools_resGUIDFirstPart AND curve_resGUIDecondPart=tools_resGUIDSecondPart";
+const char* const SQL_JOIN_RESULT_ON_CURVE =
+    " JOIN Result_table ON curve_resGUIDFirstPart=res_GUIDFirstPart AND curve_resGUIDecondPart=res_GUIDSecondPart";
+
+namespace {
+
+const char* const kResultToolRowHybridFilterFactoryUnit = "ResultToolRowHybridFilterFactory";
+
+// Fixed fragments of the statements.
+const char* const kResultToolRowHybridFilterFactoryTypes =
+    "((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ";
+const char* const kResultToolRowHybridFilterFactoryToolsHead5 =
+    " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table";
+const char* const kResultToolRowHybridFilterFactoryToolsHead6 =
+    " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table ";
+
+QString resultToolRowHybridFilterFactoryText(const char* piece)
+{
+    return QString::fromLatin1(piece);
+}
+
+// A fresh placeholder for the next filter value of a statement: the fixed placeholders of the selection and
+// the dates never end in a digit, so these never meet them.
+QString resultToolRowHybridFilterFactoryBind(ResultToolRowHybridFilterFactory::Binds& binds, const QVariant& value)
+{
+    const QString name = QStringLiteral(":filterValue") + QString::number(binds.size() + 1);
+    binds.append(qMakePair(name, value));
+    return name;
+}
+
+// The dates as the conditions compare them: date() gives "yyyy-MM-dd", time() "HH:mm:ss", and the date-time
+// condition the stored UTC date-time as "yyyy-MM-ddTHH:mm:ss". Other values go as the filter holds them.
+QVariant resultToolRowHybridFilterFactoryDate(const QVariant& value)
+{
+    const int type = value.userType();
+    if (type == QMetaType::QDate || type == QMetaType::QDateTime)
+        return value.toDate().toString(Qt::ISODate);
+    return value;
+}
+
+QVariant resultToolRowHybridFilterFactoryTime(const QVariant& value)
+{
+    const int type = value.userType();
+    if (type == QMetaType::QTime || type == QMetaType::QDateTime)
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    return value;
+}
+
+QVariant resultToolRowHybridFilterFactoryDateTime(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QDateTime)
+        return value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    return value;
+}
+
+// A GUID half as the schema stores it: the decimal text of the unsigned 64-bit number.
+QVariant resultToolRowHybridFilterFactoryGuidHalf(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return QString::number(value.toULongLong());
+    default:
+        return value.toString();
+    }
+}
+
+// The sort attributes the statements may be ordered by: the date forms the paged model writes and the SQL
+// columns of the result, controller and tightening-unit columns of a profile.
+const QSet<QString>& resultToolRowHybridFilterFactorySortable()
+{
+    static const QSet<QString> sortable = [] {
+        QSet<QString> names = {QStringLiteral("date(res_date)"), QStringLiteral("time(res_date)"),
+                               QStringLiteral("res_date")};
+        for (int column = 0; column <= PROFILE_COL_CURVES_SELECTION; ++column) {
+            if (ResultToolRowHybridFilterFactory::groupOf(column) == ResultToolRowHybridFilterFactory::GROUP_ROW
+                || column == PROFILE_COL_RESULT_TIME || column == PROFILE_COL_RESULT_DATE_TIME
+                || column == PROFILE_COL_CURVES_SELECTION)
+                continue;
+            const QString key = ProfileColumns::keyOf(column);
+            if (key.startsWith(QLatin1String("res_")) || key.startsWith(QLatin1String("ctrl_"))
+                || key.startsWith(QLatin1String("tUnint_")))
+                names.insert(key);
+        }
+        return names;
+    }();
+    return sortable;
+}
+
+bool resultToolRowHybridFilterFactorySameCondition(const Filter& a, const Filter& b)
+{
+    return a.values == b.values && a.operators == b.operators && a.functions == b.functions;
+}
+
+} // namespace
+
+ResultToolRowHybridFilterFactory::ResultToolRowHybridFilterFactory() = default;
+
+ResultToolRowHybridFilterFactory::~ResultToolRowHybridFilterFactory() = default;
+
+ResultToolRowHybridFilterFactory::ColumnGroup ResultToolRowHybridFilterFactory::groupOf(int column)
+{
+    switch (column) {
+    case PROFILE_COL_RESULT_NUMBER:
+    case PROFILE_COL_RESULT_DATE:
+    case PROFILE_COL_RESULT_TIME:
+    case PROFILE_COL_RESULT_DATE_TIME:
+    case PROFILE_COL_RESULT_TYPE:
+    case PROFILE_COL_RESULT_STATUS:
+    case PROFILE_COL_AP_NUMBER:
+    case PROFILE_COL_PSET_NUMBER:
+    case PROFILE_COL_CURVES_SELECTION:
+        return GROUP_RESULT;
+    case PROFILE_COL_FACTORY:
+    case PROFILE_COL_ASSEMBLY_LINE:
+    case PROFILE_COL_STATION:
+    case PROFILE_COL_CONTROLLER_NAME:
+    case PROFILE_COL_CONTROLLER_TYPE:
+    case PROFILE_COL_CONTROLLER_MAC:
+    case PROFILE_COL_CONTROLLER_IP:
+        return GROUP_CONTROLLER;
+    case PROFILE_COL_TIGHTENING_UNIT:
+    case PROFILE_COL_TEXT_17:
+        return GROUP_UNIT;
+    default:
+        if (column >= PROFILE_COL_IDENTIFIER_1 && column <= PROFILE_COL_IDENTIFIER_10)
+            return GROUP_RESULT;
+        return GROUP_ROW;
+    }
+}
+
+bool ResultToolRowHybridFilterFactory::hasFilter(const Enum_ProfileColumn& column) const
+{
+    if (m_filters.contains(column))
+        return true;
+    const QMap<Enum_ProfileColumn, Filter>* map = sqlMap(groupOf(column));
+    return map && column != PROFILE_COL_CURVES_SELECTION && map->contains(column);
+}
+
+void ResultToolRowHybridFilterFactory::addFilter(const Enum_ProfileColumn& column, const Filter& filter)
+{
+    QMap<Enum_ProfileColumn, Filter>* map = sqlMap(groupOf(column));
+    if (!map) {
+        m_filters.insert(column, filter);
+        return;
+    }
+    if (column != PROFILE_COL_CURVES_SELECTION) {
+        const auto held = map->constFind(column);
+        if (held == map->constEnd() || !resultToolRowHybridFilterFactorySameCondition(held.value(), filter))
+            m_sqlFiltersChanged = true;
+    }
+    map->insert(column, filter);
+}
+
+bool ResultToolRowHybridFilterFactory::removeFilter(const Enum_ProfileColumn& column)
+{
+    if (m_filters.remove(column) > 0)
+        return true;
+    QMap<Enum_ProfileColumn, Filter>* map = sqlMap(groupOf(column));
+    if (!map)
+        return false;
+    if (map->remove(column) > 0 && column != PROFILE_COL_CURVES_SELECTION)
+        m_sqlFiltersChanged = true;
+    return true;
+}
+
+void ResultToolRowHybridFilterFactory::getFilter(const Enum_ProfileColumn& column, Filter& filter) const
+{
+    auto found = m_filters.constFind(column);
+    if (found != m_filters.constEnd()) {
+        filter = found.value();
+        return;
+    }
+    const QMap<Enum_ProfileColumn, Filter>* map = sqlMap(groupOf(column));
+    if (!map)
+        return;
+    found = map->constFind(column);
+    if (found != map->constEnd())
+        filter = found.value();
+}
+
+void ResultToolRowHybridFilterFactory::clear()
+{
+    m_filters.clear();
+    m_resultFilters.clear();
+    m_controllerFilters.clear();
+    m_unitFilters.clear();
+}
+
+bool ResultToolRowHybridFilterFactory::applyFilters(ResultToolRow& row)
+{
+    // A step row carries no spindle status of its own.
+    const bool stepRow = row.spindleStatus == -3;
+    bool passes = true;
+    for (auto it = m_filters.constBegin(); passes && it != m_filters.constEnd(); ++it) {
+        const Filter& filter = it.value();
+        const QVariant value = row.filterData(it.key());
+        const auto check = [&filter, &value]() {
+            if (!filter.match)
+                return true;
+            FilterParameters parameters = filter.values;
+            return filter.match(value, parameters);
+        };
+        if (filter.applyType == FILTER_APPLY_STEP) {
+            passes = !row.psCommonResultPart || row.psCommonResultPart->resultType == 1;
+            if (passes && stepRow)
+                passes = check();
+        } else if (filter.applyType == FILTER_APPLY_TOOL && stepRow) {
+            passes = true;
+        } else {
+            passes = check();
+        }
+    }
+    return passes;
+}
+
+bool ResultToolRowHybridFilterFactory::isFiltered() const
+{
+    if (m_filters.isEmpty())
+        return false;
+    return !(m_filters.size() == 1 && m_filters.contains(PROFILE_COL_LAST_STEP));
+}
+
+bool ResultToolRowHybridFilterFactory::hasNoFilter() const
+{
+    const bool rowSide = m_filters.isEmpty() || (m_filters.size() == 1 && m_filters.contains(PROFILE_COL_LAST_STEP));
+    return rowSide && m_resultFilters.isEmpty() && m_controllerFilters.isEmpty() && m_unitFilters.isEmpty();
+}
+
+void ResultToolRowHybridFilterFactory::prepareRowQuery(const int& kind, const QList<QVariant>& selection,
+                                                       const bool& curveForm, const QString& sortColumn,
+                                                       const bool& ascending, QSqlQuery* query)
+{
+    m_selectionKind = kind;
+    m_selection = selection;
+    m_curveMode = curveForm;
+    const Statement statement = build(kind, selection, curveForm, TARGET_ROWS, sortColumn, ascending);
+    if (query && kind >= SELECTION_FACTORY && kind <= SELECTION_PSET) {
+        query->prepare(statement.text);
+        bindAll(statement.binds(), query);
+    } else if (query) {
+        bindAll(statement.filterBinds, query);
+    }
+    m_sqlFiltersChanged = false;
+    m_lastStatement = statement.text;
+}
+
+void ResultToolRowHybridFilterFactory::prepareCountQuery(const int& kind, const QList<QVariant>& selection,
+                                                         QSqlQuery* query, const QString& sortColumn,
+                                                         const bool& ascending, const bool& curveForm)
+{
+    m_selectionKind = kind;
+    m_selection = selection;
+    const Statement statement = build(kind, selection, curveForm, TARGET_COUNT, sortColumn, ascending);
+    if (query && kind >= SELECTION_FACTORY && kind <= SELECTION_PSET) {
+        query->prepare(statement.text);
+        bindAll(statement.binds(), query);
+    } else if (query) {
+        bindAll(statement.filterBinds, query);
+    }
+}
+
+void ResultToolRowHybridFilterFactory::rebuildRowQuery(bool& changed, const QString& sortColumn, const bool& ascending,
+                                                       QSqlQuery* query)
+{
+    const Statement statement = build(m_selectionKind, m_selection, m_curveMode, TARGET_ROWS, sortColumn, ascending);
+    const bool known = m_selectionKind >= SELECTION_FACTORY && m_selectionKind <= SELECTION_PSET;
+    changed = known && (m_lastStatement.isEmpty() || statement.text != m_lastStatement);
+    if (query) {
+        if (changed) {
+            query->prepare(statement.text);
+            bindAll(statement.selectionBinds, query);
+        }
+        bindAll(statement.filterBinds, query);
+    }
+    changed = changed || m_sqlFiltersChanged;
+    m_sqlFiltersChanged = false;
+    m_lastStatement = statement.text;
+}
+
+void ResultToolRowHybridFilterFactory::rebuildCountQuery(const QString& sortColumn, const bool& ascending,
+                                                         QSqlQuery* query)
+{
+    const QList<QVariant> selection = m_selection;
+    prepareCountQuery(m_selectionKind, selection, query, sortColumn, ascending, m_curveMode);
+}
+
+ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::rowStatement(
+    int kind, const QList<QVariant>& selection, bool curveForm, const QString& sortColumn, bool ascending) const
+{
+    return build(kind, selection, curveForm, TARGET_ROWS, sortColumn, ascending);
+}
+
+ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::countStatement(
+    int kind, const QList<QVariant>& selection, bool curveForm, const QString& sortColumn, bool ascending) const
+{
+    return build(kind, selection, curveForm, TARGET_COUNT, sortColumn, ascending);
+}
+
+QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveMode, Binds& binds) const
+{
+    QString text = QStringLiteral(" WHERE ") + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes);
+    const QString unit = curveMode ? QStringLiteral("curve_tuID=:tuID") : QStringLiteral("res_tuID=:tuID");
+    switch (kind) {
+    case SELECTION_UNIT:
+        text += QStringLiteral("AND ") + unit;
+        break;
+    case SELECTION_PSET_NUMBER:
+        text += QStringLiteral("AND ") + unit + QStringLiteral(" AND res_psetNum=:psetID");
+        break;
+    case SELECTION_PSET:
+        text += QStringLiteral("AND ") + unit
+                + QStringLiteral(" AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
+                                 "res_psetGUIDSecondPart=:psetGUID2");
+        break;
+    default:
+        break;
+    }
+    for (auto it = m_unitFilters.constBegin(); it != m_unitFilters.constEnd(); ++it) {
+        text += QStringLiteral(" AND ");
+        if (it.key() == PROFILE_COL_TIGHTENING_UNIT)
+            text += rangeCondition(QStringLiteral("tUnint_ID"), it.value(), binds);
+        else
+            text += QStringLiteral("tUnint_name LIKE ")
+                    + resultToolRowHybridFilterFactoryBind(binds, it.value().values.value(QStringLiteral("Value")));
+    }
+    for (auto it = m_resultFilters.constBegin(); it != m_resultFilters.constEnd(); ++it) {
+        const int column = it.key();
+        const Filter& filter = it.value();
+        if (column == PROFILE_COL_CURVES_SELECTION)
+            continue;
+        text += QStringLiteral(" AND ");
+        switch (column) {
+        case PROFILE_COL_RESULT_NUMBER:
+            text += QLatin1Char('(') + rangeCondition(QStringLiteral("res_resNum"), filter, binds) + QLatin1Char(')');
+            break;
+        case PROFILE_COL_RESULT_DATE:
+            text += QStringLiteral("date(res_date)>=date(:BeginDate)") + QStringLiteral(" AND date(res_date)<=date(:EndDate)");
+            break;
+        case PROFILE_COL_RESULT_TIME:
+            text += QStringLiteral("time(res_date)>=time(:BeginTime)") + QStringLiteral(" AND time(res_date)<=time(:EndTime)");
+            break;
+        case PROFILE_COL_RESULT_DATE_TIME:
+            text += QStringLiteral("replace(datetime(res_date), ' ', 'T')>=:BeginDateTime")
+                    + QStringLiteral(" AND replace(datetime(res_date), ' ', 'T')<=:EndDateTime");
+            break;
+        case PROFILE_COL_RESULT_TYPE:
+            text += rangeCondition(QStringLiteral("res_type"), filter, binds);
+            break;
+        case PROFILE_COL_RESULT_STATUS:
+            text += rangeCondition(QStringLiteral("res_status"), filter, binds);
+            break;
+        case PROFILE_COL_AP_NUMBER:
+            text += rangeCondition(QStringLiteral("res_apNum"), filter, binds);
+            break;
+        case PROFILE_COL_PSET_NUMBER:
+            text.remove(QStringLiteral("AND res_psetNum=:psetID"));
+            text += rangeCondition(QStringLiteral("res_psetNum"), filter, binds);
+            break;
+        default:
+            // The identifiers 1 to 10.
+            text += QStringLiteral("res_tightCode") + QString::number(column - 84) + QStringLiteral(" LIKE ")
+                    + resultToolRowHybridFilterFactoryBind(binds, filter.values.value(QStringLiteral("Value")))
+                    + QLatin1Char(' ');
+            break;
+        }
+    }
+    return text;
+}
+
+QString ResultToolRowHybridFilterFactory::toolConditions(int kind, Binds& binds) const
+{
+    QString text = QStringLiteral(" WHERE ");
+    if (kind == SELECTION_SPINDLE)
+        text += QStringLiteral("tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID");
+    else if (kind == SELECTION_TOOL)
+        text += QStringLiteral("tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID AND "
+                               "tools_spindleSerial=:toolSerial");
+    const auto unit = m_unitFilters.constFind(PROFILE_COL_TIGHTENING_UNIT);
+    if (unit != m_unitFilters.constEnd()) {
+        text.remove(QStringLiteral("AND tools_tuID=:tuID"));
+        text += QStringLiteral(" AND ") + rangeCondition(QStringLiteral("tools_tuID"), unit.value(), binds);
+    }
+    if (text.startsWith(QLatin1String(" WHERE  AND")))
+        text.replace(QStringLiteral("WHERE  AND"), QStringLiteral("WHERE"));
+    else if (text == QLatin1String(" WHERE "))
+        text.clear();
+    return text;
+}
+
+QString ResultToolRowHybridFilterFactory::controllerConditions(int kind, Binds& binds) const
+{
+    QString text = QStringLiteral(" WHERE ");
+    switch (kind) {
+    case SELECTION_FACTORY:
+        text += QStringLiteral("ctrl_factory=:fact");
+        break;
+    case SELECTION_ASSEMBLY_LINE:
+        text += QStringLiteral("ctrl_factory=:fact AND ctrl_assemblyLine=:asLine");
+        break;
+    case SELECTION_WORKING_AREA:
+        text += QStringLiteral("ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea");
+        break;
+    case SELECTION_CONTROLLER:
+    case SELECTION_UNIT:
+    case SELECTION_PSET_NUMBER:
+    case SELECTION_PSET:
+        text += QStringLiteral("ctrl_uniqueIdentifier=:cid");
+        break;
+    default:
+        break;
+    }
+    const auto contains = [&binds](const QString& column, const Filter& filter) {
+        const QString pattern = QLatin1Char('%') + filter.values.value(QStringLiteral("Value")).toString() + QLatin1Char('%');
+        return column + QStringLiteral(" LIKE ") + resultToolRowHybridFilterFactoryBind(binds, pattern);
+    };
+    for (auto it = m_controllerFilters.constBegin(); it != m_controllerFilters.constEnd(); ++it) {
+        const Filter& filter = it.value();
+        text += QStringLiteral(" AND ");
+        switch (it.key()) {
+        case PROFILE_COL_FACTORY:
+            text.remove(QStringLiteral("ctrl_factory=:fact"));
+            text += contains(QStringLiteral("ctrl_factory"), filter);
+            break;
+        case PROFILE_COL_ASSEMBLY_LINE:
+            text.remove(QStringLiteral("AND ctrl_assemblyLine=:asLine"));
+            text += contains(QStringLiteral("ctrl_assemblyLine"), filter);
+            break;
+        case PROFILE_COL_STATION:
+            text.remove(QStringLiteral("AND ctrl_workingArea=:workingArea"));
+            text += contains(QStringLiteral("ctrl_workingArea"), filter);
+            break;
+        case PROFILE_COL_CONTROLLER_NAME:
+            text += contains(QStringLiteral("ctrl_name"), filter);
+            break;
+        case PROFILE_COL_CONTROLLER_TYPE: {
+            // The storage writes the workgroup flag as 1 or 0.
+            const QVariant value = filter.values.value(QStringLiteral("Value"));
+            const auto type = [&binds, &value]() {
+                if (value.userType() != QMetaType::QVariantList && value.userType() != QMetaType::QStringList)
+                    return QStringLiteral("ctrl_type=") + resultToolRowHybridFilterFactoryBind(binds, value);
+                QStringList names;
+                for (const QVariant& code : value.toList())
+                    names << resultToolRowHybridFilterFactoryBind(binds, code);
+                return QStringLiteral("ctrl_type IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+            };
+            const auto workgroup = filter.values.constFind(QStringLiteral("workgroup"));
+            if (workgroup != filter.values.constEnd() && workgroup.value().toBool()) {
+                text += QStringLiteral("ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 1);
+            } else if (workgroup != filter.values.constEnd()) {
+                text += type();
+                text += QStringLiteral(" AND ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 0);
+            } else {
+                text += type();
+                text += QStringLiteral(" AND NOT ctrl_isWorkgroup=") + resultToolRowHybridFilterFactoryBind(binds, 0);
+            }
+            break;
+        }
+        case PROFILE_COL_CONTROLLER_MAC:
+            text += contains(QStringLiteral("ctrl_MAC"), filter);
+            break;
+        default: {
+            // The IP address.
+            QString address = filter.values.value(QStringLiteral("Value")).toString();
+            address.remove(QLatin1Char('%'));
+            text += QStringLiteral("ctrl_IP=") + resultToolRowHybridFilterFactoryBind(binds, address);
+            break;
+        }
+        }
+    }
+    if (text.startsWith(QLatin1String(" WHERE  AND")))
+        text.replace(QStringLiteral("WHERE  AND"), QStringLiteral("WHERE"));
+    else if (text == QLatin1String(" WHERE "))
+        text.clear();
+    return text;
+}
+
+QString ResultToolRowHybridFilterFactory::rangeCondition(const QString& column, const Filter& filter, Binds& binds) const
+{
+    const QMap<QString, QVariant>& values = filter.values;
+    const auto begin = values.constFind(QStringLiteral("Begin"));
+    if (begin != values.constEnd()) {
+        QString text = column + QStringLiteral(">=") + resultToolRowHybridFilterFactoryBind(binds, begin.value());
+        const auto end = values.constFind(QStringLiteral("End"));
+        if (end != values.constEnd())
+            text += QStringLiteral(" AND ") + column + QStringLiteral("<=")
+                    + resultToolRowHybridFilterFactoryBind(binds, end.value());
+        return text;
+    }
+    if (values.size() == 1)
+        return column + QLatin1Char('=') + resultToolRowHybridFilterFactoryBind(binds, values.first());
+    QStringList equalities;
+    for (const QVariant& value : values)
+        equalities << column + QLatin1Char('=') + resultToolRowHybridFilterFactoryBind(binds, value);
+    return QLatin1Char('(') + equalities.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString ResultToolRowHybridFilterFactory::orderByClause(const QString& sortColumn, bool ascending)
+{
+    if (sortColumn.isEmpty())
+        return QString();
+    if (!resultToolRowHybridFilterFactorySortable().contains(sortColumn.trimmed())) {
+        APP_WARNING(kResultToolRowHybridFilterFactoryUnit,
+                    QStringLiteral("sort attribute of no column of the results left out: ") + sortColumn);
+        return QString();
+    }
+    return QStringLiteral(" ORDER BY ") + sortColumn + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+}
+
+ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::build(
+    int kind, const QList<QVariant>& selection, bool curveForm, Target target, const QString& sortColumn,
+    bool ascending) const
+{
+    Statement statement;
+    const bool rows = target == TARGET_ROWS;
+    if (curveForm)
+        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_CURVES : SQL_CURVE_RESULT_COUNT);
+    else
+        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_RESULTS : SQL_RESULT_ROW_COUNT);
+    if (kind >= SELECTION_FACTORY && kind <= SELECTION_PSET) {
+        statement.selectionBinds = selectionBinds(kind, selection);
+        Binds& binds = statement.filterBinds;
+        // The conditions in the order they stand in the text, so that the placeholders count up along it.
+        QString& text = statement.text;
+        if (kind == SELECTION_SPINDLE || kind == SELECTION_TOOL) {
+            text += resultToolRowHybridFilterFactoryText(kind == SELECTION_SPINDLE ? kResultToolRowHybridFilterFactoryToolsHead5
+                                                                                  : kResultToolRowHybridFilterFactoryToolsHead6);
+            text += toolConditions(kind, binds) + QLatin1Char(')');
+            text += QLatin1Char(' ') + resultToolRowHybridFilterFactoryText(curveForm ? SQL_ON_CURVE_TOOLS : SQL_ON_RESULT_TOOLS);
+        }
+        text += QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS) + QLatin1Char(' ')
+                + controllerConditions(kind, binds) + QLatin1Char(')');
+        text += QLatin1Char(' ')
+                + resultToolRowHybridFilterFactoryText(curveForm ? SQL_CURVE_ON_RESULT_CONTROLLER : SQL_ON_RESULT_CONTROLLER);
+        text += QStringLiteral(" JOIN TighteningUnits_table ")
+                + resultToolRowHybridFilterFactoryText(curveForm ? SQL_CURVE_ON_RESULT_UNIT : SQL_ON_RESULT_UNIT);
+        if (curveForm)
+            text += resultToolRowHybridFilterFactoryText(SQL_JOIN_RESULT_ON_CURVE);
+        text += resultConditions(kind, curveForm, binds);
+        text += orderByClause(sortColumn, ascending);
+        if (curveForm && !rows)
+            text += QLatin1Char(')');
+    }
+    statement.filterBinds += dateBinds();
+    return statement;
+}
+
+ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::selectionBinds(
+    int kind, const QList<QVariant>& selection) const
+{
+    // The placeholder of each position the kind uses; an empty name: the position is not used.
+    static const char* const kNames[9][8] = {
+        {":fact"},
+        {":fact", ":asLine"},
+        {":fact", ":asLine", ":workingArea"},
+        {"", "", "", ":cid"},
+        {"", "", "", ":cid", ":tuID"},
+        {"", "", "", ":cid", ":tuID", ":spID"},
+        {"", "", "", ":cid", ":tuID", ":spID", ":toolSerial"},
+        {"", "", "", ":cid", ":tuID", ":psetID"},
+        {"", "", "", ":cid", ":tuID", ":psetID", ":psetGUID1", ":psetGUID2"},
+    };
+    Binds binds;
+    if (kind < SELECTION_FACTORY || kind > SELECTION_PSET)
+        return binds;
+    for (int position = 0; position < 8; ++position) {
+        const char* name = kNames[kind][position];
+        if (!name || !*name)
+            continue;
+        const QVariant value = selection.value(position);
+        if (!value.isValid())
+            continue;
+        // The GUID halves are TEXT columns: compared with their stored text.
+        const bool guidHalf = kind == SELECTION_PSET && position >= 6;
+        binds.append(qMakePair(QString::fromLatin1(name), guidHalf ? resultToolRowHybridFilterFactoryGuidHalf(value) : value));
+    }
+    return binds;
+}
+
+ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::dateBinds() const
+{
+    Binds binds;
+    const auto date = m_resultFilters.constFind(PROFILE_COL_RESULT_DATE);
+    if (date != m_resultFilters.constEnd()) {
+        binds.append(qMakePair(QStringLiteral(":BeginDate"),
+                               resultToolRowHybridFilterFactoryDate(date.value().values.value(QStringLiteral("BeginDate")))));
+        binds.append(qMakePair(QStringLiteral(":EndDate"),
+                               resultToolRowHybridFilterFactoryDate(date.value().values.value(QStringLiteral("EndDate")))));
+    }
+    const auto dateTime = m_resultFilters.constFind(PROFILE_COL_RESULT_DATE_TIME);
+    if (dateTime != m_resultFilters.constEnd()) {
+        binds.append(qMakePair(QStringLiteral(":BeginDateTime"), resultToolRowHybridFilterFactoryDateTime(
+                                                                     dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
+        binds.append(qMakePair(QStringLiteral(":EndDateTime"), resultToolRowHybridFilterFactoryDateTime(
+                                                                   dateTime.value().values.value(QStringLiteral("EndDateTime")))));
+    }
+    const auto time = m_resultFilters.constFind(PROFILE_COL_RESULT_TIME);
+    if (time != m_resultFilters.constEnd()) {
+        binds.append(qMakePair(QStringLiteral(":BeginTime"),
+                               resultToolRowHybridFilterFactoryTime(time.value().values.value(QStringLiteral("BeginTime")))));
+        binds.append(qMakePair(QStringLiteral(":EndTime"),
+                               resultToolRowHybridFilterFactoryTime(time.value().values.value(QStringLiteral("EndTime")))));
+    }
+    return binds;
+}
+
+void ResultToolRowHybridFilterFactory::bindAll(const Binds& binds, QSqlQuery* query)
+{
+    for (const auto& bind : binds)
+        query->bindValue(bind.first, bind.second, QSql::In);
+}
+
+QMap<Enum_ProfileColumn, Filter>* ResultToolRowHybridFilterFactory::sqlMap(ColumnGroup group)
+{
+    switch (group) {
+    case GROUP_RESULT:
+        return &m_resultFilters;
+    case GROUP_CONTROLLER:
+        return &m_controllerFilters;
+    case GROUP_UNIT:
+        return &m_unitFilters;
+    default:
+        return nullptr;
+    }
+}
+
+const QMap<Enum_ProfileColumn, Filter>* ResultToolRowHybridFilterFactory::sqlMap(ColumnGroup group) const
+{
+    return const_cast<ResultToolRowHybridFilterFactory*>(this)->sqlMap(group);
+}

@@ -1,0 +1,149 @@
+// ResultToolRowHybridFilterFactory: the filter factory of the paged result model. Its filters are keyed by
+// view-profile column and applied two ways: filters on result, controller and tightening-unit columns become
+// conditions of the row query and the count query, which this factory writes (SQL side); filters on every other
+// column test each loaded ResultToolRow through its filterData value and the filter's test (row side). It also
+// remembers the tree selection (kind and values) and the form (results or curve table) the statements were
+// built for, and whether an SQL-side filter changed since the last row statement.
+// Every value a condition compares with is bound to a placeholder of its own, never written into the text; the
+// sort attribute is written only when it names a column the statements read.
+// Not thread-safe: used by one thread at a time (the model-building thread while it builds a model, then the
+// GUI thread that owns the model); queries are of that thread's connection.
+#pragma once
+
+#include "filters/Filter.h"
+#include "filters/FilterConfiguration.h"
+#include "resultmodels/FilterFactory.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+class ResultToolRow;
+
+// The statement pieces of the row and count queries.
+extern const char* const SQL_RESULT_ROW_COLUMNS;
+extern const char* const SQL_RESULT_ROW_COUNT;
+extern const char* const SQL_RESULT_ROWS_FROM_RESULTS;
+extern const char* const SQL_ALL_CONTROLLERS;
+extern const char* const SQL_ON_RESULT_CONTROLLER;
+extern const char* const SQL_ON_RESULT_UNIT;
+extern const char* const SQL_ON_RESULT_TOOLS;
+extern const char* const SQL_EXISTS_TOOL_CURVE;
+extern const char* const SQL_EXISTS_RESULT_CURVE;
+extern const char* const SQL_CURVE_RESULT_COUNT;
+extern const char* const SQL_RESULT_ROWS_FROM_CURVES;
+extern const char* const SQL_CURVE_ON_RESULT_CONTROLLER;
+extern const char* const SQL_CURVE_ON_RESULT_UNIT;
+extern const char* const SQL_ON_CURVE_TOOLS;
+extern const char* const SQL_JOIN_RESULT_ON_CURVE;
+
+class ResultToolRowHybridFilterFactory : public FilterFactory<Enum_ProfileColumn, ResultToolRow> {
+public:
+    // Selection kinds of the controllers tree.
+    enum SelectionKind : int {
+        SELECTION_FACTORY = 0,
+        SELECTION_ASSEMBLY_LINE = 1,
+        SELECTION_WORKING_AREA = 2,
+        SELECTION_CONTROLLER = 3,
+        SELECTION_UNIT = 4,
+        SELECTION_SPINDLE = 5,
+        SELECTION_TOOL = 6,
+        SELECTION_PSET_NUMBER = 7,
+        SELECTION_PSET = 8
+    };
+    // Where a column's filter is held.
+    enum ColumnGroup : int { GROUP_ROW = 0, GROUP_RESULT = 1, GROUP_CONTROLLER = 2, GROUP_UNIT = 3 };
+
+    using Binds = QList<QPair<QString, QVariant>>;
+    // A statement as built: its text, the selection values of its placeholders (in position order) and the
+    // filter and date values (in the order they are bound, after the selection values).
+    struct Statement {
+        QString text;
+        Binds selectionBinds;
+        Binds filterBinds;
+        Binds binds() const { return selectionBinds + filterBinds; }
+    };
+
+    ResultToolRowHybridFilterFactory();
+    ~ResultToolRowHybridFilterFactory() override;
+    ResultToolRowHybridFilterFactory(const ResultToolRowHybridFilterFactory&) = default;
+    ResultToolRowHybridFilterFactory& operator=(const ResultToolRowHybridFilterFactory&) = default;
+
+    bool hasFilter(const Enum_ProfileColumn& column) const override;
+    void addFilter(const Enum_ProfileColumn& column, const Filter& filter) override;
+    // True when a row-side filter was removed, and always for a column filtered in SQL.
+    bool removeFilter(const Enum_ProfileColumn& column) override;
+    void getFilter(const Enum_ProfileColumn& column, Filter& filter) const override;
+    // Drops every filter of all four maps; the last statement and the flags stay.
+    void clear() override;
+    // The row check: true when the row passes every row-side filter.
+    bool applyFilters(ResultToolRow& row) override;
+
+    // A row-side filter other than the last-step filter (column 84) is held.
+    bool isFiltered() const;
+    // No filter is held at all, apart from a lone last-step filter.
+    bool hasNoFilter() const;
+
+    static ColumnGroup groupOf(int column);
+
+    // Row query: stores kind, selection and form, builds the row statement, prepares query with it and binds
+    // it; then clears the SQL-filter change and stores the statement.
+    void prepareRowQuery(const int& kind, const QList<QVariant>& selection, const bool& curveForm,
+                         const QString& sortColumn, const bool& ascending, QSqlQuery* query);
+    // Count query: stores kind and selection (not the form), builds the count statement of the given form,
+    // prepares query with it and binds it.
+    void prepareCountQuery(const int& kind, const QList<QVariant>& selection, QSqlQuery* query,
+                           const QString& sortColumn, const bool& ascending, const bool& curveForm);
+    // The row statement again for the stored kind, selection and form; changed tells whether the caller must
+    // run the query again (the text differs from the last one, or an SQL-side filter changed). query (the one
+    // holding the last row statement) is prepared again only when the text differs; the filter values are
+    // bound in both cases.
+    void rebuildRowQuery(bool& changed, const QString& sortColumn, const bool& ascending, QSqlQuery* query);
+    // prepareCountQuery with the stored kind, selection and form.
+    void rebuildCountQuery(const QString& sortColumn, const bool& ascending, QSqlQuery* query);
+
+    // The statements as the operations above build them, without a query and without storing anything.
+    Statement rowStatement(int kind, const QList<QVariant>& selection, bool curveForm, const QString& sortColumn,
+                           bool ascending) const;
+    Statement countStatement(int kind, const QList<QVariant>& selection, bool curveForm, const QString& sortColumn,
+                             bool ascending) const;
+
+    // Condition builders of the statements; each appends the values its text compares with to binds.
+    QString resultConditions(int kind, bool curveMode, Binds& binds) const;
+    QString toolConditions(int kind, Binds& binds) const;
+    QString controllerConditions(int kind, Binds& binds) const;
+    QString rangeCondition(const QString& column, const Filter& filter, Binds& binds) const;
+    // " ORDER BY ", the sort attribute and the direction; empty for an empty attribute or one that names no
+    // column the statements read (logged).
+    static QString orderByClause(const QString& sortColumn, bool ascending);
+
+    // What the statements were last built for (tests, the models that show them).
+    int selectionKind() const { return m_selectionKind; }
+    const QList<QVariant>& selection() const { return m_selection; }
+    bool curveMode() const { return m_curveMode; }
+    const QString& lastStatement() const { return m_lastStatement; }
+    bool sqlFiltersChanged() const { return m_sqlFiltersChanged; }
+
+private:
+    enum Target { TARGET_ROWS, TARGET_COUNT };
+    Statement build(int kind, const QList<QVariant>& selection, bool curveForm, Target target,
+                    const QString& sortColumn, bool ascending) const;
+    Binds selectionBinds(int kind, const QList<QVariant>& selection) const;
+    Binds dateBinds() const;
+    static void bindAll(const Binds& binds, QSqlQuery* query);
+    QMap<Enum_ProfileColumn, Filter>* sqlMap(ColumnGroup group);
+    const QMap<Enum_ProfileColumn, Filter>* sqlMap(ColumnGroup group) const;
+
+    // m_filters (the template's map) holds the row-side filters.
+    QString m_lastStatement;
+    QMap<Enum_ProfileColumn, Filter> m_resultFilters;
+    QMap<Enum_ProfileColumn, Filter> m_controllerFilters;
+    QMap<Enum_ProfileColumn, Filter> m_unitFilters;
+    int m_selectionKind = -1;
+    QList<QVariant> m_selection;
+    bool m_curveMode = false;
+    bool m_sqlFiltersChanged = false;
+};

@@ -1,0 +1,297 @@
+// The lines one result writes into the text exports: the profile export (a result line and one line per exported
+// row, a field per profile column) and the result scan (a line of 44 fields per tool group). Every field, the
+// last one included, is followed by ";" and every line ends with "\n"; the caller owns the stream.
+#include "resultmodels/ResultTreeData.h"
+
+#include "resultmodels/PsetDataStruct.h"
+#include "resultmodels/ResultTextUtils.h"
+#include "utils/AppLog.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+const char* const kResultTreeDataExportUnit = "ResultTreeData";
+
+const QLatin1String kResultTreeDataFieldEnd(";");
+const QLatin1String kResultTreeDataLineEnd("\n");
+
+// A decimal number written with a point: digits, one point, digits.
+bool resultTreeDataIsPointDecimal(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[0-9]+\\.[0-9]+\\z"));
+    return pattern.match(text).hasMatch();
+}
+
+QString resultTreeDataDotToComma(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The text up to the first point (the whole text without one).
+QString resultTreeDataIntegerPart(const QString& text)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? text : text.left(point);
+}
+
+QString resultTreeDataQuoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A trend code as the result scan writes it: 0 or 1 "0", 2 "1", 3 or 4 "2", nothing for any other code.
+QString resultTreeDataScanTrend(int trend)
+{
+    switch (trend) {
+    case 0:
+    case 1: return QStringLiteral("0");
+    case 2: return QStringLiteral("1");
+    case 3:
+    case 4: return QStringLiteral("2");
+    default: return QString();
+    }
+}
+
+// A PSet value of the result scan: nothing for -1 (none), else the number with a comma.
+QString resultTreeDataScanNumber(double value)
+{
+    if (value == -1.0)
+        return QString();
+    return resultTreeDataDotToComma(QString::number(value, 'g', 6));
+}
+
+QString resultTreeDataStrategyText(int stepControl)
+{
+    switch (stepControl) {
+    case 0:
+    case 4:
+    case 5:
+    case 6:
+    case 7: return QStringLiteral("Tq con / Ang mon");
+    case 1: return QStringLiteral("Ang con / Tq mon");
+    case 2: return QStringLiteral("Tq con / Ang con (OR)");
+    case 3: return QStringLiteral("Tq con / Ang con (AND)");
+    default: return QStringLiteral("Not used");
+    }
+}
+
+QString resultTreeDataStrategyCode(int stepControl)
+{
+    switch (stepControl) {
+    case 0:
+    case 4:
+    case 5:
+    case 6:
+    case 7: return QStringLiteral("1");
+    case 1: return QStringLiteral("3");
+    case 2: return QStringLiteral("10");
+    case 3: return QStringLiteral("2");
+    default: return QStringLiteral("13");
+    }
+}
+
+QString resultTreeDataRowText(Enum_ProfileColumn column, const ResultToolRow& row)
+{
+    return ResultTreeData::displayData(column, row).toString();
+}
+
+QString resultTreeDataResultText(Enum_ProfileColumn column, const CommonResultDataStruct& common)
+{
+    return ResultTreeData::resultCellText(column, common).toString();
+}
+
+// The fields of the controller record that both profile lines write (10 to 13); false for another column.
+bool resultTreeDataControllerField(int column, const CommonResultDataStruct& common, bool withMac, QString& field)
+{
+    const bool controllerColumn = column == PROFILE_COL_CONTROLLER_ID || column == PROFILE_COL_CONTROLLER_TYPE ||
+                                  column == PROFILE_COL_SOFT_VERSION ||
+                                  (withMac && column == PROFILE_COL_CONTROLLER_MAC);
+    if (!controllerColumn)
+        return false;
+    const ControllerDataStruct* controller = common.psCommonPath;
+    if (!controller) {
+        APP_CRITICAL(kResultTreeDataExportUnit, QStringLiteral("m_commonResultData->psCommonPath is NULL"));
+        field.clear();
+        return true;
+    }
+    switch (column) {
+    case PROFILE_COL_CONTROLLER_ID: field = QString::number(controller->uniqueIdentifier); break;
+    case PROFILE_COL_CONTROLLER_TYPE: field = ResultTextUtils::controllerTypeText(static_cast<int>(controller->type)); break;
+    case PROFILE_COL_SOFT_VERSION: field = controller->softVersion; break;
+    default: field = controller->mac; break;
+    }
+    return true;
+}
+
+} // namespace
+
+void ResultTreeData::exportCsv(QTextStream& stream, const QList<Enum_ProfileColumn>& columns) const
+{
+    if (m_commonResultData.rowLayout == CommonResultDataStruct::ROW_LAYOUT_LINES)
+        exportResult(stream, columns);
+    const int rowCount = m_toolsData.size();
+    for (const int position : m_displayedToolIndexes) {
+        if (position < 0 || position >= m_treeStructure.size())
+            continue;
+        const ToolGroup& group = m_treeStructure.at(position);
+        if (group.summaryRow >= 0 && group.summaryRow < rowCount && m_toolsData.at(group.summaryRow).isVisible)
+            exportResultTool(stream, columns, m_toolsData.at(group.summaryRow));
+        if (m_commonResultData.rowLayout == CommonResultDataStruct::ROW_LAYOUT_SINGLE_LINE)
+            continue;
+        const int end = qMin(group.firstRow + group.nbRows, rowCount);
+        for (int i = qMax(group.firstRow, 0); i < end; ++i) {
+            if (m_toolsData.at(i).isVisible)
+                exportResultTool(stream, columns, m_toolsData.at(i));
+        }
+    }
+}
+
+void ResultTreeData::exportResult(QTextStream& stream, const QList<Enum_ProfileColumn>& columns) const
+{
+    const CommonResultDataStruct& common = m_commonResultData;
+    for (const Enum_ProfileColumn column : columns) {
+        QString field;
+        if (!resultTreeDataControllerField(column, common, true, field)) {
+            switch (column) {
+            case PROFILE_COL_RESULT_TYPE: field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType)); break;
+            case PROFILE_COL_RESULT_STATUS:
+                field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
+                break;
+            // The stored unit number (the views count from 1).
+            case PROFILE_COL_TIGHTENING_UNIT: field = common.tuId >= 0 ? QString::number(common.tuId) : QString(); break;
+            case PROFILE_COL_TEXT_17: field = common.unitName; break;
+            case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
+            case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataResultText(column, common); break;
+            default: field = resultTreeDataResultText(column, common); break;
+            }
+        }
+        stream << field << kResultTreeDataFieldEnd;
+    }
+    stream << kResultTreeDataLineEnd;
+}
+
+void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_ProfileColumn>& columns,
+                                      const ResultToolRow& row) const
+{
+    const CommonResultDataStruct& common = m_commonResultData;
+    for (const Enum_ProfileColumn column : columns) {
+        QString field;
+        if (!resultTreeDataControllerField(column, common, false, field)) {
+            switch (column) {
+            case PROFILE_COL_RESULT_TYPE: field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType)); break;
+            case PROFILE_COL_RESULT_STATUS:
+                field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
+                break;
+            case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
+            case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataRowText(column, row); break;
+            case PROFILE_COL_STEP_STATUS: field = ResultTextUtils::stepStatusText(static_cast<int>(row.stepStatus)); break;
+            case PROFILE_COL_TOOL_STATUS:
+                field = ResultTextUtils::spindleStatusText(static_cast<int>(row.spindleStatus));
+                break;
+            default: {
+                const QVariant value = displayData(column, row);
+                field = value.toString();
+                // A decimal text takes the decimal point of the user's locale; numbers are written as they are.
+                if (value.type() == QVariant::String && resultTreeDataIsPointDecimal(field))
+                    field.replace(QLatin1Char('.'), QLocale().decimalPoint());
+                break;
+            }
+            }
+        }
+        stream << field << kResultTreeDataFieldEnd;
+    }
+    stream << kResultTreeDataLineEnd;
+}
+
+void ResultTreeData::exportResultScan(QTextStream& stream) const
+{
+    const int rowCount = m_toolsData.size();
+    for (const int position : m_displayedToolIndexes) {
+        if (position < 0 || position >= m_treeStructure.size())
+            continue;
+        const ToolGroup& group = m_treeStructure.at(position);
+        if (group.nbRows <= 0)
+            continue;
+        const int last = group.firstRow + group.nbRows - 1;
+        if (last < 0 || last >= rowCount)
+            continue;
+        const ResultToolRow row = m_toolsData.at(last);
+        if (row.isVisible)
+            exportResultScanLine(stream, row);
+    }
+}
+
+int ResultTreeData::scannedToolCount() const
+{
+    int count = 0;
+    for (const int position : m_displayedToolIndexes) {
+        if (position >= 0 && position < m_treeStructure.size() && m_treeStructure.at(position).nbRows > 0)
+            ++count;
+    }
+    return count;
+}
+
+void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolRow& row) const
+{
+    const CommonResultDataStruct& common = m_commonResultData;
+    // The limits of the PSet's last step; a result without its PSet keeps the row's own step.
+    ResultToolRow line = row;
+    if (common.pPset)
+        line.step = common.pPset->nbSteps;
+    const int status = common.generalStatus;
+    const int type = common.resultType;
+    const QString empty;
+    const QStringList fields{
+        status == 1 || status == 3 || status == 4 ? QStringLiteral("1") : QStringLiteral("0"),
+        resultTreeDataScanTrend(line.monitorings[1].trend),
+        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_TREND, line)),
+        resultTreeDataScanTrend(line.monitorings[0].trend),
+        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_TREND, line)),
+        resultTreeDataScanTrend(line.monitorings[5].trend),
+        // The current and the rundown angle are the row's own values, written as the torque and the angle.
+        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_CURRENT_TREND, line)),
+        empty,
+        resultTreeDataScanTrend(line.monitorings[14].trend),
+        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_RUNDOWN_ANGLE_TREND, line)),
+        empty,
+        empty,
+        empty,
+        empty,
+        empty,
+        resultTreeDataQuoted(common.date.toString(QStringLiteral("yyyy-MM-dd"))),
+        resultTreeDataQuoted(common.time.toString(QStringLiteral("hh:mm:ss"))),
+        resultTreeDataQuoted(resultTreeDataRowText(PROFILE_COL_BATCH_COUNT, line)),
+        resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_1, common)),
+        resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_2, common)),
+        resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_3, common)),
+        resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_4, common)),
+        resultTreeDataRowText(PROFILE_COL_TOOL, line),
+        resultTreeDataRowText(PROFILE_COL_PSET_NUMBER, line),
+        resultTreeDataStrategyText(line.stepControl),
+        resultTreeDataResultText(PROFILE_COL_RESULT_NUMBER, common),
+        empty,
+        empty,
+        empty,
+        type >= 0 && type <= 4 ? QString::number(type) : QString(),
+        QString::number(common.apId),
+        empty,
+        empty,
+        empty,
+        resultTreeDataScanNumber(line.targetTorque),
+        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_MIN, line)),
+        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_MAX, line)),
+        resultTreeDataScanNumber(line.targetAngle),
+        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MIN, line)),
+        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MAX, line)),
+        resultTreeDataScanNumber(line.angleThreshold),
+        resultTreeDataStrategyCode(line.stepControl),
+        resultTreeDataQuoted(line.psetChangeDateTime.date().toString(QStringLiteral("yyyy-MM-dd"))),
+        resultTreeDataQuoted(line.psetChangeDateTime.time().toString(QStringLiteral("hh:mm:ss"))),
+    };
+    for (const QString& field : fields)
+        stream << field << kResultTreeDataFieldEnd;
+    stream << kResultTreeDataLineEnd;
+}

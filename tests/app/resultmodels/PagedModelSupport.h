@@ -1,0 +1,105 @@
+// What the tests of the paged result model over a real results database share: a data folder whose results
+// database the maker fills (one controller, two units), the settings, and a selection handed to the model's
+// row thread as the models-maker thread hands it over (row statement and count from the model's factory).
+#pragma once
+
+#include "DatasFixture.h"
+#include "LoadedSettings.h"
+#include "ResultsDatabaseMaker.h"
+#include "TreeTestSupport.h"
+
+#include "resultmodels/ProfileResultTreeModel.h"
+#include "resultmodels/ResultRowMakerThread.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace pagedmodeltest {
+
+// Makes the QApplication before the data folder of DatasFixture would make a plain QCoreApplication.
+struct PagedModelApplication {
+    PagedModelApplication() { treetest::ensureApplication(); }
+};
+
+class PagedModelFixture : private PagedModelApplication, public DatasFixture {
+protected:
+    static constexpr uint32_t kSeed = 45;
+
+    void SetUp() override
+    {
+        treetest::ensureApplication();
+        QLocale::setDefault(QLocale::c());
+        DatasFixture::SetUp();
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 1;
+        sizes.places = 1;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 13);
+        QString error;
+        ASSERT_TRUE(ResultsDatabaseMaker::make(defaultPath(), kSeed, sizes, error)) << error.toStdString();
+        loaded();
+        m_settings = std::make_unique<apptest::LoadedSettings>();
+    }
+    void TearDown() override
+    {
+        m_settings.reset();
+        DatasFixture::TearDown();
+    }
+
+    static sCustomViewProfile profile()
+    {
+        sCustomViewProfile profile;
+        profile.iStepSelection = 0;
+        return profile;
+    }
+
+    // The controller's selection (kind 3): the values by position, the unique identifier at 3.
+    QList<QVariant> controllerSelection() const
+    {
+        const QVariant id = column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0);
+        return QList<QVariant>{QVariant(), QVariant(), QVariant(), id};
+    }
+
+    // Hands the row thread the row statement of the selection and its count; returns the count.
+    // A record count given replaces the counted one.
+    static int handOver(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection,
+                        int recordCount = -1)
+    {
+        ResultToolRowHybridFilterFactory* factory = model.filterFactory();
+        std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
+        factory->prepareRowQuery(kind, selection, false, model.profile().sSortColumn, model.profile().bSortAscending,
+                                 rows.get());
+        std::unique_ptr<QSqlQuery> count(Datas::getInstance()->createQuery(false));
+        factory->prepareCountQuery(kind, selection, count.get(), model.profile().sSortColumn,
+                                   model.profile().bSortAscending, false);
+        int records = count->exec() && count->next() ? count->value(0).toInt() : -1;
+        if (recordCount >= 0)
+            records = recordCount;
+        model.rowMaker()->setQuery(rows.get(), kind, selection, records);
+        return records;
+    }
+
+    // Waits for the model's signal after a request (a page, everything); false on time-out.
+    template <typename Signal>
+    static bool waitFor(ProfileResultTreeModel& model, Signal signal, const std::function<void()>& request)
+    {
+        QSignalSpy spy(&model, signal);
+        request();
+        return spy.count() > 0 || spy.wait(20000);
+    }
+
+    // The result numbers of the current page's top-level rows.
+    static QList<int> pageNumbers(const ProfileResultTreeModel& model)
+    {
+        QList<int> numbers;
+        for (int r = 0; r < model.rowCount(); ++r)
+            numbers << model.getResultFromRow(r).commonResultData().resNum;
+        return numbers;
+    }
+
+    std::unique_ptr<apptest::LoadedSettings> m_settings;
+};
+
+} // namespace pagedmodeltest

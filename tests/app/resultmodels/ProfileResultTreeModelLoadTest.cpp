@@ -1,0 +1,244 @@
+// The paged result model with its row thread over a results database made by the maker: the first page, pages
+// loaded out of order and placed between the loaded ones, loading everything, the page size, sorting and an SQL
+// filter; QAbstractItemModelTester watches every step, and the pages are compared with one load of everything.
+#include "PagedModelSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace profileresulttreemodelloadtest {
+
+using pagedmodeltest::PagedModelFixture;
+
+class ProfileResultTreeModelLoadTest : public PagedModelFixture {
+protected:
+    // Every result of the selection in query order, as one load of everything gives them.
+    QList<int> everything()
+    {
+        ProfileResultTreeModel model;
+        model.setProfileFromModelMaker(profile());
+        handOver(model, 3, controllerSelection());
+        EXPECT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+        EXPECT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAll(); }));
+        EXPECT_TRUE(model.isAllLoaded());
+        QList<int> numbers;
+        for (int p = 0; p < model.pageTable().size(); ++p) {
+            model.loadPage(p);
+            numbers << pageNumbers(model);
+        }
+        return numbers;
+    }
+};
+
+TEST_F(ProfileResultTreeModelLoadTest, PagesLoadedOutOfOrderMatchOneLoadOfEverything)
+{
+    const QList<int> all = everything();
+    ASSERT_EQ(all.size(), 26) << "two units of 13 results";
+
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    EXPECT_EQ(handOver(model, 3, controllerSelection()), 26);
+    QSignalSpy counts(&model, &ProfileResultTreeModel::sg_resultCount);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    // The first page, the other pages holes (no filter: the record count gives the pages).
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {-1, 0}, {-1, 0}}));
+    EXPECT_EQ(pageNumbers(model), all.mid(0, 10));
+    EXPECT_EQ(model.pageCount(), 3);
+    EXPECT_FALSE(model.isAllLoaded());
+    ASSERT_TRUE(counts.wait(5000) || counts.count() > 0);
+    EXPECT_TRUE(counts.last().at(0).toBool()) << "no filter in force";
+    EXPECT_EQ(counts.last().at(1).toInt(), 26);
+
+    // The last page (an interval behind the first), then the middle one, placed between the two.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+    EXPECT_EQ(model.currentPage(), 2);
+    EXPECT_EQ(pageNumbers(model), all.mid(20, 6));
+    EXPECT_TRUE(model.hasHolePage());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.previousPage(); }));
+    EXPECT_EQ(model.currentPage(), 1);
+    EXPECT_EQ(pageNumbers(model), all.mid(10, 10));
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {10, 10}, {20, 6}}));
+    EXPECT_FALSE(model.hasHolePage());
+    // Back to loaded pages: nothing is read again.
+    model.lastPage();
+    EXPECT_EQ(pageNumbers(model), all.mid(20, 6));
+    model.firstPage();
+    EXPECT_EQ(pageNumbers(model), all.mid(0, 10));
+    // Every tool group of a displayed result has a row, and every row a value in every column's display role
+    // or none (walked by the tester); the results' rows point at the model's controller record.
+    ASSERT_GT(model.rowCount(), 0);
+    EXPECT_EQ(model.getResultFromRow(0).commonResultData().psCommonPath, &model.controller());
+    EXPECT_FALSE(model.selectionControllerName().isEmpty());
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, PageSizeAndLoadAllContinueFromTheLoadedPages)
+{
+    const QList<int> all = everything();
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    handOver(model, 3, controllerSelection());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    // Ten loaded, pages of four: the third page misses two, which come from where the query stands.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.setPageSize(4); }));
+    EXPECT_EQ(model.pageSize(), 4);
+    EXPECT_EQ(model.pageTable().mid(0, 3), (QList<QPair<int, int>>{{0, 4}, {4, 4}, {8, 4}}));
+    EXPECT_EQ(model.pageTable().size(), 7);
+    model.loadPage(2);
+    EXPECT_EQ(pageNumbers(model), all.mid(8, 4));
+    // Everything else, from the last loaded page on.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAll(); }));
+    EXPECT_TRUE(model.isAllLoaded());
+    EXPECT_EQ(model.displayedResultCount(), 26);
+    EXPECT_EQ(model.pageCount(), 7);
+    model.lastPage();
+    EXPECT_EQ(pageNumbers(model), all.mid(24, 2));
+    // Loading everything again does nothing.
+    QSignalSpy cleared(&model, &ProfileResultTreeModel::sg_clearSelection);
+    model.loadAll();
+    EXPECT_EQ(cleared.count(), 0);
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, SortAndSqlFilterRunTheQueryAgain)
+{
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    handOver(model, 3, controllerSelection());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    const int numberColumn = model.columnOfKey(QStringLiteral("res_resNum"));
+    ASSERT_GE(numberColumn, 0);
+
+    // Ascending result numbers: the first page starts with the smallest.
+    QSignalSpy sorts(&model, &ProfileResultTreeModel::sg_updatesortProfile);
+    bool sorted = false;
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated,
+                        [&] { sorted = model.sortData(numberColumn, Qt::AscendingOrder); }));
+    EXPECT_TRUE(sorted);
+    ASSERT_EQ(sorts.count(), 1);
+    EXPECT_EQ(sorts.at(0).at(0).toString(), QStringLiteral("res_resNum"));
+    EXPECT_TRUE(sorts.at(0).at(1).toBool());
+    const QList<int> ascending = pageNumbers(model);
+    ASSERT_EQ(ascending.size(), 10);
+    EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
+    // The same sort again leaves the statement as it is: nothing is read.
+    EXPECT_FALSE(model.sortData(numberColumn, Qt::AscendingOrder));
+    // Outside the columns: nothing.
+    EXPECT_FALSE(model.sortData(-1, Qt::AscendingOrder));
+    EXPECT_FALSE(model.sortData(model.columnCount(), Qt::AscendingOrder));
+    EXPECT_EQ(sorts.count(), 2);
+
+    // An SQL-side filter on the result number: a new query and a new count.
+    Filter range;
+    range.values.insert(QStringLiteral("Begin"), ascending.at(2));
+    range.values.insert(QStringLiteral("End"), ascending.at(4));
+    QSignalSpy counts(&model, &ProfileResultTreeModel::sg_resultCount);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated,
+                        [&] { EXPECT_TRUE(model.addFilter(PROFILE_COL_RESULT_NUMBER, range, true)); }));
+    EXPECT_TRUE(model.hasFilterAt(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_FALSE(model.filterFactory()->isFiltered()) << "an SQL-side filter does not count as a row filter";
+    ASSERT_TRUE(counts.count() > 0 || counts.wait(5000));
+    EXPECT_FALSE(counts.last().at(0).toBool()) << "a filter is in force";
+    const QList<int> filtered = pageNumbers(model);
+    EXPECT_FALSE(filtered.isEmpty());
+    for (int number : filtered)
+        EXPECT_TRUE(number >= ascending.at(2) && number <= ascending.at(4)) << number;
+    // A filter without values removes the column's filter and is refused.
+    EXPECT_FALSE(model.addFilter(PROFILE_COL_RESULT_NUMBER, Filter(), false));
+    EXPECT_FALSE(model.hasFilterAt(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, RowSideFiltersRetestTheLoadedResultsAndFillTheLastPage)
+{
+    const QList<int> all = everything();
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    handOver(model, 3, controllerSelection());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 2) << "two tools a result";
+
+    // Lines of tool 2 only: every result keeps one group, nothing is read.
+    Filter tool;
+    tool.values.insert(QStringLiteral("Value"), 2);
+    tool.match = &filterIntEquals;
+    const quint64 token = model.rowMaker()->currentToken();
+    QSignalSpy updated(&model, &ProfileResultTreeModel::updated);
+    EXPECT_TRUE(model.addFilter(PROFILE_COL_SPINDLE, tool, true));
+    EXPECT_EQ(updated.count(), 1) << "nothing missing: told at once";
+    EXPECT_EQ(model.rowMaker()->currentToken(), token);
+    EXPECT_TRUE(model.filterFactory()->isFiltered());
+    ASSERT_EQ(model.rowCount(), 10);
+    for (int r = 0; r < 10; ++r)
+        EXPECT_EQ(model.rowCount(model.index(r, 0)), 1) << r;
+
+    // No line passes: the page is refilled from where the query stands, to its end, and stays empty.
+    tool.values.insert(QStringLiteral("Value"), 99);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated,
+                        [&] { EXPECT_TRUE(model.addFilter(PROFILE_COL_SPINDLE, tool, true)); }));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.displayedResultCount(), 0);
+    EXPECT_EQ(model.resultCount(), 26) << "kept, undisplayed";
+    EXPECT_TRUE(model.isAllLoaded());
+
+    // Without the filter every loaded result shows again, in query order.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.removeFilter(PROFILE_COL_SPINDLE); }));
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {10, 10}, {20, 6}}));
+    model.lastPage();
+    EXPECT_EQ(pageNumbers(model), all.mid(20, 6));
+
+    // Removing a row-side filter that is not there applies nothing; an SQL-side column applies all the same.
+    QSignalSpy cleared(&model, &ProfileResultTreeModel::sg_clearSelection);
+    model.removeFilter(PROFILE_COL_STEP);
+    EXPECT_EQ(cleared.count(), 0);
+    model.removeFilter(PROFILE_COL_FACTORY);
+    EXPECT_GE(cleared.count(), 1);
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, LatestPageRequestWins)
+{
+    const QList<int> all = everything();
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    handOver(model, 3, controllerSelection());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    // The next page is asked for, then the last one before the first reply came: only the last is placed.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] {
+        model.nextPage();
+        model.lastPage();
+    }));
+    EXPECT_EQ(model.currentPage(), 2);
+    EXPECT_EQ(pageNumbers(model), all.mid(20, 6));
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {-1, 0}, {10, 6}}));
+    QTest::qWait(200);
+    EXPECT_EQ(model.displayedResultCount(), 16) << "no late reply of the superseded request";
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, PageBeyondTheQueryRowsIsNotAskedForAgain)
+{
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    // Counted 40 results while the query has 26: four pages, the last one has no row.
+    handOver(model, 3, controllerSelection(), 40);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_EQ(model.pageTable().size(), 4);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+    const quint64 token = model.rowMaker()->currentToken();
+    QTest::qWait(200);
+    EXPECT_EQ(model.rowMaker()->currentToken(), token) << "no new request for the empty page";
+    EXPECT_EQ(model.currentPage(), 0);
+    EXPECT_EQ(model.rowCount(), 10);
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+} // namespace profileresulttreemodelloadtest

@@ -1,0 +1,782 @@
+// ResultRowMakerThread over results databases that the maker makes from the template, with results of every
+// kind added in the stored form: the lines, layouts, tools, identifiers and PSet records each kind gives, the
+// results that are skipped and why, and the worker itself: latest request wins, cancel, stale replies, a
+// database switched under a load, pages and intervals, and the end of the thread with its owner.
+#include "FactoryTestSupport.h"
+#include "LogCapture.h"
+#include "LogLevelScope.h"
+#include "ResultsDatabaseMaker.h"
+#include "SimulatedControllerAnswers.h"
+
+#include "base/RhpBinary.h"
+#include "database/Datas.h"
+#include "database/StoredForms.h"
+#include "resultmodels/PsetDataStruct.h"
+#include "resultmodels/ResultRowMakerThread.h"
+#include "results/BatchAbortResult.h"
+#include "results/BatchDecrementResult.h"
+#include "results/BatchIncrementResult.h"
+#include "results/LooseningResult.h"
+#include "results/LooseningResultBySpindle.h"
+#include "results/Result.h"
+#include "results/SpindleParams.h"
+#include "results/TightCode.h"
+#include "results/TightUnitParams.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningResultBySpindle.h"
+#include "results/TighteningResultByStep.h"
+#include "results/TighteningStepResultBySpindle.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace rowmakertest {
+
+const char* const kRowColumns =
+    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+    "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
+const char* const kJoins = " FROM Result_table JOIN Controllers_table ON res_cUniqueIdentifier=ctrl_uniqueIdentifier"
+                           " JOIN TighteningUnits_table ON tUnint_ID=res_tuID AND "
+                           "tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
+// The results this test adds are numbered from here on.
+const int kOwnFirst = 9001;
+
+// The maker's sizes here: 2 controllers, 2 units each, 2 tools, 12 results a unit (48 results), no curves.
+ResultsDatabaseMaker::Sizes smallSizes()
+{
+    ResultsDatabaseMaker::Sizes sizes;
+    sizes.controllers = 2;
+    sizes.places = 2;
+    sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 12);
+    sizes.controller.curves = false;
+    sizes.controller.psetsPerUnit = 2;
+    return sizes;
+}
+
+QString statement(const QString& where)
+{
+    return QString::fromLatin1(kRowColumns) + QString::fromLatin1(kJoins) + where;
+}
+
+// Waits (events running) until the predicate holds, at most a few seconds.
+template <typename P> bool waitFor(P predicate, int ms = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The replies of a thread as a model on the GUI thread receives them (queued), and whether each was current
+// when it arrived.
+class ReplyReceiver : public QObject {
+public:
+    explicit ReplyReceiver(ResultRowMakerThread* thread) : m_thread(thread)
+    {
+        connect(thread, &ResultRowMakerThread::sg_rowsLoaded, this,
+                [this](const RowLoadReply& reply) {
+                    replies.append(reply);
+                    current.append(reply.token == m_thread->currentToken());
+                },
+                Qt::QueuedConnection);
+    }
+    QList<RowLoadReply> replies;
+    QList<bool> current;
+
+private:
+    ResultRowMakerThread* m_thread;
+};
+
+class RowMakerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        factorytest::ensureApplication();
+        SimulatedControllerAnswers::ensureSerializers();
+        QDir().mkpath(AppFolders::dataBasesFolder());
+        QString error;
+        ASSERT_TRUE(ResultsDatabaseMaker::make(Datas::defaultDataBasePath(), 45, smallSizes(), error))
+            << error.toStdString();
+        Datas* datas = Datas::getInstance();
+        ASSERT_TRUE(datas->loadDataBase());
+        ASSERT_TRUE(datas->connectDataBase());
+        const QVariantList controllers =
+            apptest::selectColumn(path(), QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table "
+                                                         "ORDER BY ctrl_uniqueIdentifier"));
+        ASSERT_FALSE(controllers.isEmpty());
+        m_controller = controllers.first().toInt();
+        const QVariantList units = apptest::selectColumn(
+            path(), QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier=%1 "
+                                   "ORDER BY tUnint_ID")
+                        .arg(m_controller));
+        ASSERT_FALSE(units.isEmpty());
+        m_unit = units.first().toInt();
+    }
+    void TearDown() override
+    {
+        m_thread.reset();
+        Datas::deleteInstance();
+    }
+
+    QString path() const { return Datas::defaultDataBasePath(); }
+
+    ResultRowMakerThread* thread(int pageSize = 10)
+    {
+        m_thread.reset(new ResultRowMakerThread(-1, nullptr, QList<QVariant>(), nullptr));
+        m_thread->setPageSize(pageSize);
+        return m_thread.get();
+    }
+
+    // The PSet GUIDs the maker stored for the first unit, in PSet number order.
+    QList<QString> psetGuids() const
+    {
+        QList<QString> guids;
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(QStringLiteral("SELECT Pset_GUIDFirstPart, Pset_GUIDSecondPart FROM PsetInfo_table "
+                                                  "ORDER BY Pset_num")));
+            while (query.next())
+                guids << joinGUID(query.value(0).toString().toULongLong(), query.value(1).toString().toULongLong());
+        }
+        QSqlDatabase::removeDatabase(name);
+        return guids;
+    }
+
+    // Stores the result under the number, in the stored form (binary, compressed), on the first unit.
+    void store(Result& result, int number, const QByteArray& markup = QByteArray(), bool rawMarkup = false)
+    {
+        UniqueIdentifier* guid = result.getItsUid();
+        if (guid->getUUIVString().empty()) {
+            guid->setPart1(0x45000000u + static_cast<uint32_t>(number));
+            guid->setPart2(2);
+            guid->setPart3(3);
+            guid->setPart4(static_cast<uint32_t>(number));
+        }
+        result.setUiIdRes(static_cast<uint32_t>(number));
+        RhpBinary bytes;
+        ASSERT_TRUE(result.serialize(bytes, SERIALIZATION_BINARY));
+        const QByteArray binary(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength()));
+        quint64 first = 0;
+        quint64 second = 0;
+        splitGUID(QString::fromLatin1(guid->getUUIVString().c_str()), first, second);
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.prepare(QStringLiteral(
+                "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                "res_tuID, res_date, res_type, res_markup) VALUES (:g1, :g2, :num, :ctrl, :tu, :date, :type, :markup)")));
+            query.bindValue(QStringLiteral(":g1"), QString::number(first));
+            query.bindValue(QStringLiteral(":g2"), QString::number(second));
+            query.bindValue(QStringLiteral(":num"), number);
+            query.bindValue(QStringLiteral(":ctrl"), m_controller);
+            query.bindValue(QStringLiteral(":tu"), m_unit);
+            query.bindValue(QStringLiteral(":date"),
+                            QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC).addSecs(number).toString(Qt::ISODate));
+            query.bindValue(QStringLiteral(":type"), result.getTypeResult());
+            query.bindValue(QStringLiteral(":markup"),
+                            rawMarkup ? markup : (markup.isNull() ? qCompress(binary, 9) : markup));
+            ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    // A tightening on the given spindles with stepsPerSpindle steps each (step ids 0, 1, ...), the last one
+    // the spindle's last executed step; version 2 gives the spindle summaries.
+    static void tightening(Result& result, const QList<int>& spindles, int stepsPerSpindle, uint32_t version,
+                           const QString& psetGuid = QString())
+    {
+        result.setUiVersion(version);
+        result.setTenumGeneralStatus(1);
+        result.getItsTightUnitParams()->setSTightUnitName("Unit A");
+        TighteningResult* tightening = result.newItsTighteningResult();
+        tightening->setUiCycleId(3);
+        if (!psetGuid.isEmpty())
+            tightening->getItsUid_PsetPar()->setFromHexString(psetGuid.toStdString().c_str());
+        for (int step = 0; step < stepsPerSpindle; ++step) {
+            TighteningResultByStep* byStep = tightening->newItsTighteningResultByStep(step, static_cast<uint32_t>(step));
+            for (int spindle : spindles) {
+                TighteningStepResultBySpindle* stepResult = byStep->newItsTighteningStepResultBySpindle(spindle);
+                stepResult->getItsSpindleActionResult().setRTorque(10.0f + static_cast<float>(step));
+                if (step == stepsPerSpindle - 1)
+                    tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), stepResult);
+            }
+        }
+        for (int spindle : spindles) {
+            TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
+            bySpindle->setUiSpindleID(static_cast<uint32_t>(spindle));
+        }
+    }
+
+    // The program's QApplication comes before the data folder (which would make a core application).
+    const bool m_application = (factorytest::ensureApplication(), true);
+    std::unique_ptr<ResultRowMakerThread> m_thread;
+    apptest::DataFolder m_folder;
+    int m_controller = 0;
+    int m_unit = 0;
+};
+
+// Loads the first page of the statement and gives the reply.
+RowLoadReply firstPage(ResultRowMakerThread* thread, const QString& text, const ResultRowMakerThread::Binds& binds,
+                       int recordCount, int kind = -1, const QList<QVariant>& selection = QList<QVariant>())
+{
+    QSignalSpy replies(thread, &ResultRowMakerThread::sg_rowsLoaded);
+    thread->setQuery(text, binds, kind, selection, recordCount);
+    thread->restart();
+    // The spies record on the thread; they are read once it is idle (its lock orders the two).
+    thread->waitForLoading();
+    EXPECT_EQ(replies.count(), 1);
+    if (replies.isEmpty())
+        return RowLoadReply();
+    return replies.last().at(0).value<RowLoadReply>();
+}
+
+using ResultRowMakerThreadTest = RowMakerFixture;
+
+// Every kind as the view shows it: lines, summaries, layouts, tools, identifiers and the PSet it ran.
+TEST_F(ResultRowMakerThreadTest, RowsOfEveryKindOfStoredResult)
+{
+    const QList<QString> psets = psetGuids();
+    ASSERT_GE(psets.size(), 2);
+    {
+        Result r; // 9001: version 2, two spindles, two steps each: summary then steps per spindle, layout 0
+        tightening(r, {1, 2}, 2, 2, psets.at(0));
+        SpindleParams* params = r.newItsSpindleParams();
+        params->setISpindleID(1);
+        params->setSSerialNumber("S-1");
+        params->setSModel("Model 1");
+        TightCode* code = r.newItsTightCode(3);
+        code->setSCode("VIN-3");
+        code->setSName("Body");
+        store(r, kOwnFirst);
+    }
+    {
+        Result r; // 9002: version 2, one spindle, one step with execution index 0: a single line
+        tightening(r, {1}, 1, 2, psets.at(1));
+        store(r, kOwnFirst + 1);
+    }
+    {
+        Result r; // 9003: version 2, one spindle, three steps: layout 2
+        tightening(r, {2}, 3, 2, psets.at(0));
+        store(r, kOwnFirst + 2);
+    }
+    {
+        Result r; // 9004: version 1, two spindles, two steps: only the step lines
+        tightening(r, {1, 2}, 2, 1, psets.at(0));
+        store(r, kOwnFirst + 3);
+    }
+    {
+        Result r; // 9005: a loosening of one spindle
+        LooseningResult* loosening = r.newItsLooseningResult();
+        LooseningResultBySpindle* spindle = loosening->newItsLooseningResultBySpindle();
+        spindle->setISpindleID(2);
+        store(r, kOwnFirst + 4);
+    }
+    {
+        Result r; // 9006: a batch increment of the first PSet
+        BatchIncrementResult* increment = r.newItsBatchIncrementResult();
+        increment->setUiCycleId(7);
+        increment->getItsUid_PsetPar()->setFromHexString(psets.at(0).toStdString().c_str());
+        store(r, kOwnFirst + 5);
+    }
+    {
+        Result r; // 9007: a batch decrement: shown in developer mode only
+        r.newItsBatchDecrementResult();
+        SpindleParams* params = r.newItsSpindleParams();
+        params->setISpindleID(4);
+        params->setSSerialNumber("D-4");
+        store(r, kOwnFirst + 6);
+    }
+    {
+        Result r; // 9008: a batch abort: skipped
+        r.newItsBatchAbortResult();
+        store(r, kOwnFirst + 7);
+    }
+    {
+        Result r; // 9009: no action result: skipped
+        store(r, kOwnFirst + 8);
+    }
+    {
+        Result r; // 9010: a loosening without spindles: converted, no line, counted out
+        r.newItsLooseningResult();
+        store(r, kOwnFirst + 9);
+    }
+    {
+        Result r; // 9011: damaged stored bytes
+        tightening(r, {1}, 1, 2);
+        store(r, kOwnFirst + 10, QByteArray("\x00\x00\x10\x00garbage", 11), true);
+    }
+    {
+        Result r; // 9012: stored without compression: not the stored form, skipped
+        tightening(r, {1}, 1, 2);
+        RhpBinary bytes;
+        ASSERT_TRUE(r.serialize(bytes, SERIALIZATION_BINARY));
+        store(r, kOwnFirst + 11,
+              QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength())), true);
+    }
+    const QString text = statement(QStringLiteral(" WHERE res_resNum>=:first ORDER BY res_resNum"));
+    const ResultRowMakerThread::Binds binds{{QStringLiteral(":first"), kOwnFirst}};
+
+    struct Case {
+        bool developerMode;
+        QList<int> numbers; // the results that give a ResultTreeData, in order
+    };
+    const Case cases[] = {
+        {false, {9001, 9002, 9003, 9004, 9005, 9006}},
+        {true, {9001, 9002, 9003, 9004, 9005, 9006, 9007}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.developerMode ? "developer mode" : "normal mode");
+        ResultRowMakerThread* maker = thread(20);
+        maker->setDeveloperMode(c.developerMode);
+        LogLevelScope everything(Loggable::DEBUG1);
+        LogCapture log;
+        const RowLoadReply reply = firstPage(maker, text, binds, 12);
+        const std::string logged = log.text();
+        ASSERT_EQ(reply.results.size(), c.numbers.size());
+        for (int i = 0; i < c.numbers.size(); ++i)
+            EXPECT_EQ(reply.results.at(i).commonResultData().resNum, c.numbers.at(i));
+        // The loosening without spindles is counted out; skipped results are not.
+        EXPECT_EQ(reply.recordCount, 11);
+        EXPECT_TRUE(reply.queryAtEnd);
+        EXPECT_EQ(reply.displayedCount, c.numbers.size());
+        EXPECT_NE(logged.find("Results has no step or no tool"), std::string::npos);
+        EXPECT_NE(logged.find("Error on Result9010"), std::string::npos);
+        EXPECT_NE(logged.find("TODO - TYPE_RESULT"), std::string::npos);
+        EXPECT_NE(logged.find("TYPE_RESULT unknown"), std::string::npos);
+        EXPECT_NE(logged.find("CAN'T UNSERIALIZE MARKUP"), std::string::npos);
+
+        const ResultTreeData& twoSpindles = reply.results.at(0);
+        const CommonResultDataStruct& common = twoSpindles.commonResultData();
+        EXPECT_EQ(common.rowLayout, 0);
+        EXPECT_EQ(common.resultType, 1);
+        EXPECT_EQ(common.cycleId, 3);
+        EXPECT_EQ(common.unitName, QStringLiteral("Unit A"));
+        EXPECT_EQ(common.tightCodes[2], QStringLiteral("VIN-3"));
+        EXPECT_EQ(common.tightCodeNames[2], QStringLiteral("Body"));
+        for (int i = 0; i < 10; ++i) {
+            if (i != 2) {
+                EXPECT_TRUE(common.tightCodes[i].isEmpty()) << i;
+            }
+        }
+        EXPECT_EQ(common.mapToolData.value(1).toolSerialNumber, QStringLiteral("S-1"));
+        EXPECT_EQ(common.mapToolData.value(1).toolModel, QStringLiteral("Model 1"));
+        // No tool parameters for spindle 2 on a controller that is no battery tool.
+        EXPECT_EQ(common.mapToolData.value(2).toolSerialNumber, QStringLiteral("N/A"));
+        // Per spindle: its summary line, then its two step lines.
+        const QList<ResultToolRow>& lines = twoSpindles.toolRows();
+        ASSERT_EQ(lines.size(), 6);
+        const int spindles[] = {1, 1, 1, 2, 2, 2};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(lines.at(i).iSpindleId, spindles[i]) << i;
+        EXPECT_NE(lines.at(0).spindleStatus, ResultToolRow::kNoStatus);
+        EXPECT_EQ(lines.at(1).spindleStatus, ResultToolRow::kNoStatus);
+        for (const ResultToolRow& line : lines)
+            EXPECT_EQ(line.psCommonResultPart, &twoSpindles.commonResultData());
+        ASSERT_NE(common.pPset, nullptr);
+        EXPECT_FALSE(common.psetMarkup.isEmpty());
+        EXPECT_EQ(common.psCommonPath, reply.controller.data());
+        EXPECT_EQ(reply.controller->uniqueIdentifier, m_controller);
+
+        EXPECT_EQ(reply.results.at(1).commonResultData().rowLayout, 1);
+        EXPECT_EQ(reply.results.at(1).toolRows().size(), 2);
+        EXPECT_EQ(reply.results.at(2).commonResultData().rowLayout, 2);
+        EXPECT_EQ(reply.results.at(2).toolRows().size(), 4);
+        // Version 1: one line per step and spindle, no summaries.
+        EXPECT_EQ(reply.results.at(3).commonResultData().rowLayout, 0);
+        EXPECT_EQ(reply.results.at(3).toolRows().size(), 4);
+        for (const ResultToolRow& line : reply.results.at(3).toolRows())
+            EXPECT_EQ(line.spindleStatus, ResultToolRow::kNoStatus);
+
+        // The PSet record is read once and shared by every result of that PSet; another PSet in between does
+        // not change what the next one gets.
+        EXPECT_NE(reply.results.at(1).commonResultData().pPset, common.pPset);
+        EXPECT_EQ(reply.results.at(2).commonResultData().pPset, common.pPset);
+        EXPECT_EQ(reply.results.at(2).commonResultData().psetMarkup, common.psetMarkup);
+        EXPECT_EQ(reply.results.at(3).commonResultData().pPset, common.pPset);
+        EXPECT_EQ(reply.psets.size(), 2);
+        EXPECT_EQ(reply.psets.value(GUIDData::fromText(psets.at(0))).data(), common.pPset);
+        EXPECT_EQ(common.pPset->guidFirstPart, GUIDData::fromText(psets.at(0)).first);
+
+        const CommonResultDataStruct& loosening = reply.results.at(4).commonResultData();
+        EXPECT_EQ(loosening.resultType, 2);
+        EXPECT_EQ(loosening.rowLayout, 1);
+        EXPECT_EQ(loosening.pPset, nullptr);
+        EXPECT_TRUE(loosening.psetMarkup.isEmpty());
+        EXPECT_EQ(loosening.cycleId, -1);
+        ASSERT_EQ(reply.results.at(4).toolRows().size(), 1);
+        EXPECT_EQ(reply.results.at(4).toolRows().at(0).iSpindleId, 2);
+
+        const CommonResultDataStruct& increment = reply.results.at(5).commonResultData();
+        EXPECT_EQ(increment.resultType, 3);
+        EXPECT_EQ(increment.cycleId, 7);
+        EXPECT_EQ(increment.pPset, common.pPset);
+        EXPECT_EQ(increment.mapToolData.value(-2).toolSerialNumber, QStringLiteral("N/A"));
+        EXPECT_EQ(increment.rowLayout, 1);
+
+        if (c.developerMode) {
+            const CommonResultDataStruct& decrement = reply.results.at(6).commonResultData();
+            EXPECT_EQ(decrement.resultType, 4);
+            EXPECT_EQ(decrement.mapToolData.keys(), QList<int>{4});
+            EXPECT_EQ(decrement.mapToolData.value(4).toolSerialNumber, QStringLiteral("D-4"));
+            EXPECT_EQ(reply.results.at(6).toolRows().size(), 1);
+        }
+    }
+}
+
+TEST_F(ResultRowMakerThreadTest, DeveloperOptionIsTheExactArgument)
+{
+    EXPECT_TRUE(ResultRowMakerThread::hasDeveloperOption({QStringLiteral("prog"), QStringLiteral("-dev")}));
+    EXPECT_FALSE(ResultRowMakerThread::hasDeveloperOption({QStringLiteral("prog"), QStringLiteral("-DEV")}));
+    EXPECT_FALSE(ResultRowMakerThread::hasDeveloperOption({QStringLiteral("prog"), QStringLiteral("-develop")}));
+}
+
+// A row that Result_table does not hold, and a selection of one spindle: its lines stay built, the others'
+// are hidden, summaries of the selected spindle shown.
+TEST_F(ResultRowMakerThreadTest, MissingMarkupAndSpindleSelection)
+{
+    const QList<QString> psets = psetGuids();
+    Result r;
+    tightening(r, {1, 2}, 1, 2, psets.at(0));
+    r.getItsTightUnitParams()->setSControllerSerialNumber("BATTERY-7");
+    store(r, kOwnFirst);
+    // A battery controller: a tool without parameters is known by the controller's serial number.
+    apptest::runSql(path(), {QStringLiteral("UPDATE Controllers_table SET ctrl_type=50 WHERE ctrl_uniqueIdentifier=%1")
+                                 .arg(m_controller)});
+    // The row query lists a result that is not stored (another number under the same GUID) before the stored one.
+    const QString text = statement(QStringLiteral(" WHERE res_resNum=:first")) + QStringLiteral(" UNION ALL ")
+                         + statement(QStringLiteral(" WHERE res_resNum=:again")).replace(QStringLiteral("res_resNum,"),
+                                                                                           QStringLiteral("res_resNum+1,"));
+    ResultRowMakerThread* maker = thread(5);
+    LogCapture log;
+    const RowLoadReply reply =
+        firstPage(maker, text, {{QStringLiteral(":first"), kOwnFirst}, {QStringLiteral(":again"), kOwnFirst}}, 2, 5,
+                  {QStringLiteral("Factory"), QString(), QString(), QString(), m_unit, 2});
+    EXPECT_NE(log.text().find("RESULT MARKUP DOES NOT EXIST"), std::string::npos);
+    ASSERT_EQ(reply.results.size(), 1);
+    // The missing one is not counted out.
+    EXPECT_EQ(reply.recordCount, 2);
+    EXPECT_EQ(reply.controller->selectionKind, 5);
+    EXPECT_EQ(reply.controller->selectedSpindle, 2);
+    EXPECT_EQ(reply.controller->selectedUnit, m_unit);
+    const QList<ResultToolRow>& lines = reply.results.at(0).toolRows();
+    ASSERT_EQ(lines.size(), 4);
+    // The lines of spindle 1 are built, and hidden; those of spindle 2 shown.
+    EXPECT_EQ(lines.at(0).iSpindleId, 1);
+    EXPECT_FALSE(lines.at(0).isVisible);
+    EXPECT_FALSE(lines.at(1).isVisible);
+    EXPECT_TRUE(lines.at(2).isVisible);
+    EXPECT_TRUE(lines.at(3).isVisible);
+    EXPECT_EQ(reply.results.at(0).displayedToolCount(), 1);
+    EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).toolSerialNumber, QStringLiteral("BATTERY-7"));
+    EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).cableSerialNumber, QStringLiteral("N/A"));
+}
+
+// Pages of the maker's results: each page holds its displayed results, the row check takes part, the interval
+// load reads from its position, load-all reads to the end, and the signals of each mode follow the reply.
+TEST_F(ResultRowMakerThreadTest, PagesIntervalsAndLoadAll)
+{
+    const QString text = statement(QStringLiteral(" WHERE res_cUniqueIdentifier=:ctrl ORDER BY res_tuID, res_resNum"));
+    const int total = apptest::selectColumn(path(), QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                                   "res_cUniqueIdentifier=%1")
+                                                        .arg(m_controller))
+                          .first()
+                          .toInt();
+    ASSERT_EQ(total, 24);
+    ResultRowMakerThread* maker = thread(5);
+    // Every other result is filtered out by the row check (its lines all rejected).
+    maker->setRowCheck([](ResultToolRow& row) { return row.psCommonResultPart->resNum % 2 == 1; });
+    QSignalSpy pages(maker, &ResultRowMakerThread::sg_pageLoaded);
+    QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+    QSignalSpy allLoaded(maker, &ResultRowMakerThread::sg_allIsLoaded);
+    QSignalSpy missing(maker, &ResultRowMakerThread::sg_missingResultLoaded);
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    {
+        // The statement as the caller prepared it on its own connection: its text and values are taken.
+        std::unique_ptr<QSqlQuery> prepared(Datas::getInstance()->createQuery(false));
+        ASSERT_TRUE(prepared->prepare(text));
+        prepared->bindValue(QStringLiteral(":ctrl"), m_controller);
+        maker->setQuery(prepared.get(), -1, QList<QVariant>(), total);
+    }
+    maker->restart();
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    RowLoadReply reply = replies.takeFirst().at(0).value<RowLoadReply>();
+    // A page holds five displayed results: nine results read (numbers 1 to 9 of the first unit).
+    EXPECT_EQ(reply.loadMode.mode, RowLoadingMode::MODE_FIRST_PAGE);
+    EXPECT_EQ(reply.results.size(), 9);
+    EXPECT_EQ(reply.displayedCount, 5);
+    EXPECT_FALSE(reply.queryAtEnd);
+    EXPECT_EQ(pages.count(), 0);
+    EXPECT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts.last().at(0).toInt(), total);
+    EXPECT_EQ(counts.last().at(1).value<quint64>(), reply.token);
+    EXPECT_EQ(allLoaded.count(), 0);
+    // Missing results from where the query stands.
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_MISSING, 2, 0, 0, 1));
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    reply = replies.takeFirst().at(0).value<RowLoadReply>();
+    EXPECT_EQ(reply.results.size(), 4);
+    EXPECT_EQ(missing.count(), 1);
+
+    // An interval: positioned on query row 19, reading starts with row 20 (the last four results).
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, 5, 19, 3, 4));
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    reply = replies.takeFirst().at(0).value<RowLoadReply>();
+    EXPECT_EQ(reply.results.size(), 4);
+    EXPECT_EQ(reply.displayedCount, 2);
+    EXPECT_EQ(reply.loadMode.firstModelRow, 3);
+    EXPECT_TRUE(reply.queryAtEnd);
+    EXPECT_EQ(pages.last().at(0).toInt(), 4);
+    EXPECT_EQ(allLoaded.count(), 1);
+
+    // Everything from the first row on.
+    maker->setRowCheck(ResultRowMakerThread::RowCheck());
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    reply = replies.takeFirst().at(0).value<RowLoadReply>();
+    // The query stood at its end: mode 5 with -1 does not move it.
+    EXPECT_EQ(reply.results.size(), 0);
+    maker->restart();
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    reply = replies.takeFirst().at(0).value<RowLoadReply>();
+    EXPECT_EQ(reply.results.size(), total);
+    EXPECT_EQ(reply.displayedCount, total);
+    EXPECT_TRUE(maker->isAllLoaded());
+}
+
+TEST_F(ResultRowMakerThreadTest, EmptyQueryAndRestartBeforeAnyQuery)
+{
+    ResultRowMakerThread* maker = thread(10);
+    QSignalSpy cleared(maker, &ResultRowMakerThread::clearModel);
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    maker->restart();
+    EXPECT_EQ(cleared.count(), 0);
+    EXPECT_FALSE(maker->isLoading());
+    QSignalSpy allLoaded(maker, &ResultRowMakerThread::sg_allIsLoaded);
+    const RowLoadReply reply = firstPage(maker, statement(QStringLiteral(" WHERE res_resNum<:none")),
+                                         {{QStringLiteral(":none"), -1}}, 0);
+    EXPECT_TRUE(reply.results.isEmpty());
+    EXPECT_TRUE(reply.queryAtEnd);
+    EXPECT_EQ(reply.recordCount, 0);
+    EXPECT_EQ(allLoaded.count(), 1);
+    EXPECT_EQ(reply.loadMode.rowCount, 0);
+}
+
+// A row check that holds the first row until the predicate holds (bounded), so that a test can act while a
+// load is surely in progress.
+struct HeldCheck {
+    std::shared_ptr<std::atomic<bool>> entered = std::make_shared<std::atomic<bool>>(false);
+    std::function<bool()> release;
+    ResultRowMakerThread::RowCheck check()
+    {
+        auto flag = entered;
+        auto until = release;
+        return [flag, until](ResultToolRow&) {
+            if (!flag->exchange(true)) {
+                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!until() && std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return true;
+        };
+    }
+};
+
+TEST_F(ResultRowMakerThreadTest, LatestRequestWinsAndStaleRepliesAreKnown)
+{
+    ResultRowMakerThread* maker = thread(5);
+    const ResultRowMakerThread::Binds binds{{QStringLiteral(":ctrl"), m_controller}};
+    maker->setQuery(statement(QStringLiteral(" WHERE res_cUniqueIdentifier=:ctrl ORDER BY res_tuID, res_resNum")),
+                    binds, -1, QList<QVariant>(), 24);
+    ReplyReceiver receiver(maker);
+    QSignalSpy direct(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    std::atomic<quint64> firstToken{0};
+    HeldCheck held;
+    held.release = [&] { return maker->currentToken() != firstToken; };
+    maker->setRowCheck(held.check());
+    firstToken = maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_FIRST_PAGE, 5, 0, 0, 0));
+    ASSERT_TRUE(waitFor([&] { return held.entered->load(); }));
+    // While the first page is being read, a later request comes: only it is answered.
+    const quint64 second = maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, 9, 0, 2));
+    EXPECT_NE(second, firstToken.load());
+    ASSERT_TRUE(waitFor([&] { return receiver.replies.size() == 1; }));
+    maker->waitForLoading();
+    EXPECT_EQ(direct.count(), 1);
+    EXPECT_EQ(receiver.replies.at(0).token, second);
+    EXPECT_TRUE(receiver.current.at(0));
+    EXPECT_EQ(receiver.replies.at(0).loadMode.page, 2);
+    EXPECT_EQ(receiver.replies.at(0).results.size(), 14);
+
+    // A reply that was sent before the next request reaches the model after it: stale, known by its token.
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, 2, 0, 0, 0));
+    maker->waitForLoading();
+    const quint64 third = maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, 2, 4, 0, 1));
+    maker->waitForLoading();
+    ASSERT_TRUE(waitFor([&] { return receiver.replies.size() == 3; }));
+    EXPECT_FALSE(receiver.current.at(1));
+    EXPECT_TRUE(receiver.current.at(2));
+    EXPECT_EQ(receiver.replies.at(2).token, third);
+}
+
+TEST_F(ResultRowMakerThreadTest, StopCancelsTheLoadInHand)
+{
+    ResultRowMakerThread* maker = thread(5);
+    maker->setQuery(statement(QStringLiteral(" ORDER BY res_resNum")), ResultRowMakerThread::Binds(), -1,
+                    QList<QVariant>(), 48);
+    HeldCheck held;
+    held.release = [maker] { return maker->isStopRequested(); };
+    maker->setRowCheck(held.check());
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    QSignalSpy pages(maker, &ResultRowMakerThread::sg_pageLoaded);
+    QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+    QSignalSpy aborted(maker, &ResultRowMakerThread::sg_aborted);
+    maker->setResultScan(true);
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    ASSERT_TRUE(waitFor([&] { return held.entered->load(); }));
+    EXPECT_TRUE(maker->isLoading());
+    maker->stopLoading();
+    EXPECT_FALSE(maker->isLoading());
+    EXPECT_FALSE(maker->isResultScan());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_EQ(replies.count(), 0);
+    EXPECT_EQ(pages.count(), 0);
+    EXPECT_EQ(counts.count(), 0);
+    // A new text of the query cancels a load in hand as well, and the thread is idle after it.
+    std::atomic<bool> reset{false};
+    HeldCheck again;
+    again.release = [&reset] { return reset.load(); };
+    maker->setRowCheck(again.check());
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    ASSERT_TRUE(waitFor([&] { return again.entered->load(); }));
+    std::unique_ptr<QSqlQuery> prepared(Datas::getInstance()->createQuery(false));
+    ASSERT_TRUE(prepared->prepare(statement(QStringLiteral(" ORDER BY res_resNum DESC"))));
+    maker->resetQuery(prepared.get(), 48);
+    reset = true;
+    maker->waitForLoading();
+    EXPECT_FALSE(maker->isLoading());
+    EXPECT_EQ(replies.count(), 0);
+    // The thread takes the next request.
+    maker->setRowCheck(ResultRowMakerThread::RowCheck());
+    maker->restart();
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    EXPECT_EQ(replies.last().at(0).value<RowLoadReply>().results.size(), 5);
+}
+
+// The loaded file is switched while a page is read: the load ends without a reply, and the next one reads the
+// same statement on the new file.
+TEST_F(ResultRowMakerThreadTest, DatabaseSwitchedMidLoad)
+{
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    ResultsDatabaseMaker::Sizes sizes = smallSizes();
+    sizes.controller.resultsPerUnit = 3;
+    QString error;
+    ASSERT_TRUE(ResultsDatabaseMaker::make(other, 46, sizes, error)) << error.toStdString();
+    ResultRowMakerThread* maker = thread(30);
+    maker->setQuery(statement(QStringLiteral(" ORDER BY res_resNum")), ResultRowMakerThread::Binds(), -1,
+                    QList<QVariant>(), 48);
+    std::atomic<bool> switched{false};
+    HeldCheck held;
+    held.release = [&] { return switched.load(); };
+    maker->setRowCheck(held.check());
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    QSignalSpy aborted(maker, &ResultRowMakerThread::sg_aborted);
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_FIRST_PAGE, 30, 0, 0, 0));
+    ASSERT_TRUE(waitFor([&] { return held.entered->load(); }));
+    ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(other));
+    switched = true;
+    maker->waitForLoading();
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_EQ(replies.count(), 0);
+    maker->restart();
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    const RowLoadReply reply = replies.last().at(0).value<RowLoadReply>();
+    EXPECT_EQ(reply.results.size(), 12);
+    EXPECT_TRUE(reply.queryAtEnd);
+}
+
+// The owner goes while a load runs: the thread ends with it, sends nothing, and gives its connection back.
+TEST_F(ResultRowMakerThreadTest, StopsAtDestruction)
+{
+    const QStringList before = QSqlDatabase::connectionNames();
+    std::unique_ptr<ResultRowMakerThread> maker(new ResultRowMakerThread(-1, nullptr, QList<QVariant>()));
+    maker->setQuery(statement(QStringLiteral(" ORDER BY res_resNum")), ResultRowMakerThread::Binds(), -1,
+                    QList<QVariant>(), 48);
+    HeldCheck held;
+    ResultRowMakerThread* raw = maker.get();
+    held.release = [raw] { return raw->isStopRequested(); };
+    maker->setRowCheck(held.check());
+    int replies = 0;
+    QObject::connect(maker.get(), &ResultRowMakerThread::sg_rowsLoaded, [&](const RowLoadReply&) { ++replies; });
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    ASSERT_TRUE(waitFor([&] { return held.entered->load(); }));
+    EXPECT_GT(QSqlDatabase::connectionNames().size(), before.size());
+    maker.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replies, 0);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size());
+}
+
+// Many loads and new queries on one connection: the thread keeps two markup statements and one row query,
+// whatever the number of loads (the database object gains no query of the thread's).
+TEST_F(ResultRowMakerThreadTest, MarkupStatementsAreReused)
+{
+    ResultRowMakerThread* maker = thread(4);
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    for (int i = 0; i < 6; ++i) {
+        maker->setQuery(statement(QStringLiteral(" WHERE res_tuID=:tu ORDER BY res_resNum")),
+                        {{QStringLiteral(":tu"), m_unit}}, -1, QList<QVariant>(), 12);
+        maker->restart();
+        maker->waitForLoading();
+        maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_NEXT, 4, 0, 0, 1));
+        maker->waitForLoading();
+    }
+    EXPECT_EQ(replies.count(), 12);
+    EXPECT_EQ(maker->markupPreparations(), 1);
+    // Another file: prepared again, once.
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    QString error;
+    ASSERT_TRUE(ResultsDatabaseMaker::make(other, 46, smallSizes(), error)) << error.toStdString();
+    ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(other));
+    for (int i = 0; i < 2; ++i) {
+        maker->restart();
+        maker->waitForLoading();
+    }
+    EXPECT_EQ(replies.count(), 14);
+    EXPECT_EQ(maker->markupPreparations(), 2);
+}
+
+} // namespace rowmakertest

@@ -1,0 +1,673 @@
+// ResultToolRowHybridFilterFactory: the row and count statements of every selection kind in both forms, text for
+// text with their bound values, each run through QtSql and through the sqlite3 command line on a made results
+// database with the same rows; every SQL-side filter the filter menus build, written, bound and run; the
+// change detection of the row query; the storage of the filters by column group; the row check.
+#include "ResultRowQueryTestSupport.h"
+#include "TimeZone.h"
+
+#include "filtermenus/FilterControllerType.h"
+#include "filtermenus/FilterDate.h"
+#include "filtermenus/FilterDateAndTime.h"
+#include "filtermenus/FilterIdentifierMenu.h"
+#include "filtermenus/FilterNumberMenu.h"
+#include "filtermenus/FilterResultType.h"
+#include "filtermenus/FilterStatusMenu.h"
+#include "filtermenus/FilterTime.h"
+#include "resultitems/CommonResultDataStruct.h"
+#include "resultmodels/ResultToolRow.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace resulttoolrowhybridfilterfactorytest {
+
+using resultrowquerytest::boundText;
+using resultrowquerytest::Connection;
+using resultrowquerytest::MadeResults;
+using resultrowquerytest::rowsViaQt;
+using resultrowquerytest::rowsViaSqlite3;
+using Factory = ResultToolRowHybridFilterFactory;
+
+const QString kColumns = QStringLiteral(
+    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+    "ctrl_isWorkgroup,ctrl_uniqueIdentifier");
+const QString kFromResults = kColumns + QStringLiteral(" FROM Result_table");
+const QString kFromCurves = kColumns + QStringLiteral(" FROM CurvesResults_table");
+const QString kCount = QStringLiteral("SELECT COUNT(res_resNum) FROM Result_table");
+const QString kCurveCount = QStringLiteral(
+    "SELECT COUNT(*) FROM (SELECT DISTINCT curve_resGUIDFirstPart, curve_resGUIDecondPart FROM CurvesResults_table");
+const QString kUnitJoin =
+    QStringLiteral(" JOIN TighteningUnits_table ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier");
+const QString kCurveResultJoin = QStringLiteral(
+    " JOIN Result_table ON curve_resGUIDFirstPart=res_GUIDFirstPart AND curve_resGUIDecondPart=res_GUIDSecondPart");
+const QString kTypes =
+    QStringLiteral(" WHERE ((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ");
+const QString kToolsHead = QStringLiteral(
+    " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table");
+const QString kResultTools = QStringLiteral(
+    " ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
+    "tools_resNum=res_resNum");
+const QString kCurveTools = QStringLiteral(
+    "  ON curve_resGUIDFirstPart=tools_resGUIDFirstPart AND curve_resGUIDecondPart=tools_resGUIDSecondPart");
+const QString kNewestFirst = QStringLiteral(" ORDER BY  date(res_date) DESC");
+
+QString controllers(const QString& conditions)
+{
+    return QStringLiteral(" JOIN (SELECT * FROM Controllers_table ") + conditions
+           + QStringLiteral(") ON res_cUniqueIdentifier=ctrl_uniqueIdentifier");
+}
+
+// What the selections of the tests name in the made file: unit 1 of controller 1, its spindle 1 with its tool,
+// and the PSet of its first result.
+struct Place {
+    QString toolSerial;
+    int psetNumber = 0;
+    QString psetGuid1;
+    QString psetGuid2;
+    QList<QVariant> selection(int kind) const
+    {
+        switch (kind) {
+        case 0:
+            return {QStringLiteral("Factory")};
+        case 1:
+            return {QStringLiteral("Factory"), QStringLiteral("Line 1")};
+        case 2:
+            return {QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+        case 3:
+            return {QVariant(), QVariant(), QVariant(), 1};
+        case 4:
+            return {QVariant(), QVariant(), QVariant(), 1, 1};
+        case 5:
+            return {QVariant(), QVariant(), QVariant(), 1, 1, 1};
+        case 6:
+            return {QVariant(), QVariant(), QVariant(), 1, 1, 1, toolSerial};
+        case 7:
+            return {QVariant(), QVariant(), QVariant(), 1, 1, psetNumber};
+        default:
+            // The halves as the controllers tree holds them: unsigned 64-bit numbers.
+            return {QVariant(), QVariant(), QVariant(), 1, 1, psetNumber, psetGuid1.toULongLong(), psetGuid2.toULongLong()};
+        }
+    }
+};
+
+Place madePlace(const QString& path)
+{
+    Place place;
+    place.toolSerial = apptest::selectColumn(path, QStringLiteral("SELECT tools_spindleSerial FROM Tools_table WHERE "
+                                                                  "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND "
+                                                                  "tools_spindleID=1 LIMIT 1"))
+                           .value(0)
+                           .toString();
+    const QString first = QStringLiteral(" FROM Result_table WHERE res_cUniqueIdentifier=1 AND res_tuID=1 ORDER BY rowid LIMIT 1");
+    place.psetNumber = apptest::selectColumn(path, QStringLiteral("SELECT res_psetNum") + first).value(0).toInt();
+    place.psetGuid1 = apptest::selectColumn(path, QStringLiteral("SELECT res_psetGUIDFirstPart") + first).value(0).toString();
+    place.psetGuid2 = apptest::selectColumn(path, QStringLiteral("SELECT res_psetGUIDSecondPart") + first).value(0).toString();
+    return place;
+}
+
+QStringList sorted(QStringList rows)
+{
+    rows.sort();
+    return rows;
+}
+
+class ResultRowStatements : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = MadeResults::path();
+        ASSERT_FALSE(m_path.isEmpty());
+        m_place = madePlace(m_path);
+        ASSERT_FALSE(m_place.toolSerial.isEmpty());
+        ASSERT_FALSE(m_place.psetGuid1.isEmpty());
+    }
+
+    // Prepares a query of the file with the factory (row or count form), checks its text and bound values and
+    // runs it through QtSql and the sqlite3 command line: the same rows. Returns the rows.
+    QStringList check(Factory& factory, int kind, bool curve, bool count, const QString& sort, bool ascending,
+                      const QString& expectedText, const QString& expectedBinds, const char* name)
+    {
+        SCOPED_TRACE(name);
+        Connection connection(m_path);
+        QSqlQuery query(connection.database());
+        if (count)
+            factory.prepareCountQuery(kind, m_place.selection(kind), &query, sort, ascending, curve);
+        else
+            factory.prepareRowQuery(kind, m_place.selection(kind), curve, sort, ascending, &query);
+        EXPECT_EQ(query.lastQuery(), expectedText);
+        EXPECT_EQ(boundText(query.boundValues()), expectedBinds);
+        const QStringList viaQt = rowsViaQt(query);
+        const QStringList viaShell = rowsViaSqlite3(m_path, query.lastQuery(), query.boundValues());
+        EXPECT_EQ(sorted(viaQt), sorted(viaShell));
+        return viaQt;
+    }
+
+    QString m_path;
+    Place m_place;
+};
+
+// The worked example, and the same request oldest first.
+TEST_F(ResultRowStatements, UnitSelectionNewestFirstIsTheWorkedExample)
+{
+    const QString example = QStringLiteral(
+                                "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,"
+                                "tUnint_name,ctrl_factory,ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,"
+                                "ctrl_serial,ctrl_type,ctrl_softVers,ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table")
+                            + QStringLiteral(" JOIN (") + QStringLiteral("SELECT * FROM Controllers_table") + QStringLiteral(" ")
+                            + QStringLiteral(" WHERE ") + QStringLiteral("ctrl_uniqueIdentifier=:cid") + QStringLiteral(")")
+                            + QStringLiteral(" ") + QStringLiteral("ON res_cUniqueIdentifier=ctrl_uniqueIdentifier")
+                            + QStringLiteral(" JOIN TighteningUnits_table ")
+                            + QStringLiteral("ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier")
+                            + QStringLiteral(" WHERE ")
+                            + QStringLiteral("((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ")
+                            + QStringLiteral("AND ") + QStringLiteral("res_tuID=:tuID") + QStringLiteral(" ORDER BY ")
+                            + QStringLiteral(" date(res_date)");
+    Factory factory;
+    const QStringList newest = check(factory, 4, false, false, QStringLiteral(" date(res_date)"), false,
+                                     example + QStringLiteral(" DESC"), QStringLiteral(":cid=1 :tuID=1"), "descending");
+    ASSERT_EQ(newest.size(), 8);
+    // Newest first by day: the date texts never go up.
+    for (int i = 1; i < newest.size(); ++i)
+        EXPECT_GE(newest.at(i - 1).section(QLatin1Char('|'), 1, 1).left(10), newest.at(i).section(QLatin1Char('|'), 1, 1).left(10));
+    const QStringList oldest = check(factory, 4, false, false, QStringLiteral(" date(res_date)"), true,
+                                     example + QStringLiteral(" ASC"), QStringLiteral(":cid=1 :tuID=1"), "ascending");
+    EXPECT_EQ(sorted(oldest), sorted(newest));
+}
+
+struct KindCase {
+    const char* name;
+    int kind;
+    bool curve;
+    bool count;
+    QString text;
+    QString binds;
+    int rows;
+};
+
+// Every selection kind in the results form, the count form and the curve form of both targets; a count gives
+// as many results as its row statement lists.
+TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
+{
+    const QString cidTu = QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid");
+    const QString spindleTools = kToolsHead + QStringLiteral(" WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+                                                             "tools_spindleID=:spID)");
+    const QString toolTools = kToolsHead + QStringLiteral("  WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+                                                          "tools_spindleID=:spID AND tools_spindleSerial=:toolSerial)");
+    const QString pset = QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
+                                        "res_psetGUIDSecondPart=:psetGUID2");
+    const QString psetNumber = QString::number(m_place.psetNumber);
+    const QString psetBinds = QStringLiteral(":cid=1 :psetGUID1=%1 :psetGUID2=%2 :psetID=%3 :tuID=1")
+                                  .arg(m_place.psetGuid1, m_place.psetGuid2, psetNumber);
+    const int psetRows = apptest::selectColumn(m_path, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                                      "res_cUniqueIdentifier=1 AND res_tuID=1 AND res_psetNum=%1")
+                                                           .arg(m_place.psetNumber))
+                             .value(0)
+                             .toInt();
+    ASSERT_GT(psetRows, 0);
+    const std::vector<KindCase> cases = {
+        {"factory", 0, false, false, kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes + kNewestFirst,
+         QStringLiteral(":fact=Factory"), 48},
+        {"assembly line", 1, false, false,
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine")) + kUnitJoin + kTypes
+             + kNewestFirst,
+         QStringLiteral(":asLine=Line 1 :fact=Factory"), 32},
+        {"working area", 2, false, false,
+         kFromResults
+             + controllers(QStringLiteral(" WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"))
+             + kUnitJoin + kTypes + kNewestFirst,
+         QStringLiteral(":asLine=Line 1 :fact=Factory :workingArea=Area 1"), 16},
+        {"controller", 3, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + kNewestFirst, QStringLiteral(":cid=1"), 16},
+        {"spindle", 5, false, false,
+         kFromResults + spindleTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+         QStringLiteral(":cid=1 :spID=1 :tuID=1"), 8},
+        {"tool", 6, false, false, kFromResults + toolTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+         QStringLiteral(":cid=1 :spID=1 :toolSerial=") + m_place.toolSerial + QStringLiteral(" :tuID=1"), -1},
+        {"PSet number", 7, false, false,
+         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID")
+             + kNewestFirst,
+         QStringLiteral(":cid=1 :psetID=%1 :tuID=1").arg(psetNumber), psetRows},
+        {"PSet", 8, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst, psetBinds, psetRows},
+        {"count of a unit", 4, false, true,
+         kCount + controllers(cidTu) + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID") + kNewestFirst,
+         QStringLiteral(":cid=1 :tuID=1"), 1},
+        {"count of a spindle", 5, false, true, kCount + spindleTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+         QStringLiteral(":cid=1 :spID=1 :tuID=1"), 1},
+        {"count of a PSet", 8, false, true, kCount + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst, psetBinds, 1},
+        {"curves of a unit", 4, true, false,
+         kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes + QStringLiteral("AND curve_tuID=:tuID")
+             + kNewestFirst,
+         QStringLiteral(":cid=1 :tuID=1"), 8},
+        {"curve count of a unit", 4, true, true,
+         kCurveCount + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes + QStringLiteral("AND curve_tuID=:tuID")
+             + kNewestFirst + QStringLiteral(")"),
+         QStringLiteral(":cid=1 :tuID=1"), 1},
+        {"curves of a spindle", 5, true, false,
+         kFromCurves + spindleTools + kCurveTools + controllers(QString()) + kUnitJoin + kCurveResultJoin + kTypes + kNewestFirst,
+         QStringLiteral(":cid=1 :spID=1 :tuID=1"), -1},
+        {"curves of a PSet", 8, true, false,
+         kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
+             + QStringLiteral("AND curve_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
+                              "res_psetGUIDSecondPart=:psetGUID2")
+             + kNewestFirst,
+         psetBinds, psetRows},
+    };
+    for (const KindCase& c : cases) {
+        Factory factory;
+        const QStringList rows = check(factory, c.kind, c.curve, c.count, QStringLiteral(" date(res_date)"), false, c.text, c.binds, c.name);
+        if (c.rows >= 0)
+            EXPECT_EQ(rows.size(), c.rows) << c.name;
+        else
+            EXPECT_FALSE(rows.isEmpty()) << c.name;
+        if (c.count) {
+            // The count equals the number of rows of the matching row statement.
+            Factory rowsFactory;
+            Connection connection(m_path);
+            QSqlQuery query(connection.database());
+            rowsFactory.prepareRowQuery(c.kind, m_place.selection(c.kind), c.curve, QStringLiteral(" date(res_date)"), false, &query);
+            EXPECT_EQ(rows.value(0), QString::number(rowsViaQt(query).size())) << c.name;
+        }
+    }
+}
+
+// SQL-side filters in the statements: the PSet-number filter replaces the selection's PSet condition, the
+// factory filter the selection's factory, and the unit filter the tools sub-select's unit; a date filter binds
+// its dates; a row-side filter leaves the text as it was.
+TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
+{
+    struct FilterCase {
+        const char* name;
+        int kind;
+        bool count;
+        std::function<void(Factory&)> add;
+        QString text;
+        QString binds;
+    };
+    const QString psetNumber = QString::number(m_place.psetNumber);
+    const std::vector<FilterCase> cases = {
+        {"PSet number filter under a PSet-number selection", 7, false,
+         [&](Factory& f) { f.addFilter(PROFILE_COL_PSET_NUMBER, FilterNumberMenu::createFilter(psetNumber, 0)); },
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
+             + QStringLiteral("AND res_tuID=:tuID  AND res_psetNum=:filterValue1") + kNewestFirst,
+         QStringLiteral(":cid=1 :filterValue1=%1 :tuID=1").arg(psetNumber)},
+        {"factory filter under a factory selection", 0, false,
+         [](Factory& f) { f.addFilter(PROFILE_COL_FACTORY, FilterIdentifierMenu::createFilter(QStringLiteral("actor"))); },
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory LIKE :filterValue1")) + kUnitJoin + kTypes + kNewestFirst,
+         QStringLiteral(":filterValue1=%%actor%%")},
+        {"unit filter under a spindle selection", 5, false,
+         [](Factory& f) { f.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1)); },
+         kFromResults + kToolsHead
+             + QStringLiteral(" WHERE tools_cUniqueIdentifier=:cid  AND tools_spindleID=:spID AND tools_tuID=:filterValue1)")
+             + kResultTools + controllers(QString()) + kUnitJoin + kTypes + QStringLiteral(" AND tUnint_ID=:filterValue2")
+             + kNewestFirst,
+         // The selection's unit is bound all the same; the statement holds no place for it.
+         QStringLiteral(":cid=1 :filterValue1=1 :filterValue2=1 :spID=1")},
+        {"date filter, count of a controller", 3, true,
+         [](Factory& f) {
+             f.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 12, 31)}));
+         },
+         kCount + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
+             + QStringLiteral(" AND date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)") + kNewestFirst,
+         QStringLiteral(":BeginDate=2000-01-01 :EndDate=2099-12-31 :cid=1")},
+        {"row-side filter only", 4, false,
+         [](Factory& f) { f.addFilter(PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("1"), 0)); },
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
+             + QStringLiteral("AND res_tuID=:tuID") + kNewestFirst,
+         QStringLiteral(":cid=1 :tuID=1")},
+    };
+    for (const FilterCase& c : cases) {
+        Factory factory;
+        c.add(factory);
+        const QStringList rows = check(factory, c.kind, false, c.count, QStringLiteral(" date(res_date)"), false, c.text, c.binds, c.name);
+        EXPECT_FALSE(rows.isEmpty()) << c.name;
+    }
+}
+
+// A sort attribute that names no column of the results writes no ORDER BY clause; an empty one neither.
+TEST(ResultRowOrder, OnlyColumnsOfTheResultsAreSortedBy)
+{
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral(" date(res_date)"), false), QStringLiteral(" ORDER BY  date(res_date) DESC"));
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral("res_psetNum"), true), QStringLiteral(" ORDER BY res_psetNum ASC"));
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral("ctrl_factory"), true), QStringLiteral(" ORDER BY ctrl_factory ASC"));
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral(" time(res_date)"), true), QStringLiteral(" ORDER BY  time(res_date) ASC"));
+    for (const char* refused : {"", "res_resNum; DROP TABLE Result_table", "(SELECT 1)", "Step", "ControllerName", "res_time", "ctrl_markup"})
+        EXPECT_EQ(Factory::orderByClause(QString::fromLatin1(refused), true), QString()) << refused;
+}
+
+// Every SQL-side filter the filter menus build, in the row statement of the whole factory: its condition text,
+// its bound values (never in the text) and its rows, through QtSql and the sqlite3 command line, against the
+// number of results an independent statement finds.
+TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
+{
+    TimeZone zone("UTC0");
+    const QString name = apptest::selectColumn(m_path, QStringLiteral("SELECT ctrl_name FROM Controllers_table WHERE ctrl_uniqueIdentifier=1")).value(0).toString();
+    const QString mac = apptest::selectColumn(m_path, QStringLiteral("SELECT ctrl_MAC FROM Controllers_table WHERE ctrl_uniqueIdentifier=2")).value(0).toString();
+    const QString unitName = apptest::selectColumn(m_path, QStringLiteral("SELECT tUnint_name FROM TighteningUnits_table LIMIT 1")).value(0).toString();
+    const QString code = apptest::selectColumn(m_path, QStringLiteral("SELECT res_tightCode1 FROM Result_table WHERE res_tightCode1<>'' LIMIT 1")).value(0).toString();
+    const QString day = apptest::selectColumn(m_path, QStringLiteral("SELECT min(date(res_date)) FROM Result_table")).value(0).toString();
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_FALSE(day.isEmpty());
+    const QDate date = QDate::fromString(day, Qt::ISODate);
+    struct Row {
+        const char* name;
+        Enum_ProfileColumn column;
+        Filter filter;
+        QString condition;
+        QString binds;
+        QString expected;  // the independent count of the results that pass
+    };
+    const QString all = QStringLiteral("SELECT COUNT(*) FROM Result_table JOIN Controllers_table ON "
+                                       "res_cUniqueIdentifier=ctrl_uniqueIdentifier JOIN TighteningUnits_table ON "
+                                       "tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier WHERE ");
+    const std::vector<Row> rows = {
+        {"result number", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("4"), 0),
+         QStringLiteral(" AND (res_resNum=:filterValue1)"), QStringLiteral(":filterValue1=4"), all + QStringLiteral("res_resNum=4")},
+        {"result number interval", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("3-7"), 0),
+         QStringLiteral(" AND (res_resNum>=:filterValue1 AND res_resNum<=:filterValue2)"), QStringLiteral(":filterValue1=3 :filterValue2=7"),
+         all + QStringLiteral("res_resNum BETWEEN 3 AND 7")},
+        {"result number from", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("5-"), 0),
+         QStringLiteral(" AND (res_resNum>=:filterValue1)"), QStringLiteral(":filterValue1=5"), all + QStringLiteral("res_resNum>=5")},
+        {"result number list", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("3;5;9"), 0),
+         QStringLiteral(" AND ((res_resNum=:filterValue1 OR res_resNum=:filterValue2 OR res_resNum=:filterValue3))"),
+         QStringLiteral(":filterValue1=3 :filterValue2=5 :filterValue3=9"), all + QStringLiteral("res_resNum IN (3, 5, 9)")},
+        {"date", PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{date, date}),
+         QStringLiteral(" AND date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)"),
+         QStringLiteral(":BeginDate=%1 :EndDate=%1").arg(day), all + QStringLiteral("date(res_date)='%1'").arg(day)},
+        {"time", PROFILE_COL_RESULT_TIME, FilterTime::createFilter(QVariantList{QTime(0, 0), QTime(11, 59, 59)}),
+         QStringLiteral(" AND time(res_date)>=time(:BeginTime) AND time(res_date)<=time(:EndTime)"),
+         QStringLiteral(":BeginTime=00:00:00 :EndTime=11:59:59"), all + QStringLiteral("time(res_date)<'12:00:00'")},
+        {"date and time", PROFILE_COL_RESULT_DATE_TIME,
+         FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),
+         QStringLiteral(" AND replace(datetime(res_date), ' ', 'T')>=:BeginDateTime AND replace(datetime(res_date), ' ', "
+                        "'T')<=:EndDateTime"),
+         QStringLiteral(":BeginDateTime=%1T00:00:00 :EndDateTime=%1T23:59:59").arg(day),
+         all + QStringLiteral("date(res_date)='%1'").arg(day)},
+        {"result types", PROFILE_COL_RESULT_TYPE, FilterResultType::createFilter(8 | 4),
+         QStringLiteral(" AND (res_type=:filterValue1 OR res_type=:filterValue2)"), QStringLiteral(":filterValue1=2 :filterValue2=1"),
+         all + QStringLiteral("res_type IN (1, 2)")},
+        {"status", PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1), QStringLiteral(" AND res_status=:filterValue1"),
+         QStringLiteral(":filterValue1=1"), all + QStringLiteral("res_status=1")},
+        {"assembly process number", PROFILE_COL_AP_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("0"), 0),
+         QStringLiteral(" AND res_apNum=:filterValue1"), QStringLiteral(":filterValue1=0"), all + QStringLiteral("res_apNum=0")},
+        {"PSet number", PROFILE_COL_PSET_NUMBER, FilterNumberMenu::createFilter(QString::number(m_place.psetNumber), 0),
+         QStringLiteral(" AND res_psetNum=:filterValue1"), QStringLiteral(":filterValue1=%1").arg(m_place.psetNumber),
+         all + QStringLiteral("res_psetNum=%1").arg(m_place.psetNumber)},
+        {"identifier 1", PROFILE_COL_IDENTIFIER_1, FilterIdentifierMenu::createFilter(code.mid(1, 3)),
+         QStringLiteral(" AND res_tightCode1 LIKE :filterValue1 "), QStringLiteral(":filterValue1=%%1%").arg(code.mid(1, 3)),
+         all + QStringLiteral("instr(lower(res_tightCode1), lower('%1'))>0").arg(code.mid(1, 3))},
+        {"unit number (shown from 1)", PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1),
+         QStringLiteral(" AND tUnint_ID=:filterValue1"), QStringLiteral(":filterValue1=1"), all + QStringLiteral("res_tuID=1")},
+        {"unit name", PROFILE_COL_TEXT_17, FilterIdentifierMenu::createFilter(unitName.left(3)),
+         QStringLiteral(" AND tUnint_name LIKE :filterValue1"), QStringLiteral(":filterValue1=%%1%").arg(unitName.left(3)),
+         all + QStringLiteral("instr(lower(tUnint_name), lower('%1'))>0").arg(unitName.left(3))},
+    };
+    // Controller filters, in the controllers' sub-select after the factory.
+    const QString place = QStringLiteral(" WHERE ctrl_factory=:fact AND ");
+    const std::vector<Row> controllerRows = {
+        {"factory", PROFILE_COL_FACTORY, FilterIdentifierMenu::createFilter(QStringLiteral("actor")),
+         QStringLiteral(" WHERE ctrl_factory LIKE :filterValue1"), QStringLiteral(":filterValue1=%%actor%%"),
+         all + QStringLiteral("1")},
+        {"assembly line", PROFILE_COL_ASSEMBLY_LINE, FilterIdentifierMenu::createFilter(QStringLiteral("e 2")),
+         place + QStringLiteral("ctrl_assemblyLine LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%e 2%%"),
+         all + QStringLiteral("ctrl_assemblyLine='Line 2'")},
+        {"working area", PROFILE_COL_STATION, FilterIdentifierMenu::createFilter(QStringLiteral("area 3")),
+         place + QStringLiteral("ctrl_workingArea LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%area 3%%"),
+         all + QStringLiteral("ctrl_workingArea='Area 3'")},
+        {"controller name", PROFILE_COL_CONTROLLER_NAME, FilterIdentifierMenu::createFilter(name),
+         place + QStringLiteral("ctrl_name LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%%1%%").arg(name),
+         all + QStringLiteral("instr(lower(ctrl_name), lower('%1'))>0").arg(name)},
+        {"controller type", PROFILE_COL_CONTROLLER_TYPE, FilterControllerType::createFilter(2),
+         place + QStringLiteral("ctrl_type=:filterValue1 AND ctrl_isWorkgroup=:filterValue2"),
+         QStringLiteral(":fact=Factory :filterValue1=2 :filterValue2=0"), all + QStringLiteral("ctrl_uniqueIdentifier<>3")},
+        {"stations", PROFILE_COL_CONTROLLER_TYPE, FilterControllerType::createFilter(4),
+         place + QStringLiteral("ctrl_type IN (:filterValue1, :filterValue2, :filterValue3) AND ctrl_isWorkgroup=:filterValue4"),
+         QStringLiteral(":fact=Factory :filterValue1=4 :filterValue2=6 :filterValue3=9 :filterValue4=0"), all + QStringLiteral("0")},
+        {"workgroups", PROFILE_COL_CONTROLLER_TYPE, FilterControllerType::createFilter(-1),
+         place + QStringLiteral("ctrl_isWorkgroup=:filterValue1"), QStringLiteral(":fact=Factory :filterValue1=1"),
+         all + QStringLiteral("ctrl_uniqueIdentifier=3")},
+        {"MAC address", PROFILE_COL_CONTROLLER_MAC, FilterIdentifierMenu::createFilter(mac),
+         place + QStringLiteral("ctrl_MAC LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%%1%%").arg(mac),
+         all + QStringLiteral("ctrl_uniqueIdentifier=2")},
+        {"IP address", PROFILE_COL_CONTROLLER_IP, FilterIdentifierMenu::createFilter(QStringLiteral("127.0.0.1")),
+         place + QStringLiteral("ctrl_IP=:filterValue1"), QStringLiteral(":fact=Factory :filterValue1=127.0.0.1"),
+         all + QStringLiteral("ctrl_IP='127.0.0.1'")},
+    };
+    const auto run = [&](const Row& row, bool controller) {
+        SCOPED_TRACE(row.name);
+        Factory factory;
+        factory.addFilter(row.column, row.filter);
+        Connection connection(m_path);
+        QSqlQuery query(connection.database());
+        factory.prepareRowQuery(0, m_place.selection(0), false, QStringLiteral(" date(res_date)"), false, &query);
+        const QString text = query.lastQuery();
+        if (controller) {
+            EXPECT_TRUE(text.contains(QStringLiteral("(SELECT * FROM Controllers_table ") + row.condition + QStringLiteral(")")))
+                << text.toStdString();
+        } else {
+            EXPECT_EQ(text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes + row.condition
+                                + kNewestFirst);
+        }
+        QMap<QString, QVariant> bound = query.boundValues();
+        if (!controller)
+            bound.remove(QStringLiteral(":fact"));
+        EXPECT_EQ(boundText(bound), row.binds);
+        // No value is written into the text.
+        for (const QVariant& value : query.boundValues()) {
+            if (value.toString().size() > 2) {
+                EXPECT_FALSE(text.contains(value.toString())) << value.toString().toStdString();
+            }
+        }
+        const QStringList viaQt = rowsViaQt(query);
+        EXPECT_EQ(sorted(viaQt), sorted(rowsViaSqlite3(m_path, text, query.boundValues())));
+        EXPECT_EQ(QString::number(viaQt.size()), apptest::selectColumn(m_path, row.expected).value(0).toString());
+    };
+    for (const Row& row : rows)
+        run(row, false);
+    for (const Row& row : controllerRows)
+        run(row, true);
+}
+
+// Change detection: the same sort and no filter change reports nothing; new dates keep the text but are
+// bound and reported; another direction prepares and binds anew; a row-side filter changes nothing; a count
+// operation does not disturb what the row query compares with.
+TEST_F(ResultRowStatements, RebuildingTheRowQueryReportsWhatTheCallerMustRunAgain)
+{
+    Connection connection(m_path);
+    QSqlQuery rows(connection.database());
+    QSqlQuery count(connection.database());
+    Factory factory;
+    const QString sort = QStringLiteral(" date(res_date)");
+    factory.prepareRowQuery(4, m_place.selection(4), false, sort, false, &rows);
+    factory.prepareCountQuery(4, m_place.selection(4), &count, sort, false, false);
+    const QString first = rows.lastQuery();
+    EXPECT_EQ(factory.lastStatement(), first);
+    bool changed = true;
+    factory.rebuildRowQuery(changed, sort, false, &rows);
+    EXPECT_FALSE(changed);
+
+    factory.addFilter(PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("2"), 0));
+    factory.rebuildRowQuery(changed, sort, false, &rows);
+    EXPECT_FALSE(changed) << "a row-side filter";
+
+    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2000, 1, 2)}));
+    factory.rebuildRowQuery(changed, sort, false, &rows);
+    EXPECT_TRUE(changed);
+    const QString dated = rows.lastQuery();
+    EXPECT_TRUE(rowsViaQt(rows).isEmpty());
+    // The same filter again: no change.
+    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2000, 1, 2)}));
+    factory.rebuildRowQuery(changed, sort, false, &rows);
+    EXPECT_FALSE(changed);
+    // Other dates: same text, not prepared again, the new dates bound, a change reported.
+    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 1, 2)}));
+    EXPECT_TRUE(factory.sqlFiltersChanged());
+    factory.rebuildRowQuery(changed, sort, false, &rows);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(factory.sqlFiltersChanged());
+    EXPECT_EQ(rows.lastQuery(), dated);
+    EXPECT_EQ(rows.boundValue(QStringLiteral(":EndDate")).toString(), QStringLiteral("2099-01-02"));
+    EXPECT_EQ(rowsViaQt(rows).size(), 8);
+    // Another direction: prepared and bound anew.
+    factory.rebuildRowQuery(changed, sort, true, &rows);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(rows.lastQuery().endsWith(QStringLiteral(" ASC")));
+    EXPECT_EQ(rows.boundValue(QStringLiteral(":cid")).toInt(), 1);
+    EXPECT_EQ(rowsViaQt(rows).size(), 8);
+    // The count follows the stored selection and form.
+    factory.rebuildCountQuery(sort, true, &count);
+    EXPECT_EQ(rowsViaQt(count), QStringList{QStringLiteral("8")});
+    factory.rebuildRowQuery(changed, sort, true, &rows);
+    EXPECT_FALSE(changed);
+    // Removing the date filter is a change of the SQL side.
+    EXPECT_TRUE(factory.removeFilter(PROFILE_COL_RESULT_DATE));
+    factory.rebuildRowQuery(changed, sort, true, &rows);
+    EXPECT_TRUE(changed);
+}
+
+// An invalid selection value leaves its placeholder unbound; a kind outside 0 to 8 is the bare base piece and
+// no prepared statement.
+TEST(ResultRowSelection, InvalidValuesAndKindsAreNotBound)
+{
+    Factory factory;
+    const Factory::Statement statement =
+        factory.rowStatement(4, {QVariant(), QVariant(), QVariant(), QVariant(), 2}, false, QString(), true);
+    EXPECT_EQ(statement.text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin
+                                  + kTypes + QStringLiteral("AND res_tuID=:tuID"));
+    ASSERT_EQ(statement.selectionBinds.size(), 1);
+    EXPECT_EQ(statement.selectionBinds.first().first, QStringLiteral(":tuID"));
+    const Factory::Statement bare = factory.rowStatement(9, {1, 2, 3}, false, QStringLiteral(" date(res_date)"), false);
+    EXPECT_EQ(bare.text, kFromResults);
+    EXPECT_TRUE(bare.binds().isEmpty());
+    bool changed = true;
+    factory.prepareRowQuery(9, {}, false, QString(), true, nullptr);
+    factory.rebuildRowQuery(changed, QString(), true, nullptr);
+    EXPECT_FALSE(changed);
+}
+
+// Storage by column group: the change flag, removal answers, the filtered tests.
+TEST(ResultRowFilterStorage, GroupsFlagsAndFilteredTests)
+{
+    Factory factory;
+    const Filter lastStep = FilterStatusMenu::createFilter(1);
+    factory.addFilter(PROFILE_COL_LAST_STEP, lastStep);
+    EXPECT_FALSE(factory.isFiltered());
+    EXPECT_TRUE(factory.hasNoFilter());
+    factory.addFilter(PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("1"), 0));
+    EXPECT_TRUE(factory.isFiltered());
+    EXPECT_FALSE(factory.hasNoFilter());
+    EXPECT_FALSE(factory.sqlFiltersChanged()) << "row-side filters are not SQL-side";
+    EXPECT_TRUE(factory.removeFilter(PROFILE_COL_STEP));
+
+    const Filter dates = FilterDate::createFilter(QVariantList{QDate(2024, 1, 1), QDate(2024, 1, 2)});
+    factory.addFilter(PROFILE_COL_RESULT_DATE, dates);
+    EXPECT_TRUE(factory.hasFilter(PROFILE_COL_RESULT_DATE));
+    EXPECT_FALSE(factory.isFiltered());
+    EXPECT_FALSE(factory.hasNoFilter());
+    EXPECT_TRUE(factory.sqlFiltersChanged());
+    factory.prepareRowQuery(3, {0, 0, 0, 1}, false, QString(), true, nullptr);
+    EXPECT_FALSE(factory.sqlFiltersChanged());
+    factory.addFilter(PROFILE_COL_RESULT_DATE, dates);
+    EXPECT_FALSE(factory.sqlFiltersChanged()) << "the same filter again";
+    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2024, 1, 3), QDate(2024, 1, 4)}));
+    EXPECT_TRUE(factory.sqlFiltersChanged()) << "another BeginDate";
+    Filter out;
+    factory.getFilter(PROFILE_COL_RESULT_DATE, out);
+    EXPECT_EQ(out.values.value(QStringLiteral("BeginDate")).toDate(), QDate(2024, 1, 3));
+    Filter untouched = lastStep;
+    factory.getFilter(PROFILE_COL_TOOL, untouched);
+    EXPECT_EQ(untouched.values, lastStep.values);
+
+    EXPECT_TRUE(factory.removeFilter(PROFILE_COL_CONTROLLER_NAME)) << "a controller column without a filter";
+    EXPECT_FALSE(factory.removeFilter(PROFILE_COL_TOOL)) << "a row-side column without a filter";
+    // The curve selection column is stored without touching the flag and without a condition.
+    factory.prepareRowQuery(3, {0, 0, 0, 1}, false, QString(), true, nullptr);
+    factory.addFilter(PROFILE_COL_CURVES_SELECTION, lastStep);
+    EXPECT_FALSE(factory.sqlFiltersChanged());
+    EXPECT_FALSE(factory.hasFilter(PROFILE_COL_CURVES_SELECTION));
+    EXPECT_FALSE(factory.rowStatement(3, {0, 0, 0, 1}, false, QString(), true).text.contains(QStringLiteral("curve")));
+    factory.clear();
+    EXPECT_TRUE(factory.hasNoFilter());
+    EXPECT_FALSE(factory.hasFilter(PROFILE_COL_RESULT_DATE));
+}
+
+// The row check: scopes and the stop at the first rejecting filter.
+int g_resultRowCheckCalls[96] = {};
+
+bool resultRowCheckCounting23(const QVariant&, FilterParameters& parameters)
+{
+    ++g_resultRowCheckCalls[23];
+    return parameters.value(QStringLiteral("pass")).toBool();
+}
+
+bool resultRowCheckCounting31(const QVariant&, FilterParameters& parameters)
+{
+    ++g_resultRowCheckCalls[31];
+    return parameters.value(QStringLiteral("pass")).toBool();
+}
+
+Filter countingFilter(int column, bool pass, Enum_FilterApplication scope)
+{
+    Filter filter;
+    filter.values[QStringLiteral("pass")] = pass;
+    filter.applyType = scope;
+    filter.match = column == 23 ? resultRowCheckCounting23 : resultRowCheckCounting31;
+    return filter;
+}
+
+TEST(ResultRowCheck, ScopesAndTheFirstRejectingFilter)
+{
+    CommonResultDataStruct tightening;
+    tightening.resultType = 1;
+    CommonResultDataStruct loosening;
+    loosening.resultType = 2;
+    const auto row = [](const CommonResultDataStruct* common, bool step) {
+        ResultToolRow r;
+        r.psCommonResultPart = common;
+        r.spindleStatus = step ? -3 : 1;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        Enum_FilterApplication scope;
+        bool pass;
+        const CommonResultDataStruct* common;
+        bool step;
+        bool expected;
+        int calls;
+    };
+    const std::vector<Case> cases = {
+        {"every row: a rejecting test rejects", FILTER_APPLY_RESULT, false, &tightening, false, false, 1},
+        {"every row: a passing test passes", FILTER_APPLY_RESULT, true, &loosening, true, true, 1},
+        {"steps of tightenings: a loosening row is rejected untested", FILTER_APPLY_STEP, true, &loosening, false, false, 0},
+        {"steps of tightenings: a tightening's summary passes untested", FILTER_APPLY_STEP, false, &tightening, false, true, 0},
+        {"steps of tightenings: a tightening's step is tested", FILTER_APPLY_STEP, false, &tightening, true, false, 1},
+        {"steps of tightenings: a row without common part counts as a tightening", FILTER_APPLY_STEP, true, nullptr, true, true, 1},
+        {"all but steps: a step passes untested", FILTER_APPLY_TOOL, false, &tightening, true, true, 0},
+        {"all but steps: a summary is tested", FILTER_APPLY_TOOL, false, &loosening, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        Factory factory;
+        factory.addFilter(PROFILE_COL_STEP, countingFilter(23, c.pass, c.scope));
+        g_resultRowCheckCalls[23] = 0;
+        ResultToolRow r = row(c.common, c.step);
+        EXPECT_EQ(factory.applyFilters(r), c.expected) << c.name;
+        EXPECT_EQ(g_resultRowCheckCalls[23], c.calls) << c.name;
+    }
+    // Columns 23 and 31: a row rejected at 23 never reaches the test of 31; an empty factory passes every row.
+    Factory factory;
+    factory.addFilter(PROFILE_COL_INFORMATION, countingFilter(31, true, FILTER_APPLY_RESULT));
+    factory.addFilter(PROFILE_COL_STEP, countingFilter(23, false, FILTER_APPLY_RESULT));
+    g_resultRowCheckCalls[23] = g_resultRowCheckCalls[31] = 0;
+    ResultToolRow r = row(&tightening, true);
+    EXPECT_FALSE(factory.applyFilters(r));
+    EXPECT_EQ(g_resultRowCheckCalls[23], 1);
+    EXPECT_EQ(g_resultRowCheckCalls[31], 0);
+    Factory empty;
+    EXPECT_TRUE(empty.applyFilters(r));
+}
+
+} // namespace resulttoolrowhybridfilterfactorytest

@@ -119,7 +119,9 @@ bool resultTreeDataControllerField(int column, const CommonResultDataStruct& com
     }
     switch (column) {
     case PROFILE_COL_CONTROLLER_ID: field = QString::number(controller->uniqueIdentifier); break;
-    case PROFILE_COL_CONTROLLER_TYPE: field = ResultTextUtils::controllerTypeText(static_cast<int>(controller->type)); break;
+    case PROFILE_COL_CONTROLLER_TYPE:
+        field = ResultTextUtils::controllerTypeText(static_cast<int>(controller->type));
+        break;
     case PROFILE_COL_SOFT_VERSION: field = controller->softVersion; break;
     default: field = controller->mac; break;
     }
@@ -156,12 +158,16 @@ void ResultTreeData::exportResult(QTextStream& stream, const QList<Enum_ProfileC
         QString field;
         if (!resultTreeDataControllerField(column, common, true, field)) {
             switch (column) {
-            case PROFILE_COL_RESULT_TYPE: field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType)); break;
+            case PROFILE_COL_RESULT_TYPE:
+                field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType));
+                break;
             case PROFILE_COL_RESULT_STATUS:
                 field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
                 break;
             // The stored unit number (the views count from 1).
-            case PROFILE_COL_TIGHTENING_UNIT: field = common.tuId >= 0 ? QString::number(common.tuId) : QString(); break;
+            case PROFILE_COL_TIGHTENING_UNIT:
+                field = common.tuId >= 0 ? QString::number(common.tuId) : QString();
+                break;
             case PROFILE_COL_TEXT_17: field = common.unitName; break;
             case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
             case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataResultText(column, common); break;
@@ -181,13 +187,17 @@ void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_Prof
         QString field;
         if (!resultTreeDataControllerField(column, common, false, field)) {
             switch (column) {
-            case PROFILE_COL_RESULT_TYPE: field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType)); break;
+            case PROFILE_COL_RESULT_TYPE:
+                field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType));
+                break;
             case PROFILE_COL_RESULT_STATUS:
                 field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
                 break;
             case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
             case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataRowText(column, row); break;
-            case PROFILE_COL_STEP_STATUS: field = ResultTextUtils::stepStatusText(static_cast<int>(row.stepStatus)); break;
+            case PROFILE_COL_STEP_STATUS:
+                field = ResultTextUtils::stepStatusText(static_cast<int>(row.stepStatus));
+                break;
             case PROFILE_COL_TOOL_STATUS:
                 field = ResultTextUtils::spindleStatusText(static_cast<int>(row.spindleStatus));
                 break;

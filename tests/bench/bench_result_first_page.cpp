@@ -12,13 +12,15 @@
 // command line would otherwise step through every row of the statement, where the model reads one page), then
 // the markup reads the row thread makes for that page: each result's stored markup, and each PSet's once.
 // Output goes to the null device. Nothing is subtracted from either side.
-// Each side runs kFirstPageRuns times after one untimed warm-up, alternating; the median of each is printed
-// with every run, and the ratios of the medians. Then, untimed for the ratios, the in-process times of the
-// steps of the page (statement, markup reads, conversion), so that what the model adds shows.
+// Each side runs KELVO_BENCH_RUNS times after one untimed warm-up, alternating (each model run with a fresh
+// ModelsMakerThread, so with connections of its own, as the command line opens the file anew); the median of
+// each is printed with every run, and the ratios of the medians. Then, untimed for the ratios, the in-process
+// times of the steps of the page (count, statement, markup reads, conversion), so that what the model adds shows.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (default 5).
 #include "utils/AppLog.h"
 
 #include "ResultsDatabaseMaker.h"
+#include "SimulatedControllerAnswers.h"
 
 #include "database/Datas.h"
 #include "filtermenus/MakeFilters.h"
@@ -211,7 +213,8 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
         if (psetColumns.exec() && psetColumns.next()) {
             const int type = psetColumns.value(0).toInt();
             const QPair<QString, QString> pset(psetColumns.value(1).toString(), psetColumns.value(2).toString());
-            const bool none = pset.first.isEmpty() || (pset.first == QLatin1String("0") && pset.second == QLatin1String("0"));
+            const bool none = pset.first.isEmpty()
+                              || (pset.first == QLatin1String("0") && pset.second == QLatin1String("0"));
             if ((type == 1 || type == 3) && !none && !seen.contains(pset)) {
                 seen.insert(pset);
                 page.psets << pset;
@@ -332,8 +335,8 @@ double firstPageCount(QSqlDatabase& db, qint64& count)
     timer.start();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    count = query.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")) && query.next() ? query.value(0).toLongLong()
-                                                                                             : -1;
+    const bool counted = query.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")) && query.next();
+    count = counted ? query.value(0).toLongLong() : -1;
     return firstPageMs(timer.nsecsElapsed());
 }
 
@@ -405,6 +408,8 @@ int main(int argc, char** argv)
     }
     std::printf("million-result file %s ready in %.1f s; page size %d, %d runs a side after a warm-up\n",
                 qPrintable(path), timer.elapsed() / 1000.0, pageSize, runs);
+    // The serializers the program makes with its storage thread or its controller client, for the result markup.
+    SimulatedControllerAnswers::ensureSerializers();
     Settings::getInstance()->load();
     Datas* datas = Datas::getInstance(path);
     if (!datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize()) {
@@ -449,8 +454,9 @@ int main(int argc, char** argv)
 
             // Warm-up, and the check that both sides show the same rows.
             const FirstPageModelRun warm = firstPageModel(view, profile, pageSize);
-            const QList<qint64> cli = firstPageSqliteNumbers(
-                path, firstPageWithLiterals(view.row.text, view.row.binds()) + QStringLiteral(" LIMIT %1").arg(pageSize));
+            const QString limited =
+                firstPageWithLiterals(view.row.text, view.row.binds()) + QStringLiteral(" LIMIT %1").arg(pageSize);
+            const QList<qint64> cli = firstPageSqliteNumbers(path, limited);
             firstPageSqlite(path, scriptFile);
             qint64 count = 0;
             firstPageCount(db, count);
@@ -479,10 +485,10 @@ int main(int argc, char** argv)
             const double baselineMedian = firstPageMedian(baseline);
             const double fullMedian = firstPageMedian(full);
             std::printf("  ms, each run, then the median:\n");
-            std::printf("    model, request to rows (build, count, page) %s  median %.2f\n", qPrintable(firstPageRuns(road)),
-                        roadMedian);
-            std::printf("    model, the load alone (hand-over to rows)   %s  median %.2f\n", qPrintable(firstPageRuns(load)),
-                        loadMedian);
+            std::printf("    model, request to rows (build, count, page) %s  median %.2f\n",
+                        qPrintable(firstPageRuns(road)), roadMedian);
+            std::printf("    model, the load alone (hand-over to rows)   %s  median %.2f\n",
+                        qPrintable(firstPageRuns(load)), loadMedian);
             std::printf("    sqlite3, row statement and markup reads     %s  median %.2f\n",
                         qPrintable(firstPageRuns(baseline)), baselineMedian);
             std::printf("    full count of Result_table (%lld rows)   %s  median %.2f\n", count,
@@ -500,11 +506,23 @@ int main(int argc, char** argv)
                 if (converter.convertStoredResult(page.markups.at(i), page.records.at(i)))
                     lines += converter.rows().size();
             const double convertMs = firstPageMs(timer.nsecsElapsed());
-            std::printf("  steps in process (QtSql, warm): row statement to the page's last row %.2f, result markup "
-                        "reads %.2f, PSet markup reads %.2f, conversion of the %d results to %d "
-                        "lines (no PSet) %.2f\n",
-                        page.rowMs, page.markupMs, page.psetMs, static_cast<int>(page.records.size()), lines,
-                        convertMs);
+            // The count statement the models maker runs before it hands the model over.
+            const ResultToolRowHybridFilterFactory::Statement countStatement =
+                statements.filterFactory()->countStatement(view.kind, view.selection, false, profile.sSortColumn,
+                                                           profile.bSortAscending);
+            QSqlQuery viewCount(db);
+            viewCount.prepare(countStatement.text);
+            for (const auto& bind : countStatement.binds())
+                viewCount.bindValue(bind.first, bind.second);
+            timer.restart();
+            const bool counted = viewCount.exec() && viewCount.next();
+            const double viewCountMs = firstPageMs(timer.nsecsElapsed());
+            viewCount.finish();
+            std::printf("  steps in process (QtSql, warm): the view's count statement %.2f%s, row statement to the "
+                        "page's last row %.2f, result markup reads %.2f, PSet markup reads %.2f, conversion of the %d "
+                        "results to %d lines (no PSet) %.2f\n",
+                        viewCountMs, counted ? "" : " (failed)", page.rowMs, page.markupMs, page.psetMs,
+                        static_cast<int>(page.records.size()), lines, convertMs);
         }
         db.close();
     }

@@ -281,7 +281,12 @@ bool Datas::loadDataBase()
 
 bool Datas::connectDataBase()
 {
-    return m_pDataBase->connection();
+    if (!m_pDataBase->connection())
+        return false;
+    // A file of this version made by an earlier build gets the indexes the result views read through.
+    if (!updateIndexes(*m_pDataBase))
+        APP_WARNING(kDatasUnit, QStringLiteral("Indexes not updated : ") + m_pDataBase->fileName());
+    return true;
 }
 
 bool Datas::loadUserDataBase(const QString& path)
@@ -322,6 +327,9 @@ bool Datas::loadUserDataBase(const QString& path)
         emit onError(2, translated("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path));
         return false;
     }
+    // A file of this version made by an earlier build gets the indexes the result views read through.
+    if (!updateIndexes(*candidate))
+        APP_WARNING(kDatasUnit, QStringLiteral("Indexes not updated : ") + path);
     adoptConnection(candidate.release(), path);
     return true;
 }
@@ -353,6 +361,8 @@ bool Datas::loadDefaultDataBase()
     bool result = db->loadDataBase();
     if (result)
         result = db->connection();
+    if (result && !updateIndexes(*db))
+        APP_WARNING(kDatasUnit, QStringLiteral("Indexes not updated : ") + path);
     adoptConnection(db.release(), path);
     emit dataBaseChange();
     return result;

@@ -93,6 +93,11 @@ public:
     static bool foreignObjectsIn(const QString& path, QStringList& objects);
     // Whether the file is safe to open for writing: it opens read-only and holds no trigger or view of its own.
     static bool holdsOnlyOwnObjects(const QString& path);
+    // For a file of the template's schema version: makes the template's indexes that it lacks and drops the
+    // program's former indexes that the template no longer has, so that a file made by an earlier build of
+    // this version reads as the template does. Nothing for a file of another version. False (logged) when a
+    // statement fails; the file is then left as it was.
+    static bool updateIndexes(GenericDataBase& database);
     static TypeDatabase getDbTypeFromQuery(QSqlQuery& query);
     static TypeDatabase getDbTypeFromFile(const QString& path);
     static bool setDbType(const QString& path, TypeDatabase type);

@@ -193,6 +193,59 @@ bool Datas::holdsOnlyOwnObjects(const QString& path)
     return foreignObjectsIn(path, objects) && objects.isEmpty();
 }
 
+bool Datas::updateIndexes(GenericDataBase& database)
+{
+    // The program's indexes of earlier builds that the template dropped: they repeated a primary key, or led
+    // the planner away from the ordered indexes of the result views.
+    static const char* const kFormerIndexes[] = {"IDX_CTRL_UNIQ_ID", "IDX_RESULT_GUID", "IDX_RESULT_TYPE", "IDX_TU_ID"};
+    QStringList statements;
+    int templateVersion = 0;
+    {
+        GenericDataBase templateDb(templateDataBasePath(), kDatasFilesDriver);
+        templateDb.setReadOnly(true);
+        if (!templateDb.loadDataBase() || !templateDb.connection())
+            return false;
+        templateVersion = templateDb.getVersion();
+        QSqlQuery query(*templateDb.getDataBase());
+        if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
+                                       "AND name LIKE 'IDX!_%' ESCAPE '!' ORDER BY name"))) {
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            query.finish();
+            templateDb.disconnection();
+            return false;
+        }
+        const QString create = QStringLiteral("CREATE INDEX ");
+        while (query.next()) {
+            QString statement = query.value(1).toString();
+            if (statement.startsWith(create))
+                statements << statement.insert(create.size(), QStringLiteral("IF NOT EXISTS "));
+        }
+        query.finish();
+        templateDb.disconnection();
+    }
+    if (templateVersion == 0 || database.getVersion() != templateVersion)
+        return true;
+    QSqlDatabase* db = database.getDataBase();
+    if (!db)
+        return false;
+    for (const char* name : kFormerIndexes)
+        statements << QStringLiteral("DROP INDEX IF EXISTS ") + QLatin1String(name);
+    if (!db->transaction())
+        return false;
+    QSqlQuery query(*db);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text()
+                                              + QStringLiteral(" from query ") + statement);
+            query.finish();
+            db->rollback();
+            return false;
+        }
+    }
+    query.finish();
+    return db->commit();
+}
+
 bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects)
 {
     needsUpdate = false;

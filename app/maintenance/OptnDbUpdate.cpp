@@ -96,6 +96,10 @@ bool OptnDbUpdate::update1008To1009(GenericDataBase& database)
         "CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date))",
         "CREATE INDEX IDX_RESULT_CTRL_DATE ON Result_table (res_cUniqueIdentifier,date(res_date))",
         "CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier,res_tuID,date(res_date))",
+        "CREATE INDEX IDX_RESULT_NUM ON Result_table (res_resNum)",
+        "CREATE INDEX IDX_RESULT_DATE_TIME ON Result_table (res_date)",
+        "CREATE INDEX IDX_RESULT_TIME ON Result_table (time(res_date))",
+        "CREATE INDEX IDX_RESULT_COUNT ON Result_table (res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date)",
         "CREATE INDEX IDX_TOOLS_RESULT ON Tools_table (tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum)",
         "CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table "
         "(tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial)",
@@ -143,7 +147,9 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
         }
         version = reached;
     }
-    return version == target;
+    // The last step of every walk, also for a file that is at the template's version already: the indexes of
+    // the template that an earlier build of this version did not make.
+    return version == target && Datas::updateIndexes(database);
 }
 
 bool OptnDbUpdate::updateThroughCopy(const QString& path)

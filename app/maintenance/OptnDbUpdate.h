@@ -22,7 +22,8 @@ public:
     bool update1007To1008(GenericDataBase& database);
     bool update1008To1009(GenericDataBase& database);
     // Runs, from the file's version on, every step up to the template's version, the step from 1.0.0.5
-    // included; each failing step is logged with path. True when the file ends at the template's version.
+    // included, then gives the file the template's indexes it lacks (Datas::updateIndexes); each failing step
+    // is logged with path. True when the file ends at the template's version with those indexes.
     static bool updateInPlace(GenericDataBase& database, const QString& path);
     // Brings the file at path up to the template's version through a copy beside it (path + ".updating"): the
     // steps run on the copy, which replaces the file only once it reached the template's version. A file

@@ -931,17 +931,25 @@ bool ProfileResultTreeModel::rebuildRowStatement()
     }
     bool changed = false;
     m_filterFactory.rebuildRowQuery(changed, m_profile.sSortColumn, m_profile.bSortAscending, query);
-    if (changed) {
-        // The factory prepares the query only when the text changed: the whole statement and all its values
-        // go on the query here, whatever the query held before (the first statement was built elsewhere).
-        const ResultToolRowHybridFilterFactory::Statement statement = m_filterFactory.rowStatement(
-            m_filterFactory.selectionKind(), m_filterFactory.selection(), m_filterFactory.curveMode(),
-            m_profile.sSortColumn, m_profile.bSortAscending);
-        query->prepare(statement.text);
-        for (const auto& bind : statement.binds())
-            query->bindValue(bind.first, bind.second);
-    }
+    if (changed)
+        prepareRowStatement();
     return changed;
+}
+
+QSqlQuery* ProfileResultTreeModel::prepareRowStatement()
+{
+    QSqlQuery* query = rowStatementQuery();
+    if (!query)
+        return nullptr;
+    // The factory prepares its query only when the text changed: the whole statement and all its values go
+    // on the model's query here, whatever it held before (the first statement was built elsewhere).
+    const ResultToolRowHybridFilterFactory::Statement statement =
+        m_filterFactory.rowStatement(m_filterFactory.selectionKind(), m_filterFactory.selection(),
+                                     m_filterFactory.curveMode(), m_profile.sSortColumn, m_profile.bSortAscending);
+    query->prepare(statement.text);
+    for (const auto& bind : statement.binds())
+        query->bindValue(bind.first, bind.second);
+    return query;
 }
 
 int ProfileResultTreeModel::countRecords()
@@ -1030,9 +1038,10 @@ void ProfileResultTreeModel::loadAllResultScan()
         return;
     m_rowMaker->setResultScan(true);
     rebuildRowStatement();
+    QSqlQuery* query = prepareRowStatement();
     const int count = countRecords();
     // The query again from its first row (the thread's clearModel() empties the model), then everything.
-    m_rowMaker->resetQuery(m_pRowStatement.get(), count);
+    m_rowMaker->resetQuery(query, count);
     loadAll();
 }
 

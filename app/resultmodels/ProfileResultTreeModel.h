@@ -190,6 +190,8 @@ private:
     QSqlQuery* rowStatementQuery();
     // Has the filter factory prepare the row statement again (sort and filters); true when it changed.
     bool rebuildRowStatement();
+    // Prepares the model's query with the whole current row statement and its values; null without database.
+    QSqlQuery* prepareRowStatement();
     // The count statement of the current query, run on a query of its own; 0 on failure (logged).
     int countRecords();
     // Places a result built with its rows already tested; shared by the append and insert forms.

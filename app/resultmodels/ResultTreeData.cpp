@@ -167,7 +167,8 @@ QVariant ResultTreeData::data(const IndexIdentifier& id, const int& row, const E
         if (group->summaryRow < 0) {
             if (group->firstRow < 0 || group->firstRow >= m_toolsData.size()) {
                 APP_CRITICAL(kResultTreeDataUnit,
-                             QStringLiteral("m_treeStructure[m_displayedToolIndexes[id.cToolIndex]] < m_toolsData.size()"));
+                             QStringLiteral("m_treeStructure[m_displayedToolIndexes[id.cToolIndex]] "
+                                            "< m_toolsData.size()"));
                 return QVariant();
             }
             return data(column, role, m_toolsData.at(group->firstRow).iSpindleId, m_commonResultData);

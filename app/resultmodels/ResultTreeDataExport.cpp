@@ -119,7 +119,9 @@ bool resultTreeDataControllerField(int column, const CommonResultDataStruct& com
     }
     switch (column) {
     case PROFILE_COL_CONTROLLER_ID: field = QString::number(controller->uniqueIdentifier); break;
-    case PROFILE_COL_CONTROLLER_TYPE: field = ResultTextUtils::controllerTypeText(static_cast<int>(controller->type)); break;
+    case PROFILE_COL_CONTROLLER_TYPE:
+        field = ResultTextUtils::controllerTypeText(static_cast<int>(controller->type));
+        break;
     case PROFILE_COL_SOFT_VERSION: field = controller->softVersion; break;
     default: field = controller->mac; break;
     }
@@ -156,12 +158,16 @@ void ResultTreeData::exportResult(QTextStream& stream, const QList<Enum_ProfileC
         QString field;
         if (!resultTreeDataControllerField(column, common, true, field)) {
             switch (column) {
-            case PROFILE_COL_RESULT_TYPE: field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType)); break;
+            case PROFILE_COL_RESULT_TYPE:
+                field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType));
+                break;
             case PROFILE_COL_RESULT_STATUS:
                 field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
                 break;
             // The stored unit number (the views count from 1).
-            case PROFILE_COL_TIGHTENING_UNIT: field = common.tuId >= 0 ? QString::number(common.tuId) : QString(); break;
+            case PROFILE_COL_TIGHTENING_UNIT:
+                field = common.tuId >= 0 ? QString::number(common.tuId) : QString();
+                break;
             case PROFILE_COL_TEXT_17: field = common.unitName; break;
             case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
             case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataResultText(column, common); break;
@@ -181,13 +187,17 @@ void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_Prof
         QString field;
         if (!resultTreeDataControllerField(column, common, false, field)) {
             switch (column) {
-            case PROFILE_COL_RESULT_TYPE: field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType)); break;
+            case PROFILE_COL_RESULT_TYPE:
+                field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType));
+                break;
             case PROFILE_COL_RESULT_STATUS:
                 field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
                 break;
             case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
             case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataRowText(column, row); break;
-            case PROFILE_COL_STEP_STATUS: field = ResultTextUtils::stepStatusText(static_cast<int>(row.stepStatus)); break;
+            case PROFILE_COL_STEP_STATUS:
+                field = ResultTextUtils::stepStatusText(static_cast<int>(row.stepStatus));
+                break;
             case PROFILE_COL_TOOL_STATUS:
                 field = ResultTextUtils::spindleStatusText(static_cast<int>(row.spindleStatus));
                 break;
@@ -206,8 +216,9 @@ void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_Prof
     stream << kResultTreeDataLineEnd;
 }
 
-void ResultTreeData::exportResultScan(QTextStream& stream) const
+QList<int> ResultTreeData::scanLineRows() const
 {
+    QList<int> rows;
     const int rowCount = m_toolsData.size();
     for (const int position : m_displayedToolIndexes) {
         if (position < 0 || position >= m_treeStructure.size())
@@ -216,22 +227,24 @@ void ResultTreeData::exportResultScan(QTextStream& stream) const
         if (group.nbRows <= 0)
             continue;
         const int last = group.firstRow + group.nbRows - 1;
-        if (last < 0 || last >= rowCount)
-            continue;
+        if (last >= 0 && last < rowCount && m_toolsData.at(last).isVisible)
+            rows.append(last);
+    }
+    return rows;
+}
+
+void ResultTreeData::exportResultScan(QTextStream& stream) const
+{
+    for (const int last : scanLineRows()) {
         const ResultToolRow row = m_toolsData.at(last);
-        if (row.isVisible)
-            exportResultScanLine(stream, row);
+        exportResultScanLine(stream, row);
     }
 }
 
 int ResultTreeData::scannedToolCount() const
 {
-    int count = 0;
-    for (const int position : m_displayedToolIndexes) {
-        if (position >= 0 && position < m_treeStructure.size() && m_treeStructure.at(position).nbRows > 0)
-            ++count;
-    }
-    return count;
+    // The lines exportResultScan writes: a group whose last step line is hidden writes none and counts none.
+    return scanLineRows().size();
 }
 
 void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolRow& row) const

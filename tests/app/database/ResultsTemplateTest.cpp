@@ -125,9 +125,13 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         const char* columns;
     } indexes[] = {
         {"IDX_CURVES_GUID", "CurvesResults_table", "curve_resGUIDFirstPart,curve_resGUIDecondPart"},
+        {"IDX_RESULT_COUNT", "Result_table", "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date"},
         {"IDX_RESULT_CTRL_DATE", "Result_table", "res_cUniqueIdentifier,date(res_date)"},
         {"IDX_RESULT_DATE", "Result_table", "date(res_date)"},
+        {"IDX_RESULT_DATE_TIME", "Result_table", "res_date"},
         {"IDX_RESULT_ID", "Result_table", "res_tuID,res_cUniqueIdentifier"},
+        {"IDX_RESULT_NUM", "Result_table", "res_resNum"},
+        {"IDX_RESULT_TIME", "Result_table", "time(res_date)"},
         {"IDX_RESULT_UNIT_DATE", "Result_table", "res_cUniqueIdentifier,res_tuID,date(res_date)"},
         {"IDX_TOOLS_RESULT", "Tools_table", "tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum"},
         {"IDX_TOOLS_SPINDLE", "Tools_table", "tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial"},
@@ -144,14 +148,20 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(index.table));
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(QLatin1String(index.index))));
         QStringList columns;
-        // An expression has no column name; the only expression of the template's indexes is the day of the
-        // result date, checked in the statement below.
-        while (q.next())
-            columns << (q.value(2).isNull() ? QStringLiteral("date(res_date)") : q.value(2).toString());
+        // An expression has no column name: it stands as the table writes it, checked in the statement below.
+        const QStringList expected = QString::fromLatin1(index.columns).split(QLatin1Char(','));
+        QStringList expressions;
+        while (q.next()) {
+            const QString expression = expected.value(columns.size());
+            if (q.value(2).isNull())
+                expressions << expression;
+            columns << (q.value(2).isNull() ? expression : q.value(2).toString());
+        }
         EXPECT_EQ(columns.join(QLatin1Char(',')), QString::fromLatin1(index.columns)) << index.index;
-        if (columns.contains(QStringLiteral("date(res_date)"))) {
+        for (const QString& expression : expressions) {
             ASSERT_TRUE(q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(QLatin1String(index.index))) && q.next());
-            EXPECT_TRUE(q.value(0).toString().contains(QStringLiteral("date(res_date))"))) << index.index;
+            EXPECT_TRUE(expression.endsWith(QLatin1Char(')')) && q.value(0).toString().contains(expression + QLatin1Char(')')))
+                << index.index;
         }
     }
     EXPECT_EQ(names, expectedNames);

@@ -17,7 +17,8 @@ void resultsFile(const QString& path, int version)
     QStringList sql{QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
     if (version <= 1008)
         for (const char* index : {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID",
-                                  "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
+                                  "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM",
+                                  "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME", "IDX_RESULT_COUNT"})
             sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
     if (version <= 1007)
         sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");
@@ -126,7 +127,7 @@ TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFai
     EXPECT_EQ(versionOf(userFile()), 1008);
     EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"))
                   .value(0).toInt(),
-              7);
+              11);
 }
 
 // A file holding triggers or views of its own is refused by every way in (the check before a load, the load

@@ -220,6 +220,30 @@ TEST_F(ProfileResultTreeModelLoadTest, LatestPageRequestWins)
     EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {-1, 0}, {10, 6}}));
     QTest::qWait(200);
     EXPECT_EQ(model.displayedResultCount(), 16) << "no late reply of the superseded request";
+    // Loading everything with a hole starts over from the query's first row.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAll(); }));
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {10, 10}, {20, 6}}));
+    EXPECT_EQ(model.currentPage(), 0);
+    QList<int> numbers;
+    for (int p = 0; p < 3; ++p) {
+        model.loadPage(p);
+        numbers << pageNumbers(model);
+    }
+    EXPECT_EQ(numbers, all);
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, ResultScanLoadReadsEverythingAgain)
+{
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    handOver(model, 3, controllerSelection());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAllResultScan(); }));
+    EXPECT_EQ(model.displayedResultCount(), 26);
+    EXPECT_EQ(model.resultCount(), 26) << "the first page read again, not kept twice";
+    EXPECT_FALSE(model.rowMaker()->isResultScan()) << "cleared once the last row is read";
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 
@@ -239,6 +263,20 @@ TEST_F(ProfileResultTreeModelLoadTest, PageBeyondTheQueryRowsIsNotAskedForAgain)
     EXPECT_EQ(model.currentPage(), 0);
     EXPECT_EQ(model.rowCount(), 10);
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, DestroyedWhileItsThreadLoads)
+{
+    auto model = std::make_unique<ProfileResultTreeModel>();
+    model->setProfileFromModelMaker(profile());
+    handOver(*model, 3, controllerSelection());
+    QSignalSpy destroyed(model.get(), &QObject::destroyed);
+    model->rowMaker()->restart();
+    model->loadAll();
+    // The thread goes first: its load is cancelled, and no reply reaches the model afterwards.
+    model.reset();
+    EXPECT_EQ(destroyed.count(), 1);
+    QTest::qWait(100);
 }
 
 } // namespace profileresulttreemodelloadtest

@@ -13,6 +13,7 @@
 #include "database/StoredForms.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "results/BatchAbortResult.h"
 #include "results/BatchDecrementResult.h"
 #include "results/BatchIncrementResult.h"
@@ -439,6 +440,14 @@ TEST_F(ResultRowMakerThreadTest, RowsOfEveryKindOfStoredResult)
         EXPECT_EQ(increment.mapToolData.value(-2).toolSerialNumber, QStringLiteral("N/A"));
         EXPECT_EQ(increment.rowLayout, 1);
 
+        // Read again (a restart), the result without lines is not counted out twice.
+        QSignalSpy again(maker, &ResultRowMakerThread::sg_rowsLoaded);
+        maker->restart();
+        maker->waitForLoading();
+        ASSERT_EQ(again.count(), 1);
+        EXPECT_EQ(again.last().at(0).value<RowLoadReply>().recordCount, 11);
+        EXPECT_EQ(maker->recordCount(), 11);
+
         if (c.developerMode) {
             const CommonResultDataStruct& decrement = reply.results.at(6).commonResultData();
             EXPECT_EQ(decrement.resultType, 4);
@@ -573,6 +582,49 @@ TEST_F(ResultRowMakerThreadTest, PagesIntervalsAndLoadAll)
     EXPECT_EQ(reply.results.size(), total);
     EXPECT_EQ(reply.displayedCount, total);
     EXPECT_TRUE(maker->isAllLoaded());
+}
+
+// The factory's row and count statements of a unit and of a spindle, prepared on the GUI thread's connection
+// and handed over: the thread runs them with their values on its own connection.
+TEST_F(ResultRowMakerThreadTest, RowsOfTheFactorysStatements)
+{
+    struct Case {
+        int kind;
+        QList<QVariant> selection;
+        int hiddenSpindle; // lines of this spindle are hidden; 0 for none
+    };
+    const Case cases[] = {
+        {4, {QVariant(), QVariant(), QVariant(), m_controller, m_unit}, 0},
+        {5, {QVariant(), QVariant(), QVariant(), m_controller, m_unit, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ResultToolRowHybridFilterFactory factory;
+        std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
+        std::unique_ptr<QSqlQuery> count(Datas::getInstance()->createQuery(false));
+        factory.prepareRowQuery(c.kind, c.selection, false, QStringLiteral(" res_date"), false, rows.get());
+        factory.prepareCountQuery(c.kind, c.selection, count.get(), QStringLiteral(" res_date"), false, false);
+        ASSERT_TRUE(count->exec() && count->next()) << count->lastError().text().toStdString();
+        const int records = count->value(0).toInt();
+        EXPECT_EQ(records, 12);
+        ResultRowMakerThread* maker = thread(20);
+        QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+        maker->setQuery(rows.get(), c.kind, c.selection, records);
+        maker->restart();
+        maker->waitForLoading();
+        ASSERT_EQ(replies.count(), 1);
+        const RowLoadReply reply = replies.last().at(0).value<RowLoadReply>();
+        ASSERT_EQ(reply.results.size(), 12);
+        EXPECT_EQ(reply.controller->uniqueIdentifier, m_controller);
+        EXPECT_EQ(reply.controller->selectedUnit, m_unit);
+        for (const ResultTreeData& result : reply.results) {
+            EXPECT_EQ(result.commonResultData().tuId, m_unit);
+            // The maker's PSets are found by their GUID halves.
+            EXPECT_NE(result.commonResultData().pPset, nullptr);
+            for (const ResultToolRow& line : result.toolRows())
+                EXPECT_EQ(line.isVisible, line.iSpindleId != c.hiddenSpindle) << line.iSpindleId;
+        }
+    }
 }
 
 TEST_F(ResultRowMakerThreadTest, EmptyQueryAndRestartBeforeAnyQuery)

@@ -12,7 +12,10 @@
 #include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/FilterResultType.h"
 #include "filtermenus/FilterStatusMenu.h"
+#include "filtermenus/FilterStopSrc.h"
 #include "filtermenus/FilterTime.h"
+#include "filtermenus/TrendFilter.h"
+#include "filtermenus/filterAPStatus.h"
 #include "resultitems/CommonResultDataStruct.h"
 #include "resultmodels/ResultToolRow.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
@@ -338,9 +341,9 @@ TEST(ResultRowOrder, OnlyColumnsOfTheResultsAreSortedBy)
         EXPECT_EQ(Factory::orderByClause(QString::fromLatin1(refused), true), QString()) << refused;
 }
 
-// Every SQL-side filter the filter menus build, in the row statement of the whole factory: its condition text,
-// its bound values (never in the text) and its rows, through QtSql and the sqlite3 command line, against the
-// number of results an independent statement finds.
+// Every filter the filter menus build, in the row statement of the whole factory: an SQL-side one with its
+// condition text and bound values (never in the text), a row-side one with neither, and the rows through QtSql
+// and the sqlite3 command line against the number of results an independent statement finds.
 TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
 {
     TimeZone zone("UTC0");
@@ -436,6 +439,24 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          place + QStringLiteral("ctrl_IP=:filterValue1"), QStringLiteral(":fact=Factory :filterValue1=127.0.0.1"),
          all + QStringLiteral("ctrl_IP='127.0.0.1'")},
     };
+    // Row-side filters: nothing in the statement, nothing bound; the loaded rows are tested instead.
+    const std::vector<Row> rowSideRows = {
+        {"PSet name", PROFILE_COL_PSET_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(), all + QStringLiteral("1")},
+        {"controller serial", PROFILE_COL_CONTROLLER_SERIAL, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(),
+         all + QStringLiteral("1")},
+        {"assembly process name", PROFILE_COL_AP_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(),
+         all + QStringLiteral("1")},
+        {"assembly process status", PROFILE_COL_AP_STATUS, filterAPStatus::createFilter(1), QString(), QString(), all + QStringLiteral("1")},
+        {"step", PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("2"), 0), QString(), QString(), all + QStringLiteral("1")},
+        {"spindle", PROFILE_COL_SPINDLE, FilterNumberMenu::createFilter(QStringLiteral("1;2"), -1), QString(), QString(),
+         all + QStringLiteral("1")},
+        {"tool", PROFILE_COL_TOOL, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(), all + QStringLiteral("1")},
+        {"step status", PROFILE_COL_STEP_STATUS, FilterStatusMenu::createFilter(1), QString(), QString(), all + QStringLiteral("1")},
+        {"tool status", PROFILE_COL_TOOL_STATUS, FilterStatusMenu::createFilter(-1), QString(), QString(), all + QStringLiteral("1")},
+        {"stop source", PROFILE_COL_INFORMATION, FilterStopSrc::createFilter(3), QString(), QString(), all + QStringLiteral("1")},
+        {"torque trend", PROFILE_COL_TORQUE_TREND, TrendFilter::createFilter(8 | 4), QString(), QString(), all + QStringLiteral("1")},
+        {"torque limit", PROFILE_COL_TORQUE_MAX, TrendFilter::createFilter(2), QString(), QString(), all + QStringLiteral("1")},
+    };
     const auto run = [&](const Row& row, bool controller) {
         SCOPED_TRACE(row.name);
         Factory factory;
@@ -469,6 +490,8 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
         run(row, false);
     for (const Row& row : controllerRows)
         run(row, true);
+    for (const Row& row : rowSideRows)
+        run(row, false);
 }
 
 // Change detection: the same sort and no filter change reports nothing; new dates keep the text but are
@@ -485,9 +508,12 @@ TEST_F(ResultRowStatements, RebuildingTheRowQueryReportsWhatTheCallerMustRunAgai
     factory.prepareCountQuery(4, m_place.selection(4), &count, sort, false, false);
     const QString first = rows.lastQuery();
     EXPECT_EQ(factory.lastStatement(), first);
+    EXPECT_EQ(rowsViaQt(rows).size(), 8);
     bool changed = true;
     factory.rebuildRowQuery(changed, sort, false, &rows);
     EXPECT_FALSE(changed);
+    // Not prepared again: the executed query stays active.
+    EXPECT_TRUE(rows.isActive());
 
     factory.addFilter(PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("2"), 0));
     factory.rebuildRowQuery(changed, sort, false, &rows);
@@ -512,8 +538,10 @@ TEST_F(ResultRowStatements, RebuildingTheRowQueryReportsWhatTheCallerMustRunAgai
     EXPECT_EQ(rows.boundValue(QStringLiteral(":EndDate")).toString(), QStringLiteral("2099-01-02"));
     EXPECT_EQ(rowsViaQt(rows).size(), 8);
     // Another direction: prepared and bound anew.
+    ASSERT_TRUE(rows.isActive());
     factory.rebuildRowQuery(changed, sort, true, &rows);
     EXPECT_TRUE(changed);
+    EXPECT_FALSE(rows.isActive());
     EXPECT_TRUE(rows.lastQuery().endsWith(QStringLiteral(" ASC")));
     EXPECT_EQ(rows.boundValue(QStringLiteral(":cid")).toInt(), 1);
     EXPECT_EQ(rowsViaQt(rows).size(), 8);

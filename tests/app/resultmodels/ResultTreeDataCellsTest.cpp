@@ -290,7 +290,8 @@ TEST_F(ResultTreeDataCellsTest, Icons)
     const QString none;
     const QString nok = ":/img/icones/nok.png";
     const QList<Case> cases{
-        {"tightening", 4, 1, 1, 3, false, ":/img/icones/tightening_with_arrow.png", ":/img/icones/tightening_with_arrow.png"},
+        {"tightening", 4, 1, 1, 3, false, ":/img/icones/tightening_with_arrow.png",
+         ":/img/icones/tightening_with_arrow.png"},
         {"loosening", 4, 2, 1, 3, false, ":/img/icones/loosening.png", ":/img/icones/loosening.png"},
         {"batch increment", 4, 3, 3, 3, false, ":/img/icones/batchIncrement.png", ":/img/icones/batchIncrement.png"},
         {"batch decrement", 4, 4, 4, 3, false, ":/img/icones/batchDecrement.png", ":/img/icones/batchDecrement.png"},
@@ -396,8 +397,10 @@ TEST_F(ResultTreeDataCellsTest, RolesOfARowLine)
         QVariant expected;
     };
     const QList<Case> cases{
-        {"tool tip OK", &summaryLine(), &unchecked, PROFILE_COL_TORQUE_TREND, Qt::ToolTipRole, true, "<QObject:DCT_MOT_OK>"},
-        {"tool tip high", &nokSummary, &unchecked, PROFILE_COL_TORQUE_TREND, Qt::ToolTipRole, true, "<QObject:DCT_MOT_HIGH>"},
+        {"tool tip OK", &summaryLine(), &unchecked, PROFILE_COL_TORQUE_TREND, Qt::ToolTipRole, true,
+         "<QObject:DCT_MOT_OK>"},
+        {"tool tip high", &nokSummary, &unchecked, PROFILE_COL_TORQUE_TREND, Qt::ToolTipRole, true,
+         "<QObject:DCT_MOT_HIGH>"},
         {"tool tip low", &summaryLine(), &unchecked, PROFILE_COL_RUNDOWN_ANGLE_TREND, Qt::ToolTipRole, true,
          "<QObject:DCT_MOT_LOW>"},
         {"tool tip off", &summaryLine(), &unchecked, PROFILE_COL_TORQUE_TREND, Qt::ToolTipRole, false, QVariant()},

@@ -93,7 +93,8 @@ protected:
         QStringList sql{QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
         if (version <= 1008)
             for (const char* index : {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID",
-                                      "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
+                                      "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM",
+                                  "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME", "IDX_RESULT_COUNT"})
                 sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
         if (version <= 1007)
             sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");

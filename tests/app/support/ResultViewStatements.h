@@ -1,9 +1,17 @@
-// The statements a paged result view runs for its first page, as its row query writes them (the results form,
-// newest first), with their bound values for a file made by ResultsDatabaseMaker, and the look-ups of the
-// tools of results. Shared by the index tests and the results database benchmark: each must show no full scan
-// of Result_table or Tools_table in its query plan.
+// The statements a paged result view runs, as ResultToolRowHybridFilterFactory writes them, with their bound
+// values for a file made by ResultsDatabaseMaker (unit 1 of controller 1 and its spindle 1, a PSet of that
+// unit), and the look-up of the tool rows of a result. Shared by the index tests and the results database
+// benchmark: none may scan Result_table or Tools_table whole.
 #pragma once
 
+#include "filtermenus/FilterDate.h"
+#include "filtermenus/FilterIdentifierMenu.h"
+#include "filtermenus/FilterNumberMenu.h"
+#include "filtermenus/FilterResultType.h"
+#include "filtermenus/FilterStatusMenu.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
+
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -19,83 +27,119 @@ struct Statement {
 
 inline QString rowColumns()
 {
-    return QStringLiteral(
-        "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
-        "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-        "ctrl_isWorkgroup,ctrl_uniqueIdentifier");
+    return QString::fromLatin1(SQL_RESULT_ROW_COLUMNS);
 }
 
-// The row statement of the results form: tools sub-select (or nothing), controller conditions, result
-// conditions after the result types, newest first.
-inline QString rowStatement(const QString& tools, const QString& controllerConditions, const QString& resultConditions)
+// The selection values of a kind for unit 1 of controller 1 in the made files.
+inline QList<QVariant> selectionOf(int kind, const QString& psetGuid1, const QString& psetGuid2, int psetNumber,
+                                   const QString& toolSerial)
 {
-    QString text = rowColumns() + QStringLiteral(" FROM Result_table");
-    if (!tools.isEmpty())
-        text += tools + QStringLiteral(")") + QStringLiteral(" ")
-                + QStringLiteral("ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-                                 "AND tools_resNum=res_resNum");
-    text += QStringLiteral(" JOIN (") + QStringLiteral("SELECT * FROM Controllers_table") + QStringLiteral(" ")
-            + controllerConditions + QStringLiteral(")") + QStringLiteral(" ")
-            + QStringLiteral("ON res_cUniqueIdentifier=ctrl_uniqueIdentifier") + QStringLiteral(" JOIN TighteningUnits_table ")
-            + QStringLiteral("ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier")
-            + QStringLiteral(" WHERE ") + QStringLiteral("((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ")
-            + resultConditions + QStringLiteral(" ORDER BY ") + QStringLiteral(" date(res_date)") + QStringLiteral(" DESC");
-    return text;
+    switch (kind) {
+    case 0:
+        return {QStringLiteral("Factory")};
+    case 1:
+        return {QStringLiteral("Factory"), QStringLiteral("Line 1")};
+    case 2:
+        return {QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    case 5:
+        return {QVariant(), QVariant(), QVariant(), 1, 1, 1};
+    case 6:
+        return {QVariant(), QVariant(), QVariant(), 1, 1, 1, toolSerial};
+    case 7:
+        return {QVariant(), QVariant(), QVariant(), 1, 1, psetNumber};
+    case 8:
+        return {QVariant(), QVariant(), QVariant(), 1, 1, psetNumber, psetGuid1, psetGuid2};
+    default:
+        return {QVariant(), QVariant(), QVariant(), 1, 1};
+    }
 }
 
-// psetGuid1 and psetGuid2 are the halves (decimal texts) of a PSet of unit 1 of controller 1.
-inline QList<Statement> firstPageStatements(const QString& psetGuid1, const QString& psetGuid2, int psetNumber)
+inline Statement fromFactory(const char* name, const ResultToolRowHybridFilterFactory::Statement& built)
 {
-    const QString toolsHead = QStringLiteral(
-        " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table");
-    return {
-        {"whole base (factory)", rowStatement(QString(), QStringLiteral(" WHERE ctrl_factory=:fact"), QString()),
-         {{QStringLiteral(":fact"), QStringLiteral("Factory")}}},
-        {"place (working area)",
-         rowStatement(QString(),
-                      QStringLiteral(" WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND "
-                                     "ctrl_workingArea=:workingArea"),
-                      QString()),
-         {{QStringLiteral(":fact"), QStringLiteral("Factory")},
-          {QStringLiteral(":asLine"), QStringLiteral("Line 1")},
-          {QStringLiteral(":workingArea"), QStringLiteral("Area 1")}}},
-        {"controller", rowStatement(QString(), QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid"), QString()),
-         {{QStringLiteral(":cid"), 1}}},
-        {"tightening unit",
-         rowStatement(QString(), QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid"), QStringLiteral("AND res_tuID=:tuID")),
-         {{QStringLiteral(":cid"), 1}, {QStringLiteral(":tuID"), 1}}},
-        {"PSet number",
-         rowStatement(QString(), QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid"),
-                      QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID")),
-         {{QStringLiteral(":cid"), 1}, {QStringLiteral(":tuID"), 1}, {QStringLiteral(":psetID"), psetNumber}}},
-        {"PSet GUID",
-         rowStatement(QString(), QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid"),
-                      QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 "
-                                     "AND res_psetGUIDSecondPart=:psetGUID2")),
-         {{QStringLiteral(":cid"), 1},
-          {QStringLiteral(":tuID"), 1},
-          {QStringLiteral(":psetID"), psetNumber},
-          {QStringLiteral(":psetGUID1"), psetGuid1},
-          {QStringLiteral(":psetGUID2"), psetGuid2}}},
-        {"spindle (tools)",
-         rowStatement(toolsHead + QStringLiteral(" WHERE ")
-                          + QStringLiteral("tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID"),
-                      QString(), QString()),
-         {{QStringLiteral(":cid"), 1}, {QStringLiteral(":tuID"), 1}, {QStringLiteral(":spID"), 1}}},
-        {"tool (tools)",
-         rowStatement(toolsHead + QStringLiteral(" ") + QStringLiteral(" WHERE ")
-                          + QStringLiteral("tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID "
-                                           "AND tools_spindleSerial=:toolSerial"),
-                      QString(), QString()),
-         {{QStringLiteral(":cid"), 1},
-          {QStringLiteral(":tuID"), 1},
-          {QStringLiteral(":spID"), 1},
-          {QStringLiteral(":toolSerial"), QStringLiteral("T1-1")}}},
-        {"tool rows of a result",
-         QStringLiteral("SELECT * FROM Tools_table WHERE tools_resGUIDFirstPart=:g1 AND tools_resGUIDSecondPart=:g2 "
-                        "AND tools_resNum=:num"),
-         {{QStringLiteral(":g1"), QStringLiteral("1")}, {QStringLiteral(":g2"), QStringLiteral("2")}, {QStringLiteral(":num"), 3}}},
+    return {name, built.text, built.binds()};
+}
+
+// The first page of each selection kind as a new view asks for it (results form, newest first), and the
+// tool rows of one result.
+inline QList<Statement> firstPageStatements(const QString& psetGuid1, const QString& psetGuid2, int psetNumber,
+                                            const QString& toolSerial = QStringLiteral("T1-1"))
+{
+    static const char* const names[] = {"whole base (factory)", "assembly line", "place (working area)", "controller",
+                                        "tightening unit", "spindle (tools)", "tool (tools)", "PSet number", "PSet GUID"};
+    const ResultToolRowHybridFilterFactory factory;
+    QList<Statement> statements;
+    for (int kind = 0; kind <= 8; ++kind)
+        statements << fromFactory(names[kind], factory.rowStatement(kind, selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial),
+                                                                    false, QStringLiteral(" date(res_date)"), false));
+    statements << Statement{"tool rows of a result",
+                            QStringLiteral("SELECT * FROM Tools_table WHERE tools_resGUIDFirstPart=:g1 AND "
+                                           "tools_resGUIDSecondPart=:g2 AND tools_resNum=:num"),
+                            {{QStringLiteral(":g1"), QStringLiteral("1")},
+                             {QStringLiteral(":g2"), QStringLiteral("2")},
+                             {QStringLiteral(":num"), 3}}};
+    return statements;
+}
+
+// Every statement a view runs: the row and count statements of each selection kind in the results and the
+// curve form, under the profile's default sort attribute ("res_resNum") and the date forms, and under the
+// SQL-side filters of each group.
+inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& psetGuid2, int psetNumber,
+                                       const QString& toolSerial)
+{
+    static const char* const rowNames[2][9] = {
+        {"rows: factory", "rows: line", "rows: area", "rows: controller", "rows: unit", "rows: spindle", "rows: tool",
+         "rows: PSet number", "rows: PSet"},
+        {"curve rows: factory", "curve rows: line", "curve rows: area", "curve rows: controller", "curve rows: unit",
+         "curve rows: spindle", "curve rows: tool", "curve rows: PSet number", "curve rows: PSet"}};
+    static const char* const countNames[2][9] = {
+        {"count: factory", "count: line", "count: area", "count: controller", "count: unit", "count: spindle", "count: tool",
+         "count: PSet number", "count: PSet"},
+        {"curve count: factory", "curve count: line", "curve count: area", "curve count: controller", "curve count: unit",
+         "curve count: spindle", "curve count: tool", "curve count: PSet number", "curve count: PSet"}};
+    struct Sort {
+        const char* attribute;
+        bool ascending;
     };
+    static const Sort sorts[] = {{"res_resNum", false}, {" date(res_date)", false}, {" date(res_date)", true},
+                                 {" res_date", false},  {" time(res_date)", true}};
+    QList<Statement> statements;
+    const auto add = [&](const ResultToolRowHybridFilterFactory& factory, const char* const (&rows)[2][9],
+                         const char* const (&counts)[2][9], const Sort& sort) {
+        for (int curve = 0; curve < 2; ++curve) {
+            for (int kind = 0; kind <= 8; ++kind) {
+                const QList<QVariant> selection = selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial);
+                const QString attribute = QString::fromLatin1(sort.attribute);
+                statements << fromFactory(rows[curve][kind], factory.rowStatement(kind, selection, curve, attribute, sort.ascending));
+                statements << fromFactory(counts[curve][kind], factory.countStatement(kind, selection, curve, attribute, sort.ascending));
+            }
+        }
+    };
+    const ResultToolRowHybridFilterFactory plain;
+    for (const Sort& sort : sorts)
+        add(plain, rowNames, countNames, sort);
+
+    static const char* const filteredRows[2][9] = {
+        {"filtered rows: factory", "filtered rows: line", "filtered rows: area", "filtered rows: controller",
+         "filtered rows: unit", "filtered rows: spindle", "filtered rows: tool", "filtered rows: PSet number",
+         "filtered rows: PSet"},
+        {"filtered curve rows: factory", "filtered curve rows: line", "filtered curve rows: area",
+         "filtered curve rows: controller", "filtered curve rows: unit", "filtered curve rows: spindle",
+         "filtered curve rows: tool", "filtered curve rows: PSet number", "filtered curve rows: PSet"}};
+    static const char* const filteredCounts[2][9] = {
+        {"filtered count: factory", "filtered count: line", "filtered count: area", "filtered count: controller",
+         "filtered count: unit", "filtered count: spindle", "filtered count: tool", "filtered count: PSet number",
+         "filtered count: PSet"},
+        {"filtered curve count: factory", "filtered curve count: line", "filtered curve count: area",
+         "filtered curve count: controller", "filtered curve count: unit", "filtered curve count: spindle",
+         "filtered curve count: tool", "filtered curve count: PSet number", "filtered curve count: PSet"}};
+    ResultToolRowHybridFilterFactory filtered;
+    filtered.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 12, 31)}));
+    filtered.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
+    filtered.addFilter(PROFILE_COL_RESULT_TYPE, FilterResultType::createFilter(8));
+    filtered.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("1-3"), -1));
+    filtered.addFilter(PROFILE_COL_CONTROLLER_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("Ctrl")));
+    add(filtered, filteredRows, filteredCounts, sorts[0]);
+    return statements;
 }
 
 } // namespace resultviews

@@ -351,6 +351,7 @@ void ResultRowMakerThread::run()
     m_psetCache.clear();
     m_usedPsets.clear();
     m_controllerRecord.reset();
+    m_handedControllers.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bBusy = false;
     m_idle.notify_all();
@@ -416,6 +417,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load)
         m_loopStatementVersion = load.statementVersion;
         m_loopRewindVersion = load.rewindVersion;
         m_pQuery.reset(new QSqlQuery(*database));
+        m_countedOut.clear();
         bool done = m_pQuery->prepare(load.statement);
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
@@ -463,7 +465,15 @@ bool ResultRowMakerThread::takeRow(Load& load, bool& displayed)
     if (!setCustomResults(row) || cancelled(load))
         return false;
     if (m_rows.isEmpty()) {
-        --m_iRecordCount;
+        // Counted out once per query: reading the same rows again (a restart, a page loaded anew) leaves the
+        // count as it is.
+        const QString key = row.value(QStringLiteral("res_GUIDFirstPart")).toString() + QLatin1Char('/')
+                            + row.value(QStringLiteral("res_GUIDSecondPart")).toString() + QLatin1Char('/')
+                            + row.value(QStringLiteral("res_resNum")).toString();
+        if (!m_countedOut.contains(key)) {
+            m_countedOut.insert(key);
+            --m_iRecordCount;
+        }
         APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Results has no step or no tool"));
         return false;
     }

@@ -8,7 +8,7 @@
 // The thread works on a connection of its own to the loaded results database (Datas gives it, and takes it back
 // when the thread ends); the row query and the two markup statements are prepared on it once per query and
 // connection and only re-bound per row. When the loaded file changes, the next load prepares and runs them
-// again on the new file; a load under way when the file changes stops without a reply.
+// again on the new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
 // The thread's loop runs from the first request until destruction, which cancels the load in hand and waits.
 // Thread-safe: the entry points run on the owner's thread (and setQuery on the models-maker thread); the
 // state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.
@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -191,7 +192,12 @@ private:
     QList<ResultToolRow> m_rows;
     ControllerDataStruct m_controllerData;
     QSharedPointer<ControllerDataStruct> m_controllerRecord;
+    // Every controller record handed over, kept for the thread's life: a result that a model has not let go
+    // yet never points to a freed record (each is a few texts, one per query).
+    QList<QSharedPointer<ControllerDataStruct>> m_handedControllers;
     QHash<GUIDData, CachedPset> m_psetCache;
+    // The results of the current row query that were counted out (no line), each once however often read.
+    QSet<QString> m_countedOut;
     QMap<GUIDData, QSharedPointer<const PsetDataStruct>> m_usedPsets;
     std::unique_ptr<QSqlQuery> m_pQuery;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;

@@ -75,6 +75,7 @@ void ResultRowMakerThread::setControllerData(const QSqlRecord& row, const Load& 
     m_controllerData = controller;
     // The record the results point to: shared with the model, never changed once handed over.
     m_controllerRecord = QSharedPointer<ControllerDataStruct>::create(controller);
+    m_handedControllers.append(m_controllerRecord);
     m_commonData.psCommonPath = m_controllerRecord.data();
 }
 

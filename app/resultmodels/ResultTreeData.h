@@ -128,7 +128,7 @@ public:
     // The result-scan lines: one per displayed tool group whose last step row is visible.
     void exportResultScan(QTextStream& stream) const;
     void exportResultScanLine(QTextStream& stream, const ResultToolRow& row) const;
-    // The displayed tool groups that have a step row (the lines exportResultScan considers).
+    // The number of result-scan lines exportResultScan writes.
     int scannedToolCount() const;
 
 private:
@@ -138,6 +138,8 @@ private:
     void buildToolGroups();
     // The position in m_toolsData of the (n+1)-th visible step row of a group; -1 when there are not enough.
     int nthVisibleRow(const ToolGroup& group, int n) const;
+    // The last step rows of the displayed tool groups that write a result-scan line, in display order.
+    QList<int> scanLineRows() const;
     // The group of a displayed position; null (logged with the given texts) when out of range.
     const ToolGroup* displayedGroup(int displayedIndex, const char* displayedText, const char* groupText) const;
 

@@ -216,8 +216,9 @@ void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_Prof
     stream << kResultTreeDataLineEnd;
 }
 
-void ResultTreeData::exportResultScan(QTextStream& stream) const
+QList<int> ResultTreeData::scanLineRows() const
 {
+    QList<int> rows;
     const int rowCount = m_toolsData.size();
     for (const int position : m_displayedToolIndexes) {
         if (position < 0 || position >= m_treeStructure.size())
@@ -226,22 +227,24 @@ void ResultTreeData::exportResultScan(QTextStream& stream) const
         if (group.nbRows <= 0)
             continue;
         const int last = group.firstRow + group.nbRows - 1;
-        if (last < 0 || last >= rowCount)
-            continue;
+        if (last >= 0 && last < rowCount && m_toolsData.at(last).isVisible)
+            rows.append(last);
+    }
+    return rows;
+}
+
+void ResultTreeData::exportResultScan(QTextStream& stream) const
+{
+    for (const int last : scanLineRows()) {
         const ResultToolRow row = m_toolsData.at(last);
-        if (row.isVisible)
-            exportResultScanLine(stream, row);
+        exportResultScanLine(stream, row);
     }
 }
 
 int ResultTreeData::scannedToolCount() const
 {
-    int count = 0;
-    for (const int position : m_displayedToolIndexes) {
-        if (position >= 0 && position < m_treeStructure.size() && m_treeStructure.at(position).nbRows > 0)
-            ++count;
-    }
-    return count;
+    // The lines exportResultScan writes: a group whose last step line is hidden writes none and counts none.
+    return scanLineRows().size();
 }
 
 void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolRow& row) const

@@ -265,4 +265,18 @@ TEST_F(ProfileResultTreeModelLoadTest, PageBeyondTheQueryRowsIsNotAskedForAgain)
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 
+TEST_F(ProfileResultTreeModelLoadTest, DestroyedWhileItsThreadLoads)
+{
+    auto model = std::make_unique<ProfileResultTreeModel>();
+    model->setProfileFromModelMaker(profile());
+    handOver(*model, 3, controllerSelection());
+    QSignalSpy destroyed(model.get(), &QObject::destroyed);
+    model->rowMaker()->restart();
+    model->loadAll();
+    // The thread goes first: its load is cancelled, and no reply reaches the model afterwards.
+    model.reset();
+    EXPECT_EQ(destroyed.count(), 1);
+    QTest::qWait(100);
+}
+
 } // namespace profileresulttreemodelloadtest

@@ -250,4 +250,25 @@ TEST_F(ProfileResultTreeModelTest, EmptyModelAnswersNothingAndFlagsWithoutCurveC
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 
+TEST_F(ProfileResultTreeModelTest, CurveSelectionColumnIsCheckableAndAnnouncesClicks)
+{
+    ProfileResultTreeModel model;
+    sCustomViewProfile profile = allStepsProfile();
+    profile.bShowCurveSelection = true;
+    model.setProfileFromModelMaker(profile);
+    fill(model, 2);
+    const int curves = model.columnOfKey(QStringLiteral("curves_selection"));
+    ASSERT_GE(curves, 0);
+    const QModelIndex group = model.index(0, curves, model.index(0, 0));
+    EXPECT_EQ(static_cast<int>(model.flags(group)), 0x31);
+    EXPECT_EQ(static_cast<int>(model.flags(model.index(0, 0, model.index(0, 0)))), curves == 0 ? 0x31 : 0x21);
+    QSignalSpy selected(&model, &ProfileResultTreeModel::sg_selectCurve);
+    EXPECT_TRUE(model.setData(group, Qt::Checked, Qt::CheckStateRole));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).value<QModelIndex>(), group);
+    // Another column: true, nothing announced, nothing stored.
+    EXPECT_TRUE(model.setData(model.index(0, curves == 0 ? 1 : 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(selected.count(), 1);
+}
+
 } // namespace profileresulttreemodeltest

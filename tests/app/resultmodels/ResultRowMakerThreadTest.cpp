@@ -440,6 +440,14 @@ TEST_F(ResultRowMakerThreadTest, RowsOfEveryKindOfStoredResult)
         EXPECT_EQ(increment.mapToolData.value(-2).toolSerialNumber, QStringLiteral("N/A"));
         EXPECT_EQ(increment.rowLayout, 1);
 
+        // Read again (a restart), the result without lines is not counted out twice.
+        QSignalSpy again(maker, &ResultRowMakerThread::sg_rowsLoaded);
+        maker->restart();
+        maker->waitForLoading();
+        ASSERT_EQ(again.count(), 1);
+        EXPECT_EQ(again.last().at(0).value<RowLoadReply>().recordCount, 11);
+        EXPECT_EQ(maker->recordCount(), 11);
+
         if (c.developerMode) {
             const CommonResultDataStruct& decrement = reply.results.at(6).commonResultData();
             EXPECT_EQ(decrement.resultType, 4);

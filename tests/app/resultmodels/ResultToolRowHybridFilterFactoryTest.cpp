@@ -508,9 +508,12 @@ TEST_F(ResultRowStatements, RebuildingTheRowQueryReportsWhatTheCallerMustRunAgai
     factory.prepareCountQuery(4, m_place.selection(4), &count, sort, false, false);
     const QString first = rows.lastQuery();
     EXPECT_EQ(factory.lastStatement(), first);
+    EXPECT_EQ(rowsViaQt(rows).size(), 8);
     bool changed = true;
     factory.rebuildRowQuery(changed, sort, false, &rows);
     EXPECT_FALSE(changed);
+    // Not prepared again: the executed query stays active.
+    EXPECT_TRUE(rows.isActive());
 
     factory.addFilter(PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("2"), 0));
     factory.rebuildRowQuery(changed, sort, false, &rows);
@@ -535,8 +538,10 @@ TEST_F(ResultRowStatements, RebuildingTheRowQueryReportsWhatTheCallerMustRunAgai
     EXPECT_EQ(rows.boundValue(QStringLiteral(":EndDate")).toString(), QStringLiteral("2099-01-02"));
     EXPECT_EQ(rowsViaQt(rows).size(), 8);
     // Another direction: prepared and bound anew.
+    ASSERT_TRUE(rows.isActive());
     factory.rebuildRowQuery(changed, sort, true, &rows);
     EXPECT_TRUE(changed);
+    EXPECT_FALSE(rows.isActive());
     EXPECT_TRUE(rows.lastQuery().endsWith(QStringLiteral(" ASC")));
     EXPECT_EQ(rows.boundValue(QStringLiteral(":cid")).toInt(), 1);
     EXPECT_EQ(rowsViaQt(rows).size(), 8);

@@ -104,7 +104,7 @@ TEST_F(ResultTreeDataExportTest, ResultScanLinesMatchTheGoldenFile)
     EXPECT_EQ(actual, exportTestGolden(QStringLiteral("ResultTreeDataScanLines.txt"), actual));
     for (const QString& line : actual.split('\n', Qt::SkipEmptyParts))
         EXPECT_EQ(line.count(';'), 44) << line.toStdString();
-    // Groups with a step line: the two spindles, the single spindle; a loosening or batch line is no step line.
+    // Lines written: the two spindles, the single spindle; a loosening or batch line is no step line.
     const QList<int> counts{2, 1, 0, 0};
     for (int i = 0; i < results.size(); ++i)
         EXPECT_EQ(results[i].scannedToolCount(), counts[i]) << i;
@@ -207,6 +207,8 @@ TEST_F(ResultTreeDataExportTest, HiddenLastStepWritesNoScanLine)
     ASSERT_EQ(data.displayedToolCount(), 2);
     const QString text = exportTestScan(data);
     EXPECT_EQ(text.count('\n'), 1);
+    // The file's count of result lines is the lines written.
+    EXPECT_EQ(data.scannedToolCount(), 1);
     EXPECT_TRUE(text.contains("TOOL-1"));
     EXPECT_FALSE(text.contains("TOOL-0"));
 }

@@ -144,6 +144,15 @@ TEST_F(ResultTreeDataTest, SpindleSelectionHidesTheOtherSpindles)
             EXPECT_EQ(row.isVisible, row.iSpindleId == 1) << kind;
         EXPECT_EQ(data.toolOfToolResult(0), 1);
     }
+    // A view row stands for a displayed group: spindle 0 without summary line is hidden, so row 0 is spindle 1's
+    // group, which has one.
+    ControllerDataStruct selected = records.controller;
+    selected.selectionKind = 5;
+    selected.selectedSpindle = 1;
+    QList<ResultToolRow> rows = twoSpindleRows().mid(1);
+    const ResultTreeData mixed(&selected, tighteningCommon(&records.pset), rows);
+    ASSERT_EQ(mixed.toolGroups().at(0).summaryRow, -1);
+    EXPECT_TRUE(mixed.toolResultRowExist(0));
     // Other selection kinds, or no controller record, hide nothing.
     ControllerDataStruct controller = records.controller;
     controller.selectionKind = 4;

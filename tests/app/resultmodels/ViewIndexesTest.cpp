@@ -2,6 +2,7 @@
 // template, and on both every statement the views run (as the result-row filter factory writes them) reads
 // Result_table and Tools_table through an index; the first pages newest first read them in order.
 #include "DatasFixture.h"
+#include "FactoryTestSupport.h"
 
 #include "ResultViewStatements.h"
 #include "database/GenericDataBase.h"
@@ -46,6 +47,9 @@ QStringList planOf(const QString& path, const resultviews::Statement& statement)
 
 class ViewIndexes : public DatasFixture {
 protected:
+    // The program's tests share one QApplication, made before anything makes a core application.
+    static void SetUpTestSuite() { factorytest::ensureApplication(); }
+
     // A file as a 1.0.0.8 program left it (no index of its own), brought to the template's version by the walk.
     QString walkedFile()
     {

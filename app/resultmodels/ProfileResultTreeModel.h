@@ -36,6 +36,7 @@
 class LoadingWheel;
 class QSqlDriver;
 class QSqlQuery;
+class QTextStream;
 class ResultRowMakerThread;
 struct CommonResultDataStruct;
 
@@ -117,6 +118,22 @@ public:
     int resultCount() const;
     int displayedResultCount() const;
 
+    // Exports (ProfileResultTreeModelExports.cpp). The writers only append to the stream; the file writers put
+    // the file in place only once complete (UTF-8; the CSV export with a byte-order mark, the result scan
+    // without) and give false, logged, when it cannot be written, an earlier file then staying as it was.
+    // The proposed name of the CSV export, from the tree selection ("/" in stored names becomes "_").
+    QString exportFileName() const;
+    // The proposed name of the result-scan file: controller name, date, time, "ResultScan", without blanks.
+    QString resultScanFileName() const;
+    void exportCSV(QTextStream& stream) const;
+    void exportResultScan(QTextStream& stream) const;
+    bool writeCSVFile(const QString& path) const;
+    bool writeResultScanFile(const QString& path) const;
+    // The folder the export dialogs open in: Exports in the per-user data folder, made when missing.
+    static QString exportFolder();
+    // Opens a written export with the desktop's program for it (through the user asker).
+    static bool openExportedFile(const QString& path);
+
 public slots:
     void setRecordCount(int iRecord);
     void applyFilter();
@@ -184,6 +201,8 @@ private:
     // The displayed-result position behind top-level row row of the current page, -1 out of range.
     int displayedPosition(int row) const;
     const IndexIdentifier* identifierAt(int position) const;
+    // The result shown at a displayed-result position; null (logged) when a list does not hold it.
+    const ResultTreeData* exportedResult(int displayed) const;
 
     ResultToolRowHybridFilterFactory m_filterFactory;
     QStringList m_columnKeys;

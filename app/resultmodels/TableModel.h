@@ -51,6 +51,12 @@ public:
 
     QString headerKey(const int& column) const;
 
+protected:
+    // Whether the model has made its query object (a results database was open at the last run).
+    bool hasQueryObject() const { return m_pQuery != nullptr; }
+    // Removes every column filter; nothing runs again.
+    void clearColumnFilters() { m_filterFactory.clear(); }
+
 public slots:
     void addFilter(const QString& strField, const Filter& filterStruct);
     void removeFilter(const QString& strField);

@@ -1132,4 +1132,8 @@
     <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
     <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
 </context>
+<context>
+    <name>PsetsSelectionModel</name>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+</context>
 </TS>

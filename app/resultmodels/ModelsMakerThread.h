@@ -1,0 +1,132 @@
+// ModelsMakerThread: prepares the paged result model of a result panel for a new selection, view profile or
+// column filters without blocking the GUI, and relays the panel's paging requests to that model. The thread owns
+// its ProfileResultTreeModel (made without parent, kept across builds, replaced by resetModel).
+// A build: on the GUI thread, start() stops the model's row thread, clears the model, (for a new selection)
+// installs the filters and the profile, and has the model's filter factory write the row and count statements;
+// the thread then checks the row statement and runs the count on a connection of its own (taken from Datas,
+// given back when the thread ends), and hands the statement and the record count back by a queued signal that
+// carries the request's token. On the GUI thread again, a reply whose token is not the latest request's is
+// dropped; the latest one goes to the row thread and the model to the panel (sendCustomModels). Only the GUI
+// thread touches the model and its factory.
+// Set-up, slots, resetModel and the destructor: GUI thread. run(): the thread itself; what the two share is
+// guarded by std::mutex or atomic.
+#pragma once
+
+#include "filters/FilterConfiguration.h"
+#include "resultmodels/ViewMode.h"
+#include "settings/CustomViewProfile.h"
+
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QString>
+#include <QThread>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class ProfileResultTreeModel;
+
+class ModelsMakerThread : public QThread {
+    Q_OBJECT
+
+public:
+    // What one build hands back to the GUI thread.
+    struct BuildReply {
+        quint64 token = 0;
+        bool isUpdate = false;
+        bool hasRowQuery = false; // a row statement was written (else the row thread gets no query)
+        QString rowStatement;
+        QVariantMap rowBindings;
+        int recordCount = 0;
+    };
+
+    explicit ModelsMakerThread(QObject* parent = nullptr);
+    ~ModelsMakerThread() override;
+
+    void setProfile(const sCustomViewProfile& profile);
+    void setSelection(const int& kind, const QList<QVariant>& values);
+    void setFilters(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters);
+    // Starts a build for the view mode; isUpdate: the same selection as the build before, whose row query is
+    // run again. A build still running is abandoned: the latest request wins.
+    void start(enum_ViewMode mode, const bool& isUpdate);
+
+    // A new model in place of the current one (the results database changed); the page size stays.
+    void resetModel();
+    void clearCurrentModel();
+    // A build runs or the model's row thread loads.
+    bool isLoading() const;
+    ProfileResultTreeModel* model() const { return m_customModel; }
+    // The token of the latest build request; 0 before the first and after a stop.
+    quint64 currentToken() const { return m_latestToken.load(); }
+    // Called on the thread before each query step of a build ("row" before the row statement, "count" before
+    // the count); tests hold a build there. Set while no build runs.
+    using StepHook = std::function<void(const char* step, quint64 token)>;
+    void setStepHook(StepHook hook) { m_stepHook = std::move(hook); }
+
+public slots:
+    // Abandons the build in progress (its reply is dropped), waits for the thread, then stops the row thread.
+    void stopLoading();
+    void updatesortProfile(QString sAttrib, bool bOrder);
+
+signals:
+    void sendCustomModels(ProfileResultTreeModel* model, bool isUpdate);
+    bool sg_displayLoadingScreen(bool bDisplayLoadingScreen);
+    void setQueryEnded();
+    void sg_pageSizeChange(int);
+    void sg_nextPage();
+    void sg_prevPage();
+    void sg_rewind();
+    void sg_forward();
+    void sg_loadAll();
+    void sg_loadPage(int);
+    void sg_allIsLoaded();
+    void sg_stopLoading();
+    // From the thread to the GUI thread (queued): the reply of the build of a request.
+    void sg_buildDone(ModelsMakerThread::BuildReply reply);
+
+protected:
+    void run() override;
+
+private slots:
+    void onBuildDone(ModelsMakerThread::BuildReply reply);
+    // The results database changed: a build in progress is made again on the new file.
+    void onDataBaseChange();
+
+private:
+    // What the thread needs to build: filled on the GUI thread by start().
+    struct BuildRequest;
+
+    void connectModel();
+    // The GUI-thread steps of a build before the queries; false when the build cannot go on.
+    bool prepareBuild(BuildRequest& request);
+    // The thread's part: the queries on its own connection.
+    void makeProfileViewModel(const BuildRequest& request);
+    bool isCancelled(quint64 token) const;
+
+    ProfileResultTreeModel* m_customModel = nullptr;
+    enum_ViewMode m_eViewMode = VIEW_MODE_ASSEMBLY_PROCESS;
+    int m_iSelectionKind = -1;
+    QList<QVariant> m_selection;
+    sCustomViewProfile m_profile;
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> m_filters;
+    // Held by run() for a whole build.
+    std::mutex m_mutex;
+    std::atomic<bool> m_bRunning{false};
+    bool m_isUpdate = false;
+
+    // The pending request, handed from start() to run().
+    std::mutex m_requestMutex;
+    std::unique_ptr<BuildRequest> m_pendingRequest;
+    bool m_bThreadActive = false; // run() has not yet seen the pending list empty
+    std::atomic<quint64> m_latestToken{0};
+    quint64 m_nextToken = 0; // GUI thread only
+    bool m_bBuildInFlight = false; // GUI thread only: a request waits for its reply
+    StepHook m_stepHook;
+};
+
+Q_DECLARE_METATYPE(ModelsMakerThread::BuildReply)

@@ -62,6 +62,8 @@ ChartViewer::ChartViewer(QWidget* parent)
     : QwtPlot(parent)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
+    qRegisterMetaType<CurveItem*>("CurveItem*");
+    qRegisterMetaType<HistogramItem*>("HistogramItem*");
     for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
         QwtPlot::enableAxis(axis, false);
     QFont titleFont = font();

@@ -60,8 +60,15 @@ void samplesOf(int i, QVector<double>& x, QVector<double>& y)
     for (int k = 0; k < kSamples; ++k) {
         const double t = k / double(kSamples - 1);
         x.append(curve.xAxis == 8 ? t * 2.0 : t * 720.0);
-        const double shape = i == 0 ? t * t * t
-                                   : (i == 1 ? t : (i == 3 ? t * std::sqrt(t) : (i == 4 ? std::sin(t * 6.0) * 0.5 + 0.5 : t * t)));
+        double shape = t * t;
+        if (i == 0)
+            shape = t * t * t;
+        else if (i == 1)
+            shape = t;
+        else if (i == 3)
+            shape = t * std::sqrt(t);
+        else if (i == 4)
+            shape = std::sin(t * 6.0) * 0.5 + 0.5;
         y.append(shape * std::pow(10.0, i - 1) * (i + 2));
     }
 }

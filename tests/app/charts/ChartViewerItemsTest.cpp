@@ -311,7 +311,9 @@ TEST(SlopeMarker, DrawsTheTwoLegsOfTheSlopeTriangle)
     const struct {
         QPointF start;
         QPointF end;
-    } cases[] = {{QPointF(10, 20), QPointF(70, 80)}, {QPointF(70, 80), QPointF(20, 30)}, {QPointF(20, 50), QPointF(60, 50)}};
+    } cases[] = {{QPointF(10, 20), QPointF(70, 80)},
+                 {QPointF(70, 80), QPointF(20, 30)},
+                 {QPointF(20, 50), QPointF(60, 50)}};
     for (const auto& c : cases) {
         QwtPlotMarker start;
         QwtPlotMarker end;

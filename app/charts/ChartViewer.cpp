@@ -3,6 +3,8 @@
 #include "charts/AxisPlotCurve.h"
 #include "charts/AxisTitledItem.h"
 #include "charts/ChartPanner.h"
+#include "charts/CurveItem.h"
+#include "charts/HistogramItem.h"
 #include "charts/Zoomer.h"
 #include "utils/FunctionName.h"
 
@@ -60,6 +62,8 @@ ChartViewer::ChartViewer(QWidget* parent)
     : QwtPlot(parent)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
+    qRegisterMetaType<CurveItem*>("CurveItem*");
+    qRegisterMetaType<HistogramItem*>("HistogramItem*");
     for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
         QwtPlot::enableAxis(axis, false);
     QFont titleFont = font();
@@ -424,6 +428,14 @@ void ChartViewer::changeAxisTitles(QStringList strOldTitles, QStringList strNewT
     for (AxisTitleTable& table : m_titleTables)
         for (int i = 0; i < strOldTitles.size(); ++i)
             table.rename(strOldTitles.at(i), strNewTitles.at(i));
+    if (auto* item = qobject_cast<CurveItem*>(sender()))
+        titleAxesOf(item);
+}
+
+void ChartViewer::changeUnitTitle(QMap<QString, QString>)
+{
+    if (auto* item = qobject_cast<CurveItem*>(sender()))
+        titleAxesOf(item);
 }
 
 void ChartViewer::resetAxes()
@@ -464,6 +476,10 @@ void ChartViewer::onShowCurve(QwtPlotItem* item, bool bShow)
     } else {
         qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
     }
+    if (auto* curve = dynamic_cast<CurveItem*>(item))
+        emit changeCurveVisibility(curve, bShow);
+    else if (auto* histogram = dynamic_cast<HistogramItem*>(item))
+        emit changeHistogramVisibility(histogram, bShow);
     emit itemVisibility(item->title().text(), bShow);
     emit itemVisibility(item, bShow);
     replot();
@@ -479,6 +495,160 @@ void ChartViewer::onPickerMove(QPoint point)
     emit sg_cleanCurvePointInfo();
     if (m_pBaseCurve && m_bPickerChange)
         emit pickerChange(m_pBaseCurve->closestPoint(point));
+    replot();
+}
+
+void ChartViewer::onPickerSelected(QPoint)
+{
+    const QwtPlotItemList& items = itemList();
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "curveItemList count=" << items.size();
+    const QPoint position = m_pPicker->trackerPosition();
+    CurveItem* nearest = nullptr;
+    int nearestIndex = -1;
+    double nearestDistance = 0.0;
+    for (QwtPlotItem* plotItem : items) {
+        auto* curve = dynamic_cast<CurveItem*>(plotItem);
+        if (!curve)
+            continue;
+        double distance = 0.0;
+        const int index = curve->closestPoint(position, &distance);
+        if (index < 0)
+            continue;
+        if (!nearest || distance < nearestDistance) {
+            nearest = curve;
+            nearestIndex = index;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) {
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "No curves found";
+        return;
+    }
+    emit sg_cleanCurvePointInfo();
+    nearest->onPointSelected(nearestIndex);
+}
+
+QwtLegendLabel* ChartViewer::legendLabelOf(QwtPlotItem* item, const char* function)
+{
+    const QList<QWidget*> widgets = m_pLegend ? m_pLegend->legendWidgets(itemToInfo(item)) : QList<QWidget*>();
+    auto* label = widgets.size() == 1 ? qobject_cast<QwtLegendLabel*>(widgets.first()) : nullptr;
+    if (!label)
+        qCritical().noquote() << getShortFunctionName(function);
+    return label;
+}
+
+void ChartViewer::connectDisplayItem(QObject* pItem)
+{
+    connect(this, SIGNAL(canAttach(QwtPlot*, bool)), pItem, SLOT(attachMarkers(QwtPlot*, bool)),
+            Qt::UniqueConnection);
+}
+
+void ChartViewer::addItem(CurveItem* pItem, const bool& bvisible, const bool& bReplot)
+{
+    if (!pItem)
+        return;
+    pItem->setVisible(bvisible);
+    pItem->attach(this);
+    connectDisplayItem(pItem);
+    connect(this, SIGNAL(mouseReleased()), pItem, SLOT(onMouseRelease()), Qt::UniqueConnection);
+    connect(this, SIGNAL(mousePressed()), pItem, SLOT(onMousePress()), Qt::UniqueConnection);
+    connect(pItem, SIGNAL(axisTitleChanged(QStringList, QStringList)), this,
+            SLOT(changeAxisTitles(QStringList, QStringList)), Qt::UniqueConnection);
+    connect(pItem, SIGNAL(axisUnitChanged(QMap<QString, QString>)), this,
+            SLOT(changeUnitTitle(QMap<QString, QString>)), Qt::UniqueConnection);
+    pItem->setUpdateFlag(m_bUpdate);
+    if (isVisible())
+        emit canAttach(this, m_bUpdate);
+    // Titles counted, axes switched and titled, the y scale coloured while the item is its only one.
+    attachAxes(pItem, bvisible);
+    connect(pItem, SIGNAL(update(DisplayItem*)), this, SLOT(refreshCurves()), Qt::UniqueConnection);
+    disconnect(this, SIGNAL(pickerChange(int)), pItem, SLOT(onMarkerMove(int)));
+    connect(this, SIGNAL(pickerChange(int)), pItem, SLOT(onMarkerMove(int)),
+            static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
+    connect(pItem, SIGNAL(isVisible(bool, QString, int, QString, int)), this,
+            SLOT(onItemVisible(bool, QString, int, QString, int)), Qt::UniqueConnection);
+    const QList<QWidget*> widgets = m_pLegend ? m_pLegend->legendWidgets(itemToInfo(pItem)) : QList<QWidget*>();
+    if (widgets.size() == 1) {
+        if (auto* label = qobject_cast<QwtLegendLabel*>(widgets.first())) {
+            QPalette palette;
+            palette.setBrush(QPalette::All, QPalette::Text, QBrush(pItem->getColor(), Qt::SolidPattern));
+            label->setPalette(palette);
+            label->setChecked(bvisible);
+            pItem->setCurveName(pItem->getName());
+            pItem->itemChanged();
+            updateLegend(pItem);
+        } else {
+            qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+        }
+        m_pLegend->update();
+    } else {
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+    }
+    emit itemVisibility(pItem->title().text(), bvisible);
+    if (bReplot && m_bUpdate)
+        replot();
+}
+
+bool ChartViewer::removeItem(CurveItem* pItem, const bool& bReplot)
+{
+    if (!pItem || pItem->plot() != this)
+        return false;
+    const int xAxis = pItem->chartXAxis();
+    const int yAxis = pItem->chartYAxis();
+    m_titleTables[xAxis].removeItem(pItem->getXTitle());
+    m_titleTables[yAxis].removeItem(pItem->getYTitle());
+    disconnect(this, SIGNAL(pickerChange(int)), pItem, SLOT(onMarkerMove(int)));
+    disconnect(this, SIGNAL(canAttach(QwtPlot*, bool)), pItem, SLOT(attachMarkers(QwtPlot*, bool)));
+    disconnect(this, nullptr, pItem, nullptr);
+    pItem->detachMarkers();
+    pItem->detach();
+    for (int axisId : {xAxis, yAxis})
+        if (m_titleTables[axisId].isEmpty())
+            enableAxis(axisId, false);
+    if (bReplot)
+        replot();
+    return true;
+}
+
+void ChartViewer::addItem(HistogramItem* pItem, const bool& bvisible, const bool& bReplot)
+{
+    if (!pItem)
+        return;
+    pItem->setVisible(bvisible);
+    pItem->attach(this);
+    connectDisplayItem(pItem);
+    connect(pItem, SIGNAL(axisTitleChanged(QStringList, QStringList)), this,
+            SLOT(changeAxisTitles(QStringList, QStringList)), Qt::UniqueConnection);
+    connect(pItem, SIGNAL(axisUnitChanged(QMap<QString, QString>)), this,
+            SLOT(changeUnitTitle(QMap<QString, QString>)), Qt::UniqueConnection);
+    if (isVisible())
+        emit canAttach(this, bReplot);
+    setAxisTitle(pItem->chartXAxis(), pItem->getXTitle());
+    setAxisTitle(pItem->chartYAxis(), pItem->getYTitle());
+    connect(pItem, SIGNAL(update(DisplayItem*)), this, SLOT(refreshCurves()), Qt::UniqueConnection);
+    connect(m_pPicker, SIGNAL(moved(QPoint)), pItem, SLOT(onPickerMove(QPoint)),
+            static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
+    connect(pItem, SIGNAL(isVisible(bool, QString, int, QString, int)), this,
+            SLOT(onItemVisible(bool, QString, int, QString, int)), Qt::UniqueConnection);
+    if (QwtLegendLabel* label = legendLabelOf(pItem, __PRETTY_FUNCTION__)) {
+        label->setChecked(bvisible);
+        pItem->setTitle(pItem->title());
+        pItem->itemChanged();
+        updateLegend(pItem);
+    }
+    if (bReplot)
+        replot();
+}
+
+void ChartViewer::removeItem(HistogramItem* pItem)
+{
+    if (!pItem)
+        return;
+    disconnect(m_pPicker, SIGNAL(moved(QPoint)), pItem, SLOT(onPickerMove(QPoint)));
+    disconnect(this, SIGNAL(canAttach(QwtPlot*, bool)), pItem, SLOT(attachMarkers(QwtPlot*, bool)));
+    disconnect(this, nullptr, pItem, nullptr);
+    pItem->detachMarkers();
+    pItem->detach();
     replot();
 }
 

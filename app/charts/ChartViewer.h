@@ -17,6 +17,7 @@
 #include "charts/ChartGrid.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <QVariant>
 
@@ -28,7 +29,10 @@
 class AxisPlotCurve;
 class AxisTitledItem;
 class ChartPanner;
+class CurveItem;
+class HistogramItem;
 class QwtLegend;
+class QwtLegendLabel;
 class QwtPlotPicker;
 class QwtScaleDraw;
 class QwtScaleWidget;
@@ -66,6 +70,16 @@ public:
     void updateAxes();
     void replot() override;
     void updateLayout() override;
+
+    // Attaches a curve item: shown or hidden after bvisible, connected to the viewer's picker, mouse and
+    // attach signals, its titles counted and its axes switched, titled and coloured after it, its legend entry
+    // checked after bvisible and coloured in its colour. The viewer never deletes it.
+    void addItem(CurveItem* pItem, const bool& bvisible, const bool& bReplot);
+    // Detaches a curve item and its markers, counts its titles off and switches off an axis left without
+    // titles. False when the item is not attached to this viewer.
+    bool removeItem(CurveItem* pItem, const bool& bReplot);
+    void addItem(HistogramItem* pItem, const bool& bvisible, const bool& bReplot);
+    void removeItem(HistogramItem* pItem);
 
     // The title table of an axis, as addItem and removeItem of the curve items keep it.
     const AxisTitleTable& titleTable(int axisId) const;
@@ -121,6 +135,8 @@ signals:
     void itemVisibility(QwtPlotItem* item, bool bVisibility);
     void mouseReleased();
     void mousePressed();
+    void changeCurveVisibility(CurveItem* item, bool bVisibility);
+    void changeHistogramVisibility(HistogramItem* item, bool bVisibility);
 
 public slots:
     void onPickerMove(QPoint point);
@@ -130,6 +146,8 @@ public slots:
     void onShowCurve(QwtPlotItem* item, bool bShow);
     void refreshCurves();
     void changeAxisTitles(QStringList strOldTitles, QStringList strNewTitles);
+    void changeUnitTitle(QMap<QString, QString> unitPerAxis);
+    void onPickerSelected(QPoint point);
     void enableZoom(int iIndex, bool bEnable);
     void enableAllZoom(bool bEnable);
     void razZoom();
@@ -154,6 +172,9 @@ private:
     QwtScaleMap chartMap(int axisId, const QRectF& canvasRect) const;
     void pushScale(int axisId);
     void hideLegendLabel(QwtPlotItem* item);
+    // The one legend label of an item, null (with a critical line) when the legend holds not exactly one label.
+    QwtLegendLabel* legendLabelOf(QwtPlotItem* item, const char* function);
+    void connectDisplayItem(QObject* pItem);
 
     ChartPanner* m_pPanner = nullptr;
     std::array<AxisTitleTable, ChartAxes::kAxisCount> m_titleTables;

@@ -582,6 +582,28 @@ TEST_F(ResultRowMakerThreadTest, PagesIntervalsAndLoadAll)
     EXPECT_EQ(reply.results.size(), total);
     EXPECT_EQ(reply.displayedCount, total);
     EXPECT_TRUE(maker->isAllLoaded());
+
+    // Positioned on row 0, everything after the first row.
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, 0, 0, 0));
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    EXPECT_EQ(replies.takeFirst().at(0).value<RowLoadReply>().results.size(), total - 1);
+
+    // A rebuilt statement with its new count: run again, its first page loaded.
+    std::unique_ptr<QSqlQuery> rebuilt(Datas::getInstance()->createQuery(false));
+    ASSERT_TRUE(rebuilt->prepare(statement(QStringLiteral(" WHERE res_cUniqueIdentifier=:ctrl AND res_tuID=:tu "
+                                                          "ORDER BY res_resNum DESC"))));
+    rebuilt->bindValue(QStringLiteral(":ctrl"), m_controller);
+    rebuilt->bindValue(QStringLiteral(":tu"), m_unit);
+    maker->startWithQueryExec(rebuilt.get(), 12);
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    reply = replies.takeFirst().at(0).value<RowLoadReply>();
+    EXPECT_EQ(reply.loadMode.mode, RowLoadingMode::MODE_FIRST_PAGE);
+    ASSERT_EQ(reply.results.size(), 5);
+    EXPECT_EQ(reply.results.first().commonResultData().resNum, 12);
+    EXPECT_FALSE(maker->isAllLoaded());
+    EXPECT_EQ(maker->recordCount(), 12);
 }
 
 // The factory's row and count statements of a unit and of a spindle, prepared on the GUI thread's connection

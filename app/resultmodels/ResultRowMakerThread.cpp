@@ -335,6 +335,7 @@ void ResultRowMakerThread::run()
             load.rowCheck = m_rowCheck;
         }
         runLoad(load);
+        parkQuery();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_bBusy = false;
@@ -369,6 +370,7 @@ void ResultRowMakerThread::dropStatements()
     m_pResultQuery.reset();
     m_sConnectionName.clear();
     m_loopStatementVersion = 0;
+    m_bQueryParked = false;
 }
 
 bool ResultRowMakerThread::prepareStatements(Load& load)
@@ -417,6 +419,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load)
         m_loopStatementVersion = load.statementVersion;
         m_loopRewindVersion = load.rewindVersion;
         m_pQuery.reset(new QSqlQuery(*database));
+        m_bQueryParked = false;
         m_countedOut.clear();
         bool done = m_pQuery->prepare(load.statement);
         if (done) {
@@ -432,8 +435,45 @@ bool ResultRowMakerThread::prepareStatements(Load& load)
         }
     } else if (m_loopRewindVersion != load.rewindVersion) {
         m_loopRewindVersion = load.rewindVersion;
+        if (m_bQueryParked)
+            return unparkQuery(QSql::BeforeFirstRow);
         m_pQuery->seek(-1);
+    } else if (m_bQueryParked) {
+        // A load that positions the query itself needs it run again, from its first row on.
+        const RowLoadingMode& mode = load.loadMode;
+        const bool positions = mode.mode == RowLoadingMode::MODE_INTERVAL
+                               || (mode.mode == RowLoadingMode::MODE_ALL && mode.firstQueryRow != -1);
+        if (positions)
+            return unparkQuery(QSql::BeforeFirstRow);
+        // A query that stood at its end has nothing more to read: it stays parked.
+        if (m_iParkedAt != QSql::AfterLastRow)
+            return unparkQuery(m_iParkedAt);
     }
+    return true;
+}
+
+void ResultRowMakerThread::parkQuery()
+{
+    // Between loads the row query's read is ended: an unfinished read holds the file's shared lock, under
+    // which no other connection (the storage of new results) can commit. Its position is kept.
+    if (!m_pQuery || !m_pQuery->isActive())
+        return;
+    m_iParkedAt = m_pQuery->at();
+    m_pQuery->finish();
+    m_bQueryParked = true;
+}
+
+bool ResultRowMakerThread::unparkQuery(int position)
+{
+    m_bQueryParked = false;
+    if (!m_pQuery->exec()) {
+        APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
+                                                    + QStringLiteral(" ") + m_pQuery->lastError().text());
+        m_pQuery.reset();
+        return false;
+    }
+    if (position >= 0)
+        m_pQuery->seek(position);
     return true;
 }
 
@@ -448,7 +488,7 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
         load.fileChanged = true;
         return false;
     }
-    if (!m_pQuery->next()) {
+    if (m_bQueryParked || !m_pQuery->next()) {
         ended = true;
         return false;
     }
@@ -515,7 +555,8 @@ int ResultRowMakerThread::loadNextRows(Load& load, int count)
 
 void ResultRowMakerThread::loadAllRows(Load& load)
 {
-    const int at = m_pQuery->at();
+    // A parked query stands at its end.
+    const int at = m_bQueryParked ? m_iRecordCount.load() - 1 : m_pQuery->at();
     const int total = m_iRecordCount - (at >= 0 ? at + 1 : 0);
     emit loadingPercentage(0, total);
     int displayed = 0;

@@ -7,8 +7,10 @@
 // the token of its request, so that the model drops replies of a request that is no longer the current one.
 // The thread works on a connection of its own to the loaded results database (Datas gives it, and takes it back
 // when the thread ends); the row query and the two markup statements are prepared on it once per query and
-// connection and only re-bound per row. When the loaded file changes, the next load prepares and runs them
-// again on the new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
+// connection and only re-bound per row; the row query's read ends between loads (an open read would keep other
+// connections from committing) and is taken up again where it stood. When the loaded file changes, the next
+// load prepares and runs them again on the new file; a load under way when the file changes stops without a
+// reply (sg_aborted tells it).
 // The thread's loop runs from the first request until destruction, which cancels the load in hand and waits.
 // Thread-safe: the entry points run on the owner's thread (and setQuery on the models-maker thread); the
 // state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.
@@ -165,6 +167,9 @@ private:
     void runLoad(Load& load);
     bool prepareStatements(Load& load);
     void dropStatements();
+    // Ends the row query's read between loads (keeping its position), and runs it again to that position.
+    void parkQuery();
+    bool unparkQuery(int position);
     // Moves to the next query row; false at the end of the query (ended) or on a cancel.
     bool nextRow(Load& load, bool& ended);
     // Takes the current row: true when a result was built into the reply; displayed tells whether it has a
@@ -205,6 +210,8 @@ private:
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
+    bool m_bQueryParked = false;
+    int m_iParkedAt = -1;
     quint64 m_loopRewindVersion = 0;
     quint64 m_loopFreshVersion = 0;
     int m_iLoopSelectionKind = -1;

@@ -649,6 +649,44 @@ TEST_F(ResultRowMakerThreadTest, RowsOfTheFactorysStatements)
     }
 }
 
+// Between two pages the view holds no read of the file: another connection commits at once (the storage of new
+// results), and the next page goes on where the last one ended.
+TEST_F(ResultRowMakerThreadTest, WritesAreNotHeldBackBetweenPages)
+{
+    ResultRowMakerThread* maker = thread(5);
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    maker->setQuery(statement(QStringLiteral(" WHERE res_tuID=:tu ORDER BY res_cUniqueIdentifier, res_resNum")),
+                    {{QStringLiteral(":tu"), m_unit}}, -1, QList<QVariant>(), 24);
+    maker->restart();
+    maker->waitForLoading();
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery write(db);
+        ASSERT_TRUE(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(write.exec(QStringLiteral("UPDATE Controllers_table SET ctrl_name=ctrl_name || ''")));
+        EXPECT_TRUE(write.exec(QStringLiteral("COMMIT"))) << write.lastError().text().toStdString();
+        if (write.lastError().isValid())
+            write.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(name);
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_NEXT, 5, 0, 0, 1));
+    maker->waitForLoading();
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_NEXT, 5, 0, 0, 2));
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 3);
+    QList<int> numbers;
+    for (const QList<QVariant>& reply : replies)
+        for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
+            numbers << result.commonResultData().resNum;
+    // Results 1 to 12 of the unit on the first controller, then 1 to 3 of the second.
+    const QList<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3};
+    EXPECT_EQ(numbers, expected);
+}
+
 TEST_F(ResultRowMakerThreadTest, EmptyQueryAndRestartBeforeAnyQuery)
 {
     ResultRowMakerThread* maker = thread(10);

@@ -373,4 +373,24 @@ TEST_F(ModelsMaker, AnUpdateWithoutAnEarlierBuildHandsOverNothingButTheModel)
     EXPECT_TRUE(capture.contains("pQuery is null.")) << capture.text();
 }
 
+TEST_F(ModelsMaker, TheSavedColumnFiltersNarrowTheCount)
+{
+    struct_FilterConfiguration numbers;
+    numbers.value = QStringLiteral("1-3");
+    m_thread->setFilters({{PROFILE_COL_RESULT_NUMBER, numbers}});
+    QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
+    build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
+    ASSERT_TRUE(models.wait(10000));
+    EXPECT_TRUE(m_thread->model()->filterFactory()->hasFilter(PROFILE_COL_RESULT_NUMBER));
+    const int expected = apptest::selectColumn(Datas::getInstance()->getDatabaseLocation(),
+                                               QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type "
+                                                              "BETWEEN 1 AND 4 AND res_cUniqueIdentifier = 1 AND "
+                                                              "res_resNum BETWEEN 1 AND 3"))
+                             .value(0)
+                             .toInt();
+    ASSERT_GT(expected, 0);
+    ASSERT_LT(expected, expectedCount(1));
+    EXPECT_EQ(recordCount(), expected);
+}
+
 } // namespace modelsmakerthreadtest

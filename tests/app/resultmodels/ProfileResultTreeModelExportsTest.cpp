@@ -96,7 +96,7 @@ protected:
     }
 
     // A results database of two controllers (two units, two tools, nine results a unit), loaded; then the
-    // results of one PSet number of the first unit of controller 1 built into a model and loaded whole.
+    // results of one PSet number of a unit of controller 1 built into a model and loaded whole.
     ProfileResultTreeModel* loadedModel()
     {
         ResultsDatabaseMaker::Sizes sizes;
@@ -125,6 +125,8 @@ protected:
         m_thread->start(VIEW_MODE_PROFILE_TREE, false);
         EXPECT_TRUE(models.wait(10000));
         ProfileResultTreeModel* model = m_thread->model();
+        // Pages of two results: the exports write every loaded page, not only the current one.
+        model->setPageSize(2);
         QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
         model->loadAll();
         if (!model->isAllLoaded()) {
@@ -233,6 +235,7 @@ TEST_F(Exports, TheLoadedResultsAsGoldenFiles)
     ASSERT_TRUE(model->isAllLoaded());
     const int displayed = model->displayedResultCount();
     ASSERT_GE(displayed, 3);
+    ASSERT_GE(model->pageCount(), 2);
 
     const QString csvPath = m_folder->file(QStringLiteral("view.csv"));
     const QString scanPath = m_folder->file(QStringLiteral("scan.txt"));

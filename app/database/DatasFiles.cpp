@@ -195,9 +195,11 @@ bool Datas::holdsOnlyOwnObjects(const QString& path)
 
 bool Datas::updateIndexes(GenericDataBase& database)
 {
-    // The program's indexes of earlier builds that the template dropped: they repeated a primary key, or led
-    // the planner away from the ordered indexes of the result views.
-    static const char* const kFormerIndexes[] = {"IDX_CTRL_UNIQ_ID", "IDX_RESULT_GUID", "IDX_RESULT_TYPE", "IDX_TU_ID"};
+    // The program's indexes of earlier builds that the template dropped: they repeated a primary key, led the
+    // planner away from the ordered indexes of the result views, or counted without the status (a view's
+    // most common filter) and so read every counted row.
+    static const char* const kFormerIndexes[] = {"IDX_CTRL_UNIQ_ID", "IDX_RESULT_GUID", "IDX_RESULT_TYPE", "IDX_TU_ID",
+                                                 "IDX_RESULT_COUNT"};
     QStringList statements;
     int templateVersion = 0;
     {

@@ -187,12 +187,12 @@ CREATE INDEX IDX_RESULT_CTRL_DATE ON Result_table (res_cUniqueIdentifier, date(r
 CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier, res_tuID, date(res_date));
 -- The whole base, a controller and a tightening unit in the profile's default order (result number), the whole
 -- base by date and time, and by time of day; the counts of the views read one index that holds every column
--- they test.
+-- they test, the status filter included.
 CREATE INDEX IDX_RESULT_NUM ON Result_table (res_resNum);
 CREATE INDEX IDX_RESULT_CTRL_NUM ON Result_table (res_cUniqueIdentifier, res_resNum);
 CREATE INDEX IDX_RESULT_UNIT_NUM ON Result_table (res_cUniqueIdentifier, res_tuID, res_resNum);
 CREATE INDEX IDX_RESULT_DATE_TIME ON Result_table (res_date);
 CREATE INDEX IDX_RESULT_TIME ON Result_table (time(res_date));
-CREATE INDEX IDX_RESULT_COUNT ON Result_table (res_cUniqueIdentifier, res_tuID, res_type, res_resNum, res_date);
+CREATE INDEX IDX_RESULT_VIEW_COUNT ON Result_table (res_cUniqueIdentifier, res_tuID, res_type, res_resNum, res_date, res_status);
 CREATE INDEX IDX_TOOLS_RESULT ON Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum);
 CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table (tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial);

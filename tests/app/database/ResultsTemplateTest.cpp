@@ -125,7 +125,6 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         const char* columns;
     } indexes[] = {
         {"IDX_CURVES_GUID", "CurvesResults_table", "curve_resGUIDFirstPart,curve_resGUIDecondPart"},
-        {"IDX_RESULT_COUNT", "Result_table", "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date"},
         {"IDX_RESULT_CTRL_DATE", "Result_table", "res_cUniqueIdentifier,date(res_date)"},
         {"IDX_RESULT_CTRL_NUM", "Result_table", "res_cUniqueIdentifier,res_resNum"},
         {"IDX_RESULT_DATE", "Result_table", "date(res_date)"},
@@ -135,6 +134,7 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         {"IDX_RESULT_TIME", "Result_table", "time(res_date)"},
         {"IDX_RESULT_UNIT_DATE", "Result_table", "res_cUniqueIdentifier,res_tuID,date(res_date)"},
         {"IDX_RESULT_UNIT_NUM", "Result_table", "res_cUniqueIdentifier,res_tuID,res_resNum"},
+        {"IDX_RESULT_VIEW_COUNT", "Result_table", "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date,res_status"},
         {"IDX_TOOLS_RESULT", "Tools_table", "tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum"},
         {"IDX_TOOLS_SPINDLE", "Tools_table", "tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial"},
     };

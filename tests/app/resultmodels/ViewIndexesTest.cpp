@@ -105,7 +105,9 @@ void earlierBuildsIndexes(const QString& path, bool first)
     } else {
         sql << QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date))")
             << QStringLiteral("CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table (tools_cUniqueIdentifier, tools_tuID, "
-                              "tools_spindleID, tools_spindleSerial)");
+                              "tools_spindleID, tools_spindleSerial)")
+            << QStringLiteral("CREATE INDEX IDX_RESULT_COUNT ON Result_table (res_cUniqueIdentifier, res_tuID, res_type, "
+                              "res_resNum, res_date)");
     }
     apptest::runSql(path, sql);
 }

@@ -8,6 +8,7 @@
 #include "DatasFixture.h"
 #include "FactoryTestSupport.h"
 #include "LoadedSettings.h"
+#include "ResultModelsTestApplication.h"
 #include "TimeZone.h"
 
 #include "database/SqlStatements.h"
@@ -24,35 +25,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-// The widgets layer's icons, which a program that uses nothing else of that layer loads itself.
-inline void psetsSelectionModelTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
-
 namespace psetsselectionmodeltest {
 
-// Answers every text with its context and key.
-class ContextKeyTranslator : public QTranslator {
-public:
-    ContextKeyTranslator() { QCoreApplication::installTranslator(this); }
-    ~ContextKeyTranslator() override { QCoreApplication::removeTranslator(this); }
-    ContextKeyTranslator(const ContextKeyTranslator&) = delete;
-    ContextKeyTranslator& operator=(const ContextKeyTranslator&) = delete;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+using resultmodelstest::ContextKeyTranslator;
 
 const QString kPsetsSelectionStatement = QStringLiteral(
     "SELECT Pset_GUIDFirstPart AS Pset_GUID, Pset_name, Pset_version, Pset_date, Pset_markup FROM PsetInfo_table");
@@ -66,13 +44,11 @@ class PsetsSelection : private PsetsSelectionApplication, public DatasFixture {
 protected:
     void SetUp() override
     {
-        psetsSelectionModelTestLoadIcons();
+        resultModelsTestLoadIcons();
         DatasFixture::SetUp();
         loaded();
         m_resultsFile = Datas::getInstance()->getDatabaseLocation();
-        m_settings.reset(new apptest::LoadedSettings());
-        (*m_settings)->changeDateFormat(QStringLiteral("dd/MM/yyyy"));
-        (*m_settings)->changeTimeFormat(QStringLiteral("HH:mm:ss"));
+        m_settings = resultmodelstest::dayFirstSettings();
         m_zone.reset(new TimeZone("CET-1"));
     }
     void TearDown() override

@@ -6,6 +6,7 @@
 
 #include "DatasFixture.h"
 #include "LoadedSettings.h"
+#include "ResultModelsTestApplication.h"
 
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
@@ -23,36 +24,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-// The widgets layer's icons, which a program that uses nothing else of that layer loads itself.
-inline void selectionPsetListModelTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
-
 namespace selectionpsetlistmodeltest {
 
-// Answers every text with its context and key, so that a test sees which context a text is translated in.
-class ContextKeyTranslator : public QTranslator {
-public:
-    ContextKeyTranslator() { QCoreApplication::installTranslator(this); }
-    ~ContextKeyTranslator() override { QCoreApplication::removeTranslator(this); }
-    ContextKeyTranslator(const ContextKeyTranslator&) = delete;
-    ContextKeyTranslator& operator=(const ContextKeyTranslator&) = delete;
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+using resultmodelstest::ContextKeyTranslator;
 
 struct StoredPset {
     quint64 first;
@@ -66,14 +43,12 @@ class SelectionPsetList : public DatasFixture {
 protected:
     void SetUp() override
     {
-        selectionPsetListModelTestLoadIcons();
+        resultModelsTestLoadIcons();
         DatasFixture::SetUp();
         loaded();
         // The settings come from a data folder of their own.
         m_resultsFile = Datas::getInstance()->getDatabaseLocation();
-        m_settings.reset(new apptest::LoadedSettings());
-        (*m_settings)->changeDateFormat(QStringLiteral("dd/MM/yyyy"));
-        (*m_settings)->changeTimeFormat(QStringLiteral("HH:mm:ss"));
+        m_settings = resultmodelstest::dayFirstSettings();
         m_translator.reset(new ContextKeyTranslator());
     }
     void TearDown() override

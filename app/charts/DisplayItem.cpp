@@ -123,18 +123,26 @@ void DisplayItem::addMarker(QString markerName, QwtPlotMarker* pMarker, bool vis
         zone->setZoneAxes(xAxis, yAxis);
     } else {
         AxisPlotMarker::setItemAxes(pMarker, xAxis, yAxis);
-        const QwtSymbol* symbol = pMarker->symbol();
-        const QwtSymbol* currentSymbol = m_currentMarker.symbol();
-        if (symbol && currentSymbol) {
-            const QBrush brush = currentSymbol->brush();
-            QPen pen = symbol->pen();
-            pen.setBrush(brush);
-            pMarker->setSymbol(new QwtSymbol(symbol->style(), brush, pen, symbol->size()));
-            pMarker->setLinePen(pen);
-        }
+        colourMarker(pMarker);
     }
     pMarker->setVisible(visibility);
     m_markerVisibility.insert(markerName, visibility);
+}
+
+void DisplayItem::colourMarker(QwtPlotMarker* marker) const
+{
+    const QwtSymbol* symbol = marker->symbol();
+    const QwtSymbol* currentSymbol = m_currentMarker.symbol();
+    if (symbol && currentSymbol)
+        brushSymbol(marker, *symbol, currentSymbol->brush());
+}
+
+void DisplayItem::brushSymbol(QwtPlotMarker* marker, const QwtSymbol& symbol, const QBrush& brush)
+{
+    QPen pen = symbol.pen();
+    pen.setBrush(brush);
+    marker->setSymbol(new QwtSymbol(symbol.style(), brush, pen, symbol.size()));
+    marker->setLinePen(pen);
 }
 
 void DisplayItem::addMarker(QString markerName, QwtPlotMarker* pMarker)

@@ -2,7 +2,6 @@
 
 #include "charts/ChartViewer.h"
 #include "charts/CurveSeriesData.h"
-#include "charts/RectZone.h"
 #include "settings/Settings.h"
 
 #include <QLocale>
@@ -160,13 +159,9 @@ void CurveItem::attachMarkers(QwtPlot* pPlot, bool bUpdateQwt)
         slopeMarker->setLinePen(QPen(QBrush(Qt::black), 1.0, Qt::NoPen, Qt::SquareCap, Qt::BevelJoin));
     }
     m_slopeLine.attach(pPlot);
-    for (auto it = m_markers.begin(); it != m_markers.end(); ++it) {
-        if (RectZone* zone = zoneOf(it.key(), it.value()))
-            zone->attachZone(pPlot);
-        else
-            it.value()->attach(pPlot);
+    attachAddedMarkers(pPlot);
+    for (auto it = m_markers.begin(); it != m_markers.end(); ++it)
         it.value()->setVisible(m_markerVisibility.value(it.key()) && m_bItemVisible);
-    }
     if (bUpdateQwt && m_bUpdate)
         emit update(this);
 }

@@ -220,14 +220,19 @@ void DisplayItem::attachMarkers(QwtPlot* pPlot, bool bUpdateQwt)
         slopeMarker->setLabelAlignment(Qt::AlignRight);
     }
     m_slopeLine.attach(pPlot);
+    attachAddedMarkers(pPlot);
+    if (bUpdateQwt)
+        emit update(this);
+}
+
+void DisplayItem::attachAddedMarkers(QwtPlot* pPlot)
+{
     for (auto it = m_markers.begin(); it != m_markers.end(); ++it) {
         if (RectZone* zone = zoneOf(it.key(), it.value()))
             zone->attachZone(pPlot);
         else
             it.value()->attach(pPlot);
     }
-    if (bUpdateQwt)
-        emit update(this);
 }
 
 void DisplayItem::setCurrentMarkerVisible(bool bVisible)

@@ -111,6 +111,8 @@ protected:
     void armSlopeMeasurement();
     // The zone registered under key, or null when the key names no zone.
     static RectZone* zoneOf(const QString& key, QwtPlotMarker* marker);
+    // Attaches the added markers to the plot, a zone with its parts.
+    void attachAddedMarkers(QwtPlot* pPlot);
     // Gives an added marker that is no zone the item's colour: here the current point's symbol brush.
     virtual void colourMarker(QwtPlotMarker* marker) const;
     // Gives the marker a copy of symbol and a line pen, both with brush.

@@ -5,10 +5,10 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
-#include "DatasFixture.h"
 #include "FactoryTestSupport.h"
 #include "LoadedSettings.h"
 #include "ResultModelsTestApplication.h"
+#include "StoredPsetsFixture.h"
 #include "TimeZone.h"
 
 #include "database/SqlStatements.h"
@@ -40,23 +40,18 @@ struct PsetsSelectionApplication {
     PsetsSelectionApplication() { factorytest::ensureApplication(); }
 };
 
-class PsetsSelection : private PsetsSelectionApplication, public DatasFixture {
+class PsetsSelection : private PsetsSelectionApplication, public StoredPsetsFixture {
 protected:
     void SetUp() override
     {
-        resultModelsTestLoadIcons();
-        DatasFixture::SetUp();
-        loaded();
-        m_resultsFile = Datas::getInstance()->getDatabaseLocation();
-        m_settings = resultmodelstest::dayFirstSettings();
+        StoredPsetsFixture::SetUp();
         m_zone.reset(new TimeZone("CET-1"));
     }
     void TearDown() override
     {
         m_model.reset();
         m_zone.reset();
-        m_settings.reset();
-        DatasFixture::TearDown();
+        StoredPsetsFixture::TearDown();
     }
 
     // Stores count PSets named "P1", "P2", ... as the storage thread does (its insert, the halves as unsigned
@@ -93,8 +88,6 @@ protected:
         return *m_model;
     }
 
-    QString m_resultsFile;
-    std::unique_ptr<apptest::LoadedSettings> m_settings;
     std::unique_ptr<TimeZone> m_zone;
     std::unique_ptr<PsetsSelectionModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;

@@ -4,9 +4,9 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
-#include "DatasFixture.h"
 #include "LoadedSettings.h"
 #include "ResultModelsTestApplication.h"
+#include "StoredPsetsFixture.h"
 
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
@@ -39,23 +39,17 @@ struct StoredPset {
     qint64 lastChange;
 };
 
-class SelectionPsetList : public DatasFixture {
+class SelectionPsetList : public StoredPsetsFixture {
 protected:
     void SetUp() override
     {
-        resultModelsTestLoadIcons();
-        DatasFixture::SetUp();
-        loaded();
-        // The settings come from a data folder of their own.
-        m_resultsFile = Datas::getInstance()->getDatabaseLocation();
-        m_settings = resultmodelstest::dayFirstSettings();
+        StoredPsetsFixture::SetUp();
         m_translator.reset(new ContextKeyTranslator());
     }
     void TearDown() override
     {
         m_translator.reset();
-        m_settings.reset();
-        DatasFixture::TearDown();
+        StoredPsetsFixture::TearDown();
     }
 
     // Stores the PSets as the storage thread does: its insert statement, the halves bound as unsigned 64-bit
@@ -87,8 +81,6 @@ protected:
         QSqlDatabase::removeDatabase(name);
     }
 
-    std::unique_ptr<apptest::LoadedSettings> m_settings;
-    QString m_resultsFile;
     // Installed after the settings, which may install the program's own translation: the last one answers first.
     std::unique_ptr<ContextKeyTranslator> m_translator;
 };

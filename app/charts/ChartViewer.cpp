@@ -835,33 +835,26 @@ void ChartViewer::printAxis(QPainter* painter, int axisId, int startDist, int en
         widget->drawColorBar(painter, widget->colorBarRect(rect));
         baseDist += widget->colorBarWidth() + widget->spacing();
     }
+    // The scale runs along the rectangle from startDist to endDist of its ends, baseDist from its inner edge.
     QwtScaleDraw::Alignment alignment = QwtScaleDraw::LeftScale;
-    int x = 0;
-    int y = 0;
-    int length = 0;
+    int x = static_cast<int>(rect.x() + startDist);
+    int y = static_cast<int>(rect.y() + startDist);
+    int length = static_cast<int>(rect.width() - startDist - endDist);
     switch (ChartAxes::side(axisId)) {
     case ChartAxes::LeftSide:
-        x = static_cast<int>(rect.x() + rect.width() - baseDist);
-        y = static_cast<int>(rect.y() + startDist);
-        length = static_cast<int>(rect.height() - startDist - endDist);
-        break;
     case ChartAxes::RightSide:
-        alignment = QwtScaleDraw::RightScale;
-        x = static_cast<int>(rect.x() + baseDist);
-        y = static_cast<int>(rect.y() + startDist);
+        alignment = ChartAxes::side(axisId) == ChartAxes::LeftSide ? QwtScaleDraw::LeftScale : QwtScaleDraw::RightScale;
+        x = static_cast<int>(alignment == QwtScaleDraw::LeftScale ? rect.x() + rect.width() - baseDist
+                                                                   : rect.x() + baseDist);
         length = static_cast<int>(rect.height() - startDist - endDist);
         break;
     case ChartAxes::BottomSide:
         alignment = QwtScaleDraw::BottomScale;
-        x = static_cast<int>(rect.x() + startDist);
         y = static_cast<int>(rect.y() + baseDist);
-        length = static_cast<int>(rect.width() - startDist - endDist);
         break;
     case ChartAxes::TopSide:
         alignment = QwtScaleDraw::TopScale;
-        x = static_cast<int>(rect.x() + startDist);
         y = static_cast<int>(rect.y() + rect.height() - baseDist);
-        length = static_cast<int>(rect.width() - startDist - endDist);
         break;
     }
     const QFont labels = printFont(kPrintLabelPixels);
@@ -876,14 +869,11 @@ void ChartViewer::printAxis(QPainter* painter, int axisId, int startDist, int en
         int flags = title.renderFlags() & ~(Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter);
         switch (alignment) {
         case QwtScaleDraw::LeftScale:
-            angle = -90.0;
-            flags |= Qt::AlignTop;
-            r.setRect(r.left(), r.bottom(), r.height(), r.width() - offset);
-            break;
         case QwtScaleDraw::RightScale:
             angle = -90.0;
             flags |= Qt::AlignTop;
-            r.setRect(r.left() + offset, r.bottom(), r.height(), r.width() - offset);
+            r.setRect(alignment == QwtScaleDraw::LeftScale ? r.left() : r.left() + offset, r.bottom(), r.height(),
+                      r.width() - offset);
             break;
         case QwtScaleDraw::BottomScale:
             flags |= Qt::AlignBottom;

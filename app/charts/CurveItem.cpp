@@ -2,7 +2,6 @@
 
 #include "charts/ChartViewer.h"
 #include "charts/CurveSeriesData.h"
-#include "charts/RectZone.h"
 #include "settings/Settings.h"
 
 #include <QLocale>
@@ -133,31 +132,17 @@ double CurveItem::getY(int index)
     return m_pSeries->unshiftedY(index);
 }
 
-void CurveItem::addMarker(QString markerName, QwtPlotMarker* pMarker, bool visibility)
+void CurveItem::colourMarker(QwtPlotMarker* marker) const
 {
-    if (!pMarker)
-        return;
-    m_markers.insert(markerName, pMarker);
-    const int xAxis = m_currentMarker.chartXAxis();
-    const int yAxis = m_currentMarker.chartYAxis();
-    if (RectZone* zone = zoneOf(markerName, pMarker)) {
-        zone->setZoneAxes(xAxis, yAxis);
+    // The curve's own colour, on the symbol where the marker has one, else on its line.
+    const QBrush brush(pen().color(), Qt::SolidPattern);
+    if (const QwtSymbol* symbol = marker->symbol()) {
+        brushSymbol(marker, *symbol, brush);
     } else {
-        AxisPlotMarker::setItemAxes(pMarker, xAxis, yAxis);
-        const QBrush brush(pen().color(), Qt::SolidPattern);
-        if (const QwtSymbol* symbol = pMarker->symbol()) {
-            QPen symbolPen = symbol->pen();
-            symbolPen.setBrush(brush);
-            pMarker->setSymbol(new QwtSymbol(symbol->style(), brush, symbolPen, symbol->size()));
-            pMarker->setLinePen(symbolPen);
-        } else {
-            QPen linePen = pMarker->linePen();
-            linePen.setBrush(brush);
-            pMarker->setLinePen(linePen);
-        }
+        QPen linePen = marker->linePen();
+        linePen.setBrush(brush);
+        marker->setLinePen(linePen);
     }
-    pMarker->setVisible(visibility);
-    m_markerVisibility.insert(markerName, visibility);
 }
 
 void CurveItem::attachMarkers(QwtPlot* pPlot, bool bUpdateQwt)
@@ -174,13 +159,9 @@ void CurveItem::attachMarkers(QwtPlot* pPlot, bool bUpdateQwt)
         slopeMarker->setLinePen(QPen(QBrush(Qt::black), 1.0, Qt::NoPen, Qt::SquareCap, Qt::BevelJoin));
     }
     m_slopeLine.attach(pPlot);
-    for (auto it = m_markers.begin(); it != m_markers.end(); ++it) {
-        if (RectZone* zone = zoneOf(it.key(), it.value()))
-            zone->attachZone(pPlot);
-        else
-            it.value()->attach(pPlot);
+    attachAddedMarkers(pPlot);
+    for (auto it = m_markers.begin(); it != m_markers.end(); ++it)
         it.value()->setVisible(m_markerVisibility.value(it.key()) && m_bItemVisible);
-    }
     if (bUpdateQwt && m_bUpdate)
         emit update(this);
 }

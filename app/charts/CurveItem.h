@@ -87,7 +87,6 @@ signals:
 
 public slots:
     void attachMarkers(QwtPlot* pPlot, bool bUpdateQwt) override;
-    void addMarker(QString markerName, QwtPlotMarker* pMarker, bool visibility) override;
     void recieveSamples(const double* dtXData, const double* dtYData, int iSize);
     void recieveSamples(QVector<double> vdXData, QVector<double> vdYData);
     void recieveSamples(QVector<QPointF> vpdata);
@@ -105,6 +104,9 @@ public slots:
     void setPositionOffset();
     double getHoryzontalOffset() const { return m_dHoryzontalOffset; }
     double getVerticalOffset() const { return m_dVerticalOffset; }
+
+protected:
+    void colourMarker(QwtPlotMarker* marker) const override;
 
 private:
     void setUp(const QString& title, const QColor& color, QwtPlotCurve::CurveStyle style,

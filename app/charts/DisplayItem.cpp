@@ -123,18 +123,26 @@ void DisplayItem::addMarker(QString markerName, QwtPlotMarker* pMarker, bool vis
         zone->setZoneAxes(xAxis, yAxis);
     } else {
         AxisPlotMarker::setItemAxes(pMarker, xAxis, yAxis);
-        const QwtSymbol* symbol = pMarker->symbol();
-        const QwtSymbol* currentSymbol = m_currentMarker.symbol();
-        if (symbol && currentSymbol) {
-            const QBrush brush = currentSymbol->brush();
-            QPen pen = symbol->pen();
-            pen.setBrush(brush);
-            pMarker->setSymbol(new QwtSymbol(symbol->style(), brush, pen, symbol->size()));
-            pMarker->setLinePen(pen);
-        }
+        colourMarker(pMarker);
     }
     pMarker->setVisible(visibility);
     m_markerVisibility.insert(markerName, visibility);
+}
+
+void DisplayItem::colourMarker(QwtPlotMarker* marker) const
+{
+    const QwtSymbol* symbol = marker->symbol();
+    const QwtSymbol* currentSymbol = m_currentMarker.symbol();
+    if (symbol && currentSymbol)
+        brushSymbol(marker, *symbol, currentSymbol->brush());
+}
+
+void DisplayItem::brushSymbol(QwtPlotMarker* marker, const QwtSymbol& symbol, const QBrush& brush)
+{
+    QPen pen = symbol.pen();
+    pen.setBrush(brush);
+    marker->setSymbol(new QwtSymbol(symbol.style(), brush, pen, symbol.size()));
+    marker->setLinePen(pen);
 }
 
 void DisplayItem::addMarker(QString markerName, QwtPlotMarker* pMarker)
@@ -212,14 +220,19 @@ void DisplayItem::attachMarkers(QwtPlot* pPlot, bool bUpdateQwt)
         slopeMarker->setLabelAlignment(Qt::AlignRight);
     }
     m_slopeLine.attach(pPlot);
+    attachAddedMarkers(pPlot);
+    if (bUpdateQwt)
+        emit update(this);
+}
+
+void DisplayItem::attachAddedMarkers(QwtPlot* pPlot)
+{
     for (auto it = m_markers.begin(); it != m_markers.end(); ++it) {
         if (RectZone* zone = zoneOf(it.key(), it.value()))
             zone->attachZone(pPlot);
         else
             it.value()->attach(pPlot);
     }
-    if (bUpdateQwt)
-        emit update(this);
 }
 
 void DisplayItem::setCurrentMarkerVisible(bool bVisible)

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 class QwtPlot;
+class QwtSymbol;
 class RectZone;
 
 class DisplayItem : public QObject {
@@ -110,6 +111,12 @@ protected:
     void armSlopeMeasurement();
     // The zone registered under key, or null when the key names no zone.
     static RectZone* zoneOf(const QString& key, QwtPlotMarker* marker);
+    // Attaches the added markers to the plot, a zone with its parts.
+    void attachAddedMarkers(QwtPlot* pPlot);
+    // Gives an added marker that is no zone the item's colour: here the current point's symbol brush.
+    virtual void colourMarker(QwtPlotMarker* marker) const;
+    // Gives the marker a copy of symbol and a line pen, both with brush.
+    static void brushSymbol(QwtPlotMarker* marker, const QwtSymbol& symbol, const QBrush& brush);
     // The black dash-dot line pen of the current point and the slope markers.
     static QPen pointLinePen();
 

@@ -1,23 +1,9 @@
 #include "resultmodels/CurveTable.h"
 
+#include "resultmodels/StoredGuid.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-
-// A stored GUID half: the decimal text of the unsigned half, or of the signed 64-bit number an older writer made
-// of a half at or above 2^63.
-quint64 curveTableHalf(const QVariant& stored)
-{
-    const QString text = stored.toString().trimmed();
-    bool ok = false;
-    const quint64 value = text.toULongLong(&ok);
-    if (ok)
-        return value;
-    return static_cast<quint64>(text.toLongLong());
-}
-
-} // namespace
 
 CurveTable::CurveTable(QObject* parent) : QSqlTableModel(parent, QSqlDatabase()) {}
 
@@ -36,14 +22,8 @@ QString CurveTable::curveGuidOfSpindle(const int& spindleId) const
         const QSqlRecord curve = record(row);
         if (curve.value(QStringLiteral("curve_spindleID")).toInt() != spindleId)
             continue;
-        const quint64 first = curveTableHalf(curve.value(QStringLiteral("curve_GUIDFirstPart")));
-        const quint64 second = curveTableHalf(curve.value(QStringLiteral("curve_GUIDSecondPart")));
-        if (first == 0 && second == 0)
-            return QString();
-        return QStringLiteral("%1%2")
-            .arg(first, 16, 16, QLatin1Char('0'))
-            .arg(second, 16, 16, QLatin1Char('0'))
-            .toUpper();
+        return StoredGuid::text(StoredGuid::half(curve.value(QStringLiteral("curve_GUIDFirstPart"))),
+                                StoredGuid::half(curve.value(QStringLiteral("curve_GUIDSecondPart"))));
     }
     return QString();
 }

@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -536,35 +537,10 @@ bool ResultRowMakerThread::takeRow(Load& load, bool& displayed)
     return true;
 }
 
-int ResultRowMakerThread::loadNextRows(Load& load, int count)
+int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
 {
-    emit loadingPercentage(0, -1);
     int displayed = 0;
-    while (displayed < count && !cancelled(load)) {
-        bool ended = false;
-        if (!nextRow(load, ended)) {
-            if (ended)
-                m_bAllIsLoaded = true;
-            break;
-        }
-        bool shown = false;
-        if (takeRow(load, shown) && shown)
-            ++displayed;
-        emit loadingPercentage(displayed, count);
-    }
-    if (m_iRecordCount <= 0)
-        m_bAllIsLoaded = true;
-    return displayed;
-}
-
-void ResultRowMakerThread::loadAllRows(Load& load)
-{
-    // A parked query stands at its end.
-    const int at = m_bQueryParked ? m_iRecordCount.load() - 1 : m_pQuery->at();
-    const int total = m_iRecordCount - (at >= 0 ? at + 1 : 0);
-    emit loadingPercentage(0, total);
-    int displayed = 0;
-    while (!cancelled(load)) {
+    while (displayed < limit && !cancelled(load)) {
         bool ended = false;
         if (!nextRow(load, ended)) {
             if (ended)
@@ -576,6 +552,25 @@ void ResultRowMakerThread::loadAllRows(Load& load)
             ++displayed;
         emit loadingPercentage(displayed, total);
     }
+    return displayed;
+}
+
+int ResultRowMakerThread::loadNextRows(Load& load, int count)
+{
+    emit loadingPercentage(0, -1);
+    const int displayed = takeRows(load, count, count);
+    if (m_iRecordCount <= 0)
+        m_bAllIsLoaded = true;
+    return displayed;
+}
+
+void ResultRowMakerThread::loadAllRows(Load& load)
+{
+    // A parked query stands at its end.
+    const int at = m_bQueryParked ? m_iRecordCount.load() - 1 : m_pQuery->at();
+    const int total = m_iRecordCount - (at >= 0 ? at + 1 : 0);
+    emit loadingPercentage(0, total);
+    takeRows(load, std::numeric_limits<int>::max(), total);
     if (m_iRecordCount <= 0)
         m_bAllIsLoaded = true;
 }
@@ -584,19 +579,7 @@ void ResultRowMakerThread::loadResultFromInterval(Load& load)
 {
     m_pQuery->seek(load.loadMode.firstQueryRow);
     emit loadingPercentage(0, -1);
-    int inserted = 0;
-    while (inserted < load.loadMode.rowCount && !cancelled(load)) {
-        bool ended = false;
-        if (!nextRow(load, ended)) {
-            if (ended)
-                m_bAllIsLoaded = true;
-            break;
-        }
-        bool shown = false;
-        if (takeRow(load, shown) && shown)
-            ++inserted;
-        emit loadingPercentage(inserted, load.loadMode.rowCount);
-    }
+    takeRows(load, load.loadMode.rowCount, load.loadMode.rowCount);
 }
 
 void ResultRowMakerThread::runLoad(Load& load)

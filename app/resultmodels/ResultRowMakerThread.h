@@ -175,6 +175,9 @@ private:
     // Takes the current row: true when a result was built into the reply; displayed tells whether it has a
     // displayed tool group.
     bool takeRow(Load& load, bool& displayed);
+    // Reads and takes rows until limit of them are shown, the query ends or the load is cancelled, telling the
+    // progress against total after each row; returns how many were shown.
+    int takeRows(Load& load, int limit, int total);
     int loadNextRows(Load& load, int count);
     void loadAllRows(Load& load);
     void loadResultFromInterval(Load& load);

@@ -161,6 +161,23 @@ QVariant resultTreeDataCommonDecoration(int column, const CommonResultDataStruct
 
 // Display of the result line (toolLine false) and of a tool-group line without summary row (toolLine true, of
 // spindle iSpindle).
+// A tool column (the tool's serial number or comment, the cable's serial number or comment) of the spindle's
+// tool; logs missing when the result has no tool for the spindle.
+QVariant resultTreeDataToolCell(int column, const CommonResultDataStruct& common, int spindle, const char* missing)
+{
+    const auto tool = common.mapToolData.constFind(spindle);
+    if (tool == common.mapToolData.constEnd()) {
+        APP_CRITICAL(kResultTreeDataCellsUnit, QLatin1String(missing));
+        return QVariant();
+    }
+    switch (column) {
+    case PROFILE_COL_TOOL: return tool->toolSerialNumber;
+    case PROFILE_COL_TEXT_26: return tool->toolUserComment;
+    case PROFILE_COL_TEXT_27: return tool->cableSerialNumber;
+    default: return tool->cableUserComment;
+    }
+}
+
 QVariant resultTreeDataCommonDisplay(int column, const CommonResultDataStruct& common, bool toolLine, int iSpindle)
 {
     const ControllerDataStruct* controller = common.psCommonPath;
@@ -189,17 +206,7 @@ QVariant resultTreeDataCommonDisplay(int column, const CommonResultDataStruct& c
     case PROFILE_COL_TEXT_28: {
         if (!toolLine)
             return QVariant();
-        const auto tool = common.mapToolData.constFind(iSpindle);
-        if (tool == common.mapToolData.constEnd()) {
-            APP_CRITICAL(kResultTreeDataCellsUnit, QStringLiteral("!mapToolData.contains(iSpindle)"));
-            return QVariant();
-        }
-        switch (column) {
-        case PROFILE_COL_TOOL: return tool->toolSerialNumber;
-        case PROFILE_COL_TEXT_26: return tool->toolUserComment;
-        case PROFILE_COL_TEXT_27: return tool->cableSerialNumber;
-        default: return tool->cableUserComment;
-        }
+        return resultTreeDataToolCell(column, common, iSpindle, "!mapToolData.contains(iSpindle)");
     }
     default:
         if (column >= PROFILE_COL_IDENTIFIER_1 && column <= PROFILE_COL_IDENTIFIER_10)
@@ -301,18 +308,8 @@ QVariant resultTreeDataRowDisplay(int column, const ResultToolRow& row)
             APP_CRITICAL(kResultTreeDataCellsUnit, QLatin1String(kResultTreeDataNoCommonPart));
             return QVariant();
         }
-        const auto tool = common->mapToolData.constFind(row.iSpindleId);
-        if (tool == common->mapToolData.constEnd()) {
-            APP_CRITICAL(kResultTreeDataCellsUnit,
-                         QStringLiteral("!row.psCommonResultPart->mapToolData.contains(row.iSpindleId)"));
-            return QVariant();
-        }
-        switch (column) {
-        case PROFILE_COL_TOOL: return tool->toolSerialNumber;
-        case PROFILE_COL_TEXT_26: return tool->toolUserComment;
-        case PROFILE_COL_TEXT_27: return tool->cableSerialNumber;
-        default: return tool->cableUserComment;
-        }
+        return resultTreeDataToolCell(column, *common, row.iSpindleId,
+                                      "!row.psCommonResultPart->mapToolData.contains(row.iSpindleId)");
     }
     case PROFILE_COL_INFORMATION:
         if (row.rowType >= 3 && row.rowType <= 6)

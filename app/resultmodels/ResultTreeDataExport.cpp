@@ -128,6 +128,24 @@ bool resultTreeDataControllerField(int column, const CommonResultDataStruct& com
     return true;
 }
 
+// The fields both profile lines write alike: the controller's, the result's type and status and the assembly
+// process number; false for another column.
+bool resultTreeDataCommonField(int column, const CommonResultDataStruct& common, bool withMac, QString& field)
+{
+    if (resultTreeDataControllerField(column, common, withMac, field))
+        return true;
+    switch (column) {
+    case PROFILE_COL_RESULT_TYPE:
+        field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType));
+        return true;
+    case PROFILE_COL_RESULT_STATUS:
+        field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
+        return true;
+    case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void ResultTreeData::exportCsv(QTextStream& stream, const QList<Enum_ProfileColumn>& columns) const
@@ -156,20 +174,13 @@ void ResultTreeData::exportResult(QTextStream& stream, const QList<Enum_ProfileC
     const CommonResultDataStruct& common = m_commonResultData;
     for (const Enum_ProfileColumn column : columns) {
         QString field;
-        if (!resultTreeDataControllerField(column, common, true, field)) {
+        if (!resultTreeDataCommonField(column, common, true, field)) {
             switch (column) {
-            case PROFILE_COL_RESULT_TYPE:
-                field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType));
-                break;
-            case PROFILE_COL_RESULT_STATUS:
-                field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
-                break;
             // The stored unit number (the views count from 1).
             case PROFILE_COL_TIGHTENING_UNIT:
                 field = common.tuId >= 0 ? QString::number(common.tuId) : QString();
                 break;
             case PROFILE_COL_TEXT_17: field = common.unitName; break;
-            case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
             case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataResultText(column, common); break;
             default: field = resultTreeDataResultText(column, common); break;
             }
@@ -185,15 +196,8 @@ void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_Prof
     const CommonResultDataStruct& common = m_commonResultData;
     for (const Enum_ProfileColumn column : columns) {
         QString field;
-        if (!resultTreeDataControllerField(column, common, false, field)) {
+        if (!resultTreeDataCommonField(column, common, false, field)) {
             switch (column) {
-            case PROFILE_COL_RESULT_TYPE:
-                field = ResultTextUtils::resultTypeText(static_cast<int>(common.resultType));
-                break;
-            case PROFILE_COL_RESULT_STATUS:
-                field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
-                break;
-            case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); break;
             case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataRowText(column, row); break;
             case PROFILE_COL_STEP_STATUS:
                 field = ResultTextUtils::stepStatusText(static_cast<int>(row.stepStatus));

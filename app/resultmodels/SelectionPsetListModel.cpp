@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/SqlQueryHelpers.h"
+#include "resultmodels/StoredGuid.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
@@ -24,30 +25,6 @@ const QString kSelectionPsetListModelVersion = QStringLiteral("Version");
 const QString kSelectionPsetListModelName = QStringLiteral("Name");
 const QString kSelectionPsetListModelDate = QStringLiteral("Date");
 const QString kSelectionPsetListModelCheckState = QStringLiteral("CheckState");
-
-// A stored GUID half: the decimal text of the unsigned half, or of the signed 64-bit number SQLite made of a half
-// at or above 2^63.
-quint64 selectionPsetListModelHalf(const QVariant& stored)
-{
-    const QString text = stored.toString().trimmed();
-    bool ok = false;
-    const quint64 value = text.toULongLong(&ok);
-    if (ok)
-        return value;
-    return static_cast<quint64>(text.toLongLong());
-}
-
-// The GUID as the model writes it: 32 upper-case hexadecimal digits, the first half then the second; empty for a
-// GUID of zeros.
-QString selectionPsetListModelGuidText(quint64 first, quint64 second)
-{
-    if (first == 0 && second == 0)
-        return QString();
-    return QStringLiteral("%1%2")
-        .arg(first, 16, 16, QLatin1Char('0'))
-        .arg(second, 16, 16, QLatin1Char('0'))
-        .toUpper();
-}
 } // namespace
 
 SelectionPsetListModel::SelectionPsetListModel(QObject* parent) : QAbstractItemModel(parent)
@@ -69,8 +46,7 @@ void SelectionPsetListModel::setupData()
         while (query->next()) {
             QMap<QString, QVariant> row;
             row.insert(kSelectionPsetListModelGuid,
-                       selectionPsetListModelGuidText(selectionPsetListModelHalf(query->value(0)),
-                                                      selectionPsetListModelHalf(query->value(1))));
+                       StoredGuid::text(StoredGuid::half(query->value(0)), StoredGuid::half(query->value(1))));
             row.insert(kSelectionPsetListModelVersion, query->value(2));
             row.insert(kSelectionPsetListModelName, query->value(3));
             row.insert(kSelectionPsetListModelDate, query->value(4));

@@ -19,6 +19,7 @@
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (default 5).
 #include "utils/AppLog.h"
 
+#include "MillionResultsFile.h"
 #include "ResultsDatabaseMaker.h"
 #include "SimulatedControllerAnswers.h"
 
@@ -398,16 +399,11 @@ int main(int argc, char** argv)
     const int pageSize = firstPageSetting("KELVO_BENCH_PAGE_SIZE", 50);
     const int runs = firstPageSetting("KELVO_BENCH_RUNS", 5);
 
-    QElapsedTimer timer;
-    timer.start();
-    QString error;
-    const QString path = ResultsDatabaseMaker::millionResultsFile(error);
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "million-result file: %s\n", qPrintable(error));
+    const QString path = benchMillionResultsFile(
+        QStringLiteral("; page size %1, %2 runs a side after a warm-up").arg(pageSize).arg(runs));
+    if (path.isEmpty())
         return 1;
-    }
-    std::printf("million-result file %s ready in %.1f s; page size %d, %d runs a side after a warm-up\n",
-                qPrintable(path), timer.elapsed() / 1000.0, pageSize, runs);
+    QElapsedTimer timer;
     // The serializers the program makes with its storage thread or its controller client, for the result markup.
     SimulatedControllerAnswers::ensureSerializers();
     Settings::getInstance()->load();

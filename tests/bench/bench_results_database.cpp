@@ -3,7 +3,7 @@
 // template before the view indexes (dropped inside a transaction that is rolled back). Prints the times, the
 // query plans and a full count of Result_table for scale.
 #include "ResultViewStatements.h"
-#include "ResultsDatabaseMaker.h"
+#include "MillionResultsFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -98,15 +98,10 @@ QList<double> measureAll(QSqlDatabase& db, const QList<resultviews::Statement>& 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QElapsedTimer timer;
-    timer.start();
-    QString error;
-    const QString path = ResultsDatabaseMaker::millionResultsFile(error);
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "million-result file: %s\n", qPrintable(error));
+    const QString path = benchMillionResultsFile();
+    if (path.isEmpty())
         return 1;
-    }
-    std::printf("million-result file %s ready in %.1f s\n", qPrintable(path), timer.elapsed() / 1000.0);
+    QElapsedTimer timer;
     int status = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));

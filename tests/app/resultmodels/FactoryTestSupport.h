@@ -4,10 +4,10 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "ResultModelsTestApplication.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,16 +20,7 @@
 
 namespace factorytest {
 
-inline void ensureApplication()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "kelvo_resultmodels_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-}
+using resultmodelstest::ensureApplication;
 
 // A copy of the results template in a data folder of its own, open on a connection of the test.
 class ResultsFile {

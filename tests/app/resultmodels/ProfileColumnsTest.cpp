@@ -5,9 +5,10 @@
 
 #include "LoadedSettings.h"
 
+#include "ResultModelsTestApplication.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QHash>
 #include <QSet>
 #include <QTranslator>
@@ -16,16 +17,7 @@
 
 namespace profilecolumnstest {
 
-void ensureApplication()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "kelvo_resultmodels_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-}
+using resultmodelstest::ensureApplication;
 
 // English texts of the header keys, answered in the paged model's context only (any other context falls back
 // to the key, which the expectations would show).

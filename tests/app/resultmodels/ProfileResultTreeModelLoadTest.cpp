@@ -14,13 +14,18 @@ using pagedmodeltest::PagedModelFixture;
 
 class ProfileResultTreeModelLoadTest : public PagedModelFixture {
 protected:
+    // The profile set, the controller's results handed over and the first page loaded; false when it never came.
+    bool loadFirstPage(ProfileResultTreeModel& model)
+    {
+        model.setProfileFromModelMaker(profile());
+        handOver(model, 3, controllerSelection());
+        return waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); });
+    }
     // Every result of the selection in query order, as one load of everything gives them.
     QList<int> everything()
     {
         ProfileResultTreeModel model;
-        model.setProfileFromModelMaker(profile());
-        handOver(model, 3, controllerSelection());
-        EXPECT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+        EXPECT_TRUE(loadFirstPage(model));
         EXPECT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAll(); }));
         EXPECT_TRUE(model.isAllLoaded());
         QList<int> numbers;
@@ -80,9 +85,7 @@ TEST_F(ProfileResultTreeModelLoadTest, PageSizeAndLoadAllContinueFromTheLoadedPa
     const QList<int> all = everything();
     ProfileResultTreeModel model;
     treetest::ModelCheck check(&model);
-    model.setProfileFromModelMaker(profile());
-    handOver(model, 3, controllerSelection());
-    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_TRUE(loadFirstPage(model));
     // Ten loaded, pages of four: the third page misses two, which come from where the query stands.
     ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.setPageSize(4); }));
     EXPECT_EQ(model.pageSize(), 4);
@@ -108,9 +111,7 @@ TEST_F(ProfileResultTreeModelLoadTest, SortAndSqlFilterRunTheQueryAgain)
 {
     ProfileResultTreeModel model;
     treetest::ModelCheck check(&model);
-    model.setProfileFromModelMaker(profile());
-    handOver(model, 3, controllerSelection());
-    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_TRUE(loadFirstPage(model));
     const int numberColumn = model.columnOfKey(QStringLiteral("res_resNum"));
     ASSERT_GE(numberColumn, 0);
 
@@ -159,9 +160,7 @@ TEST_F(ProfileResultTreeModelLoadTest, RowSideFiltersRetestTheLoadedResultsAndFi
     const QList<int> all = everything();
     ProfileResultTreeModel model;
     treetest::ModelCheck check(&model);
-    model.setProfileFromModelMaker(profile());
-    handOver(model, 3, controllerSelection());
-    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_TRUE(loadFirstPage(model));
     ASSERT_EQ(model.rowCount(model.index(0, 0)), 2) << "two tools a result";
 
     // Lines of tool 2 only: every result keeps one group, nothing is read.
@@ -207,9 +206,7 @@ TEST_F(ProfileResultTreeModelLoadTest, LatestPageRequestWins)
     const QList<int> all = everything();
     ProfileResultTreeModel model;
     treetest::ModelCheck check(&model);
-    model.setProfileFromModelMaker(profile());
-    handOver(model, 3, controllerSelection());
-    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_TRUE(loadFirstPage(model));
     // The next page is asked for, then the last one before the first reply came: only the last is placed.
     ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] {
         model.nextPage();
@@ -237,9 +234,7 @@ TEST_F(ProfileResultTreeModelLoadTest, ResultScanLoadReadsEverythingAgain)
 {
     ProfileResultTreeModel model;
     treetest::ModelCheck check(&model);
-    model.setProfileFromModelMaker(profile());
-    handOver(model, 3, controllerSelection());
-    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    ASSERT_TRUE(loadFirstPage(model));
     ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAllResultScan(); }));
     EXPECT_EQ(model.displayedResultCount(), 26);
     EXPECT_EQ(model.resultCount(), 26) << "the first page read again, not kept twice";

@@ -2,25 +2,17 @@
 // the ORDER BY expression a sort on a column key writes.
 #include "resultmodels/ProfileResultTreeModel.h"
 
+#include "ResultModelsTestApplication.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QIcon>
 
 #include <vector>
 
 namespace profileresulttreemodeltablestest {
 
-void ensureApplication()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "kelvo_resultmodels_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-}
+using resultmodelstest::ensureApplication;
 
 TEST(ProfileResultTreeModelTables, HeaderValuePerRole)
 {

@@ -5,9 +5,10 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
-#include "DatasFixture.h"
 #include "FactoryTestSupport.h"
 #include "LoadedSettings.h"
+#include "ResultModelsTestApplication.h"
+#include "StoredPsetsFixture.h"
 #include "TimeZone.h"
 
 #include "database/SqlStatements.h"
@@ -24,35 +25,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-// The widgets layer's icons, which a program that uses nothing else of that layer loads itself.
-inline void psetsSelectionModelTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
-
 namespace psetsselectionmodeltest {
 
-// Answers every text with its context and key.
-class ContextKeyTranslator : public QTranslator {
-public:
-    ContextKeyTranslator() { QCoreApplication::installTranslator(this); }
-    ~ContextKeyTranslator() override { QCoreApplication::removeTranslator(this); }
-    ContextKeyTranslator(const ContextKeyTranslator&) = delete;
-    ContextKeyTranslator& operator=(const ContextKeyTranslator&) = delete;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+using resultmodelstest::ContextKeyTranslator;
 
 const QString kPsetsSelectionStatement = QStringLiteral(
     "SELECT Pset_GUIDFirstPart AS Pset_GUID, Pset_name, Pset_version, Pset_date, Pset_markup FROM PsetInfo_table");
@@ -62,25 +40,18 @@ struct PsetsSelectionApplication {
     PsetsSelectionApplication() { factorytest::ensureApplication(); }
 };
 
-class PsetsSelection : private PsetsSelectionApplication, public DatasFixture {
+class PsetsSelection : private PsetsSelectionApplication, public StoredPsetsFixture {
 protected:
     void SetUp() override
     {
-        psetsSelectionModelTestLoadIcons();
-        DatasFixture::SetUp();
-        loaded();
-        m_resultsFile = Datas::getInstance()->getDatabaseLocation();
-        m_settings.reset(new apptest::LoadedSettings());
-        (*m_settings)->changeDateFormat(QStringLiteral("dd/MM/yyyy"));
-        (*m_settings)->changeTimeFormat(QStringLiteral("HH:mm:ss"));
+        StoredPsetsFixture::SetUp();
         m_zone.reset(new TimeZone("CET-1"));
     }
     void TearDown() override
     {
         m_model.reset();
         m_zone.reset();
-        m_settings.reset();
-        DatasFixture::TearDown();
+        StoredPsetsFixture::TearDown();
     }
 
     // Stores count PSets named "P1", "P2", ... as the storage thread does (its insert, the halves as unsigned
@@ -117,8 +88,6 @@ protected:
         return *m_model;
     }
 
-    QString m_resultsFile;
-    std::unique_ptr<apptest::LoadedSettings> m_settings;
     std::unique_ptr<TimeZone> m_zone;
     std::unique_ptr<PsetsSelectionModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;

@@ -1,8 +1,8 @@
 // The program's widget application, made before the first test: the models' tests need one QApplication, and a
 // test that only needs an event loop must not make a QCoreApplication first.
-#include <gtest/gtest.h>
+#include "ResultModelsTestApplication.h"
 
-#include <QApplication>
+#include <gtest/gtest.h>
 
 namespace resultmodelsapplication {
 
@@ -13,11 +13,7 @@ public:
         // A child process of the result tree's tests makes its own, with the command line it checks.
         if (QCoreApplication::instance() || qEnvironmentVariableIsSet("KELVO_RESULTS_TREE_CHILD"))
             return;
-        static int argc = 1;
-        static char name[] = "kelvo_resultmodels_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
+        resultmodelstest::makeApplication();
     }
 };
 

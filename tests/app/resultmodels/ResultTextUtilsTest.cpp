@@ -4,9 +4,10 @@
 
 #include "LoadedSettings.h"
 
+#include "ResultModelsTestApplication.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDateTime>
 #include <QStandardItemModel>
 #include <QTranslator>
@@ -16,30 +17,9 @@
 
 namespace resulttextutilstest {
 
-void ensureApplication()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "kelvo_resultmodels_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-}
+using resultmodelstest::ensureApplication;
 
-class KeyTranslator : public QTranslator {
-public:
-    KeyTranslator() { QCoreApplication::installTranslator(this); }
-    ~KeyTranslator() override { QCoreApplication::removeTranslator(this); }
-    KeyTranslator(const KeyTranslator&) = delete;
-    KeyTranslator& operator=(const KeyTranslator&) = delete;
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+using KeyTranslator = resultmodelstest::ContextKeyTranslator;
 
 QString text(const char* key)
 {

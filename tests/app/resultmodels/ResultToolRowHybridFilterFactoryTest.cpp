@@ -3,6 +3,7 @@
 // database with the same rows; every SQL-side filter the filter menus build, written, bound and run; the
 // change detection of the row query; the storage of the filters by column group; the row check.
 #include "ResultRowQueryTestSupport.h"
+#include "ResultViewStatements.h"
 #include "TimeZone.h"
 
 #include "filtermenus/FilterControllerType.h"
@@ -74,27 +75,11 @@ struct Place {
     QString psetGuid2;
     QList<QVariant> selection(int kind) const
     {
-        switch (kind) {
-        case 0:
-            return {QStringLiteral("Factory")};
-        case 1:
-            return {QStringLiteral("Factory"), QStringLiteral("Line 1")};
-        case 2:
-            return {QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
-        case 3:
+        if (kind == 3)
             return {QVariant(), QVariant(), QVariant(), 1};
-        case 4:
-            return {QVariant(), QVariant(), QVariant(), 1, 1};
-        case 5:
-            return {QVariant(), QVariant(), QVariant(), 1, 1, 1};
-        case 6:
-            return {QVariant(), QVariant(), QVariant(), 1, 1, 1, toolSerial};
-        case 7:
-            return {QVariant(), QVariant(), QVariant(), 1, 1, psetNumber};
-        default:
-            // The halves as the controllers tree holds them: unsigned 64-bit numbers.
+        if (kind >= 8) // The halves as the controllers tree holds them: unsigned 64-bit numbers.
             return {QVariant(), QVariant(), QVariant(), 1, 1, psetNumber, psetGuid1.toULongLong(), psetGuid2.toULongLong()};
-        }
+        return resultviews::selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial);
     }
 };
 

@@ -4,40 +4,22 @@
 #pragma once
 
 #include "LoadedSettings.h"
+#include "ResultModelsTestApplication.h"
 
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRow.h"
 #include "resultmodels/ResultTreeData.h"
 
-#include <QApplication>
 #include <QLocale>
-#include <QTranslator>
 
 #include <memory>
-
-// The widgets layer's icons, which a program that uses nothing else of that layer loads itself (outside any
-// namespace: the resource's initialiser is a global function).
-inline void resultTreeDataTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
 
 namespace resulttreedatatest {
 
 inline void ensureApplication()
 {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "kelvo_resultmodels_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-    resultTreeDataTestLoadIcons();
+    resultmodelstest::ensureApplication();
+    resultModelsTestLoadIcons();
 }
 
 inline ControllerDataStruct controllerRecord()
@@ -267,21 +249,7 @@ inline QList<ResultTreeData> fixtureResults(const Records& records)
     return results;
 }
 
-// Answers every text with its context and key ("<context:key>"), so that a test sees which context a text is
-// translated in; installed last, it is asked first.
-class ContextKeyTranslator : public QTranslator {
-public:
-    ContextKeyTranslator() { QCoreApplication::installTranslator(this); }
-    ~ContextKeyTranslator() override { QCoreApplication::removeTranslator(this); }
-    ContextKeyTranslator(const ContextKeyTranslator&) = delete;
-    ContextKeyTranslator& operator=(const ContextKeyTranslator&) = delete;
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+using resultmodelstest::ContextKeyTranslator;
 
 // The application, settings loaded from the template, dictionary texts as their context and key, and the C
 // locale for the numbers.

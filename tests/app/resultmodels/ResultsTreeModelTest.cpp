@@ -39,6 +39,7 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "serialization/ISerializerFactory.h"
 
+#include "ResultModelsTestApplication.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
@@ -52,38 +53,14 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
-
-// The widgets layer's icons, which a program that uses nothing else of that layer loads itself.
-inline void resultsTreeModelTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
 
 namespace resultstreemodeltest {
 
 using treetest::ModelCheck;
 
-// Answers every text with its context and key.
-class ContextKeyTranslator : public QTranslator {
-public:
-    ContextKeyTranslator() { QCoreApplication::installTranslator(this); }
-    ~ContextKeyTranslator() override { QCoreApplication::removeTranslator(this); }
-    ContextKeyTranslator(const ContextKeyTranslator&) = delete;
-    ContextKeyTranslator& operator=(const ContextKeyTranslator&) = delete;
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+using resultmodelstest::ContextKeyTranslator;
 
 QByteArray binaryOf(const Result& result)
 {
@@ -253,7 +230,7 @@ protected:
     {
         // Before the data folder makes a core application: the icons are drawn.
         treetest::ensureApplication();
-        resultsTreeModelTestLoadIcons();
+        resultModelsTestLoadIcons();
         SimulatedControllerAnswers::ensureSerializers();
     }
     void SetUp() override
@@ -898,12 +875,7 @@ void runResultsTreeModelChild(const QString& test, const QMap<QString, QString>&
 void makeResultsTreeModelChildApplication(const char* argument)
 {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
-    static int argc = 2;
-    static char name[] = "kelvo_resultmodels_tests";
-    static QByteArray kept(argument);
-    static char* argv[] = {name, kept.data(), nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    resultmodelstest::makeApplication(argument);
     SimulatedControllerAnswers::ensureSerializers();
 }
 
@@ -958,11 +930,7 @@ TEST(ResultsTreeModelChild, ReadersMakeTheSerialisersThemselves)
                                      {{QLatin1String(readerVariable), reader}});
         return;
     }
-    static int argc = 1;
-    static char name[] = "kelvo_resultmodels_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    resultmodelstest::makeApplication();
     ASSERT_EQ(ISerializerFactory::GetInstance(), nullptr);
     if (qgetenv(readerVariable) == "rows") {
         ResultRowMakerThread rows(0, nullptr, {});

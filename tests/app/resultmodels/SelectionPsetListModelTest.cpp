@@ -4,8 +4,9 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
-#include "DatasFixture.h"
 #include "LoadedSettings.h"
+#include "ResultModelsTestApplication.h"
+#include "StoredPsetsFixture.h"
 
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
@@ -23,36 +24,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-// The widgets layer's icons, which a program that uses nothing else of that layer loads itself.
-inline void selectionPsetListModelTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
-
 namespace selectionpsetlistmodeltest {
 
-// Answers every text with its context and key, so that a test sees which context a text is translated in.
-class ContextKeyTranslator : public QTranslator {
-public:
-    ContextKeyTranslator() { QCoreApplication::installTranslator(this); }
-    ~ContextKeyTranslator() override { QCoreApplication::removeTranslator(this); }
-    ContextKeyTranslator(const ContextKeyTranslator&) = delete;
-    ContextKeyTranslator& operator=(const ContextKeyTranslator&) = delete;
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+using resultmodelstest::ContextKeyTranslator;
 
 struct StoredPset {
     quint64 first;
@@ -62,25 +39,17 @@ struct StoredPset {
     qint64 lastChange;
 };
 
-class SelectionPsetList : public DatasFixture {
+class SelectionPsetList : public StoredPsetsFixture {
 protected:
     void SetUp() override
     {
-        selectionPsetListModelTestLoadIcons();
-        DatasFixture::SetUp();
-        loaded();
-        // The settings come from a data folder of their own.
-        m_resultsFile = Datas::getInstance()->getDatabaseLocation();
-        m_settings.reset(new apptest::LoadedSettings());
-        (*m_settings)->changeDateFormat(QStringLiteral("dd/MM/yyyy"));
-        (*m_settings)->changeTimeFormat(QStringLiteral("HH:mm:ss"));
+        StoredPsetsFixture::SetUp();
         m_translator.reset(new ContextKeyTranslator());
     }
     void TearDown() override
     {
         m_translator.reset();
-        m_settings.reset();
-        DatasFixture::TearDown();
+        StoredPsetsFixture::TearDown();
     }
 
     // Stores the PSets as the storage thread does: its insert statement, the halves bound as unsigned 64-bit
@@ -112,8 +81,6 @@ protected:
         QSqlDatabase::removeDatabase(name);
     }
 
-    std::unique_ptr<apptest::LoadedSettings> m_settings;
-    QString m_resultsFile;
     // Installed after the settings, which may install the program's own translation: the last one answers first.
     std::unique_ptr<ContextKeyTranslator> m_translator;
 };

@@ -3,13 +3,14 @@
 // form, models that take a built tree, and a model checker that collects what QAbstractItemModelTester finds.
 #pragma once
 
+#include "ResultModelsTestApplication.h"
+
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/FilteredTreeModel.h"
 #include "resultmodels/TreeItem.h"
 #include "resultmodels/TreeModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QPersistentModelIndex>
 #include <QStringList>
 
@@ -19,13 +20,7 @@ namespace treetest {
 
 inline void ensureApplication()
 {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "kelvo_resultmodels_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
+    resultmodelstest::ensureApplication();
     // So that signal spies take the layout change signals.
     qRegisterMetaType<QList<QPersistentModelIndex>>();
     qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();

@@ -1,0 +1,23 @@
+#include "resultmodels/StoredGuid.h"
+
+#include <QLatin1Char>
+
+quint64 StoredGuid::half(const QVariant& stored)
+{
+    const QString text = stored.toString().trimmed();
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok);
+    if (ok)
+        return value;
+    return static_cast<quint64>(text.toLongLong());
+}
+
+QString StoredGuid::text(quint64 first, quint64 second)
+{
+    if (first == 0 && second == 0)
+        return QString();
+    return QStringLiteral("%1%2")
+        .arg(first, 16, 16, QLatin1Char('0'))
+        .arg(second, 16, 16, QLatin1Char('0'))
+        .toUpper();
+}

@@ -880,8 +880,7 @@ bool ProfileResultTreeModel::sortData(int column, Qt::SortOrder order)
         return false;
     clear();
     showLoadingWheel(profileResultTreeModelText("DCT_MOT_SORTING"), false);
-    const int count = countRecords();
-    m_rowMaker->startWithQueryExec(m_pRowStatement.get(), count);
+    startCountedQuery();
     return true;
 }
 
@@ -893,8 +892,7 @@ void ProfileResultTreeModel::applyFilter()
     updateRowCheck();
     if (rebuildRowStatement()) {
         clear();
-        const int count = countRecords();
-        m_rowMaker->startWithQueryExec(m_pRowStatement.get(), count);
+        startCountedQuery();
         return;
     }
     if (hasHolePage()) {
@@ -952,18 +950,19 @@ QSqlQuery* ProfileResultTreeModel::prepareRowStatement()
     return query;
 }
 
-int ProfileResultTreeModel::countRecords()
+QSqlQuery* ProfileResultTreeModel::countStatementQuery()
 {
-    std::unique_ptr<QSqlQuery> count(Datas::getInstance()->createQuery(false));
-    if (!count)
-        return 0;
-    m_filterFactory.rebuildCountQuery(m_profile.sSortColumn, m_profile.bSortAscending, count.get());
-    if (!count->exec()) {
-        APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("SQL Error ") + count->lastQuery() + QStringLiteral(" ")
-                                                   + count->lastError().text());
-        return 0;
-    }
-    return count->next() ? count->value(0).toInt() : 0;
+    // Only prepared here: the row thread runs it on its own connection.
+    QSqlQuery* count = Datas::getInstance()->createQuery(false);
+    if (count)
+        m_filterFactory.rebuildCountQuery(m_profile.sSortColumn, m_profile.bSortAscending, count);
+    return count;
+}
+
+void ProfileResultTreeModel::startCountedQuery()
+{
+    std::unique_ptr<QSqlQuery> count(countStatementQuery());
+    m_rowMaker->startWithQueryExec(m_pRowStatement.get(), count.get());
 }
 
 // ---- page size and loading everything ------------------------------------------------------------------------
@@ -1039,9 +1038,10 @@ void ProfileResultTreeModel::loadAllResultScan()
     m_rowMaker->setResultScan(true);
     rebuildRowStatement();
     QSqlQuery* query = prepareRowStatement();
-    const int count = countRecords();
-    // The query again from its first row (the thread's clearModel() empties the model), then everything.
-    m_rowMaker->resetQuery(query, count);
+    // The query again from its first row (the thread's clearModel() empties the model), then everything; the
+    // thread counts on its own connection.
+    std::unique_ptr<QSqlQuery> count(countStatementQuery());
+    m_rowMaker->resetQuery(query, count.get());
     loadAll();
 }
 

@@ -192,8 +192,12 @@ private:
     bool rebuildRowStatement();
     // Prepares the model's query with the whole current row statement and its values; null without database.
     QSqlQuery* prepareRowStatement();
-    // The count statement of the current query, run on a query of its own; 0 on failure (logged).
-    int countRecords();
+    // The count statement of the current query, prepared on a query of its own (not run; null without a
+    // database); the caller owns it.
+    QSqlQuery* countStatementQuery();
+    // Hands the row statement and its count statement to the row thread and starts the first page: the
+    // thread counts after the page.
+    void startCountedQuery();
     // Places a result built with its rows already tested; shared by the append and insert forms.
     int placeResult(ResultTreeData result, bool append, int resultIndex, int rowIndex);
     // Re-tests the loaded results and lists the displayed ones again with their identifiers.

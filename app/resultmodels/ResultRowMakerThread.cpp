@@ -160,6 +160,8 @@ void ResultRowMakerThread::installQuery(const QString& statement, const Binds& b
     // Under m_mutex.
     m_sStatement = statement;
     m_binds = binds;
+    m_sCountStatement.clear();
+    m_countBinds.clear();
     ++m_statementVersion;
     ++m_freshVersion;
     m_bQuerySet = true;
@@ -169,6 +171,21 @@ void ResultRowMakerThread::installQuery(const QString& statement, const Binds& b
     // Whatever was requested for the previous query is void.
     m_bHasRequest = false;
     ++m_token;
+}
+
+void ResultRowMakerThread::installCountedQuery(QSqlQuery* query, QSqlQuery* countQuery)
+{
+    QString statement;
+    Binds binds;
+    takeStatement(query, statement, binds);
+    QString countStatement;
+    Binds countBinds;
+    takeStatement(countQuery, countStatement, countBinds);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Until the loop has counted, the first page is a full page and the count is that of one page.
+    installQuery(statement, binds, m_iPageSize);
+    m_sCountStatement = countStatement;
+    m_countBinds = countBinds;
 }
 
 quint64 ResultRowMakerThread::setQuery(QSqlQuery* query, const int& selectionKind, const QList<QVariant>& selection,
@@ -208,6 +225,14 @@ quint64 ResultRowMakerThread::resetQuery(QSqlQuery* query, const int& recordCoun
         installQuery(statement, binds, recordCount);
         token = m_token;
     }
+    emit clearModel();
+    return token;
+}
+
+quint64 ResultRowMakerThread::resetQuery(QSqlQuery* query, QSqlQuery* countQuery)
+{
+    installCountedQuery(query, countQuery);
+    const quint64 token = currentToken();
     emit clearModel();
     return token;
 }
@@ -278,6 +303,17 @@ quint64 ResultRowMakerThread::startWithQueryExec(QSqlQuery* query, int iRecordCo
     return request(mode);
 }
 
+quint64 ResultRowMakerThread::startWithQueryExec(QSqlQuery* query, QSqlQuery* countQuery)
+{
+    installCountedQuery(query, countQuery);
+    RowLoadingMode mode;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        mode = m_loadingMode;
+    }
+    return request(mode);
+}
+
 quint64 ResultRowMakerThread::loadNext()
 {
     APP_DEBUG(kResultRowMakerThreadUnit, QString());
@@ -333,6 +369,8 @@ void ResultRowMakerThread::run()
             load.statement = m_sStatement;
             load.binds = m_binds;
             load.statementVersion = m_statementVersion;
+            load.countStatement = m_sCountStatement;
+            load.countBinds = m_countBinds;
             load.rewindVersion = m_rewindVersion;
             load.freshVersion = m_freshVersion;
             load.selectionKind = m_iSelectionKind;
@@ -596,6 +634,12 @@ void ResultRowMakerThread::runLoad(Load& load)
         }
         return;
     }
+    // A load of everything shows its progress against the count: it counts first.
+    if (load.loadMode.mode == RowLoadingMode::MODE_ALL && !load.countStatement.isEmpty()) {
+        countRecords(load);
+        if (cancelled(load))
+            return;
+    }
     switch (load.loadMode.mode) {
     case RowLoadingMode::MODE_INTERVAL:
         loadResultFromInterval(load);
@@ -621,6 +665,55 @@ void ResultRowMakerThread::runLoad(Load& load)
     if (cancelled(load))
         return;
     finishLoad(load);
+    // The rows are with the model: now the count of the query.
+    if (!load.countStatement.isEmpty())
+        countRecords(load);
+}
+
+bool ResultRowMakerThread::countRecords(Load& load)
+{
+    if (cancelled(load))
+        return false;
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    if (database == nullptr || !database->isOpen() || database->connectionName() != m_sConnectionName)
+        return false;
+    int count = -1;
+    {
+        QSqlQuery query(*database);
+        query.setForwardOnly(true);
+        bool done = query.prepare(load.countStatement);
+        if (done) {
+            for (auto it = load.countBinds.constBegin(); it != load.countBinds.constEnd(); ++it)
+                query.bindValue(it.key(), it.value());
+            done = query.exec();
+        }
+        if (!done)
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
+                                                        + QStringLiteral(" ") + query.lastError().text());
+        else if (query.next())
+            count = query.value(0).toInt();
+        else
+            count = 0;
+    }
+    // A count made for a query that was replaced or a request that was superseded is not sent; a later load
+    // of the same query counts again.
+    if (cancelled(load))
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_statementVersion == load.statementVersion) {
+            m_sCountStatement.clear();
+            m_countBinds.clear();
+        }
+    }
+    load.countStatement.clear();
+    load.countBinds.clear();
+    if (count < 0)
+        return false;
+    // The results already counted out of this query stay out.
+    m_iRecordCount = std::max(0, count - static_cast<int>(m_countedOut.size()));
+    emit sg_recordCount(m_iRecordCount, load.token);
+    return true;
 }
 
 void ResultRowMakerThread::finishLoad(Load& load)
@@ -630,7 +723,9 @@ void ResultRowMakerThread::finishLoad(Load& load)
     reply.loadMode = load.loadMode;
     reply.controller = m_controllerRecord;
     reply.psets = m_usedPsets;
-    reply.recordCount = m_iRecordCount;
+    // Still to be counted: the count follows by sg_recordCount.
+    const bool counted = load.countStatement.isEmpty();
+    reply.recordCount = counted ? m_iRecordCount.load() : -1;
     reply.queryAtEnd = m_bAllIsLoaded;
     const quint64 token = load.token;
     const int page = load.loadMode.page;
@@ -651,7 +746,8 @@ void ResultRowMakerThread::finishLoad(Load& load)
     default:
         break;
     }
-    emit sg_recordCount(reply.recordCount, token);
+    if (counted)
+        emit sg_recordCount(reply.recordCount, token);
     if (reply.queryAtEnd) {
         emit sg_allIsLoaded(token);
         m_bResultScan = false;

@@ -86,6 +86,10 @@ public:
                      const QList<QVariant>& selection, const int& recordCount);
     // A new text of the row query for the same selection (a sort, a result-scan load); does not start a load.
     quint64 resetQuery(QSqlQuery* query, const int& recordCount);
+    // The same with the query's count statement (prepared on the caller's connection, not run there): the
+    // loop counts on its own connection once the first load has handed its rows over, and sends the count
+    // by sg_recordCount (a load of everything counts first).
+    quint64 resetQuery(QSqlQuery* query, QSqlQuery* countQuery);
 
     // Whether batch-decrement results are shown: the command line holds "-dev" (compared case-sensitively
     // with each argument). Read from the application's arguments when the thread is made.
@@ -110,6 +114,8 @@ public slots:
     // Executes the row query of the given text again (the filter factory rebuilt it) with a new record count,
     // then loads the first page.
     quint64 startWithQueryExec(QSqlQuery* query, int iRecordCount);
+    // The same, counted by the loop after the first page (see resetQuery).
+    quint64 startWithQueryExec(QSqlQuery* query, QSqlQuery* countQuery);
     quint64 loadNext();
     quint64 loadAll(const bool& inThread);
     // Cancels the load in hand and any request, waits for the loop to be idle, emits sg_aborted().
@@ -145,6 +151,9 @@ private:
         QString statement;
         Binds binds;
         quint64 statementVersion = 0;
+        // The count statement still to run for this row query (empty when the count is known).
+        QString countStatement;
+        Binds countBinds;
         quint64 rewindVersion = 0;
         quint64 freshVersion = 0;
         int selectionKind = -1;
@@ -158,6 +167,7 @@ private:
     quint64 request(const RowLoadingMode& loadMode);
     void takeStatement(QSqlQuery* query, QString& statement, Binds& binds) const;
     void installQuery(const QString& statement, const Binds& binds, const int& recordCount);
+    void installCountedQuery(QSqlQuery* query, QSqlQuery* countQuery);
     int firstPageRows(int recordCount) const;
     RowLoadingMode firstPage(int recordCount) const;
     void startLoop();
@@ -182,6 +192,8 @@ private:
     void loadAllRows(Load& load);
     void loadResultFromInterval(Load& load);
     void finishLoad(Load& load);
+    // Runs the load's pending count on the loop's connection; false on a cancel or an error (logged).
+    bool countRecords(Load& load);
 
     // The conversion (the markup of one result).
     void setControllerData(const QSqlRecord& row, const Load& load);
@@ -234,6 +246,8 @@ private:
     RowLoadingMode m_loadingMode;
     QString m_sStatement;
     Binds m_binds;
+    QString m_sCountStatement;
+    Binds m_countBinds;
     quint64 m_statementVersion = 0;
     quint64 m_rewindVersion = 0;
     quint64 m_freshVersion = 0;

@@ -40,7 +40,8 @@ struct RowLoadReply {
     QSharedPointer<ControllerDataStruct> controller;
     // The PSet records the results point to, by PSet GUID.
     QMap<GUIDData, QSharedPointer<const PsetDataStruct>> psets;
-    // The number of results of the row query, less those that yield no line.
+    // The number of results of the row query, less those that yield no line; -1 while the thread has still
+    // to count them (sg_recordCount brings the count after the reply).
     int recordCount = 0;
     // No query row is left to read (or the query has no result); the model counts everything as loaded when
     // this is set and its page table has no hole.

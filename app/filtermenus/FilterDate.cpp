@@ -34,7 +34,7 @@ QDate filterDateRealToday()
 } // namespace
 
 FilterDate::FilterDate(const Enum_ProfileColumn& eColumn, QWidget* parent)
-    : FilterSubMenuWithApply(eColumn, parent), ui(new FilterDateForm), m_today(&filterDateRealToday)
+    : FilterIntervalMenu(eColumn, parent), ui(new FilterDateForm), m_today(&filterDateRealToday)
 {
     ui->setupUi(this);
     ui->dtEdtStart->setDate(QDate::currentDate());
@@ -209,37 +209,20 @@ void FilterDate::showCurrentFilter()
 void FilterDate::onApply()
 {
     APP_DEBUG(kFilterDateUnit, QString());
-    filter.values.clear();
-    filter.connectors.clear();
-    filter.functions.clear();
-    fillFilter(filter, ui->dtEdtStart->date(), ui->dtEdtEnd->date());
-    appliedValue = QVariantList{ui->dtEdtStart->date(), ui->dtEdtEnd->date()};
-    emit showFilterText(ui->dtEdtStart->text() + QLatin1Char('\n') + ui->dtEdtEnd->text());
-    emit applyFilter(eColumn, filter);
-    emit filterApplied(true);
-    ui->pBtnReset->setEnabled(true);
+    applyEdited();
 }
 
 void FilterDate::onReset()
 {
     APP_DEBUG(kFilterDateUnit, QString());
-    appliedValue = QVariant();
-    ui->pBtnReset->setEnabled(false);
-    emit removeFilter(eColumn);
-    emit showFilterText(QString());
-    emit filterApplied(false);
+    dropApplied();
 }
 
 void FilterDate::resetFilter(bool bNotify)
 {
     APP_DEBUG(kFilterDateUnit, QString());
     ui->cboIntervalType->setCurrentIndex(0);
-    emit showFilterText(QString());
-    emit removeFilter(eColumn);
-    appliedValue = QVariant();
-    ui->pBtnReset->setEnabled(false);
-    if (bNotify)
-        emit filterApplied(false);
+    FilterIntervalMenu::resetFilter(bNotify);
 }
 
 void FilterDate::onInit(const struct_FilterConfiguration& config, bool bEmit)
@@ -268,22 +251,27 @@ void FilterDate::applyFilters(bool bEmit, bool bApply)
     if (m_bSettingDates)
         return;
     APP_DEBUG(kFilterDateUnit, QString());
-    if (bEmit)
-        emit removeFilter(eColumn);
-    filter.values.clear();
-    filter.connectors.clear();
-    filter.functions.clear();
-    if (bApply) {
-        fillFilter(filter, ui->dtEdtStart->date(), ui->dtEdtEnd->date());
-        appliedValue = QVariantList{ui->dtEdtStart->date(), ui->dtEdtEnd->date()};
-        emit showFilterText(ui->dtEdtStart->text() + QLatin1Char('\n') + ui->dtEdtEnd->text());
-        if (bEmit)
-            emit applyFilter(eColumn, filter);
-    } else {
-        appliedValue = QVariant();
-        emit showFilterText(QString());
-    }
-    emit filterApplied(bApply);
+    applyEditedBounds(bEmit, bApply);
+}
+
+QVariantList FilterDate::editedBounds() const
+{
+    return QVariantList{ui->dtEdtStart->date(), ui->dtEdtEnd->date()};
+}
+
+QString FilterDate::editedText() const
+{
+    return ui->dtEdtStart->text() + QLatin1Char('\n') + ui->dtEdtEnd->text();
+}
+
+void FilterDate::fillEdited(Filter& target) const
+{
+    fillFilter(target, ui->dtEdtStart->date(), ui->dtEdtEnd->date());
+}
+
+QPushButton* FilterDate::resetButton() const
+{
+    return ui->pBtnReset;
 }
 
 struct_FilterConfiguration FilterDate::save(bool& bActive)

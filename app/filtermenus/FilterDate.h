@@ -7,7 +7,7 @@
 // Loop thread only, except createFilter and presetInterval, which touch nothing shared.
 #pragma once
 
-#include "filtermenus/FilterSubMenuWithApply.h"
+#include "filtermenus/FilterIntervalMenu.h"
 
 #include <QDate>
 
@@ -16,7 +16,7 @@
 class FilterDateForm;
 class QEvent;
 
-class FilterDate : public FilterSubMenuWithApply {
+class FilterDate : public FilterIntervalMenu {
     Q_OBJECT
 
 public:
@@ -55,6 +55,10 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    QVariantList editedBounds() const override;
+    QString editedText() const override;
+    void fillEdited(Filter& target) const override;
+    QPushButton* resetButton() const override;
 
 private:
     static void fillFilter(Filter& target, const QDate& start, const QDate& end);

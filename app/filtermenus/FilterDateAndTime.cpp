@@ -16,7 +16,7 @@ const char* const kFilterDateAndTimeUnit = "FilterDateAndTime";
 } // namespace
 
 FilterDateAndTime::FilterDateAndTime(const Enum_ProfileColumn& eColumn, QWidget* parent)
-    : FilterSubMenuWithApply(eColumn, parent), ui(new FilterDateAndTimeForm)
+    : FilterIntervalMenu(eColumn, parent), ui(new FilterDateAndTimeForm)
 {
     ui->setupUi(this);
     ui->dtEdtStart->setDateTime(QDateTime::currentDateTime());
@@ -125,37 +125,13 @@ void FilterDateAndTime::showCurrentFilter()
 void FilterDateAndTime::onApply()
 {
     APP_DEBUG(kFilterDateAndTimeUnit, QString());
-    ui->pBtnReset->setEnabled(true);
-    filter.values.clear();
-    filter.operators.clear();
-    filter.functions.clear();
-    filter.connectors.clear();
-    fillFilter(filter, ui->dtEdtStart->dateTime(), ui->dtEdtEnd->dateTime());
-    appliedValue = QVariantList{ui->dtEdtStart->dateTime(), ui->dtEdtEnd->dateTime()};
-    emit showFilterText(ui->dtEdtStart->text() + QLatin1Char('\n') + ui->dtEdtEnd->text());
-    emit applyFilter(eColumn, filter);
-    emit filterApplied(true);
+    applyEdited();
 }
 
 void FilterDateAndTime::onReset()
 {
     APP_DEBUG(kFilterDateAndTimeUnit, QString());
-    ui->pBtnReset->setEnabled(false);
-    appliedValue = QVariant();
-    emit removeFilter(eColumn);
-    emit showFilterText(QString());
-    emit filterApplied(false);
-}
-
-void FilterDateAndTime::resetFilter(bool bNotify)
-{
-    APP_DEBUG(kFilterDateAndTimeUnit, QString());
-    emit showFilterText(QString());
-    emit removeFilter(eColumn);
-    appliedValue = QVariant();
-    ui->pBtnReset->setEnabled(false);
-    if (bNotify)
-        emit filterApplied(false);
+    dropApplied();
 }
 
 void FilterDateAndTime::onInit(const struct_FilterConfiguration& config, bool bNotify)
@@ -173,23 +149,27 @@ void FilterDateAndTime::onInit(const struct_FilterConfiguration& config, bool bN
 void FilterDateAndTime::applyFiltersTime(bool bNotify, bool bApply)
 {
     APP_DEBUG(kFilterDateAndTimeUnit, QString());
-    filter.values.clear();
-    filter.operators.clear();
-    filter.functions.clear();
-    filter.connectors.clear();
-    if (bNotify)
-        emit removeFilter(eColumn);
-    if (bApply) {
-        fillFilter(filter, ui->dtEdtStart->dateTime(), ui->dtEdtEnd->dateTime());
-        appliedValue = QVariantList{ui->dtEdtStart->dateTime(), ui->dtEdtEnd->dateTime()};
-        emit showFilterText(ui->dtEdtStart->text() + QLatin1Char('\n') + ui->dtEdtEnd->text());
-        if (bNotify)
-            emit applyFilter(eColumn, filter);
-    } else {
-        appliedValue = QVariant();
-        emit showFilterText(QString());
-    }
-    emit filterApplied(bApply);
+    applyEditedBounds(bNotify, bApply);
+}
+
+QVariantList FilterDateAndTime::editedBounds() const
+{
+    return QVariantList{ui->dtEdtStart->dateTime(), ui->dtEdtEnd->dateTime()};
+}
+
+QString FilterDateAndTime::editedText() const
+{
+    return ui->dtEdtStart->text() + QLatin1Char('\n') + ui->dtEdtEnd->text();
+}
+
+void FilterDateAndTime::fillEdited(Filter& target) const
+{
+    fillFilter(target, ui->dtEdtStart->dateTime(), ui->dtEdtEnd->dateTime());
+}
+
+QPushButton* FilterDateAndTime::resetButton() const
+{
+    return ui->pBtnReset;
 }
 
 struct_FilterConfiguration FilterDateAndTime::save(bool& bActive)

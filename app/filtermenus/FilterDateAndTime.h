@@ -6,14 +6,14 @@
 // Loop thread only, except makeFilter, which touches nothing shared.
 #pragma once
 
-#include "filtermenus/FilterSubMenuWithApply.h"
+#include "filtermenus/FilterIntervalMenu.h"
 
 #include <QDateTime>
 
 class FilterDateAndTimeForm;
 class QEvent;
 
-class FilterDateAndTime : public FilterSubMenuWithApply {
+class FilterDateAndTime : public FilterIntervalMenu {
     Q_OBJECT
 
 public:
@@ -24,7 +24,6 @@ public:
     // bound that is missing or unreadable leaves that side open (logged), so that it hides nothing.
     static Filter makeFilter(const QVariant& value);
 
-    void resetFilter(bool bNotify) override;
     // Emits the applied interval again as the button text; nothing when no filter is applied.
     void showCurrentFilter() override;
     void onInit(const struct_FilterConfiguration& config, bool bNotify) override;
@@ -45,6 +44,10 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    QVariantList editedBounds() const override;
+    QString editedText() const override;
+    void fillEdited(Filter& target) const override;
+    QPushButton* resetButton() const override;
 
 private:
     static void fillFilter(Filter& target, const QDateTime& start, const QDateTime& end);

@@ -16,7 +16,7 @@ const char* const kFilterTimeUnit = "FilterTime";
 } // namespace
 
 FilterTime::FilterTime(const Enum_ProfileColumn& eColumn, QWidget* parent)
-    : FilterSubMenuWithApply(eColumn, parent), ui(new FilterTimeForm)
+    : FilterIntervalMenu(eColumn, parent), ui(new FilterTimeForm)
 {
     ui->setupUi(this);
     ui->tEdtStart->setTime(QTime::currentTime());
@@ -109,36 +109,13 @@ void FilterTime::showCurrentFilter()
 void FilterTime::onApply()
 {
     APP_DEBUG(kFilterTimeUnit, QString());
-    ui->pBtnReset->setEnabled(true);
-    filter.values.clear();
-    filter.functions.clear();
-    filter.connectors.clear();
-    fillFilter(filter, ui->tEdtStart->time(), ui->tEdtEnd->time());
-    appliedValue = QVariantList{ui->tEdtStart->time(), ui->tEdtEnd->time()};
-    emit showFilterText(ui->tEdtStart->text() + QLatin1Char('\n') + ui->tEdtEnd->text());
-    emit applyFilter(eColumn, filter);
-    emit filterApplied(true);
+    applyEdited();
 }
 
 void FilterTime::onReset()
 {
     APP_DEBUG(kFilterTimeUnit, QString());
-    ui->pBtnReset->setEnabled(false);
-    appliedValue = QVariant();
-    emit removeFilter(eColumn);
-    emit showFilterText(QString());
-    emit filterApplied(false);
-}
-
-void FilterTime::resetFilter(bool bNotify)
-{
-    APP_DEBUG(kFilterTimeUnit, QString());
-    emit showFilterText(QString());
-    emit removeFilter(eColumn);
-    appliedValue = QVariant();
-    ui->pBtnReset->setEnabled(false);
-    if (bNotify)
-        emit filterApplied(false);
+    dropApplied();
 }
 
 void FilterTime::onInit(const struct_FilterConfiguration& config, bool bEmit)
@@ -156,22 +133,27 @@ void FilterTime::onInit(const struct_FilterConfiguration& config, bool bEmit)
 void FilterTime::applyFiltersTime(bool bEmit, bool bApply)
 {
     APP_DEBUG(kFilterTimeUnit, QString());
-    filter.values.clear();
-    filter.functions.clear();
-    filter.connectors.clear();
-    if (bEmit)
-        emit removeFilter(eColumn);
-    if (bApply) {
-        fillFilter(filter, ui->tEdtStart->time(), ui->tEdtEnd->time());
-        appliedValue = QVariantList{ui->tEdtStart->time(), ui->tEdtEnd->time()};
-        emit showFilterText(ui->tEdtStart->text() + QLatin1Char('\n') + ui->tEdtEnd->text());
-        if (bEmit)
-            emit applyFilter(eColumn, filter);
-    } else {
-        appliedValue = QVariant();
-        emit showFilterText(QString());
-    }
-    emit filterApplied(bApply);
+    applyEditedBounds(bEmit, bApply);
+}
+
+QVariantList FilterTime::editedBounds() const
+{
+    return QVariantList{ui->tEdtStart->time(), ui->tEdtEnd->time()};
+}
+
+QString FilterTime::editedText() const
+{
+    return ui->tEdtStart->text() + QLatin1Char('\n') + ui->tEdtEnd->text();
+}
+
+void FilterTime::fillEdited(Filter& target) const
+{
+    fillFilter(target, ui->tEdtStart->time(), ui->tEdtEnd->time());
+}
+
+QPushButton* FilterTime::resetButton() const
+{
+    return ui->pBtnReset;
 }
 
 struct_FilterConfiguration FilterTime::save(bool& bActive)

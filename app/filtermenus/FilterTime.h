@@ -6,14 +6,14 @@
 // Loop thread only, except createFilter, which touches nothing shared.
 #pragma once
 
-#include "filtermenus/FilterSubMenuWithApply.h"
+#include "filtermenus/FilterIntervalMenu.h"
 
 #include <QTime>
 
 class FilterTimeForm;
 class QEvent;
 
-class FilterTime : public FilterSubMenuWithApply {
+class FilterTime : public FilterIntervalMenu {
     Q_OBJECT
 
 public:
@@ -25,7 +25,6 @@ public:
     // nothing.
     static Filter createFilter(const QVariant& value);
 
-    void resetFilter(bool bNotify) override;
     void showCurrentFilter() override;
     void onInit(const struct_FilterConfiguration& config, bool bEmit) override;
     struct_FilterConfiguration save(bool& bActive) override;
@@ -44,6 +43,10 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    QVariantList editedBounds() const override;
+    QString editedText() const override;
+    void fillEdited(Filter& target) const override;
+    QPushButton* resetButton() const override;
 
 private:
     static void fillFilter(Filter& target, const QTime& start, const QTime& end);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // first = the leftmost 16 characters, second = the rightmost 16, each read in base 16 (0 when unreadable).
@@ -23,3 +24,6 @@ QString uncompressMarkup(const QByteArray& blob);
 QByteArray encodeHexText(const QString& text);
 // The text of such a hexadecimal text, cut at the first zero byte.
 QString decodeHexText(const QByteArray& hex);
+// The columns the storage writes in a result row and in a tool row, in the order of its batches.
+const QStringList& storedResultColumns();
+const QStringList& storedToolColumns();

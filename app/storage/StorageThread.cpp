@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
+#include "database/StoredForms.h"
 #include "serialization/ISerializerFactory.h"
 #include "serialization/factory/SerializerFactory.h"
 #include "storage/StorageStack.h"
@@ -48,28 +49,6 @@ QString phase(const char* key)
 {
     return QObject::tr(key);
 }
-
-const QStringList kResultColumns = {
-    QStringLiteral("res_cUniqueIdentifier"), QStringLiteral("res_tuID"), QStringLiteral("res_date"),
-    QStringLiteral("res_type"), QStringLiteral("res_stopReason"), QStringLiteral("res_apNum"),
-    QStringLiteral("res_resNum"), QStringLiteral("res_tightCode1"), QStringLiteral("res_tightCode2"),
-    QStringLiteral("res_tightCode3"), QStringLiteral("res_tightCode4"), QStringLiteral("res_tightCode5"),
-    QStringLiteral("res_tightCode6"), QStringLiteral("res_tightCode7"), QStringLiteral("res_tightCode8"),
-    QStringLiteral("res_tightCode9"), QStringLiteral("res_tightCode10"), QStringLiteral("res_apGUIDFirstPart"),
-    QStringLiteral("res_apGUIDSecondPart"), QStringLiteral("res_GUIDFirstPart"), QStringLiteral("res_GUIDSecondPart"),
-    QStringLiteral("res_GUIDCreatedByAnalyzer"), QStringLiteral("res_markup"), QStringLiteral("res_status"),
-    QStringLiteral("res_psetNum"), QStringLiteral("res_psetGUIDFirstPart"), QStringLiteral("res_psetGUIDSecondPart"),
-    QStringLiteral("res_spindleCount"), QStringLiteral("res_lastStepNo")};
-
-const QStringList kToolColumns = {
-    QStringLiteral("tools_resGUIDFirstPart"), QStringLiteral("tools_resGUIDSecondPart"),
-    QStringLiteral("tools_psetGUIDFirstPart"), QStringLiteral("tools_psetGUIDSecondPart"),
-    QStringLiteral("tools_apGUIDFirstPart"), QStringLiteral("tools_apGUIDSecondPart"), QStringLiteral("tools_psetNum"),
-    QStringLiteral("tools_spindleID"), QStringLiteral("tools_cUniqueIdentifier"), QStringLiteral("tools_tuID"),
-    QStringLiteral("tools_spindleSerial"), QStringLiteral("tools_lastStepNo"), QStringLiteral("tools_lastTorqueValue"),
-    QStringLiteral("tools_lastTorqueOffset"), QStringLiteral("tools_lastAngleValue"),
-    QStringLiteral("tools_lastTorqueTrend"), QStringLiteral("tools_lastAngleTrend"), QStringLiteral("tools_resNum"),
-    QStringLiteral("tools_stopReason")};
 
 const QStringList kApColumns = {
     QStringLiteral("ap_cUniqueIdentifier"), QStringLiteral("ap_num"), QStringLiteral("ap_name"),
@@ -396,8 +375,8 @@ bool StorageThread::initModels()
     if (m_pResultExists)
         m_pResultExists->prepare(SQL_SELECT_RESULT_EXISTS);
     m_pendingResultKeys.clear();
-    m_pResults.reset(new RowBatch(QStringLiteral("Result_table"), kResultColumns));
-    m_pTools.reset(new RowBatch(QStringLiteral("Tools_table"), kToolColumns));
+    m_pResults.reset(new RowBatch(QStringLiteral("Result_table"), storedResultColumns()));
+    m_pTools.reset(new RowBatch(QStringLiteral("Tools_table"), storedToolColumns()));
     m_pApResults.reset(new RowBatch(QStringLiteral("AssemblyProcessResults_table"), kApColumns));
     if (!m_pQuery)
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("No results database open"));

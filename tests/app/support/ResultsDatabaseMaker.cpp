@@ -76,30 +76,6 @@ template <typename T> bool makerReadBinary(const QByteArray& bytes, T& object)
     return object.unserialize(data, type);
 }
 
-// The columns the storage thread lists for its result and tool rows, in its order: a column it does not set
-// is written as null, as its batches write it.
-const QStringList kMakerResultColumns = {
-    QStringLiteral("res_cUniqueIdentifier"), QStringLiteral("res_tuID"), QStringLiteral("res_date"),
-    QStringLiteral("res_type"), QStringLiteral("res_stopReason"), QStringLiteral("res_apNum"),
-    QStringLiteral("res_resNum"), QStringLiteral("res_tightCode1"), QStringLiteral("res_tightCode2"),
-    QStringLiteral("res_tightCode3"), QStringLiteral("res_tightCode4"), QStringLiteral("res_tightCode5"),
-    QStringLiteral("res_tightCode6"), QStringLiteral("res_tightCode7"), QStringLiteral("res_tightCode8"),
-    QStringLiteral("res_tightCode9"), QStringLiteral("res_tightCode10"), QStringLiteral("res_apGUIDFirstPart"),
-    QStringLiteral("res_apGUIDSecondPart"), QStringLiteral("res_GUIDFirstPart"), QStringLiteral("res_GUIDSecondPart"),
-    QStringLiteral("res_GUIDCreatedByAnalyzer"), QStringLiteral("res_markup"), QStringLiteral("res_status"),
-    QStringLiteral("res_psetNum"), QStringLiteral("res_psetGUIDFirstPart"), QStringLiteral("res_psetGUIDSecondPart"),
-    QStringLiteral("res_spindleCount"), QStringLiteral("res_lastStepNo")};
-
-const QStringList kMakerToolColumns = {
-    QStringLiteral("tools_resGUIDFirstPart"), QStringLiteral("tools_resGUIDSecondPart"),
-    QStringLiteral("tools_psetGUIDFirstPart"), QStringLiteral("tools_psetGUIDSecondPart"),
-    QStringLiteral("tools_apGUIDFirstPart"), QStringLiteral("tools_apGUIDSecondPart"), QStringLiteral("tools_psetNum"),
-    QStringLiteral("tools_spindleID"), QStringLiteral("tools_cUniqueIdentifier"), QStringLiteral("tools_tuID"),
-    QStringLiteral("tools_spindleSerial"), QStringLiteral("tools_lastStepNo"), QStringLiteral("tools_lastTorqueValue"),
-    QStringLiteral("tools_lastTorqueOffset"), QStringLiteral("tools_lastAngleValue"),
-    QStringLiteral("tools_lastTorqueTrend"), QStringLiteral("tools_lastAngleTrend"), QStringLiteral("tools_resNum"),
-    QStringLiteral("tools_stopReason")};
-
 QString makerInsert(const QString& table, const QStringList& columns)
 {
     QStringList placeholders;
@@ -159,8 +135,8 @@ public:
             {&m_unit, SQL_INSERT_TIGHTENING_UNIT},
             {&m_tool, QStringLiteral("INSERT INTO ControllerTool_table values(:cidentifier,:TUId,:ToolId,:tSerial)")},
             {&m_pset, SQL_INSERT_PSET},
-            {&m_result, makerInsert(QStringLiteral("Result_table"), kMakerResultColumns)},
-            {&m_toolRow, makerInsert(QStringLiteral("Tools_table"), kMakerToolColumns)},
+            {&m_result, makerInsert(QStringLiteral("Result_table"), storedResultColumns())},
+            {&m_toolRow, makerInsert(QStringLiteral("Tools_table"), storedToolColumns())},
             {&m_curve, SQL_INSERT_CURVE},
         };
         for (const auto& s : statements)
@@ -244,7 +220,7 @@ public:
             error = QStringLiteral("result without GUID");
             return false;
         }
-        MakerRow row(kMakerResultColumns);
+        MakerRow row(storedResultColumns());
         quint64 apFirst = 0;
         quint64 apSecond = 0;
         makerHalves(*result.getItsUid_APRes(), apFirst, apSecond);
@@ -389,7 +365,7 @@ private:
         QList<int> walked;
         quint32 lastStep = 0;
         auto toolRow = [&](const TighteningStepResultBySpindle& step, int spindleId) {
-            MakerRow tool(kMakerToolColumns);
+            MakerRow tool(storedToolColumns());
             const SpindleActionResult& action = step.getItsSpindleActionResult();
             const SpindleActionTrend& trend = action.getItsSpindleActionTrend();
             tool.set(QStringLiteral("tools_resGUIDFirstPart"), makerU64(first));
@@ -471,7 +447,7 @@ private:
                 const QString serial = serialOf(result, spindleId);
                 seeTool(tuId, spindleId, serial);
                 const RunReverseReport& report = spindle->getItsRunReverseReport();
-                MakerRow tool(kMakerToolColumns);
+                MakerRow tool(storedToolColumns());
                 tool.set(QStringLiteral("tools_tuID"), tuId);
                 tool.set(QStringLiteral("tools_resGUIDFirstPart"), makerU64(first));
                 tool.set(QStringLiteral("tools_resGUIDSecondPart"), makerU64(second));

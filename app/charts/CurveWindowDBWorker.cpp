@@ -1,0 +1,263 @@
+#include "charts/CurveWindowDBWorker.h"
+
+#include "database/Datas.h"
+#include "database/StoredForms.h"
+#include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const char* const kCurveWindowDBWorkerUnit = "CurveWindowDBWorker";
+
+// The halves are TEXT columns holding the unsigned decimal number of each half: they are bound as that text.
+const char* const kCurveWindowDBWorkerCurveStatement =
+    "SELECT curve_markup FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2";
+const char* const kCurveWindowDBWorkerPsetStatement =
+    "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
+
+void curveWindowDBWorkerRegisterTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<CurveWindowDBWorker::Reply>("CurveWindowDBWorker::Reply");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+// Runs statement with the two halves bound; READ_FOUND leaves the query on its first row.
+CurveWindowDBWorker::eReadStatus curveWindowDBWorkerSelect(QSqlQuery& query, const char* statement, quint64 first,
+                                                           quint64 second, QString& errorText)
+{
+    if (!query.prepare(QString::fromLatin1(statement))) {
+        errorText = query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
+        return CurveWindowDBWorker::READ_FAILED;
+    }
+    query.bindValue(QStringLiteral(":cGUID1"), QString::number(first));
+    query.bindValue(QStringLiteral(":cGUID2"), QString::number(second));
+    if (!query.exec()) {
+        errorText = query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
+        return CurveWindowDBWorker::READ_FAILED;
+    }
+    return query.next() ? CurveWindowDBWorker::READ_FOUND : CurveWindowDBWorker::READ_NOT_FOUND;
+}
+
+QSqlDatabase* curveWindowDBWorkerConnection()
+{
+    Datas* datas = Datas::getInstance();
+    QSqlDatabase* database = datas != nullptr ? datas->getDataBase() : nullptr;
+    if (database == nullptr || !database->isOpen())
+        return nullptr;
+    return database;
+}
+
+} // namespace
+
+struct CurveWindowDBWorker::Job {
+    // A read request, or a look-up whose answer the owner waits for.
+    bool isProbe = false;
+    Request request;
+    bool done = false;
+    bool stored = false;
+};
+
+CurveWindowDBWorker::CurveWindowDBWorker(QObject* parent) : QThread(parent)
+{
+    curveWindowDBWorkerRegisterTypes();
+    // Told to stop and waited for before the results database closes its connections (which marks its end for
+    // ThreadJoin too).
+    Datas::getInstance()->adoptWorker(this);
+}
+
+CurveWindowDBWorker::~CurveWindowDBWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.clear();
+    }
+    // The read in hand ends; its reply, queued to an object that goes, is never delivered.
+    ThreadJoin::join(*this);
+}
+
+quint64 CurveWindowDBWorker::request(const Request& request)
+{
+    auto job = std::make_shared<Job>();
+    job->request = request;
+    job->request.token = ++m_nextToken;
+    const CurveKey key(request.curveFirst, request.curveSecond);
+    m_latestTokens.insert(key, job->request.token);
+    bool active = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_jobs.begin(); it != m_jobs.end();) {
+            const Request& waiting = (*it)->request;
+            if (!(*it)->isProbe && waiting.curveFirst == request.curveFirst && waiting.curveSecond == request.curveSecond)
+                it = m_jobs.erase(it);
+            else
+                ++it;
+        }
+        m_jobs.push_back(job);
+        active = m_bThreadActive;
+        m_bThreadActive = true;
+    }
+    startIfIdle(active);
+    return job->request.token;
+}
+
+void CurveWindowDBWorker::startIfIdle(bool active)
+{
+    if (active)
+        return;
+    // The thread, if it still runs, is on its way out: it saw the queue empty.
+    ThreadJoin::join(*this);
+    QThread::start(QThread::InheritPriority);
+}
+
+void CurveWindowDBWorker::cancel()
+{
+    m_cancelToken = m_nextToken;
+    m_latestTokens.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_jobs.begin(); it != m_jobs.end();) {
+        if (!(*it)->isProbe)
+            it = m_jobs.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool CurveWindowDBWorker::isCurrent(const Reply& reply) const
+{
+    const quint64 token = reply.request.token;
+    if (token <= m_cancelToken)
+        return false;
+    const auto found = m_latestTokens.constFind(CurveKey(reply.request.curveFirst, reply.request.curveSecond));
+    return found != m_latestTokens.constEnd() && found.value() == token;
+}
+
+int CurveWindowDBWorker::pendingCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int count = m_iInFlight;
+    for (const auto& job : m_jobs)
+        if (!job->isProbe)
+            ++count;
+    return count;
+}
+
+bool CurveWindowDBWorker::isStored(quint64 curveFirst, quint64 curveSecond)
+{
+    auto job = std::make_shared<Job>();
+    job->isProbe = true;
+    job->request.curveFirst = curveFirst;
+    job->request.curveSecond = curveSecond;
+    bool active = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Answered before the reads that wait: it is short, and the caller waits for it.
+        m_jobs.push_front(job);
+        active = m_bThreadActive;
+        m_bThreadActive = true;
+    }
+    startIfIdle(active);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_probeDone.wait(lock, [&job] { return job->done; });
+    return job->stored;
+}
+
+void CurveWindowDBWorker::run()
+{
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            // The results database goes: the reads that wait are dropped (a look-up is answered as not stored).
+            if (isInterruptionRequested()) {
+                for (const auto& waiting : m_jobs)
+                    waiting->done = true;
+                m_jobs.clear();
+            }
+            if (m_jobs.empty()) {
+                m_bThreadActive = false;
+                m_probeDone.notify_all();
+                return;
+            }
+            job = m_jobs.front();
+            m_jobs.pop_front();
+            if (!job->isProbe)
+                ++m_iInFlight;
+        }
+        if (job->isProbe) {
+            const bool stored = probe(job->request.curveFirst, job->request.curveSecond);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                job->stored = stored;
+                job->done = true;
+            }
+            m_probeDone.notify_all();
+            continue;
+        }
+        const Reply reply = read(job->request);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_iInFlight;
+        }
+        emit sg_curveRead(reply);
+    }
+}
+
+bool CurveWindowDBWorker::probe(quint64 curveFirst, quint64 curveSecond)
+{
+    QSqlDatabase* database = curveWindowDBWorkerConnection();
+    if (database == nullptr)
+        return false;
+    QSqlQuery query(*database);
+    query.setForwardOnly(true);
+    QString errorText;
+    const bool found =
+        curveWindowDBWorkerSelect(query, kCurveWindowDBWorkerCurveStatement, curveFirst, curveSecond, errorText)
+        == READ_FOUND;
+    if (!errorText.isEmpty())
+        APP_DEBUG(kCurveWindowDBWorkerUnit, QStringLiteral("SQL Error ") + errorText);
+    return found;
+}
+
+CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
+{
+    Reply reply;
+    reply.request = request;
+    reply.psetMarkup = request.psetMarkup;
+    QSqlDatabase* database = curveWindowDBWorkerConnection();
+    if (database == nullptr) {
+        reply.curveStatus = READ_FAILED;
+        reply.psetStatus = request.readPset ? READ_FAILED : READ_SKIPPED;
+        reply.errorText = QStringLiteral("No results database");
+        return reply;
+    }
+    if (request.readPset) {
+        QSqlQuery query(*database);
+        query.setForwardOnly(true);
+        QString errorText;
+        reply.psetStatus = curveWindowDBWorkerSelect(query, kCurveWindowDBWorkerPsetStatement, request.psetFirst,
+                                                     request.psetSecond, errorText);
+        reply.psetMarkup.clear();
+        if (reply.psetStatus == READ_FOUND)
+            reply.psetMarkup = uncompressMarkup(query.value(0).toByteArray());
+        else if (reply.psetStatus == READ_FAILED)
+            reply.errorText = errorText;
+    }
+    QSqlQuery query(*database);
+    query.setForwardOnly(true);
+    QString errorText;
+    reply.curveStatus = curveWindowDBWorkerSelect(query, kCurveWindowDBWorkerCurveStatement, request.curveFirst,
+                                                  request.curveSecond, errorText);
+    if (reply.curveStatus == READ_FOUND)
+        reply.curve = uncompressBounded(query.value(QStringLiteral("curve_markup")).toByteArray(), kMaxCurveBytes);
+    else if (reply.curveStatus == READ_FAILED)
+        reply.errorText = errorText;
+    return reply;
+}

@@ -1,0 +1,176 @@
+// CurveWindowDBWorker on a results database made by ResultsDatabaseMaker: the curve and its PSet read by their
+// GUID halves (also halves at or above 2^63) and expanded from their stored forms, what a missing curve or PSet
+// and a closed database give, the latest request for a curve winning over earlier ones and cancel(), and the
+// stored-curve look-up.
+#include "StoredCurvesFixture.h"
+
+#include "charts/CurveWindowDBWorker.h"
+
+#include "database/StoredForms.h"
+
+#include "base/RhpBinary.h"
+#include "pset/Cycle.h"
+#include "results/Curve.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CurveWindowDBWorkerTest : public StoredCurvesFixture {
+protected:
+    void SetUp() override
+    {
+        StoredCurvesFixture::SetUp();
+        SerializerFactory::ensureInstance();
+    }
+
+    static CurveWindowDBWorker::Request requestFor(const chartstest::StoredCurve& curve, bool readPset)
+    {
+        CurveWindowDBWorker::Request request;
+        request.curveFirst = curve.first;
+        request.curveSecond = curve.second;
+        request.readPset = readPset;
+        request.psetFirst = curve.result.psetGuidFirstPart;
+        request.psetSecond = curve.result.psetGuidSecondPart;
+        request.result = curve.result;
+        return request;
+    }
+
+    // The replies of count requests, in the order they came.
+    static QList<CurveWindowDBWorker::Reply> replies(QSignalSpy& spy, int count)
+    {
+        while (spy.count() < count)
+            if (!spy.wait(5000))
+                break;
+        QList<CurveWindowDBWorker::Reply> list;
+        for (const QList<QVariant>& arguments : spy)
+            list.append(arguments.at(0).value<CurveWindowDBWorker::Reply>());
+        return list;
+    }
+};
+
+TEST_F(CurveWindowDBWorkerTest, ReadsTheCurveAndItsPsetByTheirHalves)
+{
+    CurveWindowDBWorker worker;
+    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    // Halves at or above 2^63 are stored as the unsigned decimal text: a signed binding would miss them.
+    bool highHalf = false;
+    for (const chartstest::StoredCurve& curve : m_curves)
+        highHalf = highHalf || curve.first >= (quint64(1) << 63) || curve.second >= (quint64(1) << 63);
+    ASSERT_TRUE(highHalf);
+    for (const chartstest::StoredCurve& curve : m_curves)
+        worker.request(requestFor(curve, true));
+    const QList<CurveWindowDBWorker::Reply> read = replies(spy, m_curves.size());
+    ASSERT_EQ(read.size(), m_curves.size());
+    for (int i = 0; i < read.size(); ++i) {
+        const CurveWindowDBWorker::Reply& reply = read.at(i);
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(worker.isCurrent(reply));
+        EXPECT_EQ(reply.request.result.resNum, m_curves.at(i).result.resNum);
+        ASSERT_EQ(reply.curveStatus, CurveWindowDBWorker::READ_FOUND);
+        Curve curve;
+        Enum_SerializationType type = SERIALIZATION_BINARY;
+        ASSERT_TRUE(curve.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(reply.curve.constData()),
+                                                static_cast<uint32_t>(reply.curve.size())),
+                                      type));
+        quint64 first = 0;
+        quint64 second = 0;
+        splitGUID(QString::fromLatin1(curve.getSCurveGUID().getUUIVString().c_str()), first, second);
+        EXPECT_EQ(first, m_curves.at(i).first);
+        EXPECT_EQ(second, m_curves.at(i).second);
+        EXPECT_GT(curve.getUiCurvePointCount(), 0u);
+        ASSERT_EQ(reply.psetStatus, CurveWindowDBWorker::READ_FOUND);
+        const QByteArray markup = reply.psetMarkup.toUtf8();
+        MarkUpPSBuffer buffer;
+        buffer.setBuffer(OMString(markup.constData(), static_cast<std::size_t>(markup.size())));
+        Cycle cycle;
+        EXPECT_EQ(cycle.Load(&buffer, 0), 0);
+    }
+    EXPECT_EQ(worker.pendingCount(), 0);
+}
+
+TEST_F(CurveWindowDBWorkerTest, MissingCurveMissingPsetAndClosedDatabase)
+{
+    CurveWindowDBWorker worker;
+    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    chartstest::StoredCurve missing = m_curves.first();
+    missing.first ^= 0x5a5a;
+    missing.result.psetGuidSecondPart ^= 0x5a5a;
+    worker.request(requestFor(missing, true));
+    // Not asked to read the PSet: the given markup comes back.
+    CurveWindowDBWorker::Request given = requestFor(m_curves.first(), false);
+    given.psetMarkup = QStringLiteral("<given/>");
+    worker.request(given);
+    QList<CurveWindowDBWorker::Reply> read = replies(spy, 2);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.at(0).curveStatus, CurveWindowDBWorker::READ_NOT_FOUND);
+    EXPECT_EQ(read.at(0).psetStatus, CurveWindowDBWorker::READ_NOT_FOUND);
+    EXPECT_TRUE(read.at(0).curve.isEmpty());
+    EXPECT_TRUE(read.at(0).psetMarkup.isEmpty());
+    EXPECT_EQ(read.at(1).curveStatus, CurveWindowDBWorker::READ_FOUND);
+    EXPECT_EQ(read.at(1).psetStatus, CurveWindowDBWorker::READ_SKIPPED);
+    EXPECT_EQ(read.at(1).psetMarkup, QStringLiteral("<given/>"));
+
+    // A curve table that is gone: the statement fails, with its text for the log.
+    sql({QStringLiteral("ALTER TABLE CurvesResults_table RENAME TO CurvesResults_gone")});
+    spy.clear();
+    worker.request(requestFor(m_curves.first(), false));
+    read = replies(spy, 1);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.at(0).curveStatus, CurveWindowDBWorker::READ_FAILED);
+    EXPECT_TRUE(read.at(0).errorText.contains(QStringLiteral("CurvesResults_table"))) << read.at(0).errorText.toStdString();
+}
+
+TEST_F(CurveWindowDBWorkerTest, LatestRequestForACurveWinsAndCancelDropsAll)
+{
+    CurveWindowDBWorker worker;
+    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    const chartstest::StoredCurve& curve = m_curves.first();
+    const quint64 first = worker.request(requestFor(curve, true));
+    const quint64 second = worker.request(requestFor(curve, true));
+    const quint64 other = worker.request(requestFor(m_curves.at(1), true));
+    EXPECT_LT(first, second);
+    // The first was dropped while it waited, or read and then superseded: either way it is not current.
+    QList<CurveWindowDBWorker::Reply> read = replies(spy, 2);
+    spy.wait(200);
+    read = replies(spy, 0);
+    ASSERT_GE(read.size(), 2);
+    ASSERT_LE(read.size(), 3);
+    int current = 0;
+    for (const CurveWindowDBWorker::Reply& reply : read) {
+        const quint64 token = reply.request.token;
+        EXPECT_EQ(worker.isCurrent(reply), token == second || token == other) << token;
+        current += worker.isCurrent(reply) ? 1 : 0;
+    }
+    EXPECT_EQ(current, 2);
+
+    // After cancel() nothing asked before is current; a new request is.
+    worker.cancel();
+    for (const CurveWindowDBWorker::Reply& reply : read)
+        EXPECT_FALSE(worker.isCurrent(reply));
+    spy.clear();
+    const quint64 after = worker.request(requestFor(curve, false));
+    read = replies(spy, 1);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.at(0).request.token, after);
+    EXPECT_TRUE(worker.isCurrent(read.at(0)));
+}
+
+TEST_F(CurveWindowDBWorkerTest, IsStoredLooksTheCurveUpOnTheWorker)
+{
+    CurveWindowDBWorker worker;
+    EXPECT_TRUE(worker.isStored(m_curves.last().first, m_curves.last().second));
+    EXPECT_FALSE(worker.isStored(m_curves.last().first, m_curves.last().second ^ 1));
+    // While reads wait.
+    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    for (const chartstest::StoredCurve& curve : m_curves)
+        worker.request(requestFor(curve, true));
+    EXPECT_TRUE(worker.isStored(m_curves.first().first, m_curves.first().second));
+    EXPECT_EQ(replies(spy, m_curves.size()).size(), m_curves.size());
+}
+
+} // namespace

@@ -14,9 +14,24 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
-#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace chartstest {
+
+// The worker's replies, taken on this thread (queued), as the window takes them.
+class ReplyCollector : public QObject {
+public:
+    explicit ReplyCollector(CurveWindowDBWorker& worker)
+    {
+        connect(&worker, &CurveWindowDBWorker::sg_curveRead, this,
+                [this](const CurveWindowDBWorker::Reply& reply) { replies.append(reply); }, Qt::QueuedConnection);
+    }
+    QList<CurveWindowDBWorker::Reply> replies;
+};
+
+} // namespace chartstest
 
 namespace {
 
@@ -40,23 +55,19 @@ protected:
         return request;
     }
 
-    // The replies of count requests, in the order they came.
-    static QList<CurveWindowDBWorker::Reply> replies(QSignalSpy& spy, int count)
+    // Waits until count replies have come (none for 0), at most 5 s; the replies so far, in the order they came.
+    static QList<CurveWindowDBWorker::Reply> replies(chartstest::ReplyCollector& collector, int count)
     {
-        while (spy.count() < count)
-            if (!spy.wait(5000))
-                break;
-        QList<CurveWindowDBWorker::Reply> list;
-        for (const QList<QVariant>& arguments : spy)
-            list.append(arguments.at(0).value<CurveWindowDBWorker::Reply>());
-        return list;
+        const bool came = QTest::qWaitFor([&collector, count] { return collector.replies.size() >= count; }, 5000);
+        EXPECT_TRUE(came) << collector.replies.size() << " of " << count;
+        return collector.replies;
     }
 };
 
 TEST_F(CurveWindowDBWorkerTest, ReadsTheCurveAndItsPsetByTheirHalves)
 {
     CurveWindowDBWorker worker;
-    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    chartstest::ReplyCollector collector(worker);
     // Halves at or above 2^63 are stored as the unsigned decimal text: a signed binding would miss them.
     bool highHalf = false;
     for (const chartstest::StoredCurve& curve : m_curves)
@@ -64,7 +75,7 @@ TEST_F(CurveWindowDBWorkerTest, ReadsTheCurveAndItsPsetByTheirHalves)
     ASSERT_TRUE(highHalf);
     for (const chartstest::StoredCurve& curve : m_curves)
         worker.request(requestFor(curve, true));
-    const QList<CurveWindowDBWorker::Reply> read = replies(spy, m_curves.size());
+    const QList<CurveWindowDBWorker::Reply> read = replies(collector, m_curves.size());
     ASSERT_EQ(read.size(), m_curves.size());
     for (int i = 0; i < read.size(); ++i) {
         const CurveWindowDBWorker::Reply& reply = read.at(i);
@@ -96,7 +107,7 @@ TEST_F(CurveWindowDBWorkerTest, ReadsTheCurveAndItsPsetByTheirHalves)
 TEST_F(CurveWindowDBWorkerTest, MissingCurveMissingPsetAndClosedDatabase)
 {
     CurveWindowDBWorker worker;
-    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    chartstest::ReplyCollector collector(worker);
     chartstest::StoredCurve missing = m_curves.first();
     missing.first ^= 0x5a5a;
     missing.result.psetGuidSecondPart ^= 0x5a5a;
@@ -105,7 +116,7 @@ TEST_F(CurveWindowDBWorkerTest, MissingCurveMissingPsetAndClosedDatabase)
     CurveWindowDBWorker::Request given = requestFor(m_curves.first(), false);
     given.psetMarkup = QStringLiteral("<given/>");
     worker.request(given);
-    QList<CurveWindowDBWorker::Reply> read = replies(spy, 2);
+    QList<CurveWindowDBWorker::Reply> read = replies(collector, 2);
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.at(0).curveStatus, CurveWindowDBWorker::READ_NOT_FOUND);
     EXPECT_EQ(read.at(0).psetStatus, CurveWindowDBWorker::READ_NOT_FOUND);
@@ -117,9 +128,9 @@ TEST_F(CurveWindowDBWorkerTest, MissingCurveMissingPsetAndClosedDatabase)
 
     // A curve table that is gone: the statement fails, with its text for the log.
     sql({QStringLiteral("ALTER TABLE CurvesResults_table RENAME TO CurvesResults_gone")});
-    spy.clear();
+    collector.replies.clear();
     worker.request(requestFor(m_curves.first(), false));
-    read = replies(spy, 1);
+    read = replies(collector, 1);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.at(0).curveStatus, CurveWindowDBWorker::READ_FAILED);
     EXPECT_TRUE(read.at(0).errorText.contains(QStringLiteral("CurvesResults_table"))) << read.at(0).errorText.toStdString();
@@ -128,16 +139,16 @@ TEST_F(CurveWindowDBWorkerTest, MissingCurveMissingPsetAndClosedDatabase)
 TEST_F(CurveWindowDBWorkerTest, LatestRequestForACurveWinsAndCancelDropsAll)
 {
     CurveWindowDBWorker worker;
-    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    chartstest::ReplyCollector collector(worker);
     const chartstest::StoredCurve& curve = m_curves.first();
     const quint64 first = worker.request(requestFor(curve, true));
     const quint64 second = worker.request(requestFor(curve, true));
     const quint64 other = worker.request(requestFor(m_curves.at(1), true));
     EXPECT_LT(first, second);
     // The first was dropped while it waited, or read and then superseded: either way it is not current.
-    QList<CurveWindowDBWorker::Reply> read = replies(spy, 2);
-    spy.wait(200);
-    read = replies(spy, 0);
+    QList<CurveWindowDBWorker::Reply> read = replies(collector, 2);
+    QTest::qWait(200);
+    read = replies(collector, 0);
     ASSERT_GE(read.size(), 2);
     ASSERT_LE(read.size(), 3);
     int current = 0;
@@ -152,9 +163,9 @@ TEST_F(CurveWindowDBWorkerTest, LatestRequestForACurveWinsAndCancelDropsAll)
     worker.cancel();
     for (const CurveWindowDBWorker::Reply& reply : read)
         EXPECT_FALSE(worker.isCurrent(reply));
-    spy.clear();
+    collector.replies.clear();
     const quint64 after = worker.request(requestFor(curve, false));
-    read = replies(spy, 1);
+    read = replies(collector, 1);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.at(0).request.token, after);
     EXPECT_TRUE(worker.isCurrent(read.at(0)));
@@ -166,11 +177,11 @@ TEST_F(CurveWindowDBWorkerTest, IsStoredLooksTheCurveUpOnTheWorker)
     EXPECT_TRUE(worker.isStored(m_curves.last().first, m_curves.last().second));
     EXPECT_FALSE(worker.isStored(m_curves.last().first, m_curves.last().second ^ 1));
     // While reads wait.
-    QSignalSpy spy(&worker, &CurveWindowDBWorker::sg_curveRead);
+    chartstest::ReplyCollector collector(worker);
     for (const chartstest::StoredCurve& curve : m_curves)
         worker.request(requestFor(curve, true));
     EXPECT_TRUE(worker.isStored(m_curves.first().first, m_curves.first().second));
-    EXPECT_EQ(replies(spy, m_curves.size()).size(), m_curves.size());
+    EXPECT_EQ(replies(collector, m_curves.size()).size(), m_curves.size());
 }
 
 } // namespace

@@ -122,6 +122,7 @@
     <message><source>DCT_MOT_OUT_OF_RANGE_LOW</source><translation>Out of range (low)</translation></message>
     <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
     <message><source>DCT_MOT_TRENDS</source><translation>Trend</translation></message>
+    <message><source>DCT_MOT_NB_CURVES</source><translation>Number of curves:</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -1178,5 +1179,22 @@
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+</context>
+<context>
+    <name>CurveWindowDB</name>
+    <message><source>DCT_MOT_SYNC_POINT</source><translation>Synchronisation point:</translation></message>
+    <message><source>DCT_MOT_NONE</source><translation>None</translation></message>
+    <message><source>DCT_MOT_MOTOR_STOP</source><translation>Motor stop</translation></message>
+    <message><source>DCT_MOT_TORQUE_PEAK</source><translation>Torque peak</translation></message>
+    <message><source>DCT_MOT_ANGLE_THRESHOLD</source><translation>Angle threshold</translation></message>
+</context>
+<context>
+    <name>CurveSyncChecker</name>
+    <message><source>DCT_MOT_MOTOR_STOP</source><translation>Motor stop</translation></message>
+    <message><source>DCT_MOT_TORQUE_PEAK</source><translation>Torque peak</translation></message>
+    <message><source>DCT_MOT_ANGLE_THRESHOLD</source><translation>Angle threshold</translation></message>
+    <message><source>DCT_MOT_LESS_STEPS_IN_RESULTS</source><translation>These results do not have the steps of the others:</translation></message>
+    <message><source>DCT_MOT_EVENT_MARKERS_MISSING_MSG</source><translation>These curves lack event markers:</translation></message>
+    <message><source>DCT_MOT_SYNCHRONISATION_UNAVAILABLE_DATA_CNST</source><translation>Synchronisation not available</translation></message>
 </context>
 </TS>

@@ -12,7 +12,6 @@
     <message><source>DCT_MOT_MAX_TORQUE_RATE</source><translation>Max torque rate</translation></message>
     <message><source>DCT_MOT_MIN_TORQUE_RATE</source><translation>Min torque rate</translation></message>
     <message><source>DCT_MOT_TARGET_TORQUE_RATE</source><translation>Target torque rate</translation></message>
-    <message><source>DCT_MOT_SPEED</source><translation>Speed</translation></message>
     <message><source>DCT_MOT_RUNDOWN_SPEED</source><translation>Rundown speed</translation></message>
     <message><source>DCT_MOT_DOWNSHIFT_SPEED</source><translation>Downshift speed</translation></message>
     <message><source>DCT_MOT_FINAL_SPEED</source><translation>Final speed</translation></message>

@@ -53,6 +53,14 @@
     <message><source>DCT_MOT_CONNECTION_LOST</source><translation>The connection was lost.</translation></message>
     <message><source>DCT_MOT_CONNECTION_TIMEOUT</source><translation>The connection timed out.</translation></message>
     <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_ADDITIONAL_TORQUE</source><translation>Additional torque</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_ADDITIONAL_ANGLE</source><translation>Additional angle</translation></message>
+    <message><source>DCT_MOT_SPEED</source><translation>Speed</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
     <message><source>DCT_MOT_CURVES_RETRIEVED</source><translation>Curves retrieved</translation></message>
     <message><source>DCT_MOT_CURVE_ALREADY_EXIST</source><translation>The curves already exist in the database.</translation></message>
     <message><source>DCT_MOT_CURVE_NOT_FOUND</source><translation>Curve not found.</translation></message>
@@ -1135,5 +1143,10 @@
 <context>
     <name>PsetsSelectionModel</name>
     <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+</context>
+<context>
+    <name>SlopeViewer</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_SLOPE_INFORMATIONS</source><translation>Slope information</translation></message>
 </context>
 </TS>

@@ -1136,4 +1136,16 @@
     <name>PsetsSelectionModel</name>
     <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
 </context>
+<context>
+    <name>CurvePointInfoWdg</name>
+    <message><source>Form</source><translation>Form</translation></message>
+</context>
+<context>
+    <name>CurveFilterWdg</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_SPEED</source><translation>Speed</translation></message>
+</context>
 </TS>

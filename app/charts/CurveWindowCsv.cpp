@@ -11,7 +11,6 @@
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
 
-#include <QComboBox>
 #include <QTextStream>
 #include <QUrl>
 
@@ -61,10 +60,8 @@ void CurveWindow::csvExport()
 bool CurveWindow::exportToCSV(const QString& fileName)
 {
     APP_DEBUG(kCurveWindowCsvUnit, QString());
-    const int step = m_pStepComboBox && m_pStepComboBox->currentIndex() >= 0
-                         ? m_pStepComboBox->currentData(Qt::UserRole).toInt()
-                         : -1;
-    const int curveIndex = m_pCurvesComboBox ? m_pCurvesComboBox->currentIndex() : 0;
+    const int step = m_pStepComboBox ? stepComboStep() : -1;
+    const int curveIndex = getCurveIndex();
 
     // The curve data in label order; equal labels follow one another, each curve data once.
     QList<QPair<QString, CurveData*>> sections;

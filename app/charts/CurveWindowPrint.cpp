@@ -8,7 +8,6 @@
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
 
-#include <QComboBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -63,8 +62,8 @@ void CurveWindow::print(QPrinter* printer)
 
 void CurveWindow::printHeader(QPainter* painter, int& y, const QRect& pageRect)
 {
-    const QString view = m_pCurvesComboBox ? m_pCurvesComboBox->currentText() : QString();
-    CurvePrintPage::printHeader(painter, y, pageRect, CurvePrintPage::headerText(m_mapResultData, view));
+    CurvePrintPage::printHeader(painter, y, pageRect,
+                                CurvePrintPage::headerText(m_mapResultData, getCurveIndexText()));
 }
 
 void CurveWindow::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result)

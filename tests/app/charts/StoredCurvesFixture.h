@@ -4,10 +4,14 @@
 #pragma once
 
 #include "ChartsTestSupport.h"
+#include "CurveDataTestSupport.h"
 #include "DatasFixture.h"
 #include "LoadedSettings.h"
 #include "ResultsDatabaseMaker.h"
 
+#include "database/StoredForms.h"
+#include "pset/Cycle.h"
+#include "pset/RotationMacStep.h"
 #include "resultmodels/ResultDataStruct.h"
 #include "resultmodels/StoredGuid.h"
 
@@ -17,7 +21,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace chartstest {
 
@@ -89,6 +95,74 @@ protected:
         }
         QSqlDatabase::removeDatabase(name);
         return curves;
+    }
+
+    // Stores a curve made with the model in place of the stored curve (same GUID and spindle): samples samples
+    // (sample i: angle i, overall angle i + 100, torque 1 + i/8, current i/4, speed 3i), a step separator
+    // (controller marker 15, then 26, alternately) at each index of separators, and the monitoring and
+    // controller markers given by sample index. False when the row is not rewritten.
+    bool restoreCurve(const chartstest::StoredCurve& stored, int samples, const std::vector<int>& separators,
+                      const std::map<int, int>& mntrMarkers = {}, const std::map<int, int>& ctrlMarkers = {}) const
+    {
+        Curve curve;
+        curvedatatest::fillCurve(
+            curve, samples,
+            [&](int i) {
+                curvedatatest::RampSample s{double(i), i / 4.0, i + 100.0, 3.0 * i, 1.0 + i / 8.0, 0.0, 0, 0, 0.0, 0.0};
+                for (std::size_t k = 0; k < separators.size(); ++k)
+                    if (separators[k] == i)
+                        s.ctrlMarker = k % 2 == 0 ? 15 : 26;
+                const auto mntr = mntrMarkers.find(i);
+                if (mntr != mntrMarkers.end())
+                    s.mntrMarker = mntr->second;
+                const auto ctrl = ctrlMarkers.find(i);
+                if (ctrl != ctrlMarkers.end())
+                    s.ctrlMarker = ctrl->second;
+                return s;
+            },
+            false, static_cast<uint32_t>(stored.result.spindle));
+        curve.getSCurveGUID().setFromHexString(StoredGuid::text(stored.first, stored.second).toStdString().c_str());
+        return update(QStringLiteral("UPDATE CurvesResults_table SET curve_markup=:markup WHERE "
+                                     "curve_GUIDFirstPart=:first AND curve_GUIDSecondPart=:second"),
+                      qCompress(curvedatatest::binaryOf(curve), 9), stored.first, stored.second);
+    }
+
+    // Stores a PSet of steps rotation steps for the result's spindle in place of the result's PSet.
+    bool restorePset(const ResultDataStruct& result, int steps) const
+    {
+        curvedatatest::ensureModelClasses();
+        Cycle cycle;
+        for (int s = 0; s < steps; ++s) {
+            auto* step = new RotationMacStep();
+            const QByteArray spindles = QByteArray::number(result.spindle);
+            step->createSpindleAction(OMString(spindles.constData()), 0, 0);
+            cycle.addItsMacStep(step);
+        }
+        return update(QStringLiteral("UPDATE PsetInfo_table SET Pset_markup=:markup WHERE "
+                                     "Pset_GUIDFirstPart=:first AND Pset_GUIDSecondPart=:second"),
+                      compressMarkup(curvedatatest::markupOf(cycle)), result.psetGuidFirstPart,
+                      result.psetGuidSecondPart);
+    }
+
+    // Runs an update of one row's stored form, the row named by two GUID halves bound as their stored text.
+    static bool update(const QString& statement, const QByteArray& stored, quint64 first, quint64 second)
+    {
+        bool done = false;
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(statement);
+                query.bindValue(QStringLiteral(":markup"), stored);
+                query.bindValue(QStringLiteral(":first"), QString::number(first));
+                query.bindValue(QStringLiteral(":second"), QString::number(second));
+                done = query.exec() && query.numRowsAffected() == 1;
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return done;
     }
 
     QVector<chartstest::StoredCurve> m_curves;

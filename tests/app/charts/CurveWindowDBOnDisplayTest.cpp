@@ -1,0 +1,113 @@
+// The database curve window in the dock widget of a main window on a real X display with a window manager (this
+// program runs itself again on an X server of its own with openbox): a stored curve shown docked, the undock
+// action floating the dock so that its frame fills the screen's available area, and the same action docking
+// it again; one screenshot each in the build tree's artifacts.
+#include "StoredCurvesFixture.h"
+
+#include "charts/CurveWindowDB.h"
+#include "serialization/factory/SerializerFactory.h"
+
+#include "DesktopSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace curvewindowdbondisplaytest {
+
+const char* const kShotsVariable = "KELVO_CURVE_WINDOW_DB_SHOTS";
+const char* const kDocked = "curve-window-db-docked.png";
+const char* const kUndocked = "curve-window-db-undocked.png";
+const char* const kRedocked = "curve-window-db-redocked.png";
+
+void saveShot(const char* name)
+{
+    QTest::qWait(400);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name)));
+}
+
+class CurveWindowDBOnDisplayChild : public StoredCurvesFixture {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kShotsVariable))
+            GTEST_SKIP() << "run by CurveWindowDBOnDisplay on an X display of its own";
+        StoredCurvesFixture::SetUp();
+        SerializerFactory::ensureInstance();
+    }
+};
+
+TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
+{
+    QMainWindow host;
+    host.setWindowTitle(QStringLiteral("Results"));
+    auto* dock = new QDockWidget(&host);
+    auto* window = new CurveWindowDB(dock);
+    // A main window inside a dock widget is a plain child of it.
+    window->setWindowFlags(Qt::Widget);
+    dock->setWidget(window);
+    host.setCentralWidget(new QWidget(&host));
+    host.addDockWidget(Qt::RightDockWidgetArea, dock);
+    host.setGeometry(40, 60, 1100, 700);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy created(window, &CurveWindowDB::sg_curveDataCreated);
+    const chartstest::StoredCurve& curve = m_curves.first();
+    ASSERT_TRUE(window->createCurveData(curve.first, curve.second, curve.result, 1, -1));
+    ASSERT_TRUE(created.wait(10000));
+    saveShot(kDocked);
+
+    QAction* undock = window->findChild<QAction*>(QStringLiteral("DCT_MOT_UNDOCK"));
+    ASSERT_NE(undock, nullptr);
+    const QIcon dockedIcon = undock->icon();
+    undock->trigger();
+    ASSERT_TRUE(undock->isChecked());
+    EXPECT_TRUE(dock->isFloating());
+    QTest::qWait(500);
+    // Its frame fills the available area (the window manager places it there, frame included).
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(qAbs(dock->frameGeometry().width() - available.width()), 2)
+        << dock->frameGeometry().width() << " " << available.width();
+    EXPECT_LE(qAbs(dock->frameGeometry().height() - available.height()), 2)
+        << dock->frameGeometry().height() << " " << available.height();
+    EXPECT_LE(qAbs(dock->frameGeometry().left() - available.left()), 2);
+    EXPECT_LE(qAbs(dock->frameGeometry().top() - available.top()), 2);
+    // The exit icon, drawn.
+    EXPECT_NE(undock->icon().cacheKey(), dockedIcon.cacheKey());
+    EXPECT_FALSE(undock->icon().pixmap(24, 24).isNull());
+    saveShot(kUndocked);
+
+    undock->trigger();
+    EXPECT_FALSE(undock->isChecked());
+    EXPECT_FALSE(dock->isFloating());
+    EXPECT_FALSE(undock->icon().pixmap(24, 24).isNull());
+    QTest::qWait(300);
+    EXPECT_EQ(dock->window(), &host);
+    saveShot(kRedocked);
+}
+
+TEST(CurveWindowDBOnDisplay, UndocksToFillTheScreenAndDocksAgain)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    chartstest::ensureApplication();
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QStringList names = {QLatin1String(kDocked), QLatin1String(kUndocked), QLatin1String(kRedocked)};
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
+                                                       120000);
+    ASSERT_EQ(shots.size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
+}
+
+} // namespace curvewindowdbondisplaytest

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -472,13 +473,17 @@ TEST_F(CurveWindowTest, TheProjectionLineSpansTheShownCurves)
     {
         // One curve: a point on each of its own x values.
         TestWindow window;
-        window.add(QStringLiteral("A"), 300, angles(0.0, 100.0, 300));
+        CurveItem* item = window.add(QStringLiteral("A"), 300, angles(0.0, 100.0, 300))
+                              ->getCurveItem(static_cast<eCurveType>(2), -1);
+        ASSERT_NE(item, nullptr);
         AxisPlotCurve* line = window.getChartViewer()->baseCurve();
         ASSERT_NE(line, nullptr);
         ASSERT_EQ(line->dataSize(), 300u);
         EXPECT_EQ(line->chartXAxis(), 9);
-        for (size_t i : {size_t(0), size_t(1), size_t(150), size_t(299)})
-            EXPECT_NEAR(line->sample(i).x(), 100.0 * i / 299, 1e-9) << i;
+        for (int i : {0, 1, 150, 299}) {
+            EXPECT_DOUBLE_EQ(line->sample(i).x(), item->getX(i)) << i;
+            EXPECT_NEAR(line->sample(i).x(), 100.0 * i / 299, 1e-4) << i;
+        }
     }
     {
         // Two curves, 0 to 100 with 300 samples and 50 to 200 with 400: 400 points from 0 in steps of 0.5.

@@ -8,6 +8,7 @@
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowForm.h"
 #include "charts/SlopeViewer.h"
+#include "charts/StepCurveData.h"
 #include "charts/Zoomer.h"
 
 #include "ChartsTestSupport.h"
@@ -259,6 +260,84 @@ TEST_F(CurveWindowTest, WithoutCurvesAViewChangeOnlyForwardsTheIndex)
     const bool torque = window.flag(1);
     window.onCurveFilterToggled(static_cast<eCurveType>(1), !torque);
     EXPECT_EQ(window.flag(1), torque);
+}
+
+// The curve items attached to the viewer.
+std::set<CurveItem*> attachedItems(ChartViewer* viewer)
+{
+    std::set<CurveItem*> items;
+    for (QwtPlotItem* item : viewer->itemList())
+        if (auto* curve = dynamic_cast<CurveItem*>(item))
+            items.insert(curve);
+    return items;
+}
+
+// A step set of a curve data with copies of its torque-by-angle, torque and angle items.
+void addStep(CurveData* data, int step)
+{
+    StepCurveData& set = data->m_mapStepCurves[step];
+    for (int type : {2, 1, 0})
+        set.pCurveItems[type] = data->createCurveCopy(-1, static_cast<eCurveType>(type), -1);
+}
+
+CurveItem* item(CurveData* data, int type, int step)
+{
+    return data->getCurveItem(static_cast<eCurveType>(type), step);
+}
+
+TEST_F(CurveWindowTest, AChosenStepShowsTheItemsOfThatStepOfEveryCurveThatHasIt)
+{
+    TestWindow window;
+    ChartViewer* viewer = window.getChartViewer();
+    Curve curveA;
+    curvedatatest::fillCurve(curveA, 40);
+    auto* a = new CurveData(QStringLiteral("1"), curvedatatest::binaryOf(curveA), QString(), 0, 0,
+                            SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    addStep(a, 0);
+    addStep(a, 1);
+    Curve curveB;
+    curvedatatest::fillCurve(curveB, 30);
+    auto* b = new CurveData(QStringLiteral("2"), curvedatatest::binaryOf(curveB), QString(), 0, 0,
+                            SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    addStep(b, 0);
+    window.curveDataMap().insert(QStringLiteral("B"), b);
+    window.curveDataMap().insert(QStringLiteral("A"), a);
+    ResultDataStruct result;
+    window.addCurve(QStringLiteral("B"), result);
+    window.addCurve(QStringLiteral("A"), result);
+
+    // The step list is the last added curve's.
+    QComboBox* steps = window.stepCombo();
+    ASSERT_EQ(steps->count(), 3);
+    EXPECT_EQ(steps->itemText(1), QStringLiteral("DCT_MOT_STEP 1"));
+    EXPECT_EQ(steps->itemText(2), QStringLiteral("DCT_MOT_STEP 2"));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(steps->itemData(row, Qt::UserRole).toInt(), row - 1);
+        EXPECT_EQ(steps->itemData(row, Qt::UserRole + 1).toString(), QStringLiteral("A"));
+    }
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, -1), item(b, 2, -1)}));
+
+    // Step 2 (number 1): only the curve that has it shows items.
+    steps->setCurrentIndex(2);
+    EXPECT_EQ(window.getCurrentStep(), 1);
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, 1)}));
+    steps->setCurrentIndex(1);
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, 0), item(b, 2, 0)}));
+
+    // The time view at that step.
+    window.setCurveIndex(2);
+    EXPECT_EQ(attachedItems(viewer),
+              (std::set<CurveItem*>{item(a, 1, 0), item(a, 0, 0), item(b, 1, 0), item(b, 0, 0)}));
+
+    // A curve added meanwhile shows its whole tightening and lists its steps; the others keep theirs.
+    CurveData* c = window.add(QStringLiteral("C"), 20);
+    EXPECT_EQ(steps->currentIndex(), 0);
+    EXPECT_EQ(steps->count(), 1);
+    EXPECT_EQ(window.getCurrentStep(), 0);
+    const std::set<CurveItem*> attached = attachedItems(viewer);
+    EXPECT_TRUE(attached.count(item(c, 1, -1)) && attached.count(item(c, 0, -1)));
+    EXPECT_TRUE(attached.count(item(a, 1, 0)) && attached.count(item(b, 0, 0)));
+    EXPECT_FALSE(attached.count(item(a, 1, -1)));
 }
 
 TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSensors)

@@ -1,12 +1,16 @@
 // CurveMarkers on real curve items: markers placed per sample and per curve type under their registry keys,
 // hidden until their display category is switched on, switched by category, brought in line with the stored
-// category flags, relabelled in place after a language change; ids that lie outside the tables are skipped.
+// category flags, relabelled in place after a language change; ids that lie outside the tables are skipped. The
+// markers of a step set and of the curve data of a curve made with the model.
 #include "charts/AxisLabelMarker.h"
+#include "charts/CurveData.h"
 #include "charts/CurveItem.h"
 #include "charts/CurveMarkerTables.h"
 #include "charts/CurveMarkers.h"
+#include "charts/StepCurveData.h"
 
 #include "ChartsTestSupport.h"
+#include "CurveDataTestSupport.h"
 #include "MarkerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -234,3 +238,72 @@ TEST(CurveMarkers, AKeyWithoutAnIdIsLoggedAndSkipped)
 }
 
 } // namespace curvemarkerstest
+
+namespace curvemarkersdatatest {
+
+// A step set of three samples owning its arrays and its one torque by angle item: the start of step 0 on
+// sample 0, the torque peak on sample 1, and ids stored negative (a damaged curve) on sample 2.
+TEST(CurveMarkers, AStepSetGetsTheMarkersOfItsOwnArrays)
+{
+    chartstest::ensureApplication();
+    StepCurveData step;
+    step.iNbPoints = 3;
+    step.piCtrlMarkers = new int[3]{0, 4, -1};
+    step.piMntrMarkers = new int[3]{38, 0, -3};
+    auto* item = new CurveItem(2, QStringLiteral("R1 1-Torque"), QStringLiteral("Angle"), QStringLiteral("Torque"),
+                               QColor(200, 0, 0), QwtPlotCurve::Lines, QwtPlotCurve::Fitted, 9, 4,
+                               QStringLiteral("deg"), QStringLiteral("Nm"), 3, QwtPlotMarker::VLine,
+                               Qt::AlignRight | Qt::AlignTop);
+    const double angle[] = {0.0, 1.0, 2.0};
+    const double torque[] = {0.5, 1.0, 1.5};
+    item->recieveSamples(angle, torque, 3);
+    step.pCurveItems[2] = item;
+    CurveMarkers markers;
+    markers.setMntrMarkerVisibility(nullptr, DISPLAY_MNTR_START_STEP, true);
+    markers.generateStepCurveMarkers(step);
+    EXPECT_EQ(item->getMarkers().keys(), (QStringList{QStringLiteral("Hrte_ctrlMarker_TATP;1;4"),
+                                                      QStringLiteral("Hrte_mntrMarker_STARTSTEP_0;0;38")}));
+    EXPECT_EQ(item->getMarkers().value(QStringLiteral("Hrte_ctrlMarker_TATP;1;4"))->value(), QPointF(1.0, 1.0));
+    EXPECT_TRUE(item->getMarkerVisibility().value(QStringLiteral("Hrte_mntrMarker_STARTSTEP_0;0;38")));
+    EXPECT_FALSE(item->getMarkerVisibility().value(QStringLiteral("Hrte_ctrlMarker_TATP;1;4")));
+}
+
+// The curve data of a curve made with the model carries the markers of its samples on each of its items;
+// stored ids outside the tables (a negative one, one past the monitoring table) are skipped.
+TEST(CurveMarkers, TheCurveDataOfARecordedCurveCarriesItsMarkers)
+{
+    curvedatatest::ensureModelClasses();
+    Curve curve;
+    curvedatatest::fillCurve(curve, 50, [](int i) {
+        curvedatatest::RampSample s = curvedatatest::rampSample(i);
+        if (i == 10)
+            s.ctrlMarker = Hrte_ctrlMarker_TAAF;
+        if (i == 20)
+            s.mntrMarker = Hrte_mntrMarker_ATH;
+        if (i == 30) {
+            s.ctrlMarker = -1;
+            s.mntrMarker = 999;
+        }
+        if (i == 40)
+            s.mntrMarker = Hrte_mntrMarker_RESIDUAL_TORQUE;
+        return s;
+    });
+    chartstest::MessageRecorder log;
+    CurveData data(QStringLiteral("R1"), curvedatatest::binaryOf(curve), QString(), 4, 7, SECOND_SENSOR_DISPLAYED,
+                   SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    ASSERT_TRUE(data.isLoaded());
+    int items = 0;
+    for (CurveItem* item : data.m_pCurveItems) {
+        if (!item)
+            continue;
+        ++items;
+        EXPECT_EQ(item->getMarkers().keys().filter(QStringLiteral("Marker_")),
+                  (QStringList{QStringLiteral("Hrte_ctrlMarker_TAAF;10;1"), QStringLiteral("Hrte_mntrMarker_ATH;20;5"),
+                               QStringLiteral("Hrte_mntrMarker_RESIDUAL_TORQUE;40;242")}))
+            << item->getName().toStdString();
+    }
+    EXPECT_GE(items, 4);
+    EXPECT_EQ(log.countContaining(QStringLiteral("unknown marker ids skipped: 2")), 1);
+}
+
+} // namespace curvemarkersdatatest

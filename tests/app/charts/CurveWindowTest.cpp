@@ -472,9 +472,10 @@ TEST_F(CurveWindowTest, AMeasuredSlopeReachesTheTableOnlyFromAShownItemOfTheSele
     EXPECT_NEAR(cell(yRow).toDouble(), item->getSlopeDeltaY(), 1e-6);
     EXPECT_NEAR(item->getSlopeDeltaX(), 15.0, 1e-9);
 
-    // A mouse press in the viewer starts a new measurement while the tool is on.
+    // A mouse press in the viewer starts a new measurement while the tool is on: the end is taken away.
+    ASSERT_NE(item->slopeEndIndex(), -1);
     emit window.getChartViewer()->mousePressed();
-    EXPECT_TRUE(item->isWaitingForSlopeStart());
+    EXPECT_EQ(item->slopeEndIndex(), -1);
 
     // A hidden item leaves the table as it is.
     window.slopeViewer()->clear();

@@ -5,11 +5,15 @@
 #include "charts/CurveData.h"
 #include "charts/CurveFilterWdg.h"
 #include "charts/CurveItem.h"
+#include "charts/CurveMarkerTables.h"
+#include "charts/CurveMarkersModel.h"
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowForm.h"
 #include "charts/SlopeViewer.h"
 #include "charts/StepCurveData.h"
 #include "charts/Zoomer.h"
+#include "settings/Settings.h"
+#include "widgets/myComboBoxTree.h"
 
 #include "ChartsTestSupport.h"
 #include "CurveDataTestSupport.h"
@@ -338,6 +342,53 @@ TEST_F(CurveWindowTest, AChosenStepShowsTheItemsOfThatStepOfEveryCurveThatHasIt)
     EXPECT_TRUE(attached.count(item(c, 1, -1)) && attached.count(item(c, 0, -1)));
     EXPECT_TRUE(attached.count(item(a, 1, 0)) && attached.count(item(b, 0, 0)));
     EXPECT_FALSE(attached.count(item(a, 1, -1)));
+}
+
+TEST_F(CurveWindowTest, TheMarkerSelectorSwitchesCategoriesOnEveryCurveAndStoresItsChoice)
+{
+    Settings* settings = Settings::getInstance();
+    const QStringList stored = settings->getMarkers();
+    const auto ctrl = [](int category) { return static_cast<Enum_DisplayCurveCtrlMarker>(category); };
+    const auto mntr = [](int category) { return static_cast<Enum_DisplayCurveMntrMarker>(category); };
+    {
+        // Nothing stored: the default selection is switched on in each curve shown.
+        settings->updateCheckedMarkers(QStringList());
+        TestWindow window;
+        CurveData* data = window.add(QStringLiteral("A"), 20);
+        for (int category : {1, 3, 17, 18})
+            EXPECT_TRUE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(category))) << category;
+        EXPECT_FALSE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+        EXPECT_TRUE(data->m_curveMarkers.getMntrCategoryVisibility(mntr(6)));
+        EXPECT_FALSE(data->m_curveMarkers.getMntrCategoryVisibility(mntr(7)));
+
+        // A category switched in the tree, on every curve data.
+        CurveData* second = window.add(QStringLiteral("B"), 20);
+        window.onCtrlMarkerStateChanged(2, Qt::Checked);
+        window.onMntrMarkerStateChanged(6, Qt::Unchecked);
+        for (CurveData* each : {data, second}) {
+            EXPECT_TRUE(each->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+            EXPECT_FALSE(each->m_curveMarkers.getMntrCategoryVisibility(mntr(6)));
+        }
+    }
+    {
+        // A stored choice is checked instead, and the selector's choice is stored when its drop-down closes.
+        const QString name = getCtrlMarkerNameByCategory(ctrl(2));
+        ASSERT_FALSE(name.isEmpty());
+        settings->updateCheckedMarkers({name});
+        TestWindow window;
+        CurveData* data = window.add(QStringLiteral("A"), 20);
+        EXPECT_TRUE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+        EXPECT_FALSE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(1)));
+        auto* selector = window.findChild<myComboBoxTree*>(QStringLiteral("ComboCurvesMarkers"));
+        ASSERT_NE(selector, nullptr);
+        auto* model = qobject_cast<CurveMarkersModel*>(selector->model());
+        ASSERT_NE(model, nullptr);
+        model->loadDefaultConfig();
+        emit selector->onPopupHiddenAfterChanges();
+        EXPECT_EQ(settings->getMarkers(), model->getCheckedMarkers());
+        EXPECT_FALSE(settings->getMarkers().contains(name));
+    }
+    settings->updateCheckedMarkers(stored);
 }
 
 TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSensors)

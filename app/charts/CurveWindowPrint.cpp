@@ -24,9 +24,9 @@ void CurveWindow::onPrintCurves()
     APP_DEBUG(kCurveWindowPrintUnit, QString());
     QPrinter printer(QPrinter::PrinterResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    if (!AppContext::userAsker().choosePrinter(this, &printer))
+    if (!AppContext::userAsker().choosePrinter(this, &printer, tr("DCT_MOT_PRINT_CURVE")))
         return;
-    CurvePrintPage::setPixelMargins(&printer);
+    CurvePrintPage::preparePrinter(&printer);
     print(&printer);
 }
 
@@ -34,7 +34,7 @@ void CurveWindow::printPreview()
 {
     APP_DEBUG(kCurveWindowPrintUnit, QString());
     QPrinter printer(QPrinter::HighResolution);
-    CurvePrintPage::setPixelMargins(&printer);
+    CurvePrintPage::preparePrinter(&printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowFlags(preview.windowFlags() | Qt::WindowMaximizeButtonHint);
     preview.setMinimumSize(800, 600);

@@ -12,15 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -170,6 +173,18 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
     EXPECT_EQ(w.asker.opened.first().toLocalFile(), path);
     EXPECT_TRUE(w.asker.criticals.isEmpty());
 
+    // Equal labels (a second result 9 on tool 1): each curve data has its own section, one after the other.
+    ASSERT_TRUE(w.window->addCurve(QStringLiteral("d"), curveBytes(2, 0), QString(), resultOf(9, 0)));
+    w.window->setCurveIndex(0);
+    ASSERT_TRUE(w.window->exportToCSV(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList titles = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).filter(
+        QRegularExpression(QStringLiteral("^;\\d+ ")));
+    ASSERT_EQ(titles.size(), 4);
+    EXPECT_TRUE(titles[2].startsWith(QStringLiteral(";9 1-")) && titles[3].startsWith(QStringLiteral(";9 1-")));
+    file.close();
+
     // A folder that does not exist: reported once, nothing opened.
     const QString missing = folder.filePath(QStringLiteral("missing/curves.csv"));
     w.asker.files.push_back(missing);
@@ -179,11 +194,13 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
-TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
+TEST(CurveWindowPrint, AcceptedDialogPrintsTheLandscapePageAsPdfAndPng)
 {
     WindowWithCurves w(200);
+    // Cancelled: nothing printed.
     w.window->onPrintCurves();
     EXPECT_EQ(w.asker.printDialogs, 1);
+    EXPECT_EQ(w.asker.printDialogTitles, QStringList{QStringLiteral("DCT_MOT_PRINT_CURVE")});
 
     ASSERT_TRUE(QDir().mkpath(kArtifacts));
     w.window->setCurveIndex(2);
@@ -191,14 +208,11 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
     w.window->replot();
     const QString pdf = kArtifacts + QStringLiteral("/curve-window-page.pdf");
     QFile::remove(pdf);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(300);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    CurvePrintPage::setPixelMargins(&printer);
-    w.window->print(&printer);
+    w.asker.printAnswers.push_back(true);
+    w.asker.printToFile = pdf;
+    w.window->onPrintCurves();
     w.window->hide();
+    EXPECT_EQ(w.asker.printDialogs, 2);
     ASSERT_TRUE(QFile::exists(pdf));
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -213,7 +227,8 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
     ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().toStdString();
     const QImage png(pngBase + QStringLiteral(".png"));
     ASSERT_FALSE(png.isNull());
-    // The red title on top.
+    // A landscape page.
+    EXPECT_GT(png.width(), png.height());
     int red = 0;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < png.width(); ++x) {
@@ -221,6 +236,43 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
             red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     EXPECT_GT(red, 50);
+    // The chart fills the lower half of the page: its curves and coloured scales.
+    int coloured = 0;
+    for (int y = png.height() / 2; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            coloured += QColor(png.pixel(x, y)).hsvSaturation() > 100;
+    EXPECT_GT(coloured, 1000);
+}
+
+TEST(CurveWindowExport, ProposedNameCutTo250Characters)
+{
+    WindowWithCurves w;
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(w.window->addCurve(QStringLiteral("e%1").arg(i), curveBytes(2, 0), QString(), resultOf(100 + i, 0)));
+    w.window->csvExport();
+    ASSERT_EQ(w.asker.fileDialogPlaces.size(), 1);
+    const QString proposed = QFileInfo(w.asker.fileDialogPlaces.first()).fileName();
+    EXPECT_EQ(proposed.size(), 250);
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("DCT_MOT_CURVES111-DCT_MOT_TOOL1_DCT_MOT_CURVES110-")));
+}
+
+// The preview paints the page through print; closing it prints nothing else.
+TEST(CurveWindowPrint, PreviewPaintsThePage)
+{
+    WindowWithCurves w;
+    bool closed = false;
+    int pages = -1;
+    QTimer::singleShot(0, [&closed, &pages] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                pages = preview->pageCount();
+            closed = true;
+            dialog->close();
+        }
+    });
+    w.window->printPreview();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(pages, 1);
 }
 
 } // namespace curvewindowexporttest

@@ -5,10 +5,15 @@
 #include "charts/CurveData.h"
 #include "charts/CurveFilterWdg.h"
 #include "charts/CurveItem.h"
+#include "charts/CurveMarkerTables.h"
+#include "charts/CurveMarkersModel.h"
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowForm.h"
 #include "charts/SlopeViewer.h"
+#include "charts/StepCurveData.h"
 #include "charts/Zoomer.h"
+#include "settings/Settings.h"
+#include "widgets/myComboBoxTree.h"
 
 #include "ChartsTestSupport.h"
 #include "CurveDataTestSupport.h"
@@ -19,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -260,6 +266,131 @@ TEST_F(CurveWindowTest, WithoutCurvesAViewChangeOnlyForwardsTheIndex)
     EXPECT_EQ(window.flag(1), torque);
 }
 
+// The curve items attached to the viewer.
+std::set<CurveItem*> attachedItems(ChartViewer* viewer)
+{
+    std::set<CurveItem*> items;
+    for (QwtPlotItem* item : viewer->itemList())
+        if (auto* curve = dynamic_cast<CurveItem*>(item))
+            items.insert(curve);
+    return items;
+}
+
+// A step set of a curve data with copies of its torque-by-angle, torque and angle items.
+void addStep(CurveData* data, int step)
+{
+    StepCurveData& set = data->m_mapStepCurves[step];
+    for (int type : {2, 1, 0})
+        set.pCurveItems[type] = data->createCurveCopy(-1, static_cast<eCurveType>(type), -1);
+}
+
+CurveItem* item(CurveData* data, int type, int step)
+{
+    return data->getCurveItem(static_cast<eCurveType>(type), step);
+}
+
+TEST_F(CurveWindowTest, AChosenStepShowsTheItemsOfThatStepOfEveryCurveThatHasIt)
+{
+    TestWindow window;
+    ChartViewer* viewer = window.getChartViewer();
+    Curve curveA;
+    curvedatatest::fillCurve(curveA, 40);
+    auto* a = new CurveData(QStringLiteral("1"), curvedatatest::binaryOf(curveA), QString(), 0, 0,
+                            SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    addStep(a, 0);
+    addStep(a, 1);
+    Curve curveB;
+    curvedatatest::fillCurve(curveB, 30);
+    auto* b = new CurveData(QStringLiteral("2"), curvedatatest::binaryOf(curveB), QString(), 0, 0,
+                            SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    addStep(b, 0);
+    window.curveDataMap().insert(QStringLiteral("B"), b);
+    window.curveDataMap().insert(QStringLiteral("A"), a);
+    ResultDataStruct result;
+    window.addCurve(QStringLiteral("B"), result);
+    window.addCurve(QStringLiteral("A"), result);
+
+    // The step list is the last added curve's.
+    QComboBox* steps = window.stepCombo();
+    ASSERT_EQ(steps->count(), 3);
+    EXPECT_EQ(steps->itemText(1), QStringLiteral("DCT_MOT_STEP 1"));
+    EXPECT_EQ(steps->itemText(2), QStringLiteral("DCT_MOT_STEP 2"));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(steps->itemData(row, Qt::UserRole).toInt(), row - 1);
+        EXPECT_EQ(steps->itemData(row, Qt::UserRole + 1).toString(), QStringLiteral("A"));
+    }
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, -1), item(b, 2, -1)}));
+
+    // Step 2 (number 1): only the curve that has it shows items.
+    steps->setCurrentIndex(2);
+    EXPECT_EQ(window.getCurrentStep(), 1);
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, 1)}));
+    steps->setCurrentIndex(1);
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, 0), item(b, 2, 0)}));
+
+    // The time view at that step.
+    window.setCurveIndex(2);
+    EXPECT_EQ(attachedItems(viewer),
+              (std::set<CurveItem*>{item(a, 1, 0), item(a, 0, 0), item(b, 1, 0), item(b, 0, 0)}));
+
+    // A curve added meanwhile shows its whole tightening and lists its steps; the others keep theirs.
+    CurveData* c = window.add(QStringLiteral("C"), 20);
+    EXPECT_EQ(steps->currentIndex(), 0);
+    EXPECT_EQ(steps->count(), 1);
+    EXPECT_EQ(window.getCurrentStep(), 0);
+    const std::set<CurveItem*> attached = attachedItems(viewer);
+    EXPECT_TRUE(attached.count(item(c, 1, -1)) && attached.count(item(c, 0, -1)));
+    EXPECT_TRUE(attached.count(item(a, 1, 0)) && attached.count(item(b, 0, 0)));
+    EXPECT_FALSE(attached.count(item(a, 1, -1)));
+}
+
+TEST_F(CurveWindowTest, TheMarkerSelectorSwitchesCategoriesOnEveryCurveAndStoresItsChoice)
+{
+    Settings* settings = Settings::getInstance();
+    const QStringList stored = settings->getMarkers();
+    const auto ctrl = [](int category) { return static_cast<Enum_DisplayCurveCtrlMarker>(category); };
+    const auto mntr = [](int category) { return static_cast<Enum_DisplayCurveMntrMarker>(category); };
+    {
+        // Nothing stored: the default selection is switched on in each curve shown.
+        settings->updateCheckedMarkers(QStringList());
+        TestWindow window;
+        CurveData* data = window.add(QStringLiteral("A"), 20);
+        for (int category : {1, 3, 17, 18})
+            EXPECT_TRUE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(category))) << category;
+        EXPECT_FALSE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+        EXPECT_TRUE(data->m_curveMarkers.getMntrCategoryVisibility(mntr(6)));
+        EXPECT_FALSE(data->m_curveMarkers.getMntrCategoryVisibility(mntr(7)));
+
+        // A category switched in the tree, on every curve data.
+        CurveData* second = window.add(QStringLiteral("B"), 20);
+        window.onCtrlMarkerStateChanged(2, Qt::Checked);
+        window.onMntrMarkerStateChanged(6, Qt::Unchecked);
+        for (CurveData* each : {data, second}) {
+            EXPECT_TRUE(each->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+            EXPECT_FALSE(each->m_curveMarkers.getMntrCategoryVisibility(mntr(6)));
+        }
+    }
+    {
+        // A stored choice is checked instead, and the selector's choice is stored when its drop-down closes.
+        const QString name = getCtrlMarkerNameByCategory(ctrl(2));
+        ASSERT_FALSE(name.isEmpty());
+        settings->updateCheckedMarkers({name});
+        TestWindow window;
+        CurveData* data = window.add(QStringLiteral("A"), 20);
+        EXPECT_TRUE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+        EXPECT_FALSE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(1)));
+        auto* selector = window.findChild<myComboBoxTree*>(QStringLiteral("ComboCurvesMarkers"));
+        ASSERT_NE(selector, nullptr);
+        auto* model = qobject_cast<CurveMarkersModel*>(selector->model());
+        ASSERT_NE(model, nullptr);
+        model->loadDefaultConfig();
+        emit selector->onPopupHiddenAfterChanges();
+        EXPECT_EQ(settings->getMarkers(), model->getCheckedMarkers());
+        EXPECT_FALSE(settings->getMarkers().contains(name));
+    }
+    settings->updateCheckedMarkers(stored);
+}
+
 TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSensors)
 {
     TestWindow window;
@@ -392,9 +523,10 @@ TEST_F(CurveWindowTest, AMeasuredSlopeReachesTheTableOnlyFromAShownItemOfTheSele
     EXPECT_NEAR(cell(yRow).toDouble(), item->getSlopeDeltaY(), 1e-6);
     EXPECT_NEAR(item->getSlopeDeltaX(), 15.0, 1e-9);
 
-    // A mouse press in the viewer starts a new measurement while the tool is on.
+    // A mouse press in the viewer starts a new measurement while the tool is on: the end is taken away.
+    ASSERT_NE(item->slopeEndIndex(), -1);
     emit window.getChartViewer()->mousePressed();
-    EXPECT_TRUE(item->isWaitingForSlopeStart());
+    EXPECT_EQ(item->slopeEndIndex(), -1);
 
     // A hidden item leaves the table as it is.
     window.slopeViewer()->clear();
@@ -472,13 +604,17 @@ TEST_F(CurveWindowTest, TheProjectionLineSpansTheShownCurves)
     {
         // One curve: a point on each of its own x values.
         TestWindow window;
-        window.add(QStringLiteral("A"), 300, angles(0.0, 100.0, 300));
+        CurveItem* item = window.add(QStringLiteral("A"), 300, angles(0.0, 100.0, 300))
+                              ->getCurveItem(static_cast<eCurveType>(2), -1);
+        ASSERT_NE(item, nullptr);
         AxisPlotCurve* line = window.getChartViewer()->baseCurve();
         ASSERT_NE(line, nullptr);
         ASSERT_EQ(line->dataSize(), 300u);
         EXPECT_EQ(line->chartXAxis(), 9);
-        for (size_t i : {size_t(0), size_t(1), size_t(150), size_t(299)})
-            EXPECT_NEAR(line->sample(i).x(), 100.0 * i / 299, 1e-9) << i;
+        for (int i : {0, 1, 150, 299}) {
+            EXPECT_DOUBLE_EQ(line->sample(i).x(), item->getX(i)) << i;
+            EXPECT_NEAR(line->sample(i).x(), 100.0 * i / 299, 1e-4) << i;
+        }
     }
     {
         // Two curves, 0 to 100 with 300 samples and 50 to 200 with 400: 400 points from 0 in steps of 0.5.

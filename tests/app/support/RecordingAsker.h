@@ -5,6 +5,7 @@
 #include "widgets/UserAsker.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -49,9 +50,12 @@ public:
         fileDialogPlaces << proposed;
         return next(files, QString());
     }
-    bool choosePrinter(QWidget*, QPrinter*) override
+    bool choosePrinter(QWidget*, QPrinter* printer, const QString& title) override
     {
         ++printDialogs;
+        printDialogTitles << title;
+        if (!printToFile.isEmpty())
+            printer->setOutputFileName(printToFile);
         return next(printAnswers, false);
     }
     bool openUrl(const QUrl& url) override
@@ -71,6 +75,9 @@ public:
     // Where each file dialog opened: the folder, or the file proposed.
     QStringList fileDialogPlaces;
     int printDialogs = 0;
+    QStringList printDialogTitles;
+    // When set, an accepted print dialog prints to this PDF file, as when the user chooses to print to a file.
+    QString printToFile;
     QList<QUrl> opened;
     std::deque<bool> okAnswers;
     std::deque<bool> yesAnswers;

@@ -189,6 +189,16 @@
     <message><source>DCT_MOT_OUT_OF_RANGE_LOW</source><translation>Out of range (low)</translation></message>
     <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
     <message><source>DCT_MOT_TRENDS</source><translation>Trend</translation></message>
+    <message><source>DCT_MOT_CONTROL_ANGLE</source><translation>Control angle</translation></message>
+    <message><source>DCT_MOT_MONITOR_ANGLE</source><translation>Monitor angle</translation></message>
+    <message><source>DCT_MOT_CONTROL_TORQUE</source><translation>Control torque</translation></message>
+    <message><source>DCT_MOT_MONITOR_TORQUE</source><translation>Monitor torque</translation></message>
+    <message><source>DCT_MOT_TORQUE_SLASH_ANGLE</source><translation>Torque/Angle</translation></message>
+    <message><source>DCT_MOT_CONTROL_TORQUE_SLASH_ANGLE</source><translation>Control torque/Angle</translation></message>
+    <message><source>DCT_MOT_MONITOR_TORQUE_SLASH_ANGLE</source><translation>Monitor torque/Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE</source><translation>Torque/Overall angle</translation></message>
+    <message><source>DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE</source><translation>Control torque/Overall angle</translation></message>
+    <message><source>DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE</source><translation>Monitor torque/Overall angle</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <cmath>
 #include <limits>
@@ -602,6 +603,158 @@ TEST(CurveData, DeletingTheCurveDataDeletesItsItems)
     ASSERT_FALSE(item.isNull());
     data.reset();
     EXPECT_TRUE(item.isNull());
+}
+
+} // namespace curvedatatests
+
+namespace curvedatatests {
+
+// A step set of n samples cut from the curve data's own arrays at first, with the given window.
+StepCurveData& addStep(CurveData& data, int number, int first, int n, double minTorque, double maxTorque,
+                       double minAngle, double maxAngle, int monitoring = 0)
+{
+    StepCurveData& step = data.m_mapStepCurves[number];
+    step.iNbPoints = n;
+    const auto cut = [&](const double* source) {
+        auto* array = new double[n];
+        std::copy(source + first, source + first + n, array);
+        return array;
+    };
+    step.pdTime = new double[n];
+    for (int i = 0; i < n; ++i)
+        step.pdTime[i] = i * 0.001;
+    step.pdAngle = cut(data.m_dAngle);
+    step.pdTorque = cut(data.m_dTorque);
+    step.pdSpeed = cut(data.m_dSpeed);
+    step.pdOverallAngle = cut(data.m_dOverallAngle);
+    step.pdCurrent = cut(data.m_dCurrent);
+    if (data.m_bHasSecondSensor) {
+        step.pdSecondTorque = cut(data.m_dSecondTorque);
+        step.pdSecondAngle = cut(data.m_dSecondAngle);
+    }
+    step.bHasTorqueRate = data.m_bHasTorqueRate;
+    if (step.bHasTorqueRate)
+        step.pdTorqueRate = cut(data.m_dTorqueRate);
+    step.piCtrlMarkers = new int[n]();
+    step.piMntrMarkers = new int[n]();
+    step.dMinTorque = minTorque;
+    step.dMaxTorque = maxTorque;
+    step.dMinAngle = minAngle;
+    step.dMaxAngle = maxAngle;
+    step.eAngleMonitoring = step.eTorqueMonitoring = monitoring;
+    for (int type = 0; type < kCurveSetSize; ++type)
+        data.createStepCurve(&step, static_cast<eCurveType>(type));
+    return step;
+}
+
+TEST(CurveDataSteps, StepItemsTheirZonesAndCopies)
+{
+    auto data = ramp(100, true, SENSOR_ADDITIONAL, [](int i) {
+        RampSample s = curvedatatest::rampSample(i);
+        s.torqueRate = i == 60 ? 0.25 : 0.0;
+        return s;
+    });
+    data->m_dOverallAngleOffset = 12.0;
+    StepCurveData& step = addStep(*data, 1, 40, 30, 1.0, 2.0, 5.0, 15.0);
+    addStep(*data, 0, 0, 40, 0.5, 0.5, 5.0, 15.0);
+    EXPECT_EQ(data->getStepNumbers(), (QList<int>{0, 1}));
+
+    const struct {
+        eCurveType type;
+        bool zone;
+    } cases[] = {
+        {CURVE_ANGLE_BY_TIME, false}, {CURVE_TORQUE_BY_TIME, false}, {CURVE_TORQUE_BY_ANGLE, true},
+        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, false},
+        {CURVE_ADDITIONAL_ANGLE_BY_TIME, false}, {CURVE_TORQUE_RATE, false}, {CURVE_TORQUE_BY_OVERALL_ANGLE, true},
+        {CURVE_CURRENT_BY_TIME, false}, {CURVE_SPEED_BY_TIME, false},
+        {CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, true},
+    };
+    for (const auto& c : cases) {
+        CurveItem* item = data->getCurveItem(c.type, 1);
+        ASSERT_NE(item, nullptr) << c.type;
+        EXPECT_EQ(item, step.pCurveItems[c.type]);
+        EXPECT_EQ(sampleCount(item), 30) << c.type;
+        EXPECT_EQ(item->title().text(), data->getCurveItem(c.type, -1)->title().text()) << c.type;
+        // Step curves take the type's default colour, the sensor swap included.
+        EXPECT_EQ(item->pen().color(), data->getCurveColor(c.type, -1)) << c.type;
+        EXPECT_EQ(item->chartXAxis(), data->getCurveItem(c.type, -1)->chartXAxis()) << c.type;
+        EXPECT_EQ(item->chartYAxis(), data->getCurveItem(c.type, -1)->chartYAxis()) << c.type;
+        RectZone* zone = zoneOf(item);
+        ASSERT_EQ(zone != nullptr, c.zone) << c.type;
+        if (zone) {
+            EXPECT_EQ(zone->line(0).linePen().color(), QColor(Qt::red)) << c.type;
+            EXPECT_EQ(zone->line(1).linePen().color(), QColor(Qt::darkBlue)) << c.type;
+            EXPECT_TRUE(zone->isZoneShown());
+            const double offset = c.type == CURVE_TORQUE_BY_ANGLE ? 0.0 : 12.0;
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().x(), 5.0 + offset) << c.type;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().x(), 15.0 + offset) << c.type;
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().y(), 2.0) << c.type;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().y(), 1.0) << c.type;
+        }
+        // The step's own samples: sample 0 of the step is sample 40 of the curve.
+        EXPECT_NEAR(item->series()->sample(0).y(), data->getCurveItem(c.type, -1)->series()->sample(40).y(), 1e-9)
+            << c.type;
+    }
+    EXPECT_EQ(data->getCurveItem(CURVE_POSITION_BY_TIME, 1), nullptr);
+    // Equal step torques: no zone.
+    EXPECT_EQ(zoneOf(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, 0)), nullptr);
+    EXPECT_EQ(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, 5), nullptr);
+
+    // Step copies: display-unit copies of types 4 and 5 but not 3, raw copies of all but the torque rate.
+    const struct {
+        eCurveType type;
+        bool display;
+        bool raw;
+    } copies[] = {
+        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false, true}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, true, true},
+        {CURVE_ADDITIONAL_ANGLE_BY_TIME, true, true},    {CURVE_TORQUE_RATE, false, false},
+        {CURVE_TORQUE_BY_ANGLE, true, true},
+    };
+    for (const auto& c : copies) {
+        std::unique_ptr<CurveItem> display(data->createCurveCopy(10, c.type, 1));
+        std::unique_ptr<CurveItem> raw(data->createRawCurveCopy(-1, c.type, 1));
+        EXPECT_EQ(display != nullptr, c.display) << c.type;
+        EXPECT_EQ(raw != nullptr, c.raw) << c.type;
+        if (display) {
+            ASSERT_EQ(sampleCount(display.get()), 10);
+            // The last ten samples of the step: curve samples 60 to 69.
+            EXPECT_NEAR(display->series()->sample(0).y(),
+                        data->getCurveItem(c.type, -1)->series()->sample(60).y(), 1e-9) << c.type;
+        }
+        if (raw) {
+            EXPECT_EQ(sampleCount(raw.get()), 30) << c.type;
+        }
+    }
+}
+
+TEST(CurveDataSteps, OnlyMainItemsReportPickedPoints)
+{
+    auto data = ramp(50);
+    addStep(*data, 0, 0, 20, 1.0, 2.0, 5.0, 15.0);
+    EXPECT_TRUE(QObject::disconnect(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, -1), SIGNAL(sg_pickerSelect(int, int)),
+                                    data.get(), SLOT(displayData(int, int))));
+    EXPECT_FALSE(QObject::disconnect(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, 0), SIGNAL(sg_pickerSelect(int, int)),
+                                     data.get(), SLOT(displayData(int, int))));
+}
+
+TEST(CurveDataSteps, MetaObjectListsSignalsThenSlotsInOrder)
+{
+    const QMetaObject& meta = CurveData::staticMetaObject;
+    const char* const expected[] = {
+        "sg_getPrevailingOffsetRequest(int,int,double&)",
+        "sg_displayCurveInformations(QString,int,QColor,double,double)",
+        "retranslate()",
+        "onUnitChange()",
+        "activeSlopeMarker(eCurveType,int,bool)",
+        "activeSlopeMarker(eCurveType,int,bool,bool)",
+        "activeSlopeMarker(bool)",
+        "activeSlopeMarker(bool,bool)",
+        "resetSlope(eCurveType)",
+        "displayData(int,int)",
+    };
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), QByteArray(expected[i])) << i;
 }
 
 } // namespace curvedatatests

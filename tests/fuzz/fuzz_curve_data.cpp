@@ -11,6 +11,11 @@
 
 #include "charts/CurveData.h"
 #include "charts/CurveItem.h"
+#include "base/RhpBinary.h"
+#include "conditions/ConditionsPackage.h"
+#include "pset/PsetPackage.h"
+#include "results/Curve.h"
+#include "results/ResultsPackage.h"
 #include "serialization/factory/SerializerFactory.h"
 #include "settings/Settings.h"
 
@@ -36,15 +41,34 @@ struct CurveDataFixture {
         qputenv("KELVO_DATA_DIR", folder.path().toUtf8());
         Settings::getInstance()->load();
         SerializerFactory::ensureInstance();
+        // The classes a PSet markup names, as the program registers them.
+        registerConditionsPackage();
+        registerPsetPackage();
+        registerResultsPackage();
     }
 };
 
+// The curve data of a small ramp with a few markers: building it once before the inputs draws the fonts and
+// the settings' tables that a process sets up once (and never frees), so that they count as no input's leak.
+void curveDataWarmUp()
+{
+    Curve curve;
+    curve.setUiCurvePointDuration(1000);
+    for (int i = 0; i < 50; ++i)
+        curve.addCurvePoint(i, i / 4.0, i + 100.0, 3.0 * i, 1.0 + i / 8.0, 0.5, i == 20 ? 15 : (i == 30 ? 4 : 0),
+                            i == 40 ? 34 : (i == 10 ? 5 : 0), 0.0, 0.0);
+    RhpBinary bytes;
+    curve.serialize(bytes, SERIALIZATION_BINARY);
+    const QByteArray stored(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength()));
+    std::unique_ptr<CurveData> data(new CurveData(QStringLiteral("1"), stored, QString(), 0, 0,
+                                                  SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, -1));
+    for (int type = 0; type <= 11; ++type)
+        if (CurveItem* item = data->getCurveItem(static_cast<eCurveType>(type), -1))
+            item->setTitle(item->title());
+}
+
 void curveDataSetUp()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz_curve_data";
@@ -53,6 +77,7 @@ void curveDataSetUp()
     (void)application;
     static CurveDataFixture* fixture = new CurveDataFixture;
     (void)fixture;
+    curveDataWarmUp();
 }
 
 void curveDataCheck(CurveData& data)
@@ -82,11 +107,24 @@ void curveDataCheck(CurveData& data)
 
 } // namespace
 
+// What the font library and Qt's offscreen platform allocate once per process and never free is not this
+// target's finding (the sanitizer build suppresses the same, tests/lsan.supp).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzInput::accepted(0);
+    curveDataSetUp();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!FuzzInput::accepted(size))
         return 0;
-    curveDataSetUp();
     uint32_t length = 0;
     if (size >= 4)
         std::memcpy(&length, data, 4);

@@ -71,9 +71,15 @@ TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
     undock->trigger();
     ASSERT_TRUE(undock->isChecked());
     EXPECT_TRUE(dock->isFloating());
-    QTest::qWait(500);
     // Its frame fills the available area (the window manager places it there, frame included).
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool placed = QTest::qWaitFor(
+        [dock, &available] {
+            const QRect frame = dock->frameGeometry();
+            return qAbs(frame.width() - available.width()) <= 2 && qAbs(frame.height() - available.height()) <= 2;
+        },
+        10000);
+    EXPECT_TRUE(placed);
     EXPECT_LE(qAbs(dock->frameGeometry().width() - available.width()), 2)
         << dock->frameGeometry().width() << " " << available.width();
     EXPECT_LE(qAbs(dock->frameGeometry().height() - available.height()), 2)

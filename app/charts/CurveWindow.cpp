@@ -248,8 +248,7 @@ bool CurveWindow::addCurve(const QString& curveGUID, const QString& curveMarkup,
                                      result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
                                      static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
                                      nullptr, -1);
-    delete m_mapCurveData.value(curveGUID);
-    m_mapCurveData.insert(curveGUID, pCurveData);
+    storeCurveData(curveGUID, pCurveData);
     connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
             static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
     const bool bAdded = addCurve(curveGUID, result);
@@ -267,8 +266,7 @@ bool CurveWindow::addCurve(const QString& curveGUID, const QByteArray& curveMark
                                      result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
                                      static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
                                      nullptr, -1);
-    delete m_mapCurveData.value(curveGUID);
-    m_mapCurveData.insert(curveGUID, pCurveData);
+    storeCurveData(curveGUID, pCurveData);
     connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
             static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
     return addCurve(curveGUID, result);
@@ -929,6 +927,18 @@ void CurveWindow::deleteFilterButton()
     delete m_pFilterButtonAction;
     m_pFilterButtonAction = nullptr;
     m_pFilterButton = nullptr;
+}
+
+void CurveWindow::storeCurveData(const QString& curveGUID, CurveData* pCurveData)
+{
+    // A curve data built again for a GUID replaces the one shown before.
+    if (CurveData* pOld = m_mapCurveData.value(curveGUID)) {
+        removeCurveDataFromViewer(pOld);
+        if (m_pSelectedCurveData == pOld)
+            m_pSelectedCurveData = nullptr;
+        delete pOld;
+    }
+    m_mapCurveData.insert(curveGUID, pCurveData);
 }
 
 CurveData* CurveWindow::stepComboCurveData() const

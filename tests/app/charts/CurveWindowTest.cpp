@@ -7,6 +7,7 @@
 #include "charts/CurveItem.h"
 #include "charts/CurveMarkerTables.h"
 #include "charts/CurveMarkersModel.h"
+#include "charts/CurvePointInfoWdg.h"
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowForm.h"
 #include "charts/SlopeViewer.h"
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
@@ -389,6 +391,72 @@ TEST_F(CurveWindowTest, TheMarkerSelectorSwitchesCategoriesOnEveryCurveAndStores
         EXPECT_FALSE(settings->getMarkers().contains(name));
     }
     settings->updateCheckedMarkers(stored);
+}
+
+TEST_F(CurveWindowTest, TheBuildingFormsAskForThePrevailingOffsetAndConnectThePointInformation)
+{
+    TestWindow window;
+    QObject::connect(&window, &CurveWindow::sg_getPrevailingOffsetRequest, &window,
+            [](int iToolId, int iUnitId, double& dOffset) {
+                EXPECT_EQ(iToolId, 0);
+                EXPECT_EQ(iUnitId, 0);
+                dOffset = 1.5;
+            });
+    Curve curve;
+    curvedatatest::fillCurve(curve, 25, curvedatatest::rampSample, false, 2);
+    ResultDataStruct result;
+    result.resNum = 42;
+    result.spindle = 2;
+    ASSERT_TRUE(window.addCurve(QStringLiteral("A"), curvedatatest::binaryOf(curve), QString(), result));
+    CurveData* fromBytes = window.getCurveData(QStringLiteral("A"));
+    ASSERT_NE(fromBytes, nullptr);
+    EXPECT_TRUE(fromBytes->isLoaded());
+    EXPECT_EQ(fromBytes->m_strName, QStringLiteral("42"));
+    EXPECT_DOUBLE_EQ(fromBytes->m_dPrevailingOffset, 1.5);
+    EXPECT_EQ(window.getSelectedCurveData(), fromBytes);
+    EXPECT_EQ(window.form()->lEdtSpindle->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.getResultDataMap().value(QStringLiteral("A")).resNum, 42);
+
+    // Built again from the markup text under the same GUID: the first one is replaced, not left in the viewer.
+    ASSERT_TRUE(window.addCurve(QStringLiteral("A"), curvedatatest::markupOf(curve), QString(), result));
+    CurveData* fromText = window.getCurveData(QStringLiteral("A"));
+    ASSERT_NE(fromText, nullptr);
+    EXPECT_TRUE(fromText->isLoaded());
+    EXPECT_EQ(attachedItems(window.getChartViewer()), (std::set<CurveItem*>{item(fromText, 2, -1)}));
+
+    // A picked point reaches the panel only while the point information is on.
+    QTextBrowser* text = window.findChild<CurvePointInfoWdg*>()->textBrowser();
+    emit fromText->sg_displayCurveInformations(QStringLiteral("42 3-Torque"), 2, Qt::blue, 10.0, 2.5);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    window.form()->actionPointInfo->trigger();
+    EXPECT_FALSE(window.findChild<CurvePointInfoWdg*>()->isHidden());
+    EXPECT_FALSE(window.form()->wdgSlope->isHidden());
+    emit fromText->sg_displayCurveInformations(QStringLiteral("42 3-Torque"), 2, Qt::blue, 10.0, 2.5);
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("42 3-Torque")));
+    emit window.getChartViewer()->sg_cleanCurvePointInfo();
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    window.form()->actionPointInfo->trigger();
+    EXPECT_TRUE(window.form()->wdgSlope->isHidden());
+}
+
+TEST_F(CurveWindowTest, ADigitalWrenchGetsNoCurrentOrSpeedFromAddCurveButFromALaterViewChange)
+{
+    TestWindow window;
+    window.setCurveIndex(2);
+    Curve curve;
+    curvedatatest::fillCurve(curve, 25);
+    auto* data = new CurveData(QStringLiteral("5"), curvedatatest::binaryOf(curve), QString(), 0, 0,
+                               SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    window.curveDataMap().insert(QStringLiteral("A"), data);
+    ResultDataStruct result;
+    result.toolFamily = 8;
+    window.addCurve(QStringLiteral("A"), result);
+    ChartViewer* viewer = window.getChartViewer();
+    ASSERT_NE(item(data, 8, -1), nullptr);
+    EXPECT_EQ(attachedTypes(viewer), (std::set<int>{0, 1}));
+    window.setCurveIndex(0);
+    window.setCurveIndex(2);
+    EXPECT_EQ(attachedTypes(viewer), (std::set<int>{0, 1, 8, 9}));
 }
 
 TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSensors)

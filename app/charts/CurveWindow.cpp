@@ -45,7 +45,7 @@ eCurveType windowCurveType(int type)
 
 } // namespace
 
-CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags()), m_pUi(new CurveWindowForm)
+CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent), m_pUi(new CurveWindowForm)
 {
     qRegisterMetaType<CurveItem*>("CurveItem*");
     qRegisterMetaType<CurveData*>("CurveData*");

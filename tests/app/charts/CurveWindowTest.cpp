@@ -439,6 +439,28 @@ TEST_F(CurveWindowTest, TheBuildingFormsAskForThePrevailingOffsetAndConnectThePo
     EXPECT_TRUE(window.form()->wdgSlope->isHidden());
 }
 
+TEST_F(CurveWindowTest, SelectingACurveAgainCountsItsTorqueAndAngleRowsWhateverTheFlags)
+{
+    TestWindow window;
+    window.setCurveIndex(2);
+    window.filterMenu()->setCurveCbxByType(static_cast<eCurveType>(1), Qt::Unchecked);
+    CurveData* first = window.add(QStringLiteral("A"), 20);
+    window.add(QStringLiteral("B"), 20);
+    int yRow = 0;
+    int xRow = 0;
+    int ratioRow = 0;
+    ASSERT_TRUE(SlopeViewer::rowsOfCurveType(1, yRow, xRow, ratioRow));
+    // Hidden by the filter when added: the torque's row is not in use.
+    EXPECT_EQ(window.slopeViewer()->useCount(yRow), 0);
+    EXPECT_FALSE(item(first, 1, -1)->isCurveVisible());
+
+    ASSERT_TRUE(window.selectCurve(QStringLiteral("A")));
+    EXPECT_EQ(window.getSelectedCurveData(), first);
+    EXPECT_EQ(window.stepCombo()->itemData(0, Qt::UserRole + 1).toString(), QStringLiteral("A"));
+    EXPECT_EQ(window.slopeViewer()->useCount(yRow), 1);
+    EXPECT_FALSE(window.selectCurve(QStringLiteral("none")));
+}
+
 TEST_F(CurveWindowTest, ADigitalWrenchGetsNoCurrentOrSpeedFromAddCurveButFromALaterViewChange)
 {
     TestWindow window;

@@ -9,8 +9,6 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
 
 namespace {
 
@@ -119,18 +117,20 @@ void CurveData::fillFromCurve(Curve* pCurve, const QString& strPsetMarkup)
     m_strComment = QString::fromUtf8(pCurve->getSComment().c_str());
     m_iSpindleId = static_cast<int>(pCurve->getUiCurveSpindleId());
     const uint32_t count = pCurve->getUiCurvePointCount();
+    // Outside 1 to kCapacity samples the object stays empty, without a message.
     if (count < 1 || count > static_cast<uint32_t>(kCapacity)) {
-        m_iNbPoints = count > static_cast<uint32_t>(kCapacity) ? kCapacity + 1 : 0;
-        return;
-    }
-    m_iNbPoints = static_cast<int>(count);
-
-    // The counted samples from the record's first index; the record clips them to its own buffers, so fewer
-    // may come than counted (the rest stays 0) and never more than kCapacity.
-    if (pCurve->getNbPointsInStep(-1) > static_cast<uint32_t>(kCapacity)) {
         m_iNbPoints = 0;
         return;
     }
+    // The counted samples from the record's first index; the record clips them to its own buffers, so that a
+    // count running past them gives only the samples inside (never more than the count, so never more than
+    // kCapacity).
+    const uint32_t available = std::min(count, pCurve->getNbPointsInStep(-1));
+    if (available < 1) {
+        m_iNbPoints = 0;
+        return;
+    }
+    m_iNbPoints = static_cast<int>(available);
     double maxTorque = 0.0;
     pCurve->getStepAngle(m_dAngle, -1);
     pCurve->getStepTorque(m_dTorque, -1, maxTorque);

@@ -4,6 +4,7 @@
 #include "charts/CurveItem.h"
 #include "charts/CurveMarkerTables.h"
 #include "charts/CurveSeriesData.h"
+#include "charts/StepCurveData.h"
 #include "utils/FunctionName.h"
 
 #include <QApplication>
@@ -150,6 +151,13 @@ void CurveMarkers::generateCurveMarkers(uint* puiCtrlMarkers, uint* puiMntrMarke
     if (iSkipped > 0)
         qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "unknown marker ids skipped:"
                              << iSkipped;
+}
+
+void CurveMarkers::generateStepCurveMarkers(StepCurveData& stepCurve)
+{
+    // The step's ids are stored signed; a negative one reads as an id past the tables and is skipped.
+    generateCurveMarkers(reinterpret_cast<uint*>(stepCurve.piCtrlMarkers),
+                         reinterpret_cast<uint*>(stepCurve.piMntrMarkers), stepCurve.pCurveItems, stepCurve.iNbPoints);
 }
 
 void CurveMarkers::createMarkerToCurve(CurveItem* pCurveItem, const QString& strLabel, const QString& strName,

@@ -5,6 +5,7 @@
 #include "utils/FunctionName.h"
 
 #include <QDebug>
+#include <QMetaType>
 
 namespace {
 
@@ -124,6 +125,7 @@ void recomputeMarkerItem(CurveMarkersItem* item)
 CurveMarkersModel::CurveMarkersModel(QObject* pParent)
     : QAbstractItemModel(pParent)
 {
+    qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
 }
 
 CurveMarkersModel::~CurveMarkersModel()

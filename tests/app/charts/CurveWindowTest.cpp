@@ -203,6 +203,26 @@ TEST_F(CurveWindowTest, MergeCheckStateFoldsTheVisibleFlagsOfOneValue)
             << row.visible << " " << row.state << " " << row.first;
 }
 
+TEST_F(CurveWindowTest, TheCurrentCurveTypesOfEachView)
+{
+    TestWindow window;
+    const std::vector<std::pair<int, QSet<int>>> rows = {
+        {0, {2, 3}}, {1, {7, 10}}, {2, {1, 6, 4, 0, 5, 8, 9, 11}}};
+    for (const auto& row : rows) {
+        window.setCurveIndex(row.first);
+        QSet<int> types;
+        window.getCurrentCurvesType(types);
+        EXPECT_EQ(types, row.second) << row.first;
+    }
+    // No current view: a critical line, the set as it was.
+    window.curvesCombo()->setCurrentIndex(-1);
+    chartstest::MessageRecorder log;
+    QSet<int> types = {42};
+    window.getCurrentCurvesType(types);
+    EXPECT_EQ(types, QSet<int>{42});
+    EXPECT_EQ(log.countContaining(QStringLiteral("no curve vor this type.")), 1);
+}
+
 TEST_F(CurveWindowTest, EachViewAttachesItsCurveTypesAndOnlyTheTimeViewHasTheFilterButton)
 {
     QWidget dock;

@@ -17,6 +17,7 @@
 #include "widgets/myComboBoxTree.h"
 
 #include "ChartsTestSupport.h"
+#include "LoadedSettings.h"
 #include "CurveDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -540,6 +541,39 @@ TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSe
     window.onCurveFilterToggled(static_cast<eCurveType>(2), false);
     EXPECT_EQ(log.countContaining(QStringLiteral("CurveWindow::onCurveFilterToggled()")), 1);
     EXPECT_TRUE(data->getCurveItem(static_cast<eCurveType>(2), -1)->isCurveVisible());
+}
+
+TEST_F(CurveWindowTest, TheFilterMenusTogglesGoToTheSettingsFileAndANewWindowStartsFromThem)
+{
+    apptest::LoadedSettings settings;
+    const auto box = [](TestWindow& window, int type) {
+        return window.filterMenu()->curveCbxByType(static_cast<eCurveType>(type));
+    };
+    const auto stored = [&](const char* column) {
+        return settings.select(QStringLiteral("SELECT %1 FROM SoftParameters").arg(QLatin1String(column)))
+            .value(0)
+            .toInt();
+    };
+    {
+        TestWindow window;
+        ASSERT_TRUE(box(window, 1)->isChecked());
+        ASSERT_FALSE(box(window, 9)->isChecked());
+        window.add(QStringLiteral("A"), 20);
+        box(window, 1)->click();
+        box(window, 9)->click();
+        EXPECT_EQ(stored("soft_showCurveTorqueByTime"), 0);
+        EXPECT_EQ(stored("soft_showCurveSpeedByTime"), 1);
+        EXPECT_FALSE(window.flag(1));
+        EXPECT_TRUE(window.flag(9));
+    }
+    Settings::deleteInstance();
+    Settings::getInstance()->load();
+    TestWindow next;
+    EXPECT_FALSE(next.flag(1));
+    EXPECT_TRUE(next.flag(9));
+    EXPECT_TRUE(next.flag(0));
+    EXPECT_FALSE(box(next, 1)->isChecked());
+    EXPECT_TRUE(box(next, 9)->isChecked());
 }
 
 TEST_F(CurveWindowTest, VisibilityChangesInTheViewerSetTheFlagsOfTheFirstCurveOnly)

@@ -608,6 +608,10 @@ TEST_F(CurveWindowTest, SlopeAndZoomToolsExcludeEachOtherWhenACurveIsSelected)
         EXPECT_FALSE(window.form()->actionCurveSlope->isChecked());
         EXPECT_EQ(log.countContaining(QStringLiteral("no selected curve")), 1);
         EXPECT_TRUE(window.form()->wdgSlope->isHidden());
+        window.form()->actionCurveSlope->setChecked(true);
+        window.form()->actionZoom->trigger();
+        EXPECT_TRUE(window.form()->actionZoom->isChecked());
+        EXPECT_TRUE(window.form()->actionCurveSlope->isChecked());
     }
     TestWindow window;
     CurveData* data = window.add(QStringLiteral("A"), 30);

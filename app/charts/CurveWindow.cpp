@@ -43,9 +43,19 @@ eCurveType windowCurveType(int type)
     return static_cast<eCurveType>(type);
 }
 
+// The curve data of a result built from its stored curve (markup text or bytes) and PSet markup.
+template <typename CurveMarkup>
+CurveData* newWindowCurveData(const CurveMarkup& curveMarkup, const QString& psetMarkup,
+                              const ResultDataStruct& result, double dPrevailingOffset)
+{
+    return new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle, result.tuId,
+                         static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
+                         static_cast<Enum_SensorId>(result.controlSensor), dPrevailingOffset, nullptr, -1);
+}
+
 } // namespace
 
-CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags()), m_pUi(new CurveWindowForm)
+CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent), m_pUi(new CurveWindowForm)
 {
     qRegisterMetaType<CurveItem*>("CurveItem*");
     qRegisterMetaType<CurveData*>("CurveData*");
@@ -244,14 +254,7 @@ bool CurveWindow::addCurve(const QString& curveGUID, const QString& curveMarkup,
 {
     m_dPrevailingOffset = 0.0;
     emit sg_getPrevailingOffsetRequest(0, 0, m_dPrevailingOffset);
-    auto* pCurveData = new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle,
-                                     result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
-                                     static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
-                                     nullptr, -1);
-    delete m_mapCurveData.value(curveGUID);
-    m_mapCurveData.insert(curveGUID, pCurveData);
-    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+    storeCurveData(curveGUID, newWindowCurveData(curveMarkup, psetMarkup, result, m_dPrevailingOffset));
     const bool bAdded = addCurve(curveGUID, result);
     updateAllSlopeMarker();
     m_pUi->chartViewer->replot();
@@ -263,14 +266,7 @@ bool CurveWindow::addCurve(const QString& curveGUID, const QByteArray& curveMark
 {
     m_dPrevailingOffset = 0.0;
     emit sg_getPrevailingOffsetRequest(0, 0, m_dPrevailingOffset);
-    auto* pCurveData = new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle,
-                                     result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
-                                     static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
-                                     nullptr, -1);
-    delete m_mapCurveData.value(curveGUID);
-    m_mapCurveData.insert(curveGUID, pCurveData);
-    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+    storeCurveData(curveGUID, newWindowCurveData(curveMarkup, psetMarkup, result, m_dPrevailingOffset));
     return addCurve(curveGUID, result);
 }
 
@@ -929,6 +925,20 @@ void CurveWindow::deleteFilterButton()
     delete m_pFilterButtonAction;
     m_pFilterButtonAction = nullptr;
     m_pFilterButton = nullptr;
+}
+
+void CurveWindow::storeCurveData(const QString& curveGUID, CurveData* pCurveData)
+{
+    // A curve data built again for a GUID replaces the one shown before.
+    if (CurveData* pOld = m_mapCurveData.value(curveGUID)) {
+        removeCurveDataFromViewer(pOld);
+        if (m_pSelectedCurveData == pOld)
+            m_pSelectedCurveData = nullptr;
+        delete pOld;
+    }
+    m_mapCurveData.insert(curveGUID, pCurveData);
+    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
 CurveData* CurveWindow::stepComboCurveData() const

@@ -169,6 +169,9 @@ protected:
     void createCurveFilterWdg();
     void createFilterButton();
     void deleteFilterButton();
+    // Stores a curve data built by the window under its GUID (one stored before is taken out and deleted) and
+    // connects its picked points to the point information.
+    void storeCurveData(const QString& curveGUID, CurveData* pCurveData);
     // The curve data of the step combo box's current item (Qt::UserRole + 1), null when it is not in the map.
     CurveData* stepComboCurveData() const;
     int stepComboStep() const;

@@ -1,5 +1,5 @@
 // Printing of the curve window: one landscape page with a red title, one block per result and the chart on its
-// ten axes without its legend (CurvePrintPage); the print dialog goes through the user asker.
+// ten axes without its legend (CurvePrintPage); the print dialog and the preview go through the user asker.
 #include "charts/CurveWindow.h"
 
 #include "charts/CurvePrintPage.h"
@@ -9,7 +9,6 @@
 #include "widgets/UserAsker.h"
 
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRect>
 
@@ -35,11 +34,7 @@ void CurveWindow::printPreview()
     APP_DEBUG(kCurveWindowPrintUnit, QString());
     QPrinter printer(QPrinter::HighResolution);
     CurvePrintPage::preparePrinter(&printer);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowFlags(preview.windowFlags() | Qt::WindowMaximizeButtonHint);
-    preview.setMinimumSize(800, 600);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CurveWindow::print);
-    preview.exec();
+    AppContext::userAsker().previewPrint(this, &printer, [this](QPrinter* pages) { print(pages); });
 }
 
 void CurveWindow::print(QPrinter* printer)

@@ -256,10 +256,19 @@ TEST(CurveWindowExport, ProposedNameCutTo250Characters)
     EXPECT_TRUE(proposed.startsWith(QStringLiteral("DCT_MOT_CURVES111-DCT_MOT_TOOL1_DCT_MOT_CURVES110-")));
 }
 
-// The preview paints the page through print; closing it prints nothing else.
+// The preview paints the page through print: into the asker's printer, and into the desktop's preview dialog,
+// which shows its one page until it is closed.
 TEST(CurveWindowPrint, PreviewPaintsThePage)
 {
     WindowWithCurves w;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    w.asker.printToFile = folder.filePath(QStringLiteral("preview.pdf"));
+    w.window->printPreview();
+    EXPECT_EQ(w.asker.previews, 1);
+    EXPECT_GT(QFileInfo(w.asker.printToFile).size(), 1000);
+
+    AppContext::setUserAsker(nullptr);
     bool closed = false;
     int pages = -1;
     QTimer::singleShot(0, [&closed, &pages] {

@@ -7,6 +7,7 @@
 #include "charts/CurveItem.h"
 #include "charts/CurveMarkerTables.h"
 #include "charts/CurveMarkersModel.h"
+#include "charts/CurvePointInfoWdg.h"
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowForm.h"
 #include "charts/SlopeViewer.h"
@@ -16,6 +17,7 @@
 #include "widgets/myComboBoxTree.h"
 
 #include "ChartsTestSupport.h"
+#include "LoadedSettings.h"
 #include "CurveDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
@@ -199,6 +202,26 @@ TEST_F(CurveWindowTest, MergeCheckStateFoldsTheVisibleFlagsOfOneValue)
     for (const Row& row : rows)
         EXPECT_EQ(CurveWindow::mergeCheckState(row.visible, row.state, row.first), row.expected)
             << row.visible << " " << row.state << " " << row.first;
+}
+
+TEST_F(CurveWindowTest, TheCurrentCurveTypesOfEachView)
+{
+    TestWindow window;
+    const std::vector<std::pair<int, QSet<int>>> rows = {
+        {0, {2, 3}}, {1, {7, 10}}, {2, {1, 6, 4, 0, 5, 8, 9, 11}}};
+    for (const auto& row : rows) {
+        window.setCurveIndex(row.first);
+        QSet<int> types;
+        window.getCurrentCurvesType(types);
+        EXPECT_EQ(types, row.second) << row.first;
+    }
+    // No current view: a critical line, the set as it was.
+    window.curvesCombo()->setCurrentIndex(-1);
+    chartstest::MessageRecorder log;
+    QSet<int> types = {42};
+    window.getCurrentCurvesType(types);
+    EXPECT_EQ(types, QSet<int>{42});
+    EXPECT_EQ(log.countContaining(QStringLiteral("no curve vor this type.")), 1);
 }
 
 TEST_F(CurveWindowTest, EachViewAttachesItsCurveTypesAndOnlyTheTimeViewHasTheFilterButton)
@@ -391,6 +414,94 @@ TEST_F(CurveWindowTest, TheMarkerSelectorSwitchesCategoriesOnEveryCurveAndStores
     settings->updateCheckedMarkers(stored);
 }
 
+TEST_F(CurveWindowTest, TheBuildingFormsAskForThePrevailingOffsetAndConnectThePointInformation)
+{
+    TestWindow window;
+    QObject::connect(&window, &CurveWindow::sg_getPrevailingOffsetRequest, &window,
+            [](int iToolId, int iUnitId, double& dOffset) {
+                EXPECT_EQ(iToolId, 0);
+                EXPECT_EQ(iUnitId, 0);
+                dOffset = 1.5;
+            });
+    Curve curve;
+    curvedatatest::fillCurve(curve, 25, curvedatatest::rampSample, false, 2);
+    ResultDataStruct result;
+    result.resNum = 42;
+    result.spindle = 2;
+    ASSERT_TRUE(window.addCurve(QStringLiteral("A"), curvedatatest::binaryOf(curve), QString(), result));
+    CurveData* fromBytes = window.getCurveData(QStringLiteral("A"));
+    ASSERT_NE(fromBytes, nullptr);
+    EXPECT_TRUE(fromBytes->isLoaded());
+    EXPECT_EQ(fromBytes->m_strName, QStringLiteral("42"));
+    EXPECT_DOUBLE_EQ(fromBytes->m_dPrevailingOffset, 1.5);
+    EXPECT_EQ(window.getSelectedCurveData(), fromBytes);
+    EXPECT_EQ(window.form()->lEdtSpindle->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.getResultDataMap().value(QStringLiteral("A")).resNum, 42);
+
+    // Built again from the markup text under the same GUID: the first one is replaced, not left in the viewer.
+    ASSERT_TRUE(window.addCurve(QStringLiteral("A"), curvedatatest::markupOf(curve), QString(), result));
+    CurveData* fromText = window.getCurveData(QStringLiteral("A"));
+    ASSERT_NE(fromText, nullptr);
+    EXPECT_TRUE(fromText->isLoaded());
+    EXPECT_EQ(attachedItems(window.getChartViewer()), (std::set<CurveItem*>{item(fromText, 2, -1)}));
+
+    // A picked point reaches the panel only while the point information is on.
+    QTextBrowser* text = window.findChild<CurvePointInfoWdg*>()->textBrowser();
+    emit fromText->sg_displayCurveInformations(QStringLiteral("42 3-Torque"), 2, Qt::blue, 10.0, 2.5);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    window.form()->actionPointInfo->trigger();
+    EXPECT_FALSE(window.findChild<CurvePointInfoWdg*>()->isHidden());
+    EXPECT_FALSE(window.form()->wdgSlope->isHidden());
+    emit fromText->sg_displayCurveInformations(QStringLiteral("42 3-Torque"), 2, Qt::blue, 10.0, 2.5);
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("42 3-Torque")));
+    emit window.getChartViewer()->sg_cleanCurvePointInfo();
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    window.form()->actionPointInfo->trigger();
+    EXPECT_TRUE(window.form()->wdgSlope->isHidden());
+}
+
+TEST_F(CurveWindowTest, SelectingACurveAgainCountsItsTorqueAndAngleRowsWhateverTheFlags)
+{
+    TestWindow window;
+    window.setCurveIndex(2);
+    window.filterMenu()->setCurveCbxByType(static_cast<eCurveType>(1), Qt::Unchecked);
+    CurveData* first = window.add(QStringLiteral("A"), 20);
+    window.add(QStringLiteral("B"), 20);
+    int yRow = 0;
+    int xRow = 0;
+    int ratioRow = 0;
+    ASSERT_TRUE(SlopeViewer::rowsOfCurveType(1, yRow, xRow, ratioRow));
+    // Hidden by the filter when added: the torque's row is not in use.
+    EXPECT_EQ(window.slopeViewer()->useCount(yRow), 0);
+    EXPECT_FALSE(item(first, 1, -1)->isCurveVisible());
+
+    ASSERT_TRUE(window.selectCurve(QStringLiteral("A")));
+    EXPECT_EQ(window.getSelectedCurveData(), first);
+    EXPECT_EQ(window.stepCombo()->itemData(0, Qt::UserRole + 1).toString(), QStringLiteral("A"));
+    EXPECT_EQ(window.slopeViewer()->useCount(yRow), 1);
+    EXPECT_FALSE(window.selectCurve(QStringLiteral("none")));
+}
+
+TEST_F(CurveWindowTest, ADigitalWrenchGetsNoCurrentOrSpeedFromAddCurveButFromALaterViewChange)
+{
+    TestWindow window;
+    window.setCurveIndex(2);
+    Curve curve;
+    curvedatatest::fillCurve(curve, 25);
+    auto* data = new CurveData(QStringLiteral("5"), curvedatatest::binaryOf(curve), QString(), 0, 0,
+                               SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    window.curveDataMap().insert(QStringLiteral("A"), data);
+    ResultDataStruct result;
+    result.toolFamily = 8;
+    window.addCurve(QStringLiteral("A"), result);
+    ChartViewer* viewer = window.getChartViewer();
+    ASSERT_NE(item(data, 8, -1), nullptr);
+    EXPECT_EQ(attachedTypes(viewer), (std::set<int>{0, 1}));
+    window.setCurveIndex(0);
+    window.setCurveIndex(2);
+    EXPECT_EQ(attachedTypes(viewer), (std::set<int>{0, 1, 8, 9}));
+}
+
 TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSensors)
 {
     TestWindow window;
@@ -432,6 +543,39 @@ TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSe
     EXPECT_TRUE(data->getCurveItem(static_cast<eCurveType>(2), -1)->isCurveVisible());
 }
 
+TEST_F(CurveWindowTest, TheFilterMenusTogglesGoToTheSettingsFileAndANewWindowStartsFromThem)
+{
+    apptest::LoadedSettings settings;
+    const auto box = [](TestWindow& window, int type) {
+        return window.filterMenu()->curveCbxByType(static_cast<eCurveType>(type));
+    };
+    const auto stored = [&](const char* column) {
+        return settings.select(QStringLiteral("SELECT %1 FROM SoftParameters").arg(QLatin1String(column)))
+            .value(0)
+            .toInt();
+    };
+    {
+        TestWindow window;
+        ASSERT_TRUE(box(window, 1)->isChecked());
+        ASSERT_FALSE(box(window, 9)->isChecked());
+        window.add(QStringLiteral("A"), 20);
+        box(window, 1)->click();
+        box(window, 9)->click();
+        EXPECT_EQ(stored("soft_showCurveTorqueByTime"), 0);
+        EXPECT_EQ(stored("soft_showCurveSpeedByTime"), 1);
+        EXPECT_FALSE(window.flag(1));
+        EXPECT_TRUE(window.flag(9));
+    }
+    Settings::deleteInstance();
+    Settings::getInstance()->load();
+    TestWindow next;
+    EXPECT_FALSE(next.flag(1));
+    EXPECT_TRUE(next.flag(9));
+    EXPECT_TRUE(next.flag(0));
+    EXPECT_FALSE(box(next, 1)->isChecked());
+    EXPECT_TRUE(box(next, 9)->isChecked());
+}
+
 TEST_F(CurveWindowTest, VisibilityChangesInTheViewerSetTheFlagsOfTheFirstCurveOnly)
 {
     TestWindow window;
@@ -464,6 +608,10 @@ TEST_F(CurveWindowTest, SlopeAndZoomToolsExcludeEachOtherWhenACurveIsSelected)
         EXPECT_FALSE(window.form()->actionCurveSlope->isChecked());
         EXPECT_EQ(log.countContaining(QStringLiteral("no selected curve")), 1);
         EXPECT_TRUE(window.form()->wdgSlope->isHidden());
+        window.form()->actionCurveSlope->setChecked(true);
+        window.form()->actionZoom->trigger();
+        EXPECT_TRUE(window.form()->actionZoom->isChecked());
+        EXPECT_TRUE(window.form()->actionCurveSlope->isChecked());
     }
     TestWindow window;
     CurveData* data = window.add(QStringLiteral("A"), 30);

@@ -58,6 +58,15 @@ public:
             printer->setOutputFileName(printToFile);
         return next(printAnswers, false);
     }
+    // The pages painted once into the printer, to printToFile when it is set.
+    void previewPrint(QWidget*, QPrinter* printer, const std::function<void(QPrinter*)>& paint) override
+    {
+        ++previews;
+        if (!printToFile.isEmpty())
+            printer->setOutputFileName(printToFile);
+        if (paint)
+            paint(printer);
+    }
     bool openUrl(const QUrl& url) override
     {
         opened << url;
@@ -75,8 +84,10 @@ public:
     // Where each file dialog opened: the folder, or the file proposed.
     QStringList fileDialogPlaces;
     int printDialogs = 0;
+    int previews = 0;
     QStringList printDialogTitles;
-    // When set, an accepted print dialog prints to this PDF file, as when the user chooses to print to a file.
+    // When set, an accepted print dialog or a preview prints to this PDF file, as when the user chooses to print
+    // to a file.
     QString printToFile;
     QList<QUrl> opened;
     std::deque<bool> okAnswers;

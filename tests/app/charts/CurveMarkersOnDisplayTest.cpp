@@ -3,14 +3,17 @@
 // openbox): curves on the axis ids the curve windows use, the plot's own (0, 4, 8, 9) and the added ones (1, 2,
 // 5); the default categories shown. Each shown marker's cross is drawn at its sample on the maps of its curve's
 // axis ids, a hidden one only once its category is shown; the labels at the canvas edges are in the screenshot,
-// build/artifacts/curve-markers.png.
+// build/artifacts/curve-markers.png. The marker selector's drop-down tree with the default selection,
+// build/artifacts/curve-marker-tree.png.
 #include "charts/ChartViewer.h"
 #include "charts/CurveItem.h"
 #include "charts/CurveMarkerTables.h"
 #include "charts/CurveMarkers.h"
+#include "charts/CurveMarkersModel.h"
 
 #include "ChartsTestSupport.h"
 #include "DesktopSession.h"
+#include "widgets/myComboBoxTree.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <cmath>
 #include <memory>
@@ -30,6 +34,7 @@ namespace curvemarkersondisplaytest {
 
 const char* const kShotsVariable = "KELVO_CURVE_MARKERS_SHOTS";
 const char* const kShot = "curve-markers.png";
+const char* const kTreeShot = "curve-marker-tree.png";
 constexpr int kSamples = 201;
 
 struct MarkedCurve {
@@ -186,18 +191,70 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
         viewer.removeItem(item.get(), false);
 }
 
+// The marker selector of a curve window: the tree in its drop-down, every node expanded, with the default
+// selection (groups 0 and 1 and the all-markers node partially checked).
+TEST(CurveMarkersOnDisplayChild, MarkerTreeInItsDropDown)
+{
+    if (qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "run by CurveMarkersOnDisplay on an X display of its own";
+    chartstest::ensureApplication();
+    QTranslator english;
+    loadEnglish(english);
+    CurveMarkersModel model;
+    model.buildMarkerTree();
+    model.loadDefaultConfig();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Marker selector"));
+    window.setGeometry(60, 60, 420, 80);
+    myComboBoxTree combo(&window);
+    combo.setGeometry(10, 10, 360, 28);
+    combo.setModel(&model);
+    auto* view = qobject_cast<QTreeView*>(combo.view());
+    ASSERT_NE(view, nullptr);
+    view->expandAll();
+    view->setMinimumHeight(900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo.showPopup();
+    QTest::qWait(400);
+    EXPECT_TRUE(view->isVisible());
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kTreeShot)));
+    // Every category row is laid out in the open drop-down.
+    const QModelIndex all = model.index(0, 0);
+    int rows = 0;
+    for (int g = 0; g < model.rowCount(all); ++g)
+        for (int row = 0; row < model.rowCount(model.index(g, 0, all)); ++row)
+            rows += view->visualRect(model.index(row, 0, model.index(g, 0, all))).isValid();
+    EXPECT_EQ(rows, 36);
+    combo.hidePopup();
+}
+
+// Runs the child test of that name on an X display of its own and reads its screenshot.
+void runChild(const char* test, const char* shotName)
+{
+    chartstest::ensureApplication();
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("CurveMarkersOnDisplayChild.") + QLatin1String(test), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(shotName)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
 TEST(CurveMarkersOnDisplay, MarkersOnEveryAxisId)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
         GTEST_SKIP() << "the child itself";
-    chartstest::ensureApplication();
-    if (!XvfbTest::DesktopSession::serverInstalled())
-        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("CurveMarkersOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)}, 120000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
+    runChild("MarkersOnEveryAxisId", kShot);
+}
+
+TEST(CurveMarkersOnDisplay, MarkerTreeInItsDropDown)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    runChild("MarkerTreeInItsDropDown", kTreeShot);
 }
 
 } // namespace curvemarkersondisplaytest

@@ -123,25 +123,24 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
 
-    // With every category hidden; then, one curve at a time (the other curves' markers and labels must not
-    // reach into the box looked at), that curve's shown categories, and its motor stop alone.
+    // With every category hidden; then one curve and one sample at a time, the categories of that sample's
+    // markers shown: no other marker's label (of this curve or another) reaches into the box looked at, whatever
+    // the texts' lengths.
     for (auto category : {DISPLAY_CTRL_FINAL_ANGLE, DISPLAY_CTRL_TORQUE_PEAK, DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR})
         markers.setCtrlMarkerVisibility(set, category, false);
     markers.setMntrMarkerVisibility(set, DISPLAY_MNTR_ANGLE_THRESHOLD, false);
     viewer.replot();
     const QImage bare = viewer.canvas()->grab().toImage();
-    auto alone = [&](int i, bool bMotorStop) {
+    auto alone = [&](int i, int sample) {
         CurveItem* single[12] = {};
         single[markedCurves()[i].type] = items[i].get();
         auto show = [&](bool bVisible) {
-            if (bMotorStop) {
-                markers.setMntrMarkerVisibility(single, DISPLAY_MNTR_MOTOR_STOP, bVisible);
-                return;
-            }
-            for (auto category :
-                 {DISPLAY_CTRL_FINAL_ANGLE, DISPLAY_CTRL_TORQUE_PEAK, DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR})
-                markers.setCtrlMarkerVisibility(single, category, bVisible);
-            markers.setMntrMarkerVisibility(single, DISPLAY_MNTR_ANGLE_THRESHOLD, bVisible);
+            if (ctrl[sample] != 0)
+                markers.setCtrlMarkerVisibility(
+                    single, static_cast<Enum_DisplayCurveCtrlMarker>(ctrlMarkerCategory(int(ctrl[sample]))), bVisible);
+            if (mntr[sample] != 0)
+                markers.setMntrMarkerVisibility(
+                    single, static_cast<Enum_DisplayCurveMntrMarker>(mntrMarkerCategory(int(mntr[sample]))), bVisible);
         };
         show(true);
         viewer.replot();
@@ -174,18 +173,14 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
         return change;
     };
     for (int i = 0; i < static_cast<int>(markedCurves().size()); ++i) {
-        const QImage shown = alone(i, false);
-        for (int sample : {60, 120}) {
-            const Change change = changed(shown, i, sample);
+        // 60 and 120 were shown with the default categories; the motor stop at 150, created hidden, is drawn at
+        // its sample once its category is shown.
+        for (int sample : {60, 120, 150}) {
+            const Change change = changed(alone(i, sample), i, sample);
             EXPECT_GE(change.count, 12) << markedCurves()[i].title << " " << sample;
             EXPECT_LE(std::hypot(change.centre.x(), change.centre.y()), 2.5)
                 << markedCurves()[i].title << " " << sample << " " << change.centre.x() << " " << change.centre.y();
         }
-        // The motor stop, created hidden, is drawn at its sample once its category is shown.
-        const Change stop = changed(alone(i, true), i, 150);
-        EXPECT_GE(stop.count, 12) << markedCurves()[i].title;
-        EXPECT_LE(std::hypot(stop.centre.x(), stop.centre.y()), 2.5)
-            << markedCurves()[i].title << " " << stop.centre.x() << " " << stop.centre.y();
     }
     for (const auto& item : items)
         viewer.removeItem(item.get(), false);

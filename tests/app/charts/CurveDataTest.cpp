@@ -7,6 +7,10 @@
 #include "charts/RectZone.h"
 #include "settings/Settings.h"
 
+#include "pset/Cycle.h"
+#include "pset/CycleParameterPerSpindle.h"
+#include "pset/RotationMacStep.h"
+
 #include "CurveDataTestSupport.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <cmath>
 #include <limits>
@@ -602,6 +607,249 @@ TEST(CurveData, DeletingTheCurveDataDeletesItsItems)
     ASSERT_FALSE(item.isNull());
     data.reset();
     EXPECT_TRUE(item.isNull());
+}
+
+} // namespace curvedatatests
+
+namespace curvedatatests {
+
+// A step set of n samples cut from the curve data's own arrays at first, with the given window.
+StepCurveData& addStep(CurveData& data, int number, int first, int n, double minTorque, double maxTorque,
+                       double minAngle, double maxAngle, int monitoring = 0)
+{
+    StepCurveData& step = data.m_mapStepCurves[number];
+    step.iNbPoints = n;
+    const auto cut = [&](const double* source) {
+        auto* array = new double[n];
+        std::copy(source + first, source + first + n, array);
+        return array;
+    };
+    step.pdTime = new double[n];
+    for (int i = 0; i < n; ++i)
+        step.pdTime[i] = i * 0.001;
+    step.pdAngle = cut(data.m_dAngle);
+    step.pdTorque = cut(data.m_dTorque);
+    step.pdSpeed = cut(data.m_dSpeed);
+    step.pdOverallAngle = cut(data.m_dOverallAngle);
+    step.pdCurrent = cut(data.m_dCurrent);
+    if (data.m_bHasSecondSensor) {
+        step.pdSecondTorque = cut(data.m_dSecondTorque);
+        step.pdSecondAngle = cut(data.m_dSecondAngle);
+    }
+    step.bHasTorqueRate = data.m_bHasTorqueRate;
+    if (step.bHasTorqueRate)
+        step.pdTorqueRate = cut(data.m_dTorqueRate);
+    step.piCtrlMarkers = new int[n]();
+    step.piMntrMarkers = new int[n]();
+    step.dMinTorque = minTorque;
+    step.dMaxTorque = maxTorque;
+    step.dMinAngle = minAngle;
+    step.dMaxAngle = maxAngle;
+    step.eAngleMonitoring = step.eTorqueMonitoring = monitoring;
+    for (int type = 0; type < kCurveSetSize; ++type)
+        data.createStepCurve(&step, static_cast<eCurveType>(type));
+    return step;
+}
+
+TEST(CurveDataSteps, StepItemsTheirZonesAndCopies)
+{
+    auto data = ramp(100, true, SENSOR_ADDITIONAL, [](int i) {
+        RampSample s = curvedatatest::rampSample(i);
+        s.torqueRate = i == 60 ? 0.25 : 0.0;
+        return s;
+    });
+    data->m_dOverallAngleOffset = 12.0;
+    StepCurveData& step = addStep(*data, 1, 40, 30, 1.0, 2.0, 5.0, 15.0);
+    addStep(*data, 0, 0, 40, 0.5, 0.5, 5.0, 15.0);
+    EXPECT_EQ(data->getStepNumbers(), (QList<int>{0, 1}));
+
+    const struct {
+        eCurveType type;
+        bool zone;
+    } cases[] = {
+        {CURVE_ANGLE_BY_TIME, false}, {CURVE_TORQUE_BY_TIME, false}, {CURVE_TORQUE_BY_ANGLE, true},
+        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, false},
+        {CURVE_ADDITIONAL_ANGLE_BY_TIME, false}, {CURVE_TORQUE_RATE, false}, {CURVE_TORQUE_BY_OVERALL_ANGLE, true},
+        {CURVE_CURRENT_BY_TIME, false}, {CURVE_SPEED_BY_TIME, false},
+        {CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, true},
+    };
+    for (const auto& c : cases) {
+        CurveItem* item = data->getCurveItem(c.type, 1);
+        ASSERT_NE(item, nullptr) << c.type;
+        EXPECT_EQ(item, step.pCurveItems[c.type]);
+        EXPECT_EQ(sampleCount(item), 30) << c.type;
+        EXPECT_EQ(item->title().text(), data->getCurveItem(c.type, -1)->title().text()) << c.type;
+        // Step curves take the type's default colour, the sensor swap included.
+        EXPECT_EQ(item->pen().color(), data->getCurveColor(c.type, -1)) << c.type;
+        EXPECT_EQ(item->chartXAxis(), data->getCurveItem(c.type, -1)->chartXAxis()) << c.type;
+        EXPECT_EQ(item->chartYAxis(), data->getCurveItem(c.type, -1)->chartYAxis()) << c.type;
+        RectZone* zone = zoneOf(item);
+        ASSERT_EQ(zone != nullptr, c.zone) << c.type;
+        if (zone) {
+            EXPECT_EQ(zone->line(0).linePen().color(), QColor(Qt::red)) << c.type;
+            EXPECT_EQ(zone->line(1).linePen().color(), QColor(Qt::darkBlue)) << c.type;
+            EXPECT_TRUE(zone->isZoneShown());
+            const double offset = c.type == CURVE_TORQUE_BY_ANGLE ? 0.0 : 12.0;
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().x(), 5.0 + offset) << c.type;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().x(), 15.0 + offset) << c.type;
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().y(), 2.0) << c.type;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().y(), 1.0) << c.type;
+        }
+        // The step's own samples: sample 0 of the step is sample 40 of the curve.
+        EXPECT_NEAR(item->series()->sample(0).y(), data->getCurveItem(c.type, -1)->series()->sample(40).y(), 1e-9)
+            << c.type;
+    }
+    EXPECT_EQ(data->getCurveItem(CURVE_POSITION_BY_TIME, 1), nullptr);
+    // Equal step torques: no zone.
+    EXPECT_EQ(zoneOf(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, 0)), nullptr);
+    EXPECT_EQ(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, 5), nullptr);
+
+    // Step copies: display-unit copies of types 4 and 5 but not 3, raw copies of all but the torque rate.
+    const struct {
+        eCurveType type;
+        bool display;
+        bool raw;
+    } copies[] = {
+        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false, true}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, true, true},
+        {CURVE_ADDITIONAL_ANGLE_BY_TIME, true, true},    {CURVE_TORQUE_RATE, false, false},
+        {CURVE_TORQUE_BY_ANGLE, true, true},
+    };
+    for (const auto& c : copies) {
+        std::unique_ptr<CurveItem> display(data->createCurveCopy(10, c.type, 1));
+        std::unique_ptr<CurveItem> raw(data->createRawCurveCopy(-1, c.type, 1));
+        EXPECT_EQ(display != nullptr, c.display) << c.type;
+        EXPECT_EQ(raw != nullptr, c.raw) << c.type;
+        if (display) {
+            ASSERT_EQ(sampleCount(display.get()), 10);
+            // The last ten samples of the step: curve samples 60 to 69.
+            EXPECT_NEAR(display->series()->sample(0).y(),
+                        data->getCurveItem(c.type, -1)->series()->sample(60).y(), 1e-9) << c.type;
+        }
+        if (raw) {
+            EXPECT_EQ(sampleCount(raw.get()), 30) << c.type;
+        }
+    }
+}
+
+TEST(CurveDataSteps, OnlyMainItemsReportPickedPoints)
+{
+    auto data = ramp(50);
+    addStep(*data, 0, 0, 20, 1.0, 2.0, 5.0, 15.0);
+    EXPECT_TRUE(QObject::disconnect(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, -1), SIGNAL(sg_pickerSelect(int, int)),
+                                    data.get(), SLOT(displayData(int, int))));
+    EXPECT_FALSE(QObject::disconnect(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, 0), SIGNAL(sg_pickerSelect(int, int)),
+                                     data.get(), SLOT(displayData(int, int))));
+}
+
+TEST(CurveDataSteps, MetaObjectListsSignalsThenSlotsInOrder)
+{
+    const QMetaObject& meta = CurveData::staticMetaObject;
+    const char* const expected[] = {
+        "sg_getPrevailingOffsetRequest(int,int,double&)",
+        "sg_displayCurveInformations(QString,int,QColor,double,double)",
+        "retranslate()",
+        "onUnitChange()",
+        "activeSlopeMarker(eCurveType,int,bool)",
+        "activeSlopeMarker(eCurveType,int,bool,bool)",
+        "activeSlopeMarker(bool)",
+        "activeSlopeMarker(bool,bool)",
+        "resetSlope(eCurveType)",
+        "displayData(int,int)",
+    };
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), QByteArray(expected[i])) << i;
+}
+
+} // namespace curvedatatests
+
+namespace curvedatatests {
+
+struct WindowPset {
+    bool readable = true;
+    uint32_t lastKind = 0;       // step kind of the last step's action for spindle 0 (4: prevailing)
+    bool offsetBlock = false;    // a parameter block for spindle 0 whose curves do not carry the offset
+};
+
+// A PSet of one rotation step for spindle 0: torque 1 to 2 N.m, angle 10 to 40 degrees, both monitoring kinds
+// 0, angle threshold 0.5 N.m.
+QString windowPset(const WindowPset& shape)
+{
+    if (!shape.readable)
+        return QStringLiteral("<Cycle>\nnot a PSet\n");
+    curvedatatest::ensureModelClasses();
+    Cycle cycle;
+    auto* step = new RotationMacStep();
+    EXPECT_TRUE(step->createSpindleAction("0", shape.lastKind, 0));
+    const struct {
+        int32_t id;
+        double value;
+    } parameters[] = {{543, 1.0}, {542, 2.0}, {514, 10.0}, {513, 40.0}, {544, 0}, {515, 0}, {512, 0.5}};
+    for (const auto& p : parameters)
+        step->findAndSet(0, p.id, p.value);
+    cycle.addItsMacStep(step);
+    if (shape.offsetBlock) {
+        auto* block = new CycleParameterPerSpindle();
+        block->setUiSpindleNumber(0);
+        block->getItsCurveParameters().setBOffsetInCurves(false);
+        cycle.addItsCycleParameterPerSpindle(block);
+    }
+    return curvedatatest::markupOf(cycle);
+}
+
+TEST(CurveDataWindow, ZonesOfACurveReadWithItsPset)
+{
+    const struct {
+        const char* what;
+        WindowPset pset;
+        int motorStop;       // sample with the motor-stop marker, -1 for none
+        bool angleZones;     // types 0 and 2
+        bool torqueZone;     // type 1
+        bool overallZone;    // type 7
+        double minTorque;    // stored bottom of the torque zones
+        double maxTorque;
+    } cases[] = {
+        {"plain window", {}, -1, true, true, false, 1.0, 2.0},
+        {"offset subtracted", {true, 0, true}, -1, true, true, false, 0.75, 1.75},
+        {"motor stop places the overall angle window", {}, 30, true, true, true, 1.0, 2.0},
+        {"motor stop on the first sample", {}, 0, true, true, false, 1.0, 2.0},
+        {"prevailing last step: no angle window", {true, 4, false}, 30, false, true, false, 1.0, 2.0},
+        {"unreadable PSet", {false, 0, false}, 30, false, false, false, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        curvedatatest::ensureModelClasses();
+        Curve curve;
+        curvedatatest::fillCurve(curve, 100, [&c](int i) {
+            RampSample s = curvedatatest::rampSample(i);
+            s.mntrMarker = i == c.motorStop ? 34 : 0;
+            return s;
+        });
+        CurveData data(kName, curvedatatest::binaryOf(curve), windowPset(c.pset), 4, 7, SECOND_SENSOR_NOT_USED,
+                       SENSOR_EMBEDDED, 0.25, nullptr, -1);
+        ASSERT_TRUE(data.m_bLoaded) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_ANGLE_BY_TIME, -1)) != nullptr, c.angleZones) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_ANGLE, -1)) != nullptr, c.angleZones) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_TIME, -1)) != nullptr, c.torqueZone) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, -1)) != nullptr, c.overallZone)
+            << c.what;
+        if (RectZone* zone = zoneOf(data.getCurveItem(CURVE_TORQUE_BY_TIME, -1))) {
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().y(), c.maxTorque) << c.what;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().y(), c.minTorque) << c.what;
+            // From time 0 to the time of sample index m_iNbPoints.
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().x(), 0.0) << c.what;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().x(), 0.1) << c.what;
+        }
+        if (RectZone* zone = zoneOf(data.getCurveItem(CURVE_TORQUE_BY_ANGLE, -1))) {
+            EXPECT_EQ(zone->storedTopLeft(), QPointF(10.0, c.maxTorque)) << c.what;
+            EXPECT_EQ(zone->storedBottomRight(), QPointF(40.0, c.minTorque)) << c.what;
+            EXPECT_TRUE(zone->isZoneShown()) << c.what;
+        }
+        // Overall angle 20 degrees ahead of the angle at the motor stop.
+        if (RectZone* zone = zoneOf(data.getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, -1))) {
+            EXPECT_EQ(zone->storedTopLeft(), QPointF(30.0, c.maxTorque)) << c.what;
+            EXPECT_EQ(zone->storedBottomRight(), QPointF(60.0, c.minTorque)) << c.what;
+        }
+    }
 }
 
 } // namespace curvedatatests

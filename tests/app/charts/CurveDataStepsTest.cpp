@@ -463,6 +463,39 @@ TEST(CurveDataSteps, APsetThatCannotBeReadLeavesOnlyTheCurveSet)
     }
 }
 
+// The registry keys of an item that contain part.
+QStringList keysWith(CurveItem* item, const QString& part)
+{
+    return item != nullptr ? QStringList(item->getMarkers().keys()).filter(part) : QStringList();
+}
+
+TEST(CurveDataSteps, StepItemsCarryTheStepsZonesAndMarkers)
+{
+    // Step 2 runs from the second separator (sample 20, marker 26) to the end, with the motor stop at sample
+    // 25: its items carry those markers at the step's own sample indices, and the zones of the step's window.
+    CurveShape curve;
+    curve.motorStop = 25;
+    const std::unique_ptr<CurveData> data = curveData(curve, psetMarkup(PsetShape()));
+    ASSERT_EQ(data->getStepNumbers(), (QList<int>{0, 1, 2}));
+    ASSERT_NE(data->m_dOverallAngleOffset, 0.0);
+    for (int s : {1, 2}) {
+        SCOPED_TRACE(s);
+        CurveItem* byAngle = data->getCurveItem(CURVE_TORQUE_BY_ANGLE, s);
+        ASSERT_NE(byAngle, nullptr);
+        EXPECT_EQ(keysWith(byAngle, QStringLiteral("ctrlMarker")).filter(QStringLiteral(";0;")).size(), 1)
+            << keysWith(byAngle, QStringLiteral("Marker")).join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(keysWith(byAngle, QStringLiteral(";0;%1").arg(s == 1 ? 15 : 26)).size(), 1);
+        EXPECT_EQ(keysWith(byAngle, QStringLiteral("mntrMarker")).filter(QStringLiteral(";5;34")).size(),
+                  s == 2 ? 1 : 0);
+        EXPECT_EQ(keysWith(byAngle, QStringLiteral("RectZoneAcceptance")).size(), 1);
+        EXPECT_EQ(keysWith(data->getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, s), QStringLiteral("RectZone")).size(),
+                  1);
+        EXPECT_TRUE(keysWith(data->getCurveItem(CURVE_TORQUE_BY_TIME, s), QStringLiteral("RectZone")).isEmpty());
+    }
+    // The curve set keeps the markers at the curve's own indices.
+    EXPECT_EQ(keysWith(data->getCurveItem(CURVE_TORQUE_BY_ANGLE, -1), QStringLiteral(";25;34")).size(), 1);
+}
+
 TEST(CurveDataSteps, AStepSetNeverSharesItsArrays)
 {
     // Copying or assigning yields an empty set; the source keeps its arrays and items, freed once.

@@ -22,6 +22,12 @@
 
 namespace curvesynccheckertest {
 
+// A text of the checker as the language in use gives it.
+QString checkerText(const char* key)
+{
+    return QCoreApplication::translate("CurveSyncChecker", key);
+}
+
 class CurveSyncCheckerTest : public StoredCurvesFixture {
 protected:
     void SetUp() override
@@ -146,6 +152,9 @@ TEST_F(CurveSyncCheckerTest, EventMarkersCheck)
     addMarker(itemA, "mntrMarker_ATH", 2.0);
     const QString a = m_a->m_strName;
     const QString b = m_b->m_strName;
+    const QString stop = checkerText("DCT_MOT_MOTOR_STOP");
+    const QString peak = checkerText("DCT_MOT_TORQUE_PEAK");
+    const QString threshold = checkerText("DCT_MOT_ANGLE_THRESHOLD");
     const QMap<QString, CurveData*> curves = {
         {QStringLiteral("1"), m_a}, {QStringLiteral("2"), nullptr}, {QStringLiteral("3"), m_b}};
     struct Case {
@@ -157,11 +166,12 @@ TEST_F(CurveSyncCheckerTest, EventMarkersCheck)
     };
     const Case cases[] = {
         {"all kinds, torque by angle", -1, 0, false,
-         {a + QStringLiteral(" (DCT_MOT_TORQUE_PEAK)"),
-          b + QStringLiteral(" (DCT_MOT_MOTOR_STOP, DCT_MOT_TORQUE_PEAK, DCT_MOT_ANGLE_THRESHOLD)")}},
-        {"motor stop", 1, 0, false, {b + QStringLiteral(" (DCT_MOT_MOTOR_STOP)")}},
+         {a + QStringLiteral(" (") + peak + QLatin1Char(')'),
+          b + QStringLiteral(" (") + stop + QStringLiteral(", ") + peak + QStringLiteral(", ") + threshold
+              + QLatin1Char(')')}},
+        {"motor stop", 1, 0, false, {b + QStringLiteral(" (") + stop + QLatin1Char(')')}},
         {"torque peak", 2, 0, false,
-         {a + QStringLiteral(" (DCT_MOT_TORQUE_PEAK)"), b + QStringLiteral(" (DCT_MOT_TORQUE_PEAK)")}},
+         {a + QStringLiteral(" (") + peak + QLatin1Char(')'), b + QStringLiteral(" (") + peak + QLatin1Char(')')}},
         {"none", 0, 0, true, {}},
         {"unknown kind", 4, 0, true, {}},
         {"unknown view", -1, 5, true, {}},
@@ -196,13 +206,14 @@ TEST_F(CurveSyncCheckerTest, WarningTextAndBox)
     EXPECT_EQ(checker.syncWarningText(), QStringLiteral("Error: No Data to display."));
     checker.checkStepsConsistancy({{QStringLiteral("1"), m_a}, {QStringLiteral("2"), m_b}});
     EXPECT_EQ(checker.syncWarningText(),
-              QStringLiteral("DCT_MOT_LESS_STEPS_IN_RESULTS\n") + m_b->m_strName + QStringLiteral(" "));
+              checkerText("DCT_MOT_LESS_STEPS_IN_RESULTS") + QLatin1Char('\n') + m_b->m_strName + QStringLiteral(" "));
     checker.resetFindings();
     // A steps message and missing markers, separated by a line break.
     checker.checkStepsConsistancy({{QStringLiteral("1"), nullptr}});
     checker.checkEventMarkersConsistancy({{QStringLiteral("1"), m_b}}, 2, 0, -1);
-    const QString text = QStringLiteral("Missing curveData.\nDCT_MOT_EVENT_MARKERS_MISSING_MSG\n") + m_b->m_strName
-                         + QStringLiteral(" (DCT_MOT_TORQUE_PEAK)\n");
+    const QString text = QStringLiteral("Missing curveData.\n") + checkerText("DCT_MOT_EVENT_MARKERS_MISSING_MSG")
+                         + QLatin1Char('\n') + m_b->m_strName + QStringLiteral(" (")
+                         + checkerText("DCT_MOT_TORQUE_PEAK") + QStringLiteral(")\n");
     EXPECT_EQ(checker.syncWarningText(), text);
 
     // The box over the window, modal, with the text; the findings stay.
@@ -218,7 +229,7 @@ TEST_F(CurveSyncCheckerTest, WarningTextAndBox)
         box->close();
     });
     checker.displaySyncWarning();
-    EXPECT_EQ(title, QStringLiteral("DCT_MOT_SYNCHRONISATION_UNAVAILABLE_DATA_CNST"));
+    EXPECT_EQ(title, checkerText("DCT_MOT_SYNCHRONISATION_UNAVAILABLE_DATA_CNST"));
     EXPECT_TRUE(textShown);
     EXPECT_TRUE(checker.hasFindings());
 }

@@ -65,7 +65,7 @@ TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
     ASSERT_TRUE(created.wait(10000));
     saveShot(kDocked);
 
-    QAction* undock = window->findChild<QAction*>(QStringLiteral("DCT_MOT_UNDOCK"));
+    QAction* undock = window->findChild<QAction*>(QCoreApplication::translate("CurveWindow", "DCT_MOT_UNDOCK"));
     ASSERT_NE(undock, nullptr);
     const QIcon dockedIcon = undock->icon();
     undock->trigger();

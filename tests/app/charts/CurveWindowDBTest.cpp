@@ -71,14 +71,14 @@ protected:
 
 TEST_F(CurveWindowDBTest, ConstructionBuildsTheSyncControlsDisabled)
 {
-    EXPECT_EQ(m_window->nbCurvesLabel()->text(), QStringLiteral("DCT_MOT_NB_CURVES"));
+    EXPECT_EQ(m_window->nbCurvesLabel()->text(), QCoreApplication::translate("QObject", "DCT_MOT_NB_CURVES"));
     EXPECT_EQ(int(m_window->nbCurvesLabel()->alignment()), 134);
     QComboBox* combo = m_window->syncPointComboBox();
     EXPECT_EQ(combo->objectName(), QStringLiteral("SyncPointComboBox"));
     ASSERT_EQ(combo->count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(combo->itemData(i, Qt::UserRole).toInt(), i);
-    EXPECT_EQ(combo->itemText(3), QStringLiteral("DCT_MOT_ANGLE_THRESHOLD"));
+    EXPECT_EQ(combo->itemText(3), QCoreApplication::translate("CurveWindowDB", "DCT_MOT_ANGLE_THRESHOLD"));
     EXPECT_FALSE(combo->isEnabled());
     EXPECT_FALSE(combo->isEditable());
     EXPECT_FALSE(m_window->syncWarningButton()->isEnabled());
@@ -278,7 +278,7 @@ TEST_F(CurveWindowDBTest, AlignsTwoCurvesOnTheirMotorStopMarkers)
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemData(1, Qt::UserRole).toInt(), 1);
     EXPECT_EQ(combo->itemData(2, Qt::UserRole).toInt(), 3);
-    EXPECT_EQ(combo->itemText(2), QStringLiteral("DCT_MOT_ANGLE_THRESHOLD"));
+    EXPECT_EQ(combo->itemText(2), QCoreApplication::translate("CurveWindowDB", "DCT_MOT_ANGLE_THRESHOLD"));
     EXPECT_TRUE(combo->isEnabled());
     // The markers are found on every item: no findings (the last check is the angle threshold's).
     EXPECT_FALSE(m_window->syncWarningButton()->isEnabled());

@@ -291,10 +291,26 @@ bool CurveWindowDB::checkCurvesSteps()
 
 void CurveWindowDB::resetAndClearCurves()
 {
-    // Curves still being read would come back into the emptied window.
-    cancelPendingCurves();
     resetChangeSyncMarker();
     clearCurves();
+}
+
+void CurveWindowDB::RemoveAllCurves()
+{
+    cancelPendingCurves();
+    CurveWindow::RemoveAllCurves();
+}
+
+void CurveWindowDB::clearCurves()
+{
+    cancelPendingCurves();
+    CurveWindow::clearCurves();
+}
+
+void CurveWindowDB::resetWindow()
+{
+    cancelPendingCurves();
+    CurveWindow::resetWindow();
 }
 
 void CurveWindowDB::checkSyncAvailability()

@@ -7,8 +7,9 @@
 // The reads and their expansion run on a worker (CurveWindowDBWorker, a connection of its own): createCurveData
 // queues a request and returns; the reply comes back to the GUI thread, where the curve data and its plot items
 // are built, selectWarning is emitted as for a synchronous read, and sg_curveDataCreated tells the outcome. The
-// latest request for a curve wins; resetAndClearCurves, cancelPendingCurves and a change of the results database
-// drop the requests made before, and their replies are dropped when they come.
+// latest request for a curve wins; emptying the window (RemoveAllCurves, clearCurves, resetWindow,
+// resetAndClearCurves), cancelPendingCurves and a change of the results database drop the requests made before,
+// and their replies are dropped when they come.
 // Curve keys: the 32 upper-case hexadecimal digits of the two halves (curveKey), which split back into the same
 // halves; a key given as text is read back into its halves and the map holds the canonical form of it.
 // GUI thread only.
@@ -60,6 +61,12 @@ public:
     void setSyncWarningEnabled(bool bEnabled);
     bool checkCurvesSteps();
     void resetAndClearCurves();
+
+    // The base window's ways of emptying it, each dropping first the requests still being read (their curves
+    // would come back into the emptied window).
+    void RemoveAllCurves();
+    void clearCurves();
+    void resetWindow();
 
     // Requests queued or being read.
     int pendingCurveCount() const;

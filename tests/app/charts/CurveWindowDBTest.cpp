@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace curvewindowdbtest {
@@ -183,15 +184,27 @@ TEST_F(CurveWindowDBTest, LatestRequestWinsAndDroppedRequestsAreIgnored)
     ASSERT_NE(dataOf(curve), nullptr);
     EXPECT_EQ(dataOf(curve)->m_iColorIndex, 3);
 
-    // Cleared before the replies come: nothing comes back into the emptied window.
-    created.clear();
-    m_window->createCurveData(m_curves.at(1).first, m_curves.at(1).second, m_curves.at(1).result, 1, -1);
-    m_window->resetAndClearCurves();
-    m_window->createCurveData(m_curves.at(2).first, m_curves.at(2).second, m_curves.at(2).result, 1, -1);
-    // Another results database: the requests made on the one before are dropped.
-    emit Datas::getInstance()->dataBaseChange();
-    EXPECT_FALSE(created.wait(500));
-    EXPECT_TRUE(m_window->getCurveDataMap().isEmpty());
+    // Emptied before the reply comes, in each of the ways, or another results database: nothing comes back
+    // into the emptied window.
+    struct Way {
+        const char* name;
+        std::function<void(CurveWindowDB&)> empty;
+    };
+    const Way ways[] = {
+        {"resetAndClearCurves", [](CurveWindowDB& window) { window.resetAndClearCurves(); }},
+        {"RemoveAllCurves", [](CurveWindowDB& window) { window.RemoveAllCurves(); }},
+        {"clearCurves", [](CurveWindowDB& window) { window.clearCurves(); }},
+        {"resetWindow", [](CurveWindowDB& window) { window.resetWindow(); }},
+        {"another database", [](CurveWindowDB&) { emit Datas::getInstance()->dataBaseChange(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        created.clear();
+        m_window->createCurveData(m_curves.at(2).first, m_curves.at(2).second, m_curves.at(2).result, 1, -1);
+        way.empty(*m_window);
+        EXPECT_FALSE(created.wait(300));
+        EXPECT_TRUE(m_window->getCurveDataMap().isEmpty());
+    }
     // A new request after them is read.
     m_window->createCurveData(m_curves.at(2).first, m_curves.at(2).second, m_curves.at(2).result, 1, -1);
     ASSERT_TRUE(created.wait(10000));

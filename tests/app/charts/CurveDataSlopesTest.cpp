@@ -4,6 +4,7 @@
 #include "CurveDataBehaviourFixture.h"
 
 #include "LogCapture.h"
+#include "MarkerTestSupport.h"
 #include "LogLevelScope.h"
 
 #include <QSignalSpy>
@@ -217,6 +218,15 @@ TEST_F(CurveDataSlopes, APickedPointIsReportedWithTheTitleAndColourOfItsCurve)
         EXPECT_NEAR(args.at(4).toDouble(), c.y, 1e-9);
         EXPECT_EQ(warned, c.warning);
     }
+    // After a language change the point carries the title in the new language.
+    {
+        markertest::InstalledTranslator other(QStringLiteral("fr:"));
+        emit (*settings)->languageChanged();
+    }
+    spy.clear();
+    data->getCurveItem(CURVE_TORQUE_BY_ANGLE, -1)->onPointSelected(1);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.takeFirst().at(0).toString(), QStringLiteral("R1 1-fr:DCT_MOT_TORQUE_SLASH_ANGLE"));
     // Step curves are not connected; a direct call has no sender.
     spy.clear();
     data->getCurveItem(CURVE_TORQUE_BY_TIME, 1)->onPointSelected(2);

@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -541,6 +543,36 @@ TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSe
     window.onCurveFilterToggled(static_cast<eCurveType>(2), false);
     EXPECT_EQ(log.countContaining(QStringLiteral("CurveWindow::onCurveFilterToggled()")), 1);
     EXPECT_TRUE(data->getCurveItem(static_cast<eCurveType>(2), -1)->isCurveVisible());
+}
+
+TEST_F(CurveWindowTest, TheFilterMenuOpensUnderItsButtonWithinTheScreen)
+{
+    TestWindow window;
+    window.add(QStringLiteral("A"), 20);
+    window.setCurveIndex(2);
+    window.resize(700, 400);
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    // Left on the screen, then with the button closer to the screen's right edge than the menu is wide.
+    int buttonOffset = 0;
+    int menuWidth = 0;
+    for (bool bNearTheEdge : {false, true}) {
+        window.move(bNearTheEdge ? screenWidth - buttonOffset - menuWidth / 2 : 0, 0);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QPushButton* button = window.filterButton();
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        CurveFilterWdg* menu = window.filterMenu();
+        ASSERT_TRUE(menu->isVisible());
+        const QPoint below = window.mapToGlobal(button->pos() + QPoint(0, button->height()));
+        const bool bTooWide = menu->width() > screenWidth - button->mapToGlobal(QPoint(0, 0)).x();
+        ASSERT_EQ(bTooWide, bNearTheEdge) << menu->width() << " " << button->mapToGlobal(QPoint(0, 0)).x();
+        EXPECT_EQ(menu->pos().y(), below.y());
+        EXPECT_EQ(menu->pos().x(), bNearTheEdge ? below.x() + button->width() - menu->width() : below.x());
+        buttonOffset = button->mapTo(&window, QPoint(0, 0)).x();
+        menuWidth = menu->width();
+        menu->hide();
+    }
 }
 
 TEST_F(CurveWindowTest, TheFilterMenusTogglesGoToTheSettingsFileAndANewWindowStartsFromThem)

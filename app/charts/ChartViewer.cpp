@@ -373,13 +373,15 @@ void ChartViewer::updateItemAxis(const AxisTitledItem* item, bool bXAxis, bool b
         updateAxisVisibility(item->getYTitle(), axes->chartYAxis(), bShown);
 }
 
-void ChartViewer::attachAxes(AxisTitledItem* item, bool bvisible)
+void ChartViewer::attachAxes(AxisTitledItem* item, bool bvisible, bool countTitles)
 {
     if (!item)
         return;
     const ChartAxisItem* axes = item->titledAxes();
-    m_titleTables[axes->chartXAxis()].addItem(item->getXTitle());
-    m_titleTables[axes->chartYAxis()].addItem(item->getYTitle());
+    if (countTitles) {
+        m_titleTables[axes->chartXAxis()].addItem(item->getXTitle());
+        m_titleTables[axes->chartYAxis()].addItem(item->getYTitle());
+    }
     updateItemAxis(item, false, bvisible);
     updateItemAxis(item, true, bvisible);
     titleAxesOf(item);
@@ -547,6 +549,9 @@ void ChartViewer::addItem(CurveItem* pItem, const bool& bvisible, const bool& bR
 {
     if (!pItem)
         return;
+    // Adding an item that is already shown (a curve window re-adds the items of every curve when it aligns
+    // them) must not count its titles twice, or its axes would stay after it is removed.
+    const bool bAlreadyShown = pItem->plot() == this;
     pItem->setVisible(bvisible);
     pItem->attach(this);
     connectDisplayItem(pItem);
@@ -560,7 +565,7 @@ void ChartViewer::addItem(CurveItem* pItem, const bool& bvisible, const bool& bR
     if (isVisible())
         emit canAttach(this, m_bUpdate);
     // Titles counted, axes switched and titled, the y scale coloured while the item is its only one.
-    attachAxes(pItem, bvisible);
+    attachAxes(pItem, bvisible, !bAlreadyShown);
     connect(pItem, SIGNAL(update(DisplayItem*)), this, SLOT(refreshCurves()), Qt::UniqueConnection);
     disconnect(this, SIGNAL(pickerChange(int)), pItem, SLOT(onMarkerMove(int)));
     connect(this, SIGNAL(pickerChange(int)), pItem, SLOT(onMarkerMove(int)),

@@ -90,7 +90,8 @@ public:
     void updateItemAxis(const AxisTitledItem* item, bool bXAxis, bool bShown);
     // The axes' part of adding a curve item: its titles counted on its two axes (shown when bvisible), the axes
     // switched and titled after them, and the y scale in the item's colour while it is the axis' only item.
-    void attachAxes(AxisTitledItem* item, bool bvisible);
+    // countTitles is false for an item that is already shown here: its titles are counted once.
+    void attachAxes(AxisTitledItem* item, bool bvisible, bool countTitles = true);
     // The axes' part of removing a curve item: its titles counted off, an axis left without titles switched
     // off. False when the item is not attached to this viewer.
     bool detachAxes(AxisTitledItem* item);

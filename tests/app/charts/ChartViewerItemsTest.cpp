@@ -97,6 +97,21 @@ TEST(ChartViewerItems, AddingAndRemovingCountsTitlesAndColoursTheFirstScale)
     EXPECT_EQ(second->slopeStartIndex(), -1);
 }
 
+TEST(ChartViewerItems, AnItemAddedAgainIsCountedOnceAndItsAxesGoWithIt)
+{
+    Viewer v;
+    ChartViewer& viewer = v.viewer;
+    auto item = curveOn(8, 5, QStringLiteral("Torque"), QColor(200, 0, 0));
+    viewer.addItem(item.get(), true, false);
+    viewer.addItem(item.get(), false, false);
+    EXPECT_EQ(viewer.titleTable(5).itemCount(), 1);
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_TRUE(viewer.removeItem(item.get(), false));
+    EXPECT_FALSE(viewer.axisEnabled(5));
+    EXPECT_FALSE(viewer.axisEnabled(8));
+    EXPECT_TRUE(viewer.titleTable(5).isEmpty());
+}
+
 TEST(ChartViewerItems, PickerAndMouseDriveTheAddedItems)
 {
     Viewer v;

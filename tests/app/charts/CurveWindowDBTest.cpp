@@ -342,6 +342,23 @@ TEST_F(CurveWindowDBTest, ASingleItemIsUnshiftedAndNotRebuilt)
     EXPECT_TRUE(m_window->getChartViewer()->zoomers().isEmpty());
 }
 
+TEST_F(CurveWindowDBTest, CurvesAddedOneByOneLeaveNoAxisBehindWhenRemoved)
+{
+    // Each added curve re-adds the items shown before it while the alignment is reset; the viewer must still
+    // count every item once, so that removing the curves takes their axes away.
+    ASSERT_TRUE(load(m_curves.at(0)).shown);
+    ASSERT_TRUE(load(m_curves.at(2)).shown);
+    ASSERT_TRUE(load(m_curves.at(4)).shown);
+    ChartViewer* viewer = m_window->getChartViewer();
+    CurveItem* item = dataOf(m_curves.at(0))->getCurveItem(CURVE_TORQUE_BY_ANGLE, -1);
+    ASSERT_NE(item, nullptr);
+    const int yAxis = item->chartYAxis();
+    EXPECT_EQ(viewer->titleTable(yAxis).itemCount(), 3);
+    m_window->RemoveAllCurves();
+    EXPECT_TRUE(viewer->titleTable(yAxis).isEmpty());
+    EXPECT_FALSE(viewer->axisEnabled(yAxis));
+}
+
 TEST_F(CurveWindowDBTest, UndockingWithoutParentOnlyLogs)
 {
     m_window->onUndockTriggered(true);

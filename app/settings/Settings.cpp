@@ -231,14 +231,14 @@ void Settings::load()
     const struct {
         eCurveType type;
         const char* prefix;
-    } stored[] = {{ANGLE_BY_TIME, "curve_angleByTimeColor"},
-                  {TORQUE_BY_TIME, "curve_torqueByTimeColor"},
-                  {TORQUE_BY_ANGLE, "curve_torqueByAngleColor"},
-                  {TORQUE_BY_OVERALL_ANGLE, "curve_torqueByOverallAngleColor"},
-                  {ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, "curve_additionalTorqueByOverallAngleColor"},
-                  {SPEED_BY_TIME, "curve_speedByTimeColor"},
-                  {CURRENT_BY_TIME, "curve_currentByTimeColor"},
-                  {TORQUE_RATE, "curve_torqueRateColor"}};
+    } stored[] = {{CURVE_ANGLE_BY_TIME, "curve_angleByTimeColor"},
+                  {CURVE_TORQUE_BY_TIME, "curve_torqueByTimeColor"},
+                  {CURVE_TORQUE_BY_ANGLE, "curve_torqueByAngleColor"},
+                  {CURVE_TORQUE_BY_OVERALL_ANGLE, "curve_torqueByOverallAngleColor"},
+                  {CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, "curve_additionalTorqueByOverallAngleColor"},
+                  {CURVE_SPEED_BY_TIME, "curve_speedByTimeColor"},
+                  {CURVE_CURRENT_BY_TIME, "curve_currentByTimeColor"},
+                  {CURVE_TORQUE_RATE, "curve_torqueRateColor"}};
     for (const auto& s : stored)
         m_defaultCurveColors[s.type] = storedColor(curve, QLatin1String(s.prefix));
     m_iMaxSelectedCurves = row0(curve, "curve_maxNumberOfSelectedCurves").toInt();
@@ -409,10 +409,10 @@ void Settings::changeCurveVisibility(eCurveType type, bool bShow)
 {
     QString column;
     switch (type) {
-    case ANGLE_BY_TIME: column = QStringLiteral("soft_showCurveAngleByTime"); break;
-    case TORQUE_BY_TIME: column = QStringLiteral("soft_showCurveTorqueByTime"); break;
-    case CURRENT_BY_TIME: column = QStringLiteral("soft_showCurveCurrentByTime"); break;
-    case SPEED_BY_TIME: column = QStringLiteral("soft_showCurveSpeedByTime"); break;
+    case CURVE_ANGLE_BY_TIME: column = QStringLiteral("soft_showCurveAngleByTime"); break;
+    case CURVE_TORQUE_BY_TIME: column = QStringLiteral("soft_showCurveTorqueByTime"); break;
+    case CURVE_CURRENT_BY_TIME: column = QStringLiteral("soft_showCurveCurrentByTime"); break;
+    case CURVE_SPEED_BY_TIME: column = QStringLiteral("soft_showCurveSpeedByTime"); break;
     default:
         APP_WARNING(kSettingsUnit, QStringLiteral("Can't change visibility of non-time curve:%1").arg(static_cast<int>(type)));
         return;

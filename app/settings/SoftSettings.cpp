@@ -163,7 +163,7 @@ void SoftSettings::convertValuesByType(double* values, int count, eUnitType type
 
 QColor SoftSettings::getCurveColorByType(eCurveType type, int index) const
 {
-    if (static_cast<unsigned>(type) > static_cast<unsigned>(CURVE_TYPE_UNMANAGED)) {
+    if (static_cast<unsigned>(type) > static_cast<unsigned>(CURVE_POSITION_BY_TIME)) {
         APP_WARNING(kSoftSettingsUnit, QStringLiteral("Unknown curve type"));
         return QColor(255, 0, 0);
     }
@@ -171,7 +171,7 @@ QColor SoftSettings::getCurveColorByType(eCurveType type, int index) const
         APP_WARNING(kSoftSettingsUnit, QStringLiteral("Default curve color used."));
         return m_defaultCurveColors[type];
     }
-    if (type == CURVE_TYPE_UNMANAGED) {
+    if (type == CURVE_POSITION_BY_TIME) {
         APP_WARNING(kSoftSettingsUnit, QStringLiteral("Unmanaged curve type"));
         return QColor(255, 0, 0);
     }

@@ -3,6 +3,73 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>QObject</name>
+    <message><source>DCT_MOT_FINAL_ANGLE</source><translation>Final angle</translation></message>
+    <message><source>DCT_MOT_HOLD_TORQUE_PEAK</source><translation>Hold torque peak</translation></message>
+    <message><source>DCT_MOT_ABORT_ANGLE_SZ22</source><translation>Abort angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_PEAK</source><translation>Torque peak</translation></message>
+    <message><source>DCT_MOT_ABORT_TORQUE_SZ22</source><translation>Abort torque</translation></message>
+    <message><source>DCT_MOT_TARGET_PLASTIC_ANGLE</source><translation>Target plastic angle</translation></message>
+    <message><source>DCT_MOT_MAX_TORQUE_RATE</source><translation>Max torque rate</translation></message>
+    <message><source>DCT_MOT_MIN_TORQUE_RATE</source><translation>Min torque rate</translation></message>
+    <message><source>DCT_MOT_TARGET_TORQUE_RATE</source><translation>Target torque rate</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_SPEED</source><translation>Rundown speed</translation></message>
+    <message><source>DCT_MOT_DOWNSHIFT_SPEED</source><translation>Downshift speed</translation></message>
+    <message><source>DCT_MOT_FINAL_SPEED</source><translation>Final speed</translation></message>
+    <message><source>DCT_MOT_BREAKAWAY_TORQUE_SZ15</source><translation>Breakaway torque</translation></message>
+    <message><source>DCT_MOT_REHIT_THRESHOLD</source><translation>Rehit threshold</translation></message>
+    <message><source>DCT_MOT_REHIT_ANGLE</source><translation>Rehit angle</translation></message>
+    <message><source>DCT_MOT_REHIT_TORQUE</source><translation>Rehit torque</translation></message>
+    <message><source>DCT_MOT_RELEASE_ANGLE</source><translation>Release angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_LIMIT</source><translation>Torque limit</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE_THRESHOLD</source><translation>Overall angle threshold</translation></message>
+    <message><source>DCT_MOT_MIN_OVERALL_ANGLE</source><translation>Min overall angle</translation></message>
+    <message><source>DCT_MOT_MAX_OVERALL_ANGLE</source><translation>Max overall angle</translation></message>
+    <message><source>DCT_MOT_ANGLE_PEAK</source><translation>Angle peak</translation></message>
+    <message><source>DCT_MOT_FINAL_TORQUE</source><translation>Final torque</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE_REFERENCE</source><translation>Torque rate reference</translation></message>
+    <message><source>DCT_MOT_FINAL_ANGLE_2ND_SENSOR</source><translation>Final angle (2nd sensor)</translation></message>
+    <message><source>DCT_MOT_TORQUE_PEAK_2ND_SENSOR</source><translation>Torque peak (2nd sensor)</translation></message>
+    <message><source>DCT_MOT_ANGLE_PEAK_2ND_SENSOR</source><translation>Angle peak (2nd sensor)</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE_CALCULATION_ANGLE</source><translation>Torque rate calculation angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_MIN</source><translation>Torque min</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAX</source><translation>Torque max</translation></message>
+    <message><source>DCT_MOT_ANGLE_MIN</source><translation>Angle min</translation></message>
+    <message><source>DCT_MOT_ANGLE_MAX</source><translation>Angle max</translation></message>
+    <message><source>DCT_MOT_ANGLE_THRESHOLD</source><translation>Angle threshold</translation></message>
+    <message><source>DCT_MOT_MIN_TIME</source><translation>Min time</translation></message>
+    <message><source>DCT_MOT_MAX_TIME</source><translation>Max time</translation></message>
+    <message><source>DCT_MOT_2ANGLE_MIN</source><translation>Angle 2 min</translation></message>
+    <message><source>DCT_MOT_2ANGLE_MAX</source><translation>Angle 2 max</translation></message>
+    <message><source>DCT_MOT_MIN_CURRENT</source><translation>Min current</translation></message>
+    <message><source>DCT_MOT_MAX_CURRENT</source><translation>Max current</translation></message>
+    <message><source>DCT_MOT_CURRENT_THRESHOLD</source><translation>Current threshold</translation></message>
+    <message><source>DCT_MOT_SELF_TAP_THRESHOLD</source><translation>Self-tapping threshold</translation></message>
+    <message><source>DCT_MOT_PREVAILING_THRESHOLD</source><translation>Prevailing threshold</translation></message>
+    <message><source>DCT_MOT_START_VALUE_PREVAILING</source><translation>Prevailing start value</translation></message>
+    <message><source>DCT_MOT_END_VALUE_PREVAILING</source><translation>Prevailing end value</translation></message>
+    <message><source>DCT_MOT_PREVAILING_BACKWARD_ANGLE_PERCENT1</source><translation>Prevailing backward angle</translation></message>
+    <message><source>DCT_MOT_OVERALL_THRESHOLD_TIME</source><translation>Overall threshold time</translation></message>
+    <message><source>DCT_MOT_OVERALL_THRESHOLD_MIN_TIME</source><translation>Overall threshold min time</translation></message>
+    <message><source>DCT_MOT_OVERALL_THRESHOLD_MAX_TIME</source><translation>Overall threshold max time</translation></message>
+    <message><source>DCT_MOT_MOTOR_STOP</source><translation>Motor stop</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE_THRESHOLD</source><translation>Torque rate threshold</translation></message>
+    <message><source>DCT_MOT_FINAL_TORQUE_RATE</source><translation>Final torque rate</translation></message>
+    <message><source>DCT_MOT_ANGLE_THRESHOLD_2ND_SENSOR</source><translation>Angle threshold (2nd sensor)</translation></message>
+    <message><source>DCT_MOT_START_STEP</source><translation>Start of step</translation></message>
+    <message><source>DCT_MOT_END_STEP</source><translation>End of step</translation></message>
+    <message><source>DCT_MOT_START_JOG</source><translation>Start of jog</translation></message>
+    <message><source>DCT_MOT_END_JOG</source><translation>End of jog</translation></message>
+    <message><source>DCT_MOT_START_ANOK</source><translation>Start of ANOK</translation></message>
+    <message><source>DCT_MOT_END_ANOK</source><translation>End of ANOK</translation></message>
+    <message><source>DCT_MOT_START_RELEASE</source><translation>Start of release</translation></message>
+    <message><source>DCT_MOT_END_RELEASE</source><translation>End of release</translation></message>
+    <message><source>DCT_MOT_TORQUE_RESIDUAL_TORQUE</source><translation>Residual torque</translation></message>
+    <message><source>DCT_MOT_ALL</source><translation>All</translation></message>
+    <message><source>DCT_MOT_TORQUE_CONTROL_AND_MONITORING</source><translation>Torque control and monitoring</translation></message>
+    <message><source>DCT_MOT_ANGLE_CONTROL_AND_MONITORING</source><translation>Angle control and monitoring</translation></message>
+    <message><source>DCT_MOT_MOTOR_CONTROL</source><translation>Motor control</translation></message>
+    <message><source>DCT_MOT_STEPS</source><translation>Steps</translation></message>
+    <message><source>DCT_MOT_OTHERS</source><translation>Others</translation></message>
     <message><source>DCT_MOT_SETTING_CANT_BE_UPDATED</source><translation>The settings database can't be updated.</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_RENAMED_PERCENT2_UNDER_PERCENT3</source><translation>The file %1 has been renamed%2under %3</translation></message>
     <message><source>DCT_MOT_APPLICATION_PERCENT1_CANT_START</source><translation>The application %1 can't start.</translation></message>
@@ -53,6 +120,14 @@
     <message><source>DCT_MOT_CONNECTION_LOST</source><translation>The connection was lost.</translation></message>
     <message><source>DCT_MOT_CONNECTION_TIMEOUT</source><translation>The connection timed out.</translation></message>
     <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_ADDITIONAL_TORQUE</source><translation>Additional torque</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_ADDITIONAL_ANGLE</source><translation>Additional angle</translation></message>
+    <message><source>DCT_MOT_SPEED</source><translation>Speed</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
     <message><source>DCT_MOT_CURVES_RETRIEVED</source><translation>Curves retrieved</translation></message>
     <message><source>DCT_MOT_CURVE_ALREADY_EXIST</source><translation>The curves already exist in the database.</translation></message>
     <message><source>DCT_MOT_CURVE_NOT_FOUND</source><translation>Curve not found.</translation></message>
@@ -114,6 +189,16 @@
     <message><source>DCT_MOT_OUT_OF_RANGE_LOW</source><translation>Out of range (low)</translation></message>
     <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
     <message><source>DCT_MOT_TRENDS</source><translation>Trend</translation></message>
+    <message><source>DCT_MOT_CONTROL_ANGLE</source><translation>Control angle</translation></message>
+    <message><source>DCT_MOT_MONITOR_ANGLE</source><translation>Monitor angle</translation></message>
+    <message><source>DCT_MOT_CONTROL_TORQUE</source><translation>Control torque</translation></message>
+    <message><source>DCT_MOT_MONITOR_TORQUE</source><translation>Monitor torque</translation></message>
+    <message><source>DCT_MOT_TORQUE_SLASH_ANGLE</source><translation>Torque/Angle</translation></message>
+    <message><source>DCT_MOT_CONTROL_TORQUE_SLASH_ANGLE</source><translation>Control torque/Angle</translation></message>
+    <message><source>DCT_MOT_MONITOR_TORQUE_SLASH_ANGLE</source><translation>Monitor torque/Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE</source><translation>Torque/Overall angle</translation></message>
+    <message><source>DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE</source><translation>Control torque/Overall angle</translation></message>
+    <message><source>DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE</source><translation>Monitor torque/Overall angle</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -1135,5 +1220,10 @@
 <context>
     <name>PsetsSelectionModel</name>
     <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+</context>
+<context>
+    <name>SlopeViewer</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_SLOPE_INFORMATIONS</source><translation>Slope information</translation></message>
 </context>
 </TS>

@@ -44,8 +44,8 @@ TEST(SettingsLoad, FirstStartCopiesTheTemplateAndReadsIt)
     EXPECT_EQ(settings->getEmitPort(), 4545);
     EXPECT_EQ(settings->getUnitByType(UNIT_TYPE_CURRENT), UNIT_AMPERE);
     EXPECT_EQ(settings->getMaxSelectedCurves(), 10);
-    EXPECT_EQ(settings->getCurveColorByType(CURRENT_BY_TIME, -1), QColor(128, 0, 128));
-    EXPECT_EQ(settings->getCurveColorByType(SPEED_BY_TIME, 9), QColor(229, 75, 226));
+    EXPECT_EQ(settings->getCurveColorByType(CURVE_CURRENT_BY_TIME, -1), QColor(128, 0, 128));
+    EXPECT_EQ(settings->getCurveColorByType(CURVE_SPEED_BY_TIME, 9), QColor(229, 75, 226));
     EXPECT_EQ(settings->getDateFormats(),
               (QStringList{QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yyyy")}));
     EXPECT_TRUE(settings->getMarkers().isEmpty());
@@ -90,9 +90,9 @@ TEST(SettingsLoad, StoredValuesAndTheirGaps)
          }},
         {"curve parameters without their row", {QStringLiteral("DELETE FROM CurveParameters")},
          [](Settings* s) {
-             EXPECT_EQ(s->getCurveColorByType(TORQUE_BY_TIME, -1), QColor(0, 0, 0));
-             EXPECT_EQ(s->getCurveColorByType(TORQUE_RATE, -1), QColor(0, 0, 0));
-             EXPECT_EQ(s->getCurveColorByType(ADDITIONAL_TORQUE_BY_ANGLE, -1), QColor(0, 142, 142));
+             EXPECT_EQ(s->getCurveColorByType(CURVE_TORQUE_BY_TIME, -1), QColor(0, 0, 0));
+             EXPECT_EQ(s->getCurveColorByType(CURVE_TORQUE_RATE, -1), QColor(0, 0, 0));
+             EXPECT_EQ(s->getCurveColorByType(CURVE_ADDITIONAL_TORQUE_BY_ANGLE, -1), QColor(0, 142, 142));
              EXPECT_EQ(s->getMaxSelectedCurves(), 0);
          }},
         {"empty language", {QStringLiteral("UPDATE SoftParameters SET soft_language=''")},
@@ -177,8 +177,8 @@ TEST(SettingsSetters, EachSetterWritesItsColumnAtOnce)
         {"end date", [](Settings* s) { s->changeEndRetrieveDate(QDate(2025, 1, 1)); }, "SELECT soft_endDate FROM SoftParameters", QStringLiteral("2025-01-01")},
         {"page size", [](Settings* s) { s->changePageSizeIndex(4); }, "SELECT soft_pageSizeIndex FROM SoftParameters", 4},
         {"curves type", [](Settings* s) { s->changeCurvesType(2); }, "SELECT soft_curvesType FROM SoftParameters", 2},
-        {"speed curve", [](Settings* s) { s->changeCurveVisibility(SPEED_BY_TIME, true); }, "SELECT soft_showCurveSpeedByTime FROM SoftParameters", 1},
-        {"angle curve", [](Settings* s) { s->changeCurveVisibility(ANGLE_BY_TIME, false); }, "SELECT soft_showCurveAngleByTime FROM SoftParameters", 0},
+        {"speed curve", [](Settings* s) { s->changeCurveVisibility(CURVE_SPEED_BY_TIME, true); }, "SELECT soft_showCurveSpeedByTime FROM SoftParameters", 1},
+        {"angle curve", [](Settings* s) { s->changeCurveVisibility(CURVE_ANGLE_BY_TIME, false); }, "SELECT soft_showCurveAngleByTime FROM SoftParameters", 0},
         {"markers", [](Settings* s) { s->updateCheckedMarkers({"m1", "m,2"}); }, "SELECT soft_markers FROM SoftParameters", QStringLiteral("m1,m,2")},
         {"geometry", [&bytes](Settings* s) { s->changeGeometry(bytes); }, "SELECT soft_WinGeom FROM SoftParameters", bytes},
         {"state", [&bytes](Settings* s) { s->changeState(bytes); }, "SELECT soft_WinState FROM SoftParameters", bytes},
@@ -229,7 +229,7 @@ TEST(SettingsSetters, SignalsAndRefusedChanges)
 
     // Only the four time curves have a stored visibility.
     const QVariantList before = settings.select(QStringLiteral("SELECT * FROM SoftParameters"));
-    settings->changeCurveVisibility(TORQUE_BY_ANGLE, true);
+    settings->changeCurveVisibility(CURVE_TORQUE_BY_ANGLE, true);
     EXPECT_EQ(settings.select(QStringLiteral("SELECT * FROM SoftParameters")), before);
 }
 
@@ -417,8 +417,8 @@ TEST(SettingsLog, RejectedValuesAreLogged)
     EXPECT_NE(loading.find("Settings::load()|Bad RGB values: Red=300 Green=0 Blue=0"), std::string::npos) << loading;
     EXPECT_NE(loading.find("Settings::load()|Unknown curve type"), std::string::npos) << loading;
     const std::string later = capturedLog([&settings] {
-        (*settings)->changeCurveVisibility(TORQUE_BY_ANGLE, true);
-        (*settings)->getCurveColorByType(CURVE_TYPE_UNMANAGED, 0);
+        (*settings)->changeCurveVisibility(CURVE_TORQUE_BY_ANGLE, true);
+        (*settings)->getCurveColorByType(CURVE_POSITION_BY_TIME, 0);
         (*settings)->changeHeader(QStringLiteral("psetTightResultView"), QStringLiteral("x; DROP TABLE y"), true);
     });
     EXPECT_NE(later.find("Can't change visibility of non-time curve:2"), std::string::npos) << later;

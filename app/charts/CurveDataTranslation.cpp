@@ -1,0 +1,5 @@
+#include "charts/CurveData.h"
+
+void CurveData::retranslate()
+{
+}

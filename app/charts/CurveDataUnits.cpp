@@ -1,0 +1,9 @@
+#include "charts/CurveData.h"
+
+void CurveData::onUnitChange()
+{
+}
+
+void CurveData::changeMarkersUnit()
+{
+}

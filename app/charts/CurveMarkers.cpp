@@ -1,0 +1,364 @@
+#include "charts/CurveMarkers.h"
+
+#include "charts/AxisLabelMarker.h"
+#include "charts/CurveItem.h"
+#include "charts/CurveMarkerTables.h"
+#include "charts/CurveSeriesData.h"
+#include "charts/StepCurveData.h"
+#include "utils/FunctionName.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFont>
+
+#include <qwt_symbol.h>
+#include <qwt_text.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMarkerCurveSetSize = CurveMarkerIds::kCurveTypeCount;
+const char* const kCtrlMarkerFamily = "ctrlMarker";
+const char* const kMntrMarkerFamily = "mntrMarker";
+
+const char* const kMarkerCurveTypeNames[kMarkerCurveSetSize] = {
+    "CURVE_ANGLE_BY_TIME",
+    "CURVE_TORQUE_BY_TIME",
+    "CURVE_TORQUE_BY_ANGLE",
+    "CURVE_ADDITIONAL_TORQUE_BY_ANGLE",
+    "CURVE_ADDITIONAL_TORQUE_BY_TIME",
+    "CURVE_ADDITIONAL_ANGLE_BY_TIME",
+    "CURVE_TORQUE_RATE",
+    "CURVE_TORQUE_BY_OVERALL_ANGLE",
+    "CURVE_CURRENT_BY_TIME",
+    "CURVE_SPEED_BY_TIME",
+    "CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE",
+    "CURVE_POSITION_BY_TIME",
+};
+
+// The label of a marker: its text on the pale yellow background, in the application's font at 10 points.
+QwtText curveMarkerLabel(const QString& text, const QColor& colour)
+{
+    QwtText label(text, QwtText::AutoText);
+    QFont font(QApplication::font().family());
+    font.setPointSize(10);
+    label.setFont(font);
+    label.setColor(colour);
+    label.setBackgroundBrush(QBrush(QColor(255, 250, 174, 255), Qt::SolidPattern));
+    return label;
+}
+
+// The keys of a curve item's markers of one family (controller or monitoring).
+QStringList markerFamilyKeys(const CurveItem* item, const char* family)
+{
+    QStringList keys;
+    const QList<QString> all = item->getMarkers().keys();
+    for (const QString& key : all) {
+        if (key.contains(QLatin1String(family), Qt::CaseSensitive))
+            keys.append(key);
+    }
+    return keys;
+}
+
+// The marker id of a key "<name>;<index>;<id>", false when the key has fewer than three parts.
+bool markerIdOf(const QString& key, uint& id)
+{
+    const QStringList parts = key.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    if (parts.size() <= 2)
+        return false;
+    id = parts.at(2).toUInt();
+    return true;
+}
+
+// The unshifted sample of an item at index, the last one past the end.
+void markerSamplePoint(CurveItem* item, int index, double& x, double& y)
+{
+    const int count = item->series() ? static_cast<int>(item->series()->size()) : 0;
+    const int at = count > 0 ? std::min(index, count - 1) : 0;
+    x = item->getX(at);
+    y = item->getY(at);
+}
+
+template <typename Id>
+void addMarkerDisplayTypes(const Id* markers, int count, eCurveType type, QSet<int>& displayTypes, bool bCtrl)
+{
+    if (!markers)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = static_cast<qint64>(markers[i]);
+        if (id == 0)
+            continue;
+        // The ids come from stored curves: one outside the tables has no category.
+        if (bCtrl ? !ctrlMarkerApplies(static_cast<int>(id), type) : !mntrMarkerApplies(static_cast<int>(id), type))
+            continue;
+        displayTypes.insert(bCtrl ? ctrlMarkerCategory(static_cast<int>(id)) : mntrMarkerCategory(static_cast<int>(id)));
+    }
+}
+
+} // namespace
+
+CurveMarkers::CurveMarkers()
+{
+    std::fill(std::begin(m_bCtrlMarkersDisplay), std::end(m_bCtrlMarkersDisplay), false);
+    std::fill(std::begin(m_bMntrMarkersDisplay), std::end(m_bMntrMarkersDisplay), false);
+    setupMarkerTables();
+}
+
+void CurveMarkers::generateCurveMarkers(uint* puiCtrlMarkers, uint* puiMntrMarkers, CurveItem** ppCurveItems,
+                                        int iNbPoints)
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "count=" << iNbPoints;
+    if (iNbPoints <= 0 || !ppCurveItems)
+        return;
+    int iSkipped = 0;
+    if (puiCtrlMarkers) {
+        for (int i = 0; i < iNbPoints; ++i) {
+            const uint id = puiCtrlMarkers[i];
+            if (id == 0)
+                continue;
+            if (!isCtrlMarkerId(id)) {
+                ++iSkipped;
+                continue;
+            }
+            const auto marker = static_cast<Hrte_CtrlMarker_et>(id);
+            for (int type = 0; type < kMarkerCurveSetSize; ++type) {
+                if (!ctrlMarkerApplies(marker, type) || !ppCurveItems[type])
+                    continue;
+                createMarkerToCurve(ppCurveItems[type], getCtrlMarkerLabel(marker), getCtrlMarkerName(marker), id,
+                                    m_bCtrlMarkersDisplay[ctrlMarkerCategory(marker)], i);
+            }
+        }
+    }
+    if (puiMntrMarkers) {
+        for (int i = 0; i < iNbPoints; ++i) {
+            const uint id = puiMntrMarkers[i];
+            if (id == 0)
+                continue;
+            if (!isMntrMarkerId(id)) {
+                ++iSkipped;
+                continue;
+            }
+            const auto marker = static_cast<Hrte_MntrMarker_et>(id);
+            for (int type = 0; type < kMarkerCurveSetSize; ++type) {
+                if (!mntrMarkerApplies(marker, type) || !ppCurveItems[type])
+                    continue;
+                createMarkerToCurve(ppCurveItems[type], getMntrMarkerLabel(marker), getMntrMarkerName(marker), id,
+                                    m_bMntrMarkersDisplay[mntrMarkerCategory(marker)], i);
+            }
+        }
+    }
+    if (iSkipped > 0)
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "unknown marker ids skipped:"
+                             << iSkipped;
+}
+
+void CurveMarkers::generateStepCurveMarkers(StepCurveData& stepCurve)
+{
+    // The step's ids are stored signed; a negative one reads as an id past the tables and is skipped.
+    generateCurveMarkers(reinterpret_cast<uint*>(stepCurve.piCtrlMarkers),
+                         reinterpret_cast<uint*>(stepCurve.piMntrMarkers), stepCurve.pCurveItems, stepCurve.iNbPoints);
+}
+
+void CurveMarkers::createMarkerToCurve(CurveItem* pCurveItem, const QString& strLabel, const QString& strName,
+                                       uint uiMarkerId, bool bVisible, const int& iIndex)
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+    if (!pCurveItem)
+        return;
+    auto* marker = new AxisLabelMarker();
+    const QBrush black(Qt::black, Qt::SolidPattern);
+    const QPen pen(black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    marker->setSymbol(new QwtSymbol(QwtSymbol::Cross, black, pen, QSize(20, 20)));
+    marker->setLabelAlignment(Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignVCenter);
+    marker->setLabel(curveMarkerLabel(strLabel, pCurveItem->pen().color()));
+    double x = 0.0;
+    double y = 0.0;
+    markerSamplePoint(pCurveItem, iIndex, x, y);
+    marker->setValue(x, y);
+    const QString key = strName + QLatin1Char(';') + QString::number(iIndex) + QLatin1Char(';') +
+                        QString::number(uiMarkerId);
+    pCurveItem->addMarker(key, marker, bVisible);
+}
+
+void CurveMarkers::setCtrlMarkerVisibility(CurveItem** ppCurveItems, Enum_DisplayCurveCtrlMarker eCategory,
+                                           bool bVisible)
+{
+    if (eCategory >= 0 && eCategory < CurveMarkerIds::kCtrlCategoryCount)
+        m_bCtrlMarkersDisplay[eCategory] = bVisible;
+    if (!ppCurveItems)
+        return;
+    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
+        CurveItem* item = ppCurveItems[type];
+        if (!item)
+            continue;
+        for (const QString& key : markerFamilyKeys(item, kCtrlMarkerFamily)) {
+            uint id = 0;
+            if (!markerIdOf(key, id)) {
+                qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "incorrect marker id.";
+                continue;
+            }
+            if (isCtrlMarkerId(id) && ctrlMarkerCategory(static_cast<int>(id)) == eCategory)
+                item->setMarkerVisibility(key, bVisible);
+        }
+    }
+}
+
+void CurveMarkers::setMntrMarkerVisibility(CurveItem** ppCurveItems, Enum_DisplayCurveMntrMarker eCategory,
+                                           bool bVisible)
+{
+    if (eCategory >= 0 && eCategory < CurveMarkerIds::kMntrCategoryCount)
+        m_bMntrMarkersDisplay[eCategory] = bVisible;
+    if (!ppCurveItems)
+        return;
+    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
+        CurveItem* item = ppCurveItems[type];
+        if (!item)
+            continue;
+        for (const QString& key : markerFamilyKeys(item, kMntrMarkerFamily)) {
+            uint id = 0;
+            if (!markerIdOf(key, id)) {
+                qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "incorrect marker id.";
+                continue;
+            }
+            if (isMntrMarkerId(id) && mntrMarkerCategory(static_cast<int>(id)) == eCategory)
+                item->setMarkerVisibility(key, bVisible);
+        }
+    }
+}
+
+void CurveMarkers::applyMarkersVisibility(CurveItem** ppCurveItems)
+{
+    for (int category = DISPLAY_MNTR_TORQUE_MIN; category < CurveMarkerIds::kMntrCategoryCount; ++category)
+        setMntrMarkerVisibility(ppCurveItems, static_cast<Enum_DisplayCurveMntrMarker>(category),
+                                m_bMntrMarkersDisplay[category]);
+    for (int category = DISPLAY_CTRL_FINAL_ANGLE; category < CurveMarkerIds::kCtrlCategoryCount; ++category)
+        setCtrlMarkerVisibility(ppCurveItems, static_cast<Enum_DisplayCurveCtrlMarker>(category),
+                                m_bCtrlMarkersDisplay[category]);
+}
+
+void CurveMarkers::retranslate(CurveItem** ppCurveItems)
+{
+    if (!ppCurveItems)
+        return;
+    const QColor black(0, 0, 0, 255);
+    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
+        CurveItem* item = ppCurveItems[type];
+        if (!item)
+            continue;
+        for (const char* family : {kCtrlMarkerFamily, kMntrMarkerFamily}) {
+            const bool bCtrl = family == kCtrlMarkerFamily;
+            for (const QString& key : markerFamilyKeys(item, family)) {
+                uint id = 0;
+                if (!markerIdOf(key, id)) {
+                    qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "incorrect marker id.";
+                    continue;
+                }
+                const QString text = bCtrl ? getCtrlMarkerLabel(static_cast<Hrte_CtrlMarker_et>(id))
+                                           : getMntrMarkerLabel(static_cast<Hrte_MntrMarker_et>(id));
+                if (QwtPlotMarker* marker = item->getMarkers().value(key))
+                    marker->setLabel(curveMarkerLabel(text, black));
+            }
+        }
+    }
+}
+
+bool CurveMarkers::getCtrlCategoryVisibility(Enum_DisplayCurveCtrlMarker eCategory) const
+{
+    return eCategory >= 0 && eCategory < CurveMarkerIds::kCtrlCategoryCount && m_bCtrlMarkersDisplay[eCategory];
+}
+
+bool CurveMarkers::getMntrCategoryVisibility(Enum_DisplayCurveMntrMarker eCategory) const
+{
+    return eCategory >= 0 && eCategory < CurveMarkerIds::kMntrCategoryCount && m_bMntrMarkersDisplay[eCategory];
+}
+
+bool CurveMarkers::getIsCtrlMarkersCurveTypeApply(Hrte_CtrlMarker_et eMarker, eCurveType eType)
+{
+    if (eMarker < 1 || eMarker >= CurveMarkerIds::kCtrlMarkerCount || eType < 0 ||
+        eType >= CurveMarkerIds::kCurveTypeCount) {
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "Out of bond marker/curve values";
+        return false;
+    }
+    return ctrlMarkerApplies(eMarker, eType);
+}
+
+bool CurveMarkers::getIsMntrMarkersCurveTypeApply(Hrte_MntrMarker_et eMarker, eCurveType eType)
+{
+    if (eMarker < 1 || eMarker >= CurveMarkerIds::kMntrMarkerCount || eType < 0 ||
+        eType >= CurveMarkerIds::kCurveTypeCount) {
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "Out of bond marker/curve values";
+        return false;
+    }
+    return mntrMarkerApplies(eMarker, eType);
+}
+
+void CurveMarkers::getCtrlMarkersDisplayTypes(const uint* puiMarkers, int iCount, eCurveType eType,
+                                              QSet<int>& displayTypes)
+{
+    addMarkerDisplayTypes(puiMarkers, iCount, eType, displayTypes, true);
+}
+
+void CurveMarkers::getCtrlMarkersDisplayTypes(const int* piMarkers, int iCount, eCurveType eType,
+                                              QSet<int>& displayTypes)
+{
+    addMarkerDisplayTypes(piMarkers, iCount, eType, displayTypes, true);
+}
+
+void CurveMarkers::getMntrMarkersDisplayTypes(const uint* puiMarkers, int iCount, eCurveType eType,
+                                              QSet<int>& displayTypes)
+{
+    addMarkerDisplayTypes(puiMarkers, iCount, eType, displayTypes, false);
+}
+
+void CurveMarkers::getMntrMarkersDisplayTypes(const int* piMarkers, int iCount, eCurveType eType,
+                                              QSet<int>& displayTypes)
+{
+    addMarkerDisplayTypes(piMarkers, iCount, eType, displayTypes, false);
+}
+
+QStringList CurveMarkers::getMarkerApplyList(bool bCtrl, int iMarkerId)
+{
+    QStringList row;
+    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
+        const bool bApplies = bCtrl ? ctrlMarkerApplies(iMarkerId, type) : mntrMarkerApplies(iMarkerId, type);
+        row.append(bApplies ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return row;
+}
+
+QString CurveMarkers::getCurveTypeName(eCurveType eType)
+{
+    if (eType < 0 || eType >= kMarkerCurveSetSize)
+        return QStringLiteral("unknown curve type");
+    return QString::fromLatin1(kMarkerCurveTypeNames[eType]);
+}
+
+void CurveMarkers::traceMarkerApply()
+{
+    QString trace = QStringLiteral("marker num;marker name;");
+    for (int type = 0; type < kMarkerCurveSetSize; ++type)
+        trace += getCurveTypeName(static_cast<eCurveType>(type)) + QLatin1Char(';');
+    trace += QLatin1Char('\n');
+    for (int id = 1; id < CurveMarkerIds::kCtrlMarkerCount; ++id) {
+        const int category = ctrlMarkerCategory(id);
+        trace += QString::number(id) + QLatin1Char(';');
+        if (category >= DISPLAY_CTRL_FINAL_ANGLE && category < CurveMarkerIds::kCtrlCategoryCount)
+            trace += ctrlCategoryLabel(static_cast<Enum_DisplayCurveCtrlMarker>(category)) + QLatin1Char(';') +
+                     getMarkerApplyList(true, id).join(QLatin1Char(';'));
+        else
+            trace += QStringLiteral("No marker name.;");
+        trace += QLatin1Char('\n');
+    }
+    for (int id = 0; id < CurveMarkerIds::kMntrMarkerCount; ++id) {
+        const int category = mntrMarkerCategory(id);
+        trace += QString::number(id) + QLatin1Char(';');
+        if (category >= DISPLAY_MNTR_TORQUE_MIN && category < CurveMarkerIds::kMntrCategoryCount)
+            trace += mntrCategoryLabel(static_cast<Enum_DisplayCurveMntrMarker>(category)) + QLatin1Char(';') +
+                     getMarkerApplyList(false, id).join(QLatin1Char(';'));
+        else
+            trace += QStringLiteral("No marker name.;");
+        trace += QLatin1Char('\n');
+    }
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << trace;
+}

@@ -21,6 +21,9 @@
 
 namespace {
 constexpr const char* kFile = "RotationMacStep.cpp";
+// Where the record of a step kind that cannot be read by id says it comes from.
+constexpr const char* kFindUnit = "RotationMacStep.h";
+constexpr int32_t kFindLine = 329;
 } // namespace
 
 void RotationMacStep::declareTable(SerializableClassTable<RotationMacStep>& table)
@@ -215,7 +218,8 @@ void RotationMacStep::getListOfGroupOfIdBroche(IntegerGroupList& groups) const
         groups.add(list);
 }
 
-SpindleAction* RotationMacStep::routedActionOfSpindle(int32_t spindleNumber, const char* method) const
+SpindleAction* RotationMacStep::routedActionOfSpindle(int32_t spindleNumber, const char* unit, int32_t line,
+                                                     const char* method) const
 {
     SpindleAction* action = getSpindleActionOfSpindle(spindleNumber);
     if (action == nullptr)
@@ -224,7 +228,8 @@ SpindleAction* RotationMacStep::routedActionOfSpindle(int32_t spindleNumber, con
     if (kind == 3)
         return nullptr;
     if (kind < 0 || kind > 10) {
-        KLOG(Loggable::ERROR, kFile, method, OMString::format("Unknown spindle action %i", kind));
+        if (Loggable::isLevelEnabled(Loggable::ERROR))
+            log(Loggable::ERROR, unit, line, true, method, OMString::format("Unknown spindle action %i", kind));
         return nullptr;
     }
     return action;
@@ -241,7 +246,8 @@ bool RotationMacStep::find(const int32_t& spindleNumber, const int32_t& id, doub
     case 55: return true;
     default: break;
     }
-    const SpindleAction* action = routedActionOfSpindle(spindleNumber, "find");
+    // The reading's record keeps the source name and line that the log readers know it by.
+    const SpindleAction* action = routedActionOfSpindle(spindleNumber, kFindUnit, kFindLine, "find");
     return action != nullptr && action->findRouted(id, value);
 }
 
@@ -266,7 +272,7 @@ bool RotationMacStep::findAndSet(const int32_t& spindleNumber, const int32_t& id
     case 55: return false;
     default: break;
     }
-    SpindleAction* action = routedActionOfSpindle(spindleNumber, "findAndSet");
+    SpindleAction* action = routedActionOfSpindle(spindleNumber, kFile, __LINE__, "findAndSet");
     return action != nullptr && action->findAndSetRouted(id, value);
 }
 

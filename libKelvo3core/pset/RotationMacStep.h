@@ -102,8 +102,9 @@ public:
 
 private:
     // The spindle's step object when its kind is read and written by id here (null for a jog step and for
-    // none; an unknown kind is logged with the method name).
-    SpindleAction* routedActionOfSpindle(int32_t spindleNumber, const char* method) const;
+    // none; an unknown kind is logged with the given source name, line and method name).
+    SpindleAction* routedActionOfSpindle(int32_t spindleNumber, const char* unit, int32_t line,
+                                         const char* method) const;
 
     // Declared first so that the step objects go first when the step is destroyed.
     SerializableOwnedList<IdBroche> itsIdBroche;

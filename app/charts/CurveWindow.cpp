@@ -1,63 +1,941 @@
 #include "charts/CurveWindow.h"
 
 #include "charts/ChartViewer.h"
+#include "charts/CurveData.h"
+#include "charts/CurveFilterWdg.h"
+#include "charts/CurveItem.h"
+#include "charts/CurveMarkers.h"
+#include "charts/CurveMarkersModel.h"
+#include "charts/CurvePointInfoWdg.h"
 #include "charts/CurveWindowForm.h"
+#include "charts/SlopeViewer.h"
+#include "settings/Settings.h"
+#include "utils/FunctionName.h"
+#include "utils/TighteningUnitUtils.h"
+#include "widgets/myComboBoxTree.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDebug>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolBar>
 
-CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent), m_pUi(new CurveWindowForm)
+namespace {
+
+// The keys of the three views, in the order of the curve-index combo box.
+const char* const kCurveIndexKeys[] = {"DCT_MOT_TORQUE_SLASH_ANGLE", "DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE",
+                                       "DCT_MOT_TIME_CURVES"};
+constexpr int kCurveIndexCount = 3;
+// The axes the curves use, auto-scaled again whenever the items change.
+const int kAutoScaleAxes[] = {8, 9, 0, 1, 2, 4, 5};
+constexpr int kNoCurveType = 12;
+
+eCurveType curveType(int type)
 {
+    return static_cast<eCurveType>(type);
+}
+
+} // namespace
+
+CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags()), m_pUi(new CurveWindowForm)
+{
+    qRegisterMetaType<CurveItem*>("CurveItem*");
+    qRegisterMetaType<CurveData*>("CurveData*");
     m_pUi->setupUi(this);
+    m_pUi->curvetoolBar->removeAction(m_pUi->actionPreview);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    ChartViewer* viewer = m_pUi->chartViewer;
+    if (QWidget* canvas = viewer->canvas())
+        canvas->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);"));
+    viewer->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+
+    m_pUndockAction = new QAction(this);
+    m_pUndockAction->setObjectName(tr("DCT_MOT_UNDOCK"));
+    m_pUndockAction->setCheckable(true);
+    m_pUndockAction->setIcon(QIcon(QStringLiteral(":/img/icones/fullscreen-icon.png")));
+    m_pUi->curvetoolBar->addAction(m_pUndockAction);
+    m_pUi->curvetoolBar->addSeparator();
+
+    m_pCurvesComboBox = new QComboBox(this);
+    m_pCurvesComboBox->setObjectName(QStringLiteral("CurvesComboBox"));
+    for (const char* key : kCurveIndexKeys)
+        m_pCurvesComboBox->addItem(tr(key));
+    m_pCurvesComboBox->setToolTip(tr("DCT_MOT_CURVES_TYPE"));
+    m_pCurvesComboBox->setEditable(false);
+    m_pCurvesComboBox->setCurrentIndex(0);
+    m_pUi->curvetoolBar->addWidget(m_pCurvesComboBox);
+
+    if (const Settings* settings = Settings::getInstance()) {
+        m_bShowTorque = settings->m_bShowTorqueByTime;
+        m_bShowAngle = settings->m_bShowAngleByTime;
+        m_bShowCurrent = settings->m_bShowCurrentByTime;
+        m_bShowSpeed = settings->m_bShowSpeedByTime;
+    }
+    m_bShowTorqueRate = false;
+    createCurveFilterWdg();
+    m_pCurveFilterWdg->setCurvesChecked(m_bShowTorque, m_bShowAngle, m_bShowCurrent, m_bShowSpeed);
+    m_pCurveFilterWdg->hide();
+
+    m_pStepSeparator = m_pUi->curvetoolBar->addSeparator();
+    m_pStepComboBox = new QComboBox(this);
+    m_pStepComboBox->setMinimumWidth(100);
+    m_pStepComboBox->setObjectName(QStringLiteral("StepComboBox"));
+    m_pStepComboBox->addItem(tr("DCT_MOT_ALL"));
+    m_pStepComboBox->setCurrentIndex(0);
+    m_pStepComboBox->setItemData(0, -1, Qt::UserRole);
+    m_pStepComboBox->setEditable(false);
+    m_pUi->curvetoolBar->addWidget(m_pStepComboBox);
+
+    m_pUi->NbCurvesToolbar->setLayoutDirection(Qt::RightToLeft);
+    m_pUi->wdgSlope->hide();
+    m_pSlopeViewer = new SlopeViewer(m_pUi->wdgSlope);
+    m_pUi->wdgSlope->layout()->addWidget(m_pSlopeViewer);
+    m_pSlopeViewer->hide();
+    m_pUi->stckWdg->setCurrentIndex(0);
+
+    if (parent)
+        parent->setWindowTitle(tr("DCT_MOT_CURVES") + QLatin1Char(' ') + tr("DCT_MOT_TORQUE_SLASH_ANGLE"));
+
+    connect(viewer, &ChartViewer::changeCurveVisibility, this,
+            qOverload<CurveItem*, bool>(&CurveWindow::onCurveVisibilityChange));
+    connect(m_pCurvesComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CurveWindow::onCurveIndexChange);
+    connect(m_pCurvesComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CurveWindow::curveIndexChanged);
+    connect(m_pStepComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CurveWindow::onChangeStep);
+    connect(m_pUi->actionPrintCurve, &QAction::triggered, this, &CurveWindow::onPrintCurves);
+    connect(m_pUi->actionCurveSlope, &QAction::triggered, this, &CurveWindow::onCheckSlope);
+    connect(m_pUi->actionZoom, &QAction::triggered, this, &CurveWindow::onCheckZoom);
+    connect(m_pUi->actionZoomRAZ, &QAction::triggered, viewer, &ChartViewer::razZoom);
+    connect(m_pUi->actionClear, &QAction::triggered, this, &CurveWindow::onClear);
+    connect(m_pUi->actionPreview, &QAction::triggered, this, &CurveWindow::printPreview);
+    connect(m_pUi->actionExportToCSV, &QAction::triggered, this, &CurveWindow::csvExport);
+    connect(viewer, &ChartViewer::mousePressed, this, &CurveWindow::resetSlopeMarker);
+    connect(viewer, &ChartViewer::sg_cleanCurvePointInfo, this, &CurveWindow::clearCurveInformations);
+    connect(m_pUi->actionPointInfo, &QAction::triggered, this, &CurveWindow::onDisplayPointInfoWdg);
+
+    m_pCurvePointInfoWdg = new CurvePointInfoWdg(nullptr);
+    m_pUi->wdgSlope->layout()->addWidget(m_pCurvePointInfoWdg);
+    m_pUi->wdgSlope->hide();
+
+    m_mapCurveData.clear();
+    m_pSelectedCurveData = nullptr;
     m_pParentWidget = parent;
+
+    m_pMarkersComboBox = new myComboBoxTree(this);
+    m_pMarkersComboBox->setMinimumWidth(300);
+    m_pMarkersComboBox->view()->setMinimumHeight(150);
+    m_pMarkersComboBox->setObjectName(QStringLiteral("ComboCurvesMarkers"));
+    m_pMarkersComboBox->setDisplayText(tr("DCT_MOT_CONTROL_MARKERS"));
+    m_pMarkersComboAction = m_pUi->curvetoolBar->insertWidget(m_pUi->actionZoomRAZ, m_pMarkersComboBox);
+    connect(m_pMarkersComboBox, &myComboBoxTree::onPopupHiddenAfterChanges, this, &CurveWindow::saveCheckedMarkers);
+
+    { CurveMarkers tablesSetUp; }
+
+    auto* model = new CurveMarkersModel(nullptr);
+    model->buildMarkerTree();
+    const QStringList stored = Settings::getInstance()->getMarkers();
+    if (stored.isEmpty())
+        model->loadDefaultConfig();
+    else
+        model->setCheckedMarkers(stored);
+    connect(model, &CurveMarkersModel::sg_ctrlItemStateChange, this, &CurveWindow::onCtrlMarkerStateChanged);
+    connect(model, &CurveMarkersModel::sg_mntrItemStateChange, this, &CurveWindow::onMntrMarkerStateChanged);
+    m_pMarkersComboBox->setModel(model);
+    model->setParent(m_pMarkersComboBox);
+    m_pMarkersComboBox->setExpanded(model->index(0, 0), true);
 }
 
 CurveWindow::~CurveWindow()
 {
+    RemoveAllCurves();
+    onClear();
+    delete m_pSlopeViewer;
+    m_pSlopeViewer = nullptr;
+    delete m_pCurvesComboBox;
+    m_pCurvesComboBox = nullptr;
+    delete m_pStepComboBox;
+    m_pStepComboBox = nullptr;
+    delete m_pCurvePointInfoWdg;
+    m_pCurvePointInfoWdg = nullptr;
     delete m_pUi;
+    m_pUi = nullptr;
 }
 
-bool CurveWindow::addCurve(const QString&, const ResultDataStruct&) { return true; }
-bool CurveWindow::addCurve(const QString&, const QString&, const QString&, const ResultDataStruct&) { return true; }
-bool CurveWindow::addCurve(const QString&, const QByteArray&, const QString&, const ResultDataStruct&) { return true; }
-bool CurveWindow::selectCurve(const QString&) { return true; }
-void CurveWindow::addCurveToViewer(CurveItem*, const eCurveType&, const bool&) {}
-bool CurveWindow::removeCurveFromViewer(CurveItem*, const eCurveType&) { return false; }
-void CurveWindow::removeCurveDataFromViewer(CurveData*) {}
-void CurveWindow::RemoveAllCurves() {}
-void CurveWindow::clearCurves() {}
-void CurveWindow::resetWindow() {}
-void CurveWindow::initMarkerVisibility(CurveData*) {}
-void CurveWindow::getCurrentCurvesType(QSet<int>&) {}
-void CurveWindow::onCurveVisibilityChange(eCurveType, bool) {}
-ChartViewer* CurveWindow::getChartViewer() const { return m_pUi->chartViewer; }
-int CurveWindow::getCurveIndex() const { return 0; }
-QString CurveWindow::getCurveIndexText() const { return QString(); }
-void CurveWindow::setCurveIndex(int) {}
-CurveData* CurveWindow::getCurveData(const QString& curveGUID) const { return m_mapCurveData.value(curveGUID); }
-void CurveWindow::enableAllZoom(bool) {}
-Qt::CheckState CurveWindow::mergeCheckState(bool, Qt::CheckState state, bool) { return state; }
-void CurveWindow::updateCurveFilterStates() {}
-void CurveWindow::onCheckPointInfo(bool) {}
-void CurveWindow::replot() {}
-void CurveWindow::onCurveVisibilityChange(CurveItem*, bool) {}
-void CurveWindow::onCurveIndexChange() {}
-void CurveWindow::onShowCurveFilter(bool) {}
-void CurveWindow::onShowCurveFilter() {}
-void CurveWindow::onCurveFilterToggled(eCurveType, bool) {}
-void CurveWindow::getCurvesStep(QString) {}
-void CurveWindow::onChangeStep() {}
-void CurveWindow::onCtrlMarkerStateChanged(int, Qt::CheckState) {}
-void CurveWindow::onMntrMarkerStateChanged(int, Qt::CheckState) {}
-void CurveWindow::clearCurveInformations() {}
-void CurveWindow::displayCurveInformations(QString, int, QColor, double, double) {}
-void CurveWindow::onDisplayPointInfoWdg(bool) {}
-void CurveWindow::saveCheckedMarkers() {}
-void CurveWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
-void CurveWindow::updateParentTitle() {}
-void CurveWindow::readCurveFilterFlags() {}
-void CurveWindow::resetZoomAndScales() {}
-void CurveWindow::createCurveFilterWdg() {}
-void CurveWindow::createFilterButton() {}
-void CurveWindow::deleteFilterButton() {}
-CurveData* CurveWindow::stepComboCurveData() const { return nullptr; }
-int CurveWindow::stepComboStep() const { return -1; }
+bool CurveWindow::addCurve(const QString& curveGUID, const ResultDataStruct& result)
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "start";
+    CurveData* pCurveData = m_mapCurveData.value(curveGUID);
+    if (!pCurveData) {
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "no curve data for" << curveGUID;
+        return false;
+    }
+    m_pSlopeViewer->clear();
+    if (m_pUi->actionPointInfo->isChecked() && !m_pUi->actionCurveSlope->isChecked())
+        m_pSlopeViewer->hide();
+    if (!m_pUi->actionPointInfo->isChecked()) {
+        m_pCurvePointInfoWdg->hide();
+        if (!m_pUi->actionCurveSlope->isChecked()) {
+            m_pSlopeViewer->hide();
+            m_pUi->wdgSlope->hide();
+        }
+    }
+    m_pUi->actionZoom->setChecked(false);
+    resetZoomAndScales();
+    readCurveFilterFlags();
+    m_pUi->lEdtSpindle->setText(QString::number(pCurveData->m_iSpindleId + 1));
+    m_mapResultData.insert(curveGUID, result);
+    initMarkerVisibility(pCurveData);
+
+    ChartViewer* viewer = m_pUi->chartViewer;
+    viewer->hideViewer();
+    getCurvesStep(curveGUID);
+    const auto add = [&](int type, bool bVisible) {
+        addCurveToViewer(pCurveData->getCurveItem(curveType(type), -1), curveType(type), bVisible);
+    };
+    switch (getCurveIndex()) {
+    case 0:
+        add(2, true);
+        add(3, true);
+        break;
+    case 1:
+        add(7, true);
+        add(10, true);
+        break;
+    case 2:
+        add(1, m_bShowTorque);
+        add(6, m_bShowTorqueRate);
+        add(4, m_bShowTorque);
+        add(0, m_bShowAngle);
+        add(5, m_bShowAngle);
+        if (!TighteningUnitUtils::isDigitalWrenchFamily(result.toolFamily)) {
+            add(8, m_bShowCurrent);
+            add(9, m_bShowSpeed);
+        }
+        break;
+    default:
+        break;
+    }
+    viewer->showViewer();
+    replot();
+    createViewerProjectionLine();
+    viewer->deleteZoomers();
+    initZoomers();
+    activeSlopeMarkers(false);
+
+    m_pSelectedCurveData = pCurveData;
+    activeLastSlopeMarker(m_pUi->actionCurveSlope->isChecked());
+    updateAllSlopeMarker();
+    replot();
+    return true;
+}
+
+bool CurveWindow::addCurve(const QString& curveGUID, const QString& curveMarkup, const QString& psetMarkup,
+                           const ResultDataStruct& result)
+{
+    m_dPrevailingOffset = 0.0;
+    emit sg_getPrevailingOffsetRequest(0, 0, m_dPrevailingOffset);
+    auto* pCurveData = new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle,
+                                     result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
+                                     static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
+                                     nullptr, -1);
+    delete m_mapCurveData.value(curveGUID);
+    m_mapCurveData.insert(curveGUID, pCurveData);
+    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+    const bool bAdded = addCurve(curveGUID, result);
+    updateAllSlopeMarker();
+    m_pUi->chartViewer->replot();
+    return bAdded;
+}
+
+bool CurveWindow::addCurve(const QString& curveGUID, const QByteArray& curveMarkup, const QString& psetMarkup,
+                           const ResultDataStruct& result)
+{
+    m_dPrevailingOffset = 0.0;
+    emit sg_getPrevailingOffsetRequest(0, 0, m_dPrevailingOffset);
+    auto* pCurveData = new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle,
+                                     result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
+                                     static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
+                                     nullptr, -1);
+    delete m_mapCurveData.value(curveGUID);
+    m_mapCurveData.insert(curveGUID, pCurveData);
+    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+    return addCurve(curveGUID, result);
+}
+
+bool CurveWindow::selectCurve(const QString& curveGUID)
+{
+    CurveData* pCurveData = m_mapCurveData.value(curveGUID);
+    if (!pCurveData) {
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "no curve data for" << curveGUID;
+        return false;
+    }
+    ChartViewer* viewer = m_pUi->chartViewer;
+    for (int axis : kAutoScaleAxes)
+        viewer->setAxisAutoScale(axis, true);
+    getCurvesStep(curveGUID);
+    const auto show = [&](int type, bool bVisible) {
+        showCurveSlopeInViewer(pCurveData->getCurveItem(curveType(type), -1), curveType(type), bVisible);
+    };
+    switch (getCurveIndex()) {
+    case 0:
+        show(2, true);
+        show(3, true);
+        break;
+    case 1:
+        show(7, true);
+        show(10, true);
+        break;
+    case 2:
+        show(1, true);
+        if (pCurveData->getCurveItem(curveType(6), -1))
+            show(6, m_bShowTorqueRate);
+        if (pCurveData->getCurveItem(curveType(4), -1))
+            show(4, true);
+        show(0, true);
+        if (pCurveData->getCurveItem(curveType(5), -1))
+            show(5, true);
+        show(8, m_bShowCurrent);
+        show(9, m_bShowSpeed);
+        break;
+    default:
+        break;
+    }
+    m_pUi->actionZoom->setChecked(false);
+    viewer->deleteZoomers();
+    initZoomers();
+    createViewerProjectionLine();
+    activeSlopeMarkers(false);
+    m_pSelectedCurveData = pCurveData;
+    activeLastSlopeMarker(m_pUi->actionCurveSlope->isChecked());
+    viewer->replot();
+    updateAllSlopeMarker();
+    return true;
+}
+
+void CurveWindow::addCurveToViewer(CurveItem* pItem, const eCurveType& type, const bool& bVisible)
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+    if (!pItem)
+        return;
+    m_pUi->chartViewer->addItem(pItem, bVisible, false);
+    connect(pItem, &DisplayItem::updateSlopMarkersValues, this, &CurveWindow::updateSlopeMarker,
+            Qt::UniqueConnection);
+    if (bVisible)
+        m_pSlopeViewer->showCurveRows(type, pItem);
+}
+
+bool CurveWindow::removeCurveFromViewer(CurveItem* pItem, const eCurveType& type)
+{
+    if (!pItem)
+        return false;
+    const bool bRemoved = m_pUi->chartViewer->removeItem(pItem, false);
+    m_pSlopeViewer->hideCurveRows(type);
+    disconnect(pItem, &DisplayItem::updateSlopMarkersValues, this, &CurveWindow::updateSlopeMarker);
+    return bRemoved;
+}
+
+void CurveWindow::removeCurveDataFromViewer(CurveData* pCurveData)
+{
+    if (!pCurveData)
+        return;
+    static const QList<int> kView0 = {2, 3};
+    static const QList<int> kView1 = {7, 10};
+    static const QList<int> kView2 = {0, 5, 1, 4, 8, 9, 6};
+    const int index = getCurveIndex();
+    const QList<int>& types = index == 0 ? kView0 : index == 1 ? kView1 : index == 2 ? kView2 : QList<int>();
+    for (int type : types)
+        removeCurveFromViewer(pCurveData->getCurveItem(curveType(type), m_iCurrentStep), curveType(type));
+    m_pUi->chartViewer->replot();
+}
+
+void CurveWindow::RemoveAllCurves()
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+    ChartViewer* viewer = m_pUi->chartViewer;
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (!pCurveData)
+            continue;
+        const QList<int> steps = pCurveData->getStepNumbers();
+        for (int type = 0; type < kNoCurveType; ++type) {
+            CurveItem* pItem = pCurveData->getCurveItem(curveType(type), -1);
+            if (!pItem)
+                continue;
+            viewer->removeItem(pItem, true);
+            for (int step : steps) {
+                if (CurveItem* pStepItem = pCurveData->getCurveItem(curveType(type), step))
+                    viewer->removeItem(pStepItem, true);
+            }
+        }
+        delete pCurveData;
+    }
+    m_mapCurveData.clear();
+    m_mapResultData.clear();
+    m_pSelectedCurveData = nullptr;
+}
+
+void CurveWindow::clearCurves()
+{
+    for (auto it = m_mapCurveData.constBegin(); it != m_mapCurveData.constEnd(); ++it) {
+        CurveData* pCurveData = it.value();
+        if (!pCurveData) {
+            qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__)
+                                  << "CurveData is null : Can't access a curve object to be removed/deleted";
+            continue;
+        }
+        const QList<int> steps = pCurveData->getStepNumbers();
+        bool bRemoved = false;
+        for (int type = 0; type < kNoCurveType; ++type) {
+            if (removeCurveFromViewer(pCurveData->getCurveItem(curveType(type), -1), curveType(type)))
+                bRemoved = true;
+            for (int step : steps) {
+                if (removeCurveFromViewer(pCurveData->getCurveItem(curveType(type), step), curveType(type)))
+                    bRemoved = true;
+            }
+        }
+        if (!bRemoved)
+            qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__)
+                                 << QStringLiteral("Nothing was removed for item : ") + it.key();
+        delete pCurveData;
+    }
+    m_mapCurveData.clear();
+    m_mapResultData.clear();
+    m_pSelectedCurveData = nullptr;
+    m_pUi->chartViewer->replot();
+}
+
+void CurveWindow::resetWindow()
+{
+    RemoveAllCurves();
+    onClear();
+}
+
+void CurveWindow::initMarkerVisibility(CurveData* pCurveData)
+{
+    auto* pModel = qobject_cast<CurveMarkersModel*>(m_pMarkersComboBox->model());
+    if (!pModel) {
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "pModel is null.";
+        return;
+    }
+    if (!pCurveData)
+        return;
+    QSet<int> ctrl;
+    QSet<int> mntr;
+    pModel->getCheckedCtrlMarkersSet(ctrl);
+    pModel->getCheckedMntrMarkersSet(mntr);
+    for (int category : qAsConst(ctrl))
+        pCurveData->setCtrlMarkerVisibility(static_cast<Enum_DisplayCurveCtrlMarker>(category), true);
+    for (int category : qAsConst(mntr))
+        pCurveData->setMntrMarkerVisibility(static_cast<Enum_DisplayCurveMntrMarker>(category), true);
+}
+
+void CurveWindow::getCurrentCurvesType(QSet<int>& curvesType)
+{
+    switch (getCurveIndex()) {
+    case 0:
+        curvesType << 2 << 3;
+        break;
+    case 1:
+        curvesType << 7 << 10;
+        break;
+    case 2:
+        curvesType << 1 << 6 << 4 << 0 << 5 << 8 << 9 << 11;
+        break;
+    default:
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "no curve vor this type.";
+        break;
+    }
+}
+
+void CurveWindow::onCurveVisibilityChange(eCurveType type, bool bVisible)
+{
+    if (!m_pSelectedCurveData)
+        return;
+    if (CurveItem* pItem = m_pSelectedCurveData->getCurveItem(type, -1))
+        onCurveVisibilityChange(pItem, bVisible);
+}
+
+ChartViewer* CurveWindow::getChartViewer() const
+{
+    return m_pUi->chartViewer;
+}
+
+int CurveWindow::getCurveIndex() const
+{
+    return m_pCurvesComboBox ? m_pCurvesComboBox->currentIndex() : -1;
+}
+
+QString CurveWindow::getCurveIndexText() const
+{
+    return m_pCurvesComboBox ? m_pCurvesComboBox->currentText() : QString();
+}
+
+void CurveWindow::setCurveIndex(int iIndex)
+{
+    if (m_pCurvesComboBox)
+        m_pCurvesComboBox->setCurrentIndex(iIndex);
+}
+
+CurveData* CurveWindow::getCurveData(const QString& curveGUID) const
+{
+    return m_mapCurveData.value(curveGUID, nullptr);
+}
+
+void CurveWindow::enableAllZoom(bool bEnable)
+{
+    m_pUi->chartViewer->enableAllZoom(bEnable);
+}
+
+Qt::CheckState CurveWindow::mergeCheckState(bool visible, Qt::CheckState state, bool first)
+{
+    if (state == Qt::PartiallyChecked)
+        return Qt::PartiallyChecked;
+    if (first)
+        return visible ? Qt::Checked : Qt::Unchecked;
+    if (state == Qt::Checked && visible)
+        return Qt::Checked;
+    if (state == Qt::Unchecked && !visible)
+        return Qt::Unchecked;
+    return Qt::PartiallyChecked;
+}
+
+void CurveWindow::updateCurveFilterStates()
+{
+    // Torque, angle, current and speed, each from its item types in this order.
+    static const QList<int> kValueTypes[] = {{1, 4}, {0, 5}, {8}, {9}};
+    Qt::CheckState states[] = {Qt::Checked, Qt::Checked, Qt::Checked, Qt::Checked};
+    bool first[] = {true, true, true, true};
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (!pCurveData)
+            continue;
+        for (int value = 0; value < 4; ++value) {
+            for (int type : kValueTypes[value]) {
+                CurveItem* pItem = pCurveData->getCurveItem(curveType(type), m_iCurrentStep);
+                if (!pItem)
+                    continue;
+                states[value] = mergeCheckState(pItem->isCurveVisible(), states[value], first[value]);
+                first[value] = false;
+            }
+        }
+    }
+    if (m_pCurveFilterWdg)
+        m_pCurveFilterWdg->setCurvesCheckState(states[0], states[1], states[2], states[3]);
+}
+
+void CurveWindow::onCheckPointInfo(bool /*bCheck*/) {}
+
+void CurveWindow::replot()
+{
+    if (!m_pUi) {
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "ui isn't available";
+        return;
+    }
+    m_pUi->chartViewer->replot();
+}
+
+void CurveWindow::onCurveVisibilityChange(CurveItem* pCurve, bool bVisible)
+{
+    if (m_mapCurveData.isEmpty())
+        return;
+    int type = kNoCurveType;
+    if (CurveData* pFirst = m_mapCurveData.first()) {
+        if (m_pStepComboBox->currentIndex() == 0)
+            type = pFirst->getCurveType(pCurve);
+        else
+            type = pFirst->getStepCurveType(pCurve, stepComboStep());
+    }
+    const auto filterOr = [&](int filterType) {
+        return m_pCurveFilterWdg ? m_pCurveFilterWdg->isCurveCbxByType(curveType(filterType)) : bVisible;
+    };
+    switch (type) {
+    case 0:
+        m_bShowAngle = filterOr(0);
+        break;
+    case 1:
+        m_bShowTorque = filterOr(1);
+        break;
+    case 8:
+        m_bShowCurrent = filterOr(8);
+        break;
+    case 9:
+        m_bShowSpeed = filterOr(9);
+        break;
+    case 6:
+        m_bShowTorqueRate = bVisible;
+        break;
+    default:
+        break;
+    }
+    if (bVisible)
+        m_pSlopeViewer->showCurveRows(curveType(type), pCurve);
+    else
+        m_pSlopeViewer->hideCurveRows(curveType(type));
+}
+
+void CurveWindow::onCurveIndexChange()
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+    readCurveFilterFlags();
+    if (m_mapCurveData.isEmpty())
+        return;
+    if (m_pParentWidget)
+        updateParentTitle();
+    emit sg_resetChangeSyncMarker();
+    onClear();
+    ChartViewer* viewer = m_pUi->chartViewer;
+    viewer->resetAxes();
+    m_pSlopeViewer->clear();
+    m_pUi->actionZoom->setChecked(false);
+    resetZoomAndScales();
+    viewer->hideViewer();
+
+    const int index = getCurveIndex();
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (!pCurveData)
+            continue;
+        const auto item = [&](int type) { return pCurveData->getCurveItem(curveType(type), m_iCurrentStep); };
+        const auto remove = [&](std::initializer_list<int> types) {
+            for (int type : types)
+                removeCurveFromViewer(item(type), curveType(type));
+        };
+        const auto add = [&](int type, bool bVisible) { addCurveToViewer(item(type), curveType(type), bVisible); };
+        switch (index) {
+        case 0:
+            remove({0, 1, 8, 9, 7, 6, 4, 5, 10});
+            add(2, true);
+            add(3, true);
+            break;
+        case 1:
+            remove({0, 1, 8, 9, 2, 3, 6, 4, 5});
+            add(7, true);
+            add(10, true);
+            break;
+        case 2:
+            remove({7, 2, 3, 10});
+            add(1, m_bShowTorque);
+            add(6, m_bShowTorqueRate);
+            add(4, m_bShowTorque);
+            add(0, m_bShowAngle);
+            add(5, m_bShowAngle);
+            add(8, m_bShowCurrent);
+            add(9, m_bShowSpeed);
+            break;
+        default:
+            break;
+        }
+    }
+    if (index == 2)
+        createFilterButton();
+    else
+        deleteFilterButton();
+
+    initZoomers();
+    createViewerProjectionLine();
+    viewer->showViewer();
+    if (m_pUi->actionCurveSlope->isChecked())
+        updateAllSlopeMarker();
+    replot();
+}
+
+void CurveWindow::onShowCurveFilter(bool bShowFilter)
+{
+    if (!m_pCurveFilterWdg)
+        createCurveFilterWdg();
+    updateCurveFilterStates();
+    m_pCurveFilterWdg->setVisible(bShowFilter);
+
+    // Under the button that asked for it (without a sender, under the filter button when there is one).
+    auto* pButton = qobject_cast<QWidget*>(sender());
+    if (!pButton)
+        pButton = m_pFilterButton;
+    if (!pButton)
+        return;
+    QPoint position(pButton->pos().x(), pButton->pos().y() + pButton->height());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    if (m_pCurveFilterWdg->width() > screenWidth - pButton->mapToGlobal(QPoint(0, 0)).x())
+        position.setX(pButton->pos().x() + pButton->width() - m_pCurveFilterWdg->width());
+    m_pCurveFilterWdg->move(mapToGlobal(position));
+}
+
+void CurveWindow::onShowCurveFilter()
+{
+    onShowCurveFilter(true);
+}
+
+void CurveWindow::onCurveFilterToggled(eCurveType type, bool bShow)
+{
+    QList<int> types;
+    switch (static_cast<int>(type)) {
+    case 0:
+        types = {0, 5};
+        break;
+    case 1:
+        types = {1, 4};
+        break;
+    case 8:
+        types = {8};
+        break;
+    case 9:
+        types = {9};
+        break;
+    default:
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+        return;
+    }
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (!pCurveData)
+            continue;
+        switch (static_cast<int>(type)) {
+        case 0:
+            m_bShowAngle = bShow;
+            break;
+        case 1:
+            m_bShowTorque = bShow;
+            break;
+        case 8:
+            m_bShowCurrent = bShow;
+            break;
+        default:
+            m_bShowSpeed = bShow;
+            break;
+        }
+        for (int itemType : qAsConst(types)) {
+            CurveItem* pItem = pCurveData->getCurveItem(curveType(itemType), m_iCurrentStep);
+            if (!pItem)
+                continue;
+            pItem->setVisible(bShow);
+            m_pUi->chartViewer->onShowCurve(pItem, bShow);
+        }
+    }
+}
+
+void CurveWindow::getCurvesStep(QString curveGUID)
+{
+    disconnect(m_pStepComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CurveWindow::onChangeStep);
+    m_bStepComboFilling = true;
+    m_pStepComboBox->clear();
+    m_pStepComboBox->addItem(tr("DCT_MOT_ALL"));
+    m_pStepComboBox->setItemData(0, -1, Qt::UserRole);
+    m_pStepComboBox->setItemData(0, curveGUID, Qt::UserRole + 1);
+    if (CurveData* pCurveData = m_mapCurveData.value(curveGUID)) {
+        const QList<int> steps = pCurveData->getStepNumbers();
+        for (int step : steps) {
+            m_pStepComboBox->addItem(tr("DCT_MOT_STEP") + QLatin1Char(' ') + QString::number(step + 1));
+            const int row = m_pStepComboBox->count() - 1;
+            m_pStepComboBox->setItemData(row, step, Qt::UserRole);
+            m_pStepComboBox->setItemData(row, curveGUID, Qt::UserRole + 1);
+        }
+    }
+    m_pStepComboBox->setCurrentIndex(0);
+    m_bStepComboFilling = false;
+    connect(m_pStepComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CurveWindow::onChangeStep);
+}
+
+void CurveWindow::onChangeStep()
+{
+    readCurveFilterFlags();
+    ChartViewer* viewer = m_pUi->chartViewer;
+    viewer->resetAxes();
+    onClear();
+    if (m_bStepComboFilling)
+        return;
+    const int step = stepComboStep();
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData))
+        removeCurveDataFromViewer(pCurveData);
+
+    m_pUi->actionZoom->setChecked(false);
+    resetZoomAndScales();
+    viewer->hideViewer();
+
+    const int index = getCurveIndex();
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (!pCurveData)
+            continue;
+        const auto add = [&](int type, bool bVisible) {
+            addCurveToViewer(pCurveData->getCurveItem(curveType(type), step), curveType(type), bVisible);
+        };
+        switch (index) {
+        case 0:
+            add(2, true);
+            add(3, true);
+            break;
+        case 1:
+            add(7, true);
+            add(10, true);
+            break;
+        case 2:
+            add(0, m_bShowAngle);
+            add(5, m_bShowAngle);
+            add(6, m_bShowTorqueRate);
+            add(1, m_bShowTorque);
+            add(4, m_bShowTorque);
+            add(8, m_bShowCurrent);
+            add(9, m_bShowSpeed);
+            break;
+        default:
+            break;
+        }
+    }
+    m_iCurrentStep = step;
+    createViewerProjectionLine();
+    initZoomers();
+    viewer->showViewer();
+    replot();
+}
+
+void CurveWindow::onCtrlMarkerStateChanged(int iCategory, Qt::CheckState state)
+{
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (pCurveData)
+            pCurveData->setCtrlMarkerVisibility(static_cast<Enum_DisplayCurveCtrlMarker>(iCategory),
+                                                state == Qt::Checked);
+    }
+    m_pUi->chartViewer->replot();
+}
+
+void CurveWindow::onMntrMarkerStateChanged(int iCategory, Qt::CheckState state)
+{
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (pCurveData)
+            pCurveData->setMntrMarkerVisibility(static_cast<Enum_DisplayCurveMntrMarker>(iCategory),
+                                                state == Qt::Checked);
+    }
+    m_pUi->chartViewer->replot();
+}
+
+void CurveWindow::clearCurveInformations()
+{
+    if (m_pCurvePointInfoWdg)
+        m_pCurvePointInfoWdg->resetCurvePointInformations();
+}
+
+void CurveWindow::displayCurveInformations(QString strCurveTitle, int iDisplayedCurve, QColor curveColor,
+                                           double dX, double dY)
+{
+    if (!m_pCurvePointInfoWdg) {
+        m_pCurvePointInfoWdg = new CurvePointInfoWdg(nullptr);
+        m_pUi->wdgSlope->layout()->addWidget(m_pCurvePointInfoWdg);
+    }
+    if (m_pUi->actionPointInfo->isChecked())
+        m_pCurvePointInfoWdg->appendInformations(strCurveTitle, iDisplayedCurve, curveColor, dX, dY);
+}
+
+void CurveWindow::onDisplayPointInfoWdg(bool /*bChecked*/)
+{
+    const bool bShow = m_pUi->actionPointInfo->isChecked();
+    if (m_pCurvePointInfoWdg)
+        m_pCurvePointInfoWdg->setVisible(bShow);
+    if (!m_pUi->actionCurveSlope->isChecked())
+        m_pUi->wdgSlope->setVisible(bShow);
+}
+
+void CurveWindow::saveCheckedMarkers()
+{
+    auto* pModel = qobject_cast<CurveMarkersModel*>(m_pMarkersComboBox->model());
+    if (!pModel)
+        return;
+    if (Settings* settings = Settings::existingInstance())
+        settings->updateCheckedMarkers(pModel->getCheckedMarkers());
+}
+
+void CurveWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_pUi->retranslateUi(this);
+        for (int index = 0; index < kCurveIndexCount && index < m_pCurvesComboBox->count(); ++index)
+            m_pCurvesComboBox->setItemText(index, tr(kCurveIndexKeys[index]));
+        m_pCurvesComboBox->setToolTip(tr("DCT_MOT_CURVES_TYPE"));
+        for (int row = 0; row < m_pStepComboBox->count(); ++row) {
+            if (row == 0)
+                m_pStepComboBox->setItemText(row, tr("DCT_MOT_ALL"));
+            else
+                m_pStepComboBox->setItemText(row, tr("DCT_MOT_STEP") + QLatin1Char(' ') +
+                                                      QString::number(
+                                                          m_pStepComboBox->itemData(row, Qt::UserRole).toInt() + 1));
+        }
+        if (m_pParentWidget)
+            updateParentTitle();
+        retranslateMarkerCategories();
+        m_pMarkersComboBox->setDisplayText(tr("DCT_MOT_CONTROL_MARKERS"));
+        m_pMarkersComboBox->update();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void CurveWindow::updateParentTitle()
+{
+    if (m_pParentWidget)
+        m_pParentWidget->setWindowTitle(tr("DCT_MOT_CURVES") + QLatin1Char(' ') + getCurveIndexText());
+}
+
+void CurveWindow::readCurveFilterFlags()
+{
+    if (!m_pCurveFilterWdg)
+        return;
+    m_bShowTorque = m_pCurveFilterWdg->isCurveCbxByType(curveType(1));
+    m_bShowAngle = m_pCurveFilterWdg->isCurveCbxByType(curveType(0));
+    m_bShowCurrent = m_pCurveFilterWdg->isCurveCbxByType(curveType(8));
+    m_bShowSpeed = m_pCurveFilterWdg->isCurveCbxByType(curveType(9));
+}
+
+void CurveWindow::resetZoomAndScales()
+{
+    ChartViewer* viewer = m_pUi->chartViewer;
+    viewer->razZoom();
+    viewer->deleteZoomers();
+    for (int axis : kAutoScaleAxes)
+        viewer->setAxisAutoScale(axis, true);
+}
+
+void CurveWindow::createCurveFilterWdg()
+{
+    m_pCurveFilterWdg = new CurveFilterWdg(this);
+    connect(m_pCurveFilterWdg, &CurveFilterWdg::sg_showCurve, this, &CurveWindow::onCurveFilterToggled,
+            Qt::UniqueConnection);
+    if (Settings* settings = Settings::getInstance())
+        connect(m_pCurveFilterWdg, &CurveFilterWdg::sg_showCurve, settings, &Settings::changeCurveVisibility,
+                Qt::UniqueConnection);
+}
+
+void CurveWindow::createFilterButton()
+{
+    deleteFilterButton();
+    m_pFilterButton = new QPushButton(tr("DCT_MOT_CURVE_FILTER"));
+    m_pFilterButton->setProperty("pBtnType", QStringLiteral("pBtnFilterCurve"));
+    connect(m_pFilterButton, &QPushButton::clicked, this, qOverload<>(&CurveWindow::onShowCurveFilter));
+    m_pFilterButtonAction = m_pUi->curvetoolBar->insertWidget(m_pStepSeparator, m_pFilterButton);
+}
+
+void CurveWindow::deleteFilterButton()
+{
+    if (!m_pFilterButtonAction)
+        return;
+    m_pUi->curvetoolBar->removeAction(m_pFilterButtonAction);
+    // The toolbar's widget action owns the button and deletes it with itself.
+    delete m_pFilterButtonAction;
+    m_pFilterButtonAction = nullptr;
+    m_pFilterButton = nullptr;
+}
+
+CurveData* CurveWindow::stepComboCurveData() const
+{
+    const QString guid = m_pStepComboBox->currentData(Qt::UserRole + 1).toString();
+    return m_mapCurveData.value(guid, nullptr);
+}
+
+int CurveWindow::stepComboStep() const
+{
+    const QVariant step = m_pStepComboBox->currentData(Qt::UserRole);
+    return step.isValid() ? step.toInt() : -1;
+}

@@ -105,7 +105,8 @@ public:
 
     // Printing and CSV export.
     void print(QPrinter* printer);
-    void exportToCSV(const QString& fileName);
+    // Writes the CSV file; false when it could not be written.
+    bool exportToCSV(const QString& fileName);
     void writeCurvesCSV(const QList<CurveItem*>& items, QTextStream& stream, CurveData* pCurveData);
     void writeTimeCurvesCSV(const QList<CurveItem*>& items, QTextStream& stream, CurveData* pCurveData);
     void printHeader(QPainter* painter, int& y, const QRect& pageRect);

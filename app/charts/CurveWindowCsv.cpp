@@ -5,7 +5,10 @@
 
 void CurveWindow::csvExport() {}
 
-void CurveWindow::exportToCSV(const QString& /*fileName*/) {}
+bool CurveWindow::exportToCSV(const QString& /*fileName*/)
+{
+    return false;
+}
 
 void CurveWindow::writeCurvesCSV(const QList<CurveItem*>& /*items*/, QTextStream& /*stream*/,
                                  CurveData* /*pCurveData*/)

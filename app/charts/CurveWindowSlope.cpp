@@ -1,18 +1,306 @@
-// The measuring tools of the curve window: slope tool, zoom and projection line.
+// The measuring tools of the curve window: the slope tool, the zoom tool with its zoomers, and the projection
+// line (the viewer's invisible base curve over the x range of the shown curves).
 #include "charts/CurveWindow.h"
 
-void CurveWindow::resetSlopeMarker() {}
-void CurveWindow::updateAllSlopeMarker() {}
-void CurveWindow::onCheckSlope(bool) {}
-void CurveWindow::onCheckZoom(bool) {}
-void CurveWindow::onClear() {}
-void CurveWindow::updateSlopeMarker() {}
-void CurveWindow::updateSlopeMarkers(CurveData*) {}
-void CurveWindow::activeLastSlopeMarker(bool) {}
-void CurveWindow::showSlopeTools(bool) {}
-void CurveWindow::activeSlopeMarkers(bool) {}
-void CurveWindow::initZoomers() {}
-CurveItem* CurveWindow::getSelectedCurveItem(eCurveType) { return nullptr; }
-CurveItem* CurveWindow::getMainCurveItem(CurveData*, double&, double&) { return nullptr; }
-void CurveWindow::createViewerProjectionLine() {}
-void CurveWindow::showCurveSlopeInViewer(CurveItem*, const eCurveType&, const bool&) {}
+#include "charts/ChartViewer.h"
+#include "charts/CurveData.h"
+#include "charts/CurveItem.h"
+#include "charts/CurvePointInfoWdg.h"
+#include "charts/CurveWindowForm.h"
+#include "charts/SlopeViewer.h"
+#include "charts/Zoomer.h"
+#include "utils/FunctionName.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDebug>
+#include <QVector>
+
+#include <initializer_list>
+
+namespace {
+
+eCurveType curveType(int type)
+{
+    return static_cast<eCurveType>(type);
+}
+
+// The curve types each tool walks, per curve index, in its own order.
+QList<int> slopeSwitchTypes(int curveIndex)
+{
+    switch (curveIndex) {
+    case 0:
+        return {2, 3};
+    case 1:
+        return {7, 10};
+    case 2:
+        return {0, 1, 4, 5, 8, 9, 6};
+    default:
+        return {};
+    }
+}
+
+QList<int> slopeTableTypes(int curveIndex)
+{
+    switch (curveIndex) {
+    case 0:
+        return {2, 3};
+    case 1:
+        return {7, 10};
+    case 2:
+        return {0, 1, 4, 5, 6, 8, 9};
+    default:
+        return {};
+    }
+}
+
+QList<int> slopeResetTypes(int curveIndex)
+{
+    switch (curveIndex) {
+    case 0:
+        return {2, 3};
+    case 1:
+        return {7, 10};
+    case 2:
+        return {0, 1, 5, 4, 8, 9, 6};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void CurveWindow::showSlopeTools(bool bShow)
+{
+    if (bShow && m_pSelectedCurveData) {
+        activeLastSlopeMarker(true);
+        m_pUi->wdgSlope->show();
+        if (m_pCurvePointInfoWdg && !m_pUi->actionPointInfo->isChecked())
+            m_pCurvePointInfoWdg->hide();
+    } else {
+        if (!m_pCurvePointInfoWdg || m_pCurvePointInfoWdg->isHidden())
+            m_pUi->wdgSlope->hide();
+        activeLastSlopeMarker(false);
+    }
+    m_pSlopeViewer->setVisible(bShow);
+    replot();
+}
+
+void CurveWindow::onCheckSlope(bool bCheck)
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+    if (bCheck && m_pUi->actionZoom->isChecked() && m_pSelectedCurveData) {
+        m_pUi->actionZoom->setChecked(false);
+        m_pUi->chartViewer->enableAllZoom(false);
+    }
+    showSlopeTools(bCheck);
+}
+
+void CurveWindow::onCheckZoom(bool bcheck)
+{
+    if (bcheck && m_pUi->actionCurveSlope->isChecked() && m_pSelectedCurveData) {
+        qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+        m_pUi->actionCurveSlope->setChecked(false);
+        showSlopeTools(false);
+    }
+    m_pUi->chartViewer->enableAllZoom(bcheck);
+}
+
+void CurveWindow::onClear()
+{
+    showSlopeTools(false);
+    m_pUi->actionCurveSlope->setChecked(false);
+    m_pUi->chartViewer->razZoom();
+    m_pUi->chartViewer->enableAllZoom(false);
+    m_pUi->actionZoom->setChecked(false);
+}
+
+void CurveWindow::activeLastSlopeMarker(bool bActive)
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "start";
+    if (!m_pSelectedCurveData) {
+        qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "no selected curve";
+        m_pUi->actionCurveSlope->setChecked(false);
+        return;
+    }
+    for (int type : slopeSwitchTypes(getCurveIndex()))
+        m_pSelectedCurveData->activeSlopeMarker(curveType(type), m_iCurrentStep, bActive, false);
+}
+
+void CurveWindow::activeSlopeMarkers(bool bActive)
+{
+    const QList<int> types = slopeSwitchTypes(getCurveIndex());
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
+        if (!pCurveData)
+            continue;
+        for (int type : types)
+            pCurveData->activeSlopeMarker(curveType(type), m_iCurrentStep, bActive, false);
+    }
+}
+
+void CurveWindow::resetSlopeMarker()
+{
+    if (!m_pUi->actionCurveSlope->isChecked())
+        return;
+    CurveData* pCurveData = stepComboCurveData();
+    if (!pCurveData)
+        return;
+    for (int type : slopeResetTypes(getCurveIndex())) {
+        if (CurveItem* pItem = pCurveData->getCurveItem(curveType(type), m_iCurrentStep))
+            pItem->resetSlopeMarker();
+    }
+}
+
+void CurveWindow::updateSlopeMarker()
+{
+    auto* pSender = qobject_cast<CurveItem*>(sender());
+    if (!pSender) {
+        qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "cut";
+        return;
+    }
+    for (int type = 0; type <= 11; ++type) {
+        CurveItem* pItem = getSelectedCurveItem(curveType(type));
+        if (pItem == pSender && pItem->isCurveVisible())
+            m_pSlopeViewer->updateSlopeMarkers(type, pItem->getSlopeDeltaX(), pItem->getSlopeDeltaY());
+    }
+}
+
+void CurveWindow::updateSlopeMarkers(CurveData* pCurveData)
+{
+    if (!pCurveData)
+        return;
+    const int step = stepComboStep();
+    for (int type : slopeTableTypes(getCurveIndex())) {
+        CurveItem* pItem = pCurveData->getCurveItem(curveType(type), step);
+        if (pItem && pItem->isCurveVisible())
+            m_pSlopeViewer->updateSlopeMarkers(type, pItem->getSlopeDeltaX(), pItem->getSlopeDeltaY());
+    }
+}
+
+void CurveWindow::updateAllSlopeMarker()
+{
+    if (!m_pSelectedCurveData)
+        return;
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData))
+        updateSlopeMarkers(pCurveData);
+}
+
+void CurveWindow::initZoomers()
+{
+    replot();
+    const int index = getCurveIndex();
+    if (index < 0 || index > 2)
+        return;
+    ChartViewer* viewer = m_pUi->chartViewer;
+    Zoomer* first = nullptr;
+    if (index == 2) {
+        first = viewer->addZoomer(8, 0);
+        viewer->addZoomer(9, 1);
+        viewer->addZoomer(9, 2);
+        viewer->addZoomer(9, 4);
+        viewer->addZoomer(9, 5);
+    } else {
+        first = viewer->addZoomer(9, 0);
+    }
+    first->setTrackerMode(QwtPicker::ActiveOnly);
+}
+
+CurveItem* CurveWindow::getSelectedCurveItem(eCurveType type)
+{
+    if (static_cast<int>(type) > 11 || static_cast<int>(type) < 0)
+        return nullptr;
+    CurveData* pCurveData = stepComboCurveData();
+    if (!pCurveData)
+        return nullptr;
+    return pCurveData->getCurveItem(type, m_iCurrentStep);
+}
+
+CurveItem* CurveWindow::getMainCurveItem(CurveData* pCurveData, double& xMin, double& xMax)
+{
+    if (!pCurveData)
+        return nullptr;
+    const auto item = [&](int type) { return pCurveData->getCurveItem(curveType(type), m_iCurrentStep); };
+    const auto range = [](CurveItem* pItem, double& left, double& right) {
+        const QRectF rect = pItem->boundingRect();
+        left = rect.left();
+        right = rect.left() + rect.width();
+    };
+    switch (getCurveIndex()) {
+    case 0:
+    case 1: {
+        CurveItem* pItem = item(getCurveIndex() == 0 ? 2 : 7);
+        if (pItem)
+            range(pItem, xMin, xMax);
+        return pItem;
+    }
+    case 2: {
+        CurveItem* pAngle = item(0);
+        if (!pAngle)
+            return nullptr;
+        range(pAngle, xMin, xMax);
+        for (int type : {5, 1, 4, 8, 9, 6}) {
+            if (CurveItem* pItem = item(type)) {
+                double left = 0.0;
+                double right = 0.0;
+                range(pItem, left, right);
+                xMin = qMin(xMin, left);
+                xMax = qMax(xMax, right);
+            }
+        }
+        return pAngle;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void CurveWindow::createViewerProjectionLine()
+{
+    qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__);
+    if (m_mapCurveData.isEmpty())
+        return;
+    double xMin = 0.0;
+    double xMax = 0.0;
+    CurveItem* pReference = getMainCurveItem(m_mapCurveData.first(), xMin, xMax);
+    if (!pReference) {
+        qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << " pCurve is NULL !";
+        return;
+    }
+    int count = static_cast<int>(pReference->dataSize());
+    int n = 1;
+    for (auto it = std::next(m_mapCurveData.constBegin()); it != m_mapCurveData.constEnd(); ++it) {
+        double left = 0.0;
+        double right = 0.0;
+        CurveItem* pItem = getMainCurveItem(it.value(), left, right);
+        if (!pItem) {
+            qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "Unavailable curve";
+            continue;
+        }
+        xMin = qMin(xMin, left);
+        xMax = qMax(xMax, right);
+        count = qMax(count, static_cast<int>(pItem->dataSize()));
+        ++n;
+    }
+    QVector<double> xValues(qMax(count, 0));
+    if (count > 0) {
+        xValues[0] = xMin;
+        const double stepWidth = (xMax - xMin) / count;
+        for (int i = 1; i < count; ++i)
+            xValues[i] = n > 1 ? xValues[i - 1] + stepWidth : pReference->getX(i);
+    }
+    const int xAxis = getCurveIndex() == 2 ? 8 : 9;
+    m_pUi->chartViewer->createBaseCurve(xValues.data(), count, xAxis);
+}
+
+void CurveWindow::showCurveSlopeInViewer(CurveItem* pItem, const eCurveType& type, const bool& bVisible)
+{
+    qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__)
+                         << QStringLiteral("item count %1").arg(m_pUi->chartViewer->itemList().size());
+    createViewerProjectionLine();
+    if (!pItem)
+        return;
+    connect(pItem, &DisplayItem::updateSlopMarkersValues, this, &CurveWindow::updateSlopeMarker,
+            Qt::UniqueConnection);
+    if (bVisible)
+        m_pSlopeViewer->showCurveRows(type, pItem);
+}

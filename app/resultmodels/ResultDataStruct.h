@@ -33,6 +33,8 @@ struct ResultDataStruct {
     quint64 psetGuidFirstPart = 0;
     quint64 psetGuidSecondPart = 0;
     int unitType = 0;
+    // The tool family of the spindle's tool (8: the digital-wrench family); 0 when it is not known.
+    int toolFamily = 0;
 
     ResultDataStruct() = default;
     // The summary of a result and one of its spindles without a line: no assembly process, no stop source and

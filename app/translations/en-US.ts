@@ -1226,4 +1226,34 @@
     <message><source>Form</source><translation>Form</translation></message>
     <message><source>DCT_MOT_SLOPE_INFORMATIONS</source><translation>Slope information</translation></message>
 </context>
+<context>
+    <name>CurveWindow</name>
+    <message><source>MainWindow</source><translation>Curves</translation></message>
+    <message><source>toolBar</source><translation>Toolbar</translation></message>
+    <message><source>DCT_MOT_PREVIEW</source><translation>Print preview</translation></message>
+    <message><source>DCT_MOT_PRINT_CURVE</source><translation>Print the curves</translation></message>
+    <message><source>DCT_MOT_ZOOM</source><translation>Zoom</translation></message>
+    <message><source>DCT_MOT_SLOPE_CALCULATOR</source><translation>Slope calculator</translation></message>
+    <message><source>DCT_MOT_CLEAR</source><translation>Clear</translation></message>
+    <message><source>DCT_MOT_ZOOM_RAZ</source><translation>Reset the zoom</translation></message>
+    <message><source>DCT_MOT_CSV_EXPORT</source><translation>CSV export</translation></message>
+    <message><source>DCT_MOT_POSITION</source><translation>Point information</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_CURVE_BUFFER_EMPTY</source><translation>Curve buffer empty</translation></message>
+    <message><source>DCT_MOT_TORQUE_SLASH_ANGLE</source><translation>Torque / Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE</source><translation>Torque / Overall angle</translation></message>
+    <message><source>DCT_MOT_TIME_CURVES</source><translation>Time curves</translation></message>
+    <message><source>DCT_MOT_CURVES_TYPE</source><translation>Curve view</translation></message>
+    <message><source>DCT_MOT_ALL</source><translation>All</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_UNDOCK</source><translation>Undock</translation></message>
+    <message><source>DCT_MOT_CURVE_FILTER</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_CONTROL_MARKERS</source><translation>Markers</translation></message>
+    <message><source>DCT_MOT_RESULT</source><translation>Result</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+</context>
 </TS>

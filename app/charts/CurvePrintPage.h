@@ -1,0 +1,43 @@
+// CurvePrintPage: the printed page of a curve window in device pixels of the printer: a red title, one block
+// of text lines per result (result number and kind, location, PSet), then the chart rendered on its ten axes
+// without its legend. y is the running top of the next line; each part moves it down. Texts are translated in
+// the context of the curve window.
+// GUI thread only.
+#pragma once
+
+#include "resultmodels/ResultDataStruct.h"
+
+#include <QMap>
+#include <QRect>
+#include <QString>
+
+class ChartViewer;
+class QPainter;
+class QPrinter;
+
+class CurvePrintPage {
+public:
+    // The title of the page: the result number, or the numbers of all results in key order, and the view.
+    static QString headerText(const QMap<QString, ResultDataStruct>& results, const QString& viewText);
+    // The icon of a result kind (1 tightening, 2 loosening, 3 batch increment, 4 batch decrement); empty for
+    // any other kind.
+    static QString resultKindIcon(int resultKind);
+
+    // Margins of 50 device pixels on the four sides.
+    static void setPixelMargins(QPrinter* printer);
+    // The printable rectangle of the printer's page, at origin 0, 0, in device pixels.
+    static QRect pageRect(const QPrinter* printer);
+
+    // The whole page into the page rectangle (origin 0, 0) of the painter's device.
+    static void printPage(QPainter* painter, const QRect& pageRect, const QMap<QString, ResultDataStruct>& results,
+                          const QString& viewText, ChartViewer* viewer);
+
+    static void printHeader(QPainter* painter, int& y, const QRect& pageRect, const QString& text);
+    static void printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result);
+    static void printResultLine(QPainter* painter, int& y, const ResultDataStruct& result);
+    static void printLocationLine(QPainter* painter, int& y, const ResultDataStruct& result);
+    static void printPsetLine(QPainter* painter, int& y, const ResultDataStruct& result);
+    // The chart where the blocks end: (50, y + 10) to the page's right edge, 50 above its bottom.
+    static QRect chartRect(int y, const QRect& pageRect);
+    static void printChart(QPainter* painter, int y, const QRect& pageRect, ChartViewer* viewer);
+};

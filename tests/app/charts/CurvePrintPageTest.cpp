@@ -1,0 +1,192 @@
+// The printed page of a curve window: the title and the text blocks of its results with their running
+// heights, and the chart rendered on its ten axes without its legend, printed to a PDF file and rasterised
+// to PNG (both kept in the build tree's artifacts).
+#include "ChartViewerFixture.h"
+#include "ChartsTestSupport.h"
+
+#include "charts/ChartRenderer.h"
+#include "charts/CurvePrintPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtMath>
+
+#include <qwt_legend.h>
+
+// The icons of the result kinds come with the widgets layer's resources.
+static void loadWidgetIcons()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
+        return true;
+    }();
+    (void)loaded;
+}
+
+namespace curveprintpagetest {
+
+const QString kArtifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+
+ResultDataStruct result(int number, int kind, int status)
+{
+    ResultDataStruct r;
+    r.controllerName = QStringLiteral("Line 4 station 2");
+    r.tuId = 1;
+    r.unitName = QStringLiteral("Wheel nuts");
+    r.spindle = 0;
+    r.resNum = number;
+    r.cycleId = 17;
+    r.psetName = QStringLiteral("M12 final");
+    r.generalStatus = status;
+    r.resultType = kind;
+    return r;
+}
+
+TEST(CurvePrintPage, TitleNamesTheResultsInKeyOrder)
+{
+    chartstest::ensureApplication();
+    QMap<QString, ResultDataStruct> one;
+    one.insert(QStringLiteral("a"), result(1234, 1, 1));
+    EXPECT_EQ(CurvePrintPage::headerText(one, QStringLiteral("Torque by angle")),
+              QStringLiteral("DCT_MOT_RESULT: 1234 Torque by angle"));
+    QMap<QString, ResultDataStruct> two;
+    two.insert(QStringLiteral("1-1"), result(12, 1, 1));
+    two.insert(QStringLiteral("2-1"), result(7, 2, -1));
+    EXPECT_EQ(CurvePrintPage::headerText(two, QStringLiteral("Time")), QStringLiteral("DCT_MOT_RESULTS: 12, 7 Time"));
+
+    loadWidgetIcons();
+    const int kinds[] = {1, 2, 3, 4};
+    for (int kind : kinds)
+        EXPECT_FALSE(QPixmap(CurvePrintPage::resultKindIcon(kind)).isNull()) << kind;
+    EXPECT_TRUE(CurvePrintPage::resultKindIcon(0).isEmpty());
+}
+
+TEST(CurvePrintPage, BlocksMoveTheRunningTopAndOnlyTighteningsHaveAPsetLine)
+{
+    chartstest::ensureApplication();
+    QImage image(2000, 1200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int y = 0;
+    CurvePrintPage::printHeader(&painter, y, image.rect(), QStringLiteral("DCT_MOT_RESULT: 1"));
+    EXPECT_EQ(y, 200);
+    CurvePrintPage::printResultInformations(&painter, y, result(1, 1, 1));
+    EXPECT_EQ(y, 200 + 3 * 45);
+    CurvePrintPage::printResultInformations(&painter, y, result(2, 2, -1));
+    EXPECT_EQ(y, 200 + 5 * 45);
+    painter.end();
+    EXPECT_EQ(CurvePrintPage::chartRect(425, QRect(0, 0, 3000, 2000)), QRect(50, 435, 2950, 1525));
+
+    // The title in red, the status colours on the result numbers: green for the first, red for the second.
+    auto hasColour = [&](const QRect& area, QRgb colour) {
+        for (int py = area.top(); py <= area.bottom(); ++py)
+            for (int px = area.left(); px <= area.right(); ++px)
+                if (image.pixel(px, py) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasColour(QRect(0, 0, 2000, 150), qRgb(255, 0, 0)));
+    EXPECT_TRUE(hasColour(QRect(0, 200, 2000, 45), qRgb(0, 255, 0)));
+    EXPECT_TRUE(hasColour(QRect(0, 335, 2000, 45), qRgb(255, 0, 0)));
+    EXPECT_FALSE(hasColour(QRect(0, 245, 2000, 90), qRgb(255, 0, 0)));
+}
+
+TEST(ChartRenderer, DiscardedLegendLeavesItsRoomToTheCanvas)
+{
+    chartstest::ensureApplication();
+    chartstest::ViewerWithCurves plot;
+    plot.viewer.show();
+    plot.viewer.replot();
+    ASSERT_TRUE(plot.viewer.legend());
+    const QRect rect(50, 400, 3000, 1600);
+    ChartRenderer renderer;
+    EXPECT_EQ(renderer.layoutRect(&plot.viewer, rect), rect);
+    renderer.setDiscardFlag(QwtPlotRenderer::DiscardLegend);
+    const QRect widened = renderer.layoutRect(&plot.viewer, rect);
+    EXPECT_EQ(widened.topLeft(), rect.topLeft());
+    EXPECT_EQ(widened.width(), rect.width());
+    EXPECT_GT(widened.height(), rect.height());
+    // The canvas and the scales stay in the rectangle.
+    const ChartAxisPlacement::Layout layout = plot.viewer.printLayout(widened);
+    EXPECT_TRUE(rect.contains(layout.canvas));
+    EXPECT_TRUE(rect.contains(layout.scales[8]));
+    plot.viewer.hide();
+}
+
+// Counts the pixels of a colour's hue (the rasteriser blends thin lines with the page, which keeps their hue).
+int pixelsOf(const QImage& image, const QColor& colour, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            const int difference = qAbs(c.hsvHue() - colour.hsvHue());
+            if (c.hsvSaturation() > 50 && qMin(difference, 360 - difference) < 12)
+                ++count;
+        }
+    return count;
+}
+
+TEST(CurvePrintPage, PageAsPdfAndPng)
+{
+    chartstest::ensureApplication();
+    ASSERT_TRUE(QDir().mkpath(kArtifacts));
+    chartstest::ViewerWithCurves plot;
+    loadWidgetIcons();
+    plot.viewer.show();
+    plot.viewer.replot();
+    const QString pdf = kArtifacts + QStringLiteral("/curve-window-print.pdf");
+    QFile::remove(pdf);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(300);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    CurvePrintPage::setPixelMargins(&printer);
+    QMap<QString, ResultDataStruct> results;
+    results.insert(QStringLiteral("1-1"), result(1234, 1, 1));
+    results.insert(QStringLiteral("2-1"), result(987, 2, -1));
+    const QRect page = CurvePrintPage::pageRect(&printer);
+    EXPECT_EQ(printer.pageLayout().fullRectPixels(300).width() - page.width(), 100);
+    {
+        QPainter painter(&printer);
+        ASSERT_TRUE(painter.isActive());
+        CurvePrintPage::printPage(&painter, page, results, QStringLiteral("Curves over time"), &plot.viewer);
+    }
+    ASSERT_TRUE(QFile::exists(pdf));
+    plot.viewer.hide();
+
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
+    const QString pngBase = kArtifacts + QStringLiteral("/curve-window-print");
+    QFile::remove(pngBase + QStringLiteral(".png"));
+    QProcess rasterise;
+    rasterise.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                               QStringLiteral("-singlefile"), pdf, pngBase});
+    ASSERT_TRUE(rasterise.waitForFinished(30000));
+    ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().toStdString();
+    const QImage png(pngBase + QStringLiteral(".png"));
+    ASSERT_FALSE(png.isNull());
+
+    // At 100 dpi a third of the page's pixels: each curve in the chart below the two blocks, the red title
+    // above them.
+    const double scale = png.width() / static_cast<double>(page.width());
+    const QRect chart = CurvePrintPage::chartRect(200 + 5 * 45, page);
+    const QRect chartOnPng(qFloor(chart.left() * scale), qFloor(chart.top() * scale), qCeil(chart.width() * scale),
+                           qCeil(chart.height() * scale));
+    for (const chartstest::PlainCurve& curve : chartstest::plainCurves())
+        EXPECT_GT(pixelsOf(png, curve.colour, chartOnPng & png.rect()), 50) << curve.title;
+    EXPECT_GT(pixelsOf(png, QColor(255, 0, 0), QRect(0, 0, png.width(), qCeil(150 * scale))), 50);
+}
+
+} // namespace curveprintpagetest

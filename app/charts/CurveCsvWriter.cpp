@@ -127,8 +127,8 @@ void CurveCsvWriter::writeTimes(const QList<CurveItem*>& items, QTextStream& str
                 line += has ? number(sample.x()) + QLatin1Char(';') : QStringLiteral(";");
             line += has ? number(sample.y()) + QLatin1Char(';') : QStringLiteral(";");
         }
-        const QString label = markerLabel ? markerLabel(index) : QString();
-        if (label.isEmpty())
+        QString label;
+        if (!markerLabel || !markerLabel(index, label))
             writeLine(stream, line);
         else
             stream << line << label << '\n';

@@ -24,8 +24,8 @@ public:
     // reason in error, when the file cannot be written (the target is then left as it was).
     static bool writeFile(const QString& fileName, const SectionsWriter& writeSections, QString* error);
 
-    // The label of the monitoring marker at a sample index; empty when no marker lies there.
-    using MarkerLabelAt = std::function<QString(int sampleIndex)>;
+    // Whether a monitoring marker lies at a sample index, and its label.
+    using MarkerLabelAt = std::function<bool(int sampleIndex, QString& label)>;
 
     static void writePairs(const QList<CurveItem*>& items, QTextStream& stream);
     static void writeTimes(const QList<CurveItem*>& items, QTextStream& stream, const MarkerLabelAt& markerLabel);

@@ -31,15 +31,15 @@ CurveFilterWdg::~CurveFilterWdg()
 QCheckBox* CurveFilterWdg::curveCbxByType(eCurveType type) const
 {
     switch (type) {
-    case TORQUE_BY_TIME:
-    case ADDITIONAL_TORQUE_BY_TIME:
+    case CURVE_TORQUE_BY_TIME:
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
         return m_pUi->cBxTorqueCurve;
-    case ANGLE_BY_TIME:
-    case ADDITIONAL_ANGLE_BY_TIME:
+    case CURVE_ANGLE_BY_TIME:
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
         return m_pUi->cBxAngleCurve;
-    case CURRENT_BY_TIME:
+    case CURVE_CURRENT_BY_TIME:
         return m_pUi->cBxCurrentCurve;
-    case SPEED_BY_TIME:
+    case CURVE_SPEED_BY_TIME:
         return m_pUi->cBxSpeedCurve;
     default:
         return nullptr;
@@ -112,25 +112,25 @@ bool CurveFilterWdg::isCurveCbxByType(eCurveType type) const
 
 void CurveFilterWdg::onTorqueCurveToggled(int iState)
 {
-    emit sg_showCurve(TORQUE_BY_TIME, iState == Qt::Checked);
+    emit sg_showCurve(CURVE_TORQUE_BY_TIME, iState == Qt::Checked);
     m_pUi->cBxTorqueCurve->setTristate(false);
 }
 
 void CurveFilterWdg::onAngleCurveToggled(int iState)
 {
-    emit sg_showCurve(ANGLE_BY_TIME, iState == Qt::Checked);
+    emit sg_showCurve(CURVE_ANGLE_BY_TIME, iState == Qt::Checked);
     m_pUi->cBxAngleCurve->setTristate(false);
 }
 
 void CurveFilterWdg::onCurrentCurveToggled(int iState)
 {
-    emit sg_showCurve(CURRENT_BY_TIME, iState == Qt::Checked);
+    emit sg_showCurve(CURVE_CURRENT_BY_TIME, iState == Qt::Checked);
     m_pUi->cBxCurrentCurve->setTristate(false);
 }
 
 void CurveFilterWdg::onSpeedCurveToggled(int iState)
 {
-    emit sg_showCurve(SPEED_BY_TIME, iState == Qt::Checked);
+    emit sg_showCurve(CURVE_SPEED_BY_TIME, iState == Qt::Checked);
     m_pUi->cBxSpeedCurve->setTristate(false);
 }
 

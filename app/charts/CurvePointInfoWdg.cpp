@@ -43,28 +43,28 @@ QString CurvePointInfoWdg::pointText(const QString& strCurveTitle, int iDisplaye
 {
     // Over time only the value is shown, not the time.
     switch (iDisplayedCurve) {
-    case ANGLE_BY_TIME:
-    case ADDITIONAL_ANGLE_BY_TIME:
+    case CURVE_ANGLE_BY_TIME:
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
         return strCurveTitle + QStringLiteral(": \n ") +
                valueLine(UNIT_TYPE_ANGLE, ValueFormat::formatAngleValue(dY));
-    case TORQUE_BY_TIME:
-    case ADDITIONAL_TORQUE_BY_TIME:
+    case CURVE_TORQUE_BY_TIME:
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
         return strCurveTitle + QStringLiteral(": \n ") +
                valueLine(UNIT_TYPE_TORQUE, ValueFormat::formatTorqueValue(dY));
-    case CURRENT_BY_TIME:
+    case CURVE_CURRENT_BY_TIME:
         return strCurveTitle + QStringLiteral(": \n ") +
                valueLine(UNIT_TYPE_CURRENT, ValueFormat::formatCurrentValue(dY));
-    case SPEED_BY_TIME:
+    case CURVE_SPEED_BY_TIME:
         return strCurveTitle + QStringLiteral(": \n ") +
                valueLine(UNIT_TYPE_SPEED, ValueFormat::formatSpeedValue(dY));
-    case TORQUE_BY_ANGLE:
-    case ADDITIONAL_TORQUE_BY_ANGLE:
-    case TORQUE_BY_OVERALL_ANGLE:
-    case ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+    case CURVE_TORQUE_BY_ANGLE:
+    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
+    case CURVE_TORQUE_BY_OVERALL_ANGLE:
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
         return strCurveTitle + QStringLiteral(": \n") +
                valueLine(UNIT_TYPE_ANGLE, ValueFormat::formatAngleValue(dX)) +
                valueLine(UNIT_TYPE_TORQUE, ValueFormat::formatTorqueValue(dY));
-    case TORQUE_RATE:
+    case CURVE_TORQUE_RATE:
         return QString();
     default:
         APP_WARNING(kCurvePointInfoWdgUnit, QStringLiteral("Unmanaged type of curve (eDisplayedCurve=%1)")

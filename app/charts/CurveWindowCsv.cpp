@@ -1,31 +1,126 @@
-// CSV export of the curve window: the curves of the current view and step, one section per curve data.
+// CSV export of the curve window: the curves of the current view and step, one section per curve data in the
+// order of their labels (CurveCsvWriter). The file is written through a temporary file; a file that cannot be
+// written is reported and not opened.
 #include "charts/CurveWindow.h"
 
+#include "charts/CurveCsvWriter.h"
+#include "charts/CurveData.h"
+#include "charts/CurveMarkerTables.h"
+#include "paths/AppFolders.h"
+#include "utils/AppLog.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
+
 #include <QTextStream>
+#include <QUrl>
 
-void CurveWindow::csvExport() {}
+#include <algorithm>
 
-bool CurveWindow::exportToCSV(const QString& /*fileName*/)
+namespace {
+
+const char* const kCurveWindowCsvUnit = "CurveWindow";
+constexpr int kProposedNameLength = 250;
+
+// The curve types of a section, by curve index: the pair layout for the two angle views, the time layout for
+// the curves over time.
+QList<eCurveType> sectionTypes(int curveIndex)
 {
-    return false;
+    switch (curveIndex) {
+    case 0: return {CURVE_TORQUE_BY_ANGLE, CURVE_ADDITIONAL_TORQUE_BY_ANGLE};
+    case 1: return {CURVE_TORQUE_BY_OVERALL_ANGLE, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE};
+    case 2:
+        return {CURVE_ANGLE_BY_TIME,  CURVE_ADDITIONAL_ANGLE_BY_TIME, CURVE_TORQUE_BY_TIME, CURVE_ADDITIONAL_TORQUE_BY_TIME,
+                CURVE_CURRENT_BY_TIME, CURVE_SPEED_BY_TIME,           CURVE_TORQUE_RATE};
+    default: return {};
+    }
 }
 
-void CurveWindow::writeCurvesCSV(const QList<CurveItem*>& /*items*/, QTextStream& /*stream*/,
-                                 CurveData* /*pCurveData*/)
+} // namespace
+
+void CurveWindow::csvExport()
 {
+    QStringList labels;
+    for (const CurveData* pCurveData : qAsConst(m_mapCurveData))
+        if (pCurveData)
+            labels << curveLabel(pCurveData);
+    std::stable_sort(labels.begin(), labels.end(), &CurveWindow::curveLabelLessThan);
+    const QString proposed = labels.join(QLatin1Char('_')).left(kProposedNameLength);
+
+    // Proposed in the user's data folder: nothing is written beside the program.
+    const QString fileName = AppContext::userAsker().saveFileName(
+        this, tr("DCT_MOT_CSV_EXPORT"), AppFolders::dataFolder() + QLatin1Char('/') + proposed,
+        QStringLiteral("CSV (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    if (!exportToCSV(fileName))
+        return;
+    AppContext::userAsker().openUrl(QUrl::fromLocalFile(fileName));
 }
 
-void CurveWindow::writeTimeCurvesCSV(const QList<CurveItem*>& /*items*/, QTextStream& /*stream*/,
-                                     CurveData* /*pCurveData*/)
+bool CurveWindow::exportToCSV(const QString& fileName)
 {
+    APP_DEBUG(kCurveWindowCsvUnit, QString());
+    const int step = m_pStepComboBox ? stepComboStep() : -1;
+    const int curveIndex = getCurveIndex();
+
+    // The curve data in label order; equal labels follow one another, each curve data once.
+    QList<QPair<QString, CurveData*>> sections;
+    for (CurveData* pCurveData : qAsConst(m_mapCurveData))
+        if (pCurveData)
+            sections.append(qMakePair(curveLabel(pCurveData), pCurveData));
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const QPair<QString, CurveData*>& a, const QPair<QString, CurveData*>& b) {
+                         return curveLabelLessThan(a.first, b.first);
+                     });
+
+    const auto writeSections = [&](QTextStream& stream) {
+        for (const auto& section : qAsConst(sections)) {
+            CurveData* pCurveData = section.second;
+            QList<CurveItem*> items;
+            for (eCurveType type : sectionTypes(curveIndex))
+                if (CurveItem* pItem = pCurveData->getCurveItem(type, step))
+                    items.append(pItem);
+            if (curveIndex == 2)
+                writeTimeCurvesCSV(items, stream, pCurveData);
+            else
+                writeCurvesCSV(items, stream, pCurveData);
+        }
+    };
+    QString error;
+    if (!CurveCsvWriter::writeFile(fileName, writeSections, &error)) {
+        APP_WARNING(kCurveWindowCsvUnit, QStringLiteral("Can't write ") + fileName + QStringLiteral(": ") + error);
+        AppContext::userAsker().critical(tr("DCT_MOT_CSV_EXPORT"), fileName + QStringLiteral("\n") + error);
+        return false;
+    }
+    return true;
 }
 
-QString CurveWindow::curveLabel(const CurveData* /*pCurveData*/) const
+void CurveWindow::writeCurvesCSV(const QList<CurveItem*>& items, QTextStream& stream, CurveData* /*pCurveData*/)
 {
-    return QString();
+    CurveCsvWriter::writePairs(items, stream);
 }
 
-bool CurveWindow::curveLabelLessThan(const QString& /*label1*/, const QString& /*label2*/)
+void CurveWindow::writeTimeCurvesCSV(const QList<CurveItem*>& items, QTextStream& stream, CurveData* pCurveData)
 {
-    return false;
+    // The monitoring markers of the whole tightening, by sample index, also when a step is written.
+    const auto markerAt = [pCurveData](int index, QString& label) {
+        if (!pCurveData || index < 0 || index >= CurveData::kCapacity)
+            return false;
+        const uint marker = pCurveData->m_uiMntrMarkers[index];
+        if (marker == Hrte_mntrMarker_NO || !isMntrMarkerId(marker))
+            return false;
+        label = getMntrMarkerLabel(static_cast<Hrte_MntrMarker_et>(marker));
+        return true;
+    };
+    CurveCsvWriter::writeTimes(items, stream, markerAt);
+}
+
+QString CurveWindow::curveLabel(const CurveData* pCurveData) const
+{
+    return CurveCsvWriter::curveLabel(pCurveData->m_strName, pCurveData->m_iSpindleId);
+}
+
+bool CurveWindow::curveLabelLessThan(const QString& label1, const QString& label2)
+{
+    return CurveCsvWriter::curveLabelLessThan(label1, label2);
 }

@@ -1,22 +1,87 @@
-// Printing of the curve window: the page title, one block per result and the chart.
+// Printing of the curve window: one landscape page with a red title, one block per result and the chart on its
+// ten axes without its legend (CurvePrintPage); the print dialog goes through the user asker.
 #include "charts/CurveWindow.h"
 
+#include "charts/CurvePrintPage.h"
+#include "charts/CurveWindowForm.h"
+#include "utils/AppLog.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
+
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRect>
 
-void CurveWindow::onPrintCurves() {}
+namespace {
 
-void CurveWindow::printPreview() {}
+const char* const kCurveWindowPrintUnit = "CurveWindow";
 
-void CurveWindow::print(QPrinter* /*printer*/) {}
+} // namespace
 
-void CurveWindow::printHeader(QPainter* /*painter*/, int& /*y*/, const QRect& /*pageRect*/) {}
+void CurveWindow::onPrintCurves()
+{
+    APP_DEBUG(kCurveWindowPrintUnit, QString());
+    QPrinter printer(QPrinter::PrinterResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!AppContext::userAsker().choosePrinter(this, &printer))
+        return;
+    CurvePrintPage::setPixelMargins(&printer);
+    print(&printer);
+}
 
-void CurveWindow::printResultInformations(QPainter* /*painter*/, int& /*y*/, const ResultDataStruct& /*result*/) {}
+void CurveWindow::printPreview()
+{
+    APP_DEBUG(kCurveWindowPrintUnit, QString());
+    QPrinter printer(QPrinter::HighResolution);
+    CurvePrintPage::setPixelMargins(&printer);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowFlags(preview.windowFlags() | Qt::WindowMaximizeButtonHint);
+    preview.setMinimumSize(800, 600);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CurveWindow::print);
+    preview.exec();
+}
 
-void CurveWindow::printResultLine(QPainter* /*painter*/, int& /*y*/, const ResultDataStruct& /*result*/) {}
+void CurveWindow::print(QPrinter* printer)
+{
+    if (!printer)
+        return;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        APP_WARNING(kCurveWindowPrintUnit, QStringLiteral("Printer not ready"));
+        return;
+    }
+    const QRect pageRect = CurvePrintPage::pageRect(printer);
+    int y = 0;
+    printHeader(&painter, y, pageRect);
+    for (const ResultDataStruct& result : qAsConst(m_mapResultData))
+        printResultInformations(&painter, y, result);
+    CurvePrintPage::printChart(&painter, y, pageRect, getChartViewer());
+    painter.end();
+}
 
-void CurveWindow::printLocationLine(QPainter* /*painter*/, int& /*y*/, const ResultDataStruct& /*result*/) {}
+void CurveWindow::printHeader(QPainter* painter, int& y, const QRect& pageRect)
+{
+    CurvePrintPage::printHeader(painter, y, pageRect,
+                                CurvePrintPage::headerText(m_mapResultData, getCurveIndexText()));
+}
 
-void CurveWindow::printPsetLine(QPainter* /*painter*/, int& /*y*/, const ResultDataStruct& /*result*/) {}
+void CurveWindow::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result)
+{
+    CurvePrintPage::printResultInformations(painter, y, result);
+}
+
+void CurveWindow::printResultLine(QPainter* painter, int& y, const ResultDataStruct& result)
+{
+    CurvePrintPage::printResultLine(painter, y, result);
+}
+
+void CurveWindow::printLocationLine(QPainter* painter, int& y, const ResultDataStruct& result)
+{
+    CurvePrintPage::printLocationLine(painter, y, result);
+}
+
+void CurveWindow::printPsetLine(QPainter* painter, int& y, const ResultDataStruct& result)
+{
+    CurvePrintPage::printPsetLine(painter, y, result);
+}

@@ -1255,5 +1255,15 @@
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <name>CurvePointInfoWdg</name>
+    <message><source>Form</source><translation>Form</translation></message>
+</context>
+<context>
+    <name>CurveFilterWdg</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_SPEED</source><translation>Speed</translation></message>
 </context>
 </TS>

@@ -83,8 +83,10 @@ TEST(CurveCsvWriter, TimeLayoutGoldenTextWithMarkerLabels)
     auto angle = item("7 1-Angle", "Time", "s", "Angle", "deg", {0.0, 0.001, 0.002, 0.003, 0.004},
                       {0.0, 1.5, 3.0, 4.5, 1234.5});
     auto torque = item("7 1-Torque", "Time", "s", "Torque", "Nm", {0.0, 0.001, 0.002, 0.003}, {0.1, 0.2, 0.3, 0.4});
-    const auto labels = [](int index) {
-        return index == 1 ? QStringLiteral("Torque threshold") : index == 4 ? QStringLiteral("Final") : QString();
+    // Markers at samples 1, 3 (a marker without a label) and 4.
+    const auto labels = [](int index, QString& label) {
+        label = index == 1 ? QStringLiteral("Torque threshold") : index == 4 ? QStringLiteral("Final") : QString();
+        return index == 1 || index == 3 || index == 4;
     };
     // The German decimal comma, no group separator; the titles line keeps its last character; a marker label
     // follows the last separator, a line without one loses it; the shorter torque gives ";" only.
@@ -94,7 +96,7 @@ TEST(CurveCsvWriter, TimeLayoutGoldenTextWithMarkerLabels)
                              "0;0;0,1\n"
                              "0,001;1,5;0,2;Torque threshold\n"
                              "0,002;3;0,3\n"
-                             "0,003;4,5;0,4\n"
+                             "0,003;4,5;0,4;\n"
                              "0,004;1234,5;;Final\n"));
     // The first item shorter than another: its two columns stay empty, the other keeps its column.
     EXPECT_EQ(written([&](QTextStream& s) { CurveCsvWriter::writeTimes({torque.get(), angle.get()}, s, {}); }),

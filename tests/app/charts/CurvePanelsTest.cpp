@@ -107,28 +107,28 @@ TEST(CurveFilterWdg, BoxesPerCurveTypeAndUnmanagedTypes)
     chartstest::ensureApplication();
     CurveFilterWdg menu(nullptr);
     EXPECT_EQ(menu.objectName(), QStringLiteral("CurveFilterWdg"));
-    const BoxCase boxes[] = {{TORQUE_BY_TIME, "cBxTorqueCurve"}, {ADDITIONAL_TORQUE_BY_TIME, "cBxTorqueCurve"},
-                             {ANGLE_BY_TIME, "cBxAngleCurve"},   {ADDITIONAL_ANGLE_BY_TIME, "cBxAngleCurve"},
-                             {CURRENT_BY_TIME, "cBxCurrentCurve"}, {SPEED_BY_TIME, "cBxSpeedCurve"}};
+    const BoxCase boxes[] = {{CURVE_TORQUE_BY_TIME, "cBxTorqueCurve"}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, "cBxTorqueCurve"},
+                             {CURVE_ANGLE_BY_TIME, "cBxAngleCurve"},   {CURVE_ADDITIONAL_ANGLE_BY_TIME, "cBxAngleCurve"},
+                             {CURVE_CURRENT_BY_TIME, "cBxCurrentCurve"}, {CURVE_SPEED_BY_TIME, "cBxSpeedCurve"}};
     for (const BoxCase& c : boxes) {
         ASSERT_NE(menu.curveCbxByType(c.type), nullptr) << c.type;
         EXPECT_EQ(menu.curveCbxByType(c.type)->objectName(), QLatin1String(c.box));
     }
     // At construction torque and angle are drawn, current and speed not.
-    EXPECT_TRUE(menu.isCurveCbxByType(ADDITIONAL_TORQUE_BY_TIME));
-    EXPECT_TRUE(menu.isCurveCbxByType(ANGLE_BY_TIME));
-    EXPECT_FALSE(menu.isCurveCbxByType(CURRENT_BY_TIME));
-    EXPECT_FALSE(menu.isCurveCbxByType(SPEED_BY_TIME));
+    EXPECT_TRUE(menu.isCurveCbxByType(CURVE_ADDITIONAL_TORQUE_BY_TIME));
+    EXPECT_TRUE(menu.isCurveCbxByType(CURVE_ANGLE_BY_TIME));
+    EXPECT_FALSE(menu.isCurveCbxByType(CURVE_CURRENT_BY_TIME));
+    EXPECT_FALSE(menu.isCurveCbxByType(CURVE_SPEED_BY_TIME));
 
     ShownRecorder spy(&menu);
     auto& shown = spy.shown;
-    for (eCurveType type : {TORQUE_BY_ANGLE, TORQUE_RATE, TORQUE_BY_OVERALL_ANGLE, CURVE_TYPE_UNMANAGED}) {
+    for (eCurveType type : {CURVE_TORQUE_BY_ANGLE, CURVE_TORQUE_RATE, CURVE_TORQUE_BY_OVERALL_ANGLE, CURVE_POSITION_BY_TIME}) {
         LogCapture log;
         EXPECT_FALSE(menu.isCurveCbxByType(type));
         menu.setCurveCbxByType(type, Qt::Unchecked);
         EXPECT_EQ(QString::fromStdString(log.text()).count(QStringLiteral("Unmanaged curve type")), 2) << type;
     }
-    EXPECT_TRUE(menu.isCurveCbxByType(TORQUE_BY_TIME));
+    EXPECT_TRUE(menu.isCurveCbxByType(CURVE_TORQUE_BY_TIME));
     EXPECT_EQ(static_cast<int>(shown.size()), 0);
 }
 
@@ -140,30 +140,30 @@ TEST(CurveFilterWdg, SettersStaySilentAndUserClicksReport)
     auto& shown = spy.shown;
 
     menu.setCurvesChecked(false, true, true, false);
-    EXPECT_FALSE(menu.isCurveCbxByType(TORQUE_BY_TIME));
-    EXPECT_TRUE(menu.isCurveCbxByType(CURRENT_BY_TIME));
+    EXPECT_FALSE(menu.isCurveCbxByType(CURVE_TORQUE_BY_TIME));
+    EXPECT_TRUE(menu.isCurveCbxByType(CURVE_CURRENT_BY_TIME));
     menu.setCurvesCheckState(Qt::PartiallyChecked, Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked);
-    menu.setCurveCbxByType(SPEED_BY_TIME, Qt::Checked);
+    menu.setCurveCbxByType(CURVE_SPEED_BY_TIME, Qt::Checked);
     EXPECT_EQ(static_cast<int>(shown.size()), 0);
 
     // A partially checked box reads as not drawn, and is tri-state until the user clicks it.
-    QCheckBox* torque = menu.curveCbxByType(TORQUE_BY_TIME);
-    EXPECT_FALSE(menu.isCurveCbxByType(TORQUE_BY_TIME));
+    QCheckBox* torque = menu.curveCbxByType(CURVE_TORQUE_BY_TIME);
+    EXPECT_FALSE(menu.isCurveCbxByType(CURVE_TORQUE_BY_TIME));
     EXPECT_TRUE(torque->isTristate());
     menu.show();
     QTest::mouseClick(torque, Qt::LeftButton, Qt::NoModifier, QPoint(8, torque->height() / 2));
     ASSERT_EQ(static_cast<int>(shown.size()), 1);
-    EXPECT_EQ(shown.at(0).first, TORQUE_BY_TIME);
+    EXPECT_EQ(shown.at(0).first, CURVE_TORQUE_BY_TIME);
     EXPECT_TRUE(shown.at(0).second);
     EXPECT_FALSE(torque->isTristate());
-    EXPECT_TRUE(menu.isCurveCbxByType(TORQUE_BY_TIME));
+    EXPECT_TRUE(menu.isCurveCbxByType(CURVE_TORQUE_BY_TIME));
 
     // Each box reports its own type; the relay slot passes any type on.
     struct Click {
         eCurveType type;
         bool shownAfter;
     };
-    const Click clicks[] = {{ANGLE_BY_TIME, true}, {CURRENT_BY_TIME, false}, {TORQUE_BY_TIME, false}};
+    const Click clicks[] = {{CURVE_ANGLE_BY_TIME, true}, {CURVE_CURRENT_BY_TIME, false}, {CURVE_TORQUE_BY_TIME, false}};
     for (const Click& click : clicks) {
         shown.clear();
         menu.curveCbxByType(click.type)->click();
@@ -172,9 +172,9 @@ TEST(CurveFilterWdg, SettersStaySilentAndUserClicksReport)
         EXPECT_EQ(shown.at(0).second, click.shownAfter);
     }
     shown.clear();
-    menu.onCurveToggled(ADDITIONAL_TORQUE_BY_TIME, true);
+    menu.onCurveToggled(CURVE_ADDITIONAL_TORQUE_BY_TIME, true);
     ASSERT_EQ(static_cast<int>(shown.size()), 1);
-    EXPECT_EQ(shown.at(0).first, ADDITIONAL_TORQUE_BY_TIME);
+    EXPECT_EQ(shown.at(0).first, CURVE_ADDITIONAL_TORQUE_BY_TIME);
 
     menu.onShowMenu(false);
     EXPECT_FALSE(menu.isVisible());

@@ -1,0 +1,226 @@
+// Printing and CSV export of a curve window holding curves made with the model: the export of each view
+// (sections in label order, marker labels on the time curves), the save dialog's proposal and the desktop
+// opener through the asker, a file that cannot be written (reported, nothing opened), a cancelled print
+// dialog, and the printed page as PDF and PNG in the build tree's artifacts.
+#include "CurveDataTestSupport.h"
+#include "RecordingAsker.h"
+
+#include "charts/CurvePrintPage.h"
+#include "charts/CurveWindow.h"
+#include "settings/Settings.h"
+#include "widgets/AppContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+static void loadWindowIcons()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
+        return true;
+    }();
+    (void)loaded;
+}
+
+namespace curvewindowexporttest {
+
+const QString kArtifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+
+ResultDataStruct resultOf(int number, int spindle)
+{
+    ResultDataStruct r;
+    r.controllerName = QStringLiteral("Line 4");
+    r.tuId = 0;
+    r.unitName = QStringLiteral("Nutrunner");
+    r.spindle = spindle;
+    r.resNum = number;
+    r.cycleId = 3;
+    r.psetName = QStringLiteral("Final");
+    r.generalStatus = 1;
+    r.resultType = 1;
+    r.controlSensor = 1;
+    return r;
+}
+
+// A ramp of n samples with a monitoring marker (id 1) at sample 1.
+QByteArray curveBytes(int n, uint32_t spindle)
+{
+    curvedatatest::ensureModelClasses();
+    Curve curve;
+    curvedatatest::fillCurve(
+        curve, n,
+        [](int i) {
+            curvedatatest::RampSample s = curvedatatest::rampSample(i);
+            s.mntrMarker = i == 1 ? 1 : 0;
+            return s;
+        },
+        false, spindle);
+    return curvedatatest::binaryOf(curve);
+}
+
+// A window with results 9 (tool 1), 12 (tool 2) and 12 (tool 1), in that order of GUIDs, of 3, 2 and 2 samples
+// (times scale).
+struct WindowWithCurves {
+    explicit WindowWithCurves(int scale = 1)
+    {
+        curvedatatest::ensureModelClasses();
+        loadWindowIcons();
+        Settings::getInstance();
+        AppContext::setUserAsker(&asker);
+        QLocale::setDefault(QLocale::c());
+        window = std::make_unique<CurveWindow>(nullptr);
+        window->resize(1200, 800);
+        EXPECT_TRUE(window->addCurve(QStringLiteral("a"), curveBytes(3 * scale, 0), QString(), resultOf(9, 0)));
+        EXPECT_TRUE(window->addCurve(QStringLiteral("b"), curveBytes(2 * scale, 1), QString(), resultOf(12, 1)));
+        EXPECT_TRUE(window->addCurve(QStringLiteral("c"), curveBytes(2 * scale, 0), QString(), resultOf(12, 0)));
+    }
+    ~WindowWithCurves()
+    {
+        window.reset();
+        AppContext::setUserAsker(nullptr);
+        QLocale::setDefault(QLocale::system());
+    }
+    QString exported(const QString& path)
+    {
+        EXPECT_TRUE(window->exportToCSV(path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFsep=;\n"));
+        // Without its byte-order mark.
+        return QString::fromUtf8(bytes.mid(3));
+    }
+
+    RecordingAsker asker;
+    std::unique_ptr<CurveWindow> window;
+};
+
+TEST(CurveWindowExport, SectionsInLabelOrderPerView)
+{
+    WindowWithCurves w;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("curves.csv"));
+
+    // Torque by angle: 12 tool 1, 12 tool 2, then 9; two columns per item, no second-sensor item.
+    w.window->setCurveIndex(0);
+    const QString angle = w.exported(path);
+    const QStringList lines = angle.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + (2 + 2) + (2 + 2) + (2 + 3) + 1);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(";12 1-"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral(";12 2-"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[9].startsWith(QStringLiteral(";9 1-"))) << lines[9].toStdString();
+    EXPECT_EQ(lines[2].count(QLatin1Char(';')), 1);
+    // Samples of the ramp: angle i/2, torque 0.01 i + 0.5.
+    EXPECT_EQ(lines.mid(11, 3), (QStringList{QStringLiteral("0;0.5"), QStringLiteral("0.5;0.51"),
+                                             QStringLiteral("1;0.52")}));
+    EXPECT_TRUE(lines.last().isEmpty());
+
+    // Curves over time: the time column, angle and torque (the window's shown time curves), the marker's label
+    // at sample 1.
+    w.window->setCurveIndex(2);
+    const QString timeText = w.exported(path);
+    const QStringList time = timeText.split(QLatin1Char('\n'));
+    const int nine = time.indexOf(QRegularExpression(QStringLiteral("^;9 1-.*")));
+    ASSERT_GT(nine, 0);
+    const QStringList units = time[nine + 1].split(QLatin1Char(';'));
+    EXPECT_GE(units.size(), 3) << time[nine + 1].toStdString();
+    const QStringList first = time[nine + 2].split(QLatin1Char(';'));
+    EXPECT_EQ(first.size(), units.size()) << time[nine + 2].toStdString();
+    EXPECT_EQ(first.first(), QStringLiteral("0"));
+    const QStringList marked = time[nine + 3].split(QLatin1Char(';'));
+    EXPECT_EQ(marked.size(), units.size() + 1) << time[nine + 3].toStdString();
+    EXPECT_FALSE(marked.last().isEmpty());
+    EXPECT_EQ(marked.first(), QStringLiteral("0.001"));
+}
+
+TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
+{
+    WindowWithCurves w;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("with blank.csv"));
+
+    // Cancelled: nothing written, nothing opened.
+    w.window->csvExport();
+    ASSERT_EQ(w.asker.fileDialogPlaces.size(), 1);
+    EXPECT_TRUE(w.asker.fileDialogPlaces.first().endsWith(
+        QStringLiteral("/DCT_MOT_CURVES12-DCT_MOT_TOOL1_DCT_MOT_CURVES12-DCT_MOT_TOOL2_DCT_MOT_CURVES9-DCT_MOT_TOOL1")))
+        << w.asker.fileDialogPlaces.first().toStdString();
+    EXPECT_FALSE(w.asker.fileDialogPlaces.first().startsWith(QCoreApplication::applicationDirPath() + "/DCT"));
+    EXPECT_TRUE(w.asker.opened.isEmpty());
+
+    // Chosen: written, then opened as a local file (a blank in the name stays a file name).
+    w.asker.files.push_back(path);
+    w.window->csvExport();
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(w.asker.opened.size(), 1);
+    EXPECT_EQ(w.asker.opened.first(), QUrl::fromLocalFile(path));
+    EXPECT_EQ(w.asker.opened.first().toLocalFile(), path);
+    EXPECT_TRUE(w.asker.criticals.isEmpty());
+
+    // A folder that does not exist: reported once, nothing opened.
+    const QString missing = folder.filePath(QStringLiteral("missing/curves.csv"));
+    w.asker.files.push_back(missing);
+    w.window->csvExport();
+    EXPECT_EQ(w.asker.criticals.size(), 1);
+    EXPECT_EQ(w.asker.opened.size(), 1);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
+{
+    WindowWithCurves w(200);
+    w.window->onPrintCurves();
+    EXPECT_EQ(w.asker.printDialogs, 1);
+
+    ASSERT_TRUE(QDir().mkpath(kArtifacts));
+    w.window->setCurveIndex(2);
+    w.window->show();
+    w.window->replot();
+    const QString pdf = kArtifacts + QStringLiteral("/curve-window-page.pdf");
+    QFile::remove(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(300);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    CurvePrintPage::setPixelMargins(&printer);
+    w.window->print(&printer);
+    w.window->hide();
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
+    const QString pngBase = kArtifacts + QStringLiteral("/curve-window-page");
+    QFile::remove(pngBase + QStringLiteral(".png"));
+    QProcess rasterise;
+    rasterise.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                               QStringLiteral("-singlefile"), pdf, pngBase});
+    ASSERT_TRUE(rasterise.waitForFinished(30000));
+    ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().toStdString();
+    const QImage png(pngBase + QStringLiteral(".png"));
+    ASSERT_FALSE(png.isNull());
+    // The red title on top.
+    int red = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QColor c(png.pixel(x, y));
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(red, 50);
+}
+
+} // namespace curvewindowexporttest

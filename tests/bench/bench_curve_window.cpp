@@ -17,8 +17,24 @@
 // ratio" the same for the canvases alone (drawCanvas into an image of the canvas' size).
 // Two sets of ten curves: the time view of two results (torque, angle, torque rate, current and speed of each,
 // on the y axis ids 1, 4, 2, 0 and 5 with the bottom axis 8), and torque by angle of ten results (axis ids 9 and 0).
+// Curve window side: the same two sets, as the curve window shows them: each result a serialised Curve of 2000
+// samples made with the model (with controller and monitoring markers), read by a CurveData into its items, put
+// in the window's curves map and shown by addCurve in view 2 (time curves; the torque rate, current and speed,
+// which start hidden, switched on through the viewer as their legend entries do) or view 0 (torque by angle);
+// what is drawn is the window's chart viewer (with its markers); the bare plot gets the viewer's size and the
+// samples the shown items read. Settings from the template in a temporary data folder.
 #include "charts/ChartViewer.h"
+#include "charts/CurveData.h"
 #include "charts/CurveItem.h"
+#include "charts/CurveSeriesData.h"
+#include "charts/CurveWindow.h"
+#include "conditions/ConditionsPackage.h"
+#include "pset/PsetPackage.h"
+#include "results/Curve.h"
+#include "results/ResultsPackage.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "base/RhpBinary.h"
+#include "settings/Settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,10 +44,13 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -184,12 +203,16 @@ struct BareSide {
     ~BareSide() { plot.detachItems(QwtPlotItem::Rtti_PlotCurve, false); }
 };
 
+// What earlier drawings left posted is delivered first, untimed; the work that this drawing posts (layout and
+// update requests) is delivered inside the time.
 double drawSeconds(QwtPlot& plot)
 {
     using Clock = std::chrono::steady_clock;
+    QCoreApplication::sendPostedEvents();
     const auto start = Clock::now();
     plot.replot();
     const QPixmap shot = plot.grab();
+    QCoreApplication::sendPostedEvents();
     benchmark::DoNotOptimize(shot.cacheKey());
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -264,17 +287,142 @@ void BM_ChartViewerTorqueByAngleAgainstBareQwtPlot(benchmark::State& state)
 }
 BENCHMARK(BM_ChartViewerTorqueByAngleAgainstBareQwtPlot)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// A recorded tightening of result r as the controller stores it: 2000 samples, 1 ms apart, the run of
+// torqueAt/angleAt/speedAt, with the final angle, torque peak and final torque markers and the angle threshold
+// and motor stop monitoring markers; binary form, host byte order.
+QByteArray storedCurve(int r)
+{
+    Curve curve;
+    curve.setUiCurvePointDuration(1000);
+    curve.setUiCurveSpindleId(0);
+    for (int k = 0; k < kSamples; ++k) {
+        const double t = k * kPointSeconds;
+        int ctrl = 0;
+        int mntr = 0;
+        if (k == 1400)
+            mntr = 5;
+        else if (k == kSamples - 60)
+            ctrl = 4;
+        else if (k == kSamples - 30)
+            ctrl = 1;
+        else if (k == kSamples - 2)
+            ctrl = 25;
+        else if (k == kSamples - 1)
+            mntr = 34;
+        curve.addCurvePoint(angleAt(t, r), yOf(8, t, r), angleAt(t, r) + 30.0, speedAt(t), torqueAt(t, r),
+                            yOf(6, t, r), ctrl, mntr, 0.0, 0.0);
+    }
+    RhpBinary bytes;
+    curve.serialize(bytes, SERIALIZATION_BINARY);
+    return QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength()));
+}
+
+// A curve window showing `results` results in view `view` (0 torque by angle, 2 time curves).
+struct WindowSide {
+    CurveWindow window{nullptr};
+    QStringList guids;
+
+    WindowSide(int results, int view)
+    {
+        window.resize(kWidth + 300, kHeight + 120);
+        window.setCurveIndex(view);
+        window.show();
+        for (int r = 0; r < results; ++r) {
+            const QString guid = QStringLiteral("%1").arg(r + 1, 32, 10, QLatin1Char('0'));
+            auto* data = new CurveData(QStringLiteral("R%1").arg(r + 1), storedCurve(r), QString(), 1, 1,
+                                       SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, r);
+            window.curveDataMap().insert(guid, data);
+            ResultDataStruct result;
+            result.resNum = r + 1;
+            window.addCurve(guid, result);
+            guids << guid;
+        }
+        // Items the settings or the window keep hidden (in the time view the torque rate, and current and speed
+        // as the template stores them) are shown as through their legend entries.
+        for (QwtPlotItem* item : viewer().itemList(QwtPlotItem::Rtti_PlotCurve)) {
+            auto* curve = dynamic_cast<CurveItem*>(item);
+            if (curve && !curve->isVisible())
+                viewer().onShowCurve(item, true);
+        }
+        window.replot();
+    }
+
+    ChartViewer& viewer() { return *window.getChartViewer(); }
+
+    // The arrays the shown curve items read, as the bare plot's curves.
+    std::vector<BenchCurve> shownCurves()
+    {
+        std::vector<BenchCurve> curves;
+        for (QwtPlotItem* item : viewer().itemList(QwtPlotItem::Rtti_PlotCurve)) {
+            auto* curve = dynamic_cast<CurveItem*>(item);
+            if (!curve || !curve->isVisible() || !curve->series())
+                continue;
+            const CurveSeriesData& series = *curve->series();
+            BenchCurve c{curve->getType(), curve->chartXAxis(), curve->chartYAxis(), curve->pen().color(),
+                         std::vector<double>(series.size()), std::vector<double>(series.size())};
+            for (std::size_t i = 0; i < series.size(); ++i) {
+                const QPointF p = series.sample(i);
+                c.x[i] = p.x();
+                c.y[i] = p.y();
+            }
+            curves.push_back(std::move(c));
+        }
+        return curves;
+    }
+};
+
+void windowAgainstBaseline(benchmark::State& state, int results, int view)
+{
+    WindowSide window(results, view);
+    const std::vector<BenchCurve> curves = window.shownCurves();
+    if (curves.size() != 10) {
+        state.SkipWithError("the curve window does not show ten curves");
+        return;
+    }
+    BareSide bare(curves, window.viewer().size());
+    drawAgainstBaseline(state, window.viewer(), bare.plot);
+    state.counters["viewer_width"] = window.viewer().width();
+    state.counters["viewer_height"] = window.viewer().height();
+}
+
+void BM_CurveWindowTimeCurvesAgainstBareQwtPlot(benchmark::State& state)
+{
+    windowAgainstBaseline(state, 2, 2);
+}
+BENCHMARK(BM_CurveWindowTimeCurvesAgainstBareQwtPlot)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_CurveWindowTorqueByAngleAgainstBareQwtPlot(benchmark::State& state)
+{
+    windowAgainstBaseline(state, 10, 0);
+}
+BENCHMARK(BM_CurveWindowTorqueByAngleAgainstBareQwtPlot)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The pixmaps of a drawing (backing stores, grabs: megabytes each) come from the heap and stay there, so
+    // that neither side pays the page faults of fresh mappings; the allocator's moving threshold would
+    // otherwise charge them to one side or the other after the order of the allocations.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings the curve data follow, from the template, in a data folder of this run.
+    QTemporaryDir data;
+    qputenv("KELVO_DATA_DIR", data.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toUtf8());
     QApplication app(argc, argv);
+    static SerializerFactory serializers;
+    registerConditionsPackage();
+    registerPsetPackage();
+    registerResultsPackage();
+    Settings::getInstance()->load();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Settings::deleteInstance();
     return 0;
 }

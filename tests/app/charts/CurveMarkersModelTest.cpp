@@ -1,6 +1,6 @@
 // The marker tree model: its fixed tree, check propagation down and up with one signal per changed category,
-// the default selection, a stored selection read back (through the settings file as well), and the model
-// before its tree is built.
+// the default selection, a stored selection read back (through the settings file as well), a click in the
+// drop-down tree of the marker selector, and the model before its tree is built.
 #include "charts/CurveMarkerTables.h"
 #include "charts/CurveMarkersItem.h"
 #include "charts/CurveMarkersModel.h"
@@ -8,11 +8,14 @@
 #include "ChartsTestSupport.h"
 #include "LoadedSettings.h"
 #include "MarkerTestSupport.h"
+#include "widgets/myComboBoxTree.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
 
 namespace curvemarkersmodeltest {
 
@@ -306,6 +309,45 @@ TEST(CurveMarkersModel, TheSelectionGoesThroughTheSettingsFile)
         third->load();
         EXPECT_TRUE(third->getMarkers().isEmpty());
     }
+}
+
+TEST(CurveMarkersModel, AClickInTheDropDownTreeSwitchesAGroupAndTheClosedDropDownStoresTheSelection)
+{
+    chartstest::ensureApplication();
+    apptest::LoadedSettings settings;
+    Tree tree;
+    tree.model.loadDefaultConfig();
+    myComboBoxTree combo;
+    combo.setModel(&tree.model);
+    combo.setExpanded(tree.all(), true);
+    QObject::connect(&combo, &myComboBoxTree::onPopupHiddenAfterChanges,
+                     [&] { settings->updateCheckedMarkers(tree.model.getCheckedMarkers()); });
+    QSignalSpy ctrlSignals(&tree.model, &CurveMarkersModel::sg_ctrlItemStateChange);
+    QSignalSpy mntrSignals(&tree.model, &CurveMarkersModel::sg_mntrItemStateChange);
+    combo.show();
+    combo.showPopup();
+    auto* view = qobject_cast<QTreeView*>(combo.view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isExpanded(tree.all()));
+
+    // The motor control group: its three controller categories and the motor stop.
+    const QRect row = view->visualRect(tree.group(2));
+    ASSERT_TRUE(row.isValid());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_EQ(tree.state(tree.group(2)), 2);
+    EXPECT_EQ(ctrlSignals.count(), 3);
+    ASSERT_EQ(mntrSignals.count(), 1);
+    EXPECT_EQ(mntrSignals.at(0).at(0).toInt(), int(DISPLAY_MNTR_MOTOR_STOP));
+    EXPECT_EQ(tree.state(tree.all()), 1);
+
+    combo.hidePopup();
+    const QString column =
+        settings.select(QStringLiteral("SELECT soft_markers FROM SoftParameters")).value(0).toString();
+    EXPECT_EQ(sorted(column.split(QLatin1Char(','))),
+              sorted({"Hrte_ctrlMarker_TAAF", "Hrte_ctrlMarker_TATP", "Hrte_ctrlMarker_TAAF2", "Hrte_ctrlMarker_TATP2",
+                      "Hrte_ctrlMarker_RUSP", "Hrte_ctrlMarker_DOSP", "Hrte_ctrlMarker_FISP", "Hrte_mntrMarker_ATH",
+                      "Hrte_mntrMarker_ATH2", "Hrte_mntrMarker_MSTOP"}));
 }
 
 TEST(CurveMarkersModel, BeforeItsTreeIsBuiltTheModelIsEmptyAndSaysSo)

@@ -27,17 +27,34 @@ std::unique_ptr<CurveItem> curveOfType(int curveType, const QColor& colour)
                                        Qt::AlignRight | Qt::AlignTop);
 }
 
+// The English texts of the panel's keys, installed over whatever translation an earlier test left installed.
+class PanelEnglish : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        static const QMap<QString, QString> texts{
+            {"QObject/DCT_MOT_TORQUE", "Torque"},          {"QObject/DCT_MOT_ANGLE", "Angle"},
+            {"QObject/DCT_MOT_TIME", "Time"},              {"QObject/DCT_MOT_SPEED", "Speed"},
+            {"QObject/DCT_MOT_CURRENT", "Current"},        {"QObject/DCT_MOT_TORQUE_RATE", "Torque rate"},
+            {"SlopeViewer/DCT_MOT_SLOPE_INFORMATIONS", "Slope information"}};
+        return texts.value(QString::fromLatin1(context) + QLatin1Char('/') + QString::fromLatin1(sourceText));
+    }
+};
+
 class SlopeViewerTest : public ::testing::Test {
 protected:
     SlopeViewerTest()
     {
         chartstest::ensureApplication();
         settings = std::make_unique<apptest::LoadedSettings>();
+        QCoreApplication::installTranslator(&english);
         viewer = std::make_unique<SlopeViewer>(nullptr);
     }
     ~SlopeViewerTest() override
     {
         viewer.reset();
+        QCoreApplication::removeTranslator(&english);
         settings.reset();
     }
 
@@ -53,6 +70,7 @@ protected:
         return (*settings)->getCurveColorByType(static_cast<eCurveType>(curveType), -1);
     }
 
+    PanelEnglish english;
     std::unique_ptr<apptest::LoadedSettings> settings;
     std::unique_ptr<SlopeViewer> viewer;
 };
@@ -60,7 +78,7 @@ protected:
 TEST_F(SlopeViewerTest, StartsWithEveryRowHiddenInItsDefaultColourAndUnit)
 {
     EXPECT_EQ(viewer->objectName(), QStringLiteral("SlopeViewer"));
-    EXPECT_EQ(viewer->lblSlopeTitle->text(), QStringLiteral("DCT_MOT_SLOPE_INFORMATIONS"));
+    EXPECT_EQ(viewer->lblSlopeTitle->text(), QStringLiteral("Slope information"));
     EXPECT_TRUE(viewer->tableDisplayValues->isHidden());
     ASSERT_EQ(viewer->tableWdgSlope->rowCount(), 15);
     ASSERT_EQ(viewer->tableWdgSlope->columnCount(), 3);
@@ -88,11 +106,11 @@ TEST_F(SlopeViewerTest, StartsWithEveryRowHiddenInItsDefaultColourAndUnit)
     EXPECT_EQ(text(9, 2), torque + "/" + unitName(UNIT_TYPE_ANGLE));
     EXPECT_EQ(text(12, 2), unitName(UNIT_TYPE_SPEED) + "/" + time);
     EXPECT_EQ(text(14, 2), unitName(UNIT_TYPE_TORQUE_RATE) + "/" + time);
-    EXPECT_EQ(text(0, 0), kDelta + "DCT_MOT_TORQUE");
-    EXPECT_EQ(text(1, 0), kDelta + "DCT_MOT_TORQUE");
-    EXPECT_EQ(text(7, 0), kDelta + "DCT_MOT_TIME");
-    EXPECT_EQ(text(8, 0), kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_TIME");
-    EXPECT_EQ(text(9, 0), kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_TIME");
+    EXPECT_EQ(text(0, 0), kDelta + "Torque");
+    EXPECT_EQ(text(1, 0), kDelta + "Torque");
+    EXPECT_EQ(text(7, 0), kDelta + "Time");
+    EXPECT_EQ(text(8, 0), kDelta + "Torque/" + kDelta + "Time");
+    EXPECT_EQ(text(9, 0), kDelta + "Torque/" + kDelta + "Time");
 }
 
 TEST_F(SlopeViewerTest, RowsOfEachCurveType)
@@ -139,7 +157,7 @@ TEST_F(SlopeViewerTest, UseCountsShowAndHideRowsOfSeveralCurves)
         EXPECT_EQ(colour(8, column), blue) << column;
         EXPECT_EQ(colour(2, column), defaultColour(0)) << column;
     }
-    EXPECT_EQ(text(8, 0), kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_ANGLE");
+    EXPECT_EQ(text(8, 0), kDelta + "Torque/" + kDelta + "Angle");
     EXPECT_EQ(text(8, 2), unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_ANGLE));
 
     // Removing the torque by angle curve hides the angle row only; the ratio row keeps what it showed last.
@@ -149,7 +167,7 @@ TEST_F(SlopeViewerTest, UseCountsShowAndHideRowsOfSeveralCurves)
         EXPECT_EQ(viewer->useCount(row), after[row]) << row;
         EXPECT_EQ(hidden(row), after[row] == 0) << row;
     }
-    EXPECT_EQ(text(8, 0), kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_ANGLE");
+    EXPECT_EQ(text(8, 0), kDelta + "Torque/" + kDelta + "Angle");
     EXPECT_EQ(colour(8, 0), blue);
 
     // Types without rows change nothing, and counts never go below 0.
@@ -171,7 +189,7 @@ TEST_F(SlopeViewerTest, UseCountsShowAndHideRowsOfSeveralCurves)
         EXPECT_TRUE(hidden(row)) << row;
         EXPECT_EQ(viewer->useCount(row), 0) << row;
     }
-    EXPECT_EQ(text(8, 0), kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_ANGLE");
+    EXPECT_EQ(text(8, 0), kDelta + "Torque/" + kDelta + "Angle");
 }
 
 TEST_F(SlopeViewerTest, RatioRowLabelsFollowTheCurveTypeStoredLast)
@@ -182,16 +200,16 @@ TEST_F(SlopeViewerTest, RatioRowLabelsFollowTheCurveTypeStoredLast)
         QString label;
         QString unit;
     } cases[] = {
-        {0, 10, kDelta + "DCT_MOT_ANGLE/" + kDelta + "DCT_MOT_TIME", unitName(UNIT_TYPE_ANGLE) + "/" + unitName(UNIT_TYPE_TIME)},
-        {1, 8, kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_TIME", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_TIME)},
-        {7, 8, kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_ANGLE", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_ANGLE)},
-        {4, 9, kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_TIME", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_TIME)},
-        {10, 9, kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_ANGLE", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_ANGLE)},
-        {5, 11, kDelta + "DCT_MOT_ANGLE/" + kDelta + "DCT_MOT_TIME", unitName(UNIT_TYPE_ANGLE) + "/" + unitName(UNIT_TYPE_TIME)},
-        {6, 14, kDelta + "DCT_MOT_TORQUE_RATE/" + kDelta + "DCT_MOT_TIME",
+        {0, 10, kDelta + "Angle/" + kDelta + "Time", unitName(UNIT_TYPE_ANGLE) + "/" + unitName(UNIT_TYPE_TIME)},
+        {1, 8, kDelta + "Torque/" + kDelta + "Time", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_TIME)},
+        {7, 8, kDelta + "Torque/" + kDelta + "Angle", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_ANGLE)},
+        {4, 9, kDelta + "Torque/" + kDelta + "Time", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_TIME)},
+        {10, 9, kDelta + "Torque/" + kDelta + "Angle", unitName(UNIT_TYPE_TORQUE) + "/" + unitName(UNIT_TYPE_ANGLE)},
+        {5, 11, kDelta + "Angle/" + kDelta + "Time", unitName(UNIT_TYPE_ANGLE) + "/" + unitName(UNIT_TYPE_TIME)},
+        {6, 14, kDelta + "Torque rate/" + kDelta + "Time",
          unitName(UNIT_TYPE_TORQUE_RATE) + "/" + unitName(UNIT_TYPE_TIME)},
-        {8, 13, kDelta + "DCT_MOT_CURRENT/" + kDelta + "DCT_MOT_TIME", unitName(UNIT_TYPE_CURRENT) + "/" + unitName(UNIT_TYPE_TIME)},
-        {9, 12, kDelta + "DCT_MOT_SPEED/" + kDelta + "DCT_MOT_TIME", unitName(UNIT_TYPE_SPEED) + "/" + unitName(UNIT_TYPE_TIME)},
+        {8, 13, kDelta + "Current/" + kDelta + "Time", unitName(UNIT_TYPE_CURRENT) + "/" + unitName(UNIT_TYPE_TIME)},
+        {9, 12, kDelta + "Speed/" + kDelta + "Time", unitName(UNIT_TYPE_SPEED) + "/" + unitName(UNIT_TYPE_TIME)},
     };
     auto item = curveOfType(0, Qt::darkGreen);
     for (const auto& c : cases) {
@@ -296,8 +314,8 @@ TEST_F(SlopeViewerTest, ALanguageChangeRelabelsEveryRowAndTheTitle)
     EXPECT_EQ(row9, kDelta + "QObject:TORQUE/" + kDelta + "QObject:ANGLE");
     EXPECT_EQ(row13, kDelta + "QObject:CURRENT/" + kDelta + "QObject:TIME");
     // Back in English.
-    EXPECT_EQ(viewer->lblSlopeTitle->text(), QStringLiteral("DCT_MOT_SLOPE_INFORMATIONS"));
-    EXPECT_EQ(text(9, 0), kDelta + "DCT_MOT_TORQUE/" + kDelta + "DCT_MOT_ANGLE");
+    EXPECT_EQ(viewer->lblSlopeTitle->text(), QStringLiteral("Slope information"));
+    EXPECT_EQ(text(9, 0), kDelta + "Torque/" + kDelta + "Angle");
 }
 
 } // namespace slopeviewertest

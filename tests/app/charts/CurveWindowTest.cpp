@@ -8,6 +8,7 @@
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowForm.h"
 #include "charts/SlopeViewer.h"
+#include "charts/StepCurveData.h"
 #include "charts/Zoomer.h"
 
 #include "ChartsTestSupport.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -260,6 +262,84 @@ TEST_F(CurveWindowTest, WithoutCurvesAViewChangeOnlyForwardsTheIndex)
     EXPECT_EQ(window.flag(1), torque);
 }
 
+// The curve items attached to the viewer.
+std::set<CurveItem*> attachedItems(ChartViewer* viewer)
+{
+    std::set<CurveItem*> items;
+    for (QwtPlotItem* item : viewer->itemList())
+        if (auto* curve = dynamic_cast<CurveItem*>(item))
+            items.insert(curve);
+    return items;
+}
+
+// A step set of a curve data with copies of its torque-by-angle, torque and angle items.
+void addStep(CurveData* data, int step)
+{
+    StepCurveData& set = data->m_mapStepCurves[step];
+    for (int type : {2, 1, 0})
+        set.pCurveItems[type] = data->createCurveCopy(-1, static_cast<eCurveType>(type), -1);
+}
+
+CurveItem* item(CurveData* data, int type, int step)
+{
+    return data->getCurveItem(static_cast<eCurveType>(type), step);
+}
+
+TEST_F(CurveWindowTest, AChosenStepShowsTheItemsOfThatStepOfEveryCurveThatHasIt)
+{
+    TestWindow window;
+    ChartViewer* viewer = window.getChartViewer();
+    Curve curveA;
+    curvedatatest::fillCurve(curveA, 40);
+    auto* a = new CurveData(QStringLiteral("1"), curvedatatest::binaryOf(curveA), QString(), 0, 0,
+                            SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    addStep(a, 0);
+    addStep(a, 1);
+    Curve curveB;
+    curvedatatest::fillCurve(curveB, 30);
+    auto* b = new CurveData(QStringLiteral("2"), curvedatatest::binaryOf(curveB), QString(), 0, 0,
+                            SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    addStep(b, 0);
+    window.curveDataMap().insert(QStringLiteral("B"), b);
+    window.curveDataMap().insert(QStringLiteral("A"), a);
+    ResultDataStruct result;
+    window.addCurve(QStringLiteral("B"), result);
+    window.addCurve(QStringLiteral("A"), result);
+
+    // The step list is the last added curve's.
+    QComboBox* steps = window.stepCombo();
+    ASSERT_EQ(steps->count(), 3);
+    EXPECT_EQ(steps->itemText(1), QStringLiteral("DCT_MOT_STEP 1"));
+    EXPECT_EQ(steps->itemText(2), QStringLiteral("DCT_MOT_STEP 2"));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(steps->itemData(row, Qt::UserRole).toInt(), row - 1);
+        EXPECT_EQ(steps->itemData(row, Qt::UserRole + 1).toString(), QStringLiteral("A"));
+    }
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, -1), item(b, 2, -1)}));
+
+    // Step 2 (number 1): only the curve that has it shows items.
+    steps->setCurrentIndex(2);
+    EXPECT_EQ(window.getCurrentStep(), 1);
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, 1)}));
+    steps->setCurrentIndex(1);
+    EXPECT_EQ(attachedItems(viewer), (std::set<CurveItem*>{item(a, 2, 0), item(b, 2, 0)}));
+
+    // The time view at that step.
+    window.setCurveIndex(2);
+    EXPECT_EQ(attachedItems(viewer),
+              (std::set<CurveItem*>{item(a, 1, 0), item(a, 0, 0), item(b, 1, 0), item(b, 0, 0)}));
+
+    // A curve added meanwhile shows its whole tightening and lists its steps; the others keep theirs.
+    CurveData* c = window.add(QStringLiteral("C"), 20);
+    EXPECT_EQ(steps->currentIndex(), 0);
+    EXPECT_EQ(steps->count(), 1);
+    EXPECT_EQ(window.getCurrentStep(), 0);
+    const std::set<CurveItem*> attached = attachedItems(viewer);
+    EXPECT_TRUE(attached.count(item(c, 1, -1)) && attached.count(item(c, 0, -1)));
+    EXPECT_TRUE(attached.count(item(a, 1, 0)) && attached.count(item(b, 0, 0)));
+    EXPECT_FALSE(attached.count(item(a, 1, -1)));
+}
+
 TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSensors)
 {
     TestWindow window;
@@ -472,13 +552,17 @@ TEST_F(CurveWindowTest, TheProjectionLineSpansTheShownCurves)
     {
         // One curve: a point on each of its own x values.
         TestWindow window;
-        window.add(QStringLiteral("A"), 300, angles(0.0, 100.0, 300));
+        CurveItem* item = window.add(QStringLiteral("A"), 300, angles(0.0, 100.0, 300))
+                              ->getCurveItem(static_cast<eCurveType>(2), -1);
+        ASSERT_NE(item, nullptr);
         AxisPlotCurve* line = window.getChartViewer()->baseCurve();
         ASSERT_NE(line, nullptr);
         ASSERT_EQ(line->dataSize(), 300u);
         EXPECT_EQ(line->chartXAxis(), 9);
-        for (size_t i : {size_t(0), size_t(1), size_t(150), size_t(299)})
-            EXPECT_NEAR(line->sample(i).x(), 100.0 * i / 299, 1e-9) << i;
+        for (int i : {0, 1, 150, 299}) {
+            EXPECT_DOUBLE_EQ(line->sample(i).x(), item->getX(i)) << i;
+            EXPECT_NEAR(line->sample(i).x(), 100.0 * i / 299, 1e-4) << i;
+        }
     }
     {
         // Two curves, 0 to 100 with 300 samples and 50 to 200 with 400: 400 points from 0 in steps of 0.5.

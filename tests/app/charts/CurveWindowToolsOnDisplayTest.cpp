@@ -68,21 +68,26 @@ void saveShot(const char* name)
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name)));
 }
 
-// Whether the canvas shows the pen colour of every shown curve item.
-void expectCurveColoursOnCanvas(ChartViewer* viewer, const char* name)
+// Whether the canvas draws every shown curve item: hiding the item changes a good number of canvas pixels.
+void expectCurvesOnCanvas(ChartViewer* viewer, const char* name)
 {
-    const QImage canvas = viewer->canvas()->grab().toImage();
+    viewer->replot();
+    const QImage shown = viewer->canvas()->grab().toImage();
     for (QwtPlotItem* plotItem : viewer->itemList()) {
         auto* item = dynamic_cast<CurveItem*>(plotItem);
         if (!item || !item->isVisible())
             continue;
-        const QColor colour = item->pen().color();
-        bool found = false;
-        for (int y = 0; y < canvas.height() && !found; ++y)
-            for (int x = 0; x < canvas.width() && !found; ++x)
-                found = QColor(canvas.pixel(x, y)) == colour;
-        EXPECT_TRUE(found) << name << ": " << item->title().text().toStdString();
+        item->QwtPlotItem::setVisible(false);
+        viewer->replot();
+        const QImage hidden = viewer->canvas()->grab().toImage();
+        item->QwtPlotItem::setVisible(true);
+        int changed = 0;
+        for (int y = 0; y < shown.height() && y < hidden.height(); ++y)
+            for (int x = 0; x < shown.width() && x < hidden.width(); ++x)
+                changed += shown.pixel(x, y) != hidden.pixel(x, y) ? 1 : 0;
+        EXPECT_GE(changed, 100) << name << ": " << item->title().text().toStdString();
     }
+    viewer->replot();
 }
 
 TEST(CurveWindowToolsOnDisplayChild, SlopeMeasuredByMouseThenTimeCurvesWithTheFilterMenu)
@@ -119,7 +124,7 @@ TEST(CurveWindowToolsOnDisplayChild, SlopeMeasuredByMouseThenTimeCurvesWithTheFi
     EXPECT_GT(torque->getSlopeDeltaX(), 0.0);
     EXPECT_FALSE(window.form()->wdgSlope->isHidden());
     viewer->replot();
-    expectCurveColoursOnCanvas(viewer, kSlope);
+    expectCurvesOnCanvas(viewer, kSlope);
     saveShot(kSlope);
 
     // The time curves, with the filter menu opened from its button.
@@ -130,7 +135,7 @@ TEST(CurveWindowToolsOnDisplayChild, SlopeMeasuredByMouseThenTimeCurvesWithTheFi
     ASSERT_NE(window.filterMenu(), nullptr);
     EXPECT_TRUE(window.filterMenu()->isVisible());
     viewer->replot();
-    expectCurveColoursOnCanvas(viewer, kTime);
+    expectCurvesOnCanvas(viewer, kTime);
     saveShot(kTime);
     window.filterMenu()->hide();
 }

@@ -24,7 +24,7 @@ void CurveWindow::onPrintCurves()
     APP_DEBUG(kCurveWindowPrintUnit, QString());
     QPrinter printer(QPrinter::PrinterResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    if (!AppContext::userAsker().choosePrinter(this, &printer))
+    if (!AppContext::userAsker().choosePrinter(this, &printer, tr("DCT_MOT_PRINT_CURVE")))
         return;
     CurvePrintPage::setPixelMargins(&printer);
     print(&printer);

@@ -44,7 +44,7 @@ QString ConsoleAsker::saveFileName(QWidget*, const QString&, const QString&, con
     return QString();
 }
 
-bool ConsoleAsker::choosePrinter(QWidget*, QPrinter*)
+bool ConsoleAsker::choosePrinter(QWidget*, QPrinter*, const QString&)
 {
     return false;
 }

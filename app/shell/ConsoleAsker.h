@@ -21,6 +21,6 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override;
-    bool choosePrinter(QWidget* parent, QPrinter* printer) override;
+    bool choosePrinter(QWidget* parent, QPrinter* printer, const QString& title) override;
     bool openUrl(const QUrl& url) override;
 };

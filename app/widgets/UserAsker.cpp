@@ -57,9 +57,11 @@ QString UserAsker::saveFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }
 
-bool UserAsker::choosePrinter(QWidget* parent, QPrinter* printer)
+bool UserAsker::choosePrinter(QWidget* parent, QPrinter* printer, const QString& title)
 {
     QPrintDialog dialog(printer, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
 }
 

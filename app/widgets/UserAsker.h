@@ -31,8 +31,9 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter);
-    // The print dialog over parent for printer; true when the user chose to print.
-    virtual bool choosePrinter(QWidget* parent, QPrinter* printer);
+    // The print dialog over parent for printer, titled title (the dialog's own title when empty); true when the
+    // user chose to print.
+    virtual bool choosePrinter(QWidget* parent, QPrinter* printer, const QString& title);
     // Opens a file or an address with the desktop's program for it; false when none could open it.
     virtual bool openUrl(const QUrl& url);
 

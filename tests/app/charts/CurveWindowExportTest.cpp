@@ -12,15 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -170,6 +173,18 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
     EXPECT_EQ(w.asker.opened.first().toLocalFile(), path);
     EXPECT_TRUE(w.asker.criticals.isEmpty());
 
+    // Equal labels (a second result 9 on tool 1): each curve data has its own section, one after the other.
+    ASSERT_TRUE(w.window->addCurve(QStringLiteral("d"), curveBytes(2, 0), QString(), resultOf(9, 0)));
+    w.window->setCurveIndex(0);
+    ASSERT_TRUE(w.window->exportToCSV(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList titles = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).filter(
+        QRegularExpression(QStringLiteral("^;\\d+ ")));
+    ASSERT_EQ(titles.size(), 4);
+    EXPECT_TRUE(titles[2].startsWith(QStringLiteral(";9 1-")) && titles[3].startsWith(QStringLiteral(";9 1-")));
+    file.close();
+
     // A folder that does not exist: reported once, nothing opened.
     const QString missing = folder.filePath(QStringLiteral("missing/curves.csv"));
     w.asker.files.push_back(missing);
@@ -184,6 +199,7 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
     WindowWithCurves w(200);
     w.window->onPrintCurves();
     EXPECT_EQ(w.asker.printDialogs, 1);
+    EXPECT_EQ(w.asker.printDialogTitles, QStringList{QStringLiteral("DCT_MOT_PRINT_CURVE")});
 
     ASSERT_TRUE(QDir().mkpath(kArtifacts));
     w.window->setCurveIndex(2);
@@ -221,6 +237,37 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
             red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     EXPECT_GT(red, 50);
+}
+
+TEST(CurveWindowExport, ProposedNameCutTo250Characters)
+{
+    WindowWithCurves w;
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(w.window->addCurve(QStringLiteral("e%1").arg(i), curveBytes(2, 0), QString(), resultOf(100 + i, 0)));
+    w.window->csvExport();
+    ASSERT_EQ(w.asker.fileDialogPlaces.size(), 1);
+    const QString proposed = QFileInfo(w.asker.fileDialogPlaces.first()).fileName();
+    EXPECT_EQ(proposed.size(), 250);
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("DCT_MOT_CURVES111-DCT_MOT_TOOL1_DCT_MOT_CURVES110-")));
+}
+
+// The preview paints the page through print; closing it prints nothing else.
+TEST(CurveWindowPrint, PreviewPaintsThePage)
+{
+    WindowWithCurves w;
+    bool closed = false;
+    int pages = -1;
+    QTimer::singleShot(0, [&closed, &pages] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                pages = preview->pageCount();
+            closed = true;
+            dialog->close();
+        }
+    });
+    w.window->printPreview();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(pages, 1);
 }
 
 } // namespace curvewindowexporttest

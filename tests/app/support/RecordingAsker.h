@@ -49,9 +49,10 @@ public:
         fileDialogPlaces << proposed;
         return next(files, QString());
     }
-    bool choosePrinter(QWidget*, QPrinter*) override
+    bool choosePrinter(QWidget*, QPrinter*, const QString& title) override
     {
         ++printDialogs;
+        printDialogTitles << title;
         return next(printAnswers, false);
     }
     bool openUrl(const QUrl& url) override
@@ -71,6 +72,7 @@ public:
     // Where each file dialog opened: the folder, or the file proposed.
     QStringList fileDialogPlaces;
     int printDialogs = 0;
+    QStringList printDialogTitles;
     QList<QUrl> opened;
     std::deque<bool> okAnswers;
     std::deque<bool> yesAnswers;

@@ -9,6 +9,7 @@
 #include "charts/CurveItem.h"
 #include "charts/CurveWindow.h"
 #include "charts/RectZone.h"
+#include "charts/SlopeViewer.h"
 
 #include "ChartsTestSupport.h"
 #include "CurveDataTestSupport.h"
@@ -33,6 +34,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -170,6 +172,7 @@ struct View {
     std::vector<int> axes;      // the axis ids shown
     int slopeType;              // the item whose slope is measured
     std::vector<int> zoneTypes; // items with an acceptance zone
+    QPointF inFilledZone;       // a point of the filled zone on axes 9 and 0 that no curve crosses, or (-1, -1)
 };
 
 TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
@@ -213,9 +216,9 @@ TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
     ASSERT_NE(views, nullptr);
 
     const std::vector<View> table = {
-        {0, {2, 3}, {9, 0}, 2, {2}},
-        {1, {7, 10}, {9, 0}, 7, {7}},
-        {2, {0, 1, 4, 5, 6, 8, 9}, {8, 0, 1, 2, 4, 5}, 1, {0, 1}},
+        {0, {2, 3}, {9, 0}, 2, {2}, QPointF(40.0, 20.0)},
+        {1, {7, 10}, {9, 0}, 7, {7}, QPointF(kOverallAngleStart + 40.0, 20.0)},
+        {2, {0, 1, 4, 5, 6, 8, 9}, {8, 0, 1, 2, 4, 5}, 1, {0, 1}, QPointF(-1.0, -1.0)},
     };
     for (const View& view : table) {
         SCOPED_TRACE(view.index);
@@ -265,6 +268,23 @@ TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
         EXPECT_TRUE(measured->slopeStartIndex() >= 0 && measured->slopeEndIndex() > measured->slopeStartIndex())
             << measured->slopeStartIndex() << " " << measured->slopeEndIndex();
         viewer.replot();
+        // The measured differences in the slope table: the y row of the curve type, shown.
+        auto* slopes = window.findChild<SlopeViewer*>();
+        ASSERT_NE(slopes, nullptr);
+        int yRow = -1;
+        int xRow = -1;
+        int ratioRow = -1;
+        ASSERT_TRUE(SlopeViewer::rowsOfCurveType(view.slopeType, yRow, xRow, ratioRow));
+        ASSERT_NE(slopes->tableWdgSlope->item(yRow, 1), nullptr);
+        EXPECT_FALSE(slopes->tableWdgSlope->isRowHidden(yRow));
+        EXPECT_EQ(slopes->tableWdgSlope->item(yRow, 1)->text(), QString::number(measured->getSlopeDeltaY(), 'g', 6));
+        // The filled zone on its axes: the acceptance green over the canvas background.
+        if (view.inFilledZone.x() >= 0.0) {
+            const QImage canvas = viewer.canvas()->grab().toImage();
+            const QColor fill(canvas.pixel(qRound(viewer.canvasMap(9).transform(view.inFilledZone.x())),
+                                           qRound(viewer.canvasMap(0).transform(view.inFilledZone.y()))));
+            EXPECT_GT(fill.green(), fill.red() + 40) << fill.name().toStdString();
+        }
 
         QTest::qWait(400);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);

@@ -10,11 +10,13 @@
 // copy either), the same pens and the same anti-aliasing, no fitter, no grid, no legend; its curves are spread
 // over its own four axes (time curves on the bottom axis, angle curves on the top one, y alternately left and
 // right).
-// One drawing, on either side: replot() (auto-scaling, layout, the canvas drawn into its backing store) and
-// grab() of the whole plot widget (canvas, scales, legend painted into a pixmap). Both widgets are shown on the
-// offscreen platform (unless QT_QPA_PLATFORM says otherwise). Each iteration draws the viewer side and the
-// baseline right after it; "ratio" is the median over the iterations of viewer time / baseline time, "canvas
-// ratio" the same for the canvases alone (drawCanvas into an image of the canvas' size).
+// One drawing, on either side: replot() (auto-scaling, layout, the canvas drawn into its backing store), grab()
+// of the whole plot widget (canvas, scales, legend painted into a pixmap) and the delivery of what these posted
+// (layout and update requests); what earlier drawings left posted is delivered before, untimed. Both widgets are
+// shown on the offscreen platform (unless QT_QPA_PLATFORM says otherwise); large pixmaps are kept on the heap
+// (see main). Each iteration draws the viewer side and the baseline right after it; "ratio" is the median over
+// the iterations of viewer time / baseline time (the goal: at most 3), "canvas_ratio" the same for the canvases
+// alone (drawCanvas into an image of the canvas' size).
 // Two sets of ten curves: the time view of two results (torque, angle, torque rate, current and speed of each,
 // on the y axis ids 1, 4, 2, 0 and 5 with the bottom axis 8), and torque by angle of ten results (axis ids 9 and 0).
 // Curve window side: the same two sets, as the curve window shows them: each result a serialised Curve of 2000

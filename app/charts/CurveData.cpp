@@ -9,8 +9,6 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
 
 namespace {
 

@@ -7,6 +7,10 @@
 #include "charts/RectZone.h"
 #include "settings/Settings.h"
 
+#include "pset/Cycle.h"
+#include "pset/CycleParameterPerSpindle.h"
+#include "pset/RotationMacStep.h"
+
 #include "CurveDataTestSupport.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
@@ -755,6 +759,97 @@ TEST(CurveDataSteps, MetaObjectListsSignalsThenSlotsInOrder)
     ASSERT_EQ(meta.methodCount() - meta.methodOffset(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), QByteArray(expected[i])) << i;
+}
+
+} // namespace curvedatatests
+
+namespace curvedatatests {
+
+struct WindowPset {
+    bool readable = true;
+    uint32_t lastKind = 0;       // step kind of the last step's action for spindle 0 (4: prevailing)
+    bool offsetBlock = false;    // a parameter block for spindle 0 whose curves do not carry the offset
+};
+
+// A PSet of one rotation step for spindle 0: torque 1 to 2 N.m, angle 10 to 40 degrees, both monitoring kinds
+// 0, angle threshold 0.5 N.m.
+QString windowPset(const WindowPset& shape)
+{
+    if (!shape.readable)
+        return QStringLiteral("<Cycle>\nnot a PSet\n");
+    curvedatatest::ensureModelClasses();
+    Cycle cycle;
+    auto* step = new RotationMacStep();
+    EXPECT_TRUE(step->createSpindleAction("0", shape.lastKind, 0));
+    const struct {
+        int32_t id;
+        double value;
+    } parameters[] = {{543, 1.0}, {542, 2.0}, {514, 10.0}, {513, 40.0}, {544, 0}, {515, 0}, {512, 0.5}};
+    for (const auto& p : parameters)
+        step->findAndSet(0, p.id, p.value);
+    cycle.addItsMacStep(step);
+    if (shape.offsetBlock) {
+        auto* block = new CycleParameterPerSpindle();
+        block->setUiSpindleNumber(0);
+        block->getItsCurveParameters().setBOffsetInCurves(false);
+        cycle.addItsCycleParameterPerSpindle(block);
+    }
+    return curvedatatest::markupOf(cycle);
+}
+
+TEST(CurveDataWindow, ZonesOfACurveReadWithItsPset)
+{
+    const struct {
+        const char* what;
+        WindowPset pset;
+        int motorStop;       // sample with the motor-stop marker, -1 for none
+        bool angleZones;     // types 0 and 2
+        bool torqueZone;     // type 1
+        bool overallZone;    // type 7
+        double minTorque;    // stored bottom of the torque zones
+        double maxTorque;
+    } cases[] = {
+        {"plain window", {}, -1, true, true, false, 1.0, 2.0},
+        {"offset subtracted", {true, 0, true}, -1, true, true, false, 0.75, 1.75},
+        {"motor stop places the overall angle window", {}, 30, true, true, true, 1.0, 2.0},
+        {"motor stop on the first sample", {}, 0, true, true, false, 1.0, 2.0},
+        {"prevailing last step: no angle window", {true, 4, false}, 30, false, true, false, 1.0, 2.0},
+        {"unreadable PSet", {false, 0, false}, 30, false, false, false, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        curvedatatest::ensureModelClasses();
+        Curve curve;
+        curvedatatest::fillCurve(curve, 100, [&c](int i) {
+            RampSample s = curvedatatest::rampSample(i);
+            s.mntrMarker = i == c.motorStop ? 34 : 0;
+            return s;
+        });
+        CurveData data(kName, curvedatatest::binaryOf(curve), windowPset(c.pset), 4, 7, SECOND_SENSOR_NOT_USED,
+                       SENSOR_EMBEDDED, 0.25, nullptr, -1);
+        ASSERT_TRUE(data.m_bLoaded) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_ANGLE_BY_TIME, -1)) != nullptr, c.angleZones) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_ANGLE, -1)) != nullptr, c.angleZones) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_TIME, -1)) != nullptr, c.torqueZone) << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, -1)) != nullptr, c.overallZone)
+            << c.what;
+        if (RectZone* zone = zoneOf(data.getCurveItem(CURVE_TORQUE_BY_TIME, -1))) {
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().y(), c.maxTorque) << c.what;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().y(), c.minTorque) << c.what;
+            // From time 0 to the time of sample index m_iNbPoints.
+            EXPECT_DOUBLE_EQ(zone->storedTopLeft().x(), 0.0) << c.what;
+            EXPECT_DOUBLE_EQ(zone->storedBottomRight().x(), 0.1) << c.what;
+        }
+        if (RectZone* zone = zoneOf(data.getCurveItem(CURVE_TORQUE_BY_ANGLE, -1))) {
+            EXPECT_EQ(zone->storedTopLeft(), QPointF(10.0, c.maxTorque)) << c.what;
+            EXPECT_EQ(zone->storedBottomRight(), QPointF(40.0, c.minTorque)) << c.what;
+            EXPECT_TRUE(zone->isZoneShown()) << c.what;
+        }
+        // Overall angle 20 degrees ahead of the angle at the motor stop.
+        if (RectZone* zone = zoneOf(data.getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, -1))) {
+            EXPECT_EQ(zone->storedTopLeft(), QPointF(30.0, c.maxTorque)) << c.what;
+            EXPECT_EQ(zone->storedBottomRight(), QPointF(60.0, c.minTorque)) << c.what;
+        }
+    }
 }
 
 } // namespace curvedatatests

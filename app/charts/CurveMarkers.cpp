@@ -90,9 +90,12 @@ void addMarkerDisplayTypes(const Id* markers, int count, eCurveType type, QSet<i
         if (id == 0)
             continue;
         // The ids come from stored curves: one outside the tables has no category.
-        if (bCtrl ? !ctrlMarkerApplies(static_cast<int>(id), type) : !mntrMarkerApplies(static_cast<int>(id), type))
+        if (bCtrl ? !isCtrlMarkerId(id) : !isMntrMarkerId(id))
             continue;
-        displayTypes.insert(bCtrl ? ctrlMarkerCategory(static_cast<int>(id)) : mntrMarkerCategory(static_cast<int>(id)));
+        const int marker = static_cast<int>(id);
+        if (bCtrl ? !ctrlMarkerApplies(marker, type) : !mntrMarkerApplies(marker, type))
+            continue;
+        displayTypes.insert(bCtrl ? ctrlMarkerCategory(marker) : mntrMarkerCategory(marker));
     }
 }
 

@@ -52,8 +52,10 @@ struct Tree {
     {
         QMap<Node, int> result;
         for (int g = 0; g < model.rowCount(all()); ++g)
-            for (int row = 0; row < model.rowCount(group(g)); ++row)
-                result.insert(Node(node(category(g, row))->kind(), node(category(g, row))->id()), state(category(g, row)));
+            for (int row = 0; row < model.rowCount(group(g)); ++row) {
+                const QModelIndex index = category(g, row);
+                result.insert(Node(node(index)->kind(), node(index)->id()), state(index));
+            }
         return result;
     }
 
@@ -286,7 +288,8 @@ TEST(CurveMarkersModel, TheSelectionGoesThroughTheSettingsFile)
         tree.check(tree.find(M, 24), Qt::Checked);
         stored = tree.model.getCheckedMarkers();
         settings->updateCheckedMarkers(stored);
-        const QString column = settings.select(QStringLiteral("SELECT soft_markers FROM SoftParameters")).value(0).toString();
+        const QString column =
+            settings.select(QStringLiteral("SELECT soft_markers FROM SoftParameters")).value(0).toString();
         EXPECT_EQ(column, stored.join(QLatin1Char(',')));
         EXPECT_TRUE(column.contains(QLatin1String("Hrte_mntrMarker_STARTSTEP_0")));
         EXPECT_TRUE(column.contains(QLatin1String("Hrte_mntrMarker_ENDSTEP_0")));

@@ -117,17 +117,33 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
     QTest::qWait(400);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
-    const QImage canvas = viewer.canvas()->grab().toImage();
 
-    // With every category hidden, and with only the motor stop shown.
+    // With every category hidden; then, one curve at a time (the other curves' markers and labels must not
+    // reach into the box looked at), that curve's shown categories, and its motor stop alone.
     for (auto category : {DISPLAY_CTRL_FINAL_ANGLE, DISPLAY_CTRL_TORQUE_PEAK, DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR})
         markers.setCtrlMarkerVisibility(set, category, false);
     markers.setMntrMarkerVisibility(set, DISPLAY_MNTR_ANGLE_THRESHOLD, false);
     viewer.replot();
     const QImage bare = viewer.canvas()->grab().toImage();
-    markers.setMntrMarkerVisibility(set, DISPLAY_MNTR_MOTOR_STOP, true);
-    viewer.replot();
-    const QImage motorStop = viewer.canvas()->grab().toImage();
+    auto alone = [&](int i, bool bMotorStop) {
+        CurveItem* single[12] = {};
+        single[markedCurves()[i].type] = items[i].get();
+        auto show = [&](bool bVisible) {
+            if (bMotorStop) {
+                markers.setMntrMarkerVisibility(single, DISPLAY_MNTR_MOTOR_STOP, bVisible);
+                return;
+            }
+            for (auto category :
+                 {DISPLAY_CTRL_FINAL_ANGLE, DISPLAY_CTRL_TORQUE_PEAK, DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR})
+                markers.setCtrlMarkerVisibility(single, category, bVisible);
+            markers.setMntrMarkerVisibility(single, DISPLAY_MNTR_ANGLE_THRESHOLD, bVisible);
+        };
+        show(true);
+        viewer.replot();
+        const QImage image = viewer.canvas()->grab().toImage();
+        show(false);
+        return image;
+    };
 
     // The pixels that a marker changes in the box of its cross around a sample, and their centre.
     struct Change {
@@ -143,7 +159,7 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
         for (int dy = -9; dy <= 9; ++dy)
             for (int dx = -9; dx <= 9; ++dx) {
                 const QPoint p(qRound(point.x()) + dx, qRound(point.y()) + dy);
-                if (canvas.rect().contains(p) && with.pixel(p) != bare.pixel(p)) {
+                if (bare.rect().contains(p) && with.pixel(p) != bare.pixel(p)) {
                     ++change.count;
                     sum += p;
                 }
@@ -153,16 +169,18 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
         return change;
     };
     for (int i = 0; i < static_cast<int>(markedCurves().size()); ++i) {
+        const QImage shown = alone(i, false);
         for (int sample : {60, 120}) {
-            const Change change = changed(canvas, i, sample);
+            const Change change = changed(shown, i, sample);
             EXPECT_GE(change.count, 12) << markedCurves()[i].title << " " << sample;
             EXPECT_LE(std::hypot(change.centre.x(), change.centre.y()), 2.5)
                 << markedCurves()[i].title << " " << sample << " " << change.centre.x() << " " << change.centre.y();
         }
         // The motor stop, created hidden, is drawn at its sample once its category is shown.
-        const Change stop = changed(motorStop, i, 150);
+        const Change stop = changed(alone(i, true), i, 150);
         EXPECT_GE(stop.count, 12) << markedCurves()[i].title;
-        EXPECT_LE(std::hypot(stop.centre.x(), stop.centre.y()), 2.5) << markedCurves()[i].title;
+        EXPECT_LE(std::hypot(stop.centre.x(), stop.centre.y()), 2.5)
+            << markedCurves()[i].title << " " << stop.centre.x() << " " << stop.centre.y();
     }
     for (const auto& item : items)
         viewer.removeItem(item.get(), false);

@@ -17,7 +17,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
     {
-        if (QLatin1String(context) != QLatin1String("QObject") || !QLatin1String(sourceText).startsWith(QLatin1String("DCT_")))
+        if (QLatin1String(context) != QLatin1String("QObject") ||
+            !QLatin1String(sourceText).startsWith(QLatin1String("DCT_")))
             return QString();
         return m_mark + QLatin1String(sourceText);
     }

@@ -3,14 +3,17 @@
 // openbox): curves on the axis ids the curve windows use, the plot's own (0, 4, 8, 9) and the added ones (1, 2,
 // 5); the default categories shown. Each shown marker's cross is drawn at its sample on the maps of its curve's
 // axis ids, a hidden one only once its category is shown; the labels at the canvas edges are in the screenshot,
-// build/artifacts/curve-markers.png.
+// build/artifacts/curve-markers.png. The marker selector's drop-down tree with the default selection,
+// build/artifacts/curve-marker-tree.png.
 #include "charts/ChartViewer.h"
 #include "charts/CurveItem.h"
 #include "charts/CurveMarkerTables.h"
 #include "charts/CurveMarkers.h"
+#include "charts/CurveMarkersModel.h"
 
 #include "ChartsTestSupport.h"
 #include "DesktopSession.h"
+#include "widgets/myComboBoxTree.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <cmath>
 #include <memory>
@@ -30,6 +34,7 @@ namespace curvemarkersondisplaytest {
 
 const char* const kShotsVariable = "KELVO_CURVE_MARKERS_SHOTS";
 const char* const kShot = "curve-markers.png";
+const char* const kTreeShot = "curve-marker-tree.png";
 constexpr int kSamples = 201;
 
 struct MarkedCurve {
@@ -118,25 +123,24 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
 
-    // With every category hidden; then, one curve at a time (the other curves' markers and labels must not
-    // reach into the box looked at), that curve's shown categories, and its motor stop alone.
+    // With every category hidden; then one curve and one sample at a time, the categories of that sample's
+    // markers shown: no other marker's label (of this curve or another) reaches into the box looked at, whatever
+    // the texts' lengths.
     for (auto category : {DISPLAY_CTRL_FINAL_ANGLE, DISPLAY_CTRL_TORQUE_PEAK, DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR})
         markers.setCtrlMarkerVisibility(set, category, false);
     markers.setMntrMarkerVisibility(set, DISPLAY_MNTR_ANGLE_THRESHOLD, false);
     viewer.replot();
     const QImage bare = viewer.canvas()->grab().toImage();
-    auto alone = [&](int i, bool bMotorStop) {
+    auto alone = [&](int i, int sample) {
         CurveItem* single[12] = {};
         single[markedCurves()[i].type] = items[i].get();
         auto show = [&](bool bVisible) {
-            if (bMotorStop) {
-                markers.setMntrMarkerVisibility(single, DISPLAY_MNTR_MOTOR_STOP, bVisible);
-                return;
-            }
-            for (auto category :
-                 {DISPLAY_CTRL_FINAL_ANGLE, DISPLAY_CTRL_TORQUE_PEAK, DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR})
-                markers.setCtrlMarkerVisibility(single, category, bVisible);
-            markers.setMntrMarkerVisibility(single, DISPLAY_MNTR_ANGLE_THRESHOLD, bVisible);
+            if (ctrl[sample] != 0)
+                markers.setCtrlMarkerVisibility(
+                    single, static_cast<Enum_DisplayCurveCtrlMarker>(ctrlMarkerCategory(int(ctrl[sample]))), bVisible);
+            if (mntr[sample] != 0)
+                markers.setMntrMarkerVisibility(
+                    single, static_cast<Enum_DisplayCurveMntrMarker>(mntrMarkerCategory(int(mntr[sample]))), bVisible);
         };
         show(true);
         viewer.replot();
@@ -169,35 +173,83 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
         return change;
     };
     for (int i = 0; i < static_cast<int>(markedCurves().size()); ++i) {
-        const QImage shown = alone(i, false);
-        for (int sample : {60, 120}) {
-            const Change change = changed(shown, i, sample);
+        // 60 and 120 were shown with the default categories; the motor stop at 150, created hidden, is drawn at
+        // its sample once its category is shown.
+        for (int sample : {60, 120, 150}) {
+            const Change change = changed(alone(i, sample), i, sample);
             EXPECT_GE(change.count, 12) << markedCurves()[i].title << " " << sample;
             EXPECT_LE(std::hypot(change.centre.x(), change.centre.y()), 2.5)
                 << markedCurves()[i].title << " " << sample << " " << change.centre.x() << " " << change.centre.y();
         }
-        // The motor stop, created hidden, is drawn at its sample once its category is shown.
-        const Change stop = changed(alone(i, true), i, 150);
-        EXPECT_GE(stop.count, 12) << markedCurves()[i].title;
-        EXPECT_LE(std::hypot(stop.centre.x(), stop.centre.y()), 2.5)
-            << markedCurves()[i].title << " " << stop.centre.x() << " " << stop.centre.y();
     }
     for (const auto& item : items)
         viewer.removeItem(item.get(), false);
+}
+
+// The marker selector of a curve window: the tree in its drop-down, every node expanded, with the default
+// selection (groups 0 and 1 and the all-markers node partially checked).
+TEST(CurveMarkersOnDisplayChild, MarkerTreeInItsDropDown)
+{
+    if (qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "run by CurveMarkersOnDisplay on an X display of its own";
+    chartstest::ensureApplication();
+    QTranslator english;
+    loadEnglish(english);
+    CurveMarkersModel model;
+    model.buildMarkerTree();
+    model.loadDefaultConfig();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Marker selector"));
+    window.setGeometry(60, 60, 420, 80);
+    myComboBoxTree combo(&window);
+    combo.setGeometry(10, 10, 360, 28);
+    combo.setModel(&model);
+    auto* view = qobject_cast<QTreeView*>(combo.view());
+    ASSERT_NE(view, nullptr);
+    view->expandAll();
+    view->setMinimumHeight(900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo.showPopup();
+    QTest::qWait(400);
+    EXPECT_TRUE(view->isVisible());
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kTreeShot)));
+    // Every category row is laid out in the open drop-down.
+    const QModelIndex all = model.index(0, 0);
+    int rows = 0;
+    for (int g = 0; g < model.rowCount(all); ++g)
+        for (int row = 0; row < model.rowCount(model.index(g, 0, all)); ++row)
+            rows += view->visualRect(model.index(row, 0, model.index(g, 0, all))).isValid();
+    EXPECT_EQ(rows, 36);
+    combo.hidePopup();
+}
+
+// Runs the child test of that name on an X display of its own and reads its screenshot.
+void runChild(const char* test, const char* shotName)
+{
+    chartstest::ensureApplication();
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("CurveMarkersOnDisplayChild.") + QLatin1String(test), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(shotName)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
 }
 
 TEST(CurveMarkersOnDisplay, MarkersOnEveryAxisId)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
         GTEST_SKIP() << "the child itself";
-    chartstest::ensureApplication();
-    if (!XvfbTest::DesktopSession::serverInstalled())
-        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("CurveMarkersOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)}, 120000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
+    runChild("MarkersOnEveryAxisId", kShot);
+}
+
+TEST(CurveMarkersOnDisplay, MarkerTreeInItsDropDown)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    runChild("MarkerTreeInItsDropDown", kTreeShot);
 }
 
 } // namespace curvemarkersondisplaytest

@@ -63,6 +63,15 @@ void CurvePrintPage::setPixelMargins(QPrinter* printer)
     printer->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
 }
 
+void CurvePrintPage::preparePrinter(QPrinter* printer)
+{
+    // The printer's own resolution is the screen's on this platform (72 or 96 dots per inch), on which the
+    // 40-pixel lines would fill the page, and 1200 for a high-resolution printer, on which the title would not
+    // fit its box: the page is printed at the resolution its sizes are meant for.
+    printer->setResolution(kResolution);
+    setPixelMargins(printer);
+}
+
 QRect CurvePrintPage::pageRect(const QPrinter* printer)
 {
     return QRect(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());

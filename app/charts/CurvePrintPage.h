@@ -23,8 +23,13 @@ public:
     // any other kind.
     static QString resultKindIcon(int resultKind);
 
+    // The resolution the page's pixel sizes are meant for: texts 40 pixels high, a title box of 150 pixels.
+    static constexpr int kResolution = 300;
+
     // Margins of 50 device pixels on the four sides.
     static void setPixelMargins(QPrinter* printer);
+    // The printer set to print the page as it is laid out: kResolution, then the margins.
+    static void preparePrinter(QPrinter* printer);
     // The printable rectangle of the printer's page, at origin 0, 0, in device pixels.
     static QRect pageRect(const QPrinter* printer);
 

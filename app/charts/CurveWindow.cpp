@@ -4,6 +4,7 @@
 #include "charts/CurveData.h"
 #include "charts/CurveFilterWdg.h"
 #include "charts/CurveItem.h"
+#include "charts/CurveMarkerTables.h"
 #include "charts/CurveMarkers.h"
 #include "charts/CurveMarkersModel.h"
 #include "charts/CurvePointInfoWdg.h"
@@ -30,21 +31,31 @@
 namespace {
 
 // The keys of the three views, in the order of the curve-index combo box.
-const char* const kCurveIndexKeys[] = {"DCT_MOT_TORQUE_SLASH_ANGLE", "DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE",
+const char* const kWindowCurveIndexKeys[] = {"DCT_MOT_TORQUE_SLASH_ANGLE", "DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE",
                                        "DCT_MOT_TIME_CURVES"};
-constexpr int kCurveIndexCount = 3;
+constexpr int kWindowCurveIndexCount = 3;
 // The axes the curves use, auto-scaled again whenever the items change.
-const int kAutoScaleAxes[] = {8, 9, 0, 1, 2, 4, 5};
-constexpr int kNoCurveType = 12;
+const int kWindowAutoScaleAxes[] = {8, 9, 0, 1, 2, 4, 5};
+constexpr int kWindowNoCurveType = 12;
 
-eCurveType curveType(int type)
+eCurveType windowCurveType(int type)
 {
     return static_cast<eCurveType>(type);
 }
 
+// The curve data of a result built from its stored curve (markup text or bytes) and PSet markup.
+template <typename CurveMarkup>
+CurveData* newWindowCurveData(const CurveMarkup& curveMarkup, const QString& psetMarkup,
+                              const ResultDataStruct& result, double dPrevailingOffset)
+{
+    return new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle, result.tuId,
+                         static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
+                         static_cast<Enum_SensorId>(result.controlSensor), dPrevailingOffset, nullptr, -1);
+}
+
 } // namespace
 
-CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags()), m_pUi(new CurveWindowForm)
+CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent), m_pUi(new CurveWindowForm)
 {
     qRegisterMetaType<CurveItem*>("CurveItem*");
     qRegisterMetaType<CurveData*>("CurveData*");
@@ -66,7 +77,7 @@ CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags(
 
     m_pCurvesComboBox = new QComboBox(this);
     m_pCurvesComboBox->setObjectName(QStringLiteral("CurvesComboBox"));
-    for (const char* key : kCurveIndexKeys)
+    for (const char* key : kWindowCurveIndexKeys)
         m_pCurvesComboBox->addItem(tr(key));
     m_pCurvesComboBox->setToolTip(tr("DCT_MOT_CURVES_TYPE"));
     m_pCurvesComboBox->setEditable(false);
@@ -199,7 +210,7 @@ bool CurveWindow::addCurve(const QString& curveGUID, const ResultDataStruct& res
     viewer->hideViewer();
     getCurvesStep(curveGUID);
     const auto add = [&](int type, bool bVisible) {
-        addCurveToViewer(pCurveData->getCurveItem(curveType(type), -1), curveType(type), bVisible);
+        addCurveToViewer(pCurveData->getCurveItem(windowCurveType(type), -1), windowCurveType(type), bVisible);
     };
     switch (getCurveIndex()) {
     case 0:
@@ -243,14 +254,7 @@ bool CurveWindow::addCurve(const QString& curveGUID, const QString& curveMarkup,
 {
     m_dPrevailingOffset = 0.0;
     emit sg_getPrevailingOffsetRequest(0, 0, m_dPrevailingOffset);
-    auto* pCurveData = new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle,
-                                     result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
-                                     static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
-                                     nullptr, -1);
-    delete m_mapCurveData.value(curveGUID);
-    m_mapCurveData.insert(curveGUID, pCurveData);
-    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+    storeCurveData(curveGUID, newWindowCurveData(curveMarkup, psetMarkup, result, m_dPrevailingOffset));
     const bool bAdded = addCurve(curveGUID, result);
     updateAllSlopeMarker();
     m_pUi->chartViewer->replot();
@@ -262,14 +266,7 @@ bool CurveWindow::addCurve(const QString& curveGUID, const QByteArray& curveMark
 {
     m_dPrevailingOffset = 0.0;
     emit sg_getPrevailingOffsetRequest(0, 0, m_dPrevailingOffset);
-    auto* pCurveData = new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle,
-                                     result.tuId, static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
-                                     static_cast<Enum_SensorId>(result.controlSensor), m_dPrevailingOffset,
-                                     nullptr, -1);
-    delete m_mapCurveData.value(curveGUID);
-    m_mapCurveData.insert(curveGUID, pCurveData);
-    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+    storeCurveData(curveGUID, newWindowCurveData(curveMarkup, psetMarkup, result, m_dPrevailingOffset));
     return addCurve(curveGUID, result);
 }
 
@@ -281,11 +278,11 @@ bool CurveWindow::selectCurve(const QString& curveGUID)
         return false;
     }
     ChartViewer* viewer = m_pUi->chartViewer;
-    for (int axis : kAutoScaleAxes)
+    for (int axis : kWindowAutoScaleAxes)
         viewer->setAxisAutoScale(axis, true);
     getCurvesStep(curveGUID);
     const auto show = [&](int type, bool bVisible) {
-        showCurveSlopeInViewer(pCurveData->getCurveItem(curveType(type), -1), curveType(type), bVisible);
+        showCurveSlopeInViewer(pCurveData->getCurveItem(windowCurveType(type), -1), windowCurveType(type), bVisible);
     };
     switch (getCurveIndex()) {
     case 0:
@@ -298,12 +295,12 @@ bool CurveWindow::selectCurve(const QString& curveGUID)
         break;
     case 2:
         show(1, true);
-        if (pCurveData->getCurveItem(curveType(6), -1))
+        if (pCurveData->getCurveItem(windowCurveType(6), -1))
             show(6, m_bShowTorqueRate);
-        if (pCurveData->getCurveItem(curveType(4), -1))
+        if (pCurveData->getCurveItem(windowCurveType(4), -1))
             show(4, true);
         show(0, true);
-        if (pCurveData->getCurveItem(curveType(5), -1))
+        if (pCurveData->getCurveItem(windowCurveType(5), -1))
             show(5, true);
         show(8, m_bShowCurrent);
         show(9, m_bShowSpeed);
@@ -355,7 +352,7 @@ void CurveWindow::removeCurveDataFromViewer(CurveData* pCurveData)
     const int index = getCurveIndex();
     const QList<int>& types = index == 0 ? kView0 : index == 1 ? kView1 : index == 2 ? kView2 : QList<int>();
     for (int type : types)
-        removeCurveFromViewer(pCurveData->getCurveItem(curveType(type), m_iCurrentStep), curveType(type));
+        removeCurveFromViewer(pCurveData->getCurveItem(windowCurveType(type), m_iCurrentStep), windowCurveType(type));
     m_pUi->chartViewer->replot();
 }
 
@@ -367,13 +364,13 @@ void CurveWindow::RemoveAllCurves()
         if (!pCurveData)
             continue;
         const QList<int> steps = pCurveData->getStepNumbers();
-        for (int type = 0; type < kNoCurveType; ++type) {
-            CurveItem* pItem = pCurveData->getCurveItem(curveType(type), -1);
+        for (int type = 0; type < kWindowNoCurveType; ++type) {
+            CurveItem* pItem = pCurveData->getCurveItem(windowCurveType(type), -1);
             if (!pItem)
                 continue;
             viewer->removeItem(pItem, true);
             for (int step : steps) {
-                if (CurveItem* pStepItem = pCurveData->getCurveItem(curveType(type), step))
+                if (CurveItem* pStepItem = pCurveData->getCurveItem(windowCurveType(type), step))
                     viewer->removeItem(pStepItem, true);
             }
         }
@@ -395,11 +392,11 @@ void CurveWindow::clearCurves()
         }
         const QList<int> steps = pCurveData->getStepNumbers();
         bool bRemoved = false;
-        for (int type = 0; type < kNoCurveType; ++type) {
-            if (removeCurveFromViewer(pCurveData->getCurveItem(curveType(type), -1), curveType(type)))
+        for (int type = 0; type < kWindowNoCurveType; ++type) {
+            if (removeCurveFromViewer(pCurveData->getCurveItem(windowCurveType(type), -1), windowCurveType(type)))
                 bRemoved = true;
             for (int step : steps) {
-                if (removeCurveFromViewer(pCurveData->getCurveItem(curveType(type), step), curveType(type)))
+                if (removeCurveFromViewer(pCurveData->getCurveItem(windowCurveType(type), step), windowCurveType(type)))
                     bRemoved = true;
             }
         }
@@ -520,7 +517,7 @@ void CurveWindow::updateCurveFilterStates()
             continue;
         for (int value = 0; value < 4; ++value) {
             for (int type : kValueTypes[value]) {
-                CurveItem* pItem = pCurveData->getCurveItem(curveType(type), m_iCurrentStep);
+                CurveItem* pItem = pCurveData->getCurveItem(windowCurveType(type), m_iCurrentStep);
                 if (!pItem)
                     continue;
                 states[value] = mergeCheckState(pItem->isCurveVisible(), states[value], first[value]);
@@ -547,7 +544,7 @@ void CurveWindow::onCurveVisibilityChange(CurveItem* pCurve, bool bVisible)
 {
     if (m_mapCurveData.isEmpty())
         return;
-    int type = kNoCurveType;
+    int type = kWindowNoCurveType;
     if (CurveData* pFirst = m_mapCurveData.first()) {
         if (m_pStepComboBox->currentIndex() == 0)
             type = pFirst->getCurveType(pCurve);
@@ -555,7 +552,7 @@ void CurveWindow::onCurveVisibilityChange(CurveItem* pCurve, bool bVisible)
             type = pFirst->getStepCurveType(pCurve, stepComboStep());
     }
     const auto filterOr = [&](int filterType) {
-        return m_pCurveFilterWdg ? m_pCurveFilterWdg->isCurveCbxByType(curveType(filterType)) : bVisible;
+        return m_pCurveFilterWdg ? m_pCurveFilterWdg->isCurveCbxByType(windowCurveType(filterType)) : bVisible;
     };
     switch (type) {
     case 0:
@@ -577,9 +574,9 @@ void CurveWindow::onCurveVisibilityChange(CurveItem* pCurve, bool bVisible)
         break;
     }
     if (bVisible)
-        m_pSlopeViewer->showCurveRows(curveType(type), pCurve);
+        m_pSlopeViewer->showCurveRows(windowCurveType(type), pCurve);
     else
-        m_pSlopeViewer->hideCurveRows(curveType(type));
+        m_pSlopeViewer->hideCurveRows(windowCurveType(type));
 }
 
 void CurveWindow::onCurveIndexChange()
@@ -603,12 +600,14 @@ void CurveWindow::onCurveIndexChange()
     for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
         if (!pCurveData)
             continue;
-        const auto item = [&](int type) { return pCurveData->getCurveItem(curveType(type), m_iCurrentStep); };
+        const auto item = [&](int type) { return pCurveData->getCurveItem(windowCurveType(type), m_iCurrentStep); };
         const auto remove = [&](std::initializer_list<int> types) {
             for (int type : types)
-                removeCurveFromViewer(item(type), curveType(type));
+                removeCurveFromViewer(item(type), windowCurveType(type));
         };
-        const auto add = [&](int type, bool bVisible) { addCurveToViewer(item(type), curveType(type), bVisible); };
+        const auto add = [&](int type, bool bVisible) {
+            addCurveToViewer(item(type), windowCurveType(type), bVisible);
+        };
         switch (index) {
         case 0:
             remove({0, 1, 8, 9, 7, 6, 4, 5, 10});
@@ -711,7 +710,7 @@ void CurveWindow::onCurveFilterToggled(eCurveType type, bool bShow)
             break;
         }
         for (int itemType : qAsConst(types)) {
-            CurveItem* pItem = pCurveData->getCurveItem(curveType(itemType), m_iCurrentStep);
+            CurveItem* pItem = pCurveData->getCurveItem(windowCurveType(itemType), m_iCurrentStep);
             if (!pItem)
                 continue;
             pItem->setVisible(bShow);
@@ -763,7 +762,7 @@ void CurveWindow::onChangeStep()
         if (!pCurveData)
             continue;
         const auto add = [&](int type, bool bVisible) {
-            addCurveToViewer(pCurveData->getCurveItem(curveType(type), step), curveType(type), bVisible);
+            addCurveToViewer(pCurveData->getCurveItem(windowCurveType(type), step), windowCurveType(type), bVisible);
         };
         switch (index) {
         case 0:
@@ -853,8 +852,8 @@ void CurveWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_pUi->retranslateUi(this);
-        for (int index = 0; index < kCurveIndexCount && index < m_pCurvesComboBox->count(); ++index)
-            m_pCurvesComboBox->setItemText(index, tr(kCurveIndexKeys[index]));
+        for (int index = 0; index < kWindowCurveIndexCount && index < m_pCurvesComboBox->count(); ++index)
+            m_pCurvesComboBox->setItemText(index, tr(kWindowCurveIndexKeys[index]));
         m_pCurvesComboBox->setToolTip(tr("DCT_MOT_CURVES_TYPE"));
         for (int row = 0; row < m_pStepComboBox->count(); ++row) {
             if (row == 0)
@@ -883,10 +882,10 @@ void CurveWindow::readCurveFilterFlags()
 {
     if (!m_pCurveFilterWdg)
         return;
-    m_bShowTorque = m_pCurveFilterWdg->isCurveCbxByType(curveType(1));
-    m_bShowAngle = m_pCurveFilterWdg->isCurveCbxByType(curveType(0));
-    m_bShowCurrent = m_pCurveFilterWdg->isCurveCbxByType(curveType(8));
-    m_bShowSpeed = m_pCurveFilterWdg->isCurveCbxByType(curveType(9));
+    m_bShowTorque = m_pCurveFilterWdg->isCurveCbxByType(windowCurveType(1));
+    m_bShowAngle = m_pCurveFilterWdg->isCurveCbxByType(windowCurveType(0));
+    m_bShowCurrent = m_pCurveFilterWdg->isCurveCbxByType(windowCurveType(8));
+    m_bShowSpeed = m_pCurveFilterWdg->isCurveCbxByType(windowCurveType(9));
 }
 
 void CurveWindow::resetZoomAndScales()
@@ -894,7 +893,7 @@ void CurveWindow::resetZoomAndScales()
     ChartViewer* viewer = m_pUi->chartViewer;
     viewer->razZoom();
     viewer->deleteZoomers();
-    for (int axis : kAutoScaleAxes)
+    for (int axis : kWindowAutoScaleAxes)
         viewer->setAxisAutoScale(axis, true);
 }
 
@@ -926,6 +925,20 @@ void CurveWindow::deleteFilterButton()
     delete m_pFilterButtonAction;
     m_pFilterButtonAction = nullptr;
     m_pFilterButton = nullptr;
+}
+
+void CurveWindow::storeCurveData(const QString& curveGUID, CurveData* pCurveData)
+{
+    // A curve data built again for a GUID replaces the one shown before.
+    if (CurveData* pOld = m_mapCurveData.value(curveGUID)) {
+        removeCurveDataFromViewer(pOld);
+        if (m_pSelectedCurveData == pOld)
+            m_pSelectedCurveData = nullptr;
+        delete pOld;
+    }
+    m_mapCurveData.insert(curveGUID, pCurveData);
+    connect(pCurveData, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
 CurveData* CurveWindow::stepComboCurveData() const

@@ -42,14 +42,16 @@ public:
     ~CurveWindow() override;
 
     // Shows the curve data already stored under curveGUID in the curves map with the items of the current view
-    // at the whole tightening; it becomes the selected curve data and lists its steps. True.
+    // at the whole tightening; it becomes the selected curve data and lists its steps. True; false (with a
+    // warning) when nothing is stored under curveGUID.
     bool addCurve(const QString& curveGUID, const ResultDataStruct& result);
     // Build the curve data from the curve and PSet markup, store it under curveGUID, then the form above.
     bool addCurve(const QString& curveGUID, const QString& curveMarkup, const QString& psetMarkup,
                   const ResultDataStruct& result);
     bool addCurve(const QString& curveGUID, const QByteArray& curveMarkup, const QString& psetMarkup,
                   const ResultDataStruct& result);
-    // Makes a curve whose items are already in the viewer the current one again. True.
+    // Makes a curve whose items are already in the viewer the current one again. True; false (with a warning)
+    // when nothing is stored under curveGUID.
     bool selectCurve(const QString& curveGUID);
     // One item into the viewer without replot (null ignored), its slope signal connected, its slope-table rows
     // shown when bVisible.
@@ -169,6 +171,9 @@ protected:
     void createCurveFilterWdg();
     void createFilterButton();
     void deleteFilterButton();
+    // Stores a curve data built by the window under its GUID (one stored before is taken out and deleted) and
+    // connects its picked points to the point information.
+    void storeCurveData(const QString& curveGUID, CurveData* pCurveData);
     // The curve data of the step combo box's current item (Qt::UserRole + 1), null when it is not in the map.
     CurveData* stepComboCurveData() const;
     int stepComboStep() const;

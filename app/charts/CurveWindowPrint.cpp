@@ -1,5 +1,5 @@
 // Printing of the curve window: one landscape page with a red title, one block per result and the chart on its
-// ten axes without its legend (CurvePrintPage); the print dialog goes through the user asker.
+// ten axes without its legend (CurvePrintPage); the print dialog and the preview go through the user asker.
 #include "charts/CurveWindow.h"
 
 #include "charts/CurvePrintPage.h"
@@ -9,7 +9,6 @@
 #include "widgets/UserAsker.h"
 
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRect>
 
@@ -26,7 +25,7 @@ void CurveWindow::onPrintCurves()
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!AppContext::userAsker().choosePrinter(this, &printer, tr("DCT_MOT_PRINT_CURVE")))
         return;
-    CurvePrintPage::setPixelMargins(&printer);
+    CurvePrintPage::preparePrinter(&printer);
     print(&printer);
 }
 
@@ -34,12 +33,8 @@ void CurveWindow::printPreview()
 {
     APP_DEBUG(kCurveWindowPrintUnit, QString());
     QPrinter printer(QPrinter::HighResolution);
-    CurvePrintPage::setPixelMargins(&printer);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowFlags(preview.windowFlags() | Qt::WindowMaximizeButtonHint);
-    preview.setMinimumSize(800, 600);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CurveWindow::print);
-    preview.exec();
+    CurvePrintPage::preparePrinter(&printer);
+    AppContext::userAsker().previewPrint(this, &printer, [this](QPrinter* pages) { print(pages); });
 }
 
 void CurveWindow::print(QPrinter* printer)

@@ -20,7 +20,7 @@
 
 namespace {
 
-eCurveType curveType(int type)
+eCurveType slopeToolCurveType(int type)
 {
     return static_cast<eCurveType>(type);
 }
@@ -124,7 +124,7 @@ void CurveWindow::activeLastSlopeMarker(bool bActive)
         return;
     }
     for (int type : slopeSwitchTypes(getCurveIndex()))
-        m_pSelectedCurveData->activeSlopeMarker(curveType(type), m_iCurrentStep, bActive, false);
+        m_pSelectedCurveData->activeSlopeMarker(slopeToolCurveType(type), m_iCurrentStep, bActive, false);
 }
 
 void CurveWindow::activeSlopeMarkers(bool bActive)
@@ -134,7 +134,7 @@ void CurveWindow::activeSlopeMarkers(bool bActive)
         if (!pCurveData)
             continue;
         for (int type : types)
-            pCurveData->activeSlopeMarker(curveType(type), m_iCurrentStep, bActive, false);
+            pCurveData->activeSlopeMarker(slopeToolCurveType(type), m_iCurrentStep, bActive, false);
     }
 }
 
@@ -146,7 +146,7 @@ void CurveWindow::resetSlopeMarker()
     if (!pCurveData)
         return;
     for (int type : slopeResetTypes(getCurveIndex())) {
-        if (CurveItem* pItem = pCurveData->getCurveItem(curveType(type), m_iCurrentStep))
+        if (CurveItem* pItem = pCurveData->getCurveItem(slopeToolCurveType(type), m_iCurrentStep))
             pItem->resetSlopeMarker();
     }
 }
@@ -159,7 +159,7 @@ void CurveWindow::updateSlopeMarker()
         return;
     }
     for (int type = 0; type <= 11; ++type) {
-        CurveItem* pItem = getSelectedCurveItem(curveType(type));
+        CurveItem* pItem = getSelectedCurveItem(slopeToolCurveType(type));
         if (pItem == pSender && pItem->isCurveVisible())
             m_pSlopeViewer->updateSlopeMarkers(type, pItem->getSlopeDeltaX(), pItem->getSlopeDeltaY());
     }
@@ -171,7 +171,7 @@ void CurveWindow::updateSlopeMarkers(CurveData* pCurveData)
         return;
     const int step = stepComboStep();
     for (int type : slopeTableTypes(getCurveIndex())) {
-        CurveItem* pItem = pCurveData->getCurveItem(curveType(type), step);
+        CurveItem* pItem = pCurveData->getCurveItem(slopeToolCurveType(type), step);
         if (pItem && pItem->isCurveVisible())
             m_pSlopeViewer->updateSlopeMarkers(type, pItem->getSlopeDeltaX(), pItem->getSlopeDeltaY());
     }
@@ -219,7 +219,7 @@ CurveItem* CurveWindow::getMainCurveItem(CurveData* pCurveData, double& xMin, do
 {
     if (!pCurveData)
         return nullptr;
-    const auto item = [&](int type) { return pCurveData->getCurveItem(curveType(type), m_iCurrentStep); };
+    const auto item = [&](int type) { return pCurveData->getCurveItem(slopeToolCurveType(type), m_iCurrentStep); };
     const auto range = [](CurveItem* pItem, double& left, double& right) {
         const QRectF rect = pItem->boundingRect();
         left = rect.left();

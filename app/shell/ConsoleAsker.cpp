@@ -49,6 +49,8 @@ bool ConsoleAsker::choosePrinter(QWidget*, QPrinter*, const QString&)
     return false;
 }
 
+void ConsoleAsker::previewPrint(QWidget*, QPrinter*, const std::function<void(QPrinter*)>&) {}
+
 bool ConsoleAsker::openUrl(const QUrl&)
 {
     return false;

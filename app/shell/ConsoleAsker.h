@@ -22,5 +22,6 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override;
     bool choosePrinter(QWidget* parent, QPrinter* printer, const QString& title) override;
+    void previewPrint(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
     bool openUrl(const QUrl& url) override;
 };

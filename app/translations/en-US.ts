@@ -1255,6 +1255,8 @@
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+</context>
+<context>
     <name>CurvePointInfoWdg</name>
     <message><source>Form</source><translation>Form</translation></message>
 </context>

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -63,6 +65,18 @@ bool UserAsker::choosePrinter(QWidget* parent, QPrinter* printer, const QString&
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void UserAsker::previewPrint(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog preview(printer, parent);
+    preview.setWindowFlags(preview.windowFlags() | Qt::WindowMaximizeButtonHint);
+    preview.setMinimumSize(800, 600);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* pages) {
+        if (paint)
+            paint(pages);
+    });
+    preview.exec();
 }
 
 bool UserAsker::openUrl(const QUrl& url)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -34,6 +36,9 @@ public:
     // The print dialog over parent for printer, titled title (the dialog's own title when empty); true when the
     // user chose to print.
     virtual bool choosePrinter(QWidget* parent, QPrinter* printer, const QString& title);
+    // The print preview over parent for printer (maximisable, at least 800 x 600), which has paint draw the pages
+    // into the printer whenever it needs them; returns when the user closes it.
+    virtual void previewPrint(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint);
     // Opens a file or an address with the desktop's program for it; false when none could open it.
     virtual bool openUrl(const QUrl& url);
 

@@ -121,6 +121,33 @@ TEST(ChartRenderer, DiscardedLegendLeavesItsRoomToTheCanvas)
     plot.viewer.hide();
 }
 
+int pixelsOf(const QImage& image, const QColor& colour, const QRect& area);
+
+// With its legend: the labels where the plot layout puts them, in the legend's own font, each whole.
+TEST(ChartRenderer, LegendKeptWhenNotDiscarded)
+{
+    chartstest::ensureApplication();
+    ASSERT_TRUE(QDir().mkpath(kArtifacts));
+    chartstest::ViewerWithCurves plot;
+    plot.viewer.show();
+    plot.viewer.replot();
+    QImage image(1400, 900, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ChartRenderer().render(&plot.viewer, &painter, QRectF(image.rect()));
+    }
+    const QString png = kArtifacts + QStringLiteral("/chart-renderer-legend.png");
+    ASSERT_TRUE(image.save(png));
+    plot.viewer.hide();
+    // Each curve is drawn in the canvas and once more in its legend entry below it.
+    ChartRenderer renderer;
+    const ChartAxisPlacement::Layout layout = plot.viewer.printLayout(renderer.layoutRect(&plot.viewer, image.rect()));
+    const QRect below(0, layout.scales[8].bottom() + 1, image.width(), image.height() - layout.scales[8].bottom() - 1);
+    for (const chartstest::PlainCurve& curve : chartstest::plainCurves())
+        EXPECT_GT(pixelsOf(image, curve.colour, below), 3) << curve.title;
+}
+
 // Counts the pixels of a colour's hue (the rasteriser blends thin lines with the page, which keeps their hue).
 int pixelsOf(const QImage& image, const QColor& colour, const QRect& area)
 {

@@ -194,9 +194,10 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
-TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
+TEST(CurveWindowPrint, AcceptedDialogPrintsTheLandscapePageAsPdfAndPng)
 {
     WindowWithCurves w(200);
+    // Cancelled: nothing printed.
     w.window->onPrintCurves();
     EXPECT_EQ(w.asker.printDialogs, 1);
     EXPECT_EQ(w.asker.printDialogTitles, QStringList{QStringLiteral("DCT_MOT_PRINT_CURVE")});
@@ -207,14 +208,11 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
     w.window->replot();
     const QString pdf = kArtifacts + QStringLiteral("/curve-window-page.pdf");
     QFile::remove(pdf);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(300);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    CurvePrintPage::setPixelMargins(&printer);
-    w.window->print(&printer);
+    w.asker.printAnswers.push_back(true);
+    w.asker.printToFile = pdf;
+    w.window->onPrintCurves();
     w.window->hide();
+    EXPECT_EQ(w.asker.printDialogs, 2);
     ASSERT_TRUE(QFile::exists(pdf));
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -229,7 +227,8 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
     ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().toStdString();
     const QImage png(pngBase + QStringLiteral(".png"));
     ASSERT_FALSE(png.isNull());
-    // The red title on top.
+    // A landscape page.
+    EXPECT_GT(png.width(), png.height());
     int red = 0;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < png.width(); ++x) {
@@ -237,6 +236,12 @@ TEST(CurveWindowPrint, CancelledDialogPrintsNothingAndThePageAsPdfAndPng)
             red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     EXPECT_GT(red, 50);
+    // The chart fills the lower half of the page: its curves and coloured scales.
+    int coloured = 0;
+    for (int y = png.height() / 2; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            coloured += QColor(png.pixel(x, y)).hsvSaturation() > 100;
+    EXPECT_GT(coloured, 1000);
 }
 
 TEST(CurveWindowExport, ProposedNameCutTo250Characters)
@@ -251,10 +256,19 @@ TEST(CurveWindowExport, ProposedNameCutTo250Characters)
     EXPECT_TRUE(proposed.startsWith(QStringLiteral("DCT_MOT_CURVES111-DCT_MOT_TOOL1_DCT_MOT_CURVES110-")));
 }
 
-// The preview paints the page through print; closing it prints nothing else.
+// The preview paints the page through print: into the asker's printer, and into the desktop's preview dialog,
+// which shows its one page until it is closed.
 TEST(CurveWindowPrint, PreviewPaintsThePage)
 {
     WindowWithCurves w;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    w.asker.printToFile = folder.filePath(QStringLiteral("preview.pdf"));
+    w.window->printPreview();
+    EXPECT_EQ(w.asker.previews, 1);
+    EXPECT_GT(QFileInfo(w.asker.printToFile).size(), 1000);
+
+    AppContext::setUserAsker(nullptr);
     bool closed = false;
     int pages = -1;
     QTimer::singleShot(0, [&closed, &pages] {

@@ -5,13 +5,19 @@
 #include "charts/CurveData.h"
 #include "charts/CurveFilterWdg.h"
 #include "charts/CurveItem.h"
+#include "charts/CurveMarkerTables.h"
+#include "charts/CurveMarkersModel.h"
+#include "charts/CurvePointInfoWdg.h"
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowForm.h"
 #include "charts/SlopeViewer.h"
 #include "charts/StepCurveData.h"
 #include "charts/Zoomer.h"
+#include "settings/Settings.h"
+#include "widgets/myComboBoxTree.h"
 
 #include "ChartsTestSupport.h"
+#include "LoadedSettings.h"
 #include "CurveDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +25,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
@@ -197,6 +206,26 @@ TEST_F(CurveWindowTest, MergeCheckStateFoldsTheVisibleFlagsOfOneValue)
             << row.visible << " " << row.state << " " << row.first;
 }
 
+TEST_F(CurveWindowTest, TheCurrentCurveTypesOfEachView)
+{
+    TestWindow window;
+    const std::vector<std::pair<int, QSet<int>>> rows = {
+        {0, {2, 3}}, {1, {7, 10}}, {2, {1, 6, 4, 0, 5, 8, 9, 11}}};
+    for (const auto& row : rows) {
+        window.setCurveIndex(row.first);
+        QSet<int> types;
+        window.getCurrentCurvesType(types);
+        EXPECT_EQ(types, row.second) << row.first;
+    }
+    // No current view: a critical line, the set as it was.
+    window.curvesCombo()->setCurrentIndex(-1);
+    chartstest::MessageRecorder log;
+    QSet<int> types = {42};
+    window.getCurrentCurvesType(types);
+    EXPECT_EQ(types, QSet<int>{42});
+    EXPECT_EQ(log.countContaining(QStringLiteral("no curve vor this type.")), 1);
+}
+
 TEST_F(CurveWindowTest, EachViewAttachesItsCurveTypesAndOnlyTheTimeViewHasTheFilterButton)
 {
     QWidget dock;
@@ -340,6 +369,141 @@ TEST_F(CurveWindowTest, AChosenStepShowsTheItemsOfThatStepOfEveryCurveThatHasIt)
     EXPECT_FALSE(attached.count(item(a, 1, -1)));
 }
 
+TEST_F(CurveWindowTest, TheMarkerSelectorSwitchesCategoriesOnEveryCurveAndStoresItsChoice)
+{
+    Settings* settings = Settings::getInstance();
+    const QStringList stored = settings->getMarkers();
+    const auto ctrl = [](int category) { return static_cast<Enum_DisplayCurveCtrlMarker>(category); };
+    const auto mntr = [](int category) { return static_cast<Enum_DisplayCurveMntrMarker>(category); };
+    {
+        // Nothing stored: the default selection is switched on in each curve shown.
+        settings->updateCheckedMarkers(QStringList());
+        TestWindow window;
+        CurveData* data = window.add(QStringLiteral("A"), 20);
+        for (int category : {1, 3, 17, 18})
+            EXPECT_TRUE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(category))) << category;
+        EXPECT_FALSE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+        EXPECT_TRUE(data->m_curveMarkers.getMntrCategoryVisibility(mntr(6)));
+        EXPECT_FALSE(data->m_curveMarkers.getMntrCategoryVisibility(mntr(7)));
+
+        // A category switched in the tree, on every curve data.
+        CurveData* second = window.add(QStringLiteral("B"), 20);
+        window.onCtrlMarkerStateChanged(2, Qt::Checked);
+        window.onMntrMarkerStateChanged(6, Qt::Unchecked);
+        for (CurveData* each : {data, second}) {
+            EXPECT_TRUE(each->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+            EXPECT_FALSE(each->m_curveMarkers.getMntrCategoryVisibility(mntr(6)));
+        }
+    }
+    {
+        // A stored choice is checked instead, and the selector's choice is stored when its drop-down closes.
+        const QString name = getCtrlMarkerNameByCategory(ctrl(2));
+        ASSERT_FALSE(name.isEmpty());
+        settings->updateCheckedMarkers({name});
+        TestWindow window;
+        CurveData* data = window.add(QStringLiteral("A"), 20);
+        EXPECT_TRUE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(2)));
+        EXPECT_FALSE(data->m_curveMarkers.getCtrlCategoryVisibility(ctrl(1)));
+        auto* selector = window.findChild<myComboBoxTree*>(QStringLiteral("ComboCurvesMarkers"));
+        ASSERT_NE(selector, nullptr);
+        auto* model = qobject_cast<CurveMarkersModel*>(selector->model());
+        ASSERT_NE(model, nullptr);
+        model->loadDefaultConfig();
+        emit selector->onPopupHiddenAfterChanges();
+        EXPECT_EQ(settings->getMarkers(), model->getCheckedMarkers());
+        EXPECT_FALSE(settings->getMarkers().contains(name));
+    }
+    settings->updateCheckedMarkers(stored);
+}
+
+TEST_F(CurveWindowTest, TheBuildingFormsAskForThePrevailingOffsetAndConnectThePointInformation)
+{
+    TestWindow window;
+    QObject::connect(&window, &CurveWindow::sg_getPrevailingOffsetRequest, &window,
+            [](int iToolId, int iUnitId, double& dOffset) {
+                EXPECT_EQ(iToolId, 0);
+                EXPECT_EQ(iUnitId, 0);
+                dOffset = 1.5;
+            });
+    Curve curve;
+    curvedatatest::fillCurve(curve, 25, curvedatatest::rampSample, false, 2);
+    ResultDataStruct result;
+    result.resNum = 42;
+    result.spindle = 2;
+    ASSERT_TRUE(window.addCurve(QStringLiteral("A"), curvedatatest::binaryOf(curve), QString(), result));
+    CurveData* fromBytes = window.getCurveData(QStringLiteral("A"));
+    ASSERT_NE(fromBytes, nullptr);
+    EXPECT_TRUE(fromBytes->isLoaded());
+    EXPECT_EQ(fromBytes->m_strName, QStringLiteral("42"));
+    EXPECT_DOUBLE_EQ(fromBytes->m_dPrevailingOffset, 1.5);
+    EXPECT_EQ(window.getSelectedCurveData(), fromBytes);
+    EXPECT_EQ(window.form()->lEdtSpindle->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.getResultDataMap().value(QStringLiteral("A")).resNum, 42);
+
+    // Built again from the markup text under the same GUID: the first one is replaced, not left in the viewer.
+    ASSERT_TRUE(window.addCurve(QStringLiteral("A"), curvedatatest::markupOf(curve), QString(), result));
+    CurveData* fromText = window.getCurveData(QStringLiteral("A"));
+    ASSERT_NE(fromText, nullptr);
+    EXPECT_TRUE(fromText->isLoaded());
+    EXPECT_EQ(attachedItems(window.getChartViewer()), (std::set<CurveItem*>{item(fromText, 2, -1)}));
+
+    // A picked point reaches the panel only while the point information is on.
+    QTextBrowser* text = window.findChild<CurvePointInfoWdg*>()->textBrowser();
+    emit fromText->sg_displayCurveInformations(QStringLiteral("42 3-Torque"), 2, Qt::blue, 10.0, 2.5);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    window.form()->actionPointInfo->trigger();
+    EXPECT_FALSE(window.findChild<CurvePointInfoWdg*>()->isHidden());
+    EXPECT_FALSE(window.form()->wdgSlope->isHidden());
+    emit fromText->sg_displayCurveInformations(QStringLiteral("42 3-Torque"), 2, Qt::blue, 10.0, 2.5);
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("42 3-Torque")));
+    emit window.getChartViewer()->sg_cleanCurvePointInfo();
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    window.form()->actionPointInfo->trigger();
+    EXPECT_TRUE(window.form()->wdgSlope->isHidden());
+}
+
+TEST_F(CurveWindowTest, SelectingACurveAgainCountsItsTorqueAndAngleRowsWhateverTheFlags)
+{
+    TestWindow window;
+    window.setCurveIndex(2);
+    window.filterMenu()->setCurveCbxByType(static_cast<eCurveType>(1), Qt::Unchecked);
+    CurveData* first = window.add(QStringLiteral("A"), 20);
+    window.add(QStringLiteral("B"), 20);
+    int yRow = 0;
+    int xRow = 0;
+    int ratioRow = 0;
+    ASSERT_TRUE(SlopeViewer::rowsOfCurveType(1, yRow, xRow, ratioRow));
+    // Hidden by the filter when added: the torque's row is not in use.
+    EXPECT_EQ(window.slopeViewer()->useCount(yRow), 0);
+    EXPECT_FALSE(item(first, 1, -1)->isCurveVisible());
+
+    ASSERT_TRUE(window.selectCurve(QStringLiteral("A")));
+    EXPECT_EQ(window.getSelectedCurveData(), first);
+    EXPECT_EQ(window.stepCombo()->itemData(0, Qt::UserRole + 1).toString(), QStringLiteral("A"));
+    EXPECT_EQ(window.slopeViewer()->useCount(yRow), 1);
+    EXPECT_FALSE(window.selectCurve(QStringLiteral("none")));
+}
+
+TEST_F(CurveWindowTest, ADigitalWrenchGetsNoCurrentOrSpeedFromAddCurveButFromALaterViewChange)
+{
+    TestWindow window;
+    window.setCurveIndex(2);
+    Curve curve;
+    curvedatatest::fillCurve(curve, 25);
+    auto* data = new CurveData(QStringLiteral("5"), curvedatatest::binaryOf(curve), QString(), 0, 0,
+                               SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0);
+    window.curveDataMap().insert(QStringLiteral("A"), data);
+    ResultDataStruct result;
+    result.toolFamily = 8;
+    window.addCurve(QStringLiteral("A"), result);
+    ChartViewer* viewer = window.getChartViewer();
+    ASSERT_NE(item(data, 8, -1), nullptr);
+    EXPECT_EQ(attachedTypes(viewer), (std::set<int>{0, 1}));
+    window.setCurveIndex(0);
+    window.setCurveIndex(2);
+    EXPECT_EQ(attachedTypes(viewer), (std::set<int>{0, 1, 8, 9}));
+}
+
 TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSensors)
 {
     TestWindow window;
@@ -381,6 +545,69 @@ TEST_F(CurveWindowTest, FilterStatesFoldTheItemsOfAllCurvesAndTogglesActOnBothSe
     EXPECT_TRUE(data->getCurveItem(static_cast<eCurveType>(2), -1)->isCurveVisible());
 }
 
+TEST_F(CurveWindowTest, TheFilterMenuOpensUnderItsButtonWithinTheScreen)
+{
+    TestWindow window;
+    window.add(QStringLiteral("A"), 20);
+    window.setCurveIndex(2);
+    window.resize(700, 400);
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    // Left on the screen, then with the button closer to the screen's right edge than the menu is wide.
+    int buttonOffset = 0;
+    int menuWidth = 0;
+    for (bool bNearTheEdge : {false, true}) {
+        window.move(bNearTheEdge ? screenWidth - buttonOffset - menuWidth / 2 : 0, 0);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QPushButton* button = window.filterButton();
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        CurveFilterWdg* menu = window.filterMenu();
+        ASSERT_TRUE(menu->isVisible());
+        const QPoint below = window.mapToGlobal(button->pos() + QPoint(0, button->height()));
+        const bool bTooWide = menu->width() > screenWidth - button->mapToGlobal(QPoint(0, 0)).x();
+        ASSERT_EQ(bTooWide, bNearTheEdge) << menu->width() << " " << button->mapToGlobal(QPoint(0, 0)).x();
+        EXPECT_EQ(menu->pos().y(), below.y());
+        EXPECT_EQ(menu->pos().x(), bNearTheEdge ? below.x() + button->width() - menu->width() : below.x());
+        buttonOffset = button->mapTo(&window, QPoint(0, 0)).x();
+        menuWidth = menu->width();
+        menu->hide();
+    }
+}
+
+TEST_F(CurveWindowTest, TheFilterMenusTogglesGoToTheSettingsFileAndANewWindowStartsFromThem)
+{
+    apptest::LoadedSettings settings;
+    const auto box = [](TestWindow& window, int type) {
+        return window.filterMenu()->curveCbxByType(static_cast<eCurveType>(type));
+    };
+    const auto stored = [&](const char* column) {
+        return settings.select(QStringLiteral("SELECT %1 FROM SoftParameters").arg(QLatin1String(column)))
+            .value(0)
+            .toInt();
+    };
+    {
+        TestWindow window;
+        ASSERT_TRUE(box(window, 1)->isChecked());
+        ASSERT_FALSE(box(window, 9)->isChecked());
+        window.add(QStringLiteral("A"), 20);
+        box(window, 1)->click();
+        box(window, 9)->click();
+        EXPECT_EQ(stored("soft_showCurveTorqueByTime"), 0);
+        EXPECT_EQ(stored("soft_showCurveSpeedByTime"), 1);
+        EXPECT_FALSE(window.flag(1));
+        EXPECT_TRUE(window.flag(9));
+    }
+    Settings::deleteInstance();
+    Settings::getInstance()->load();
+    TestWindow next;
+    EXPECT_FALSE(next.flag(1));
+    EXPECT_TRUE(next.flag(9));
+    EXPECT_TRUE(next.flag(0));
+    EXPECT_FALSE(box(next, 1)->isChecked());
+    EXPECT_TRUE(box(next, 9)->isChecked());
+}
+
 TEST_F(CurveWindowTest, VisibilityChangesInTheViewerSetTheFlagsOfTheFirstCurveOnly)
 {
     TestWindow window;
@@ -413,6 +640,10 @@ TEST_F(CurveWindowTest, SlopeAndZoomToolsExcludeEachOtherWhenACurveIsSelected)
         EXPECT_FALSE(window.form()->actionCurveSlope->isChecked());
         EXPECT_EQ(log.countContaining(QStringLiteral("no selected curve")), 1);
         EXPECT_TRUE(window.form()->wdgSlope->isHidden());
+        window.form()->actionCurveSlope->setChecked(true);
+        window.form()->actionZoom->trigger();
+        EXPECT_TRUE(window.form()->actionZoom->isChecked());
+        EXPECT_TRUE(window.form()->actionCurveSlope->isChecked());
     }
     TestWindow window;
     CurveData* data = window.add(QStringLiteral("A"), 30);
@@ -472,9 +703,10 @@ TEST_F(CurveWindowTest, AMeasuredSlopeReachesTheTableOnlyFromAShownItemOfTheSele
     EXPECT_NEAR(cell(yRow).toDouble(), item->getSlopeDeltaY(), 1e-6);
     EXPECT_NEAR(item->getSlopeDeltaX(), 15.0, 1e-9);
 
-    // A mouse press in the viewer starts a new measurement while the tool is on.
+    // A mouse press in the viewer starts a new measurement while the tool is on: the end is taken away.
+    ASSERT_NE(item->slopeEndIndex(), -1);
     emit window.getChartViewer()->mousePressed();
-    EXPECT_TRUE(item->isWaitingForSlopeStart());
+    EXPECT_EQ(item->slopeEndIndex(), -1);
 
     // A hidden item leaves the table as it is.
     window.slopeViewer()->clear();

@@ -5,6 +5,7 @@
 #include "widgets/UserAsker.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -49,11 +50,22 @@ public:
         fileDialogPlaces << proposed;
         return next(files, QString());
     }
-    bool choosePrinter(QWidget*, QPrinter*, const QString& title) override
+    bool choosePrinter(QWidget*, QPrinter* printer, const QString& title) override
     {
         ++printDialogs;
         printDialogTitles << title;
+        if (!printToFile.isEmpty())
+            printer->setOutputFileName(printToFile);
         return next(printAnswers, false);
+    }
+    // The pages painted once into the printer, to printToFile when it is set.
+    void previewPrint(QWidget*, QPrinter* printer, const std::function<void(QPrinter*)>& paint) override
+    {
+        ++previews;
+        if (!printToFile.isEmpty())
+            printer->setOutputFileName(printToFile);
+        if (paint)
+            paint(printer);
     }
     bool openUrl(const QUrl& url) override
     {
@@ -72,7 +84,11 @@ public:
     // Where each file dialog opened: the folder, or the file proposed.
     QStringList fileDialogPlaces;
     int printDialogs = 0;
+    int previews = 0;
     QStringList printDialogTitles;
+    // When set, an accepted print dialog or a preview prints to this PDF file, as when the user chooses to print
+    // to a file.
+    QString printToFile;
     QList<QUrl> opened;
     std::deque<bool> okAnswers;
     std::deque<bool> yesAnswers;

@@ -28,13 +28,8 @@ TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
     plot.viewer.show();
     plot.viewer.replot();
     const QString pdf = kArtifacts + QStringLiteral("/chart-viewer-print.pdf");
-    QFile::remove(pdf);
-
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(300);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printtest::printLandscapeToPdf(printer, pdf);
     QPainter painter(&printer);
     ASSERT_TRUE(painter.isActive());
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(

@@ -145,13 +145,8 @@ TEST(CurvePrintPage, PageAsPdfAndPng)
     plot.viewer.show();
     plot.viewer.replot();
     const QString pdf = kArtifacts + QStringLiteral("/curve-window-print.pdf");
-    QFile::remove(pdf);
-
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(300);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printtest::printLandscapeToPdf(printer, pdf);
     CurvePrintPage::setPixelMargins(&printer);
     QMap<QString, ResultDataStruct> results;
     results.insert(QStringLiteral("1-1"), result(1234, 1, 1));

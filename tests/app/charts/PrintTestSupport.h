@@ -1,10 +1,12 @@
-// What the printing tests of the charts share: the widgets layer's icons, the rasterising of a printed PDF file
-// to PNG and the count of a colour's pixels in it.
+// What the printing tests of the charts share: the widgets layer's icons, a printer into a PDF file, the
+// rasterising of the PDF file to PNG and the count of a colour's pixels in it.
 #pragma once
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
@@ -26,6 +28,17 @@ inline void loadWidgetIcons()
 }
 
 namespace printtest {
+
+// Sets a high-resolution printer up to print landscape pages at 300 dpi into the PDF file pdf, removing one
+// left by an earlier run.
+inline void printLandscapeToPdf(QPrinter& printer, const QString& pdf)
+{
+    QFile::remove(pdf);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(300);
+    printer.setPageOrientation(QPageLayout::Landscape);
+}
 
 // The PDF rasteriser, empty where it is not installed.
 inline QString pdftoppmProgram()

@@ -24,27 +24,22 @@ CurveData::CurveTypeLayout CurveData::curveTypeLayout(eCurveType type)
 {
     switch (type) {
     case CURVE_ANGLE_BY_TIME:
-        return {UNIT_TYPE_TIME, UNIT_TYPE_ANGLE, UNIT_TYPE_ANGLE, 8, 4, 8, 4};
-    case CURVE_TORQUE_BY_TIME:
-        return {UNIT_TYPE_TIME, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 8, 1, 8, 0};
-    case CURVE_TORQUE_BY_ANGLE:
-        return {UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 9, 0, 9, 0};
-    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
-        return {UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 9, 0, 9, 0};
-    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
-        return {UNIT_TYPE_TIME, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 8, 1, 8, 0};
     case CURVE_ADDITIONAL_ANGLE_BY_TIME:
         return {UNIT_TYPE_TIME, UNIT_TYPE_ANGLE, UNIT_TYPE_ANGLE, 8, 4, 8, 4};
+    case CURVE_TORQUE_BY_TIME:
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
+        return {UNIT_TYPE_TIME, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 8, 1, 8, 0};
+    case CURVE_TORQUE_BY_ANGLE:
+    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
+    case CURVE_TORQUE_BY_OVERALL_ANGLE:
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+        return {UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 9, 0, 9, 0};
     case CURVE_TORQUE_RATE:
         return {UNIT_TYPE_TIME, UNIT_TYPE_TORQUE_RATE, UNIT_TYPE_TORQUE, 8, 2, 8, 0};
-    case CURVE_TORQUE_BY_OVERALL_ANGLE:
-        return {UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 9, 0, 9, 0};
     case CURVE_CURRENT_BY_TIME:
         return {UNIT_TYPE_TIME, UNIT_TYPE_CURRENT, UNIT_TYPE_CURRENT, 8, 0, 8, 0};
     case CURVE_SPEED_BY_TIME:
         return {UNIT_TYPE_TIME, UNIT_TYPE_SPEED, UNIT_TYPE_SPEED, 8, 5, 8, 4};
-    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
-        return {UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, UNIT_TYPE_TORQUE, 9, 0, 9, 0};
     default:
         return {UNIT_TYPE_TIME, UNIT_TYPE_TIME, UNIT_TYPE_TIME, 8, 0, 8, 0};
     }
@@ -55,14 +50,20 @@ double CurveData::unitFactor(const SoftSettings& settings, eUnitType kind)
     return settings.convertValueByType(1.0, kind);
 }
 
-CurveData::CurveData(const QString& strName, const QString& strCurveMarkup, const QString& strPsetMarkup,
-                     const int& iToolId, const int& iUnitId, Enum_SecondSensorMode eSecondSensorMode,
+CurveData::CurveData(const QString& strName, int iUnitId, Enum_SecondSensorMode eSecondSensorMode,
                      Enum_SensorId eSensorId, double dPrevailingOffset, QObject* pParent, int iColorIndex)
     : QObject(pParent), m_iUnitId(iUnitId), m_eSecondSensorMode(eSecondSensorMode), m_eSensorId(eSensorId),
       m_strName(strName), m_dPrevailingOffset(dPrevailingOffset), m_iColorIndex(iColorIndex)
 {
-    Q_UNUSED(iToolId)
     initialise();
+}
+
+CurveData::CurveData(const QString& strName, const QString& strCurveMarkup, const QString& strPsetMarkup,
+                     const int& iToolId, const int& iUnitId, Enum_SecondSensorMode eSecondSensorMode,
+                     Enum_SensorId eSensorId, double dPrevailingOffset, QObject* pParent, int iColorIndex)
+    : CurveData(strName, iUnitId, eSecondSensorMode, eSensorId, dPrevailingOffset, pParent, iColorIndex)
+{
+    Q_UNUSED(iToolId)
     const QByteArray text = strCurveMarkup.toUtf8();
     MarkUpPSBuffer buffer;
     buffer.setBuffer(OMString(text.constData(), static_cast<std::size_t>(text.size())));
@@ -76,11 +77,9 @@ CurveData::CurveData(const QString& strName, const QString& strCurveMarkup, cons
 CurveData::CurveData(const QString& strName, const QByteArray& baCurve, const QString& strPsetMarkup,
                      const int& iToolId, const int& iUnitId, Enum_SecondSensorMode eSecondSensorMode,
                      Enum_SensorId eSensorId, double dPrevailingOffset, QObject* pParent, int iColorIndex)
-    : QObject(pParent), m_iUnitId(iUnitId), m_eSecondSensorMode(eSecondSensorMode), m_eSensorId(eSensorId),
-      m_strName(strName), m_dPrevailingOffset(dPrevailingOffset), m_iColorIndex(iColorIndex)
+    : CurveData(strName, iUnitId, eSecondSensorMode, eSensorId, dPrevailingOffset, pParent, iColorIndex)
 {
     Q_UNUSED(iToolId)
-    initialise();
     const RhpBinary bytes(reinterpret_cast<const uint8_t*>(baCurve.constData()),
                           static_cast<uint32_t>(baCurve.size()));
     Enum_SerializationType type = SERIALIZATION_BINARY;

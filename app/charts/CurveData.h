@@ -195,6 +195,9 @@ public slots:
     void displayData(int iPosition, int iDisplayedCurve);
 
 private:
+    // What both public constructors start with: the members given, the others cleared by initialise().
+    CurveData(const QString& strName, int iUnitId, Enum_SecondSensorMode eSecondSensorMode, Enum_SensorId eSensorId,
+              double dPrevailingOffset, QObject* pParent, int iColorIndex);
     // The first construction step shared by both constructors.
     void initialise();
     // Loads the samples of a read curve record, then builds the steps and the curve set.

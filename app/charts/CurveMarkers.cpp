@@ -80,6 +80,65 @@ void markerSamplePoint(CurveItem* item, int index, double& x, double& y)
     y = item->getY(at);
 }
 
+// The table answers for one family of markers: the controller one when bCtrl, the monitoring one otherwise.
+bool isFamilyMarkerId(bool bCtrl, qint64 id)
+{
+    return bCtrl ? isCtrlMarkerId(id) : isMntrMarkerId(id);
+}
+
+bool familyMarkerApplies(bool bCtrl, int marker, int type)
+{
+    return bCtrl ? ctrlMarkerApplies(marker, type) : mntrMarkerApplies(marker, type);
+}
+
+int familyMarkerCategory(bool bCtrl, int marker)
+{
+    return bCtrl ? ctrlMarkerCategory(marker) : mntrMarkerCategory(marker);
+}
+
+QString familyMarkerLabel(bool bCtrl, uint id)
+{
+    return bCtrl ? getCtrlMarkerLabel(static_cast<Hrte_CtrlMarker_et>(id))
+                 : getMntrMarkerLabel(static_cast<Hrte_MntrMarker_et>(id));
+}
+
+QString familyMarkerName(bool bCtrl, uint id)
+{
+    return bCtrl ? getCtrlMarkerName(static_cast<Hrte_CtrlMarker_et>(id))
+                 : getMntrMarkerName(static_cast<Hrte_MntrMarker_et>(id));
+}
+
+// Calls visit(item, key, id) for every marker of one family on a curve set; a key without an id is logged
+// as coming from caller and skipped.
+template <typename Visit>
+void forEachFamilyMarker(CurveItem** ppCurveItems, bool bCtrl, const char* caller, Visit visit)
+{
+    const char* family = bCtrl ? kCtrlMarkerFamily : kMntrMarkerFamily;
+    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
+        CurveItem* item = ppCurveItems[type];
+        if (!item)
+            continue;
+        for (const QString& key : markerFamilyKeys(item, family)) {
+            uint id = 0;
+            if (!markerIdOf(key, id)) {
+                qCritical().noquote() << getShortFunctionName(caller) << "incorrect marker id.";
+                continue;
+            }
+            visit(item, key, id);
+        }
+    }
+}
+
+// Shows or hides the markers of one category of a family on a curve set.
+void setFamilyCategoryVisibility(CurveItem** ppCurveItems, bool bCtrl, int category, bool bVisible,
+                                 const char* caller)
+{
+    forEachFamilyMarker(ppCurveItems, bCtrl, caller, [&](CurveItem* item, const QString& key, uint id) {
+        if (isFamilyMarkerId(bCtrl, id) && familyMarkerCategory(bCtrl, static_cast<int>(id)) == category)
+            item->setMarkerVisibility(key, bVisible);
+    });
+}
+
 template <typename Id>
 void addMarkerDisplayTypes(const Id* markers, int count, eCurveType type, QSet<int>& displayTypes, bool bCtrl)
 {
@@ -90,12 +149,12 @@ void addMarkerDisplayTypes(const Id* markers, int count, eCurveType type, QSet<i
         if (id == 0)
             continue;
         // The ids come from stored curves: one outside the tables has no category.
-        if (bCtrl ? !isCtrlMarkerId(id) : !isMntrMarkerId(id))
+        if (!isFamilyMarkerId(bCtrl, id))
             continue;
         const int marker = static_cast<int>(id);
-        if (bCtrl ? !ctrlMarkerApplies(marker, type) : !mntrMarkerApplies(marker, type))
+        if (!familyMarkerApplies(bCtrl, marker, type))
             continue;
-        displayTypes.insert(bCtrl ? ctrlMarkerCategory(marker) : mntrMarkerCategory(marker));
+        displayTypes.insert(familyMarkerCategory(bCtrl, marker));
     }
 }
 
@@ -115,42 +174,30 @@ void CurveMarkers::generateCurveMarkers(uint* puiCtrlMarkers, uint* puiMntrMarke
     if (iNbPoints <= 0 || !ppCurveItems)
         return;
     int iSkipped = 0;
-    if (puiCtrlMarkers) {
+    const auto addFamily = [&](const uint* puiMarkers, bool bCtrl) {
+        if (!puiMarkers)
+            return;
         for (int i = 0; i < iNbPoints; ++i) {
-            const uint id = puiCtrlMarkers[i];
+            const uint id = puiMarkers[i];
             if (id == 0)
                 continue;
-            if (!isCtrlMarkerId(id)) {
+            if (!isFamilyMarkerId(bCtrl, id)) {
                 ++iSkipped;
                 continue;
             }
-            const auto marker = static_cast<Hrte_CtrlMarker_et>(id);
+            const int marker = static_cast<int>(id);
             for (int type = 0; type < kMarkerCurveSetSize; ++type) {
-                if (!ctrlMarkerApplies(marker, type) || !ppCurveItems[type])
+                if (!familyMarkerApplies(bCtrl, marker, type) || !ppCurveItems[type])
                     continue;
-                createMarkerToCurve(ppCurveItems[type], getCtrlMarkerLabel(marker), getCtrlMarkerName(marker), id,
-                                    m_bCtrlMarkersDisplay[ctrlMarkerCategory(marker)], i);
+                const int category = familyMarkerCategory(bCtrl, marker);
+                const bool bVisible = bCtrl ? m_bCtrlMarkersDisplay[category] : m_bMntrMarkersDisplay[category];
+                createMarkerToCurve(ppCurveItems[type], familyMarkerLabel(bCtrl, id), familyMarkerName(bCtrl, id), id,
+                                    bVisible, i);
             }
         }
-    }
-    if (puiMntrMarkers) {
-        for (int i = 0; i < iNbPoints; ++i) {
-            const uint id = puiMntrMarkers[i];
-            if (id == 0)
-                continue;
-            if (!isMntrMarkerId(id)) {
-                ++iSkipped;
-                continue;
-            }
-            const auto marker = static_cast<Hrte_MntrMarker_et>(id);
-            for (int type = 0; type < kMarkerCurveSetSize; ++type) {
-                if (!mntrMarkerApplies(marker, type) || !ppCurveItems[type])
-                    continue;
-                createMarkerToCurve(ppCurveItems[type], getMntrMarkerLabel(marker), getMntrMarkerName(marker), id,
-                                    m_bMntrMarkersDisplay[mntrMarkerCategory(marker)], i);
-            }
-        }
-    }
+    };
+    addFamily(puiCtrlMarkers, true);
+    addFamily(puiMntrMarkers, false);
     if (iSkipped > 0)
         qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "unknown marker ids skipped:"
                              << iSkipped;
@@ -189,22 +236,8 @@ void CurveMarkers::setCtrlMarkerVisibility(CurveItem** ppCurveItems, Enum_Displa
 {
     if (eCategory >= 0 && eCategory < CurveMarkerIds::kCtrlCategoryCount)
         m_bCtrlMarkersDisplay[eCategory] = bVisible;
-    if (!ppCurveItems)
-        return;
-    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
-        CurveItem* item = ppCurveItems[type];
-        if (!item)
-            continue;
-        for (const QString& key : markerFamilyKeys(item, kCtrlMarkerFamily)) {
-            uint id = 0;
-            if (!markerIdOf(key, id)) {
-                qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "incorrect marker id.";
-                continue;
-            }
-            if (isCtrlMarkerId(id) && ctrlMarkerCategory(static_cast<int>(id)) == eCategory)
-                item->setMarkerVisibility(key, bVisible);
-        }
-    }
+    if (ppCurveItems)
+        setFamilyCategoryVisibility(ppCurveItems, true, eCategory, bVisible, __PRETTY_FUNCTION__);
 }
 
 void CurveMarkers::setMntrMarkerVisibility(CurveItem** ppCurveItems, Enum_DisplayCurveMntrMarker eCategory,
@@ -212,22 +245,8 @@ void CurveMarkers::setMntrMarkerVisibility(CurveItem** ppCurveItems, Enum_Displa
 {
     if (eCategory >= 0 && eCategory < CurveMarkerIds::kMntrCategoryCount)
         m_bMntrMarkersDisplay[eCategory] = bVisible;
-    if (!ppCurveItems)
-        return;
-    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
-        CurveItem* item = ppCurveItems[type];
-        if (!item)
-            continue;
-        for (const QString& key : markerFamilyKeys(item, kMntrMarkerFamily)) {
-            uint id = 0;
-            if (!markerIdOf(key, id)) {
-                qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "incorrect marker id.";
-                continue;
-            }
-            if (isMntrMarkerId(id) && mntrMarkerCategory(static_cast<int>(id)) == eCategory)
-                item->setMarkerVisibility(key, bVisible);
-        }
-    }
+    if (ppCurveItems)
+        setFamilyCategoryVisibility(ppCurveItems, false, eCategory, bVisible, __PRETTY_FUNCTION__);
 }
 
 void CurveMarkers::applyMarkersVisibility(CurveItem** ppCurveItems)
@@ -245,24 +264,12 @@ void CurveMarkers::retranslate(CurveItem** ppCurveItems)
     if (!ppCurveItems)
         return;
     const QColor black(0, 0, 0, 255);
-    for (int type = 0; type < kMarkerCurveSetSize; ++type) {
-        CurveItem* item = ppCurveItems[type];
-        if (!item)
-            continue;
-        for (const char* family : {kCtrlMarkerFamily, kMntrMarkerFamily}) {
-            const bool bCtrl = family == kCtrlMarkerFamily;
-            for (const QString& key : markerFamilyKeys(item, family)) {
-                uint id = 0;
-                if (!markerIdOf(key, id)) {
-                    qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "incorrect marker id.";
-                    continue;
-                }
-                const QString text = bCtrl ? getCtrlMarkerLabel(static_cast<Hrte_CtrlMarker_et>(id))
-                                           : getMntrMarkerLabel(static_cast<Hrte_MntrMarker_et>(id));
-                if (QwtPlotMarker* marker = item->getMarkers().value(key))
-                    marker->setLabel(curveMarkerLabel(text, black));
-            }
-        }
+    for (const bool bCtrl : {true, false}) {
+        const auto relabel = [&](CurveItem* item, const QString& key, uint id) {
+            if (QwtPlotMarker* marker = item->getMarkers().value(key))
+                marker->setLabel(curveMarkerLabel(familyMarkerLabel(bCtrl, id), black));
+        };
+        forEachFamilyMarker(ppCurveItems, bCtrl, __PRETTY_FUNCTION__, relabel);
     }
 }
 
@@ -343,25 +350,23 @@ void CurveMarkers::traceMarkerApply()
     for (int type = 0; type < kMarkerCurveSetSize; ++type)
         trace += getCurveTypeName(static_cast<eCurveType>(type)) + QLatin1Char(';');
     trace += QLatin1Char('\n');
-    for (int id = 1; id < CurveMarkerIds::kCtrlMarkerCount; ++id) {
-        const int category = ctrlMarkerCategory(id);
-        trace += QString::number(id) + QLatin1Char(';');
-        if (category >= DISPLAY_CTRL_FINAL_ANGLE && category < CurveMarkerIds::kCtrlCategoryCount)
-            trace += ctrlCategoryLabel(static_cast<Enum_DisplayCurveCtrlMarker>(category)) + QLatin1Char(';') +
-                     getMarkerApplyList(true, id).join(QLatin1Char(';'));
-        else
-            trace += QStringLiteral("No marker name.;");
-        trace += QLatin1Char('\n');
-    }
-    for (int id = 0; id < CurveMarkerIds::kMntrMarkerCount; ++id) {
-        const int category = mntrMarkerCategory(id);
-        trace += QString::number(id) + QLatin1Char(';');
-        if (category >= DISPLAY_MNTR_TORQUE_MIN && category < CurveMarkerIds::kMntrCategoryCount)
-            trace += mntrCategoryLabel(static_cast<Enum_DisplayCurveMntrMarker>(category)) + QLatin1Char(';') +
-                     getMarkerApplyList(false, id).join(QLatin1Char(';'));
-        else
-            trace += QStringLiteral("No marker name.;");
-        trace += QLatin1Char('\n');
-    }
+    // One row per id of a family, from firstId; an id outside the family's categories has no name.
+    const auto appendFamily = [&trace](bool bCtrl, int firstId, int idCount, int firstCategory, int categoryCount) {
+        for (int id = firstId; id < idCount; ++id) {
+            const int category = familyMarkerCategory(bCtrl, id);
+            trace += QString::number(id) + QLatin1Char(';');
+            if (category >= firstCategory && category < categoryCount)
+                trace += (bCtrl ? ctrlCategoryLabel(static_cast<Enum_DisplayCurveCtrlMarker>(category))
+                                : mntrCategoryLabel(static_cast<Enum_DisplayCurveMntrMarker>(category))) +
+                         QLatin1Char(';') + getMarkerApplyList(bCtrl, id).join(QLatin1Char(';'));
+            else
+                trace += QStringLiteral("No marker name.;");
+            trace += QLatin1Char('\n');
+        }
+    };
+    appendFamily(true, 1, CurveMarkerIds::kCtrlMarkerCount, DISPLAY_CTRL_FINAL_ANGLE,
+                 CurveMarkerIds::kCtrlCategoryCount);
+    appendFamily(false, 0, CurveMarkerIds::kMntrMarkerCount, DISPLAY_MNTR_TORQUE_MIN,
+                 CurveMarkerIds::kMntrCategoryCount);
     qDebug().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << trace;
 }

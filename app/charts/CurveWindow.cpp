@@ -209,32 +209,11 @@ bool CurveWindow::addCurve(const QString& curveGUID, const ResultDataStruct& res
     ChartViewer* viewer = m_pUi->chartViewer;
     viewer->hideViewer();
     getCurvesStep(curveGUID);
-    const auto add = [&](int type, bool bVisible) {
-        addCurveToViewer(pCurveData->getCurveItem(windowCurveType(type), -1), windowCurveType(type), bVisible);
-    };
-    switch (getCurveIndex()) {
-    case 0:
-        add(2, true);
-        add(3, true);
-        break;
-    case 1:
-        add(7, true);
-        add(10, true);
-        break;
-    case 2:
-        add(1, m_bShowTorque);
-        add(6, m_bShowTorqueRate);
-        add(4, m_bShowTorque);
-        add(0, m_bShowAngle);
-        add(5, m_bShowAngle);
-        if (!TighteningUnitUtils::isDigitalWrenchFamily(result.toolFamily)) {
-            add(8, m_bShowCurrent);
-            add(9, m_bShowSpeed);
-        }
-        break;
-    default:
-        break;
-    }
+    // A digital wrench measures no motor current nor speed.
+    if (TighteningUnitUtils::isDigitalWrenchFamily(result.toolFamily))
+        addViewCurves(pCurveData, -1, {1, 6, 4, 0, 5});
+    else
+        addViewCurves(pCurveData, -1, {1, 6, 4, 0, 5, 8, 9});
     viewer->showViewer();
     replot();
     createViewerProjectionLine();
@@ -330,6 +309,49 @@ void CurveWindow::addCurveToViewer(CurveItem* pItem, const eCurveType& type, con
             Qt::UniqueConnection);
     if (bVisible)
         m_pSlopeViewer->showCurveRows(type, pItem);
+}
+
+void CurveWindow::addViewCurves(CurveData* pCurveData, int step, std::initializer_list<int> timeTypes)
+{
+    const auto add = [&](int type, bool bVisible) {
+        addCurveToViewer(pCurveData->getCurveItem(windowCurveType(type), step), windowCurveType(type), bVisible);
+    };
+    switch (getCurveIndex()) {
+    case 0:
+        add(2, true);
+        add(3, true);
+        break;
+    case 1:
+        add(7, true);
+        add(10, true);
+        break;
+    case 2:
+        for (int type : timeTypes)
+            add(type, isTimeCurveShown(type));
+        break;
+    default:
+        break;
+    }
+}
+
+bool CurveWindow::isTimeCurveShown(int type) const
+{
+    switch (type) {
+    case 0:
+    case 5:
+        return m_bShowAngle;
+    case 1:
+    case 4:
+        return m_bShowTorque;
+    case 6:
+        return m_bShowTorqueRate;
+    case 8:
+        return m_bShowCurrent;
+    case 9:
+        return m_bShowSpeed;
+    default:
+        return true;
+    }
 }
 
 bool CurveWindow::removeCurveFromViewer(CurveItem* pItem, const eCurveType& type)
@@ -605,33 +627,20 @@ void CurveWindow::onCurveIndexChange()
             for (int type : types)
                 removeCurveFromViewer(item(type), windowCurveType(type));
         };
-        const auto add = [&](int type, bool bVisible) {
-            addCurveToViewer(item(type), windowCurveType(type), bVisible);
-        };
         switch (index) {
         case 0:
             remove({0, 1, 8, 9, 7, 6, 4, 5, 10});
-            add(2, true);
-            add(3, true);
             break;
         case 1:
             remove({0, 1, 8, 9, 2, 3, 6, 4, 5});
-            add(7, true);
-            add(10, true);
             break;
         case 2:
             remove({7, 2, 3, 10});
-            add(1, m_bShowTorque);
-            add(6, m_bShowTorqueRate);
-            add(4, m_bShowTorque);
-            add(0, m_bShowAngle);
-            add(5, m_bShowAngle);
-            add(8, m_bShowCurrent);
-            add(9, m_bShowSpeed);
             break;
         default:
             break;
         }
+        addViewCurves(pCurveData, m_iCurrentStep, {1, 6, 4, 0, 5, 8, 9});
     }
     if (index == 2)
         createFilterButton();
@@ -757,34 +766,9 @@ void CurveWindow::onChangeStep()
     resetZoomAndScales();
     viewer->hideViewer();
 
-    const int index = getCurveIndex();
     for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
-        if (!pCurveData)
-            continue;
-        const auto add = [&](int type, bool bVisible) {
-            addCurveToViewer(pCurveData->getCurveItem(windowCurveType(type), step), windowCurveType(type), bVisible);
-        };
-        switch (index) {
-        case 0:
-            add(2, true);
-            add(3, true);
-            break;
-        case 1:
-            add(7, true);
-            add(10, true);
-            break;
-        case 2:
-            add(0, m_bShowAngle);
-            add(5, m_bShowAngle);
-            add(6, m_bShowTorqueRate);
-            add(1, m_bShowTorque);
-            add(4, m_bShowTorque);
-            add(8, m_bShowCurrent);
-            add(9, m_bShowSpeed);
-            break;
-        default:
-            break;
-        }
+        if (pCurveData)
+            addViewCurves(pCurveData, step, {0, 5, 6, 1, 4, 8, 9});
     }
     m_iCurrentStep = step;
     createViewerProjectionLine();

@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QString>
 
+#include <initializer_list>
+
 class ChartViewer;
 class CurveData;
 class CurveFilterWdg;
@@ -164,6 +166,11 @@ protected:
 
     // The parent's window title: "DCT_MOT_CURVES", a blank and the curve-index combo box's current text.
     void updateParentTitle();
+    // Adds to the viewer the items of a curve data at a step (-1: the whole curve) that the current curve index
+    // shows; over time, the types of timeTypes in that order, each as its filter flag says.
+    void addViewCurves(CurveData* pCurveData, int step, std::initializer_list<int> timeTypes);
+    // The filter flag of a time curve type (angle, torque, torque rate, current or speed).
+    bool isTimeCurveShown(int type) const;
     // The four time-curve flags from the filter menu's check boxes, when the menu exists.
     void readCurveFilterFlags();
     // Zoom reset, zoomers deleted, auto-scaling on for the axes the curves use.

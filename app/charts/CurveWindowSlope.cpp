@@ -25,22 +25,11 @@ eCurveType slopeToolCurveType(int type)
     return static_cast<eCurveType>(type);
 }
 
-// The curve types each tool walks, per curve index, in its own order.
-QList<int> slopeSwitchTypes(int curveIndex)
-{
-    switch (curveIndex) {
-    case 0:
-        return {2, 3};
-    case 1:
-        return {7, 10};
-    case 2:
-        return {0, 1, 4, 5, 8, 9, 6};
-    default:
-        return {};
-    }
-}
+// The walks over the curve types of a curve index: they differ only in the order of the time curves.
+enum class SlopeWalk { Switch, Table, Reset };
 
-QList<int> slopeTableTypes(int curveIndex)
+// The curve types a walk visits for a curve index, in its own order.
+QList<int> slopeWalkTypes(int curveIndex, SlopeWalk walk)
 {
     switch (curveIndex) {
     case 0:
@@ -48,21 +37,15 @@ QList<int> slopeTableTypes(int curveIndex)
     case 1:
         return {7, 10};
     case 2:
-        return {0, 1, 4, 5, 6, 8, 9};
-    default:
+        switch (walk) {
+        case SlopeWalk::Switch:
+            return {0, 1, 4, 5, 8, 9, 6};
+        case SlopeWalk::Table:
+            return {0, 1, 4, 5, 6, 8, 9};
+        case SlopeWalk::Reset:
+            return {0, 1, 5, 4, 8, 9, 6};
+        }
         return {};
-    }
-}
-
-QList<int> slopeResetTypes(int curveIndex)
-{
-    switch (curveIndex) {
-    case 0:
-        return {2, 3};
-    case 1:
-        return {7, 10};
-    case 2:
-        return {0, 1, 5, 4, 8, 9, 6};
     default:
         return {};
     }
@@ -123,13 +106,13 @@ void CurveWindow::activeLastSlopeMarker(bool bActive)
         m_pUi->actionCurveSlope->setChecked(false);
         return;
     }
-    for (int type : slopeSwitchTypes(getCurveIndex()))
+    for (int type : slopeWalkTypes(getCurveIndex(), SlopeWalk::Switch))
         m_pSelectedCurveData->activeSlopeMarker(slopeToolCurveType(type), m_iCurrentStep, bActive, false);
 }
 
 void CurveWindow::activeSlopeMarkers(bool bActive)
 {
-    const QList<int> types = slopeSwitchTypes(getCurveIndex());
+    const QList<int> types = slopeWalkTypes(getCurveIndex(), SlopeWalk::Switch);
     for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
         if (!pCurveData)
             continue;
@@ -145,7 +128,7 @@ void CurveWindow::resetSlopeMarker()
     CurveData* pCurveData = stepComboCurveData();
     if (!pCurveData)
         return;
-    for (int type : slopeResetTypes(getCurveIndex())) {
+    for (int type : slopeWalkTypes(getCurveIndex(), SlopeWalk::Reset)) {
         if (CurveItem* pItem = pCurveData->getCurveItem(slopeToolCurveType(type), m_iCurrentStep))
             pItem->resetSlopeMarker();
     }
@@ -170,7 +153,7 @@ void CurveWindow::updateSlopeMarkers(CurveData* pCurveData)
     if (!pCurveData)
         return;
     const int step = stepComboStep();
-    for (int type : slopeTableTypes(getCurveIndex())) {
+    for (int type : slopeWalkTypes(getCurveIndex(), SlopeWalk::Table)) {
         CurveItem* pItem = pCurveData->getCurveItem(slopeToolCurveType(type), step);
         if (pItem && pItem->isCurveVisible())
             m_pSlopeViewer->updateSlopeMarkers(type, pItem->getSlopeDeltaX(), pItem->getSlopeDeltaY());

@@ -3,6 +3,7 @@
 // kept in the build tree's artifacts); and the refusals of print and printLegend.
 #include "ChartViewerFixture.h"
 #include "ChartsTestSupport.h"
+#include "PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtMath>
 
 #include <qwt_plot_renderer.h>
@@ -20,21 +19,6 @@
 namespace chartviewerprinttest {
 
 const QString kArtifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
-
-// Counts the pixels of a colour's hue: the rasteriser blends thin lines with the grey canvas and the white
-// page, which keeps their hue; the grid and the page have none.
-int pixelsOf(const QImage& image, const QColor& colour, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c(image.pixel(x, y));
-            const int difference = qAbs(c.hsvHue() - colour.hsvHue());
-            if (c.hsvSaturation() > 50 && qMin(difference, 360 - difference) < 12)
-                ++count;
-        }
-    return count;
-}
 
 TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
 {
@@ -44,13 +28,8 @@ TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
     plot.viewer.show();
     plot.viewer.replot();
     const QString pdf = kArtifacts + QStringLiteral("/chart-viewer-print.pdf");
-    QFile::remove(pdf);
-
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(300);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printtest::printLandscapeToPdf(printer, pdf);
     QPainter painter(&printer);
     ASSERT_TRUE(painter.isActive());
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
@@ -71,18 +50,13 @@ TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
     EXPECT_LT(layout.scales[1].right(), layout.scales[0].left());
     EXPECT_LT(layout.scales[4].right(), layout.scales[5].left());
 
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdftoppm = printtest::pdftoppmProgram();
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
-    const QString pngBase = kArtifacts + QStringLiteral("/chart-viewer-print");
-    QFile::remove(pngBase + QStringLiteral(".png"));
-    QProcess rasterise;
-    rasterise.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                               QStringLiteral("-singlefile"), pdf, pngBase});
-    ASSERT_TRUE(rasterise.waitForFinished(30000));
-    ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().toStdString();
-    const QImage png(pngBase + QStringLiteral(".png"));
-    ASSERT_FALSE(png.isNull());
+    std::string error;
+    const QImage png =
+        printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/chart-viewer-print"), error);
+    ASSERT_FALSE(png.isNull()) << error;
     // At 100 dpi a third of the page's pixels: each y scale is drawn in its curve's colour, each curve in
     // the printed canvas.
     const double scale = png.width() / static_cast<double>(printer.pageLayout().fullRectPixels(300).width());
@@ -92,8 +66,8 @@ TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
                      qCeil(r.width() * scale), qCeil(r.height() * scale)) & png.rect();
     };
     for (const chartstest::PlainCurve& curve : chartstest::plainCurves()) {
-        EXPECT_GT(pixelsOf(png, curve.colour, onPng(layout.scales[curve.yAxis])), 20) << curve.title;
-        EXPECT_GT(pixelsOf(png, curve.colour, onPng(layout.canvas)), 50) << curve.title;
+        EXPECT_GT(printtest::pixelsOf(png, curve.colour, onPng(layout.scales[curve.yAxis])), 20) << curve.title;
+        EXPECT_GT(printtest::pixelsOf(png, curve.colour, onPng(layout.canvas)), 50) << curve.title;
     }
     plot.viewer.hide();
 }

@@ -3,6 +3,7 @@
 // to PNG (both kept in the build tree's artifacts).
 #include "ChartViewerFixture.h"
 #include "ChartsTestSupport.h"
+#include "PrintTestSupport.h"
 
 #include "charts/ChartRenderer.h"
 #include "charts/CurvePrintPage.h"
@@ -15,21 +16,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtMath>
 
 #include <qwt_legend.h>
-
-// The icons of the result kinds come with the widgets layer's resources.
-static void loadWidgetIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
 
 namespace curveprintpagetest {
 
@@ -121,7 +110,6 @@ TEST(ChartRenderer, DiscardedLegendLeavesItsRoomToTheCanvas)
     plot.viewer.hide();
 }
 
-int pixelsOf(const QImage& image, const QColor& colour, const QRect& area);
 
 // With its legend: the labels where the plot layout puts them, in the legend's own font, each whole.
 TEST(ChartRenderer, LegendKeptWhenNotDiscarded)
@@ -145,21 +133,7 @@ TEST(ChartRenderer, LegendKeptWhenNotDiscarded)
     const ChartAxisPlacement::Layout layout = plot.viewer.printLayout(renderer.layoutRect(&plot.viewer, image.rect()));
     const QRect below(0, layout.scales[8].bottom() + 1, image.width(), image.height() - layout.scales[8].bottom() - 1);
     for (const chartstest::PlainCurve& curve : chartstest::plainCurves())
-        EXPECT_GT(pixelsOf(image, curve.colour, below), 3) << curve.title;
-}
-
-// Counts the pixels of a colour's hue (the rasteriser blends thin lines with the page, which keeps their hue).
-int pixelsOf(const QImage& image, const QColor& colour, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c(image.pixel(x, y));
-            const int difference = qAbs(c.hsvHue() - colour.hsvHue());
-            if (c.hsvSaturation() > 50 && qMin(difference, 360 - difference) < 12)
-                ++count;
-        }
-    return count;
+        EXPECT_GT(printtest::pixelsOf(image, curve.colour, below), 3) << curve.title;
 }
 
 TEST(CurvePrintPage, PageAsPdfAndPng)
@@ -171,13 +145,8 @@ TEST(CurvePrintPage, PageAsPdfAndPng)
     plot.viewer.show();
     plot.viewer.replot();
     const QString pdf = kArtifacts + QStringLiteral("/curve-window-print.pdf");
-    QFile::remove(pdf);
-
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(300);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printtest::printLandscapeToPdf(printer, pdf);
     CurvePrintPage::setPixelMargins(&printer);
     QMap<QString, ResultDataStruct> results;
     results.insert(QStringLiteral("1-1"), result(1234, 1, 1));
@@ -192,18 +161,13 @@ TEST(CurvePrintPage, PageAsPdfAndPng)
     ASSERT_TRUE(QFile::exists(pdf));
     plot.viewer.hide();
 
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdftoppm = printtest::pdftoppmProgram();
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
-    const QString pngBase = kArtifacts + QStringLiteral("/curve-window-print");
-    QFile::remove(pngBase + QStringLiteral(".png"));
-    QProcess rasterise;
-    rasterise.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                               QStringLiteral("-singlefile"), pdf, pngBase});
-    ASSERT_TRUE(rasterise.waitForFinished(30000));
-    ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().toStdString();
-    const QImage png(pngBase + QStringLiteral(".png"));
-    ASSERT_FALSE(png.isNull());
+    std::string error;
+    const QImage png =
+        printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/curve-window-print"), error);
+    ASSERT_FALSE(png.isNull()) << error;
 
     // At 100 dpi a third of the page's pixels: each curve in the chart below the two blocks, the red title
     // above them.
@@ -212,8 +176,8 @@ TEST(CurvePrintPage, PageAsPdfAndPng)
     const QRect chartOnPng(qFloor(chart.left() * scale), qFloor(chart.top() * scale), qCeil(chart.width() * scale),
                            qCeil(chart.height() * scale));
     for (const chartstest::PlainCurve& curve : chartstest::plainCurves())
-        EXPECT_GT(pixelsOf(png, curve.colour, chartOnPng & png.rect()), 50) << curve.title;
-    EXPECT_GT(pixelsOf(png, QColor(255, 0, 0), QRect(0, 0, png.width(), qCeil(150 * scale))), 50);
+        EXPECT_GT(printtest::pixelsOf(png, curve.colour, chartOnPng & png.rect()), 50) << curve.title;
+    EXPECT_GT(printtest::pixelsOf(png, QColor(255, 0, 0), QRect(0, 0, png.width(), qCeil(150 * scale))), 50);
 }
 
 } // namespace curveprintpagetest

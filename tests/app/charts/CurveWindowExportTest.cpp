@@ -3,6 +3,7 @@
 // opener through the asker, a file that cannot be written (reported, nothing opened), a cancelled print
 // dialog, and the printed page as PDF and PNG in the build tree's artifacts.
 #include "CurveDataTestSupport.h"
+#include "PrintTestSupport.h"
 #include "RecordingAsker.h"
 
 #include "charts/CurvePrintPage.h"
@@ -19,22 +20,11 @@
 #include <QLocale>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
-
-static void loadWindowIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
 
 namespace curvewindowexporttest {
 
@@ -78,7 +68,7 @@ struct WindowWithCurves {
     explicit WindowWithCurves(int scale = 1)
     {
         curvedatatest::ensureModelClasses();
-        loadWindowIcons();
+        loadWidgetIcons();
         Settings::getInstance();
         AppContext::setUserAsker(&asker);
         QLocale::setDefault(QLocale::c());
@@ -215,18 +205,13 @@ TEST(CurveWindowPrint, AcceptedDialogPrintsTheLandscapePageAsPdfAndPng)
     EXPECT_EQ(w.asker.printDialogs, 2);
     ASSERT_TRUE(QFile::exists(pdf));
 
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdftoppm = printtest::pdftoppmProgram();
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
-    const QString pngBase = kArtifacts + QStringLiteral("/curve-window-page");
-    QFile::remove(pngBase + QStringLiteral(".png"));
-    QProcess rasterise;
-    rasterise.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                               QStringLiteral("-singlefile"), pdf, pngBase});
-    ASSERT_TRUE(rasterise.waitForFinished(30000));
-    ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().toStdString();
-    const QImage png(pngBase + QStringLiteral(".png"));
-    ASSERT_FALSE(png.isNull());
+    std::string error;
+    const QImage png =
+        printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/curve-window-page"), error);
+    ASSERT_FALSE(png.isNull()) << error;
     // A landscape page.
     EXPECT_GT(png.width(), png.height());
     int red = 0;

@@ -145,12 +145,16 @@ TEST_F(SlopeViewerTest, UseCountsShowAndHideRowsOfSeveralCurves)
     auto byAngle = curveOfType(2, blue);
     viewer->showCurveRows(static_cast<eCurveType>(1), byTime.get());
     viewer->showCurveRows(static_cast<eCurveType>(2), byAngle.get());
+    // Each row's use count, and a row is hidden exactly when no curve uses it.
+    const auto expectCounts = [this](const int(&expected)[15]) {
+        for (int row = 0; row < 15; ++row) {
+            EXPECT_EQ(viewer->useCount(row), expected[row]) << row;
+            EXPECT_EQ(hidden(row), expected[row] == 0) << row;
+        }
+    };
 
     const int counts[15] = {2, 0, 1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0};
-    for (int row = 0; row < 15; ++row) {
-        EXPECT_EQ(viewer->useCount(row), counts[row]) << row;
-        EXPECT_EQ(hidden(row), counts[row] == 0) << row;
-    }
+    expectCounts(counts);
     // The y and ratio rows take the colour of the curve shown last; the x rows keep theirs.
     for (int column = 0; column < 3; ++column) {
         EXPECT_EQ(colour(0, column), blue) << column;
@@ -163,10 +167,7 @@ TEST_F(SlopeViewerTest, UseCountsShowAndHideRowsOfSeveralCurves)
     // Removing the torque by angle curve hides the angle row only; the ratio row keeps what it showed last.
     viewer->hideCurveRows(static_cast<eCurveType>(2));
     const int after[15] = {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0};
-    for (int row = 0; row < 15; ++row) {
-        EXPECT_EQ(viewer->useCount(row), after[row]) << row;
-        EXPECT_EQ(hidden(row), after[row] == 0) << row;
-    }
+    expectCounts(after);
     EXPECT_EQ(text(8, 0), kDelta + "Torque/" + kDelta + "Angle");
     EXPECT_EQ(colour(8, 0), blue);
 
@@ -174,21 +175,14 @@ TEST_F(SlopeViewerTest, UseCountsShowAndHideRowsOfSeveralCurves)
     viewer->showCurveRows(static_cast<eCurveType>(11), byTime.get());
     viewer->hideCurveRows(static_cast<eCurveType>(11));
     viewer->hideCurveRows(static_cast<eCurveType>(12));
-    for (int row = 0; row < 15; ++row)
-        EXPECT_EQ(viewer->useCount(row), after[row]) << row;
+    expectCounts(after);
     viewer->hideCurveRows(static_cast<eCurveType>(2));
     viewer->hideCurveRows(static_cast<eCurveType>(2));
     const int floor[15] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-    for (int row = 0; row < 15; ++row) {
-        EXPECT_EQ(viewer->useCount(row), floor[row]) << row;
-        EXPECT_EQ(hidden(row), floor[row] == 0) << row;
-    }
+    expectCounts(floor);
 
     viewer->clear();
-    for (int row = 0; row < 15; ++row) {
-        EXPECT_TRUE(hidden(row)) << row;
-        EXPECT_EQ(viewer->useCount(row), 0) << row;
-    }
+    expectCounts({});
     EXPECT_EQ(text(8, 0), kDelta + "Torque/" + kDelta + "Angle");
 }
 

@@ -160,8 +160,19 @@ TEST_F(OptnDbDeleteTest, AFailingControllerRollsTheWholeRunBack)
     EXPECT_EQ(results(), kAll);
     EXPECT_EQ(tools(), kAll);
 
+    // Inside no transaction, the failed controller does not keep the next one from being processed.
+    {
+        OptnDbDelete job;
+        job.setLimitDate(at("2026-03-02T00:00:00"));
+        EXPECT_FALSE(job.deleteOldResults({2, 3}));
+    }
+    EXPECT_EQ(results(), (QStringList{"1/0", "1/1", "1/2", "2/0", "2/1", "2/2"}));
+    EXPECT_EQ(tools(), (QStringList{"1/0", "1/1", "1/2"}));
+    sql({QStringLiteral("DROP TRIGGER keep2"), QStringLiteral("DELETE FROM Result_table"),
+         QStringLiteral("DELETE FROM Tools_table")});
+    sql(resultRows());
+
     // Without the failure the same run deletes them all.
-    sql({QStringLiteral("DROP TRIGGER keep2")});
     EXPECT_TRUE(run(at("2026-03-02T00:00:00"), {1, 2, 3}));
     EXPECT_TRUE(results().isEmpty());
     EXPECT_TRUE(tools().isEmpty());

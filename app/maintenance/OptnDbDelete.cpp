@@ -1,0 +1,105 @@
+#include "maintenance/OptnDbDelete.h"
+
+#include "database/Datas.h"
+#include "utils/AppLog.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kOptnDbDeleteUnit = "OptnDbDelete";
+const QString kToolsTable = QStringLiteral("Tools_table");
+const QString kResultTable = QStringLiteral("Result_table");
+
+// res_date holds "yyyy-MM-ddThh:mm:ss" text and is compared as text: the limit is bound in the same form, since
+// a bound date-time would carry its milliseconds and let a result of the limit's own second fall before it.
+QString dateText(const QDateTime& dateTime)
+{
+    return dateTime.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+}
+} // namespace
+
+OptnDbDelete::OptnDbDelete() : QObject(nullptr) {}
+
+OptnDbDelete::~OptnDbDelete()
+{
+    APP_WARNING(kOptnDbDeleteUnit, QStringLiteral("OptnDbDelete"));
+}
+
+void OptnDbDelete::onStopRequest()
+{
+    m_bStopRequested = true;
+}
+
+bool OptnDbDelete::deleteAllRecord(QSqlDatabase& db, const QString& table, const QString& clause,
+                                   std::initializer_list<Binding> bindings)
+{
+    if (table != kToolsTable && table != kResultTable) {
+        APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("SQL Error : no deletion from ") + table);
+        return false;
+    }
+    QSqlQuery query(db);
+    bool ok = query.prepare(QStringLiteral("DELETE ") + QStringLiteral("FROM ") + table + clause);
+    if (ok) {
+        for (const Binding& binding : bindings)
+            query.bindValue(QLatin1String(binding.name), binding.value);
+        ok = query.exec();
+    }
+    if (!ok)
+        APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+    return ok;
+}
+
+bool OptnDbDelete::deleteControllerResults(QSqlDatabase& db)
+{
+    const QString limit = dateText(m_limitDate);
+    return deleteAllRecord(db, kToolsTable,
+                           QStringLiteral(" WHERE EXISTS ( SELECT * FROM Result_table WHERE "
+                                          "tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                                          "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum "
+                                          "AND tools_cUniqueIdentifier = :ctrl AND res_date < :limit)"),
+                           {{":ctrl", m_iCurrentController}, {":limit", limit}}) &&
+           deleteAllRecord(db, kResultTable, QStringLiteral(" WHERE res_cUniqueIdentifier = :ctrl AND res_date < :limit"),
+                           {{":ctrl", m_iCurrentController}, {":limit", limit}});
+}
+
+bool OptnDbDelete::deleteOldResults(const QList<int>& controllers)
+{
+    bool success = true;
+    if (controllers.isEmpty() || m_bStopRequested)
+        return success;
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    for (int controller : controllers) {
+        m_iCurrentController = controller;
+        if (!deleteControllerResults(*db)) {
+            APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("Error during delete - Rollback"));
+            success = false;
+        }
+        if (m_bStopRequested)
+            break;
+    }
+    return success;
+}
+
+void OptnDbDelete::onDeleteResults(ListInt p_ctrlList)
+{
+    bool success = true;
+    if (!p_ctrlList.isEmpty() && !m_bStopRequested) {
+        // The worker's own connection, so that the transaction stays on this thread.
+        QSqlDatabase* db = Datas::getInstance()->getDataBase();
+        if (!db->transaction()) {
+            APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
+            success = false;
+        } else {
+            success = deleteOldResults(p_ctrlList);
+            if (success && !db->commit()) {
+                APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
+                success = false;
+            }
+            if (!success)
+                db->rollback();
+        }
+    }
+    emit sg_deleteTerminated(success);
+}

@@ -1286,4 +1286,358 @@
     <message><source>DCT_MOT_EVENT_MARKERS_MISSING_MSG</source><translation>These curves lack event markers:</translation></message>
     <message><source>DCT_MOT_SYNCHRONISATION_UNAVAILABLE_DATA_CNST</source><translation>Synchronisation not available</translation></message>
 </context>
+<context>
+    <name>IOTranslatorPC</name>
+    <message><source>DCT_MOT_START_STOP_TIGHTENING_ON_STATE</source><translation>Start stop tightening on state</translation></message>
+    <message><source>DCT_MOT_START_STOP_TIGHTENING_ON_EDGE</source><translation>Start stop tightening on edge</translation></message>
+    <message><source>DCT_MOT_REVERSE_DIRECTION</source><translation>Reverse direction</translation></message>
+    <message><source>DCT_MOT_PSET_SELECTION_BIT_PERCENT_1</source><translation>PSet selection bit %1</translation></message>
+    <message><source>DCT_MOT_SPINDLE_VALIDATION_FORWARD</source><translation>Spindle validation forward</translation></message>
+    <message><source>DCT_MOT_SPINDLE_VALIDATION_REVERSE</source><translation>Spindle validation reverse</translation></message>
+    <message><source>DCT_MOT_ERROR_ACKNOWLEDGE</source><translation>Error acknowledge</translation></message>
+    <message><source>DCT_MOT_RESET</source><translation>Reset</translation></message>
+    <message><source>DCT_MOT_IO_IN_RESET_ONLY_STATUS</source><translation>Reset only status</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_STOP_ABORT_PSET</source><translation>External stop abort PSet</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_STOP_TO_NEXT_STEP</source><translation>External stop to next step</translation></message>
+    <message><source>DCT_MOT_IO_IN_RESTART_CONTROLLER</source><translation>Restart controller</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_PLC_PERCENT_1</source><translation>External PLC %1</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_PLEXRULE_PERCENT_1</source><translation>External Plex rule %1</translation></message>
+    <message><source>DCT_MOT_START_STOP_PREVAILING</source><translation>Start stop prevailing</translation></message>
+    <message><source>DCT_MOT_SELECT_NEXT_PSET</source><translation>Select next PSet</translation></message>
+    <message><source>DCT_MOT_SELECT_PREVIOUS_PSET</source><translation>Select previous PSet</translation></message>
+    <message><source>DCT_MOT_SECUNDARY_MODE</source><translation>Secondary mode</translation></message>
+    <message><source>DCT_MOT_AP_SELECTION_BIT_PERCENT_1</source><translation>AP selection bit %1</translation></message>
+    <message><source>DCT_MOT_AP_WORKGRP_SELECTION_BIT_PERCENT_1</source><translation>AP work group selection bit %1</translation></message>
+    <message><source>DCT_MOT_AP_ABORT</source><translation>AP abort</translation></message>
+    <message><source>DCT_MOT_ABORT_APROCESS_IN_WRKGRP</source><translation>Abort assembly process in work group</translation></message>
+    <message><source>DCT_MOT_AP_RESTART</source><translation>AP restart</translation></message>
+    <message><source>DCT_MOT_RESTART_AP_IN_WRKGRP</source><translation>Restart AP in work group</translation></message>
+    <message><source>DCT_MOT_AP_STEP_ON</source><translation>AP step on</translation></message>
+    <message><source>DCT_MOT_AP_STEP_BACK</source><translation>AP step back</translation></message>
+    <message><source>DCT_MOT_BATCH_PLUS_ONE</source><translation>Batch +1</translation></message>
+    <message><source>DCT_MOT_BATCH_MINUS_ONE</source><translation>Batch -1</translation></message>
+    <message><source>DCT_MOT_IO_IN_RESTART_BATCH</source><translation>Restart batch</translation></message>
+    <message><source>DCT_MOT_EXTERNAL_READY_TO_WORK</source><translation>External ready to work</translation></message>
+    <message><source>DCT_MOT_TOOL_BLUE_LIGHT_CTRL_BY_IO</source><translation>Tool blue light ctrl by IO</translation></message>
+    <message><source>DCT_MOT_IO_TOOL_BLUE_LIGHT</source><translation>Tool blue light</translation></message>
+    <message><source>DCT_MOT_TOOL_GREEN_LIGHT_CTRL_BY_IO</source><translation>Tool green light ctrl by IO</translation></message>
+    <message><source>DCT_MOT_IO_TOOL_GREEN_LIGHT</source><translation>Tool green light</translation></message>
+    <message><source>DCT_MOT_TOOL_RED_LIGHT_CTRL_BY_IO</source><translation>Tool red light ctrl by IO</translation></message>
+    <message><source>DCT_MOT_IO_TOOL_RED_LIGHT</source><translation>Tool red light</translation></message>
+    <message><source>DCT_MOT_TOOL_YELLOW_LIGHT_CTRL_BY_IO</source><translation>Tool yellow light ctrl by IO</translation></message>
+    <message><source>DCT_MOT_IO_TOOL_YELLOW_LIGHT</source><translation>Tool yellow light</translation></message>
+    <message><source>DCT_MOT_TOOL_WHITE_LIGHT_CTRL_BY_IO</source><translation>Tool white light ctrl by IO</translation></message>
+    <message><source>DCT_MOT_IO_TOOL_WHITE_LIGHT</source><translation>Tool white light</translation></message>
+    <message><source>DCT_MOT_IO_IN_SOCKET_LIFTED_BIT_PERCENT_1</source><translation>Socket lifted bit %1</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_AP_PERCENT_1</source><translation>External AP %1</translation></message>
+    <message><source>DCT_MOT_IO_IN_ACK_ERROR_MESSAGE</source><translation>Acknowledge error message</translation></message>
+    <message><source>DCT_MOT_IO_IN_KEEP_ALIVE</source><translation>Keep alive</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_OP_PERCENT_1</source><translation>External OP %1</translation></message>
+    <message><source>DCT_MOT_IO_IN_RESET_ONLY_REDUNDANCY_ERROR</source><translation>Reset only redundancy error</translation></message>
+    <message><source>DCT_MOT_IO_RESET_TOOL_LOCKS</source><translation>Reset tool locks</translation></message>
+    <message><source>DCT_MOT_IO_IN_TOOL_STOP</source><translation>Tool stop</translation></message>
+    <message><source>DCT_MOT_IO_IN_PFCS_END_OF_CYCLE</source><translation>PFCS end of cycle</translation></message>
+    <message><source>DCT_MOT_IO_IN_SYNCHRO_IN</source><translation>Synchro in</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_SAS</source><translation>VW XML SAS</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_RST</source><translation>VW XML RST</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_LSN</source><translation>VW XML LSN</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_TOL</source><translation>VW XML TOL</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_STR</source><translation>VW XML STR</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_EDZ</source><translation>VW XML EDZ</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_XMS</source><translation>VW XML XMS</translation></message>
+    <message><source>DCT_MOT_IO_IN_VWXML_XMA</source><translation>VW XML XMA</translation></message>
+    <message><source>DCT_MOT_IO_IN_TIME_SYNCHRO_TRIGGER</source><translation>Time synchro trigger</translation></message>
+    <message><source>DCT_MOT_IO_IN_ACK_RESULT</source><translation>Acknowledge result</translation></message>
+    <message><source>DCT_MOT_IO_IN_ENABLE_ACCESSMANAGER</source><translation>Enable access manager</translation></message>
+    <message><source>DCT_MOT_IO_IN_LOCK_DISPLAY</source><translation>Lock display</translation></message>
+    <message><source>DCT_MOT_FORCE_PSET_MODE</source><translation>Force PSet mode</translation></message>
+    <message><source>DCT_MOT_RESET_NUMBER_OF_RETRIES</source><translation>Reset number of retries</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_TOOL_PERCENT_1</source><translation>External tool %1</translation></message>
+    <message><source>DCT_MOT_IO_IN_RESET_IDENTIFIERS</source><translation>Reset identifiers</translation></message>
+    <message><source>DCT_MOT_IO_IN_PLEXRULE_VALIDATION</source><translation>Plex rule validation</translation></message>
+    <message><source>DCT_MOT_IO_IN_DISABLE_TRACKING_TU</source><translation>Disable tracking TU</translation></message>
+    <message><source>DCT_MOT_IO_IN_DISABLE_TRACKING_CONTROLLER</source><translation>Disable tracking controller</translation></message>
+    <message><source>DCT_MOT_IO_IN_DISABLE_POSITIONING_TU</source><translation>Disable positioning TU</translation></message>
+    <message><source>DCT_MOT_IO_IN_DISABLE_POSITIONING_CONTROLLER</source><translation>Disable positioning controller</translation></message>
+    <message><source>DCT_MOT_IO_IN_RECORD_LEARNING_POSITION_TU</source><translation>Record learning position TU</translation></message>
+    <message><source>DCT_MOT_NOT_READY</source><translation>Not ready</translation></message>
+    <message><source>DCT_MOT_SYSTEM_FAULT</source><translation>System fault</translation></message>
+    <message><source>DCT_MOT_SPAN_FAILURE</source><translation>Span failure</translation></message>
+    <message><source>DCT_MOT_OFFSET_FAILURE</source><translation>Offset failure</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_MAINTENANCE_ALARM</source><translation>Tool maintenance alarm</translation></message>
+    <message><source>DCT_MOT_INVALID_CABLE_ID</source><translation>Invalid cable ID</translation></message>
+    <message><source>DCT_MOT_NO_TOOL_CONNECTED</source><translation>No tool connected</translation></message>
+    <message><source>DCT_MOT_IO_OUT_SYNCHRO_OUT</source><translation>Synchro out</translation></message>
+    <message><source>DCT_MOT_MOTOR_OVER_TEMPERATURE</source><translation>Motor over temperature</translation></message>
+    <message><source>DCT_MOT_ANGLE_MEASUREMENT_FAULT</source><translation>Angle measurement fault</translation></message>
+    <message><source>DCT_MOT_INVALID_SPINDLE_SETTINGS</source><translation>Invalid spindle settings</translation></message>
+    <message><source>DCT_MOT_INVALID_PSET_SELECTED</source><translation>Invalid PSet selected</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TIME_SYNCHRO_DONE</source><translation>Time synchro done</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_Q_SAS</source><translation>VW XML Q SAS</translation></message>
+    <message><source>DCT_MOT_LOCK_AT_BATCH_DONE</source><translation>Lock at batch done</translation></message>
+    <message><source>DCT_MOT_LOCK_ON_REJECT</source><translation>Lock on reject</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_RUNNING</source><translation>Tightening running</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_FINISHED</source><translation>Tightening finished</translation></message>
+    <message><source>DCT_MOT_TOOL_RUNNING</source><translation>Tool running</translation></message>
+    <message><source>DCT_MOT_PSET_SELECTED_BIT_PERCENT_1</source><translation>PSet selected bit %1</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_OK</source><translation>Tightening OK</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_NOK</source><translation>Tightening NOK</translation></message>
+    <message><source>DCT_MOT_SPINDLE_OK</source><translation>Spindle OK</translation></message>
+    <message><source>DCT_MOT_SPINDLE_NOK</source><translation>Spindle NOK</translation></message>
+    <message><source>DCT_MOT_ANGLE_LOW</source><translation>Angle low</translation></message>
+    <message><source>DCT_MOT_ANGLE_HIGH</source><translation>Angle high</translation></message>
+    <message><source>DCT_MOT_TORQUE_LOW</source><translation>Torque low</translation></message>
+    <message><source>DCT_MOT_TORQUE_HIGH</source><translation>Torque high</translation></message>
+    <message><source>DCT_MOT_TUBE_NUT_OPEN</source><translation>Tube nut open</translation></message>
+    <message><source>DCT_MOT_REDUNDANCY_MONITORING_NOK</source><translation>Redundancy monitoring NOK</translation></message>
+    <message><source>DCT_MOT_REDUNDANCY_ALARM</source><translation>Redundancy alarm</translation></message>
+    <message><source>DCT_MOT_REMOVE_FASTENER</source><translation>Remove fastener</translation></message>
+    <message><source>DCT_MOT_STAT_ALARM</source><translation>Stat alarm</translation></message>
+    <message><source>DCT_MOT_BATCH_FINISHED</source><translation>Batch finished</translation></message>
+    <message><source>DCT_MOT_BATCH_OK</source><translation>Batch OK</translation></message>
+    <message><source>DCT_MOT_BATCH_NOK</source><translation>Batch NOK</translation></message>
+    <message><source>DCT_MOT_BATCH_RUNNING</source><translation>Batch running</translation></message>
+    <message><source>DCT_MOT_CURRENT_BATCH_COUNT_BIT_PERCENT_1</source><translation>Current batch count bit %1</translation></message>
+    <message><source>DCT_MOT_AP_SELECTED_BIT_PERCENT_1</source><translation>AP selected bit %1</translation></message>
+    <message><source>DCT_MOT_AP_WORKGRP_SELECTED_BIT_PERCENT_1</source><translation>AP work group selected bit %1</translation></message>
+    <message><source>DCT_MOT_IO_OUT_AP_FINISHED</source><translation>AP finished</translation></message>
+    <message><source>DCT_MOT_AP_WORKGRP_FINISHED</source><translation>AP work group finished</translation></message>
+    <message><source>DCT_MOT_AP_OK</source><translation>AP OK</translation></message>
+    <message><source>DCT_MOT_AP_WORKGRP_OK</source><translation>AP work group OK</translation></message>
+    <message><source>DCT_MOT_AP_NOK</source><translation>AP NOK</translation></message>
+    <message><source>DCT_MOT_AP_WORKGRP_NOK</source><translation>AP work group NOK</translation></message>
+    <message><source>DCT_MOT_AP_RUNNING</source><translation>AP running</translation></message>
+    <message><source>DCT_MOT_AP_WORKGRP_RUNNING</source><translation>AP work group running</translation></message>
+    <message><source>DCT_MOT_AP_ABORTED</source><translation>AP aborted</translation></message>
+    <message><source>DCT_MOT_AP_WORKGRP_ABORTED</source><translation>AP work group aborted</translation></message>
+    <message><source>DCT_MOT_RESTART_BATCH_EVENT</source><translation>Restart batch event</translation></message>
+    <message><source>DCT_MOT_AP_RESTARTED</source><translation>AP restarted</translation></message>
+    <message><source>DCT_MOT_READY</source><translation>Ready</translation></message>
+    <message><source>DCT_MOT_TOOL_DIRECTION</source><translation>Tool direction</translation></message>
+    <message><source>DCT_MOT_YELLOW_REPORT</source><translation>Yellow report</translation></message>
+    <message><source>DCT_MOT_GREEN_REPORT</source><translation>Green report</translation></message>
+    <message><source>DCT_MOT_RED_REPORT</source><translation>Red report</translation></message>
+    <message><source>DCT_MOT_MANUAL_REVERSE_IN_PROGRESS</source><translation>Manual reverse in progress</translation></message>
+    <message><source>DCT_MOT_FASTENER_LOOSENED</source><translation>Fastener loosened</translation></message>
+    <message><source>DCT_MOT_MAINTENANCE_REQUIRED</source><translation>Maintenance required</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_FAULT</source><translation>Fieldbus fault</translation></message>
+    <message><source>DCT_MOT_REPORTING_ALARM</source><translation>Reporting alarm</translation></message>
+    <message><source>DCT_MOT_IO_OUT_IDENTIFIER_OK</source><translation>Identifier OK</translation></message>
+    <message><source>DCT_MOT_IO_OUT_IDENTIFIER_NOK</source><translation>Identifier NOK</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EXTERNAL_PLC_PERCENT_1</source><translation>External PLC %1</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EXTERNAL_PLEXRULE_PERCENT_1</source><translation>External Plex rule %1</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EXTERNAL_OP_PERCENT_1</source><translation>External OP %1</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_MIDDLE_COURSE_TRIGGER</source><translation>Tool middle course trigger</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_MAIN_TRIGGER</source><translation>Tool main trigger</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_REVERSE_TRIGGER</source><translation>Tool reverse trigger</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_PUSH_OR_FRONT_TRIGGER</source><translation>Tool push or front trigger</translation></message>
+    <message><source>DCT_MOT_IO_OUT_SOCKET_SELECTABLE_BIT_PERCENT_1</source><translation>Socket selectable bit %1</translation></message>
+    <message><source>DCT_MOT_IO_OUT_ON</source><translation>On</translation></message>
+    <message><source>DCT_MOT_IO_OUT_OFF</source><translation>Off</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EXTERNAL_AP_PERCENT_1</source><translation>External AP %1</translation></message>
+    <message><source>DCT_MOT_IO_OUT_KEEP_ALIVE_ACK</source><translation>Keep alive acknowledge</translation></message>
+    <message><source>DCT_MOT_IO_OUT_REMAINING_BATCH_COUNT_BIT_PERCENT_1</source><translation>Remaining batch count bit %1</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_TIGHTENING</source><translation>Tool tightening</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_NOT_LOCK_FORWARD</source><translation>Tool not lock forward</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_NOT_LOCK_REVERSE</source><translation>Tool not lock reverse</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_READY</source><translation>Tool ready</translation></message>
+    <message><source>DCT_MOT_IO_OUT_ANGLE_OK</source><translation>Angle OK</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TORQUE_OK</source><translation>Torque OK</translation></message>
+    <message><source>DCT_MOT_IO_OUT_OVERALL_TIME_REACHED</source><translation>Overall time reached</translation></message>
+    <message><source>DCT_MOT_IO_OUT_USER_INFO_PRESENT</source><translation>User info present</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TIGHTENING_FINISHED_AND_NO_OVERALL_TIMEOUT</source><translation>Tightening finished and no overall timeout</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_RDY</source><translation>VW XML RDY</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_Q_LSN</source><translation>VW XML Q LSN</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_WGZ</source><translation>VW XML WGZ</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_Q_EDZ</source><translation>VW XML Q EDZ</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_Q_XMS</source><translation>VW XML Q XMS</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_EIO</source><translation>VW XML EIO</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_ENO</source><translation>VW XML ENO</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_FSCIO</source><translation>VW XML FSCIO</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_FSCNIO</source><translation>VW XML FSCNIO</translation></message>
+    <message><source>DCT_MOT_IO_OUT_CUSTOM_PROTOCOL_ACTIVATED</source><translation>Custom protocol activated</translation></message>
+    <message><source>DCT_MOT_IO_OUT_CUSTOM_PROTOCOL_CONNECTED</source><translation>Custom protocol connected</translation></message>
+    <message><source>DCT_MOT_IO_OUT_CUSTOM_PROTOCOL_REPORTALARM</source><translation>Custom protocol report alarm</translation></message>
+    <message><source>DCT_MOT_IO_OUT_OPEN_PROTOCOL_ACTIVATED</source><translation>Open protocol activated</translation></message>
+    <message><source>DCT_MOT_IO_OUT_OPEN_PROTOCOL_CONNECTED</source><translation>Open protocol connected</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EMERGENCY_STOP</source><translation>Emergency stop</translation></message>
+    <message><source>DCT_MOT_IO_OUT_REDUNDANCY_ERROR</source><translation>Redundancy error</translation></message>
+    <message><source>DCT_MOT_TU_RUNNING</source><translation>TU running</translation></message>
+    <message><source>DCT_MOT_MAX_RETRIES_REACHED</source><translation>Max retries reached</translation></message>
+    <message><source>DCT_MOT_CURRENT_STEP_DONE_BIT_PERCENT_1</source><translation>Current step done bit %1</translation></message>
+    <message><source>DCT_MOT_SLIP_OFF_DETECTED</source><translation>Slip off detected</translation></message>
+    <message><source>DCT_MOT_IO_OUT_USER_INFO_PRESENT_TU</source><translation>User info present TU</translation></message>
+    <message><source>DCT_MOT_PULSE_LOW</source><translation>Pulse low</translation></message>
+    <message><source>DCT_MOT_IO_OUT_PULSE_OK</source><translation>Pulse OK</translation></message>
+    <message><source>DCT_MOT_PULSE_HIGH</source><translation>Pulse high</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE_LOW</source><translation>Overall angle low</translation></message>
+    <message><source>DCT_MOT_IO_OUT_OVERALL_ANGLE_OK</source><translation>Overall angle OK</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE_HIGH</source><translation>Overall angle high</translation></message>
+    <message><source>DCT_MOT_REHIT_DETECTED</source><translation>Rehit detected</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_INSIDE_TRACKING_WORKSPACE</source><translation>Tool inside tracking workspace</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_LOCATING_SYSTEM_STATUS</source><translation>Tool locating system status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_GROUP_OK</source><translation>VW XML group OK</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VWXML_GROUP_NOK</source><translation>VW XML group NOK</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_IN_POSITION_1</source><translation>Tool in position %1</translation></message>
+    <message><source>DCT_MOT_OPERATION_NOT_ALLOWED</source><translation>Operation not allowed</translation></message>
+    <message><source>DCT_MOT_IO_IN_GENERAL_COMMANDS</source><translation>General commands</translation></message>
+    <message><source>DCT_MOT_IO_IN_TOOL_COMMANDS</source><translation>Tool commands</translation></message>
+    <message><source>DCT_MOT_IO_IN_PSET_COMMANDS</source><translation>PSet commands</translation></message>
+    <message><source>DCT_MOT_IO_IN_ASSEMBLY_PROCESS_COMMANDS</source><translation>Assembly process commands</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_INPUTS_AP</source><translation>External inputs AP</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_INPUTS_PLC</source><translation>External inputs PLC</translation></message>
+    <message><source>DCT_MOT_IO_IN_EXTERNAL_INPUTS_OP</source><translation>External inputs OP</translation></message>
+    <message><source>DCT_MOT_IO_IN_SOCKET_TRAY</source><translation>Socket tray</translation></message>
+    <message><source>DCT_MOT_IO_IN_CUSTOMIZED_PROTOCOLS</source><translation>Customized protocols</translation></message>
+    <message><source>DCT_MOT_IO_IN_PLEX_RULE</source><translation>Plex rule</translation></message>
+    <message><source>DCT_MOT_IO_LOCATING_SYSTEM</source><translation>Locating system</translation></message>
+    <message><source>Translation (Kelvo3 Vision dico)</source><translation>Translation (Kelvo3 Vision dictionary)</translation></message>
+    <message><source>DCT_MOT_IO_OUT_GENERAL_STATUS</source><translation>General status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_STATUS</source><translation>Tool status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_PSET_STATUS</source><translation>PSet status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_ASSEMBLY_PROCESS_STATUS</source><translation>Assembly process status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EXTERNAL_OUTPUTS_AP</source><translation>External outputs AP</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EXTERNAL_OUTPUTS_PLC</source><translation>External outputs PLC</translation></message>
+    <message><source>DCT_MOT_IO_OUT_EXTERNAL_OUTPUTS_OP</source><translation>External outputs OP</translation></message>
+    <message><source>DCT_MOT_IO_OUT_SOCKET_TRAY</source><translation>Socket tray</translation></message>
+    <message><source>DCT_MOT_IO_OUT_CUSTOMIZED_PROTOCOLS</source><translation>Customized protocols</translation></message>
+    <message><source>DCT_MOT_IO_OUT_PLEX_RULE</source><translation>Plex rule</translation></message>
+    <message><source>DCT_MOT_IO_OUT_MISCELLANEOUS</source><translation>Miscellaneous</translation></message>
+    <message><source>DCT_MOT_IO_OUT_VW_GROUP_STATUS</source><translation>VW group status</translation></message>
+    <message><source>DCT_MOT_EVENT_INPUT_PERCENT_1</source><translation>Input %1</translation></message>
+    <message><source>DCT_MOT_EVENT_OUTPUT_PERCENT_1</source><translation>Output %1</translation></message>
+</context>
+<context>
+    <name>FBTranslatorPC</name>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_CONSTANT</source><translation>Constant</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_KELVO3_OUTPUTS</source><translation>Kelvo3 outputs</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_PSET_SELECTED</source><translation>PSet selected</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_AP_SELECTED</source><translation>AP selected</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_TORQUE</source><translation>Final torque</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TARGET_TORQUE</source><translation>Target torque</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MIN_TORQUE</source><translation>Min torque</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MAX_TORQUE</source><translation>Max torque</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TORQUE_TREND</source><translation>Torque trend</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_ANGLE</source><translation>Final angle</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TARGET_ANGLE</source><translation>Target angle</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MIN_ANGLE</source><translation>Min angle</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MAX_ANGLE</source><translation>Max angle</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_ANGLE_TREND</source><translation>Angle trend</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_CURRENT</source><translation>Final current</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MIN_CURRENT</source><translation>Min current</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MAX_CURRENT</source><translation>Max current</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_CURRENT_TREND</source><translation>Current trend</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TIGHTENING_RESULT</source><translation>Tightening result</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_CURRENT_100</source><translation>Final current 100</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MIN_CURRENT_100</source><translation>Min current 100</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MAX_CURRENT_100</source><translation>Max current 100</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TOOL_SN</source><translation>Tool serial number</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_RUNDOWN_SPEED</source><translation>Rundown speed</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_DOWNSHIFT_SPEED</source><translation>Downshift speed</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_DOWNSHIFT_TORQUE</source><translation>Downshift torque</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_ANGLE_THRESHOLD</source><translation>Angle threshold</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_SPINDLE_COMMENT</source><translation>Spindle comment</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TOOL_MODEL</source><translation>Tool model</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TOOL_MAX_TORQUE</source><translation>Tool max torque</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_CALIBRATION_VALUE_1</source><translation>Calibration value 1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_CALIBRATION_VALUE_2</source><translation>Calibration value 2</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TOOL_MAX_SPEED</source><translation>Tool max speed</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_RESULT_TYPE</source><translation>Result type</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_USER_INFO_CODE</source><translation>User info code</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_KEEP_ALIVE_VALUE_ACK</source><translation>Keep alive value acknowledge</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_USER_VARIABLE_1_ACK</source><translation>User variable 1 acknowledge</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_CONTROLLER_NAME</source><translation>Controller name</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TIGHTENING_UNIT_NAME</source><translation>Tightening unit name</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_SOCKET_LIFTED</source><translation>Socket lifted</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_IDENTIFIER_PERCENT_1</source><translation>Identifier %1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_SOCKET_LIFTED_AND_ADDRESS</source><translation>Socket lifted and address</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_SOCKET_LIFTED_AS_BIT</source><translation>Socket lifted as bit</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_Q_PRG</source><translation>VW XML Q PRG</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_IIO_INO</source><translation>VW XML IIO INO</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_TSC</source><translation>VW XML TSC</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_Q_PI1</source><translation>VW XML Q PI1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_Q_FNR</source><translation>VW XML Q FNR</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_Q_TNR</source><translation>VW XML Q TNR</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_ECL</source><translation>VW XML ECL</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_ERC</source><translation>VW XML ERC</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_VEN</source><translation>VW XML VEN</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_VWXML_TYP</source><translation>VW XML TYP</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TORQUE_OFFSET</source><translation>Torque offset</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_TORQUE_WITHOUT_OFFSET</source><translation>Final torque without offset</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_PLEXRULE_PERCENT_1</source><translation>Plex rule %1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MIN_TORQUERATE</source><translation>Min torque rate</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TARGET_TORQUERATE</source><translation>Target torque rate</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MAX_TORQUERATE</source><translation>Max torque rate</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_TORQUERATE</source><translation>Final torque rate</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TORQUERATE_TREND</source><translation>Torque rate trend</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_YIELDRATIO</source><translation>Yield ratio</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MIN_PREVAILING_SETTING</source><translation>Min prevailing setting</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MAX_PREVAILING_SETTING</source><translation>Max prevailing setting</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_PREVAILING</source><translation>Final prevailing</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_PREVAILING_TREND</source><translation>Prevailing trend</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_BATCH_SIZE</source><translation>Batch size</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_BATCH_COUNT</source><translation>Batch count</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_BATCH_REMAINING</source><translation>Batch remaining</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_USER_VARIABLE_2_ACK</source><translation>User variable 2 acknowledge</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_IDENTIFIER_ECHO</source><translation>Identifier echo</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_TORQUE_MONITORING_SENSOR</source><translation>Final torque monitoring sensor</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_TORQUE_TREND_MONITORING_SENSOR</source><translation>Torque trend monitoring sensor</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_ANGLE_MONITORING_SENSOR</source><translation>Final angle monitoring sensor</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_ANGLE_TREND_MONITORING_SENSOR</source><translation>Angle trend monitoring sensor</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_RESULT_ID</source><translation>Result ID</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MIN_PREVAILING</source><translation>Min prevailing</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_MAX_PREVAILING</source><translation>Max prevailing</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_STEP_NUMBER</source><translation>Step number</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_NB_PULSES</source><translation>Number of pulses</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_2ND_PART_ANGLE_1</source><translation>2nd part angle 1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_2ND_PART_ANGLE_2</source><translation>2nd part angle 2</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_CURRENT_STEP_NUMBER_DONE</source><translation>Current step number done</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_PULSES_TREND</source><translation>Pulses trend</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_NB_PULSES_MIN</source><translation>Number of pulses min</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_NB_PULSES_MAX</source><translation>Number of pulses max</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_FINAL_OVERALL_ANGLE</source><translation>Final overall angle</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_USER_INFO_CODE_ON_TIGHTENING</source><translation>User info code on tightening</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_STEP_TYPE</source><translation>Step type</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_PSET_DESCRIPTION</source><translation>PSet description</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_AP_DESCRIPTION</source><translation>AP description</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_DETECTED_YIELDRATIO</source><translation>Detected yield ratio</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_IN_REF_TORQUERATE</source><translation>Ref torque rate</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_KELVO3_INPUTS</source><translation>Kelvo3 inputs</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_PSET_SELECTION</source><translation>PSet selection</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_AP_SELECTION</source><translation>AP selection</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_IDENTIFIER</source><translation>Identifier</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_KEEP_ALIVE_VALUE</source><translation>Keep alive value</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_USER_VARIABLE_1</source><translation>User variable 1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_SOCKET_GREEN_LED_AS_BIT</source><translation>Socket green LED as bit</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_SOCKET_RED_LED_AS_BIT</source><translation>Socket red LED as bit</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_PRG</source><translation>VW XML PRG</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_SIO_MNO</source><translation>VW XML SIO MNO</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_CIO_CNO</source><translation>VW XML CIO CNO</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_PRT</source><translation>VW XML PRT</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_PI1</source><translation>VW XML PI1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_STC_VAR</source><translation>VW XML STC VAR</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_FNR</source><translation>VW XML FNR</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_TNR</source><translation>VW XML TNR</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_WID</source><translation>VW XML WID</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_VWXML_PNR</source><translation>VW XML PNR</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_DATE_SYNCHRO_DATA</source><translation>Date synchro data</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_TIME_SYNCHRO_DATA</source><translation>Time synchro data</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_PLEXRULE_PERCENT_1</source><translation>Plex rule %1</translation></message>
+    <message><source>DCT_MOT_FIELDBUS_PLC_OUT_USER_VARIABLE_2</source><translation>User variable 2</translation></message>
+    <message><source>DCT_MOT_IO_OUT_GENERAL_STATUS</source><translation>General status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_TOOL_STATUS</source><translation>Tool status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_PSET_STATUS</source><translation>PSet status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_ASSEMBLY_PROCESS_STATUS</source><translation>Assembly process status</translation></message>
+    <message><source>DCT_MOT_IO_OUT_SOCKET_TRAY</source><translation>Socket tray</translation></message>
+    <message><source>DCT_MOT_IO_OUT_CUSTOMIZED_PROTOCOLS</source><translation>Customized protocols</translation></message>
+    <message><source>DCT_MOT_IO_OUT_PLEX_RULE</source><translation>Plex rule</translation></message>
+    <message><source>DCT_MOT_IO_IN_GENERAL_COMMANDS</source><translation>General commands</translation></message>
+    <message><source>DCT_MOT_IO_IN_PSET_COMMANDS</source><translation>PSet commands</translation></message>
+    <message><source>DCT_MOT_IO_IN_ASSEMBLY_PROCESS_COMMANDS</source><translation>Assembly process commands</translation></message>
+    <message><source>DCT_MOT_IO_IN_SOCKET_TRAY</source><translation>Socket tray</translation></message>
+    <message><source>DCT_MOT_IO_IN_CUSTOMIZED_PROTOCOLS</source><translation>Customized protocols</translation></message>
+    <message><source>DCT_MOT_IO_IN_PLEX_RULE</source><translation>Plex rule</translation></message>
+    <message><source>DCT_MOT_EVENT_INPUT_PERCENT_1</source><translation>Input %1</translation></message>
+    <message><source>DCT_MOT_EVENT_OUTPUT_PERCENT_1</source><translation>Output %1</translation></message>
+</context>
 </TS>

@@ -21,6 +21,8 @@ set(rank_paths 5)
 set(rank_utils 5)
 set(rank_curves 5)
 set(rank_filters 5)
+# The IO and fieldbus label dictionaries need nothing of the analyzer.
+set(rank_labels 5)
 set(rank_database 6)
 set(rank_settings 6)
 # The local access level reads a setting: it ranks with the settings.

@@ -105,9 +105,10 @@ public:
     static QString sizeToMegaBytesText(qint64 bytes);
     static QString tempDataBasePath();
     static QString userComparisonReportPath();
-    // Deletes every result and what hangs on results (units, controller tools, assembly-process results, PSets,
-    // curves, tool rows) in one transaction on the calling thread's connection, then the controllers whose working
-    // area is gone; factories, assembly lines and working areas stay. With vacuum the file is compacted after.
+    // The purge (OptnDbDeleteControllers set up for every result): deletes every result and what hangs on results
+    // (units, controller tools, assembly-process results, PSets, curves, tool rows) in one transaction on the
+    // calling thread's connection, then the controllers whose working area is gone; factories, assembly lines and
+    // working areas stay. With vacuum the file is compacted after. False when a statement failed.
     bool deleteAllResults(bool vacuum);
 
     // Controller hierarchy.

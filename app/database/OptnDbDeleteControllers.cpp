@@ -1,0 +1,175 @@
+#include "database/OptnDbDeleteControllers.h"
+
+#include "database/Datas.h"
+#include "database/CtxtOptnDbDeleteTable.h"
+#include "database/OptnDbDeleteTableFull.h"
+#include "database/OptnDbDeleteTableSelection.h"
+#include "utils/AppLog.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+const char* const kDeleteJobUnit = "OptnDbDeleteControllers";
+}
+
+OptnDbDeleteControllers::OptnDbDeleteControllers(QObject* parent) : QObject(parent) {}
+
+OptnDbDeleteControllers::~OptnDbDeleteControllers() = default;
+
+void OptnDbDeleteControllers::init(const Enum_DeleteType& type, const sSelectionItem& item, const bool& vacuum)
+{
+    m_type = type;
+    m_iLevel = item.iType;
+    m_values = item.vPath;
+    m_bVacuum = vacuum;
+}
+
+void OptnDbDeleteControllers::initFullDelete(const bool& vacuum)
+{
+    m_type = DeleteAllResults;
+    m_values.clear();
+    m_bVacuum = vacuum;
+}
+
+void OptnDbDeleteControllers::onDeleteDone(int p_nNbRecordDeleted)
+{
+    m_iDeleted += p_nNbRecordDeleted;
+    emit sg_recordDeleted(m_iDeleted);
+}
+
+void OptnDbDeleteControllers::onStopRequest()
+{
+    std::lock_guard<std::mutex> lock(m_contextMutex);
+    if (m_pRunningContext) {
+        m_pRunningContext->setAbort();
+        m_bAborted = true;
+    }
+}
+
+bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context)
+{
+    std::unique_ptr<OptnDbDeleteTable> root;
+    if (m_type == DeleteAllResults) {
+        auto* full = new OptnDbDeleteTableFull(database, nullptr);
+        root.reset(full);
+        full->init(DeleteTighteningUnits, m_values);
+    } else {
+        auto* selection = new OptnDbDeleteTableSelection(database, nullptr);
+        root.reset(selection);
+        selection->init(m_type, m_values);
+    }
+    root->connectDeleteDone(this, SLOT(onDeleteDone(int)));
+    m_iTotal = 0;
+    m_iDeleted = 0;
+    if (!root->count(context.m_bAbort, m_iTotal)) {
+        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data count."));
+        return false;
+    }
+    emit sg_recordCount(m_iTotal);
+    if (m_iTotal < 1) {
+        APP_WARNING(kDeleteJobUnit, QStringLiteral("Nothing to delete."));
+        return true;
+    }
+    context.begin();
+    bool result = root->doDelete(context);
+    if (!result)
+        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
+    else
+        result = deleteAllControllerWithoutWorkingArea();
+    context.end(result);
+    return result;
+}
+
+bool OptnDbDeleteControllers::processDelete()
+{
+    APP_DEBUG(kDeleteJobUnit, QStringLiteral("processDelete"));
+    QElapsedTimer timer;
+    timer.start();
+    Datas* datas = Datas::getInstance();
+    // The calling thread's own connection: the transactions stay on this thread.
+    m_pDatabase = datas->getDataBase();
+    bool result = false;
+    if (!m_pDatabase) {
+        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("No database connection."));
+    } else {
+        CtxtOptnDbDeleteTable context(m_pDatabase);
+        {
+            std::lock_guard<std::mutex> lock(m_contextMutex);
+            m_bAborted = false;
+            m_pRunningContext = &context;
+        }
+        result = runDelete(m_pDatabase, context);
+        {
+            std::lock_guard<std::mutex> lock(m_contextMutex);
+            m_pRunningContext = nullptr;
+        }
+        if (m_bAborted) {
+            // What was committed stays deleted, the rest was rolled back: the deletion did not finish.
+            APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
+            result = false;
+        }
+        if (result && m_bVacuum) {
+            datas->releaseQueries();
+            datas->emitDataBaseChange();
+            QSqlQuery vacuum(*m_pDatabase);
+            if (vacuum.exec(QStringLiteral("vacuum")))
+                APP_DEBUG(kDeleteJobUnit, QStringLiteral("Vacuum ok"));
+            else
+                APP_CRITICAL(kDeleteJobUnit, vacuum.lastError().text());
+        }
+    }
+    APP_DEBUG(kDeleteJobUnit, QStringLiteral("Time elapsed in ms : %1").arg(timer.elapsed()));
+    emit sg_deleteTerminated(result);
+    m_pDatabase = nullptr;
+    return result;
+}
+
+bool OptnDbDeleteControllers::deleteAllControllerWithoutWorkingArea()
+{
+    QSqlQuery query(*m_pDatabase);
+    const QString statement = QStringLiteral(
+        "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE NOT EXISTS(SELECT wka_name FROM WorkingArea_table "
+        "WHERE wka_factory=ctrl_factory AND wka_assemblyLine=ctrl_assemblyLine AND wka_name=ctrl_workingArea)");
+    if (!query.exec(statement)) {
+        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
+        return false;
+    }
+    QVariantList identifiers;
+    while (query.next())
+        identifiers << query.value(0);
+    query.finish();
+    m_values = {QVariant(), QVariant(), QVariant()};
+    for (const QVariant& identifier : identifiers) {
+        m_values << identifier;
+        OptnDbDeleteTableSelection node(m_pDatabase, nullptr);
+        node.init(DeleteController, m_values);
+        // Deleted inside the job's transaction: a fresh context of its own that never opens or commits one.
+        CtxtOptnDbDeleteTable context(m_pDatabase);
+        context.setControllerBoundaries(false);
+        node.doDelete(context);
+        m_values.removeLast();
+    }
+    m_values.clear();
+    return true;
+}
+
+bool OptnDbDeleteControllers::factoryCount(const QSqlDatabase& database, int& count)
+{
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM Factory_table");
+    QSqlQuery query(database);
+    if (!query.exec(statement)) {
+        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
+        return false;
+    }
+    if (!query.next()) {
+        APP_WARNING(kDeleteJobUnit, QStringLiteral("SQL no next record on count : ") + statement);
+        return false;
+    }
+    count = query.value(0).toInt();
+    return true;
+}

@@ -1,0 +1,59 @@
+// OptnDbDeleteControllers: deletes a factory, an assembly line, a working area or a controller with everything
+// below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
+// a count, then the deletion child-first, committed one controller at a time, then the sweep of controllers
+// left without a working area, and an optional VACUUM. A stopped deletion keeps the controllers already
+// committed, rolls back the rest, reports failure and does not VACUUM.
+// Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
+#pragma once
+
+#include "database/sSelectionItem.h"
+#include "database/Enum_DeleteType.h"
+
+#include <QObject>
+#include <QVariantList>
+
+#include <atomic>
+#include <mutex>
+
+class CtxtOptnDbDeleteTable;
+class QSqlDatabase;
+
+class OptnDbDeleteControllers : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OptnDbDeleteControllers(QObject* parent = nullptr);
+    ~OptnDbDeleteControllers() override;
+
+    void init(const Enum_DeleteType& type, const sSelectionItem& item, const bool& vacuum);
+    void initFullDelete(const bool& vacuum);
+
+    bool deleteAllControllerWithoutWorkingArea();
+    static bool factoryCount(const QSqlDatabase& database, int& count);
+    bool wasAborted() const { return m_bAborted; }
+
+signals:
+    void sg_recordCount(int);
+    void sg_recordDeleted(int);
+    void sg_deleteTerminated(bool success);
+
+public slots:
+    bool processDelete();
+    void onDeleteDone(int p_nNbRecordDeleted);
+    void onStopRequest();
+
+private:
+    // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
+    bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
+
+    Enum_DeleteType m_type = Enum_DeleteType(-1);
+    int m_iLevel = -1;
+    QVariantList m_values;
+    bool m_bVacuum = false;
+    int m_iTotal = 0;
+    int m_iDeleted = 0;
+    std::mutex m_contextMutex;
+    CtxtOptnDbDeleteTable* m_pRunningContext = nullptr;
+    std::atomic<bool> m_bAborted{false};
+    QSqlDatabase* m_pDatabase = nullptr;
+};

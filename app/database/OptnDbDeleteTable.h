@@ -1,0 +1,44 @@
+// OptnDbDeleteTable: one node of a deletion tree, standing for the rows of one table that a deletion removes.
+// Its children stand for the rows of the tables that depend on it: a tree is counted, then deleted child-first.
+// Children are QObject children; deleting the root deletes the tree. Used on one thread only; the abort flag it
+// reads may be set from another.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class CtxtOptnDbDeleteTable;
+class QSqlDatabase;
+
+class OptnDbDeleteTable : public QObject {
+    Q_OBJECT
+
+public:
+    OptnDbDeleteTable(QSqlDatabase* database, QObject* parent);
+    ~OptnDbDeleteTable() override;
+
+    // Connects sg_deleteDone of this node and of every node below to the receiver's slot, once each.
+    void connectDeleteDone(QObject* receiver, const char* slot);
+    void traceTree(int depth);
+    const QString& tableName() const { return m_sTableName; }
+    int rowCount() const { return m_iRowCount; }
+
+signals:
+    void sg_deleteDone(int);
+
+public slots:
+    // Adds the rows of this node and its subtree to total; false on an SQL failure.
+    virtual bool count(const std::atomic<bool>& abort, int& total) = 0;
+    // Deletes the subtree, then this node's own rows.
+    virtual bool doDelete(CtxtOptnDbDeleteTable& context) = 0;
+    virtual void myTrace(int indent) = 0;
+
+protected:
+    QList<OptnDbDeleteTable*> childNodes() const;
+
+    QString m_sTableName;
+    int m_iRowCount = 0;
+    QSqlDatabase* m_pDatabase;
+};

@@ -1,0 +1,71 @@
+#include "database/OptnDbDeleteTableFull.h"
+
+#include "database/CtxtOptnDbDeleteTable.h"
+#include "utils/AppLog.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kFullUnit = "OptnDbDeleteTable";
+}
+
+OptnDbDeleteTableFull::OptnDbDeleteTableFull(QSqlDatabase* database, QObject* parent)
+    : OptnDbDeleteTable(database, parent)
+{
+}
+
+bool OptnDbDeleteTableFull::init(Enum_DeleteType type, QVariantList& values)
+{
+    if (type < DeleteFactory || type > DeleteResults || type == 3) {
+        APP_CRITICAL(kFullUnit, QStringLiteral("Unknown delete type %1").arg(int(type)));
+        return true;
+    }
+    m_sTableName = QLatin1String(deleteTypeTable(type));
+    if (type != DeleteResults) {
+        auto* node = new OptnDbDeleteTableFull(m_pDatabase, this);
+        node->init(Enum_DeleteType(type == DeleteWorkingArea ? DeleteController : type + 1), values);
+    }
+    return true;
+}
+
+bool OptnDbDeleteTableFull::count(const std::atomic<bool>&, int& total)
+{
+    if (!m_sTableName.isEmpty())
+        ++total;
+    return true;
+}
+
+bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
+{
+    bool result = true;
+    for (QObject* child : children()) {
+        if (context.aborted())
+            return true;
+        auto* node = qobject_cast<OptnDbDeleteTable*>(child);
+        if (!node) {
+            APP_WARNING(kFullUnit, QStringLiteral("OptnDbDeleteTable is null."));
+            continue;
+        }
+        result = node->doDelete(context);
+        if (!result)
+            break;
+    }
+    if (context.aborted())
+        return result;
+    if (m_sTableName.isEmpty())
+        return false;
+    QSqlQuery query(*m_pDatabase);
+    if (!query.exec(QStringLiteral("DELETE FROM ") + m_sTableName)) {
+        APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ") + query.lastError().text());
+        return false;
+    }
+    emit sg_deleteDone(m_iRowCount);
+    return true;
+}
+
+void OptnDbDeleteTableFull::myTrace(int indent)
+{
+    APP_DEBUG(kFullUnit, QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount));
+}

@@ -1,0 +1,247 @@
+#include "DatasFixture.h"
+
+#include "database/OptnDbDeleteControllers.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The tables below a controller, with the column of its identifier.
+const char* const kControllerChildTables[][2] = {
+    {"TighteningUnits_table", "tUnint_cUniqueIdentifier"},  {"ControllerTool_table", "ctools_cUniqueIdentifier"},
+    {"AssemblyProcessResults_table", "ap_cUniqueIdentifier"}, {"PsetInfo_table", "Pset_cUniqueIdentifier"},
+    {"CurvesResults_table", "curve_cUniqueIdentifier"},     {"Tools_table", "tools_cUniqueIdentifier"},
+    {"Result_table", "res_cUniqueIdentifier"},
+};
+
+// Factory F, line L, areas A1 (controllers 1, 2) and A2 (controller 3); factory G, line M, area B (controller 4);
+// controller 5 stands in a working area that no longer exists. Every controller has one row in each child table.
+// Triggers of the fixture log every deleted row, in order, as "table/controller".
+QStringList deletionHierarchyRows()
+{
+    QStringList sql{
+        "INSERT INTO Factory_table (fact_name) VALUES ('F'), ('G')",
+        "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L'), ('G', 'M')",
+        "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A1'), "
+        "('F', 'L', 'A2'), ('G', 'M', 'B')",
+        "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
+        "VALUES (1, 'F', 'L', 'A1'), (2, 'F', 'L', 'A1'), (3, 'F', 'L', 'A2'), (4, 'G', 'M', 'B'), (5, 'G', 'M', 'Gone')",
+        "CREATE TABLE deletion_log (n INTEGER PRIMARY KEY, what TEXT)",
+    };
+    for (int ctrl = 1; ctrl <= 5; ++ctrl)
+        for (const auto& table : kControllerChildTables)
+            sql << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(table[0]), QLatin1String(table[1])).arg(ctrl);
+    QList<QPair<QString, QString>> logged;
+    for (const auto& table : kControllerChildTables)
+        logged << qMakePair(QString::fromLatin1(table[0]), QStringLiteral("old.") + QLatin1String(table[1]));
+    logged << qMakePair(QStringLiteral("Controllers_table"), QStringLiteral("old.ctrl_uniqueIdentifier"))
+           << qMakePair(QStringLiteral("WorkingArea_table"), QStringLiteral("old.wka_name"))
+           << qMakePair(QStringLiteral("AssemblyLine_table"), QStringLiteral("old.as_name"))
+           << qMakePair(QStringLiteral("Factory_table"), QStringLiteral("old.fact_name"));
+    for (const auto& table : logged)
+        sql << QStringLiteral("CREATE TRIGGER log_%1 AFTER DELETE ON %1 BEGIN INSERT INTO deletion_log (what) "
+                              "VALUES ('%1/' || %2); END")
+                   .arg(table.first, table.second);
+    return sql;
+}
+
+// The eight deletions of one controller, child tables first.
+QStringList deletedChainOf(int ctrl)
+{
+    QStringList chain;
+    for (int i = 6; i >= 0; --i)
+        chain << QStringLiteral("%1/%2").arg(QLatin1String(kControllerChildTables[i][0])).arg(ctrl);
+    chain << QStringLiteral("Controllers_table/%1").arg(ctrl);
+    return chain;
+}
+
+sSelectionItem treeItem(int level, const QVariantList& path)
+{
+    sSelectionItem selection;
+    selection.iType = level;
+    selection.vPath = path;
+    return selection;
+}
+
+// Brings a worker's end signal to the test's thread.
+class DeleteJobRelay : public QObject {
+    Q_OBJECT
+signals:
+    void sg_done(bool success);
+};
+
+class OptnDbDeleteControllersTest : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        loaded();
+        sql(deletionHierarchyRows());
+    }
+
+    // Runs the job on a worker thread of its own, as the controllers tree does. stopAt: the number of reported
+    // deletions after which the worker itself asks the job to stop (0: never). Returns the reported outcome.
+    bool run(Enum_DeleteType type, const sSelectionItem& selection, int stopAt = 0, QList<int>* reports = nullptr,
+             int* total = nullptr)
+    {
+        auto* thread = new QThread;
+        auto* job = new OptnDbDeleteControllers;
+        job->init(type, selection, true);
+        job->moveToThread(thread);
+        DeleteJobRelay relay;
+        auto seen = std::make_shared<QList<int>>();
+        auto counted = std::make_shared<int>(-1);
+        QObject::connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
+        QObject::connect(job, &OptnDbDeleteControllers::sg_recordCount, job, [counted](int n) { *counted = n; },
+                         Qt::DirectConnection);
+        QObject::connect(job, &OptnDbDeleteControllers::sg_recordDeleted, job,
+                         [job, seen, stopAt](int n) {
+                             *seen << n;
+                             if (seen->size() == stopAt)
+                                 job->onStopRequest();
+                         },
+                         Qt::DirectConnection);
+        QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, &relay, &DeleteJobRelay::sg_done);
+        QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
+        QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
+        QSignalSpy terminated(&relay, &DeleteJobRelay::sg_done);
+        thread->start();
+        EXPECT_TRUE(terminated.wait(10000));
+        EXPECT_TRUE(thread->wait(10000));
+        delete thread;
+        if (reports)
+            *reports = *seen;
+        if (total)
+            *total = *counted;
+        return terminated.count() == 1 && terminated.first().first().toBool();
+    }
+
+    QStringList log() const { return texts(QStringLiteral("SELECT what FROM deletion_log ORDER BY n")); }
+    QStringList controllers() const
+    {
+        return texts(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table ORDER BY 1"));
+    }
+    // Controllers that still have a row in a child table.
+    QStringList controllersWithRows() const
+    {
+        QStringList parts;
+        for (const auto& table : kControllerChildTables)
+            parts << QStringLiteral("SELECT %2 FROM %1").arg(QLatin1String(table[0]), QLatin1String(table[1]));
+        return texts(QStringLiteral("SELECT DISTINCT * FROM (") + parts.join(QStringLiteral(" UNION ")) +
+                     QStringLiteral(") ORDER BY 1"));
+    }
+    QStringList texts(const QString& statement) const
+    {
+        QStringList out;
+        for (const QVariant& v : column(statement))
+            out << v.toString();
+        return out;
+    }
+};
+
+struct DeleteBranchCase {
+    const char* name;
+    Enum_DeleteType type;
+    sSelectionItem selection;
+    int total;
+    int lastReported;
+    QStringList left;
+};
+
+TEST_F(OptnDbDeleteControllersTest, DeletesABranchAndSweepsControllersWithoutWorkingArea)
+{
+    // The counts: eight rows per controller, one per controller-list match (never reported), one per hierarchy row.
+    const QList<DeleteBranchCase> cases{
+        {"controller", DeleteController, treeItem(4, {"F", "L", "A1", 1}), 8, 8, {"2", "3", "4"}},
+        {"working area", DeleteWorkingArea, treeItem(3, {"F", "L", "A1"}), 16 + 2 + 1, 17, {"3", "4"}},
+        {"assembly line", DeleteAssemblyLine, treeItem(2, {"F", "L"}), 24 + 3 + 2 + 1, 27, {"4"}},
+        {"factory", DeleteFactory, treeItem(1, {"F"}), 24 + 3 + 2 + 1 + 1, 28, {"4"}},
+    };
+    for (const DeleteBranchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        loaded();
+        sql(deletionHierarchyRows());
+        QList<int> reports;
+        int total = -1;
+        EXPECT_TRUE(run(c.type, c.selection, 0, &reports, &total));
+        EXPECT_EQ(total, c.total);
+        ASSERT_FALSE(reports.isEmpty());
+        EXPECT_EQ(reports.last(), c.lastReported);
+        EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+        // Controller 5's working area is gone: every deletion sweeps it.
+        EXPECT_EQ(controllers(), c.left);
+        EXPECT_EQ(controllersWithRows(), c.left);
+    }
+}
+
+TEST_F(OptnDbDeleteControllersTest, DeletesEachControllerChildTablesFirstThenTheHierarchy)
+{
+    EXPECT_TRUE(run(DeleteFactory, treeItem(1, {"F"})));
+    const QStringList expected = deletedChainOf(1) + deletedChainOf(2) + deletedChainOf(3) +
+                                 QStringList{"WorkingArea_table/A1", "WorkingArea_table/A2", "AssemblyLine_table/L",
+                                             "Factory_table/F"} +
+                                 deletedChainOf(5);
+    EXPECT_EQ(log(), expected);
+    EXPECT_EQ(texts(QStringLiteral("SELECT fact_name FROM Factory_table")), QStringList{"G"});
+}
+
+TEST_F(OptnDbDeleteControllersTest, AMissingControllerIsNothingToDelete)
+{
+    QList<int> reports;
+    int total = -1;
+    EXPECT_TRUE(run(DeleteController, treeItem(4, {"F", "L", "A1", 99}), 0, &reports, &total));
+    EXPECT_EQ(total, 0);
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(OptnDbDeleteControllersTest, AStoppedFactoryDeletionKeepsCommittedControllersAndReportsTheAbort)
+{
+    // Stopped in the middle of controller 2: controller 1 was committed when controller 2 started; controller 2,
+    // the rest of the factory and the sweep are rolled back; the run is reported as failed.
+    QList<int> reports;
+    EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"}), 8 + 3, &reports));
+    EXPECT_EQ(reports.size(), 8 + 3);
+    EXPECT_EQ(log(), deletedChainOf(1));
+    EXPECT_EQ(controllers(), (QStringList{"2", "3", "4", "5"}));
+    EXPECT_EQ(controllersWithRows(), (QStringList{"2", "3", "4", "5"}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT wka_name FROM WorkingArea_table ORDER BY 1")),
+              (QStringList{"A1", "A2", "B"}));
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHierarchy)
+{
+    OptnDbDeleteControllers job;
+    job.initFullDelete(true);
+    QSignalSpy counted(&job, &OptnDbDeleteControllers::sg_recordCount);
+    QSignalSpy deleted(&job, &OptnDbDeleteControllers::sg_recordDeleted);
+    QSignalSpy terminated(&job, &OptnDbDeleteControllers::sg_deleteTerminated);
+    EXPECT_TRUE(job.processDelete());
+    ASSERT_EQ(counted.count(), 1);
+    EXPECT_EQ(counted.first().first().toInt(), 1);
+    EXPECT_EQ(deleted.count(), 7);
+    ASSERT_EQ(terminated.count(), 1);
+    EXPECT_TRUE(terminated.first().first().toBool());
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+    EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT COUNT(*) FROM Factory_table UNION ALL SELECT COUNT(*) FROM "
+                                   "AssemblyLine_table UNION ALL SELECT COUNT(*) FROM WorkingArea_table")),
+              (QStringList{"2", "2", "3"}));
+
+    // The purge of the database access layer is the same operation.
+    sql(deletionHierarchyRows().mid(5, 35));
+    EXPECT_TRUE(Datas::getInstance()->deleteAllResults(false));
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+} // namespace
+
+#include "OptnDbDeleteControllersTest.moc"

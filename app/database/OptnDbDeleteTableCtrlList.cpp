@@ -60,7 +60,7 @@ bool OptnDbDeleteTableCtrlList::doDelete(CtxtOptnDbDeleteTable& context)
 {
     bool aborted = false;
     const bool result = deleteChildren(context, aborted);
-    return aborted ? result : true;
+    return result;
 }
 
 void OptnDbDeleteTableCtrlList::myTrace(int indent)

@@ -52,7 +52,9 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
         if (!result)
             break;
     }
-    if (context.aborted())
+    // A failed child fails the node: its own table is left for the rollback, and the failure is not hidden by
+    // the success of a later statement.
+    if (context.aborted() || !result)
         return result;
     if (m_sTableName.isEmpty())
         return false;

@@ -155,7 +155,8 @@ bool OptnDbDeleteTableSelection::doDelete(CtxtOptnDbDeleteTable& context)
     context.processTable(m_sTableName, true);
     bool aborted = false;
     const bool children = deleteChildren(context, aborted);
-    if (aborted)
+    // A failed child fails the node (see OptnDbDeleteTableFull::doDelete).
+    if (aborted || !children)
         return children;
     QSqlQuery query(*m_pDatabase);
     if (!prepare(query, QStringLiteral("DELETE FROM ")))

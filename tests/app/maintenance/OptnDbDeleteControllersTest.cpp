@@ -216,6 +216,18 @@ TEST_F(OptnDbDeleteControllersTest, AStoppedFactoryDeletionKeepsCommittedControl
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 
+TEST_F(OptnDbDeleteControllersTest, AFailedChildTableFailsTheRunAndKeepsItsController)
+{
+    // Controller 2's results cannot be deleted: its controller row must not go without them, and the run is
+    // reported as failed; controller 1, committed when controller 2 began, stays deleted.
+    sql({QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Result_table WHEN OLD.res_cUniqueIdentifier=2 "
+                        "BEGIN SELECT RAISE(ABORT, 'kept'); END")});
+    EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"})));
+    EXPECT_EQ(controllers(), (QStringList{"2", "3", "4", "5"}));
+    EXPECT_EQ(controllersWithRows(), (QStringList{"2", "3", "4", "5"}));
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
 TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHierarchy)
 {
     OptnDbDeleteControllers job;

@@ -143,43 +143,24 @@ const char kOutputFallback[] = "DCT_MOT_EVENT_OUTPUT_PERCENT_1";
 class FBTranslatorPCTest : public ::testing::Test {
 protected:
     labelstest::ApplicationScope itsApplication;
+    const labelstest::DictionaryChecks<FBTranslatorPC> itsChecks{"FBTranslatorPC", "IOTranslatorPC", 10130,
+                                                        labelstest::expectedTable(kInputs, kInputFallback),
+                                                        labelstest::expectedTable(kOutputs, kOutputFallback)};
 };
 
 TEST_F(FBTranslatorPCTest, EveryCodeGivesItsKeyAndNumberInItsContext)
 {
-    labelstest::MarkingTranslator translator("FBTranslatorPC");
-    for (int code : labelstest::codesToWalk(-3, 10130)) {
-        const auto input = labelstest::expectedKey(kInputs, code, kInputFallback);
-        EXPECT_EQ(FBTranslatorPC::translateInput(code), labelstest::marked(input.first, input.second))
-            << "input " << code;
-        const auto output = labelstest::expectedKey(kOutputs, code, kOutputFallback);
-        EXPECT_EQ(FBTranslatorPC::translateOutput(code), labelstest::marked(output.first, output.second))
-            << "output " << code;
-    }
+    itsChecks.everyCodeMarked();
 }
 
 TEST_F(FBTranslatorPCTest, WithoutTranslatorEveryCodeShowsItsKeyAndLogsNothing)
 {
-    // A translator of another context is no translator of these keys.
-    labelstest::MarkingTranslator other("IOTranslatorPC");
-    labelstest::MessageCounter messages;
-    for (int code : labelstest::codesToWalk(-3, 10130)) {
-        EXPECT_EQ(FBTranslatorPC::translateInput(code), labelstest::expectedKey(kInputs, code, kInputFallback).first)
-            << "input " << code;
-        EXPECT_EQ(FBTranslatorPC::translateOutput(code),
-                  labelstest::expectedKey(kOutputs, code, kOutputFallback).first)
-            << "output " << code;
-    }
-    EXPECT_EQ(labelstest::MessageCounter::counted(), 0);
+    itsChecks.everyCodeUnmarked();
 }
 
 TEST_F(FBTranslatorPCTest, GroupTitlesMatchExactly)
 {
-    struct Case {
-        QString title;
-        bool known;
-    };
-    const Case cases[] = {
+    itsChecks.groupTitles({
         {QStringLiteral("DCT_MOT_IO_OUT_GENERAL_STATUS"), true},
         {QStringLiteral("DCT_MOT_IO_OUT_PLEX_RULE"), true},
         {QStringLiteral("DCT_MOT_IO_IN_GENERAL_COMMANDS"), true},
@@ -192,13 +173,7 @@ TEST_F(FBTranslatorPCTest, GroupTitlesMatchExactly)
         {QStringLiteral("Translation (Kelvo3 Vision dico)"), false},
         {QStringLiteral("DCT_MOT_FIELDBUS_PLC_IN_CONSTANT"), false},
         {QString(), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FBTranslatorPC::translateGroup(c.title), c.title) << qPrintable(c.title);
-    labelstest::MarkingTranslator translator("FBTranslatorPC");
-    for (const Case& c : cases)
-        EXPECT_EQ(FBTranslatorPC::translateGroup(c.title), c.known ? labelstest::marked(c.title, noNumber) : c.title)
-            << qPrintable(c.title);
+    });
 }
 
 #ifdef KELVO_APP_QM
@@ -207,21 +182,7 @@ TEST_F(FBTranslatorPCTest, EnglishTextsCoverEveryCodeAndTitle)
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
     QCoreApplication::installTranslator(&english);
-    for (int code : labelstest::codesToWalk(-3, 10130)) {
-        const auto input = labelstest::expectedKey(kInputs, code, kInputFallback);
-        const auto output = labelstest::expectedKey(kOutputs, code, kOutputFallback);
-        const std::pair<QString, QString> texts[] = {{input.first, FBTranslatorPC::translateInput(code)},
-                                                     {output.first, FBTranslatorPC::translateOutput(code)}};
-        const int numbers[] = {input.second, output.second};
-        for (int i = 0; i < 2; ++i) {
-            const QString& text = texts[i].second;
-            EXPECT_FALSE(text.contains(QLatin1String("DCT_")) || text.contains(QLatin1Char('%')) || text.isEmpty())
-                << code << " " << qPrintable(texts[i].first) << ": " << qPrintable(text);
-            if (numbers[i] != noNumber) {
-                EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + QString::number(numbers[i]))) << qPrintable(text);
-            }
-        }
-    }
+    itsChecks.englishTexts();
     EXPECT_EQ(FBTranslatorPC::translateInput(2), QStringLiteral("Constant"));
     EXPECT_EQ(FBTranslatorPC::translateInput(45), QStringLiteral("Identifier 4"));
     EXPECT_EQ(FBTranslatorPC::translateInput(197), QStringLiteral("Input 197"));

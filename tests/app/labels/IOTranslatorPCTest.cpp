@@ -226,43 +226,24 @@ const char kOutputFallback[] = "DCT_MOT_EVENT_OUTPUT_PERCENT_1";
 class IOTranslatorPCTest : public ::testing::Test {
 protected:
     labelstest::ApplicationScope itsApplication;
+    const labelstest::DictionaryChecks<IOTranslatorPC> itsChecks{"IOTranslatorPC", "FBTranslatorPC", 400,
+                                                        labelstest::expectedTable(kInputs, kInputFallback),
+                                                        labelstest::expectedTable(kOutputs, kOutputFallback)};
 };
 
 TEST_F(IOTranslatorPCTest, EveryCodeGivesItsKeyAndNumberInItsContext)
 {
-    labelstest::MarkingTranslator translator("IOTranslatorPC");
-    for (int code : labelstest::codesToWalk(-3, 400)) {
-        const auto input = labelstest::expectedKey(kInputs, code, kInputFallback);
-        EXPECT_EQ(IOTranslatorPC::translateInput(code), labelstest::marked(input.first, input.second))
-            << "input " << code;
-        const auto output = labelstest::expectedKey(kOutputs, code, kOutputFallback);
-        EXPECT_EQ(IOTranslatorPC::translateOutput(code), labelstest::marked(output.first, output.second))
-            << "output " << code;
-    }
+    itsChecks.everyCodeMarked();
 }
 
 TEST_F(IOTranslatorPCTest, WithoutTranslatorEveryCodeShowsItsKeyAndLogsNothing)
 {
-    // A translator of another context is no translator of these keys.
-    labelstest::MarkingTranslator other("FBTranslatorPC");
-    labelstest::MessageCounter messages;
-    for (int code : labelstest::codesToWalk(-3, 400)) {
-        EXPECT_EQ(IOTranslatorPC::translateInput(code), labelstest::expectedKey(kInputs, code, kInputFallback).first)
-            << "input " << code;
-        EXPECT_EQ(IOTranslatorPC::translateOutput(code),
-                  labelstest::expectedKey(kOutputs, code, kOutputFallback).first)
-            << "output " << code;
-    }
-    EXPECT_EQ(labelstest::MessageCounter::counted(), 0);
+    itsChecks.everyCodeUnmarked();
 }
 
 TEST_F(IOTranslatorPCTest, GroupTitlesMatchExactly)
 {
-    struct Case {
-        QString title;
-        bool known;
-    };
-    const Case cases[] = {
+    itsChecks.groupTitles({
         {QStringLiteral("DCT_MOT_IO_IN_GENERAL_COMMANDS"), true},
         {QStringLiteral("DCT_MOT_IO_IN_SOCKET_TRAY"), true},
         {QStringLiteral("DCT_MOT_IO_LOCATING_SYSTEM"), true},
@@ -274,13 +255,7 @@ TEST_F(IOTranslatorPCTest, GroupTitlesMatchExactly)
         {QStringLiteral(" DCT_MOT_IO_IN_SOCKET_TRAY"), false},
         {QStringLiteral("DCT_MOT_RESET"), false},
         {QString(), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IOTranslatorPC::translateGroup(c.title), c.title) << qPrintable(c.title);
-    labelstest::MarkingTranslator translator("IOTranslatorPC");
-    for (const Case& c : cases)
-        EXPECT_EQ(IOTranslatorPC::translateGroup(c.title), c.known ? labelstest::marked(c.title, noNumber) : c.title)
-            << qPrintable(c.title);
+    });
 }
 
 #ifdef KELVO_APP_QM
@@ -289,21 +264,7 @@ TEST_F(IOTranslatorPCTest, EnglishTextsCoverEveryCodeAndTitle)
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
     QCoreApplication::installTranslator(&english);
-    for (int code : labelstest::codesToWalk(-3, 400)) {
-        const auto input = labelstest::expectedKey(kInputs, code, kInputFallback);
-        const auto output = labelstest::expectedKey(kOutputs, code, kOutputFallback);
-        const std::pair<QString, QString> texts[] = {{input.first, IOTranslatorPC::translateInput(code)},
-                                                     {output.first, IOTranslatorPC::translateOutput(code)}};
-        const int numbers[] = {input.second, output.second};
-        for (int i = 0; i < 2; ++i) {
-            const QString& text = texts[i].second;
-            EXPECT_FALSE(text.contains(QLatin1String("DCT_")) || text.contains(QLatin1Char('%')) || text.isEmpty())
-                << code << " " << qPrintable(texts[i].first) << ": " << qPrintable(text);
-            if (numbers[i] != noNumber) {
-                EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + QString::number(numbers[i]))) << qPrintable(text);
-            }
-        }
-    }
+    itsChecks.englishTexts();
     EXPECT_EQ(IOTranslatorPC::translateInput(4), QStringLiteral("PSet selection bit 0"));
     EXPECT_EQ(IOTranslatorPC::translateInput(-1), QStringLiteral("Input -1"));
     EXPECT_EQ(IOTranslatorPC::translateOutput(387), QStringLiteral("Tool in position 100"));

@@ -63,8 +63,9 @@ public:
     // The items of the current view and step of one curve data out of the viewer, then a replot.
     void removeCurveDataFromViewer(CurveData* pCurveData);
     // Remove and delete every curve data; both maps emptied, no selected curve data.
-    void RemoveAllCurves();
-    void clearCurves();
+    // Virtual: the database window drops its pending reads first, whichever type the caller holds.
+    virtual void RemoveAllCurves();
+    virtual void clearCurves();
     void resetWindow();
     // Switches on, in one curve data, the marker categories checked in the marker selector.
     void initMarkerVisibility(CurveData* pCurveData);

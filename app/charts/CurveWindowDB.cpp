@@ -307,12 +307,6 @@ void CurveWindowDB::clearCurves()
     CurveWindow::clearCurves();
 }
 
-void CurveWindowDB::resetWindow()
-{
-    cancelPendingCurves();
-    CurveWindow::resetWindow();
-}
-
 void CurveWindowDB::checkSyncAvailability()
 {
     const bool stepsOk = m_pSyncChecker ? m_pSyncChecker->checkStepsConsistancy(m_mapCurveData) : false;

@@ -62,11 +62,10 @@ public:
     bool checkCurvesSteps();
     void resetAndClearCurves();
 
-    // The base window's ways of emptying it, each dropping first the requests still being read (their curves
-    // would come back into the emptied window).
-    void RemoveAllCurves();
-    void clearCurves();
-    void resetWindow();
+    // The base window's ways of emptying it (resetWindow goes through RemoveAllCurves), each dropping first the
+    // requests still being read (their curves would come back into the emptied window).
+    void RemoveAllCurves() override;
+    void clearCurves() override;
 
     // Requests queued or being read.
     int pendingCurveCount() const;

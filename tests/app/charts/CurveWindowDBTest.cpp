@@ -195,6 +195,10 @@ TEST_F(CurveWindowDBTest, LatestRequestWinsAndDroppedRequestsAreIgnored)
         {"RemoveAllCurves", [](CurveWindowDB& window) { window.RemoveAllCurves(); }},
         {"clearCurves", [](CurveWindowDB& window) { window.clearCurves(); }},
         {"resetWindow", [](CurveWindowDB& window) { window.resetWindow(); }},
+        {"RemoveAllCurves through the base window",
+         [](CurveWindowDB& window) { static_cast<CurveWindow&>(window).RemoveAllCurves(); }},
+        {"clearCurves through the base window",
+         [](CurveWindowDB& window) { static_cast<CurveWindow&>(window).clearCurves(); }},
         {"another database", [](CurveWindowDB&) { emit Datas::getInstance()->dataBaseChange(); }},
     };
     for (const Way& way : ways) {

@@ -106,7 +106,10 @@ protected:
                          },
                          Qt::DirectConnection);
         QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, &relay, &DeleteJobRelay::sg_done);
-        QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
+        // quit() is thread-safe: called on the worker itself, it cannot wait behind the test's own events, where
+        // a queued call could still be pending when the wait below begins.
+        QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit,
+                         Qt::DirectConnection);
         QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
         QSignalSpy terminated(&relay, &DeleteJobRelay::sg_done);
         thread->start();

@@ -74,7 +74,7 @@ int BackupDBThread::percentageOf(qint64 copied, qint64 total)
     return static_cast<int>(qBound<qint64>(0, copied * 100 / total, 100));
 }
 
-bool BackupDBThread::copyFile(const QString& source)
+bool BackupDBThread::copyFile(const QString& source, QTemporaryFile& out)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -82,10 +82,6 @@ bool BackupDBThread::copyFile(const QString& source)
                                               + in.errorString());
         return false;
     }
-    // The copy goes to a temporary file beside the destination and replaces it only once it is whole and
-    // checked: a copy that fails half-way leaves the file that was there as it was.
-    const QFileInfo target(m_sBackupPath);
-    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open()) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ")
                                               + out.errorString());
@@ -128,9 +124,14 @@ bool BackupDBThread::copyFile(const QString& source)
     }
 #endif
     out.close();
-    if (total > 0 && !integrityOk(out.fileName()))
+    return true;
+}
+
+bool BackupDBThread::replaceTarget(QTemporaryFile& out, qint64 size)
+{
+    if (size > 0 && !integrityOk(out.fileName()))
         return false;
-    if (target.exists())
+    if (QFileInfo::exists(m_sBackupPath))
         QFile::setPermissions(out.fileName(), QFile::permissions(m_sBackupPath));
     // The rename replaces the chosen file in one step.
     if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(m_sBackupPath).constData())
@@ -196,9 +197,14 @@ bool BackupDBThread::backup(const QString& source)
             return false;
         }
     }
-    const bool copied = copyFile(source);
+    // The copy goes to a temporary file beside the destination and replaces it only once it is whole and
+    // checked: a copy that fails half-way leaves the file that was there as it was.
+    const QFileInfo target(m_sBackupPath);
+    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    const bool copied = copyFile(source, out);
+    // The check of the copy runs after the read ended, so that writers wait for the copy only.
     db->commit();
-    return copied;
+    return copied && replaceTarget(out, QFileInfo(out.fileName()).size());
 }
 
 void BackupDBThread::run()

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QThread>
 
+class QTemporaryFile;
+
 class BackupDBThread : public QThread {
     Q_OBJECT
 
@@ -76,7 +78,10 @@ protected:
 private:
     bool backup(const QString& source);
     bool checkpointed(const QString& source);
-    bool copyFile(const QString& source);
+    // Copies the file at source into out, which it opens; false when the copy did not complete.
+    bool copyFile(const QString& source, QTemporaryFile& out);
+    // Checks the complete copy in out and renames it over the backup file.
+    bool replaceTarget(QTemporaryFile& out, qint64 size);
 
     QString m_sBackupPath;
     bool m_bSucceeded = false;

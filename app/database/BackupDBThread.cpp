@@ -164,6 +164,13 @@ bool BackupDBThread::checkpointed(const QString& source)
 
 bool BackupDBThread::backup(const QString& source)
 {
+    // The loaded database itself (under any of its names) is never a backup's destination: the copy would replace
+    // the file that the connections have open.
+    const QString canonicalTarget = QFileInfo(m_sBackupPath).canonicalFilePath();
+    if (!canonicalTarget.isEmpty() && canonicalTarget == QFileInfo(source).canonicalFilePath()) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the backup file is the database : ") + m_sBackupPath);
+        return false;
+    }
     Datas* datas = Datas::getInstance();
     QSqlDatabase* db = datas->getDataBase();
     std::unique_ptr<QSqlQuery> query(datas->createQuery(false));

@@ -1640,4 +1640,10 @@
     <message><source>DCT_MOT_EVENT_INPUT_PERCENT_1</source><translation>Input %1</translation></message>
     <message><source>DCT_MOT_EVENT_OUTPUT_PERCENT_1</source><translation>Output %1</translation></message>
 </context>
+<context>
+    <name>ControllersDbLoadingWheelDelete</name>
+    <message><source>WAIT</source><translation>Wait</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+    <message><source>DCT_MOT_ESTIMATED_TIME_REMAINING</source><translation>Estimated time remaining</translation></message>
+</context>
 </TS>

@@ -9,6 +9,7 @@ ControllersDBLoadingWheel::ControllersDBLoadingWheel(QWidget* parent) : LoadingW
 {
     resetCounts();
     messageLabel()->setTextFormat(Qt::RichText);
+    DbJobProgressText::useDefaultFontForDialogAlias();
 }
 
 ControllersDBLoadingWheel::~ControllersDBLoadingWheel() = default;

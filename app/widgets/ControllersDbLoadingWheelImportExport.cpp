@@ -30,6 +30,7 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
     setMaximumSize(500, 254);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(formText("WAIT"));
+    DbJobProgressText::useDefaultFontForDialogAlias();
 
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));

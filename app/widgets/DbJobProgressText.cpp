@@ -1,14 +1,18 @@
 #include "widgets/DbJobProgressText.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 namespace {
 
-// The start of every progress text: the page head and the body's font. The Windows dialog font alias is
-// unknown elsewhere; the label then draws with the default font.
+// The start of every progress text: the page head and the body's font.
 QString progressTextStart()
 {
     return QStringLiteral("<html><head>  <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">"
-                          "  <title></title></head><body style=\" font-family:'MS Shell Dlg 2'; font-style:normal; "
-                          "font-size:11pt; line-height: 30%;\">");
+                          "  <title></title></head><body style=\" font-family:'%1'; font-style:normal; "
+                          "font-size:11pt; line-height: 30%;\">")
+        .arg(QLatin1String(DbJobProgressText::fontAlias()));
 }
 
 QString progressTextEnd()
@@ -27,6 +31,22 @@ QString progressEmphasised(const char* label)
 const char* DbJobProgressText::emphasisColour()
 {
     return "#D42B1E";
+}
+
+const char* DbJobProgressText::fontAlias()
+{
+    return "MS Shell Dlg 2";
+}
+
+void DbJobProgressText::useDefaultFontForDialogAlias()
+{
+    static bool done = false;
+    if (done || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    done = true;
+    const QString alias = QLatin1String(fontAlias());
+    if (!QFontDatabase().families().contains(alias, Qt::CaseInsensitive) && QFont::substitutes(alias).isEmpty())
+        QFont::insertSubstitution(alias, QGuiApplication::font().family());
 }
 
 QString DbJobProgressText::treeLoadingText(const int (&counts)[ELT_COUNT])

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMovie>
@@ -167,16 +168,20 @@ TEST(ControllersDBLoadingWheel, CountsEachKindFromItsRunningIndex)
     EXPECT_TRUE(wheel.isNull());
 }
 
-TEST(ControllersDBLoadingWheel, TheWindowsDialogFontFallsBackToAnInstalledFont)
+TEST(ControllersDBLoadingWheel, TheWindowsDialogFontAliasDrawsWithTheDefaultFont)
 {
     ensureWidgetsApplication();
+    const QString alias = QLatin1String(DbJobProgressText::fontAlias());
+    if (QFontDatabase().families().contains(alias, Qt::CaseInsensitive))
+        GTEST_SKIP() << "the system has a font of that name";
+    ControllersDBLoadingWheel wheel(nullptr);
+    const QString family = QFontInfo(QApplication::font()).family();
+    EXPECT_EQ(QFontInfo(QFont(alias)).family(), family);
+    // The progress text itself draws with it.
     const int counts[ELT_COUNT] = {1, 1, 1, 1};
     QTextDocument document;
     document.setHtml(DbJobProgressText::treeLoadingText(counts));
-    // The text lays out with a font the system has, whatever the alias resolves to.
-    const QFontInfo used(document.begin().begin().fragment().charFormat().font());
-    EXPECT_FALSE(used.family().isEmpty());
-    EXPECT_GT(document.size().height(), 0);
+    EXPECT_EQ(QFontInfo(document.begin().begin().fragment().charFormat().font()).family(), family);
 }
 
 TEST(ControllersDbLoadingWheelImportExport, FormCountsAndClosingAsksTheJobToStop)

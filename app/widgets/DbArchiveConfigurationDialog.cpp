@@ -7,6 +7,7 @@
 #include "widgets/AppContext.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
+#include "widgets/mySlider.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -72,7 +73,8 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     archiveUnit->setObjectName(QStringLiteral("label_3"));
     row->addWidget(archiveUnit);
     monthsLayout->addLayout(row);
-    m_pSlider = new QSlider(Qt::Horizontal, m_pWdgActivate);
+    m_pSlider = new mySlider(m_pWdgActivate);
+    m_pSlider->setOrientation(Qt::Horizontal);
     m_pSlider->setObjectName(QStringLiteral("sliderBdArchive"));
     m_pSlider->setProperty("sliderType", QStringLiteral("dbArchive"));
     monthsLayout->addWidget(m_pSlider);

@@ -10,6 +10,7 @@
 #include "widgets/AppContext.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/LoadingWheel.h"
+#include "widgets/mySlider.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,8 @@ TEST_F(DbArchiveConfigurationDialogTest, SliderSwitchAndFolderEditTheCallersPara
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Database archive configuration"));
     dialog.open();
     auto* months = child<QWidget>(dialog, "wdgActivateArchiveTrigger");
-    auto* slider = child<QSlider>(dialog, "sliderBdArchive");
+    auto* slider = child<mySlider>(dialog, "sliderBdArchive");
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
     auto* keep = child<QLineEdit>(dialog, "edMonthKeep");
     auto* archive = child<QLineEdit>(dialog, "edMonthArchive");
     EXPECT_EQ(slider->property("sliderType").toString(), QStringLiteral("dbArchive"));

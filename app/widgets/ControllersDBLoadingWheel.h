@@ -23,7 +23,8 @@ public slots:
     // Records that the element of that kind with the running index (from 0) was read, and redraws the counts; a
     // kind outside the four is ignored.
     void onLoadedElementsProgression(TypeEltCtrlProgression kind, int index);
-    // Forgets the counts and shows the dialog, modal to its window.
+    // Forgets the counts and shows the dialog, modal to its window. It runs no pending events: the loop draws it
+    // when it next runs, and each count after it is drawn at once.
     void launch();
 
 private:

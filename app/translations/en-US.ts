@@ -1647,4 +1647,10 @@
     <message><source>DCT_MOT_BACKUP_FAILED_PERCENT1</source><translation>The backup could not be written to %1</translation></message>
     <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
 </context>
+<context>
+    <name>ControllersDbLoadingWheelDelete</name>
+    <message><source>WAIT</source><translation>Wait</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+    <message><source>DCT_MOT_ESTIMATED_TIME_REMAINING</source><translation>Estimated time remaining</translation></message>
+</context>
 </TS>

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -258,4 +260,37 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     // A quit while the purge runs waits for it before the database closes.
     Datas::getInstance()->adoptWorker(thread);
     thread->start(QThread::InheritPriority);
+}
+
+QString DbArchiveConfigurationDialog::developerInfoText(const QString& oldest, const QString& latest,
+                                                        const QDateTime& now, unsigned keepMonths,
+                                                        unsigned archiveMonths)
+{
+    const QString format = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+    return QStringLiteral("oldest result \t: ") + oldest + QStringLiteral("\nlastest result \t: ") + latest
+        + QStringLiteral("\nkeep date \t: ") + now.addMonths(-int(keepMonths)).toString(format)
+        + QStringLiteral("\narchive date \t: ") + now.addMonths(-int(archiveMonths)).toString(format);
+}
+
+void DbArchiveConfigurationDialog::displayInfo()
+{
+    // res_date is stored as "yyyy-MM-ddThh:mm:ss" text, so the smallest and the largest are shown as they are.
+    auto firstValue = [](const QString& statement) {
+        Datas* datas = Datas::getInstance();
+        QSqlDatabase* db = datas ? datas->getDataBase() : nullptr;
+        if (!db)
+            return QString();
+        QSqlQuery query(*db);
+        if (!query.exec(statement)) {
+            APP_CRITICAL("DbArchiveConfigurationDialog",
+                         QStringLiteral("displayInfo() SQL Error : %1 %2").arg(statement, query.lastError().text()));
+            return QString();
+        }
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    const QString text = developerInfoText(firstValue(QStringLiteral("SELECT MIN(res_date) FROM Result_table")),
+                                           firstValue(QStringLiteral("SELECT MAX(res_date) FROM Result_table")),
+                                           QDateTime::currentDateTime(), m_pParam->m_uiResultKeep,
+                                           m_pParam->m_uiResultArchive);
+    AppContext::userAsker().information(QStringLiteral("Dev info"), text);
 }

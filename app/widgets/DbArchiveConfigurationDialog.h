@@ -5,6 +5,7 @@
 // Loop thread only; the purge runs on a thread of its own behind a wait dialog.
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 
 class ParamOptnDbArchive;
@@ -29,6 +30,13 @@ public:
 
     // Runs the purge of the loaded database without asking first.
     void purgeCurrentDb();
+
+    // The developer's information box: the oldest and the latest result date of the loaded database and the keep
+    // and archive dates that the parameters give now.
+    void displayInfo();
+    // Its text: an empty date (no result, or a failed query) leaves its line without a value.
+    static QString developerInfoText(const QString& oldest, const QString& latest, const QDateTime& now,
+                                     unsigned keepMonths, unsigned archiveMonths);
 
 signals:
     void sg_purgeDbFinished();

@@ -294,6 +294,29 @@ TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehi
     EXPECT_EQ(finished.count(), 1);
 }
 
+// The developer's box: the stored date range as it is, and the keep and archive dates of the parameters now.
+TEST_F(DbArchiveConfigurationDialogTest, DeveloperInfoShowsTheResultRangeAndTheDatesOfTheParameters)
+{
+    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0, 5));
+    EXPECT_EQ(DbArchiveConfigurationDialog::developerInfoText(QString(), QString(), now, 1, 13),
+              QStringLiteral("oldest result \t: \nlastest result \t: \nkeep date \t: 2026-02-28T12:00:05"
+                             "\narchive date \t: 2025-02-28T12:00:05"));
+
+    loaded();
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+         "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-02T03:04:05', 1), ('a', 'c', 2, "
+         "'2025-06-07T08:09:10', 1), ('a', 'd', 3, '2024-11-30T00:00:00', 1)"});
+    ParamOptnDbArchive parameters;
+    DbArchiveConfigurationDialog dialog(&parameters);
+    dialog.displayInfo();
+    ASSERT_EQ(m_asker.informations.size(), 1);
+    const QString shown = m_asker.informations.first();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Dev info: oldest result \t: 2024-01-02T03:04:05\nlastest result "
+                                                "\t: 2025-06-07T08:09:10\nkeep date \t: ")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\narchive date \t: "))) << shown.toStdString();
+}
+
 } // namespace
 
 } // namespace archiveconfigurationtest

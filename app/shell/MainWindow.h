@@ -119,8 +119,9 @@ private:
     // Makes a fresh database and starts the import of the old file into it, when the import can read the file.
     bool convertOldDatabase(QString path);
     bool updateOlderDatabase(const QString& path);
-    // Runs the archive configuration dialog modally (a test replaces it); 1 when it was accepted.
-    virtual int runArchiveDialog(DbArchiveConfigurationDialog* dialog);
+    // Opens the archive configuration dialog, modal, without a nested event loop (a test replaces it); its
+    // finished() carries the answer.
+    virtual void openArchiveDialog(DbArchiveConfigurationDialog* dialog);
     void showLoadError(const QString& path);
     void startBackup(bool purge);
     QString archiveDirectory() const;

@@ -397,20 +397,27 @@ void MainWindow::onDisplayDBLoaction()
 
 void MainWindow::onDatabaseArchiveConfiguration()
 {
-    ParamOptnDbArchive parameters;
+    // The dialog edits a copy, which it owns for its life; the copy is adopted only when the dialog is accepted.
+    auto parameters = std::make_shared<ParamOptnDbArchive>();
     if (m_pPrompts)
-        parameters = m_pPrompts->archiveParameters();
-    std::unique_ptr<DbArchiveConfigurationDialog> dialog(new DbArchiveConfigurationDialog(&parameters, nullptr));
+        *parameters = m_pPrompts->archiveParameters();
+    auto* dialog = new DbArchiveConfigurationDialog(parameters.get(), nullptr);
     if (!m_qlResultWindows.isEmpty()) {
         if (ControllerTreePanel* panel = m_qlResultWindows.first()->getControllerTreePanel())
-            connect(dialog.get(), &DbArchiveConfigurationDialog::sg_purgeDbFinished, panel,
+            connect(dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, panel,
                     &ControllerTreePanel::onModelChangeFromDeletion);
     }
-    if (runArchiveDialog(dialog.get()) == 1 && m_pPrompts)
-        m_pPrompts->setArchiveParameters(&parameters);
+    QPointer<ApplicationPrompts> prompts(m_pPrompts);
+    connect(dialog, &QDialog::finished, this, [dialog, parameters, prompts](int result) {
+        if (result == QDialog::Accepted && prompts)
+            prompts->setArchiveParameters(parameters.get());
+        dialog->deleteLater();
+    });
+    openArchiveDialog(dialog);
 }
 
-int MainWindow::runArchiveDialog(DbArchiveConfigurationDialog* dialog)
+void MainWindow::openArchiveDialog(DbArchiveConfigurationDialog* dialog)
 {
-    return dialog->exec();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->open();
 }

@@ -416,13 +416,13 @@ TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptFor
 class ArchiveDialogWindow : public MainWindow {
 public:
     int answer = 0;
-    int runArchiveDialog(DbArchiveConfigurationDialog* dialog) override
+    void openArchiveDialog(DbArchiveConfigurationDialog* dialog) override
     {
         dialog->findChild<QCheckBox*>(QStringLiteral("cbActivateArchiveTrigger"))->click();
         auto* keep = dialog->findChild<QLineEdit*>(QStringLiteral("edMonthKeep"));
         keep->setText(QStringLiteral("3"));
         emit keep->editingFinished();
-        return answer;
+        dialog->done(answer);
     }
 };
 

@@ -163,6 +163,7 @@ struct OptnDbImportExport::PreparedWrite {
     std::unique_ptr<QSqlQuery> remove; // the rows of the same key, for a table whose key is no constraint
     std::unique_ptr<QSqlQuery> insert;
     QList<int> removeFields;           // the row's field of each key column of remove
+    int controllerField = -1;          // the field that takes the destination controller's id
 };
 
 OptnDbImportExport::OptnDbImportExport()
@@ -633,22 +634,24 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
         logSqlError("copyAllRecord", select);
         return false;
     }
+    // The columns of the rows, checked against the destination once; the write is prepared for them once.
+    const QSqlRecord layout = select.record();
+    if (!checkColumns(table, layout))
+        return false;
+    PreparedWrite* prepared = preparedWrite(table, layout);
+    if (!prepared)
+        return false;
     bool result = true;
-    bool checked = false;
     while (result && select.next()) {
         if (status() == OVERWRITE_CANCEL)
             return true;
-        const QSqlRecord row = select.record();
-        if (!checked) {
-            result = checkColumns(table, row);
-            checked = true;
-            if (!result)
-                break;
-        }
-        bool write = false;
-        result = insertOrUpdateRecord(table, row, write);
+        bool write = true;
+        // A standing yes writes without looking at the row; any other status decides on the row as a record.
+        const int standing = status();
+        if (standing != OVERWRITE_YES && standing != OVERWRITE_YES_TO_ALL)
+            result = insertOrUpdateRecord(table, select.record(), write);
         if (result && write)
-            result = writeRecord(table, row);
+            result = writeRow(*prepared, select);
         int current = m_eOverwriteStatus.load();
         if (current == OVERWRITE_YES || current == OVERWRITE_NO)
             m_eOverwriteStatus.compare_exchange_strong(current, OVERWRITE_ASK);
@@ -841,87 +844,84 @@ bool OptnDbImportExport::checkColumns(const QString& table, const QSqlRecord& ro
     return true;
 }
 
-bool OptnDbImportExport::writeRecord(const QString& table, const QSqlRecord& row)
+OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QString& table, const QSqlRecord& layout)
 {
     QStringList columns;
-    for (int i = 0; i < row.count(); ++i)
-        columns.append(row.fieldName(i));
-    PreparedWrite* prepared = nullptr;
+    for (int i = 0; i < layout.count(); ++i)
+        columns.append(layout.fieldName(i));
     for (const auto& candidate : m_writes) {
         if (candidate->table == table && candidate->columns == columns)
-            prepared = candidate.get();
+            return candidate.get();
     }
-    if (!prepared) {
-        if (!checkColumns(table, row))
-            return false;
-        auto made = std::make_unique<PreparedWrite>();
-        made->table = table;
-        made->columns = columns;
-        QStringList quoted;
-        QStringList marks;
-        for (const QString& column : columns) {
-            quoted.append(ieQuotedIdentifier(column));
-            marks.append(QStringLiteral("?"));
-        }
-        made->insert.reset(new QSqlQuery(m_destDb));
-        if (!made->insert->prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
-                                   + quoted.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
-                                   + marks.join(QLatin1Char(',')) + QLatin1Char(')'))) {
-            logSqlError("writeRecord", *made->insert);
-            return false;
-        }
-        // Rows of the same key are replaced in a table whose key the schema does not enforce; not needed while
-        // the destination's table was empty when the job began.
-        auto hadRows = m_destHadRows.find(table);
-        if (hadRows == m_destHadRows.end()) {
-            QSqlQuery any(m_destDb);
-            const bool some = any.exec(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table)
-                                       + QStringLiteral(" )"))
-                && any.next() && any.value(0).toInt() == 1;
-            hadRows = m_destHadRows.insert(table, some);
-        }
-        if (ieKeyIsNoConstraint(table) && hadRows.value()) {
-            QStringList terms;
-            for (const QString& key : m_keyColumns.value(table)) {
-                const int field = row.indexOf(key);
-                if (field < 0) {
-                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
-                                                               + QStringLiteral(" row without ") + key);
-                    return false;
-                }
-                terms.append(ieQuotedIdentifier(key) + QStringLiteral(" IS ?"));
-                made->removeFields.append(field);
-            }
-            made->remove.reset(new QSqlQuery(m_destDb));
-            if (!made->remove->prepare(QStringLiteral("DELETE FROM ") + destTable(table) + QStringLiteral(" WHERE ")
-                                       + terms.join(QStringLiteral(" AND ")))) {
-                logSqlError("writeRecord", *made->remove);
-                return false;
-            }
-        }
-        prepared = made.get();
-        m_writes.push_back(std::move(made));
-    }
-
+    auto made = std::make_unique<PreparedWrite>();
+    made->table = table;
+    made->columns = columns;
     const QString controllerColumn = m_ctrlIdColumns.value(table);
-    auto valueOf = [&](int field) {
-        if (!controllerColumn.isEmpty()
-            && row.fieldName(field).compare(controllerColumn, Qt::CaseInsensitive) == 0)
-            return QVariant(m_iDestCtrlId);
-        return row.value(field);
-    };
-    if (prepared->remove) {
-        for (int i = 0; i < prepared->removeFields.size(); ++i)
-            prepared->remove->bindValue(i, valueOf(prepared->removeFields.at(i)));
-        if (!prepared->remove->exec()) {
-            logSqlError("writeRecord", *prepared->remove);
+    QStringList quoted;
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i) {
+        quoted.append(ieQuotedIdentifier(columns.at(i)));
+        marks.append(QStringLiteral("?"));
+        if (!controllerColumn.isEmpty() && columns.at(i).compare(controllerColumn, Qt::CaseInsensitive) == 0)
+            made->controllerField = i;
+    }
+    made->insert.reset(new QSqlQuery(m_destDb));
+    if (!made->insert->prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
+                               + quoted.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                               + marks.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+        logSqlError("preparedWrite", *made->insert);
+        return nullptr;
+    }
+    // Rows of the same key are replaced in a table whose key the schema does not enforce; not needed while the
+    // destination's table was empty when the job began.
+    auto hadRows = m_destHadRows.find(table);
+    if (hadRows == m_destHadRows.end()) {
+        QSqlQuery any(m_destDb);
+        const bool some = any.exec(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table)
+                                   + QStringLiteral(" )"))
+            && any.next() && any.value(0).toInt() == 1;
+        hadRows = m_destHadRows.insert(table, some);
+    }
+    if (ieKeyIsNoConstraint(table) && hadRows.value()) {
+        QStringList terms;
+        for (const QString& key : m_keyColumns.value(table)) {
+            const int field = layout.indexOf(key);
+            if (field < 0) {
+                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
+                                                           + QStringLiteral(" rows without ") + key);
+                return nullptr;
+            }
+            terms.append(ieQuotedIdentifier(key) + QStringLiteral(" IS ?"));
+            made->removeFields.append(field);
+        }
+        made->remove.reset(new QSqlQuery(m_destDb));
+        if (!made->remove->prepare(QStringLiteral("DELETE FROM ") + destTable(table) + QStringLiteral(" WHERE ")
+                                   + terms.join(QStringLiteral(" AND ")))) {
+            logSqlError("preparedWrite", *made->remove);
+            return nullptr;
+        }
+    }
+    m_writes.push_back(std::move(made));
+    return m_writes.back().get();
+}
+
+bool OptnDbImportExport::writeRow(PreparedWrite& write, const QSqlQuery& row)
+{
+    const QVariant controller(m_iDestCtrlId);
+    if (write.remove) {
+        for (int i = 0; i < write.removeFields.size(); ++i) {
+            const int field = write.removeFields.at(i);
+            write.remove->bindValue(i, field == write.controllerField ? controller : row.value(field));
+        }
+        if (!write.remove->exec()) {
+            logSqlError("writeRow", *write.remove);
             return false;
         }
     }
-    for (int i = 0; i < row.count(); ++i)
-        prepared->insert->bindValue(i, valueOf(i));
-    if (!prepared->insert->exec()) {
-        logSqlError("writeRecord", *prepared->insert);
+    for (int i = 0; i < write.columns.size(); ++i)
+        write.insert->bindValue(i, i == write.controllerField ? controller : row.value(i));
+    if (!write.insert->exec()) {
+        logSqlError("writeRow", *write.insert);
         return false;
     }
     return true;

@@ -175,6 +175,8 @@ OptnDbImportExport::OptnDbImportExport()
         if (entry.controllerColumn)
             m_ctrlIdColumns.insert(entry.table, QString::fromLatin1(entry.controllerColumn));
     }
+    // ListInt reaches onArchiveController() queued.
+    registerMaintenanceMetaTypes();
     m_countedTables.insert(kIeControllersTable, TABLE_CONTROLLERS);
     m_countedTables.insert(kIeCurvesTable, TABLE_CURVES_RESULTS);
     m_countedTables.insert(kIeResultTable, TABLE_RESULTS);
@@ -736,8 +738,13 @@ bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& ro
     const IeCopiedTable* entry = ieCopiedTable(table);
     const char* key = entry && entry->question ? entry->question : kIeOtherTableQuestion;
     QString text = QCoreApplication::translate(kImportExportContext, key);
-    if (table == kIeControllersTable && text.contains(QLatin1String("%1")))
-        text = text.arg(row.value(QStringLiteral("ctrl_name")).toString(), row.value(QStringLiteral("ctrl_IP")).toString());
+    // The controller's question names it; the same key asked for a controller tool names nothing.
+    if (text.contains(QLatin1String("%1")) && text.contains(QLatin1String("%2"))) {
+        if (table == kIeControllersTable)
+            text = text.arg(row.value(QStringLiteral("ctrl_name")).toString(), row.value(QStringLiteral("ctrl_IP")).toString());
+        else
+            text = text.arg(QString(), QString()).trimmed();
+    }
 
     std::unique_lock<std::mutex> lock(m_answerMutex);
     m_bAnswered = false;

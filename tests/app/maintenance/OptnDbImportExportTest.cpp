@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -633,6 +634,34 @@ TEST_F(OptnDbImportExportTest, AttachedCopyRunsInTheCallersTransaction)
     EXPECT_TRUE(copied);
     EXPECT_EQ(cancelled.load(), OVERWRITE_CANCEL);
     EXPECT_EQ(texts(m_folder.file("other.db"), "SELECT count(*) FROM Result_table"), QStringList{"0"});
+}
+
+// The questions are the translations of their keys; the controller's names its name and IP address. Without a
+// translation a key shows as itself.
+TEST_F(OptnDbImportExportTest, QuestionsAreTranslatedAndNameTheController)
+{
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QList<int> answers{OVERWRITE_YES, OVERWRITE_CANCEL};
+    QStringList shown;
+    for (bool english : {false, true}) {
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        loaded();
+        sql(controllerRows({2, "M7", "c7", kPlaceF, kThreeDates}));
+        QTranslator translator;
+        if (english) {
+            ASSERT_TRUE(translator.load(AppFolders::resourceFolder() + QStringLiteral("/translations/en-US.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const Outcome outcome = import(file, kPlaceF, answers);
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(outcome.questions.size(), 2);
+        shown << outcome.questions;
+    }
+    EXPECT_EQ(shown, (QStringList{"DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM",
+                                  "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM",
+                                  "This system is already in the database. Replace it?\nname c7 10.0.0.7",
+                                  "This system is already in the database. Replace it?"}));
 }
 
 #include "OptnDbImportExportTest.moc"

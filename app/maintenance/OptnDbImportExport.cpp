@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 
@@ -26,6 +27,10 @@
 
 namespace {
 const char* const kOptnDbImportExportUnit = "OptnDbImportExport";
+
+// A failed statement, logged with the function that ran it and the driver's text.
+#define IE_LOG_SQL_ERROR(query) \
+    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + (query).lastError().text())
 const char* const kImportExportContext = "OptnDbImportExport";
 const char* const kImportExportDriver = "QSQLITE";
 
@@ -327,8 +332,15 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         workFile = newFile;
     }
     if (m_eMode == TRANSFER_IMPORT) {
-        // TODO(hostile): ImportFileCheck::check(fileName, destination, &reason) before the file is opened; a
-        // refused file ends the job with status 0 and success false, nothing written.
+        // Nothing of a user's file runs or is read before it checks: a refused file ends the job, nothing written.
+        QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
+        QString reason;
+        const int verdict = loaded && loaded->isOpen() ? ImportFileCheck::check(fileName, *loaded, &reason)
+                                                       : static_cast<int>(ImportFileCheck::FILE_DESTINATION_ERROR);
+        if (verdict != ImportFileCheck::FILE_ACCEPTED) {
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Import file refused (%1): ").arg(verdict) + reason);
+            return false;
+        }
     }
 
     bool result = false;
@@ -583,13 +595,13 @@ bool OptnDbImportExport::insertOrUpdateCtrlRecord(const QSqlRecord& row, int& de
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT * FROM ") + destTable(kIeControllersTable)
                        + QStringLiteral(" WHERE ctrl_MAC= :value_ctrl_MAC AND ctrl_serial= :value_ctrl_serial"))) {
-        logSqlError("insertOrUpdateCtrlRecord", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     query.bindValue(QStringLiteral(":value_ctrl_MAC"), row.value(QStringLiteral("ctrl_MAC")).toString());
     query.bindValue(QStringLiteral(":value_ctrl_serial"), row.value(QStringLiteral("ctrl_serial")).toString());
     if (!query.exec()) {
-        logSqlError("insertOrUpdateCtrlRecord", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     if (query.next()) {
@@ -605,14 +617,14 @@ int OptnDbImportExport::getNextCtrlId(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + destTable(kIeControllersTable))) {
-        logSqlError("getNextCtrlId", query);
+        IE_LOG_SQL_ERROR(query);
         return 0;
     }
     if (!query.next() || query.value(0).toInt() == 0)
         return 0;
     if (!query.exec(QStringLiteral("SELECT MAX(ctrl_uniqueIdentifier) FROM ") + destTable(kIeControllersTable))
         || !query.next()) {
-        logSqlError("getNextCtrlId", query);
+        IE_LOG_SQL_ERROR(query);
         return 0;
     }
     return query.value(0).toInt() + 1;
@@ -633,7 +645,7 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
         ok = select.exec();
     }
     if (!ok) {
-        logSqlError("copyAllRecord", select);
+        IE_LOG_SQL_ERROR(select);
         return false;
     }
     // The columns of the rows, checked against the destination once; the write is prepared for them once.
@@ -660,7 +672,7 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
         countHandledRecord();
     }
     if (result && select.lastError().isValid()) {
-        logSqlError("copyAllRecord", select);
+        IE_LOG_SQL_ERROR(select);
         result = false;
     }
     return result;
@@ -722,7 +734,7 @@ bool OptnDbImportExport::requestExistingRecord(const QString& table, const QSqlR
         ok = query.exec() && query.next();
     }
     if (!ok) {
-        logSqlError("requestExistingRecord", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     exists = query.value(0).toInt() == 1;
@@ -777,7 +789,7 @@ bool OptnDbImportExport::countItems(const QString& table, const QString& conditi
         ok = query.exec();
     }
     if (!ok) {
-        logSqlError("countItems", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     if (query.next()) {
@@ -813,7 +825,7 @@ bool OptnDbImportExport::cleanTable(QSqlDatabase& db, const QString& table)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("DELETE FROM ") + table)) {
-        logSqlError("cleanTable", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     return true;
@@ -834,7 +846,7 @@ bool OptnDbImportExport::checkColumns(const QString& table, const QSqlRecord& ro
         QSqlQuery info(m_destDb);
         if (!info.exec(QStringLiteral("PRAGMA ") + ieQuotedIdentifier(m_destSchema) + QStringLiteral(".table_info(")
                        + table + QLatin1Char(')'))) {
-            logSqlError("checkColumns", info);
+            IE_LOG_SQL_ERROR(info);
             return false;
         }
         while (info.next())
@@ -876,7 +888,7 @@ OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QStri
     if (!made->insert->prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
                                + quoted.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
                                + marks.join(QLatin1Char(',')) + QLatin1Char(')'))) {
-        logSqlError("preparedWrite", *made->insert);
+        IE_LOG_SQL_ERROR(*made->insert);
         return nullptr;
     }
     // Rows of the same key are replaced in a table whose key the schema does not enforce; not needed while the
@@ -904,7 +916,7 @@ OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QStri
         made->remove.reset(new QSqlQuery(m_destDb));
         if (!made->remove->prepare(QStringLiteral("DELETE FROM ") + destTable(table) + QStringLiteral(" WHERE ")
                                    + terms.join(QStringLiteral(" AND ")))) {
-            logSqlError("preparedWrite", *made->remove);
+            IE_LOG_SQL_ERROR(*made->remove);
             return nullptr;
         }
     }
@@ -921,14 +933,14 @@ bool OptnDbImportExport::writeRow(PreparedWrite& write, const QSqlQuery& row)
             write.remove->bindValue(i, field == write.controllerField ? controller : row.value(field));
         }
         if (!write.remove->exec()) {
-            logSqlError("writeRow", *write.remove);
+            IE_LOG_SQL_ERROR(*write.remove);
             return false;
         }
     }
     for (int i = 0; i < write.columns.size(); ++i)
         write.insert->bindValue(i, i == write.controllerField ? controller : row.value(i));
     if (!write.insert->exec()) {
-        logSqlError("writeRow", *write.insert);
+        IE_LOG_SQL_ERROR(*write.insert);
         return false;
     }
     return true;
@@ -980,8 +992,4 @@ QString OptnDbImportExport::destTable(const QString& table) const
     return ieQuotedIdentifier(m_destSchema) + QLatin1Char('.') + table;
 }
 
-void OptnDbImportExport::logSqlError(const char* function, const QSqlQuery& query) const
-{
-    APP_CRITICAL(kOptnDbImportExportUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error : ")
-                                               + query.lastError().text());
-}
+#undef IE_LOG_SQL_ERROR

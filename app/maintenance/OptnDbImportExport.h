@@ -1,7 +1,7 @@
 // OptnDbImportExport: copies controllers, each with every record that belongs to it, from one results database
 // into another of the same schema. One object serves one job, in one of three modes:
 // - import: the first controller of a user's file into the loaded results database, under the factory, assembly
-//   line and working area chosen for it (the file is checked by ImportFileCheck and opened read-only first);
+//   line and working area chosen for it (the file is checked by ImportFileCheck first, then opened read-only);
 // - export: one controller of the loaded database into a new file made from the template; the file is built
 //   beside the chosen one under a temporary name, committed, checked and only then renamed over the chosen file,
 //   so that a failed export leaves a file already there as it was;
@@ -141,7 +141,6 @@ private:
     // The status, after taking a cancel from the outside status of copyOldResultsAttached().
     int status();
     void setStatus(int status);
-    void logSqlError(const char* function, const QSqlQuery& query) const;
 
     ListInt m_ctrlList;
     int m_iSrcCtrlId = 0;

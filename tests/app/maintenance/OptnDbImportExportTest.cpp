@@ -472,17 +472,26 @@ TEST_F(OptnDbImportExportTest, ExistingRowsAreFoundByTheKeyColumnsOfTheirTable)
 
 TEST_F(OptnDbImportExportTest, AFailingWriteRollsTheWholeImportBack)
 {
-    // The file's result rows carry a column the destination lacks: refused, nothing of the controller stays.
-    const QString file = makeFile("extra.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
-    apptest::runSql(file, {"ALTER TABLE Result_table ADD COLUMN \"x\"\"); DROP TABLE Factory_table; --\" TEXT"});
-    sql({"INSERT INTO Factory_table VALUES ('P', '')"});
+    sql({"INSERT INTO Factory_table VALUES ('P', '')", "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', '')",
+         "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', '')"});
+    // The file's result rows carry a column the destination lacks, named like a statement: the file is refused
+    // before it is opened.
+    const QString extra = makeFile("extra.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    apptest::runSql(extra, {"ALTER TABLE Result_table ADD COLUMN \"x\"\"); DROP TABLE Factory_table; --\" TEXT"});
+    // A good file whose last tool row the destination refuses: the controller, its results and the first tool
+    // rows were written when the write fails.
+    const QString good = makeFile("good.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    sql({"CREATE TRIGGER refuse_tool BEFORE INSERT ON Tools_table WHEN new.tools_resNum = 2 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
     const QStringList before = dumpRows(loadedFile());
 
-    const Outcome outcome = import(file, {"P", "PL", "PA"});
-
-    EXPECT_FALSE(outcome.success);
-    EXPECT_EQ(outcome.status, OVERWRITE_ASK);
-    EXPECT_EQ(dumpRows(loadedFile()), before);
+    for (const QString& file : {extra, good}) {
+        const Outcome outcome = import(file, {"P", "PL", "PA"});
+        EXPECT_FALSE(outcome.success) << file.toStdString();
+        EXPECT_EQ(outcome.status, OVERWRITE_ASK) << file.toStdString();
+        EXPECT_EQ(dumpRows(loadedFile()), before) << file.toStdString();
+    }
+    EXPECT_EQ(texts(extra, "SELECT count(*) FROM Factory_table"), QStringList{"1"});
 }
 
 TEST_F(OptnDbImportExportTest, AStopKeepsWhatWasCopiedAndEndsSuccessfully)

@@ -355,6 +355,13 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't connect to export database."));
         else
             open = true;
+        if (open && m_eMode == TRANSFER_IMPORT) {
+            // The file's schema is not trusted: no function of it runs outside the file's own statements.
+            QSqlQuery untrusted(*file.getDataBase());
+            open = untrusted.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+            if (!open)
+                IE_LOG_SQL_ERROR(untrusted);
+        }
 
         QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
         bool goOn = false;

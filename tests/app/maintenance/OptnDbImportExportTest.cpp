@@ -149,8 +149,9 @@ protected:
         QSignalSpy done(&gui, &ScriptedGui::sg_done);
         if (prepare)
             prepare(job);
+        // The job slot runs on the job's thread once it starts, as a queued request would.
+        QObject::connect(thread, &QThread::started, job, [job, start] { start(job); });
         thread->start();
-        QMetaObject::invokeMethod(job, [job, start] { start(job); }, Qt::QueuedConnection);
         EXPECT_TRUE(done.wait(20000));
         EXPECT_TRUE(thread->wait(10000));
         delete thread;

@@ -71,6 +71,8 @@ const QStringList kPlaceF{"F", "L", "A"};
 const QStringList kPlaceG{"G", "M", "B"};
 const QStringList kThreeDates{"2026-01-01T08:00:00", "2026-01-02T08:00:00", "2026-01-03T08:00:00"};
 
+const int kNoAnswer = -1;
+
 // Brings the job's end to the test's thread and answers its questions from a scripted list, as the controllers
 // tree does from its message box: the answer is a direct call from the GUI thread.
 class ScriptedGui : public QObject {
@@ -85,7 +87,12 @@ public slots:
     void onRequest(QString question)
     {
         questions << question;
-        job->onOverwriteAnswer(answers.isEmpty() ? OVERWRITE_CANCEL : answers.takeFirst());
+        const int answer = answers.isEmpty() ? OVERWRITE_CANCEL : answers.takeFirst();
+        // kNoAnswer: the question stays open and the job's thread is asked to end, as a quitting application does.
+        if (answer == kNoAnswer)
+            job->thread()->requestInterruption();
+        else
+            job->onOverwriteAnswer(answer);
     }
     void onEnd(Enum_data_import_overwrite_status status, bool success) { emit sg_done(status, success); }
 };
@@ -495,6 +502,21 @@ TEST_F(OptnDbImportExportTest, AFailingWriteRollsTheWholeImportBack)
     EXPECT_EQ(texts(extra, "SELECT count(*) FROM Factory_table"), QStringList{"1"});
 }
 
+// The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.
+TEST_F(OptnDbImportExportTest, AnUnansweredQuestionEndsAsCancelWhenTheThreadIsAskedToEnd)
+{
+    sql(controllerRows({2, "M7", "c7", kPlaceF, kThreeDates}));
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QStringList before = dumpRows(loadedFile());
+
+    const Outcome outcome = import(file, kPlaceF, {kNoAnswer});
+
+    EXPECT_EQ(outcome.questions.size(), 1);
+    EXPECT_EQ(outcome.status, OVERWRITE_CANCEL);
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(dumpRows(loadedFile()), before);
+}
+
 TEST_F(OptnDbImportExportTest, AStopKeepsWhatWasCopiedAndEndsSuccessfully)
 {
     sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-01-01T08:00:00", "2026-01-02T08:00:00", "2026-01-03T08:00:00",
@@ -555,6 +577,39 @@ TEST_F(OptnDbImportExportTest, ArchiveTakesOnlyResultsBeforeTheLimitIntoANewArch
 
 // Archiving into a file that holds an earlier archive: the other controllers' places stay, the archived
 // controller's place rows are replaced, its controller row is merged by MAC address and serial.
+// Type 3 counts the job's controllers and, as handled, the index of the one about to be copied, then the rows
+// written; the per-controller types start again at -1 and 0 for each controller and end with its counts.
+TEST_F(OptnDbImportExportTest, CountersReportCountedNumbersPerJobAndPerController)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}) + controllerRows({5, "M5", "c5", kPlaceG, {"2026-01-01T00:00:00"}}));
+    QList<QPair<int, int>> results;
+    const Outcome outcome = run(
+        [this](OptnDbImportExport* job) {
+            job->m_archiveDate = QDateTime::fromString(QStringLiteral("2027-01-01T00:00:00"), Qt::ISODate);
+            ListInt list;
+            list << 4 << 5;
+            job->onArchiveController(list, m_folder.file("counted.db"));
+        },
+        {},
+        [&results](OptnDbImportExport* job) {
+            QObject::connect(job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                             [&results](TypeImportExportTable t, int n) {
+                                 if (t == TABLE_RESULTS)
+                                     results << qMakePair(0, n);
+                             }, Qt::DirectConnection);
+        });
+
+    EXPECT_TRUE(outcome.success);
+    const QList<QPair<int, int>> controllers{{0, 2}, {1, 0}, {1, 1}, {0, 2}, {1, 1}, {1, 1}, {1, 2}, {0, 2}, {1, 2}};
+    EXPECT_EQ(outcome.controllerSignals, controllers);
+    // Each controller's results: not counted yet (-1) when its tables are announced, then counted.
+    EXPECT_EQ(results, (QList<QPair<int, int>>{{0, -1}, {0, 3}, {0, -1}, {0, 1}}));
+    EXPECT_EQ(outcome.counts[TABLE_RESULTS], 1);
+    EXPECT_EQ(outcome.handled[TABLE_RESULTS], 1);
+    EXPECT_EQ(outcome.counts[TABLE_CONTROLLERS], 2);
+    EXPECT_EQ(outcome.handled[TABLE_CONTROLLERS], 2);
+}
+
 TEST_F(OptnDbImportExportTest, ArchiveIntoAnExistingFileMergesPlacesAndControllers)
 {
     const QString target = makeFile("old-archive.db", controllerRows({0, "M9", "c9", kPlaceG, {"2025-01-01T00:00:00"}})

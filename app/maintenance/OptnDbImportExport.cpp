@@ -662,6 +662,13 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
     PreparedWrite* prepared = preparedWrite(table, layout);
     if (!prepared)
         return false;
+    // On one connection (the archive's attached file) under a standing yes to all, where no row of the same key
+    // needs removing first, the rows go over in one statement.
+    if (m_srcDb.connectionName() == m_destDb.connectionName() && !prepared->remove
+        && status() == OVERWRITE_YES_TO_ALL) {
+        select.finish();
+        return copyAllRecordAtOnce(table, condition, bindings, *prepared);
+    }
     bool result = true;
     while (result && select.next()) {
         if (status() == OVERWRITE_CANCEL)
@@ -683,6 +690,40 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
         result = false;
     }
     return result;
+}
+
+bool OptnDbImportExport::copyAllRecordAtOnce(const QString& table, const QString& condition,
+                                             const Bindings& bindings, const PreparedWrite& write)
+{
+    QStringList columns;
+    QStringList selected;
+    for (int i = 0; i < write.columns.size(); ++i) {
+        const QString column = ieQuotedIdentifier(write.columns.at(i));
+        columns.append(column);
+        selected.append(i == write.controllerField ? QStringLiteral(":ieDestController")
+                                                   : table + QLatin1Char('.') + column);
+    }
+    QSqlQuery copy(m_destDb);
+    bool ok = copy.prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
+                           + columns.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
+                           + selected.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + sourceTable(table)
+                           + condition);
+    if (ok) {
+        for (const auto& binding : bindings)
+            copy.bindValue(binding.first, binding.second);
+        if (write.controllerField >= 0)
+            copy.bindValue(QStringLiteral(":ieDestController"), m_iDestCtrlId);
+        ok = copy.exec();
+    }
+    if (!ok) {
+        IE_LOG_SQL_ERROR(copy);
+        return false;
+    }
+    if (m_eCurrentTable != -1) {
+        m_nbData[m_eCurrentTable] += copy.numRowsAffected();
+        emit sg_nbDataChange(static_cast<TypeImportExportTable>(m_eCurrentTable), m_nbData[m_eCurrentTable]);
+    }
+    return true;
 }
 
 bool OptnDbImportExport::insertOrUpdateRecord(const QString& table, const QSqlRecord& row, bool& write)

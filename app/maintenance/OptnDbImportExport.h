@@ -79,8 +79,9 @@ public:
     // curves whole, and its results and tool rows dated strictly before limitDate (bound as
     // "yyyy-MM-ddThh:mm:ss" text) are written into the attached schema destSchema, replacing rows with the
     // same key. Runs inside the transaction the caller holds on db and opens none of its own; emits the job's
-    // progress signals (sg_nbDataCountChange / sg_nbDataChange, rows handled per table). Stops between rows
-    // when onStopRequest() was called; the result is then true and overwriteStatus() OVERWRITE_CANCEL.
+    // progress signals (sg_nbDataCountChange / sg_nbDataChange; a table whose rows go over in one statement
+    // reports them at once). Stops between tables (between rows where rows go one by one) when onStopRequest()
+    // was called; the result is then true and overwriteStatus() OVERWRITE_CANCEL.
     // destSchema must be a schema attached to db under a plain name. False (logged) when a statement failed.
     bool copyAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
                       const QDateTime& limitDate);
@@ -136,6 +137,10 @@ private:
     // once per table and layout. Null (logged) when it cannot be prepared.
     struct PreparedWrite;
     PreparedWrite* preparedWrite(const QString& table, const QSqlRecord& layout);
+    // The rows of copyAllRecord() in one statement, when source and destination are schemas of one connection
+    // and every row is written: the columns of write, the controller column taking m_iDestCtrlId.
+    bool copyAllRecordAtOnce(const QString& table, const QString& condition, const Bindings& bindings,
+                             const PreparedWrite& write);
     // Writes the current row of the query; the controller column takes m_iDestCtrlId.
     bool writeRow(PreparedWrite& write, const QSqlQuery& row);
     // The status, after taking a cancel from the outside status of copyOldResultsAttached().

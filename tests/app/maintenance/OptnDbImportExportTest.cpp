@@ -678,6 +678,33 @@ TEST_F(OptnDbImportExportTest, AttachedCopyRunsInTheCallersTransaction)
     EXPECT_EQ(texts(target, "SELECT count(*) FROM Tools_table"), QStringList{"3"});
     EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"3"});
 
+    // Into an empty archive every table goes over in one statement each: the same rows, the limit on results
+    // and tool rows, the new controller id 0.
+    const QString fresh = m_folder.file("fresh.db");
+    apptest::copyTemplate(fresh);
+    QThread* copier = QThread::create([&] {
+        QSqlDatabase db = *Datas::getInstance()->getDataBase();
+        QSqlQuery attach(db);
+        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
+        attach.bindValue(QStringLiteral(":file"), fresh);
+        ASSERT_TRUE(attach.exec());
+        ASSERT_TRUE(db.transaction());
+        EXPECT_TRUE(OptnDbImportExport::copyOldResultsAttached(db, QStringLiteral("archive"), {4}, limit));
+        db.commit();
+        attach.exec(QStringLiteral("DETACH DATABASE archive"));
+    });
+    copier->start();
+    ASSERT_TRUE(copier->wait(20000));
+    delete copier;
+    EXPECT_EQ(texts(fresh, "SELECT res_cUniqueIdentifier || res_date FROM Result_table"),
+              QStringList{"02026-01-01T00:00:00"});
+    EXPECT_EQ(texts(fresh, "SELECT tools_cUniqueIdentifier || '/' || tools_resNum FROM Tools_table"), QStringList{"0/0"});
+    for (const char* table : {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "TighteningUnits_table",
+                              "ControllerTool_table", "PsetInfo_table", "AssemblyProcessResults_table",
+                              "CurvesResults_table"})
+        EXPECT_EQ(texts(fresh, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))), QStringList{"1"})
+            << table;
+
     // A cancel in the outside status stops the copy at its next row; what was copied stays in the transaction.
     std::atomic<int> cancelled{OVERWRITE_CANCEL};
     bool copied = false;

@@ -20,9 +20,13 @@
 #include <chrono>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <cstdio>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -158,6 +162,24 @@ bool ieReplaceFile(const QString& from, const QString& to)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+// Whether the two paths name one existing file (through a link or another path too).
+bool ieSameFile(const QString& first, const QString& second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (!a.exists() || !b.exists())
+        return false;
+    if (a.canonicalFilePath() == b.canonicalFilePath())
+        return true;
+#ifdef Q_OS_WIN
+    return false;
+#else
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(first).constData(), &sa) == 0 && ::stat(QFile::encodeName(second).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 #endif
 }
 } // namespace
@@ -301,6 +323,15 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     m_writes.clear();
     const QString templatePath = Datas::templateDataBasePath();
 
+    // The loaded database is never the file of a job: an export or an archive would replace it or write into it
+    // under its own connections, an import would copy it into itself.
+    if (m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE
+        && ieSameFile(fileName, Datas::getInstance()->getDatabaseLocation())) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("The loaded database can't be the file of the %1: ")
+                                                   .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
+                                                   + fileName);
+        return false;
+    }
     // Export and a new archive are built in a copy of the template beside the target, put in its place only
     // once complete: a failure leaves what was there.
     QString workFile = fileName;

@@ -318,6 +318,29 @@ TEST_F(OptnDbImportExportTest, AFailedExportLeavesTheFileAlreadyThereAsItWas)
     }
 }
 
+// The loaded database, under its own path or a link to it, is refused as the file of every kind of job.
+TEST_F(OptnDbImportExportTest, TheLoadedDatabaseIsNeverTheFileOfAJob)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}));
+    const QString link = m_folder.file("link.actrl");
+    ASSERT_TRUE(QFile::link(loadedFile(), link));
+    const QStringList before = dumpRows(loadedFile());
+    const QDateTime limit = QDateTime::fromString(QStringLiteral("2027-01-01T00:00:00"), Qt::ISODate);
+
+    for (const QString& file : {loadedFile(), link}) {
+        const apptest::FileState state = apptest::fileState(loadedFile());
+        const Outcome exported = exportTo(4, file);
+        const Outcome archived = archive({4}, file, limit);
+        const Outcome imported = import(file, kPlaceF);
+        EXPECT_FALSE(exported.success) << file.toStdString();
+        EXPECT_FALSE(archived.success) << file.toStdString();
+        EXPECT_FALSE(imported.success) << file.toStdString();
+        EXPECT_TRUE(imported.questions.isEmpty());
+        EXPECT_TRUE(apptest::fileState(loadedFile()) == state) << file.toStdString();
+        EXPECT_EQ(dumpRows(loadedFile()), before);
+    }
+}
+
 TEST_F(OptnDbImportExportTest, ImportPlacesTheFirstControllerOfTheFileAndGivesNewIdsFromZero)
 {
     sql({"INSERT INTO Factory_table VALUES ('P', ''), ('Q', '')",

@@ -8,6 +8,7 @@
 // - archive: a list of controllers, with their results and tool rows older than m_archiveDate, into an archive
 //   file (a new one is made from the template and marked "Archive"); the factory, assembly line and working area
 //   rows of the archived controllers are merged into those already in the file.
+// The loaded database itself (under any of its names) is never the file of a job.
 // A controller of the destination is the same controller when its MAC address and serial number match; a new
 // one takes the next id (0 in an empty table). Rows are found again in the destination by the key columns of
 // their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
@@ -24,8 +25,9 @@
 // called directly from any thread. A question still waiting when the thread is asked to stop
 // (QThread::requestInterruption) is taken as Cancel.
 //
-// The archive's move uses copyAttached() / copyOldResultsAttached(): the same row copy on one connection, the
-// archive file attached to it as a schema, inside the transaction the caller holds.
+// The archive's move uses copyAttached() / copyOldResultsAttached(): the same copy on one connection, the
+// archive file attached to it as a schema, inside the transaction the caller holds; there a table's rows go
+// over in one statement where every row is written and none of the same key must be removed first.
 // Thread-safe: onOverwriteAnswer() and onStopRequest() may be called from any thread; everything else runs on
 // the job's thread.
 #pragma once

@@ -113,6 +113,10 @@ inline QList<FileCase> hostileDatabaseCases()
         {"quotes in a column name",
          {QStringLiteral("ALTER TABLE Tools_table ADD COLUMN \"tools_tuID\"\" = 1; CREATE TABLE pwned(x); --\" INTEGER")},
          V::FILE_UNKNOWN_COLUMN, nullptr},
+        // (The schema text stays under the tests' value limit of 4096 bytes, which it must fit too.)
+        {"a column name of 3000 characters",
+         {QStringLiteral("ALTER TABLE TighteningUnits_table ADD COLUMN \"%1\" TEXT").arg(QString(3000, QLatin1Char('n')))},
+         V::FILE_UNKNOWN_COLUMN, nullptr},
         {"brackets in a column name", {QStringLiteral("ALTER TABLE Controllers_table ADD COLUMN \"[ctrl_name]\" TEXT")},
          V::FILE_UNKNOWN_COLUMN, nullptr},
         {"text in a controller column",

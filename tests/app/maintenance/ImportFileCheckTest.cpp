@@ -130,6 +130,35 @@ TEST_F(ImportFileCheckTest, RefusesFilesThatAreNoWholeDatabase)
               ImportFileCheck::FILE_MISSING);
 }
 
+TEST_F(ImportFileCheckTest, SeesATriggerThatOnlyTheWriteAheadLogHolds)
+{
+    // The file as a crash leaves it: its last changes, the trigger among them, only in its log beside it.
+    const QString source = file(QStringLiteral("source.db"));
+    hostile::makeFile(source, {"good", {}, 0, nullptr});
+    const QString path = file(QStringLiteral("import.db"));
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(source);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE marker (x)")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TRIGGER fire AFTER INSERT ON Result_table BEGIN INSERT INTO marker VALUES (1); END")));
+        ASSERT_TRUE(QFile::copy(source, path));
+        ASSERT_TRUE(QFile::copy(source + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QString reason;
+    const int verdict = ImportFileCheck::check(path, destination(), &reason);
+    EXPECT_NE(verdict, ImportFileCheck::FILE_ACCEPTED);
+    EXPECT_TRUE(verdict == ImportFileCheck::FILE_FOREIGN_OBJECT || verdict == ImportFileCheck::FILE_UNREADABLE)
+        << verdict << ' ' << reason.toStdString();
+}
+
 TEST_F(ImportFileCheckTest, TheDefaultLimitRefusesAValueOfMoreThan64MiB)
 {
     using V = ImportFileCheck::Verdict;

@@ -101,6 +101,7 @@ private:
         return verdict;
     }
     int checkHeader();
+    int readDestination();
     int openFile(QSqlDatabase& db);
     int checkObjects(const QSqlDatabase& db);
     int checkTable(const QSqlDatabase& db, const ImportFileCheck::CopiedTable& table);
@@ -111,6 +112,8 @@ private:
     QString m_reason;
     // The file's own names of the copied tables, by lower-case name.
     QHash<QString, QString> m_tables;
+    // The declared types of the destination's columns, by lower-case column name, per copied table.
+    QHash<QString, QHash<QString, QString>> m_destTypes;
 };
 
 int ImportCheckRun::checkHeader()
@@ -126,6 +129,20 @@ int ImportCheckRun::checkHeader()
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(magic))
         return refuse(ImportFileCheck::FILE_NOT_DATABASE, QStringLiteral("not a results database: ") + m_file);
+    return ImportFileCheck::FILE_ACCEPTED;
+}
+
+int ImportCheckRun::readDestination()
+{
+    for (const ImportFileCheck::CopiedTable& table : ImportFileCheck::copiedTables()) {
+        const QString tableName = QLatin1String(table.name);
+        QList<ImportCheckColumn> columns;
+        if (!importCheckColumns(m_destination, tableName, &columns) || columns.isEmpty())
+            return refuse(ImportFileCheck::FILE_DESTINATION_ERROR, QStringLiteral("no destination table ") + tableName);
+        QHash<QString, QString>& types = m_destTypes[tableName];
+        for (const ImportCheckColumn& column : columns)
+            types.insert(column.name.toLower(), column.declaredType.toUpper());
+    }
     return ImportFileCheck::FILE_ACCEPTED;
 }
 
@@ -176,7 +193,7 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
 
     QSqlQuery objects(db);
     objects.setForwardOnly(true);
-    if (!objects.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master")))
+    if (!objects.exec(QStringLiteral("SELECT type, name, sql, rootpage FROM sqlite_master")))
         return refuse(ImportFileCheck::FILE_DAMAGED, QStringLiteral("cannot read the schema: ") + objects.lastError().text());
     QStringList indexes;
     while (objects.next()) {
@@ -184,7 +201,9 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
         const QString name = objects.value(1).toString();
         const QString sql = objects.value(2).toString();
         if (type == QLatin1String("table")) {
-            if (importCheckNormalised(sql).startsWith(QLatin1String("create virtual table")))
+            // A table without pages of its own is computed by a module (or disguises something else).
+            if (objects.value(3).toLongLong() <= 0
+                || importCheckNormalised(sql).startsWith(QLatin1String("create virtual table")))
                 return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT, QStringLiteral("virtual table ") + importCheckName(name));
             m_tables.insert(name.toLower(), name);
         } else if (type == QLatin1String("index")) {
@@ -233,12 +252,7 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
     if (fileName.isEmpty())
         return refuse(ImportFileCheck::FILE_MISSING_TABLE, QStringLiteral("missing table ") + tableName);
 
-    QList<ImportCheckColumn> destColumns;
-    if (!importCheckColumns(m_destination, tableName, &destColumns) || destColumns.isEmpty())
-        return refuse(ImportFileCheck::FILE_DESTINATION_ERROR, QStringLiteral("no destination table ") + tableName);
-    QHash<QString, QString> destTypes;
-    for (const ImportCheckColumn& column : destColumns)
-        destTypes.insert(column.name.toLower(), column.declaredType.toUpper());
+    const QHash<QString, QString> destTypes = m_destTypes.value(tableName);
 
     QList<ImportCheckColumn> fileColumns;
     if (!importCheckColumns(db, fileName, &fileColumns))
@@ -300,6 +314,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
 int ImportCheckRun::run(QString* reason)
 {
     int verdict = checkHeader();
+    if (verdict == ImportFileCheck::FILE_ACCEPTED)
+        verdict = readDestination();
     if (verdict == ImportFileCheck::FILE_ACCEPTED) {
         const ImportCheckConnection connection(m_file);
         QSqlDatabase db = connection.database();

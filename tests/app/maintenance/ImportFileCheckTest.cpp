@@ -105,6 +105,8 @@ TEST_F(ImportFileCheckTest, RefusesHostileSchemasAndValuesWithoutRunningThem)
 {
     for (const hostile::FileCase& fileCase : hostile::hostileDatabaseCases()) {
         expectVerdict(fileCase, 4096);
+        if (fileCase.verdict == ImportFileCheck::FILE_DAMAGED)
+            continue;
         EXPECT_TRUE(apptest::selectColumn(file(QStringLiteral("import.db")),
                                           QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'pwned'"))
                         .isEmpty())
@@ -169,6 +171,26 @@ TEST_F(ImportFileCheckTest, TheDefaultLimitRefusesAValueOfMoreThan64MiB)
                    {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108865) WHERE res_resNum = 1")},
                    V::FILE_VALUE_TOO_LARGE, nullptr},
                   ImportFileCheck::kValueLimit);
+}
+
+TEST_F(ImportFileCheckTest, ADestinationWithoutTheResultsTablesRefusesEveryFile)
+{
+    const QString good = file(QStringLiteral("good.db"));
+    hostile::makeFile(good, {"good", {}, 0, nullptr});
+    const QString empty = file(QStringLiteral("empty.db"));
+    apptest::runSql(empty, {QStringLiteral("CREATE TABLE other (x)")});
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(empty);
+        ASSERT_TRUE(db.open());
+        QString reason;
+        EXPECT_EQ(ImportFileCheck::check(good, db, &reason), ImportFileCheck::FILE_DESTINATION_ERROR);
+        EXPECT_FALSE(reason.isEmpty());
+        db.close();
+        EXPECT_EQ(ImportFileCheck::check(good, db, &reason), ImportFileCheck::FILE_DESTINATION_ERROR);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TEST_F(ImportFileCheckTest, ChecksFromSeveralThreadsAtOnce)

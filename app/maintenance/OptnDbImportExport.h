@@ -1,7 +1,7 @@
 // OptnDbImportExport: copies controllers, each with every record that belongs to it, from one results database
 // into another of the same schema. One object serves one job, in one of three modes:
 // - import: the first controller of a user's file into the loaded results database, under the factory, assembly
-//   line and working area chosen for it (the file is checked by ImportFileCheck and opened read-only first);
+//   line and working area chosen for it (the file is checked by ImportFileCheck first, then opened read-only);
 // - export: one controller of the loaded database into a new file made from the template; the file is built
 //   beside the chosen one under a temporary name, committed, checked and only then renamed over the chosen file,
 //   so that a failed export leaves a file already there as it was;
@@ -132,13 +132,15 @@ private:
     QString destTable(const QString& table) const;
     // Whether every column of row exists in the destination's table (names checked once per table and layout).
     bool checkColumns(const QString& table, const QSqlRecord& row);
-    // Writes row into the destination's table, replacing a row with the same key; the controller column takes
-    // m_iDestCtrlId. The statement is prepared once per table and column layout.
-    bool writeRecord(const QString& table, const QSqlRecord& row);
+    // The write of rows of the layout into the destination's table, replacing a row with the same key; prepared
+    // once per table and layout. Null (logged) when it cannot be prepared.
+    struct PreparedWrite;
+    PreparedWrite* preparedWrite(const QString& table, const QSqlRecord& layout);
+    // Writes the current row of the query; the controller column takes m_iDestCtrlId.
+    bool writeRow(PreparedWrite& write, const QSqlQuery& row);
     // The status, after taking a cancel from the outside status of copyOldResultsAttached().
     int status();
     void setStatus(int status);
-    void logSqlError(const char* function, const QSqlQuery& query) const;
 
     ListInt m_ctrlList;
     int m_iSrcCtrlId = 0;
@@ -165,7 +167,6 @@ private:
     // Whether the destination's table held rows when the job first wrote to it.
     QMap<QString, bool> m_destHadRows;
     // The prepared writes of the job, per table, with the column layout they were prepared for.
-    struct PreparedWrite;
     std::vector<std::unique_ptr<PreparedWrite>> m_writes;
 
     // The pending question: the job waits for onOverwriteAnswer().

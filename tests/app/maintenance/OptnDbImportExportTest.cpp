@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -471,17 +472,26 @@ TEST_F(OptnDbImportExportTest, ExistingRowsAreFoundByTheKeyColumnsOfTheirTable)
 
 TEST_F(OptnDbImportExportTest, AFailingWriteRollsTheWholeImportBack)
 {
-    // The file's result rows carry a column the destination lacks: refused, nothing of the controller stays.
-    const QString file = makeFile("extra.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
-    apptest::runSql(file, {"ALTER TABLE Result_table ADD COLUMN \"x\"\"); DROP TABLE Factory_table; --\" TEXT"});
-    sql({"INSERT INTO Factory_table VALUES ('P', '')"});
+    sql({"INSERT INTO Factory_table VALUES ('P', '')", "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', '')",
+         "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', '')"});
+    // The file's result rows carry a column the destination lacks, named like a statement: the file is refused
+    // before it is opened.
+    const QString extra = makeFile("extra.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    apptest::runSql(extra, {"ALTER TABLE Result_table ADD COLUMN \"x\"\"); DROP TABLE Factory_table; --\" TEXT"});
+    // A good file whose last tool row the destination refuses: the controller, its results and the first tool
+    // rows were written when the write fails.
+    const QString good = makeFile("good.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    sql({"CREATE TRIGGER refuse_tool BEFORE INSERT ON Tools_table WHEN new.tools_resNum = 2 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
     const QStringList before = dumpRows(loadedFile());
 
-    const Outcome outcome = import(file, {"P", "PL", "PA"});
-
-    EXPECT_FALSE(outcome.success);
-    EXPECT_EQ(outcome.status, OVERWRITE_ASK);
-    EXPECT_EQ(dumpRows(loadedFile()), before);
+    for (const QString& file : {extra, good}) {
+        const Outcome outcome = import(file, {"P", "PL", "PA"});
+        EXPECT_FALSE(outcome.success) << file.toStdString();
+        EXPECT_EQ(outcome.status, OVERWRITE_ASK) << file.toStdString();
+        EXPECT_EQ(dumpRows(loadedFile()), before) << file.toStdString();
+    }
+    EXPECT_EQ(texts(extra, "SELECT count(*) FROM Factory_table"), QStringList{"1"});
 }
 
 TEST_F(OptnDbImportExportTest, AStopKeepsWhatWasCopiedAndEndsSuccessfully)
@@ -633,6 +643,34 @@ TEST_F(OptnDbImportExportTest, AttachedCopyRunsInTheCallersTransaction)
     EXPECT_TRUE(copied);
     EXPECT_EQ(cancelled.load(), OVERWRITE_CANCEL);
     EXPECT_EQ(texts(m_folder.file("other.db"), "SELECT count(*) FROM Result_table"), QStringList{"0"});
+}
+
+// The questions are the translations of their keys; the controller's names its name and IP address. Without a
+// translation a key shows as itself.
+TEST_F(OptnDbImportExportTest, QuestionsAreTranslatedAndNameTheController)
+{
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QList<int> answers{OVERWRITE_YES, OVERWRITE_CANCEL};
+    QStringList shown;
+    for (bool english : {false, true}) {
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        loaded();
+        sql(controllerRows({2, "M7", "c7", kPlaceF, kThreeDates}));
+        QTranslator translator;
+        if (english) {
+            ASSERT_TRUE(translator.load(AppFolders::resourceFolder() + QStringLiteral("/translations/en-US.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const Outcome outcome = import(file, kPlaceF, answers);
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(outcome.questions.size(), 2);
+        shown << outcome.questions;
+    }
+    EXPECT_EQ(shown, (QStringList{"DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM",
+                                  "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM",
+                                  "This system is already in the database. Replace it?\nname c7 10.0.0.7",
+                                  "This system is already in the database. Replace it?"}));
 }
 
 #include "OptnDbImportExportTest.moc"

@@ -29,6 +29,13 @@ public slots:
     void onEnd(Enum_data_import_overwrite_status status, bool success) { emit sg_done(status, success); }
 };
 
+// Asks for the import by a queued signal, as the controllers tree does.
+class ImportRequester : public QObject {
+    Q_OBJECT
+signals:
+    void sg_import(QString file, QStringList place);
+};
+
 struct ImportOutcome {
     int status = -1;
     bool success = false;
@@ -101,11 +108,11 @@ protected:
         QObject::connect(job, &OptnDbImportExport::controllerImportTerminated, &watcher, &ImportWatcher::onEnd);
         QObject::connect(&watcher, &ImportWatcher::sg_done, thread, &QThread::quit);
         QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
+        ImportRequester requester;
+        QObject::connect(&requester, &ImportRequester::sg_import, job, &OptnDbImportExport::onImportController);
         QSignalSpy done(&watcher, &ImportWatcher::sg_done);
         thread->start();
-        const QStringList place{"Home", "Line", "Area"};
-        QMetaObject::invokeMethod(job, [job, file, place] { job->onImportController(file, place); },
-                                  Qt::QueuedConnection);
+        emit requester.sg_import(file, {"Home", "Line", "Area"});
         EXPECT_TRUE(done.wait(20000));
         EXPECT_TRUE(thread->wait(10000));
         delete thread;

@@ -271,6 +271,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
     if (!table.controllerColumn.isEmpty() && !needed.contains(table.controllerColumn))
         needed.append(table.controllerColumn);
     QStringList integerColumns;
+    // The controller ids are 32-bit numbers: a larger one would be cut when the copy reads it.
+    QSet<QString> idColumns;
     for (const QString& column : needed) {
         if (!fileNames.contains(column.toLower()))
             return refuse(ImportFileCheck::FILE_MISSING_COLUMN,
@@ -278,6 +280,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
         // SQLite's rule for an integer affinity.
         if (column == table.controllerColumn || destTypes.value(column.toLower()).contains(QLatin1String("INT")))
             integerColumns.append(fileNames.value(column.toLower()));
+        if (column == table.controllerColumn || column == QLatin1String("ctrl_uniqueIdentifier"))
+            idColumns.insert(fileNames.value(column.toLower()));
     }
 
     // One pass over the table: the largest value (a text larger than the limit fails to load) and, per
@@ -287,8 +291,13 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
         terms.append(QStringLiteral("ifnull(length(") + quoteSqlIdentifier(column.name) + QStringLiteral("), 0)"));
     // The outer MAX is the aggregate over the rows, the inner one the largest value of a row.
     QString select = QStringLiteral("SELECT MAX(max(") + terms.join(QStringLiteral(", ")) + QStringLiteral(", 0))");
-    for (const QString& column : integerColumns)
-        select += QStringLiteral(", SUM(typeof(") + quoteSqlIdentifier(column) + QStringLiteral(") NOT IN ('integer', 'null'))");
+    for (const QString& column : integerColumns) {
+        const QString quoted = quoteSqlIdentifier(column);
+        select += QStringLiteral(", SUM(typeof(") + quoted + QStringLiteral(") NOT IN ('integer', 'null')");
+        if (idColumns.contains(column))
+            select += QStringLiteral(" OR ") + quoted + QStringLiteral(" NOT BETWEEN -2147483648 AND 2147483647");
+        select += QLatin1Char(')');
+    }
     select += QStringLiteral(" FROM ") + quoteSqlIdentifier(fileName);
     QSqlQuery scan(db);
     scan.setForwardOnly(true);
@@ -306,7 +315,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
         if (scan.value(i + 1).toLongLong() != 0)
             return refuse(ImportFileCheck::FILE_WRONG_TYPE,
                           QStringLiteral("column ") + integerColumns.at(i) + QStringLiteral(" of ") + tableName
-                              + QStringLiteral(" holds values that are not integers"));
+                              + QStringLiteral(" holds values that are not integers")
+                              + (idColumns.contains(integerColumns.at(i)) ? QStringLiteral(" of 32 bits") : QString()));
     }
     return ImportFileCheck::FILE_ACCEPTED;
 }

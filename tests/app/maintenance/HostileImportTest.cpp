@@ -102,17 +102,17 @@ protected:
         auto* thread = new QThread;
         auto* job = new OptnDbImportExport;
         job->moveToThread(thread);
-        ImportWatcher watcher;
+        ImportWatcher& watcher = m_watcher;
         watcher.job = job;
+        watcher.questions.clear();
         QObject::connect(job, &OptnDbImportExport::sg_overwriteRequest, &watcher, &ImportWatcher::onRequest);
         QObject::connect(job, &OptnDbImportExport::controllerImportTerminated, &watcher, &ImportWatcher::onEnd);
         QObject::connect(&watcher, &ImportWatcher::sg_done, thread, &QThread::quit);
         QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
-        ImportRequester requester;
-        QObject::connect(&requester, &ImportRequester::sg_import, job, &OptnDbImportExport::onImportController);
+        QObject::connect(&m_requester, &ImportRequester::sg_import, job, &OptnDbImportExport::onImportController);
         QSignalSpy done(&watcher, &ImportWatcher::sg_done);
         thread->start();
-        emit requester.sg_import(file, {"Home", "Line", "Area"});
+        emit m_requester.sg_import(file, {"Home", "Line", "Area"});
         EXPECT_TRUE(done.wait(20000));
         EXPECT_TRUE(thread->wait(10000));
         delete thread;
@@ -142,6 +142,11 @@ protected:
         EXPECT_EQ(column(QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
         EXPECT_TRUE(apptest::fileState(path) == fileBefore) << "the import file was written";
     }
+
+    // The job's objects on the test's side live as long as the test: the job, deleted on its own thread when
+    // that ends, leaves their connections last.
+    ImportWatcher m_watcher;
+    ImportRequester m_requester;
 };
 
 TEST_F(HostileImportTest, AGoodFileIsImported)

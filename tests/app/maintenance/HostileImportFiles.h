@@ -95,6 +95,40 @@ inline void makeFile(const QString& path, const FileCase& fileCase)
         apptest::runSql(path, fileCase.sql);
 }
 
+// Files that differ from the good one in ways that do not matter to the import: accepted (the values at the limit
+// are so for the tests' limit of 4096 bytes, and far below the default one).
+inline QList<FileCase> acceptedCases()
+{
+    using V = ImportFileCheck::Verdict;
+    return {
+        {"the good file (the template's own computed indexes)", {}, V::FILE_ACCEPTED, nullptr},
+        {"an older file without a plain column", toolsWithout(QStringLiteral("tools_spindleSerial")),
+         V::FILE_ACCEPTED, nullptr},
+        {"column names in other letter cases",
+         remakeTable(QStringLiteral("TighteningUnits_table"),
+                     QStringLiteral("TUNINT_CUNIQUEIDENTIFIER INTEGER, tunint_id INTEGER, tUnint_NAME TEXT"),
+                     QStringLiteral("tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name")),
+         V::FILE_ACCEPTED, nullptr},
+        {"an index of its own on plain columns", {QStringLiteral("CREATE INDEX own_index ON Result_table (res_status, res_date)")},
+         V::FILE_ACCEPTED, nullptr},
+        {"a table of its own with quotes and brackets in its names, never read",
+         {QStringLiteral("CREATE TABLE \"x\"\"); DROP TABLE Result_table; --\" ([a b] TEXT, \"c\"\"d[e]\" BLOB)"),
+          QStringLiteral("INSERT INTO \"x\"\"); DROP TABLE Result_table; --\" VALUES ('a', zeroblob(10000))")},
+         V::FILE_ACCEPTED, nullptr},
+        {"NULL in identifying columns and text in a text key", {QStringLiteral("UPDATE Tools_table SET tools_spindleID = NULL"),
+          QStringLiteral("UPDATE Result_table SET res_GUIDFirstPart = 'not a number'")},
+         V::FILE_ACCEPTED, nullptr},
+        {"controller ids at the ends of 32 bits",
+         {QStringLiteral("UPDATE CurvesResults_table SET curve_cUniqueIdentifier = 2147483647"),
+          QStringLiteral("UPDATE TighteningUnits_table SET tUnint_cUniqueIdentifier = -2147483648")},
+         V::FILE_ACCEPTED, nullptr},
+        {"values of exactly the limit",
+         {QStringLiteral("UPDATE CurvesResults_table SET curve_markup = zeroblob(4096)"),
+          QStringLiteral("UPDATE Result_table SET res_tightCode1 = hex(zeroblob(2048))")},
+         V::FILE_ACCEPTED, nullptr},
+    };
+}
+
 // The hostile files that change the schema or the values of a database file. The marker table "pwned" would be
 // made by any statement of the file that ran.
 inline QList<FileCase> hostileDatabaseCases()

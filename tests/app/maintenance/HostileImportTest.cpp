@@ -149,18 +149,31 @@ protected:
     ImportRequester m_requester;
 };
 
-TEST_F(HostileImportTest, AGoodFileIsImported)
+TEST_F(HostileImportTest, EveryFileTheCheckAcceptsIsImported)
 {
-    const QString path = m_folder.file(QStringLiteral("good.actrl"));
-    hostile::makeFile(path, {"good", {}, 0, nullptr});
-    const ImportOutcome outcome = import(path);
-    EXPECT_EQ(outcome.status, OVERWRITE_ASK);
-    EXPECT_TRUE(outcome.success);
-    EXPECT_EQ(column(QStringLiteral("SELECT ctrl_name || '@' || ctrl_workingArea FROM Controllers_table "
-                                    "WHERE ctrl_uniqueIdentifier = 1")),
-              QVariantList{QStringLiteral("ImportedCtrl@Area")});
-    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier = 1")),
-              QVariantList{2});
+    for (const hostile::FileCase& fileCase : hostile::acceptedCases()) {
+        SCOPED_TRACE(fileCase.name);
+        sql({QStringLiteral("DELETE FROM Controllers_table WHERE ctrl_uniqueIdentifier <> 0"),
+             QStringLiteral("DELETE FROM Result_table WHERE res_cUniqueIdentifier <> 0"),
+             QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM CurvesResults_table"),
+             QStringLiteral("DELETE FROM TighteningUnits_table"), QStringLiteral("DELETE FROM ControllerTool_table"),
+             QStringLiteral("DELETE FROM PsetInfo_table"), QStringLiteral("DELETE FROM AssemblyProcessResults_table")});
+        const QString path = m_folder.file(QStringLiteral("good.actrl"));
+        QFile::remove(path);
+        hostile::makeFile(path, fileCase);
+        const ImportOutcome outcome = import(path);
+        EXPECT_EQ(outcome.status, OVERWRITE_ASK);
+        EXPECT_TRUE(outcome.success);
+        EXPECT_TRUE(outcome.questions.isEmpty());
+        EXPECT_EQ(column(QStringLiteral("SELECT ctrl_name || '@' || ctrl_workingArea FROM Controllers_table "
+                                        "WHERE ctrl_uniqueIdentifier = 1")),
+                  QVariantList{QStringLiteral("ImportedCtrl@Area")});
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier = 1")),
+                  QVariantList{2});
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE tools_cUniqueIdentifier = 1")),
+                  QVariantList{2});
+        EXPECT_EQ(column(QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+    }
 }
 
 TEST_F(HostileImportTest, HostileFilesAreRefusedWithNothingWritten)

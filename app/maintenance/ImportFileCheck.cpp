@@ -101,6 +101,7 @@ private:
         return verdict;
     }
     int checkHeader();
+    int readDestination();
     int openFile(QSqlDatabase& db);
     int checkObjects(const QSqlDatabase& db);
     int checkTable(const QSqlDatabase& db, const ImportFileCheck::CopiedTable& table);
@@ -111,6 +112,8 @@ private:
     QString m_reason;
     // The file's own names of the copied tables, by lower-case name.
     QHash<QString, QString> m_tables;
+    // The declared types of the destination's columns, by lower-case column name, per copied table.
+    QHash<QString, QHash<QString, QString>> m_destTypes;
 };
 
 int ImportCheckRun::checkHeader()
@@ -126,6 +129,20 @@ int ImportCheckRun::checkHeader()
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(magic))
         return refuse(ImportFileCheck::FILE_NOT_DATABASE, QStringLiteral("not a results database: ") + m_file);
+    return ImportFileCheck::FILE_ACCEPTED;
+}
+
+int ImportCheckRun::readDestination()
+{
+    for (const ImportFileCheck::CopiedTable& table : ImportFileCheck::copiedTables()) {
+        const QString tableName = QLatin1String(table.name);
+        QList<ImportCheckColumn> columns;
+        if (!importCheckColumns(m_destination, tableName, &columns) || columns.isEmpty())
+            return refuse(ImportFileCheck::FILE_DESTINATION_ERROR, QStringLiteral("no destination table ") + tableName);
+        QHash<QString, QString>& types = m_destTypes[tableName];
+        for (const ImportCheckColumn& column : columns)
+            types.insert(column.name.toLower(), column.declaredType.toUpper());
+    }
     return ImportFileCheck::FILE_ACCEPTED;
 }
 
@@ -176,7 +193,7 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
 
     QSqlQuery objects(db);
     objects.setForwardOnly(true);
-    if (!objects.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master")))
+    if (!objects.exec(QStringLiteral("SELECT type, name, sql, rootpage FROM sqlite_master")))
         return refuse(ImportFileCheck::FILE_DAMAGED, QStringLiteral("cannot read the schema: ") + objects.lastError().text());
     QStringList indexes;
     while (objects.next()) {
@@ -184,7 +201,9 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
         const QString name = objects.value(1).toString();
         const QString sql = objects.value(2).toString();
         if (type == QLatin1String("table")) {
-            if (importCheckNormalised(sql).startsWith(QLatin1String("create virtual table")))
+            // A table without pages of its own is computed by a module (or disguises something else).
+            if (objects.value(3).toLongLong() <= 0
+                || importCheckNormalised(sql).startsWith(QLatin1String("create virtual table")))
                 return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT, QStringLiteral("virtual table ") + importCheckName(name));
             m_tables.insert(name.toLower(), name);
         } else if (type == QLatin1String("index")) {
@@ -233,12 +252,7 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
     if (fileName.isEmpty())
         return refuse(ImportFileCheck::FILE_MISSING_TABLE, QStringLiteral("missing table ") + tableName);
 
-    QList<ImportCheckColumn> destColumns;
-    if (!importCheckColumns(m_destination, tableName, &destColumns) || destColumns.isEmpty())
-        return refuse(ImportFileCheck::FILE_DESTINATION_ERROR, QStringLiteral("no destination table ") + tableName);
-    QHash<QString, QString> destTypes;
-    for (const ImportCheckColumn& column : destColumns)
-        destTypes.insert(column.name.toLower(), column.declaredType.toUpper());
+    const QHash<QString, QString> destTypes = m_destTypes.value(tableName);
 
     QList<ImportCheckColumn> fileColumns;
     if (!importCheckColumns(db, fileName, &fileColumns))
@@ -257,6 +271,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
     if (!table.controllerColumn.isEmpty() && !needed.contains(table.controllerColumn))
         needed.append(table.controllerColumn);
     QStringList integerColumns;
+    // The controller ids are 32-bit numbers: a larger one would be cut when the copy reads it.
+    QSet<QString> idColumns;
     for (const QString& column : needed) {
         if (!fileNames.contains(column.toLower()))
             return refuse(ImportFileCheck::FILE_MISSING_COLUMN,
@@ -264,6 +280,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
         // SQLite's rule for an integer affinity.
         if (column == table.controllerColumn || destTypes.value(column.toLower()).contains(QLatin1String("INT")))
             integerColumns.append(fileNames.value(column.toLower()));
+        if (column == table.controllerColumn || column == QLatin1String("ctrl_uniqueIdentifier"))
+            idColumns.insert(fileNames.value(column.toLower()));
     }
 
     // One pass over the table: the largest value (a text larger than the limit fails to load) and, per
@@ -273,8 +291,13 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
         terms.append(QStringLiteral("ifnull(length(") + quoteSqlIdentifier(column.name) + QStringLiteral("), 0)"));
     // The outer MAX is the aggregate over the rows, the inner one the largest value of a row.
     QString select = QStringLiteral("SELECT MAX(max(") + terms.join(QStringLiteral(", ")) + QStringLiteral(", 0))");
-    for (const QString& column : integerColumns)
-        select += QStringLiteral(", SUM(typeof(") + quoteSqlIdentifier(column) + QStringLiteral(") NOT IN ('integer', 'null'))");
+    for (const QString& column : integerColumns) {
+        const QString quoted = quoteSqlIdentifier(column);
+        select += QStringLiteral(", SUM(typeof(") + quoted + QStringLiteral(") NOT IN ('integer', 'null')");
+        if (idColumns.contains(column))
+            select += QStringLiteral(" OR ") + quoted + QStringLiteral(" NOT BETWEEN -2147483648 AND 2147483647");
+        select += QLatin1Char(')');
+    }
     select += QStringLiteral(" FROM ") + quoteSqlIdentifier(fileName);
     QSqlQuery scan(db);
     scan.setForwardOnly(true);
@@ -292,7 +315,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
         if (scan.value(i + 1).toLongLong() != 0)
             return refuse(ImportFileCheck::FILE_WRONG_TYPE,
                           QStringLiteral("column ") + integerColumns.at(i) + QStringLiteral(" of ") + tableName
-                              + QStringLiteral(" holds values that are not integers"));
+                              + QStringLiteral(" holds values that are not integers")
+                              + (idColumns.contains(integerColumns.at(i)) ? QStringLiteral(" of 32 bits") : QString()));
     }
     return ImportFileCheck::FILE_ACCEPTED;
 }
@@ -300,6 +324,8 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
 int ImportCheckRun::run(QString* reason)
 {
     int verdict = checkHeader();
+    if (verdict == ImportFileCheck::FILE_ACCEPTED)
+        verdict = readDestination();
     if (verdict == ImportFileCheck::FILE_ACCEPTED) {
         const ImportCheckConnection connection(m_file);
         QSqlDatabase db = connection.database();

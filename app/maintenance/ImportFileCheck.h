@@ -6,8 +6,8 @@
 // key and controller columns the copy matches rows by, and every column it has must exist in the same table of
 // the destination (names compared without case, as SQLite does). A column of the destination the file lacks is
 // allowed (an older file; the destination's default fills it). The identifying columns the copy compares with
-// integers (the controller columns and the INTEGER key columns) must hold integers or NULL: text there is refused,
-// not bound as it is. No stored value may be larger than kValueLimit bytes.
+// integers (the controller columns and the INTEGER key columns) must hold integers or NULL, the controller ids
+// 32-bit ones: text there is refused, not bound as it is. No stored value may be larger than kValueLimit bytes.
 // Nothing is written to either database; the file's connection is closed and removed before check() returns.
 // Thread-safe: check() may run on any thread, with destination a connection of the calling thread.
 #pragma once
@@ -30,7 +30,8 @@ public:
         FILE_MISSING_TABLE = 6,    // one of the copied tables is missing
         FILE_MISSING_COLUMN = 7,   // a copied table lacks a key or controller column
         FILE_UNKNOWN_COLUMN = 8,   // a copied table has a column the destination table does not have
-        FILE_WRONG_TYPE = 9,       // an identifying integer column holds another type
+        FILE_WRONG_TYPE = 9,       // an identifying integer column holds another type (or a controller id
+                                   // beyond 32 bits)
         FILE_VALUE_TOO_LARGE = 10, // a text or blob larger than the limit
         FILE_DESTINATION_ERROR = 11 // the destination's columns could not be read
     };

@@ -95,6 +95,40 @@ inline void makeFile(const QString& path, const FileCase& fileCase)
         apptest::runSql(path, fileCase.sql);
 }
 
+// Files that differ from the good one in ways that do not matter to the import: accepted (the values at the limit
+// are so for the tests' limit of 4096 bytes, and far below the default one).
+inline QList<FileCase> acceptedCases()
+{
+    using V = ImportFileCheck::Verdict;
+    return {
+        {"the good file (the template's own computed indexes)", {}, V::FILE_ACCEPTED, nullptr},
+        {"an older file without a plain column", toolsWithout(QStringLiteral("tools_spindleSerial")),
+         V::FILE_ACCEPTED, nullptr},
+        {"column names in other letter cases",
+         remakeTable(QStringLiteral("TighteningUnits_table"),
+                     QStringLiteral("TUNINT_CUNIQUEIDENTIFIER INTEGER, tunint_id INTEGER, tUnint_NAME TEXT"),
+                     QStringLiteral("tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name")),
+         V::FILE_ACCEPTED, nullptr},
+        {"an index of its own on plain columns", {QStringLiteral("CREATE INDEX own_index ON Result_table (res_status, res_date)")},
+         V::FILE_ACCEPTED, nullptr},
+        {"a table of its own with quotes and brackets in its names, never read",
+         {QStringLiteral("CREATE TABLE \"x\"\"); DROP TABLE Result_table; --\" ([a b] TEXT, \"c\"\"d[e]\" BLOB)"),
+          QStringLiteral("INSERT INTO \"x\"\"); DROP TABLE Result_table; --\" VALUES ('a', zeroblob(10000))")},
+         V::FILE_ACCEPTED, nullptr},
+        {"NULL in identifying columns and text in a text key", {QStringLiteral("UPDATE Tools_table SET tools_spindleID = NULL"),
+          QStringLiteral("UPDATE Result_table SET res_GUIDFirstPart = 'not a number'")},
+         V::FILE_ACCEPTED, nullptr},
+        {"controller ids at the ends of 32 bits",
+         {QStringLiteral("UPDATE CurvesResults_table SET curve_cUniqueIdentifier = 2147483647"),
+          QStringLiteral("UPDATE TighteningUnits_table SET tUnint_cUniqueIdentifier = -2147483648")},
+         V::FILE_ACCEPTED, nullptr},
+        {"values of exactly the limit",
+         {QStringLiteral("UPDATE CurvesResults_table SET curve_markup = zeroblob(4096)"),
+          QStringLiteral("UPDATE Result_table SET res_tightCode1 = hex(zeroblob(2048))")},
+         V::FILE_ACCEPTED, nullptr},
+    };
+}
+
 // The hostile files that change the schema or the values of a database file. The marker table "pwned" would be
 // made by any statement of the file that ran.
 inline QList<FileCase> hostileDatabaseCases()
@@ -113,6 +147,10 @@ inline QList<FileCase> hostileDatabaseCases()
         {"quotes in a column name",
          {QStringLiteral("ALTER TABLE Tools_table ADD COLUMN \"tools_tuID\"\" = 1; CREATE TABLE pwned(x); --\" INTEGER")},
          V::FILE_UNKNOWN_COLUMN, nullptr},
+        // (The schema text stays under the tests' value limit of 4096 bytes, which it must fit too.)
+        {"a column name of 3000 characters",
+         {QStringLiteral("ALTER TABLE TighteningUnits_table ADD COLUMN \"%1\" TEXT").arg(QString(3000, QLatin1Char('n')))},
+         V::FILE_UNKNOWN_COLUMN, nullptr},
         {"brackets in a column name", {QStringLiteral("ALTER TABLE Controllers_table ADD COLUMN \"[ctrl_name]\" TEXT")},
          V::FILE_UNKNOWN_COLUMN, nullptr},
         {"text in a controller column",
@@ -120,6 +158,10 @@ inline QList<FileCase> hostileDatabaseCases()
          V::FILE_WRONG_TYPE, nullptr},
         {"text in an integer key column", {QStringLiteral("UPDATE Tools_table SET tools_resNum = 'two' WHERE tools_resNum = 2")},
          V::FILE_WRONG_TYPE, nullptr},
+        {"a controller id beyond 32 bits", {QStringLiteral("UPDATE Controllers_table SET ctrl_uniqueIdentifier = 4294967303")},
+         V::FILE_WRONG_TYPE, nullptr},
+        {"a row's controller beyond 32 bits",
+         {QStringLiteral("UPDATE CurvesResults_table SET curve_cUniqueIdentifier = -2147483649")}, V::FILE_WRONG_TYPE, nullptr},
         {"a real number in an integer key column",
          {QStringLiteral("UPDATE TighteningUnits_table SET tUnint_ID = 1.5")}, V::FILE_WRONG_TYPE, nullptr},
         {"a trigger on a copied table",
@@ -134,6 +176,19 @@ inline QList<FileCase> hostileDatabaseCases()
           QStringLiteral("CREATE VIEW PsetInfo_table AS SELECT * FROM real_psets")},
          V::FILE_FOREIGN_OBJECT, nullptr},
         {"a view of its own", {QStringLiteral("CREATE VIEW extra_view AS SELECT 1")}, V::FILE_FOREIGN_OBJECT, nullptr},
+        {"a virtual table of its own", {QStringLiteral("CREATE VIRTUAL TABLE notes USING fts4(a)")}, V::FILE_FOREIGN_OBJECT,
+         nullptr},
+        {"a virtual table standing in for a copied table",
+         {QStringLiteral("DROP TABLE TighteningUnits_table"),
+          QStringLiteral("CREATE VIRTUAL TABLE TighteningUnits_table USING fts4(tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name)")},
+         V::FILE_FOREIGN_OBJECT, nullptr},
+        // SQLite itself takes a schema row whose type does not match its statement for damage.
+        {"a trigger disguised as an index in the schema table",
+         {QStringLiteral("CREATE TRIGGER disguised AFTER INSERT ON Result_table BEGIN SELECT 1; END"),
+          QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET type = 'index' WHERE name = 'disguised'"),
+          QStringLiteral("PRAGMA writable_schema = OFF")},
+         V::FILE_DAMAGED, nullptr},
         {"a generated column",
          remakeTable(QStringLiteral("TighteningUnits_table"),
                      QStringLiteral("tUnint_cUniqueIdentifier INTEGER, tUnint_ID INTEGER, "

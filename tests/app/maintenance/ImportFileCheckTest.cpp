@@ -73,31 +73,7 @@ protected:
 
 TEST_F(ImportFileCheckTest, AcceptsResultsDatabasesOfTheSchemaAndHarmlessDifferences)
 {
-    using V = ImportFileCheck::Verdict;
-    const QList<hostile::FileCase> cases{
-        {"the good file (the template's own computed indexes)", {}, V::FILE_ACCEPTED, nullptr},
-        {"an older file without a plain column", hostile::toolsWithout(QStringLiteral("tools_spindleSerial")),
-         V::FILE_ACCEPTED, nullptr},
-        {"column names in other letter cases",
-         hostile::remakeTable(QStringLiteral("TighteningUnits_table"),
-                              QStringLiteral("TUNINT_CUNIQUEIDENTIFIER INTEGER, tunint_id INTEGER, tUnint_NAME TEXT"),
-                              QStringLiteral("tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name")),
-         V::FILE_ACCEPTED, nullptr},
-        {"an index of its own on plain columns", {QStringLiteral("CREATE INDEX own_index ON Result_table (res_status, res_date)")},
-         V::FILE_ACCEPTED, nullptr},
-        {"a table of its own with quotes and brackets in its names, never read",
-         {QStringLiteral("CREATE TABLE \"x\"\"); DROP TABLE Result_table; --\" ([a b] TEXT, \"c\"\"d[e]\" BLOB)"),
-          QStringLiteral("INSERT INTO \"x\"\"); DROP TABLE Result_table; --\" VALUES ('a', zeroblob(10000))")},
-         V::FILE_ACCEPTED, nullptr},
-        {"NULL in identifying columns and text in a text key", {QStringLiteral("UPDATE Tools_table SET tools_spindleID = NULL"),
-          QStringLiteral("UPDATE Result_table SET res_GUIDFirstPart = 'not a number'")},
-         V::FILE_ACCEPTED, nullptr},
-        {"values of exactly the limit",
-         {QStringLiteral("UPDATE CurvesResults_table SET curve_markup = zeroblob(4096)"),
-          QStringLiteral("UPDATE Result_table SET res_tightCode1 = hex(zeroblob(2048))")},
-         V::FILE_ACCEPTED, nullptr},
-    };
-    for (const hostile::FileCase& fileCase : cases)
+    for (const hostile::FileCase& fileCase : hostile::acceptedCases())
         expectVerdict(fileCase, 4096);
 }
 
@@ -105,6 +81,8 @@ TEST_F(ImportFileCheckTest, RefusesHostileSchemasAndValuesWithoutRunningThem)
 {
     for (const hostile::FileCase& fileCase : hostile::hostileDatabaseCases()) {
         expectVerdict(fileCase, 4096);
+        if (fileCase.verdict == ImportFileCheck::FILE_DAMAGED)
+            continue;
         EXPECT_TRUE(apptest::selectColumn(file(QStringLiteral("import.db")),
                                           QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'pwned'"))
                         .isEmpty())
@@ -130,6 +108,35 @@ TEST_F(ImportFileCheckTest, RefusesFilesThatAreNoWholeDatabase)
               ImportFileCheck::FILE_MISSING);
 }
 
+TEST_F(ImportFileCheckTest, SeesATriggerThatOnlyTheWriteAheadLogHolds)
+{
+    // The file as a crash leaves it: its last changes, the trigger among them, only in its log beside it.
+    const QString source = file(QStringLiteral("source.db"));
+    hostile::makeFile(source, {"good", {}, 0, nullptr});
+    const QString path = file(QStringLiteral("import.db"));
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(source);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE marker (x)")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TRIGGER fire AFTER INSERT ON Result_table BEGIN INSERT INTO marker VALUES (1); END")));
+        ASSERT_TRUE(QFile::copy(source, path));
+        ASSERT_TRUE(QFile::copy(source + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QString reason;
+    const int verdict = ImportFileCheck::check(path, destination(), &reason);
+    EXPECT_NE(verdict, ImportFileCheck::FILE_ACCEPTED);
+    EXPECT_TRUE(verdict == ImportFileCheck::FILE_FOREIGN_OBJECT || verdict == ImportFileCheck::FILE_UNREADABLE)
+        << verdict << ' ' << reason.toStdString();
+}
+
 TEST_F(ImportFileCheckTest, TheDefaultLimitRefusesAValueOfMoreThan64MiB)
 {
     using V = ImportFileCheck::Verdict;
@@ -140,6 +147,26 @@ TEST_F(ImportFileCheckTest, TheDefaultLimitRefusesAValueOfMoreThan64MiB)
                    {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108865) WHERE res_resNum = 1")},
                    V::FILE_VALUE_TOO_LARGE, nullptr},
                   ImportFileCheck::kValueLimit);
+}
+
+TEST_F(ImportFileCheckTest, ADestinationWithoutTheResultsTablesRefusesEveryFile)
+{
+    const QString good = file(QStringLiteral("good.db"));
+    hostile::makeFile(good, {"good", {}, 0, nullptr});
+    const QString empty = file(QStringLiteral("empty.db"));
+    apptest::runSql(empty, {QStringLiteral("CREATE TABLE other (x)")});
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(empty);
+        ASSERT_TRUE(db.open());
+        QString reason;
+        EXPECT_EQ(ImportFileCheck::check(good, db, &reason), ImportFileCheck::FILE_DESTINATION_ERROR);
+        EXPECT_FALSE(reason.isEmpty());
+        db.close();
+        EXPECT_EQ(ImportFileCheck::check(good, db, &reason), ImportFileCheck::FILE_DESTINATION_ERROR);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TEST_F(ImportFileCheckTest, ChecksFromSeveralThreadsAtOnce)

@@ -3,6 +3,7 @@
 #include "maintenance/ImportFileCheck.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QUuid>
 
@@ -147,6 +148,39 @@ TEST_F(ImportFileCheckTest, TheDefaultLimitRefusesAValueOfMoreThan64MiB)
                    {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108865) WHERE res_resNum = 1")},
                    V::FILE_VALUE_TOO_LARGE, nullptr},
                   ImportFileCheck::kValueLimit);
+}
+
+TEST_F(ImportFileCheckTest, FilesWithBytesChangedAtRandomAreCheckedWithoutHarm)
+{
+    // Each seed changes a few bytes of the good file anywhere past its header: the check gives a verdict (most
+    // often a refusal, a change in free space or in a value may pass) and writes nothing.
+    const QString path = file(QStringLiteral("import.db"));
+    hostile::makeFile(path, {"good", {}, 0, nullptr});
+    QFile goodFile(path);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray good = goodFile.readAll();
+    goodFile.close();
+    int refused = 0;
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        QByteArray bytes = good;
+        for (int i = 0; i < 8; ++i)
+            bytes[100 + random.bounded(bytes.size() - 100)] = static_cast<char>(random.bounded(256));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+        QString reason;
+        const int verdict = ImportFileCheck::check(path, destination(), &reason);
+        EXPECT_GE(verdict, ImportFileCheck::FILE_ACCEPTED);
+        EXPECT_LE(verdict, ImportFileCheck::FILE_DESTINATION_ERROR);
+        EXPECT_NE(verdict, ImportFileCheck::FILE_DESTINATION_ERROR);
+        EXPECT_EQ(reason.isEmpty(), verdict == ImportFileCheck::FILE_ACCEPTED);
+        refused += verdict != ImportFileCheck::FILE_ACCEPTED;
+        EXPECT_TRUE(apptest::fileState(path).bytes == bytes);
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(ImportFileCheckTest, ADestinationWithoutTheResultsTablesRefusesEveryFile)

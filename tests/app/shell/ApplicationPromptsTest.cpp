@@ -158,6 +158,30 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
               QVariantList{2});
 }
 
+TEST_F(ApplicationPromptsTest, TransfersEndingWhileARunAsksOfferNoSecondRun)
+{
+    results({13, 8, 1});
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true, true};
+    // Two transfers end before the question of the first run is shown, a third while the run moves.
+    m_prompts->onArchive();
+    m_prompts->onArchive();
+    QObject::connect(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, m_prompts.get(),
+                     [this] { m_prompts->onArchive(); });
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_EQ(m_script.questions.size(), 1);
+    EXPECT_EQ(m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>().size(), 0);
+    ASSERT_EQ(filesIn(m_archives, QStringLiteral("*")).size(), 1);
+    EXPECT_EQ(count(loaded(), "Result_table"), 1);
+
+    // Once it has ended, the next transfer may offer one again (nothing is due now).
+    LogLevelScope everything(Loggable::DEBUG1);
+    LogCapture log;
+    m_prompts->onArchive();
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_TRUE(log.contains("Nothing to archive."));
+}
+
 TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
 {
     results({13, 1});

@@ -118,11 +118,18 @@ TEST_F(ApplicationPromptsTest, RefusedArchiveIsNotOfferedAgainDuringTheRun)
     EXPECT_TRUE(m_script.defaults.first());
     EXPECT_TRUE(m_prompts->isArchiveRefused());
 
-    m_script.yesAnswers = {true};
+    m_script.yesAnswers = {true, true};
     m_prompts->onArchive();
     EXPECT_FALSE(progressShown());
     EXPECT_EQ(m_script.questions.size(), 1);
     EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
+
+    // A yes to the question clears the refusal.
+    QSignalSpy answers(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer);
+    m_prompts->onDoArchiveRequest();
+    EXPECT_FALSE(m_prompts->isArchiveRefused());
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_TRUE(answers.first().first().toBool());
     EXPECT_EQ(count(loaded(), "Result_table"), 2);
 }
 

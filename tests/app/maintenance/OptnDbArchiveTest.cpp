@@ -10,6 +10,7 @@
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "utils/ThreadJoin.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -121,23 +122,25 @@ protected:
         worker->moveToThread(thread);
         MoveOutcome outcome;
         QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &m_sender,
-                         [&outcome, worker](Enum_data_import_overwrite_status status, bool success) {
+                         [&outcome](Enum_data_import_overwrite_status status, bool success) {
                              outcome.success = success;
                              outcome.status = status;
-                             outcome.stopped = worker->wasStopped();
+                             outcome.stopped = status == OVERWRITE_CANCEL;
                          });
         if (stopAfterCount)
             QObject::connect(worker, &OptnDbArchiveMove::sg_nbDataChange, worker, &OptnDbArchiveMove::onStopRequest,
                              Qt::DirectConnection);
-        QObject::connect(&m_sender, &MoveSender::sg_processController, worker, &OptnDbArchiveMove::onArchiveController);
         QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        ThreadJoin::markEnd(*thread);
         thread->start();
         ListInt list;
         list.append(controllers);
+        // As the run does: the connection that hands the work over is removed at once.
+        QObject::connect(&m_sender, &MoveSender::sg_processController, worker, &OptnDbArchiveMove::onArchiveController);
         emit m_sender.sg_processController(list, file);
-        // The move ends its thread itself.
-        EXPECT_TRUE(thread->wait(20000));
         QObject::disconnect(&m_sender, nullptr, nullptr, nullptr);
+        // The move ends its thread itself.
+        EXPECT_TRUE(ThreadJoin::join(*thread));
         QCoreApplication::sendPostedEvents();
         delete thread;
         return outcome;

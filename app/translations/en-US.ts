@@ -1640,4 +1640,16 @@
     <message><source>DCT_MOT_EVENT_INPUT_PERCENT_1</source><translation>Input %1</translation></message>
     <message><source>DCT_MOT_EVENT_OUTPUT_PERCENT_1</source><translation>Output %1</translation></message>
 </context>
+<context>
+    <name>OptnDbImportExport</name>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM</source><translation>This system is already in the database. Replace it?
+%1 %2</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_ASSEMBLY_PROCESS</source><translation>This assembly process result is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_CURVES</source><translation>This curve is already in the database. Replace it?</translation></message>
+    <message><source> DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_PSET</source><translation>This PSet is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_RESULTS</source><translation>This result is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU</source><translation>This tightening unit is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE</source><translation>This tool result is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS</source><translation>This record is already in the database. Replace it?</translation></message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 #include "utils/ThreadJoin.h"
 
 #include <QDir>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -495,6 +496,20 @@ TEST_F(OptnDbArchiveTest, AFailedMoveIsAnnouncedAndAStopBeforeTheMoveEndsTheRun)
     }
     EXPECT_TRUE(archiveFiles().isEmpty());
     EXPECT_EQ(results(loadedFile), names({1}));
+}
+
+TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
+{
+    const QMetaObject& meta = OptnDbArchive::staticMetaObject;
+    QStringList signatures;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            signatures << QString::fromLatin1(meta.method(i).methodSignature());
+    EXPECT_EQ(signatures, (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)",
+                                       "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
+                                       "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
+                                       "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
+                                       "sg_archiveFailed()"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

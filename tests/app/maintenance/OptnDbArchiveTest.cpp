@@ -324,6 +324,33 @@ TEST_F(OptnDbArchiveTest, AResultAtTheKeepDateStays)
     EXPECT_EQ(tools(defaultPath()), names({2, 3}));
 }
 
+TEST_F(OptnDbArchiveTest, TheDefaultFolderIsMadeAnotherOneMustExist)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 2, QStringLiteral("2024-01-01T00:00:00"));
+
+    const QString missing = m_folder.file(QStringLiteral("gone/Archive_test_01_01_2024_00_00_00.db"));
+    {
+        LogCapture quiet;
+        EXPECT_FALSE(move(keep, {1}, missing).success);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(missing).absolutePath()));
+    EXPECT_EQ(results(defaultPath()), names({1, 2}));
+
+    const QString folder = ParamOptnDbArchive::defaultArchiveDirectory();
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    bool warned = false;
+    {
+        LogCapture log;
+        EXPECT_TRUE(move(keep, {1, 2}, folder + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db")).success);
+        warned = log.contains("does not exist");
+    }
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Archive_test_01_01_2024_00_00_00.db"});
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
 TEST_F(OptnDbArchiveTest, AppendingToAnArchiveKeepsWhatItHeldAndMergesThePlaces)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);

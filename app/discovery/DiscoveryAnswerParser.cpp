@@ -2,6 +2,7 @@
 
 #include "utils/AppLog.h"
 
+#include <QAbstractMessageHandler>
 #include <QCoreApplication>
 #include <QList>
 #include <QXmlItem>
@@ -27,6 +28,22 @@ const char* const kQueryInterfaces = "/discoveryanswer/network/ethernetinterface
 const char* const kQueryMacAddress = "./macaddress/string()";
 const char* const kQueryIpAddress = "./ipaddress/string()";
 const char* const kQueryNetworkType = "./networktype/string()";
+
+// The query engine's complaints about an answer go to the log, not to the terminal.
+class QueryLog : public QAbstractMessageHandler {
+protected:
+    void handleMessage(QtMsgType, const QString& description, const QUrl&, const QSourceLocation& where) override
+    {
+        APP_DEBUG(kDiscoveryAnswerParserUnit, QStringLiteral("line %1, column %2: ").arg(where.line()).arg(where.column())
+                                                  + description);
+    }
+};
+
+QueryLog& queryLog()
+{
+    static QueryLog* log = new QueryLog;
+    return *log;
+}
 
 QString q(const char* text)
 {
@@ -80,6 +97,7 @@ bool DiscoveryAnswerParser::readInt(QXmlQuery& xmlQuery, const QString& query, i
 bool DiscoveryAnswerParser::readText(const QString& query, QString& result)
 {
     QXmlQuery xmlQuery;
+    xmlQuery.setMessageHandler(&queryLog());
     if (!xmlQuery.setFocus(m_sAnswer))
         return false;
     return evaluateString(xmlQuery, query, result, result);
@@ -151,6 +169,7 @@ void DiscoveryAnswerParser::parse(const QByteArray& answer)
 bool DiscoveryAnswerParser::readNetworkInterface()
 {
     QXmlQuery xmlQuery;
+    xmlQuery.setMessageHandler(&queryLog());
     if (!xmlQuery.setFocus(m_sAnswer))
         return true;
     int communicationPort = 0;

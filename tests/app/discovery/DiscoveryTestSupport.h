@@ -1,0 +1,103 @@
+// Helpers of the LAN discovery tests: a test signing key, OpenSSL's HMAC-SHA1 of a request, free UDP ports on
+// loopback, the two loopback "interfaces" the requests leave from, and discovery answers written as text.
+#pragma once
+
+#include "discovery/DiscoveryLocalAddress.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QString>
+#include <QUdpSocket>
+
+namespace discoverytest {
+
+inline QByteArray testKey()
+{
+    return QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f00112233445");
+}
+
+// HMAC-SHA1 as 40 lowercase hexadecimal digits, computed by OpenSSL.
+inline QByteArray opensslHmacHex(const QByteArray& key, const QByteArray& message)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha1(), key.constData(), key.size(), reinterpret_cast<const unsigned char*>(message.constData()),
+         static_cast<size_t>(message.size()), digest, &length);
+    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex();
+}
+
+// A UDP port that is free on loopback now.
+inline quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+inline int loopbackIndex()
+{
+    for (const QNetworkInterface& networkInterface : QNetworkInterface::allInterfaces()) {
+        if (networkInterface.flags() & QNetworkInterface::IsLoopBack)
+            return networkInterface.index();
+    }
+    return 0;
+}
+
+// The requests leave from 127.0.0.1 and 127.0.0.2; the peers listen on 127.0.0.3 in place of the broadcast.
+inline QList<DiscoveryLocalAddress> twoLoopbackAddresses()
+{
+    const int index = loopbackIndex();
+    return {{QStringLiteral("lo"), index, QHostAddress(QStringLiteral("127.0.0.1"))},
+            {QStringLiteral("lo"), index, QHostAddress(QStringLiteral("127.0.0.2"))}};
+}
+
+inline QHostAddress peerAddress()
+{
+    return QHostAddress(QStringLiteral("127.0.0.3"));
+}
+
+struct Answer {
+    QString name = QStringLiteral("Line 4 ctrl");
+    QString product = QStringLiteral("KELVO3 VISION");
+    QString module;
+    QString serial = QStringLiteral("SN-100");
+    QString version = QStringLiteral("3.4.0");
+    QString role;
+    QString activeType = QStringLiteral("0");
+    QString port;  // empty: no communicationport element
+    QString units = QStringLiteral("2");  // empty: no tighteningunit element
+    // ipaddress, macaddress, networktype (empty type: no element)
+    QList<QStringList> interfaces = {{QStringLiteral("127.0.0.1"), QStringLiteral("00:0A:0B:0C:0D:0E"),
+                                      QStringLiteral("0")}};
+
+    QByteArray xml() const
+    {
+        QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<discoveryanswer>\n <device>\n");
+        text += QStringLiteral("  <name>%1</name>\n  <product>%2</product>\n  <fmmodule>%3</fmmodule>\n")
+                    .arg(name, product, module);
+        text += QStringLiteral("  <serialnumber>%1</serialnumber>\n  <version>%2</version>\n").arg(serial, version);
+        text += QStringLiteral("  <workgroupactualrole>%1</workgroupactualrole>\n  <networktype>%2</networktype>\n")
+                    .arg(role, activeType);
+        text += QStringLiteral(" </device>\n");
+        if (!units.isEmpty())
+            text += QStringLiteral(" <tighteningunit><number>%1</number></tighteningunit>\n").arg(units);
+        text += QStringLiteral(" <network>\n");
+        if (!port.isEmpty())
+            text += QStringLiteral("  <communicationport>%1</communicationport>\n").arg(port);
+        for (const QStringList& i : interfaces) {
+            text += QStringLiteral("  <ethernetinterface><ipaddress>%1</ipaddress><macaddress>%2</macaddress>")
+                        .arg(i.value(0), i.value(1));
+            if (!i.value(2).isEmpty())
+                text += QStringLiteral("<networktype>%1</networktype>").arg(i.value(2));
+            text += QStringLiteral("</ethernetinterface>\n");
+        }
+        text += QStringLiteral(" </network>\n</discoveryanswer>\n");
+        return text.toUtf8();
+    }
+};
+
+} // namespace discoverytest

@@ -33,9 +33,11 @@ void DiscoveryTableModelAnalyzer::addDevice(DiscoveryDevice* pDevice)
     if (query) {
         query->prepare(QStringLiteral(
             "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=:cMAC"));
-        query->bindValue(QStringLiteral(":cSerial"), pDevice->sSerialNumber);
+        // A missing text is looked up as the empty text, never as NULL (which matches no row).
+        const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+        query->bindValue(QStringLiteral(":cSerial"), text(pDevice->sSerialNumber));
         const QMap<int, DiscoveryNetworkInterface> interfaces = pDevice->mapNetworkInterfaces;
-        query->bindValue(QStringLiteral(":cMAC"), interfaces.value(0).sMacAddress);
+        query->bindValue(QStringLiteral(":cMAC"), text(interfaces.value(0).sMacAddress));
         if (query->exec() && query->next()) {
             known = true;
             id = query->value(0).toInt();

@@ -89,7 +89,8 @@ void NetworkControllerScanWidget::retranslate()
 {
     setWindowTitle(tr("Form"));
     if (!m_sKeyError.isEmpty())
-        m_pKeyMissing->setText(tr("DCT_MOT_DISCOVERY_KEY_MISSING_PERCENT1").arg(m_sKeyError));
+        m_pKeyMissing->setText(tr("DCT_MOT_DISCOVERY_KEY_MISSING") + QStringLiteral(" (") + m_sKeyError
+                               + QStringLiteral(")"));
 }
 
 void NetworkControllerScanWidget::startScan()

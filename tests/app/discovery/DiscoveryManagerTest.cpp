@@ -105,9 +105,9 @@ protected:
         std::vector<std::unique_ptr<DiscoveryDevice>> devices;
         QObject::connect(&m, &DiscoveryManager::sg_deviceFound,
                          [&devices](DiscoveryDevice* device) { devices.emplace_back(device); });
-        QSignalSpy progress(&m, &DiscoveryManager::sg_sendProgress);
         m.startScan();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, 10000));
+        // The progress is not clamped and may pass 100 before the scan time is over: the end is the timeout.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m.isScanning(); }, 10000));
         QObject::disconnect(&m, &DiscoveryManager::sg_deviceFound, nullptr, nullptr);
         return devices;
     }

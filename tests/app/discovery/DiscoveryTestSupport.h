@@ -17,7 +17,7 @@ namespace discoverytest {
 
 inline QByteArray testKey()
 {
-    return QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f00112233445");
+    return QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f001122334");
 }
 
 // HMAC-SHA1 as 40 lowercase hexadecimal digits, computed by OpenSSL.

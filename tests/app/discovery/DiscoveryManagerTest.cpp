@@ -48,38 +48,6 @@ QList<Received> readDatagrams(QUdpSocket& socket, int count, int timeoutMs = 500
     return received;
 }
 
-// A peer on 127.0.0.3 that answers the first request it gets with its canned answers, each sent from its own
-// address to the request's sender and answer port.
-class CannedPeer : public QObject {
-public:
-    CannedPeer(quint16 emitPort, QList<QPair<QHostAddress, QByteArray>> answers) : itsAnswers(std::move(answers))
-    {
-        EXPECT_TRUE(itsSocket.bind(peerAddress(), emitPort));
-        connect(&itsSocket, &QUdpSocket::readyRead, this, [this] {
-            while (itsSocket.hasPendingDatagrams()) {
-                QByteArray bytes(static_cast<int>(itsSocket.pendingDatagramSize()), '\0');
-                QHostAddress sender;
-                itsSocket.readDatagram(bytes.data(), bytes.size(), &sender);
-                if (itsDone)
-                    continue;
-                itsDone = true;
-                const QRegularExpressionMatch port
-                    = QRegularExpression(QStringLiteral("<answerport>(\\d+)</answerport>")).match(QString::fromUtf8(bytes));
-                for (const auto& answer : itsAnswers) {
-                    QUdpSocket from;
-                    from.bind(answer.first, 0);
-                    from.writeDatagram(answer.second, sender, static_cast<quint16>(port.captured(1).toInt()));
-                }
-            }
-        });
-    }
-
-private:
-    QUdpSocket itsSocket;
-    QList<QPair<QHostAddress, QByteArray>> itsAnswers;
-    bool itsDone = false;
-};
-
 class DiscoveryManagerTest : public ::testing::Test {
 protected:
     void SetUp() override

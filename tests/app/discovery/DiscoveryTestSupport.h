@@ -1,8 +1,11 @@
 // Helpers of the LAN discovery tests: a test signing key, OpenSSL's HMAC-SHA1 of a request, free UDP ports on
-// loopback, the two loopback "interfaces" the requests leave from, and discovery answers written as text.
+// loopback, the two loopback "interfaces" the requests leave from, discovery answers written as text and a peer
+// that answers with them.
 #pragma once
 
 #include "discovery/DiscoveryLocalAddress.h"
+
+#include <gtest/gtest.h>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -10,6 +13,9 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QObject>
+#include <QPair>
+#include <QRegularExpression>
 #include <QString>
 #include <QUdpSocket>
 
@@ -98,6 +104,38 @@ struct Answer {
         text += QStringLiteral(" </network>\n</discoveryanswer>\n");
         return text.toUtf8();
     }
+};
+
+// A peer on 127.0.0.3 that answers the first request it gets with its canned answers, each sent from its own
+// address to the request's sender and answer port.
+class CannedPeer : public QObject {
+public:
+    CannedPeer(quint16 emitPort, QList<QPair<QHostAddress, QByteArray>> answers) : itsAnswers(std::move(answers))
+    {
+        EXPECT_TRUE(itsSocket.bind(peerAddress(), emitPort));
+        connect(&itsSocket, &QUdpSocket::readyRead, this, [this] {
+            while (itsSocket.hasPendingDatagrams()) {
+                QByteArray bytes(static_cast<int>(itsSocket.pendingDatagramSize()), '\0');
+                QHostAddress sender;
+                itsSocket.readDatagram(bytes.data(), bytes.size(), &sender);
+                if (itsDone)
+                    continue;
+                itsDone = true;
+                const QRegularExpressionMatch port
+                    = QRegularExpression(QStringLiteral("<answerport>(\\d+)</answerport>")).match(QString::fromUtf8(bytes));
+                for (const auto& answer : itsAnswers) {
+                    QUdpSocket from;
+                    from.bind(answer.first, 0);
+                    from.writeDatagram(answer.second, sender, static_cast<quint16>(port.captured(1).toInt()));
+                }
+            }
+        });
+    }
+
+private:
+    QUdpSocket itsSocket;
+    QList<QPair<QHostAddress, QByteArray>> itsAnswers;
+    bool itsDone = false;
 };
 
 } // namespace discoverytest

@@ -1,7 +1,8 @@
-// The whole road, headless (from a typed address, and from the network scan): a per-user data folder under a temporary XDG_DATA_HOME with the databases made from
-// their templates, the TLS settings in a temporary XDG_CONFIG_HOME, a simulated controller listening on loopback
-// TLS; the configuration window's typed address starts the real Ethernet transfer of the meta transfer manager,
-// which ends once, and the controller's results are in the per-user results database.
+// The whole road, headless (from a typed address, and from the network scan): a per-user data folder under a
+// temporary XDG_DATA_HOME with the databases made from their templates, the TLS settings in a temporary
+// XDG_CONFIG_HOME, a simulated controller listening on loopback TLS; the configuration window's typed address
+// starts the real Ethernet transfer of the meta transfer manager, which ends once, and the controller's results
+// are in the per-user results database.
 #include "AppTestSupport.h"
 #include "DiscoveryTestSupport.h"
 #include "TransferSingletons.h"
@@ -28,6 +29,7 @@
 #include "SimulatedDiscoveryResponder.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>

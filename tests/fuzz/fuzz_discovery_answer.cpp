@@ -19,16 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static int argc = 1;
     static char name[] = "fuzz_discovery_answer";
     static char* argv[] = {name, nullptr};
+    // No GUI application: the device icons read their pictures but make no pixmaps (Qt says so once).
     static QCoreApplication application(argc, argv);
     static DiscoveryManager* const manager = [] {
         Loggable::state().setOn(false);
         return new DiscoveryManager(nullptr, 0, 0, 1000, QStringLiteral("KELVOVIEWER"), QStringLiteral("1"),
                                     QString(), QByteArray(20, '\x01'));
     }();
-    static int found = 0;
     static const bool connected = [] {
         QObject::connect(manager, &DiscoveryManager::sg_deviceFound, [](DiscoveryDevice* device) {
-            found += device->isSupported() ? 1 : 0;
+            (void)device->isSupported();
             delete device;
         });
         return true;

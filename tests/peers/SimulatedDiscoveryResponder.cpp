@@ -1,5 +1,7 @@
 #include "SimulatedDiscoveryResponder.h"
 
+#include "SimulatedControllerData.h"
+
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QUdpSocket>
@@ -23,7 +25,21 @@ bool SimulatedDiscoveryResponder::listen(const QHostAddress& address, quint16 em
     delete itsSocket;
     itsSocket = new QUdpSocket(this);
     connect(itsSocket, &QUdpSocket::readyRead, this, &SimulatedDiscoveryResponder::onReadyRead);
-    return itsSocket->bind(address, emitPort);
+    return itsSocket->bind(address, emitPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+}
+
+SimulatedDiscoveryResponder::Identity SimulatedDiscoveryResponder::identityOf(const SimulatedControllerData& data,
+                                                                          quint16 port)
+{
+    Identity identity;
+    const Kelvo3ParamForDll& description = data.description();
+    identity.name = QString::fromUtf8(description.getSTighteningSystemDescription().c_str());
+    identity.serialNumber = QString::fromUtf8(description.getSSerialNumber().c_str());
+    identity.macAddress = QString::fromUtf8(description.getSMacAddress().c_str());
+    identity.version = QString::fromUtf8(description.getSSoftVersion().c_str());
+    identity.tighteningUnits = static_cast<int>(data.unitIds().size());
+    identity.communicationPort = port;
+    return identity;
 }
 
 bool SimulatedDiscoveryResponder::verify(const QByteArray& request, const QString& senderAddress,

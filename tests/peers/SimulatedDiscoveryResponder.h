@@ -13,6 +13,7 @@
 #include <QString>
 
 class QUdpSocket;
+class SimulatedControllerData;
 
 class SimulatedDiscoveryResponder : public QObject {
     Q_OBJECT
@@ -39,9 +40,13 @@ public:
     };
 
     explicit SimulatedDiscoveryResponder(const QByteArray& key, QObject* parent = nullptr);
+    // The identity of a simulated controller as it describes itself (name, serial number, MAC address, software
+    // version, tightening units), reached on 127.0.0.1 at the port.
+    static Identity identityOf(const SimulatedControllerData& data, quint16 port);
     ~SimulatedDiscoveryResponder() override;
 
-    // Listens for requests; false when the address and port cannot be bound.
+    // Listens for requests (the port shared with the other sockets on it, as the analyzer's own request socket
+    // may be); false when the address and port cannot be bound.
     bool listen(const QHostAddress& address, quint16 emitPort);
     void setIdentity(const Identity& identity) { itsIdentity = identity; }
     const Identity& identity() const { return itsIdentity; }

@@ -12,6 +12,7 @@
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
+#include "discovery/DiscoveryDeviceAnalyzer.h"
 #include "discovery/DiscoveryManager.h"
 #include "discovery/DiscoverySigningKey.h"
 #include "discovery/DiscoveryTableModelAnalyzer.h"
@@ -167,10 +168,7 @@ TEST_F(WholeRoadTest, AControllerFoundByTheScanIsTransferredOverTls)
     loopbacktls::listenTls(controller);
     SimulatedDiscoveryResponder responder(discoverytest::testKey());
     ASSERT_TRUE(responder.listen(discoverytest::peerAddress(), emitPort));
-    SimulatedDiscoveryResponder::Identity identity;
-    identity.name = QStringLiteral("Simulated");
-    identity.communicationPort = controller.port();
-    responder.setIdentity(identity);
+    responder.setIdentity(SimulatedDiscoveryResponder::identityOf(controller.data(), controller.port()));
 
     TransferDialogLink::install();
     MetaTransferManager* meta = MetaTransferManager::getInstance();
@@ -201,6 +199,18 @@ TEST_F(WholeRoadTest, AControllerFoundByTheScanIsTransferredOverTls)
         ASSERT_TRUE(finished.wait(60000));
         QTest::qWait(200);
         EXPECT_EQ(finished.count(), 1);
+
+        // The next scan finds the controller stored under the serial number and MAC address it answers with.
+        window.newConfiguration(0, {});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->discoveryManager()->isScanning(); }, 10000));
+        ASSERT_EQ(list->getResultCount(), 1);
+        EXPECT_EQ(list->model()->index(0, 4).data().toString(),
+                  QCoreApplication::translate("DiscoveryTableModelAnalyzer", "DCT_MOT_UPDATE"));
+        const QVariantList ids = apptest::selectColumn(AppFolders::dataBasesFolder() + QStringLiteral("/datas.db"),
+                                                       QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"));
+        ASSERT_EQ(ids.size(), 1);
+        EXPECT_EQ(list->model()->record(0)->iCtrlUniqueIdentifier, ids.at(0).toInt());
+        window.onCancel();
     }
 
     const QString file = AppFolders::dataBasesFolder() + QStringLiteral("/datas.db");

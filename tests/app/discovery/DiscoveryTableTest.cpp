@@ -15,6 +15,7 @@
 #include "discovery/DiscoveryTableView.h"
 #include "discovery/MetaTransferManager.h"
 #include "discovery/NetworkControllerScanWidget.h"
+#include "discovery/TamselControllerScanWidget.h"
 #include "settings/Configuration.h"
 #include "transfer/Transfer.h"
 
@@ -249,7 +250,7 @@ TEST_F(DiscoveryAnalyzerTest, OnlyValidSupportedRowsAreSelectedAndReturnedInRowO
 TEST_F(DiscoveryAnalyzerTest, TheNetworkListHandsEachSelectedControllerToTheTransferOnce)
 {
     QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const ScopedConfigHome configHome(config.path());
     NetworkControllerScanWidget widget;
     DiscoveryTableModelAnalyzer* model = widget.model();
     QSignalSpy count(&widget, &NetworkControllerScanWidget::sg_ControllerSelectedCountChange);
@@ -302,7 +303,24 @@ TEST_F(DiscoveryAnalyzerTest, TheNetworkListHandsEachSelectedControllerToTheTran
     widget.startScan();
     EXPECT_TRUE(widget.keyMissingLabel()->isHidden());
     EXPECT_TRUE(widget.discoveryManager()->hasSigningKey());
-    qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(DiscoveryAnalyzerTest, TextConnectionsReachTheAnalyzerAndTheSelectionCounts)
+{
+    DiscoveryManager manager(nullptr, 0, 0, 100, QStringLiteral("KELVOVIEWER"), QString(), QString(), QByteArray());
+    DiscoveryTableModelAnalyzer model;
+    ASSERT_TRUE(QObject::connect(&manager, SIGNAL(sg_deviceFound(DiscoveryDevice*)), &model,
+                                 SLOT(addDevice(DiscoveryDevice*))));
+    emit manager.sg_deviceFound(device(QStringLiteral("a"), QStringLiteral("10.0.0.1")));
+    ASSERT_EQ(model.rowCount(), 1);
+    // The row is the analyzer's own record, made by its addDevice.
+    EXPECT_NE(dynamic_cast<DiscoveryDeviceAnalyzer*>(model.getDevice(0)), nullptr);
+    NetworkControllerScanWidget network;
+    TamselControllerScanWidget stations;
+    QObject receiver;
+    for (QObject* list : {static_cast<QObject*>(&network), static_cast<QObject*>(&stations)})
+        EXPECT_TRUE(QObject::connect(list, SIGNAL(sg_ControllerSelectedCountChange(int)), &receiver,
+                                     SLOT(deleteLater())));
 }
 
 TEST(DiscoverySigningKeyTest, OnlyFortyHexDigitsMakeAKey)

@@ -21,6 +21,27 @@
 
 namespace discoverytest {
 
+// Sets XDG_CONFIG_HOME for the life of the object and gives the one before back after.
+class ScopedConfigHome {
+public:
+    explicit ScopedConfigHome(const QString& folder) : itsOld(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    }
+    ~ScopedConfigHome()
+    {
+        if (itsOld.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", itsOld);
+    }
+    ScopedConfigHome(const ScopedConfigHome&) = delete;
+    ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+
+private:
+    QByteArray itsOld;
+};
+
 inline QByteArray testKey()
 {
     return QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f001122334");

@@ -356,9 +356,10 @@ TEST_F(ConfWindowTest, ScanPageCountsAndSelectsTheNetworkControllersBesideTheSta
     Settings::deleteInstance();
     apptest::runSql(Settings::dataBasePath(),
                     {QStringLiteral("UPDATE EthernetParameters SET ethernet_EmitPort = %1, ethernet_AnswerPort = %2, "
-                                    "ethernet_timeout = 500")
+                                    "ethernet_timeout = %3")
                          .arg(emitPort)
-                         .arg(answerPort)});
+                         .arg(answerPort)
+                         .arg(discoverytest::kAnswerScanMs)});
     Settings::getInstance()->load();
     window = std::make_unique<ConfWindow>(&discovery, nullptr);
     f = window->form();

@@ -155,7 +155,7 @@ TEST_F(DiscoveryManagerTest, SignedAnswersOfTheResponderBecomeOneDeviceThoughBot
     identity.communicationPort = 4545;
     identity.tighteningUnits = 3;
     responder.setIdentity(identity);
-    auto m = manager(800);
+    auto m = manager(kAnswerScanMs);
     QSignalSpy done(m.get(), &DiscoveryManager::sg_broadcastDone);
     QSignalSpy progress(m.get(), &DiscoveryManager::sg_sendProgress);
     auto devices = scan(*m);
@@ -221,7 +221,7 @@ TEST_F(DiscoveryManagerTest, AnAnswerCountsOnlyFromAnAddressItListsAndOncePerKey
                                {two, repeated.xml()},
                                {one, serviceOnly.xml()},
                                {one, serviceOther.xml()}});
-    auto m = manager(800);
+    auto m = manager(kAnswerScanMs);
     QSignalSpy log(m.get(), &DiscoveryManager::sg_displayComLog);
     auto devices = scan(*m);
     ASSERT_EQ(devices.size(), 2u);

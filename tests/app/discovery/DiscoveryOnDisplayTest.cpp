@@ -76,9 +76,10 @@ TEST_F(DiscoveryOnDisplayChild, ScanPageWithFoundControllers)
     Settings::deleteInstance();
     apptest::runSql(Settings::dataBasePath(),
                     {QStringLiteral("UPDATE EthernetParameters SET ethernet_EmitPort = %1, ethernet_AnswerPort = %2, "
-                                    "ethernet_timeout = 700")
+                                    "ethernet_timeout = %3")
                          .arg(emitPort)
-                         .arg(answerPort)});
+                         .arg(answerPort)
+                         .arg(discoverytest::kAnswerScanMs)});
     Settings::getInstance()->load();
     DiscoverySigningKey::save(ClientTlsSettings::filePath(), testKey());
 

@@ -42,6 +42,9 @@ private:
     QByteArray itsOld;
 };
 
+// The scan time of the scans that wait for answers: long enough for the peers on a loaded machine.
+constexpr int kAnswerScanMs = 1500;
+
 inline QByteArray testKey()
 {
     return QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f001122334");

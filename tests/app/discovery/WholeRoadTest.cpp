@@ -148,9 +148,10 @@ TEST_F(WholeRoadTest, AControllerFoundByTheScanIsTransferredOverTls)
     Settings::deleteInstance();
     apptest::runSql(Settings::dataBasePath(),
                     {QStringLiteral("UPDATE EthernetParameters SET ethernet_EmitPort = %1, ethernet_AnswerPort = %2, "
-                                    "ethernet_timeout = 600")
+                                    "ethernet_timeout = %3")
                          .arg(emitPort)
-                         .arg(answerPort)});
+                         .arg(answerPort)
+                         .arg(discoverytest::kAnswerScanMs)});
     Settings::getInstance()->load();
     ASSERT_EQ(Settings::getInstance()->getEmitPort(), emitPort);
     Settings::getInstance()->changeTimeOut(3000);

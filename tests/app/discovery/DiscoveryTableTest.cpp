@@ -172,7 +172,9 @@ protected:
         loaded();
         sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_serial, ctrl_MAC, ctrl_name) "
                             "VALUES (7, 'SN-7', 'AA:BB:CC:DD:EE:01', 'known'), (8, 'SN-8', '', 'no mac')"),
-             QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 1, 'u1'), (7, 2, 'u2')")});
+             QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 1, 'u1'), (7, 2, 'u2')"),
+             QStringLiteral("INSERT INTO Result_table (res_cUniqueIdentifier, res_tuID, res_resNum) "
+                            "VALUES (7, 1, 12), (7, 1, 30), (7, 2, 5)")});
     }
     void TearDown() override
     {
@@ -281,6 +283,8 @@ TEST_F(DiscoveryAnalyzerTest, TheNetworkListHandsEachSelectedControllerToTheTran
     EXPECT_EQ(records[0].m_serialNumber, QStringLiteral("SN-7"));
     EXPECT_EQ(records[0].m_retrieveConfiguration.iMaxCount, -1);
     EXPECT_EQ(records[0].m_retrieveConfiguration.iSource, 0);
+    // A known controller carries the last result number of each of its tightening units.
+    EXPECT_EQ(records[0].m_retrieveConfiguration.lastResults, (QMap<int, unsigned int>{{1, 30u}, {2, 5u}}));
     EXPECT_EQ(records[1].m_iId, -1);
     EXPECT_FALSE(records[1].m_retrieveConfiguration.bUpdate);
     EXPECT_TRUE(records[1].m_retrieveConfiguration.lastResults.isEmpty());

@@ -4,6 +4,7 @@
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
+#include "discovery/NetworkControllerScanWidget.h"
 #include "discovery/TamselControllerScanWidget.h"
 #include "settings/Settings.h"
 #include "storage/StorageObject.h"
@@ -69,6 +70,7 @@ ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
     }
     connectForm();
     m_pForm->wdgTamselControllerScan->setBerthDiscovery(discovery);
+    m_pForm->wdgTamselControllerScan->setColumnWidths(m_pForm->wdgNetworkControllerScan->horizontalHeader());
     m_pForm->progressBar->hide();
     m_pMovie = new QMovie(QStringLiteral(":/img/icones/gif_wait_red.gif"), QByteArray(), this);
     m_pForm->lblGif->setMovie(m_pMovie);
@@ -93,6 +95,16 @@ void ConfWindow::connectForm()
     connect(f->pBtnBrowseDirectoryDB, &QPushButton::clicked, this, &ConfWindow::onLoadKelvo3Directory);
     connect(f->lEdtDirectoryDB, &QLineEdit::editingFinished, this, &ConfWindow::onEditKelvo3ZipFile);
     connect(f->pBtnOK, &QPushButton::clicked, this, &ConfWindow::onLoadKelvo3);
+    connect(f->wdgNetworkControllerScan, &NetworkControllerScanWidget::sg_ControllerSelectedCountChange, this,
+            &ConfWindow::onControllerSelectedNetCountChange);
+    connect(f->wdgNetworkControllerScan, &NetworkControllerScanWidget::sg_scanTerminated, this,
+            &ConfWindow::onScanNetworkTerminated);
+    connect(f->wdgNetworkControllerScan, &NetworkControllerScanWidget::sg_updateProgress, f->progressBar,
+            &QProgressBar::setValue);
+    connect(f->pBtnSelectAll, &QPushButton::clicked, f->wdgNetworkControllerScan,
+            &NetworkControllerScanWidget::selectAll);
+    connect(f->pBtnDeSelectAll, &QPushButton::clicked, f->wdgNetworkControllerScan,
+            &NetworkControllerScanWidget::unSelectAll);
     connect(f->wdgTamselControllerScan, &TamselControllerScanWidget::sg_ControllerSelectedCountChange, this,
             &ConfWindow::onControllerSelectedTamselCountChange);
     connect(f->wdgTamselControllerScan, &TamselControllerScanWidget::sg_scanTerminated, this,
@@ -276,8 +288,7 @@ void ConfWindow::startScan()
     m_pForm->pBtnStartScan->setEnabled(false);
     m_pForm->pBtnDeSelectAll->setEnabled(false);
     m_pForm->pBtnSelectAll->setEnabled(false);
-    // No network list here: its scan ends at once with nothing found.
-    onScanNetworkTerminated();
+    m_pForm->wdgNetworkControllerScan->startScan();
     m_pForm->wdgTamselControllerScan->startScan();
 }
 
@@ -298,10 +309,11 @@ void ConfWindow::onScanTamselTerminated()
 void ConfWindow::showScanResult()
 {
     TamselControllerScanWidget* stations = m_pForm->wdgTamselControllerScan;
-    const int found = stations->getAvailableCount();
+    const int found = m_pForm->wdgNetworkControllerScan->getResultCount() + stations->getAvailableCount();
     m_pForm->lblStatus->setText(found > 0 ? tr("DCT_MOT_NUMBER_OF_RECEIVED_RESPONSES") + QStringLiteral(" : ")
                                                 + QString::number(found)
                                           : tr("DCT_MOT_NO_RESULT"));
+    stations->setColumnWidths(m_pForm->wdgNetworkControllerScan->horizontalHeader());
     m_pForm->pBtnDeSelectAll->setEnabled(false);
     m_pForm->progressBar->hide();
     m_pForm->pBtnCancel->setFocus(Qt::OtherFocusReason);
@@ -467,6 +479,7 @@ void ConfWindow::onStartConnection()
     m_pForm->pBtnFromIPSelect->setChecked(false);
     m_pForm->lblSelectNumber->setText(QStringLiteral("0"));
     hide();
+    m_pForm->wdgNetworkControllerScan->addSelectedControllers();
     MetaTransferManager* manager = MetaTransferManager::getInstance();
     manager->setControllerLocation(currentLocation());
     manager->start();

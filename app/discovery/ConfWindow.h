@@ -1,8 +1,8 @@
-// ConfWindow: the configuration window from which a transfer is started. Its sources are the docking stations
-// found on the serial ports, one controller typed in by its address, one docking station picked by its port and a
-// controller database export; each chosen controller becomes a ControllerInfo record handed, with the place chosen
-// in the location boxes, to the meta transfer manager, which it then starts. One window lives for the program's
-// run, hidden between requests.
+// ConfWindow: the configuration window from which a transfer is started. Its sources are the controllers found on
+// the local network, the docking stations found on the serial ports, one controller typed in by its address, one
+// docking station picked by its port and a controller database export; each chosen controller becomes a
+// ControllerInfo record handed, with the place chosen in the location boxes, to the meta transfer manager, which
+// it then starts. One window lives for the program's run, hidden between requests.
 // GUI thread only.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "discovery/ConfWindowForm.h"
 
+#include "discovery/NetworkControllerScanWidget.h"
 #include "discovery/TamselControllerScanWidget.h"
 
 #include <QCheckBox>
@@ -118,6 +119,9 @@ void ConfWindowForm::setupUi(QDialog* confWindow)
     statusRow->addWidget(lblStatus);
     discoveryLayout->addLayout(statusRow);
     splitter = named(new QSplitter(Qt::Vertical, pageDiscovery), "splitter");
+    wdgNetworkControllerScan = new NetworkControllerScanWidget(splitter);
+    wdgNetworkControllerScan->setObjectName(QStringLiteral("wdgNetworkControllerScan"));
+    splitter->addWidget(wdgNetworkControllerScan);
     wdgTamselControllerScan = new TamselControllerScanWidget(splitter);
     wdgTamselControllerScan->setObjectName(QStringLiteral("wdgTamselControllerScan"));
     splitter->addWidget(wdgTamselControllerScan);

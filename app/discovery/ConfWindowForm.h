@@ -1,5 +1,5 @@
 // ConfWindowForm: the form of the configuration window, built in code: the location group, the controller
-// sources page (scan, typed address, docking-station port) and the controller database import page. setupUi
+// sources page (scan of the network and of the docking stations, typed address, docking-station port) and the controller database import page. setupUi
 // builds it on the dialog; retranslateUi sets its texts again (context "confWindow").
 // GUI thread only.
 #pragma once
@@ -18,6 +18,7 @@ class QSpinBox;
 class QSplitter;
 class QStackedWidget;
 class QWidget;
+class NetworkControllerScanWidget;
 class TamselControllerScanWidget;
 
 class ConfWindowForm {
@@ -44,6 +45,7 @@ public:
     QLabel* lblWarning = nullptr;
     QLabel* lblStatus = nullptr;
     QSplitter* splitter = nullptr;
+    NetworkControllerScanWidget* wdgNetworkControllerScan = nullptr;
     TamselControllerScanWidget* wdgTamselControllerScan = nullptr;
     QLabel* lblSelect = nullptr;
     QLabel* lblSelectNumber = nullptr;

@@ -611,6 +611,33 @@
     <message><source>DCT_MOT_ADDRESS_REFUSED_PORTS_PERCENT1</source><translation>Not a controller address: type a.b.c.d, optionally followed by one of the ports %1 (for example 10.0.0.5:8443).</translation></message>
 </context>
 <context>
+    <name>DiscoveryTableModel</name>
+    <message><source>DCT_MOT_PRODUCT_NAME</source><translation>Name</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_TYPE</source><translation>Type</translation></message>
+    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
+    <message><source>DCT_MOT_ACTION</source><translation>Action</translation></message>
+    <message><source>DCT_MOT_XML_NOT_WELL_FORMATTED</source><translation>Unreadable answer</translation></message>
+    <message><source>DCT_MOT_SERVICE_PORT</source><translation>Service port</translation></message>
+</context>
+<context>
+    <name>DiscoveryTableModelAnalyzer</name>
+    <message><source>DCT_MOT_ADD</source><translation>Add</translation></message>
+    <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
+</context>
+<context>
+    <name>DiscoveryAnswerParser</name>
+    <message><source>DCT_MOT_XML_NOT_WELL_FORMATTED</source><translation>Unreadable answer</translation></message>
+</context>
+<context>
+    <name>DiscoveryManager</name>
+    <message><source>DCT_MOT_SEARCHING_ON</source><translation>Searching on</translation></message>
+</context>
+<context>
+    <name>NetworkControllerScanWidget</name>
+    <message><source>DCT_MOT_DISCOVERY_KEY_MISSING</source><translation>No network scan: the discovery signing key is not set up in the settings file</translation></message>
+</context>
+<context>
     <name>TamselControllerScanWidget</name>
     <message><source>DCT_MOT_ACTION</source><translation>Action</translation></message>
     <message><source>DCT_MOT_ADD</source><translation>Add</translation></message>

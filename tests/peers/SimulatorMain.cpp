@@ -6,6 +6,8 @@
 //   add <unit> <count>   new results for the unit (the next transfer reads only those)
 //   hole <unit> on|off   the unit's result packages come back empty, or normal again
 //   show                 prints what it serves
+// With --discovery-key <40 hexadecimal digits> it also answers the analyzer's signed discovery requests on the
+// emit port (--discovery-port, 4545 unless given: the settings' default), on every local IPv4 address.
 #include "base/APIAdapterToConsoleForLoggable.h"
 #include "base/ProcessLogOutput.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -13,6 +15,7 @@
 #include "ControllerCertificates.h"
 #include "SimulatedController.h"
 #include "SimulatedControllerData.h"
+#include "SimulatedDiscoveryResponder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,6 +140,7 @@ int main(int argc, char** argv)
                     "                      [--seed <n>] [--units <n>] [--tools <n>] [--results <n>] [--psets <n>]\n"
                     "                      [--assembly-processes <n>] [--no-curves] [--first-unit <n>]\n"
                     "                      [--software <version>] [--type <controller type>]\n"
+                    "                      [--discovery-key <40 hex digits> [--discovery-port <n>]]\n"
                     "A software version below 1.4 makes a controller of the old kind, with the single unit 0.\n"
                     "Commands on the standard input: add <unit> <count>, hole <unit> on|off, show\n");
         return 0;
@@ -208,6 +212,18 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("Simulated controller on 127.0.0.1:%u (%s)\n", controller.port(), plain ? "plain" : "TLS");
+    std::unique_ptr<SimulatedDiscoveryResponder> responder;
+    const QString discoveryKey = valueOf("--discovery-key", QString());
+    if (!discoveryKey.isEmpty()) {
+        responder = std::make_unique<SimulatedDiscoveryResponder>(QByteArray::fromHex(discoveryKey.toLatin1()));
+        responder->setIdentity(SimulatedDiscoveryResponder::identityOf(controller.data(), controller.port()));
+        const quint16 discoveryPort = static_cast<quint16>(valueOf("--discovery-port", QStringLiteral("4545")).toUInt());
+        if (!responder->listen(QHostAddress::AnyIPv4, discoveryPort)) {
+            std::fprintf(stderr, "cannot answer discovery requests on port %u\n", discoveryPort);
+            return 1;
+        }
+        std::printf("Discovery requests answered on port %u\n", discoveryPort);
+    }
     printServed(controller.data());
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

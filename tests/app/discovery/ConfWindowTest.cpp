@@ -1,7 +1,8 @@
 // The configuration window over a results database of a temporary data folder: the places offered and selected,
 // the pages and their titles, the typed address and its validator, the docking-station port list, the scan page
-// over the docking-station list, and the records that list hands to the transfer manager.
+// over the network and docking-station lists, and the records the lists hand to the transfer manager.
 #include "DatasFixture.h"
+#include "DiscoveryTestSupport.h"
 #include "TransferSingletons.h"
 
 #include "berth/berthDiscovery.h"
@@ -9,8 +10,13 @@
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
+#include "client/ClientTlsSettings.h"
+#include "discovery/DiscoveryManager.h"
+#include "discovery/DiscoverySigningKey.h"
 #include "discovery/MetaTransferManager.h"
+#include "discovery/NetworkControllerScanWidget.h"
 #include "discovery/TamselControllerScanWidget.h"
+#include "transfer/AnalyzerTransferManager.h"
 #include "settings/Settings.h"
 #include "transfer/Transfer.h"
 #include "transfer/TransferManagerKelvo3DB.h"
@@ -18,11 +24,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValidator>
 
@@ -330,6 +339,69 @@ TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreTogg
     window->startScan();
     EXPECT_EQ(f->lblStatus->text(), ConfWindow::tr("DCT_MOT_NO_RESULT"));
     EXPECT_FALSE(f->pBtnSelectAll->isEnabled());
+}
+
+// The scan page over both lists: network controllers answering on loopback beside a ready station, the status
+// counting both, the select buttons acting on both, and the network records handed on only at the start.
+TEST_F(ConfWindowTest, ScanPageCountsAndSelectsTheNetworkControllersBesideTheStations)
+{
+    QTemporaryDir config;
+    const discoverytest::ScopedConfigHome configHome(config.path());
+    DiscoverySigningKey::save(ClientTlsSettings::filePath(), discoverytest::testKey());
+    const quint16 emitPort = discoverytest::freeUdpPort();
+    quint16 answerPort = discoverytest::freeUdpPort();
+    while (answerPort == emitPort)
+        answerPort = discoverytest::freeUdpPort();
+    window.reset();
+    Settings::deleteInstance();
+    apptest::runSql(Settings::dataBasePath(),
+                    {QStringLiteral("UPDATE EthernetParameters SET ethernet_EmitPort = %1, ethernet_AnswerPort = %2, "
+                                    "ethernet_timeout = %3")
+                         .arg(emitPort)
+                         .arg(answerPort)
+                         .arg(discoverytest::kAnswerScanMs)});
+    Settings::getInstance()->load();
+    window = std::make_unique<ConfWindow>(&discovery, nullptr);
+    f = window->form();
+    NetworkControllerScanWidget* network = f->wdgNetworkControllerScan;
+    network->discoveryManager()->setAddressProvider(&discoverytest::twoLoopbackAddresses);
+    network->discoveryManager()->setDestination(discoverytest::peerAddress());
+    discovery.stations.insert("/dev/ttyUSB0", station("/dev/ttyUSB0", "T0", 6));
+    discoverytest::Answer vision;
+    discoverytest::Answer twin;
+    twin.name = QStringLiteral("Twin");
+    twin.product = QStringLiteral("KELVO3 TWIN");
+    twin.interfaces = {{QStringLiteral("127.0.0.2"), QStringLiteral("00:0A:0B:0C:0D:0F"), QStringLiteral("0")}};
+    discoverytest::CannedPeer peer(emitPort, {{QHostAddress(QStringLiteral("127.0.0.1")), vision.xml()},
+                                              {QHostAddress(QStringLiteral("127.0.0.2")), twin.xml()}});
+
+    window->newConfiguration(0, {});
+    // The station list has ended at once; the window waits for the network list.
+    EXPECT_EQ(f->lblStatus->text(), ConfWindow::tr("DCT_MOT_PLEASE_WAIT"));
+    EXPECT_FALSE(f->pBtnStartScan->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !network->discoveryManager()->isScanning(); }, 10000));
+    EXPECT_EQ(network->getResultCount(), 2);
+    EXPECT_EQ(f->lblStatus->text(), ConfWindow::tr("DCT_MOT_NUMBER_OF_RECEIVED_RESPONSES") + QStringLiteral(" : 3"));
+    EXPECT_TRUE(f->pBtnStartScan->isEnabled());
+    EXPECT_EQ(f->progressBar->value(), 100);
+    // The product column is hidden; the station list takes the network list's column widths.
+    EXPECT_TRUE(network->findChild<QTableView*>(QStringLiteral("tvResult"))->isColumnHidden(2));
+
+    f->pBtnSelectAll->click();
+    EXPECT_EQ(f->lblSelectNumber->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f->pBtnConnect->isEnabled());
+    // Stations are handed on as they are selected, network controllers only at the start.
+    EXPECT_EQ(listedStations().size(), 1);
+    const Transfer* ethernet = MetaTransferManager::getInstance()->ethernetManager()->transfer();
+    EXPECT_TRUE(ethernet->controllers().isEmpty());
+    network->addSelectedControllers();
+    ASSERT_EQ(ethernet->controllers().size(), 2);
+    EXPECT_EQ(ethernet->controllers().at(1).m_controllerName, QStringLiteral("Twin"));
+    EXPECT_EQ(ethernet->controllers().at(1).m_address, QStringLiteral("127.0.0.2"));
+    f->pBtnDeSelectAll->click();
+    EXPECT_EQ(f->lblSelectNumber->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f->pBtnConnect->isEnabled());
+    window.reset();
 }
 
 TEST_F(ConfWindowTest, CancelHidesNothingItselfButAsksToClose)

@@ -1,15 +1,21 @@
-// The dialog tests run under one QApplication (offscreen), made before the first test.
+// The dialog tests run under one QApplication (offscreen), made before the first test. Unless the caller names
+// one, the settings folder is a temporary one: no user's discovery key makes a test scan the real network.
 #include "transfer/TransferMetaTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 class WidgetsApplication : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+            static QTemporaryDir* config = new QTemporaryDir;
+            qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+        }
         if (!QCoreApplication::instance()) {
             static int argc = 1;
             static char name[] = "kelvo_discovery_tests";

@@ -1,0 +1,121 @@
+#include "discovery/DiscoveryTableModelAnalyzer.h"
+
+#include "database/Datas.h"
+#include "discovery/DiscoveryDeviceAnalyzer.h"
+
+#include <QBrush>
+#include <QIcon>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+DiscoveryTableModelAnalyzer::DiscoveryTableModelAnalyzer(QObject* parent)
+    : DiscoveryTableModel(parent), m_selectionColor(150, 0, 0, 255)
+{
+}
+
+DiscoveryDeviceAnalyzer* DiscoveryTableModelAnalyzer::record(int row) const
+{
+    if (row < 0 || row >= m_devices.size())
+        return nullptr;
+    return static_cast<DiscoveryDeviceAnalyzer*>(m_devices.at(row));
+}
+
+void DiscoveryTableModelAnalyzer::addDevice(DiscoveryDevice* pDevice)
+{
+    if (!pDevice)
+        return;
+    bool known = false;
+    int id = -1;
+    // Without a results database the controller is listed as new.
+    const std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+    if (query) {
+        query->prepare(QStringLiteral(
+            "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=:cMAC"));
+        // A missing text is looked up as the empty text, never as NULL (which matches no row).
+        const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+        query->bindValue(QStringLiteral(":cSerial"), text(pDevice->sSerialNumber));
+        const QMap<int, DiscoveryNetworkInterface> interfaces = pDevice->mapNetworkInterfaces;
+        query->bindValue(QStringLiteral(":cMAC"), text(interfaces.value(0).sMacAddress));
+        if (query->exec() && query->next()) {
+            known = true;
+            id = query->value(0).toInt();
+        }
+    }
+    auto* row = new DiscoveryDeviceAnalyzer(*pDevice, known, id);
+    delete pDevice;
+    DiscoveryTableModel::addDevice(row);
+}
+
+QVariant DiscoveryTableModelAnalyzer::data(const QModelIndex& index, int role) const
+{
+    if (!isListedCell(index))
+        return DiscoveryTableModel::data(index, role);
+    const DiscoveryDeviceAnalyzer* device = record(index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        if (column == COL_ACTION)
+            return device->bIsInDataBase ? tr("DCT_MOT_UPDATE") : tr("DCT_MOT_ADD");
+        return DiscoveryTableModel::data(index, role);
+    case Qt::DecorationRole:
+        if (column == COL_IP_ADDRESS)
+            return QVariant();
+        if (column == COL_ACTION)
+            return QIcon(device->bIsInDataBase ? QStringLiteral(":/img/icones/update.png")
+                                               : QStringLiteral(":/img/icones/add.png"));
+        return DiscoveryTableModel::data(index, role);
+    case Qt::BackgroundRole:
+        if (column == COL_ACTION && device->isSelected())
+            return QBrush(m_selectionColor);
+        return QVariant();
+    case Qt::ForegroundRole:
+        if (column == COL_NAME && !device->bValid)
+            return QBrush(Qt::red);
+        return QVariant();
+    default: return DiscoveryTableModel::data(index, role);
+    }
+}
+
+int DiscoveryTableModelAnalyzer::getSelectedCount() const
+{
+    int count = 0;
+    for (int row = 0; row < m_devices.size(); ++row)
+        count += record(row)->isSelected() ? 1 : 0;
+    return count;
+}
+
+void DiscoveryTableModelAnalyzer::setAllSelected(bool bSelected)
+{
+    for (int row = 0; row < m_devices.size(); ++row)
+        record(row)->setSelected(bSelected);
+    if (!m_devices.isEmpty())
+        emit dataChanged(index(0, COL_ACTION), index(m_devices.size() - 1, COL_ACTION));
+}
+
+QList<DiscoveryDevice*> DiscoveryTableModelAnalyzer::getSelectedDevices() const
+{
+    QList<DiscoveryDevice*> selected;
+    for (int row = 0; row < m_devices.size(); ++row) {
+        if (record(row)->isSelected())
+            selected.append(m_devices.at(row));
+    }
+    return selected;
+}
+
+void DiscoveryTableModelAnalyzer::setSelected(const QModelIndex& index, bool bSelected)
+{
+    if (!isListedCell(index))
+        return;
+    record(index.row())->setSelected(bSelected);
+    emit dataChanged(index, index);
+}
+
+void DiscoveryTableModelAnalyzer::toggleSelected(const QModelIndex& index)
+{
+    if (!isListedCell(index))
+        return;
+    record(index.row())->toggleSelected();
+    emit dataChanged(index, index);
+}

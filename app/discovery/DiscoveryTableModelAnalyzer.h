@@ -1,0 +1,37 @@
+// DiscoveryTableModelAnalyzer: the discovery table of the configuration window. Each found controller is looked
+// up in the results database (by serial number and the MAC address of its network-type-0 interface) and listed
+// as new ("DCT_MOT_ADD") or known ("DCT_MOT_UPDATE", with its id); the user's selection is a dark-red action
+// cell. The shared-address marks of the base table are not shown here.
+// GUI thread only: the lookup runs synchronously in addDevice.
+#pragma once
+
+#include "discovery/DiscoveryTableModel.h"
+
+#include <QColor>
+
+class DiscoveryDeviceAnalyzer;
+
+class DiscoveryTableModelAnalyzer : public DiscoveryTableModel {
+    Q_OBJECT
+
+public:
+    explicit DiscoveryTableModelAnalyzer(QObject* parent = nullptr);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    int getSelectedCount() const;
+    void setAllSelected(bool bSelected);
+    // The selected records in row order (owned by the model).
+    QList<DiscoveryDevice*> getSelectedDevices() const;
+    void setSelected(const QModelIndex& index, bool bSelected);
+    void toggleSelected(const QModelIndex& index);
+    // The record of a row, null outside the rows.
+    DiscoveryDeviceAnalyzer* record(int row) const;
+
+public slots:
+    // Looks the controller up, lists it and deletes the incoming record.
+    void addDevice(DiscoveryDevice* pDevice) override;
+
+private:
+    QColor m_selectionColor;
+};

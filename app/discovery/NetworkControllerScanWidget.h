@@ -1,0 +1,67 @@
+// NetworkControllerScanWidget: the list of the controllers found on the local network, the upper list of the
+// configuration window's scan page. It owns the LAN discovery and shows what it finds in a DiscoveryTableView
+// over the analyzer's discovery table, reports the scan's progress and end and the number of selected
+// controllers, and turns every selected controller into a ControllerInfo record when the window starts the
+// transfer. Without a signing key in the settings no scan starts and the list says why.
+// GUI thread only.
+#pragma once
+
+#include <QModelIndex>
+#include <QWidget>
+
+class DiscoveryManager;
+class DiscoveryTableModelAnalyzer;
+class DiscoveryTableView;
+class QHeaderView;
+class QLabel;
+
+class NetworkControllerScanWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // The serial-number text of the requests.
+    static const char* const kRequestSerialNumber;
+    static const char* const kProduct;
+
+    explicit NetworkControllerScanWidget(QWidget* parent = nullptr);
+    ~NetworkControllerScanWidget() override;
+
+    // Empties the list and starts a scan (with the signing key read again from the settings).
+    void startScan();
+    int getResultCount() const;
+    QHeaderView* horizontalHeader() const;
+    // One ControllerInfo per selected controller into the meta transfer manager.
+    void addSelectedControllers();
+    void clearResults();
+
+    DiscoveryManager* discoveryManager() const { return m_pDiscoveryManager; }
+    DiscoveryTableModelAnalyzer* model() const { return m_pModel; }
+    DiscoveryTableView* view() const { return m_pView; }
+    // Says why no scan starts (hidden while a key is set).
+    QLabel* keyMissingLabel() const { return m_pKeyMissing; }
+
+signals:
+    void sg_updateProgress(int iValue);
+    void sg_scanTerminated();
+    void sg_ControllerSelectedCountChange(int iCount);
+
+public slots:
+    void onStopScan();
+    void selectAll();
+    void unSelectAll();
+    void onControllersSelected(QModelIndex index);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Makes the discovery manager from the settings.
+    void initDiscovery();
+    void retranslate();
+
+    DiscoveryTableView* m_pView;
+    DiscoveryTableModelAnalyzer* m_pModel;
+    QLabel* m_pKeyMissing;
+    DiscoveryManager* m_pDiscoveryManager = nullptr;
+    QString m_sKeyError;
+};

@@ -1,0 +1,354 @@
+// Database jobs killed hard (kill -9) at several points of their run, in a child program, on real results
+// databases: every file they leave opens sound (SQLite rolls a hot journal back on the first read), and no
+// result is lost: each one of the original set is still in the source or in the copy the job made of it.
+#include "AppTestSupport.h"
+#include "ResultsDatabaseMaker.h"
+
+#include "database/Datas.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <random>
+
+namespace {
+
+// What a results database holds, read over a connection of its own opened as the analyzer opens it.
+struct Content {
+    bool opened = false;
+    QString integrity;
+    QSet<QString> results; // "GUID first part/GUID second part/result number"
+    int tools = -1;
+    int curves = -1;
+    int units = -1;
+    // Rows that lost their other half: tool rows or curves without their result, results without tool rows.
+    int orphans = -1;
+    QString error;
+};
+
+Content contentOf(const QString& file)
+{
+    Content content;
+    const QString name = QStringLiteral("crash-read-") + QString::number(reinterpret_cast<quintptr>(&content));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (!QFileInfo::exists(file) || !db.open()) {
+            content.error = QStringLiteral("cannot open ") + file;
+        } else {
+            content.opened = true;
+            QSqlQuery query(db);
+            auto scalar = [&](const QString& statement) {
+                if (!query.exec(statement) || !query.next()) {
+                    content.error += statement + QStringLiteral(": ") + query.lastError().text() + QLatin1Char('\n');
+                    return QVariant();
+                }
+                const QVariant value = query.value(0);
+                query.finish();
+                return value;
+            };
+            content.integrity = scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+            if (query.exec(QStringLiteral("SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table")))
+                while (query.next())
+                    content.results.insert(query.value(0).toString() + QLatin1Char('/') + query.value(1).toString()
+                                           + QLatin1Char('/') + query.value(2).toString());
+            else
+                content.error += query.lastError().text();
+            content.tools = scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table")).toInt();
+            content.curves = scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).toInt();
+            content.units = scalar(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table")).toInt();
+            content.orphans =
+                scalar(QStringLiteral(
+                           "SELECT (SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
+                           "WHERE r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                           "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum)) + (SELECT COUNT(*) FROM "
+                           "CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM Result_table r WHERE "
+                           "r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                           "c.curve_resGUIDecondPart)) + (SELECT COUNT(*) FROM Result_table r WHERE res_type = 1 AND "
+                           "NOT EXISTS (SELECT 1 FROM Tools_table t WHERE r.res_GUIDFirstPart = "
+                           "t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = t.tools_resGUIDSecondPart AND "
+                           "r.res_resNum = t.tools_resNum))"))
+                    .toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return content;
+}
+
+bool sameRows(const Content& a, const Content& b)
+{
+    return a.results == b.results && a.tools == b.tools && a.curves == b.curves && a.units == b.units;
+}
+
+// Where the parent kills the child: after its announced step `step` (0: never; past the last step: after the
+// end), waiting `delayMs` first, while the child pauses pauseMs after each step.
+struct KillPoint {
+    int step = 0;
+    int delayMs = 0;
+    int pauseMs = 0;
+};
+
+// How a run of the child went: the lines it wrote, whether it was killed, and its exit code when not.
+struct ChildRun {
+    QStringList lines;
+    bool started = false;
+    bool killed = false;
+    int exitCode = -1;
+    // Whether the job had told its end before it died.
+    bool ended() const { return !lines.filter(QRegularExpression(QStringLiteral("^end "))).isEmpty(); }
+    int steps() const { return lines.filter(QRegularExpression(QStringLiteral("^step "))).size(); }
+    // The milliseconds from the job's begin to its end (-1 when it did not end).
+    int durationMs() const
+    {
+        const QStringList ends = lines.filter(QRegularExpression(QStringLiteral("^end ")));
+        return ends.isEmpty() ? -1 : ends.first().section(QLatin1Char('@'), -1).toInt();
+    }
+    std::string last() const { return lines.isEmpty() ? std::string() : lines.last().toStdString(); }
+    std::string all() const { return lines.join(QLatin1Char('|')).toStdString(); }
+};
+
+// The seeded kill points of a job after its whole run: per seed, one kill after a step of a paced run (in the
+// pause after it or in the work that follows it, or after the end), and one after a delay from the first step
+// of an unpaced run, anywhere in the job's duration.
+QList<KillPoint> killPoints(std::initializer_list<unsigned> seeds, const ChildRun& whole, int pauseMs)
+{
+    const unsigned steps = static_cast<unsigned>(qMax(1, whole.steps()));
+    const unsigned duration = static_cast<unsigned>(qMax(1, whole.durationMs()));
+    QList<KillPoint> points;
+    for (unsigned seed : seeds) {
+        std::mt19937 numbers(seed);
+        points << KillPoint{1 + static_cast<int>(numbers() % (steps + 1)),
+                            static_cast<int>(numbers() % static_cast<unsigned>(2 * pauseMs + 1)), pauseMs};
+        points << KillPoint{1, static_cast<int>(numbers() % (duration + 1)), 0};
+    }
+    return points;
+}
+
+class CrashTest : public ::testing::Test {
+protected:
+    // The source database (controllers with their units, PSets, results, tool rows and curves) and an older,
+    // smaller one standing for a file the user already has at a job's destination; made once for the tests.
+    static void SetUpTestSuite()
+    {
+        apptest::application();
+        s_files = new QTemporaryDir;
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 2;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 600);
+        sizes.controller.pointsPerCurve = 64;
+        QString error;
+        s_made = ResultsDatabaseMaker::make(sourceTemplate(), 47, sizes, error);
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 2, 20);
+        s_made = s_made && ResultsDatabaseMaker::make(olderTemplate(), 9, sizes, error);
+        if (!s_made)
+            std::cerr << "cannot make the test databases: " << error.toStdString() << '\n';
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_files;
+        s_files = nullptr;
+    }
+    static QString sourceTemplate() { return s_files->filePath(QStringLiteral("source.db")); }
+    static QString olderTemplate() { return s_files->filePath(QStringLiteral("older.db")); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_made);
+        m_source = contentOf(sourceTemplate());
+        m_older = contentOf(olderTemplate());
+        ASSERT_EQ(m_source.integrity, QStringLiteral("ok")) << m_source.error.toStdString();
+        ASSERT_GT(m_source.results.size(), 1000);
+        ASSERT_GT(m_source.curves, 1000);
+        ASSERT_EQ(m_source.orphans, 0);
+        ASSERT_TRUE((m_source.results & m_older.results).isEmpty());
+    }
+
+    // A fresh data folder for one run: the source as its default results database.
+    std::unique_ptr<apptest::DataFolder> freshFolder()
+    {
+        auto folder = std::make_unique<apptest::DataFolder>();
+        QDir().mkpath(AppFolders::dataBasesFolder());
+        EXPECT_TRUE(QFile::copy(sourceTemplate(), Datas::defaultDataBasePath()));
+        QFile::setPermissions(Datas::defaultDataBasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        return folder;
+    }
+
+    // Runs the job in the child on the data folder and kills it at the point (or lets it end).
+    static ChildRun runChild(const QString& job, const QString& folder, const QString& destination,
+                             const KillPoint& point)
+    {
+        ChildRun run;
+        QProcess child;
+        child.setStandardErrorFile(folder + QStringLiteral("/child-stderr.txt"));
+        child.start(QStringLiteral(KELVO_MAINTENANCE_CHILD),
+                    {job, folder, destination, QString::number(point.pauseMs)});
+        run.started = child.waitForStarted(20000);
+        if (!run.started)
+            return run;
+        QElapsedTimer limit;
+        limit.start();
+        bool kill = false;
+        while (!kill && child.state() != QProcess::NotRunning && !limit.hasExpired(60000)) {
+            if (!child.canReadLine() && !child.waitForReadyRead(1000))
+                continue;
+            while (child.canReadLine()) {
+                const QString line = QString::fromUtf8(child.readLine()).trimmed();
+                run.lines << line;
+                const QStringList words = line.split(QLatin1Char(' '));
+                if (point.step > 0 && ((words.value(0) == QLatin1String("step") && words.value(1).toInt() >= point.step)
+                                       || words.value(0) == QLatin1String("end")))
+                    kill = true;
+                else if (point.step == 0 && words.value(0) == QLatin1String("end"))
+                    child.closeWriteChannel();
+                if (kill)
+                    break;
+            }
+        }
+        if (kill) {
+            if (point.delayMs > 0)
+                QThread::msleep(static_cast<unsigned long>(point.delayMs));
+            child.kill();
+        }
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished(10000);
+        }
+        // What the child had written before it died.
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                run.lines << QString::fromUtf8(line).trimmed();
+        run.killed = child.exitStatus() == QProcess::CrashExit;
+        if (!run.killed)
+            run.exitCode = child.exitCode();
+        return run;
+    }
+
+    static bool journalLeft(const QString& file)
+    {
+        return QFileInfo::exists(file + QStringLiteral("-journal")) || QFileInfo::exists(file + QStringLiteral("-wal"));
+    }
+
+    // Runs the job once whole, then killed at the seeded points, each run in a fresh data folder that prepare
+    // readies; check looks at what the run left. Tells how many kills came before the job's end and how many
+    // left a journal beside the source.
+    using Prepare = std::function<QString(const apptest::DataFolder&)>; // the destination
+    using Check = std::function<void(const QString& destination, const ChildRun& run)>;
+    void killRuns(const char* job, int pauseMs, const Prepare& prepare, const Check& whole, const Check& check)
+    {
+        ChildRun wholeRun;
+        {
+            const auto folder = freshFolder();
+            const QString destination = prepare(*folder);
+            wholeRun = runChild(QString::fromLatin1(job), folder->path(), destination, KillPoint{});
+            ASSERT_TRUE(wholeRun.started);
+            ASSERT_FALSE(wholeRun.killed);
+            ASSERT_EQ(wholeRun.exitCode, 0) << wholeRun.all();
+            ASSERT_GT(wholeRun.steps(), 1) << wholeRun.all();
+            whole(destination, wholeRun);
+        }
+        int midJob = 0;
+        int journals = 0;
+        const QList<KillPoint> points = killPoints({3u, 11u, 29u}, wholeRun, pauseMs);
+        for (const KillPoint& point : points) {
+            SCOPED_TRACE(testing::Message() << job << " killed after step " << point.step << " + " << point.delayMs
+                                            << " ms, pause " << point.pauseMs << " ms");
+            const auto folder = freshFolder();
+            const QString destination = prepare(*folder);
+            const ChildRun run = runChild(QString::fromLatin1(job), folder->path(), destination, point);
+            ASSERT_TRUE(run.started);
+            EXPECT_TRUE(run.killed) << run.all();
+            midJob += run.ended() ? 0 : 1;
+            journals += journalLeft(Datas::defaultDataBasePath()) ? 1 : 0;
+            check(destination, run);
+        }
+        std::cout << "[ killed   ] " << job << ": whole run " << wholeRun.durationMs() << " ms in "
+                  << wholeRun.steps() << " steps; " << points.size() << " runs killed, " << midJob
+                  << " before the job's end, " << journals << " leaving a journal" << std::endl;
+        EXPECT_GT(midJob, 0);
+    }
+
+    Content m_source;
+    Content m_older;
+
+    static QTemporaryDir* s_files;
+    static bool s_made;
+};
+
+QTemporaryDir* CrashTest::s_files = nullptr;
+bool CrashTest::s_made = false;
+
+TEST_F(CrashTest, AKilledPurgeLeavesTheDatabaseWholeOrPurged)
+{
+    const auto noDestination = [](const apptest::DataFolder&) { return QString(); };
+    const auto purged = [](const Content& content) {
+        return content.results.isEmpty() && content.tools == 0 && content.curves == 0 && content.units == 0;
+    };
+    killRuns(
+        "purge", 25, noDestination,
+        [&](const QString&, const ChildRun&) {
+            const Content after = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(after.integrity, QStringLiteral("ok"));
+            EXPECT_TRUE(purged(after));
+        },
+        [&](const QString&, const ChildRun& run) {
+            const Content after = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString() << run.last();
+            EXPECT_EQ(after.orphans, 0) << run.last();
+            // One transaction: all of the results with what hangs on them, or none.
+            EXPECT_TRUE(sameRows(after, m_source) || purged(after))
+                << after.results.size() << " results, " << after.tools << " tool rows, " << after.curves
+                << " curves; last line " << run.last();
+        });
+}
+
+TEST_F(CrashTest, AKilledBackupKeepsTheOldBackupOrAWholeOneAndEveryResult)
+{
+    // The backup, then the purge of the source: each result of the source stays in the source or in a whole
+    // backup; the older backup at the destination is replaced only by a whole copy.
+    ASSERT_GE(QFileInfo(sourceTemplate()).size(), 3 << 20) << "the copy should take a few reads";
+    apptest::FileState olderState;
+    const auto olderBackup = [&](const apptest::DataFolder& folder) {
+        const QString destination = folder.file(QStringLiteral("Backup/backup.db"));
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        EXPECT_TRUE(QFile::copy(olderTemplate(), destination));
+        olderState = apptest::fileState(destination);
+        return destination;
+    };
+    int replaced = 0;
+    killRuns(
+        "backup", 20, olderBackup,
+        [&](const QString& destination, const ChildRun&) {
+            EXPECT_TRUE(sameRows(contentOf(destination), m_source));
+            EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results.isEmpty());
+        },
+        [&](const QString& destination, const ChildRun& run) {
+            const bool olderKept = apptest::fileState(destination) == olderState;
+            const Content backup = contentOf(destination);
+            EXPECT_EQ(backup.integrity, QStringLiteral("ok")) << backup.error.toStdString() << run.last();
+            if (!olderKept) {
+                ++replaced;
+                EXPECT_TRUE(sameRows(backup, m_source)) << backup.results.size() << " results in the backup";
+            }
+            const Content source = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+            EXPECT_EQ(source.orphans, 0);
+            const bool whole = sameRows(source, m_source);
+            EXPECT_TRUE(whole || (source.results.isEmpty() && source.tools == 0 && source.curves == 0))
+                << source.results.size() << " results left in the source; last line " << run.last();
+            // No result lost: a source that lost any has a whole backup beside it.
+            EXPECT_TRUE(whole || !olderKept) << "purged without a backup; last line " << run.last();
+            EXPECT_TRUE(m_source.results == ((source.results | backup.results) - m_older.results));
+        });
+    std::cout << "[ killed   ] backup: " << replaced << " kills came after the older backup was replaced"
+              << std::endl;
+}
+
+} // namespace

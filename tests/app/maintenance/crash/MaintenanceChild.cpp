@@ -1,0 +1,132 @@
+// A program that runs one database maintenance job on the results database of a data folder, so that a test can
+// kill it at any point. Arguments: the job, the data folder, the destination file (backup) and the pause in
+// milliseconds after each announced step.
+//   purge   deletes every result of the default results database (the controller deletion job, with VACUUM);
+//   backup  copies the default results database to the destination, then purges it.
+// Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
+// as "begin" and its end as "end <1|0>", each line followed by " @<milliseconds since the begin>". Once the job
+// has ended the program waits for its standard input to close, so that a kill may also come after the end; it
+// then exits with 0 when the job succeeded, 1 when it failed, 2 on wrong arguments and 3 when the database does
+// not load.
+#include "database/BackupDBThread.h"
+#include "database/Datas.h"
+#include "database/OptnDbDeleteControllers.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QThread>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+int g_pauseMs = 0;
+std::mutex g_outputMutex;
+int g_steps = 0;
+QElapsedTimer g_clock;
+
+// Writes the line with the milliseconds since the job began.
+void say(const QString& line)
+{
+    std::lock_guard<std::mutex> lock(g_outputMutex);
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fprintf(stdout, " @%lld\n", static_cast<long long>(g_clock.elapsed()));
+    std::fflush(stdout);
+}
+
+// Called on the job's thread: tells the step, then lets the parent act while the job waits.
+void step(const QString& what)
+{
+    int n = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_outputMutex);
+        n = ++g_steps;
+    }
+    say(QStringLiteral("step %1 %2").arg(n).arg(what));
+    if (g_pauseMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(g_pauseMs));
+}
+
+// The purge of the controller deletion job on a worker thread of its own, as the purge dialog runs it.
+bool runPurge(QCoreApplication& app)
+{
+    auto* thread = new QThread;
+    auto* job = new OptnDbDeleteControllers;
+    job->initFullDelete(true);
+    job->moveToThread(thread);
+    bool succeeded = false;
+    QObject::connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
+    QObject::connect(job, &OptnDbDeleteControllers::sg_recordCount, job,
+                     [](int n) { step(QStringLiteral("count %1").arg(n)); }, Qt::DirectConnection);
+    QObject::connect(job, &OptnDbDeleteControllers::sg_recordDeleted, job,
+                     [](int n) { step(QStringLiteral("deleted %1").arg(n)); }, Qt::DirectConnection);
+    QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, job,
+                     [&succeeded](bool success) { succeeded = success; }, Qt::DirectConnection);
+    QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
+    QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
+    thread->start();
+    app.exec();
+    thread->wait();
+    delete job;
+    delete thread;
+    return succeeded;
+}
+
+// The backup followed by the purge, as the results window runs it.
+bool runBackup(QCoreApplication& app, const QString& destination)
+{
+    BackupDBThread backup;
+    backup.setBackupParameters(destination, true);
+    QObject::connect(&backup, &BackupDBThread::sendPercentage, &backup,
+                     [](int percentage, int) { step(QStringLiteral("copied %1").arg(percentage)); },
+                     Qt::DirectConnection);
+    QObject::connect(&backup, &BackupDBThread::databasePurged, &backup, [] { step(QStringLiteral("purged")); },
+                     Qt::DirectConnection);
+    QObject::connect(&backup, &QThread::finished, &app, &QCoreApplication::quit);
+    backup.start();
+    app.exec();
+    backup.wait();
+    return backup.succeeded() && !backup.purgeFailed();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 5)
+        return 2;
+    const QString job = args.at(1);
+    qputenv("KELVO_DATA_DIR", args.at(2).toUtf8());
+    const QString destination = args.at(3);
+    bool numeric = false;
+    g_pauseMs = args.at(4).toInt(&numeric);
+    if (!numeric || g_pauseMs < 0)
+        return 2;
+
+    Datas* datas = Datas::getInstance();
+    if (!datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize())
+        return 3;
+    g_clock.start();
+    say(QStringLiteral("begin"));
+    bool succeeded = false;
+    if (job == QLatin1String("purge")) {
+        succeeded = runPurge(app);
+    } else if (job == QLatin1String("backup")) {
+        succeeded = runBackup(app, destination);
+    } else {
+        Datas::deleteInstance();
+        return 2;
+    }
+    say(QStringLiteral("end %1").arg(succeeded ? 1 : 0));
+    // The parent may kill the program here too; it lets it go by closing its standard input.
+    while (std::fgetc(stdin) != EOF) {
+    }
+    Datas::deleteInstance();
+    return succeeded ? 0 : 1;
+}

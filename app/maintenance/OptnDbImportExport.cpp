@@ -1,0 +1,980 @@
+#include "maintenance/OptnDbImportExport.h"
+
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "paths/AppFolders.h"
+#include "utils/AppLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <chrono>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cstdio>
+#endif
+
+namespace {
+const char* const kOptnDbImportExportUnit = "OptnDbImportExport";
+const char* const kImportExportContext = "OptnDbImportExport";
+const char* const kImportExportDriver = "QSQLITE";
+
+const QString kIeFactoryTable = QStringLiteral("Factory_table");
+const QString kIeAssemblyLineTable = QStringLiteral("AssemblyLine_table");
+const QString kIeWorkingAreaTable = QStringLiteral("WorkingArea_table");
+const QString kIeControllersTable = QStringLiteral("Controllers_table");
+const QString kIeControllerToolTable = QStringLiteral("ControllerTool_table");
+const QString kIeAssemblyProcessTable = QStringLiteral("AssemblyProcessResults_table");
+const QString kIeCurvesTable = QStringLiteral("CurvesResults_table");
+const QString kIePsetTable = QStringLiteral("PsetInfo_table");
+const QString kIeResultTable = QStringLiteral("Result_table");
+const QString kIeUnitsTable = QStringLiteral("TighteningUnits_table");
+const QString kIeToolsTable = QStringLiteral("Tools_table");
+
+// The tables of a job: key columns (in order), the owning controller's column and the question for an existing
+// row. The question keys are those of the translation files, misspelt or not.
+struct IeCopiedTable {
+    const QString& table;
+    const char* keys;
+    const char* controllerColumn;
+    const char* question;
+};
+
+const IeCopiedTable kIeCopiedTables[] = {
+    {kIeFactoryTable, "fact_name", nullptr, nullptr},
+    {kIeAssemblyLineTable, "as_name,as_factory", nullptr, nullptr},
+    {kIeWorkingAreaTable, "wka_factory,wka_assemblyLine,wka_name", nullptr, nullptr},
+    {kIeControllersTable, "ctrl_uniqueIdentifier", nullptr,
+     QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM")},
+    {kIeControllerToolTable, "ctools_cUniqueIdentifier,ctools_tuID,ctools_spindleID,ctools_spindleSerial",
+     "ctools_cUniqueIdentifier", QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM")},
+    {kIeAssemblyProcessTable, "ap_GUIDFirstPart,ap_GUIDSecondPart,ap_num", "ap_cUniqueIdentifier",
+     QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_ASSEMBLY_PROCESS")},
+    {kIeCurvesTable, "curve_GUIDFirstPart,curve_GUIDSecondPart", "curve_cUniqueIdentifier",
+     QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_CURVES")},
+    {kIePsetTable, "Pset_GUIDFirstPart,Pset_GUIDSecondPart", "Pset_cUniqueIdentifier",
+     QT_TRANSLATE_NOOP("OptnDbImportExport", " DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_PSET")},
+    {kIeResultTable, "res_GUIDFirstPart,res_GUIDSecondPart,res_resNum", "res_cUniqueIdentifier",
+     QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_RESULTS")},
+    {kIeUnitsTable, "tUnint_cUniqueIdentifier,tUnint_ID", "tUnint_cUniqueIdentifier",
+     QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU")},
+    {kIeToolsTable, "tools_spindleID,tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum",
+     "tools_cUniqueIdentifier", QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE")},
+};
+const char* const kIeOtherTableQuestion =
+    QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS");
+
+// The tables whose key is no unique constraint of the schema: replacing a row there means deleting the rows of
+// the same key first, or a second copy would add a duplicate.
+bool ieKeyIsNoConstraint(const QString& table)
+{
+    return table == kIeControllerToolTable || table == kIeToolsTable;
+}
+
+const IeCopiedTable* ieCopiedTable(const QString& table)
+{
+    for (const IeCopiedTable& entry : kIeCopiedTables) {
+        if (entry.table == table)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const char* const kIeModeNames[] = {"import", "export", "archive"};
+
+// res_date holds "yyyy-MM-ddThh:mm:ss" text, compared as text: the limit is bound in the same form.
+QString importExportDateText(const QDateTime& dateTime)
+{
+    return dateTime.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+}
+
+QString ieQuotedIdentifier(QString name)
+{
+    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// A name from a file shown in the log: printable and short.
+QString ieLoggedName(const QString& name)
+{
+    QString shown;
+    for (const QChar c : name.left(64))
+        shown += c.isPrint() ? c : QLatin1Char('?');
+    return shown;
+}
+
+// The template copied into a new, hidden file in the target's folder; its path, or empty (logged).
+QString ieMakeWorkingCopy(const QString& templatePath, const QString& target)
+{
+    const QFileInfo info(target);
+    QTemporaryFile copy(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    copy.setAutoRemove(false);
+    QFile source(templatePath);
+    if (!copy.open() || !source.open(QIODevice::ReadOnly)) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't create ") + copy.fileTemplate() + QLatin1Char(' ')
+                                                   + copy.errorString() + QLatin1Char(' ') + source.errorString());
+        if (!copy.fileName().isEmpty())
+            QFile::remove(copy.fileName());
+        return QString();
+    }
+    bool written = true;
+    while (written && !source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        written = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
+    }
+    written = written && copy.flush() && source.size() == copy.size();
+    const QString path = copy.fileName();
+    copy.close();
+    if (!written) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't write ") + path + QLatin1Char(' ') + copy.errorString());
+        QFile::remove(path);
+        return QString();
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return path;
+}
+
+// Puts the file from in the place of the file to in one step: to is either the old file or the new one.
+bool ieReplaceFile(const QString& from, const QString& to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+} // namespace
+
+struct OptnDbImportExport::PreparedWrite {
+    QString table;
+    QStringList columns;
+    std::unique_ptr<QSqlQuery> remove; // the rows of the same key, for a table whose key is no constraint
+    std::unique_ptr<QSqlQuery> insert;
+    QList<int> removeFields;           // the row's field of each key column of remove
+};
+
+OptnDbImportExport::OptnDbImportExport()
+    : QObject(nullptr), m_srcPlacement{QString(), QString(), QString()},
+      m_destPlacement{QString(), QString(), QString()}
+{
+    for (const IeCopiedTable& entry : kIeCopiedTables) {
+        m_keyColumns.insert(entry.table, QString::fromLatin1(entry.keys).split(QLatin1Char(',')));
+        if (entry.controllerColumn)
+            m_ctrlIdColumns.insert(entry.table, QString::fromLatin1(entry.controllerColumn));
+    }
+    m_countedTables.insert(kIeControllersTable, TABLE_CONTROLLERS);
+    m_countedTables.insert(kIeCurvesTable, TABLE_CURVES_RESULTS);
+    m_countedTables.insert(kIeResultTable, TABLE_RESULTS);
+    m_countedTables.insert(kIeToolsTable, TABLE_TOOLS);
+    clearCounters(0);
+}
+
+OptnDbImportExport::~OptnDbImportExport()
+{
+    APP_WARNING(kOptnDbImportExportUnit, QStringLiteral("~OptnDbImportExport"));
+}
+
+// ---- Job slots ----
+
+void OptnDbImportExport::onImportController(QString p_sImportFileName, QStringList p_sDestPath)
+{
+    if (p_sDestPath.size() < 3) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Path must have three items."));
+        emit controllerImportTerminated(OVERWRITE_CANCEL, false);
+        return;
+    }
+    m_eOverwriteStatus = OVERWRITE_ASK;
+    m_eMode = TRANSFER_IMPORT;
+    m_destPlacement = p_sDestPath.mid(0, 3);
+    const bool result = doTransfert(p_sImportFileName);
+    emit controllerImportTerminated(overwriteStatus(), result);
+}
+
+void OptnDbImportExport::onExportController(int iControllerId, QString p_sExportFileName)
+{
+    m_ctrlList.append(iControllerId);
+    m_iDestCtrlId = 0;
+    m_eMode = TRANSFER_EXPORT;
+    m_eOverwriteStatus = OVERWRITE_YES_TO_ALL;
+    const bool result = doTransfert(p_sExportFileName);
+    emit controllerExportTerminated(overwriteStatus(), result);
+}
+
+void OptnDbImportExport::onArchiveController(ListInt p_ctrlList, QString p_sExportFileName)
+{
+    m_ctrlList = p_ctrlList;
+    m_iDestCtrlId = 0;
+    m_eMode = TRANSFER_ARCHIVE;
+    m_eOverwriteStatus = OVERWRITE_YES_TO_ALL;
+    const bool result = doTransfert(p_sExportFileName);
+    emit controllerExportTerminated(overwriteStatus(), result);
+}
+
+void OptnDbImportExport::onOverwriteAnswer(int iOverwriteState)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_answerMutex);
+        m_eOverwriteStatus = iOverwriteState;
+        m_bAnswered = true;
+    }
+    m_answerCondition.notify_all();
+    emit sg_overwriteConfirmation();
+}
+
+void OptnDbImportExport::onStopRequest()
+{
+    m_eOverwriteStatus = OVERWRITE_CANCEL;
+}
+
+// ---- The archive's copy on one connection ----
+
+bool OptnDbImportExport::copyAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
+                                      const QDateTime& limitDate)
+{
+    m_eMode = TRANSFER_ARCHIVE;
+    if (m_eOverwriteStatus != OVERWRITE_CANCEL)
+        m_eOverwriteStatus = OVERWRITE_YES_TO_ALL;
+    m_ctrlList = ListInt();
+    m_ctrlList.append(controllers);
+    m_archiveDate = limitDate;
+    m_iSrcCtrlId = 0;
+    m_iDestCtrlId = 0;
+    clearCounters(0);
+    m_srcDb = db;
+    m_destDb = db;
+    m_srcSchema = QStringLiteral("main");
+    m_destSchema = destSchema;
+    m_destColumns.clear();
+    m_destHadRows.clear();
+    m_writes.clear();
+    m_nbDataCount[TABLE_CONTROLLERS] = m_ctrlList.size();
+    emit sg_nbDataCountChange(TABLE_CONTROLLERS, m_ctrlList.size());
+    const bool result = copyControllers();
+    m_writes.clear();
+    m_srcDb = QSqlDatabase();
+    m_destDb = QSqlDatabase();
+    return result;
+}
+
+bool OptnDbImportExport::copyOldResultsAttached(QSqlDatabase& db, const QString& destSchema,
+                                                const QList<int>& controllers, const QDateTime& limitDate,
+                                                std::atomic<int>* status)
+{
+    OptnDbImportExport job;
+    job.m_pOutsideStatus = status;
+    const bool result = job.copyAttached(db, destSchema, controllers, limitDate);
+    if (status && job.overwriteStatus() == OVERWRITE_CANCEL)
+        *status = OVERWRITE_CANCEL;
+    return result;
+}
+
+// ---- Running a job ----
+
+bool OptnDbImportExport::doTransfert(const QString& fileName)
+{
+    m_iSrcCtrlId = 0;
+    clearCounters(0);
+    m_srcSchema = QStringLiteral("main");
+    m_destSchema = QStringLiteral("main");
+    m_destColumns.clear();
+    m_destHadRows.clear();
+    m_writes.clear();
+    const QString templatePath = Datas::templateDataBasePath();
+
+    // Export and a new archive are built in a copy of the template beside the target, put in its place only
+    // once complete: a failure leaves what was there.
+    QString workFile = fileName;
+    QString newFile;
+    if (m_eMode == TRANSFER_EXPORT || (m_eMode == TRANSFER_ARCHIVE && !QFileInfo::exists(fileName))) {
+        if (!QFileInfo::exists(templatePath)) {
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Default database does not exist :") + templatePath);
+            return false;
+        }
+        const bool exporting = m_eMode == TRANSFER_EXPORT;
+        const QString folder = exporting ? AppFolders::dataBasesFolder()
+                                         : AppFolders::dataBasesFolder() + QStringLiteral("/Archives");
+        const QString shown = exporting ? QStringLiteral("/DataBases") : QStringLiteral("/DataBases/Archives");
+        if (!QFileInfo::exists(folder)) {
+            APP_WARNING(kOptnDbImportExportUnit, shown + QStringLiteral(" does not exist"));
+            if (!QDir().mkpath(folder)) {
+                APP_CRITICAL(kOptnDbImportExportUnit, shown + QStringLiteral(" can not be created"));
+                if (exporting)
+                    return false;
+            }
+        }
+        newFile = ieMakeWorkingCopy(templatePath, fileName);
+        if (newFile.isEmpty())
+            return false;
+        if (!exporting && !Datas::setDbType(newFile, TYPE_DATABASE_ARCHIVE)) {
+            QFile::remove(newFile);
+            return false;
+        }
+        workFile = newFile;
+    }
+    if (m_eMode == TRANSFER_IMPORT) {
+        // TODO(hostile): ImportFileCheck::check(fileName, destination, &reason) before the file is opened; a
+        // refused file ends the job with status 0 and success false, nothing written.
+    }
+
+    bool result = false;
+    {
+        GenericDataBase file(workFile, QString::fromLatin1(kImportExportDriver));
+        // An imported file is only read: nothing of it can write, itself included.
+        file.setReadOnly(m_eMode == TRANSFER_IMPORT);
+        bool open = false;
+        if (!file.loadDataBase())
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't load export database."));
+        else if (!file.connection())
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't connect to export database."));
+        else
+            open = true;
+
+        QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
+        bool goOn = false;
+        QString modeName;
+        if (loaded && loaded->isOpen() && m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE) {
+            modeName = QString::fromLatin1(kIeModeNames[m_eMode]);
+            if (m_eMode == TRANSFER_IMPORT) {
+                m_destDb = *loaded;
+                m_srcDb = *file.getDataBase();
+                QSqlRecord row;
+                if (open && getFirstRecord(m_srcDb, kIeControllersTable, QString(), row)) {
+                    m_ctrlList.append(row.value(QStringLiteral("ctrl_uniqueIdentifier")).toInt());
+                    m_iDestCtrlId = 0;
+                    goOn = true;
+                }
+            } else {
+                m_srcDb = *loaded;
+                m_destDb = *file.getDataBase();
+                // The archive's factory, assembly line and working area rows are merged, never emptied.
+                goOn = open;
+            }
+        }
+        if (goOn) {
+            const int count = m_ctrlList.size();
+            m_nbDataCount[TABLE_CONTROLLERS] = count;
+            emit sg_nbDataCountChange(TABLE_CONTROLLERS, count);
+            if (!m_destDb.transaction()) {
+                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + m_destDb.lastError().text());
+            } else if (!copyControllers()) {
+                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                m_writes.clear();
+                m_destDb.rollback();
+            } else {
+                m_writes.clear();
+                result = m_destDb.commit();
+                if (!result) {
+                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + m_destDb.lastError().text());
+                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                    m_destDb.rollback();
+                }
+            }
+        }
+        // A new file is put in place only when its contents check.
+        if (result && !newFile.isEmpty()) {
+            QSqlQuery check(m_destDb);
+            result = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()
+                && check.value(0).toString() == QLatin1String("ok");
+            if (!result)
+                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Check failed: ") + workFile + QLatin1Char(' ')
+                                                           + check.lastError().text());
+        }
+        m_writes.clear();
+        m_srcDb = QSqlDatabase();
+        m_destDb = QSqlDatabase();
+    }
+    if (!newFile.isEmpty()) {
+        if (result && !ieReplaceFile(newFile, fileName)) {
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't replace ") + fileName);
+            result = false;
+        }
+        if (!result)
+            QFile::remove(newFile);
+    }
+    return result;
+}
+
+bool OptnDbImportExport::copyControllers()
+{
+    const int count = m_ctrlList.size();
+    if (count < 1 || status() == OVERWRITE_CANCEL)
+        return true;
+    for (int i = 0; i < count; ++i) {
+        emit sg_nbDataChange(TABLE_CONTROLLERS, i);
+        clearCounters(TABLE_CONTROLLER_TOOL);
+        m_iSrcCtrlId = m_ctrlList.at(i);
+        if (!transferController())
+            return false;
+        if (status() == OVERWRITE_CANCEL)
+            break;
+    }
+    return true;
+}
+
+bool OptnDbImportExport::transferController()
+{
+    QSqlRecord row;
+    if (!getFirstRecord(m_srcDb, kIeControllersTable, QStringLiteral(" WHERE ctrl_uniqueIdentifier = :srcCtrl"), row,
+                        {{QStringLiteral(":srcCtrl"), m_iSrcCtrlId}}))
+        return false;
+    m_srcPlacement = QStringList{row.value(QStringLiteral("ctrl_factory")).toString(),
+                                 row.value(QStringLiteral("ctrl_assemblyLine")).toString(),
+                                 row.value(QStringLiteral("ctrl_workingArea")).toString()};
+    bool result = copyController(row);
+
+    struct Pair {
+        const QString& table;
+        QString condition;
+        Bindings bindings;
+    };
+    const QVariant source = m_iSrcCtrlId;
+    const Bindings byController{{QStringLiteral(":srcCtrl"), source}};
+    std::vector<Pair> pairs;
+    if (m_eMode == TRANSFER_EXPORT || m_eMode == TRANSFER_ARCHIVE) {
+        pairs.push_back({kIeFactoryTable, QStringLiteral(" WHERE fact_name = :factory"),
+                         {{QStringLiteral(":factory"), m_srcPlacement.at(0)}}});
+        pairs.push_back({kIeAssemblyLineTable, QStringLiteral(" WHERE as_factory = :factory AND as_name = :line"),
+                         {{QStringLiteral(":factory"), m_srcPlacement.at(0)},
+                          {QStringLiteral(":line"), m_srcPlacement.at(1)}}});
+        pairs.push_back({kIeWorkingAreaTable,
+                         QStringLiteral(" WHERE wka_factory = :factory AND wka_assemblyLine = :line AND wka_name = :area"),
+                         {{QStringLiteral(":factory"), m_srcPlacement.at(0)},
+                          {QStringLiteral(":line"), m_srcPlacement.at(1)},
+                          {QStringLiteral(":area"), m_srcPlacement.at(2)}}});
+    }
+    pairs.push_back({kIeControllerToolTable, QStringLiteral(" WHERE ctools_cUniqueIdentifier = :srcCtrl"), byController});
+    pairs.push_back({kIeAssemblyProcessTable, QStringLiteral(" WHERE ap_cUniqueIdentifier = :srcCtrl"), byController});
+    pairs.push_back({kIeCurvesTable, QStringLiteral(" WHERE curve_cUniqueIdentifier = :srcCtrl"), byController});
+    pairs.push_back({kIePsetTable, QStringLiteral(" WHERE Pset_cUniqueIdentifier = :srcCtrl"), byController});
+    pairs.push_back({kIeUnitsTable, QStringLiteral(" WHERE tUnint_cUniqueIdentifier = :srcCtrl"), byController});
+    if (m_eMode == TRANSFER_ARCHIVE) {
+        const Bindings byDate{{QStringLiteral(":srcCtrl"), source},
+                              {QStringLiteral(":archiveDate"), importExportDateText(m_archiveDate)}};
+        pairs.push_back({kIeResultTable, QStringLiteral(" WHERE res_cUniqueIdentifier = :srcCtrl AND res_date < :archiveDate"),
+                         byDate});
+        pairs.push_back({kIeToolsTable,
+                         QStringLiteral(" JOIN ") + sourceTable(kIeResultTable)
+                             + QStringLiteral(" ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                                              "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum "
+                                              "AND tools_cUniqueIdentifier = :srcCtrl AND res_date < :archiveDate "),
+                         byDate});
+    } else {
+        pairs.push_back({kIeResultTable, QStringLiteral(" WHERE res_cUniqueIdentifier = :srcCtrl"), byController});
+        pairs.push_back({kIeToolsTable, QStringLiteral(" WHERE tools_cUniqueIdentifier = :srcCtrl"), byController});
+    }
+
+    for (int type = 0; type < TABLE_COUNT; ++type) {
+        emit sg_nbDataCountChange(static_cast<TypeImportExportTable>(type), m_nbDataCount[type]);
+        emit sg_nbDataChange(static_cast<TypeImportExportTable>(type), m_nbData[type]);
+    }
+    if (!result)
+        return false;
+    for (const Pair& pair : pairs) {
+        result = countItems(pair.table, pair.condition, pair.bindings);
+        if (!result)
+            return false;
+    }
+    for (const Pair& pair : pairs) {
+        result = copyAllRecord(pair.table, pair.condition, pair.bindings);
+        if (!result)
+            return false;
+    }
+    return result;
+}
+
+// ---- The controller row ----
+
+bool OptnDbImportExport::copyController(const QSqlRecord& row)
+{
+    setCurrentTable(kIeControllersTable);
+    if (!insertOrUpdateCtrlRecord(row, m_iDestCtrlId))
+        return false;
+    const int current = status();
+    bool insert = false;
+    if (m_iDestCtrlId == -1) {
+        m_iDestCtrlId = getNextCtrlId(m_destDb);
+        insert = true;
+    } else if (current == OVERWRITE_ASK) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error!"));
+        return false;
+    } else if (current != OVERWRITE_YES && current != OVERWRITE_YES_TO_ALL) {
+        // The destination's controller stays as it is; its records are still copied under its id.
+        int expected = current;
+        if (current == OVERWRITE_NO)
+            m_eOverwriteStatus.compare_exchange_strong(expected, OVERWRITE_ASK);
+        return true;
+    }
+    if (!checkColumns(kIeControllersTable, row))
+        return false;
+
+    QStringList columns;
+    for (int i = 0; i < row.count(); ++i)
+        columns.append(ieQuotedIdentifier(row.fieldName(i)));
+    QSqlQuery write(m_destDb);
+    QString statement;
+    if (insert) {
+        QStringList marks;
+        for (int i = 0; i < row.count(); ++i)
+            marks.append(QStringLiteral("?"));
+        statement = QStringLiteral("INSERT INTO ") + destTable(kIeControllersTable) + QStringLiteral(" (")
+            + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(','))
+            + QLatin1Char(')');
+    } else {
+        QStringList sets;
+        for (const QString& column : columns)
+            sets.append(column + QStringLiteral(" = ?"));
+        statement = QStringLiteral("UPDATE ") + destTable(kIeControllersTable) + QStringLiteral(" SET ")
+            + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ctrl_uniqueIdentifier = ?");
+    }
+    bool ok = write.prepare(statement);
+    if (ok) {
+        for (int i = 0; i < row.count(); ++i) {
+            const bool id = row.fieldName(i).compare(QLatin1String("ctrl_uniqueIdentifier"), Qt::CaseInsensitive) == 0;
+            write.addBindValue(id ? QVariant(m_iDestCtrlId) : row.value(i));
+        }
+        if (!insert)
+            write.addBindValue(m_iDestCtrlId);
+        ok = write.exec();
+    }
+    if (ok && m_eMode == TRANSFER_IMPORT) {
+        write.finish();
+        ok = write.prepare(QStringLiteral("UPDATE ") + destTable(kIeControllersTable)
+                           + QStringLiteral(" SET ctrl_factory = :valuectrl_factory, ctrl_assemblyLine = "
+                                            ":valuectrl_assemblyLine, ctrl_workingArea = :valuectrl_workingArea "
+                                            "WHERE ctrl_uniqueIdentifier = :valuectrl_uniqueIdentifier"));
+        if (ok) {
+            write.bindValue(QStringLiteral(":valuectrl_factory"), m_destPlacement.at(0));
+            write.bindValue(QStringLiteral(":valuectrl_assemblyLine"), m_destPlacement.at(1));
+            write.bindValue(QStringLiteral(":valuectrl_workingArea"), m_destPlacement.at(2));
+            write.bindValue(QStringLiteral(":valuectrl_uniqueIdentifier"), m_iDestCtrlId);
+            ok = write.exec();
+        }
+    }
+    if (!ok) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + write.lastError().text());
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Db Error : ") + m_destDb.lastError().text());
+    }
+    countHandledRecord();
+    int expected = current;
+    if (current == OVERWRITE_YES || current == OVERWRITE_NO)
+        m_eOverwriteStatus.compare_exchange_strong(expected, OVERWRITE_ASK);
+    return ok;
+}
+
+bool OptnDbImportExport::insertOrUpdateCtrlRecord(const QSqlRecord& row, int& destId)
+{
+    destId = -1;
+    QSqlQuery query(m_destDb);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT * FROM ") + destTable(kIeControllersTable)
+                       + QStringLiteral(" WHERE ctrl_MAC= :value_ctrl_MAC AND ctrl_serial= :value_ctrl_serial"))) {
+        logSqlError("insertOrUpdateCtrlRecord", query);
+        return false;
+    }
+    query.bindValue(QStringLiteral(":value_ctrl_MAC"), row.value(QStringLiteral("ctrl_MAC")).toString());
+    query.bindValue(QStringLiteral(":value_ctrl_serial"), row.value(QStringLiteral("ctrl_serial")).toString());
+    if (!query.exec()) {
+        logSqlError("insertOrUpdateCtrlRecord", query);
+        return false;
+    }
+    if (query.next()) {
+        destId = query.value(QStringLiteral("ctrl_uniqueIdentifier")).toInt();
+        query.finish();
+        if (destId != -1 && status() == OVERWRITE_ASK)
+            return askOverwrite(kIeControllersTable, row);
+    }
+    return true;
+}
+
+int OptnDbImportExport::getNextCtrlId(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + destTable(kIeControllersTable))) {
+        logSqlError("getNextCtrlId", query);
+        return 0;
+    }
+    if (!query.next() || query.value(0).toInt() == 0)
+        return 0;
+    if (!query.exec(QStringLiteral("SELECT MAX(ctrl_uniqueIdentifier) FROM ") + destTable(kIeControllersTable))
+        || !query.next()) {
+        logSqlError("getNextCtrlId", query);
+        return 0;
+    }
+    return query.value(0).toInt() + 1;
+}
+
+// ---- The rows of a table ----
+
+bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& condition, const Bindings& bindings)
+{
+    setCurrentTable(table);
+    QSqlQuery select(m_srcDb);
+    select.setForwardOnly(true);
+    bool ok = select.prepare(QStringLiteral("SELECT ") + table + QStringLiteral(".* FROM ") + sourceTable(table)
+                             + condition);
+    if (ok) {
+        for (const auto& binding : bindings)
+            select.bindValue(binding.first, binding.second);
+        ok = select.exec();
+    }
+    if (!ok) {
+        logSqlError("copyAllRecord", select);
+        return false;
+    }
+    bool result = true;
+    bool checked = false;
+    while (result && select.next()) {
+        if (status() == OVERWRITE_CANCEL)
+            return true;
+        const QSqlRecord row = select.record();
+        if (!checked) {
+            result = checkColumns(table, row);
+            checked = true;
+            if (!result)
+                break;
+        }
+        bool write = false;
+        result = insertOrUpdateRecord(table, row, write);
+        if (result && write)
+            result = writeRecord(table, row);
+        int current = m_eOverwriteStatus.load();
+        if (current == OVERWRITE_YES || current == OVERWRITE_NO)
+            m_eOverwriteStatus.compare_exchange_strong(current, OVERWRITE_ASK);
+        countHandledRecord();
+    }
+    if (result && select.lastError().isValid()) {
+        logSqlError("copyAllRecord", select);
+        result = false;
+    }
+    return result;
+}
+
+bool OptnDbImportExport::insertOrUpdateRecord(const QString& table, const QSqlRecord& row, bool& write)
+{
+    write = false;
+    switch (status()) {
+    case OVERWRITE_ASK:
+    case OVERWRITE_NO:
+    case OVERWRITE_NO_TO_ALL: {
+        bool exists = false;
+        if (!requestExistingRecord(table, row, exists))
+            return false;
+        if (!exists) {
+            write = true;
+            return true;
+        }
+        if (status() == OVERWRITE_ASK && !askOverwrite(table, row))
+            return false;
+        const int now = status();
+        if (now == OVERWRITE_ASK) {
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error!"));
+            return false;
+        }
+        if (now == OVERWRITE_YES || now == OVERWRITE_YES_TO_ALL)
+            write = true;
+        return now != OVERWRITE_CANCEL;
+    }
+    case OVERWRITE_YES:
+    case OVERWRITE_YES_TO_ALL:
+        write = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OptnDbImportExport::requestExistingRecord(const QString& table, const QSqlRecord& row, bool& exists)
+{
+    const QStringList keys = m_keyColumns.value(table);
+    if (keys.isEmpty()) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("No primary key defined for table: ") + table);
+        return false;
+    }
+    QStringList terms;
+    for (const QString& key : keys)
+        terms.append(ieQuotedIdentifier(key) + QStringLiteral(" = :value") + key);
+    QSqlQuery query(m_destDb);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table) + QStringLiteral(" WHERE ")
+                            + terms.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1 )"));
+    if (ok) {
+        const QString controllerColumn = m_ctrlIdColumns.value(table);
+        for (const QString& key : keys)
+            query.bindValue(QStringLiteral(":value") + key,
+                            key == controllerColumn ? QVariant(m_iDestCtrlId) : row.value(key));
+        ok = query.exec() && query.next();
+    }
+    if (!ok) {
+        logSqlError("requestExistingRecord", query);
+        return false;
+    }
+    exists = query.value(0).toInt() == 1;
+    return true;
+}
+
+bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& row)
+{
+    if (table == kIeFactoryTable || table == kIeAssemblyLineTable || table == kIeWorkingAreaTable) {
+        setStatus(OVERWRITE_NO);
+        return true;
+    }
+    const IeCopiedTable* entry = ieCopiedTable(table);
+    const char* key = entry && entry->question ? entry->question : kIeOtherTableQuestion;
+    QString text = QCoreApplication::translate(kImportExportContext, key);
+    if (table == kIeControllersTable && text.contains(QLatin1String("%1")))
+        text = text.arg(row.value(QStringLiteral("ctrl_name")).toString(), row.value(QStringLiteral("ctrl_IP")).toString());
+
+    std::unique_lock<std::mutex> lock(m_answerMutex);
+    m_bAnswered = false;
+    lock.unlock();
+    emit sg_overwriteRequest(text);
+    lock.lock();
+    // The answer comes from the GUI thread; a thread asked to end takes it as Cancel.
+    while (!m_bAnswered) {
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            m_eOverwriteStatus = OVERWRITE_CANCEL;
+            break;
+        }
+        m_answerCondition.wait_for(lock, std::chrono::milliseconds(100));
+    }
+    lock.unlock();
+    return status() != OVERWRITE_CANCEL;
+}
+
+bool OptnDbImportExport::countItems(const QString& table, const QString& condition, const Bindings& bindings)
+{
+    const auto counted = m_countedTables.constFind(table);
+    if (counted == m_countedTables.constEnd())
+        return true;
+    QSqlQuery query(m_srcDb);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + sourceTable(table) + condition);
+    if (ok) {
+        for (const auto& binding : bindings)
+            query.bindValue(binding.first, binding.second);
+        ok = query.exec();
+    }
+    if (!ok) {
+        logSqlError("countItems", query);
+        return false;
+    }
+    if (query.next()) {
+        const int count = query.value(0).toInt();
+        m_nbDataCount[counted.value()] = count;
+        emit sg_nbDataCountChange(static_cast<TypeImportExportTable>(counted.value()), count);
+    }
+    return true;
+}
+
+bool OptnDbImportExport::getFirstRecord(QSqlDatabase& db, const QString& table, const QString& condition,
+                                        QSqlRecord& row, const Bindings& bindings)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString schema = &db == &m_destDb ? m_destSchema : m_srcSchema;
+    bool ok = query.prepare(QStringLiteral("SELECT * FROM ") + ieQuotedIdentifier(schema) + QLatin1Char('.') + table
+                            + condition);
+    if (ok) {
+        for (const auto& binding : bindings)
+            query.bindValue(binding.first, binding.second);
+        ok = query.exec() && query.next();
+    }
+    if (!ok) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return false;
+    }
+    row = query.record();
+    return true;
+}
+
+bool OptnDbImportExport::cleanTable(QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DELETE FROM ") + table)) {
+        logSqlError("cleanTable", query);
+        return false;
+    }
+    return true;
+}
+
+bool OptnDbImportExport::cleanPlacementTables(QSqlDatabase& db)
+{
+    return cleanTable(db, kIeWorkingAreaTable) && cleanTable(db, kIeAssemblyLineTable) && cleanTable(db, kIeFactoryTable);
+}
+
+// ---- Writes ----
+
+bool OptnDbImportExport::checkColumns(const QString& table, const QSqlRecord& row)
+{
+    auto known = m_destColumns.find(table);
+    if (known == m_destColumns.end()) {
+        QStringList names;
+        QSqlQuery info(m_destDb);
+        if (!info.exec(QStringLiteral("PRAGMA ") + ieQuotedIdentifier(m_destSchema) + QStringLiteral(".table_info(")
+                       + table + QLatin1Char(')'))) {
+            logSqlError("checkColumns", info);
+            return false;
+        }
+        while (info.next())
+            names.append(info.value(1).toString().toLower());
+        known = m_destColumns.insert(table, names);
+    }
+    for (int i = 0; i < row.count(); ++i) {
+        if (!known.value().contains(row.fieldName(i).toLower())) {
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table + QStringLiteral(" has no column ")
+                                                       + ieLoggedName(row.fieldName(i)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OptnDbImportExport::writeRecord(const QString& table, const QSqlRecord& row)
+{
+    QStringList columns;
+    for (int i = 0; i < row.count(); ++i)
+        columns.append(row.fieldName(i));
+    PreparedWrite* prepared = nullptr;
+    for (const auto& candidate : m_writes) {
+        if (candidate->table == table && candidate->columns == columns)
+            prepared = candidate.get();
+    }
+    if (!prepared) {
+        if (!checkColumns(table, row))
+            return false;
+        auto made = std::make_unique<PreparedWrite>();
+        made->table = table;
+        made->columns = columns;
+        QStringList quoted;
+        QStringList marks;
+        for (const QString& column : columns) {
+            quoted.append(ieQuotedIdentifier(column));
+            marks.append(QStringLiteral("?"));
+        }
+        made->insert.reset(new QSqlQuery(m_destDb));
+        if (!made->insert->prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
+                                   + quoted.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                                   + marks.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+            logSqlError("writeRecord", *made->insert);
+            return false;
+        }
+        // Rows of the same key are replaced in a table whose key the schema does not enforce; not needed while
+        // the destination's table was empty when the job began.
+        auto hadRows = m_destHadRows.find(table);
+        if (hadRows == m_destHadRows.end()) {
+            QSqlQuery any(m_destDb);
+            const bool some = any.exec(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table)
+                                       + QStringLiteral(" )"))
+                && any.next() && any.value(0).toInt() == 1;
+            hadRows = m_destHadRows.insert(table, some);
+        }
+        if (ieKeyIsNoConstraint(table) && hadRows.value()) {
+            QStringList terms;
+            for (const QString& key : m_keyColumns.value(table)) {
+                const int field = row.indexOf(key);
+                if (field < 0) {
+                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
+                                                               + QStringLiteral(" row without ") + key);
+                    return false;
+                }
+                terms.append(ieQuotedIdentifier(key) + QStringLiteral(" IS ?"));
+                made->removeFields.append(field);
+            }
+            made->remove.reset(new QSqlQuery(m_destDb));
+            if (!made->remove->prepare(QStringLiteral("DELETE FROM ") + destTable(table) + QStringLiteral(" WHERE ")
+                                       + terms.join(QStringLiteral(" AND ")))) {
+                logSqlError("writeRecord", *made->remove);
+                return false;
+            }
+        }
+        prepared = made.get();
+        m_writes.push_back(std::move(made));
+    }
+
+    const QString controllerColumn = m_ctrlIdColumns.value(table);
+    auto valueOf = [&](int field) {
+        if (!controllerColumn.isEmpty()
+            && row.fieldName(field).compare(controllerColumn, Qt::CaseInsensitive) == 0)
+            return QVariant(m_iDestCtrlId);
+        return row.value(field);
+    };
+    if (prepared->remove) {
+        for (int i = 0; i < prepared->removeFields.size(); ++i)
+            prepared->remove->bindValue(i, valueOf(prepared->removeFields.at(i)));
+        if (!prepared->remove->exec()) {
+            logSqlError("writeRecord", *prepared->remove);
+            return false;
+        }
+    }
+    for (int i = 0; i < row.count(); ++i)
+        prepared->insert->bindValue(i, valueOf(i));
+    if (!prepared->insert->exec()) {
+        logSqlError("writeRecord", *prepared->insert);
+        return false;
+    }
+    return true;
+}
+
+// ---- Counters, status and names ----
+
+void OptnDbImportExport::setCurrentTable(const QString& table)
+{
+    m_eCurrentTable = m_countedTables.value(table, -1);
+}
+
+void OptnDbImportExport::clearCounters(int from)
+{
+    for (int type = from; type < TABLE_COUNT; ++type) {
+        m_nbDataCount[type] = -1;
+        m_nbData[type] = 0;
+    }
+    m_eCurrentTable = -1;
+}
+
+void OptnDbImportExport::countHandledRecord()
+{
+    if (m_eCurrentTable == -1)
+        return;
+    ++m_nbData[m_eCurrentTable];
+    emit sg_nbDataChange(static_cast<TypeImportExportTable>(m_eCurrentTable), m_nbData[m_eCurrentTable]);
+}
+
+int OptnDbImportExport::status()
+{
+    if (m_pOutsideStatus && m_pOutsideStatus->load() == OVERWRITE_CANCEL)
+        m_eOverwriteStatus = OVERWRITE_CANCEL;
+    return m_eOverwriteStatus.load();
+}
+
+void OptnDbImportExport::setStatus(int value)
+{
+    m_eOverwriteStatus = value;
+}
+
+QString OptnDbImportExport::sourceTable(const QString& table) const
+{
+    return ieQuotedIdentifier(m_srcSchema) + QLatin1Char('.') + table;
+}
+
+QString OptnDbImportExport::destTable(const QString& table) const
+{
+    return ieQuotedIdentifier(m_destSchema) + QLatin1Char('.') + table;
+}
+
+void OptnDbImportExport::logSqlError(const char* function, const QSqlQuery& query) const
+{
+    APP_CRITICAL(kOptnDbImportExportUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error : ")
+                                               + query.lastError().text());
+}

@@ -1,0 +1,175 @@
+// OptnDbImportExport: copies controllers, each with every record that belongs to it, from one results database
+// into another of the same schema. One object serves one job, in one of three modes:
+// - import: the first controller of a user's file into the loaded results database, under the factory, assembly
+//   line and working area chosen for it (the file is checked by ImportFileCheck and opened read-only first);
+// - export: one controller of the loaded database into a new file made from the template; the file is built
+//   beside the chosen one under a temporary name, committed, checked and only then renamed over the chosen file,
+//   so that a failed export leaves a file already there as it was;
+// - archive: a list of controllers, with their results and tool rows older than m_archiveDate, into an archive
+//   file (a new one is made from the template and marked "Archive"); the factory, assembly line and working area
+//   rows of the archived controllers are merged into those already in the file.
+// A controller of the destination is the same controller when its MAC address and serial number match; a new
+// one takes the next id (0 in an empty table). Rows are found again in the destination by the key columns of
+// their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
+// The whole job is one transaction on the destination: any failure rolls it back; a stop commits what was
+// copied so far and ends with status OVERWRITE_CANCEL and success true.
+// Every column name of a source row is checked against the destination table's columns and quoted as an
+// identifier; values, names and dates are bound; table names come only from the job's fixed list.
+//
+// Starting a job: create it without parent, move it to a QThread of its own, start the thread, then reach the
+// job slot by a queued call. The worker uses its thread's own connection to the loaded database (Datas) and a
+// GenericDataBase of its own for the file. The overwrite question: sg_overwriteRequest(text) reaches the GUI
+// queued; the GUI's answer must call onOverwriteAnswer() directly (a direct connection or a plain call on the
+// GUI thread): the worker waits for it on a condition variable, without an event loop. onStopRequest() is
+// called directly from any thread. A question still waiting when the thread is asked to stop
+// (QThread::requestInterruption) is taken as Cancel.
+//
+// The archive's move uses copyAttached() / copyOldResultsAttached(): the same row copy on one connection, the
+// archive file attached to it as a schema, inside the transaction the caller holds.
+// Thread-safe: onOverwriteAnswer() and onStopRequest() may be called from any thread; everything else runs on
+// the job's thread.
+#pragma once
+
+#include "maintenance/ImportExportTypes.h"
+#include "maintenance/ListInt.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+class QSqlQuery;
+class QSqlRecord;
+
+class OptnDbImportExport : public QObject {
+    Q_OBJECT
+
+public:
+    // A WHERE (or JOIN) clause over the source table and the values bound to its placeholders.
+    using Bindings = QList<QPair<QString, QVariant>>;
+
+    OptnDbImportExport();
+    ~OptnDbImportExport() override;
+
+    // The archive limit: only results (and their tool rows) dated strictly before it are archived. Set by the
+    // archive before it requests the job.
+    QDateTime m_archiveDate;
+
+    // The counters of the job, by table type: rows to copy (-1 = not counted) and rows handled.
+    int rowsToCopy(TypeImportExportTable table) const { return m_nbDataCount[table]; }
+    int rowsHandled(TypeImportExportTable table) const { return m_nbData[table]; }
+    Enum_data_import_overwrite_status overwriteStatus() const
+    {
+        return static_cast<Enum_data_import_overwrite_status>(m_eOverwriteStatus.load());
+    }
+
+    // The archive copy on one connection: for each listed controller of db's "main" schema, its controller row
+    // (merged by MAC address and serial number), its factory, assembly line and working area rows (merged:
+    // existing rows of other controllers stay), its units, controller tools, PSets, assembly-process results and
+    // curves whole, and its results and tool rows dated strictly before limitDate (bound as
+    // "yyyy-MM-ddThh:mm:ss" text) are written into the attached schema destSchema, replacing rows with the
+    // same key. Runs inside the transaction the caller holds on db and opens none of its own; emits the job's
+    // progress signals (sg_nbDataCountChange / sg_nbDataChange, rows handled per table). Stops between rows
+    // when onStopRequest() was called; the result is then true and overwriteStatus() OVERWRITE_CANCEL.
+    // destSchema must be a schema attached to db under a plain name. False (logged) when a statement failed.
+    bool copyAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
+                      const QDateTime& limitDate);
+    // The same through a job object of its own, which emits nothing. When status is given it is read between
+    // rows: OVERWRITE_CANCEL (5) stops the copy (true is returned, what was copied stays in the transaction),
+    // and it receives the final status of the copy.
+    static bool copyOldResultsAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
+                                       const QDateTime& limitDate, std::atomic<int>* status = nullptr);
+
+signals:
+    void sg_overwriteConfirmation();
+    void sg_overwriteRequest(QString question);
+    void controllerImportTerminated(Enum_data_import_overwrite_status status, bool success);
+    void controllerExportTerminated(Enum_data_import_overwrite_status status, bool success);
+    void sg_nbDataCountChange(TypeImportExportTable table, int count);
+    void sg_nbDataChange(TypeImportExportTable table, int count);
+
+public slots:
+    void onImportController(QString p_sImportFileName, QStringList p_sDestPath);
+    void onExportController(int iControllerId, QString p_sExportFileName);
+    void onArchiveController(ListInt p_ctrlList, QString p_sExportFileName);
+    // Direct call from the answering thread; wakes the waiting job.
+    void onOverwriteAnswer(int iOverwriteState);
+    void onStopRequest();
+
+private:
+    bool doTransfert(const QString& fileName);
+    bool transferController();
+    bool copyController(const QSqlRecord& row);
+    bool insertOrUpdateCtrlRecord(const QSqlRecord& row, int& destId);
+    int getNextCtrlId(const QSqlDatabase& db);
+    bool copyAllRecord(const QString& table, const QString& condition, const Bindings& bindings = Bindings());
+    bool insertOrUpdateRecord(const QString& table, const QSqlRecord& row, bool& write);
+    bool requestExistingRecord(const QString& table, const QSqlRecord& row, bool& exists);
+    bool askOverwrite(const QString& table, const QSqlRecord& row);
+    bool countItems(const QString& table, const QString& condition, const Bindings& bindings = Bindings());
+    bool getFirstRecord(QSqlDatabase& db, const QString& table, const QString& condition, QSqlRecord& row,
+                        const Bindings& bindings = Bindings());
+    bool cleanTable(QSqlDatabase& db, const QString& table);
+    bool cleanPlacementTables(QSqlDatabase& db);
+    void setCurrentTable(const QString& table);
+    void clearCounters(int from);
+    void countHandledRecord();
+
+    // The controller loop of a job over m_ctrlList, inside the transaction on the destination.
+    bool copyControllers();
+    // The schema-qualified name of a table of the source or the destination.
+    QString sourceTable(const QString& table) const;
+    QString destTable(const QString& table) const;
+    // Whether every column of row exists in the destination's table (names checked once per table and layout).
+    bool checkColumns(const QString& table, const QSqlRecord& row);
+    // Writes row into the destination's table, replacing a row with the same key; the controller column takes
+    // m_iDestCtrlId. The statement is prepared once per table and column layout.
+    bool writeRecord(const QString& table, const QSqlRecord& row);
+    // The status, after taking a cancel from the outside status of copyOldResultsAttached().
+    int status();
+    void setStatus(int status);
+    void logSqlError(const char* function, const QSqlQuery& query) const;
+
+    ListInt m_ctrlList;
+    int m_iSrcCtrlId = 0;
+    int m_iDestCtrlId = -1;
+    QSqlDatabase m_srcDb;
+    QSqlDatabase m_destDb;
+    QMap<QString, QStringList> m_keyColumns;
+    QMap<QString, QString> m_ctrlIdColumns;
+    QStringList m_srcPlacement;
+    QStringList m_destPlacement;
+    std::atomic<int> m_eOverwriteStatus{OVERWRITE_ASK};
+    int m_eMode = -1;
+    int m_nbDataCount[TABLE_COUNT];
+    int m_nbData[TABLE_COUNT];
+    int m_eCurrentTable = -1;
+    QMap<QString, int> m_countedTables;
+
+    // The schemas of the source and destination tables on their connections ("main", or the attached archive).
+    QString m_srcSchema;
+    QString m_destSchema;
+    std::atomic<int>* m_pOutsideStatus = nullptr;
+    // The destination's column names per table, lower-cased, read once per job.
+    QMap<QString, QStringList> m_destColumns;
+    // Whether the destination's table held rows when the job first wrote to it.
+    QMap<QString, bool> m_destHadRows;
+    // The prepared writes of the job, per table, with the column layout they were prepared for.
+    struct PreparedWrite;
+    std::vector<std::unique_ptr<PreparedWrite>> m_writes;
+
+    // The pending question: the job waits for onOverwriteAnswer().
+    std::mutex m_answerMutex;
+    std::condition_variable m_answerCondition;
+    bool m_bAnswered = false;
+};

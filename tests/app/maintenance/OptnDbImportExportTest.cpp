@@ -1,0 +1,638 @@
+#include "DatasFixture.h"
+
+#include "maintenance/ImportExportTypes.h"
+#include "maintenance/ListInt.h"
+#include "maintenance/OptnDbImportExport.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The controllers of the fixture files: id, MAC address (the serial is "S" + MAC), place and the dates of its
+// results. Each controller has one unit, one controller tool, one PSet, one assembly-process result, one curve
+// and one tool row per result; its GUIDs begin with "<tag>".
+struct ControllerRows {
+    int id;
+    QString mac;
+    QString tag;
+    QStringList place;
+    QStringList dates;
+};
+
+QStringList controllerRows(const ControllerRows& c)
+{
+    const QString id = QString::number(c.id);
+    QStringList sql{
+        QStringLiteral("INSERT OR IGNORE INTO Factory_table VALUES ('%1', 'factory of %2')").arg(c.place[0], c.tag),
+        QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table VALUES ('%1', '%2', 'line of %3')")
+            .arg(c.place[0], c.place[1], c.tag),
+        QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table VALUES ('%1', '%2', '%3', 'area of %4')")
+            .arg(c.place[0], c.place[1], c.place[2], c.tag),
+        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                       "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type) VALUES "
+                       "(%1, '%2', '%3', '%4', '%5', 'S%5', 'name %6', '10.0.0.%1', 7)")
+            .arg(id, c.place[0], c.place[1], c.place[2], c.mac, c.tag),
+        QStringLiteral("INSERT INTO TighteningUnits_table VALUES (%1, 1, 'unit %2')").arg(id, c.tag),
+        QStringLiteral("INSERT INTO ControllerTool_table VALUES (%1, 1, 1, 'spindle %2')").arg(id, c.mac),
+        QStringLiteral("INSERT INTO PsetInfo_table (Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
+                       "Pset_GUIDSecondPart, Pset_name) VALUES (%1, 1, 1, '%2p', '1', 'pset %2')")
+            .arg(id, c.tag),
+        QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num, "
+                       "ap_cUniqueIdentifier, ap_name) VALUES ('%2a', '1', 1, %1, 'ap %2')")
+            .arg(id, c.tag),
+        QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
+                       "curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_cUniqueIdentifier, curve_markup) "
+                       "VALUES ('%2c', '1', '%2', '0', %1, x'00ff')")
+            .arg(id, c.tag),
+    };
+    for (int n = 0; n < c.dates.size(); ++n) {
+        sql << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                              "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_markup) VALUES "
+                              "('%1', '%2', %2, %3, 1, '%4', 1, x'0102')")
+                   .arg(c.tag)
+                   .arg(n)
+                   .arg(id, c.dates[n]);
+        sql << QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                              "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_lastTorqueValue) VALUES "
+                              "('%1', '%2', %2, %3, 1, 1, %2.5)")
+                   .arg(c.tag)
+                   .arg(n)
+                   .arg(id);
+    }
+    return sql;
+}
+
+const QStringList kPlaceF{"F", "L", "A"};
+const QStringList kPlaceG{"G", "M", "B"};
+const QStringList kThreeDates{"2026-01-01T08:00:00", "2026-01-02T08:00:00", "2026-01-03T08:00:00"};
+
+// Brings the job's end to the test's thread and answers its questions from a scripted list, as the controllers
+// tree does from its message box: the answer is a direct call from the GUI thread.
+class ScriptedGui : public QObject {
+    Q_OBJECT
+public:
+    OptnDbImportExport* job = nullptr;
+    QList<int> answers;
+    QStringList questions;
+signals:
+    void sg_done(int status, bool success);
+public slots:
+    void onRequest(QString question)
+    {
+        questions << question;
+        job->onOverwriteAnswer(answers.isEmpty() ? OVERWRITE_CANCEL : answers.takeFirst());
+    }
+    void onEnd(Enum_data_import_overwrite_status status, bool success) { emit sg_done(status, success); }
+};
+
+struct Outcome {
+    int status = -1;
+    bool success = false;
+    QStringList questions;
+    int counts[TABLE_COUNT];
+    int handled[TABLE_COUNT];
+    QList<QPair<int, int>> controllerSignals; // (count or handled flag, value) of type 3: 0 = count, 1 = handled
+};
+
+class OptnDbImportExportTest : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        registerMaintenanceMetaTypes();
+        loaded();
+    }
+
+    // Runs one job on a thread of its own, started by a queued call of start, and waits for its end.
+    // prepare runs on the test's thread before the start (direct connections to the job's signals).
+    Outcome run(const std::function<void(OptnDbImportExport*)>& start, QList<int> answers = {},
+                const std::function<void(OptnDbImportExport*)>& prepare = {})
+    {
+        auto* thread = new QThread;
+        auto* job = new OptnDbImportExport;
+        job->moveToThread(thread);
+        ScriptedGui gui;
+        gui.job = job;
+        gui.answers = answers;
+        Outcome outcome;
+        QObject::connect(job, &OptnDbImportExport::sg_overwriteRequest, &gui, &ScriptedGui::onRequest);
+        QObject::connect(job, &OptnDbImportExport::controllerImportTerminated, &gui, &ScriptedGui::onEnd);
+        QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, &gui, &ScriptedGui::onEnd);
+        QObject::connect(job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                         [&outcome](TypeImportExportTable t, int n) {
+                             if (t == TABLE_CONTROLLERS)
+                                 outcome.controllerSignals << qMakePair(0, n);
+                         }, Qt::DirectConnection);
+        QObject::connect(job, &OptnDbImportExport::sg_nbDataChange, job, [&outcome](TypeImportExportTable t, int n) {
+            if (t == TABLE_CONTROLLERS)
+                outcome.controllerSignals << qMakePair(1, n);
+        }, Qt::DirectConnection);
+        QObject::connect(job, &OptnDbImportExport::controllerImportTerminated, job, [&outcome, job] {
+            for (int t = 0; t < TABLE_COUNT; ++t) {
+                outcome.counts[t] = job->rowsToCopy(static_cast<TypeImportExportTable>(t));
+                outcome.handled[t] = job->rowsHandled(static_cast<TypeImportExportTable>(t));
+            }
+        }, Qt::DirectConnection);
+        QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, job, [&outcome, job] {
+            for (int t = 0; t < TABLE_COUNT; ++t) {
+                outcome.counts[t] = job->rowsToCopy(static_cast<TypeImportExportTable>(t));
+                outcome.handled[t] = job->rowsHandled(static_cast<TypeImportExportTable>(t));
+            }
+        }, Qt::DirectConnection);
+        QObject::connect(&gui, &ScriptedGui::sg_done, thread, &QThread::quit);
+        QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
+        QSignalSpy done(&gui, &ScriptedGui::sg_done);
+        if (prepare)
+            prepare(job);
+        thread->start();
+        QMetaObject::invokeMethod(job, [job, start] { start(job); }, Qt::QueuedConnection);
+        EXPECT_TRUE(done.wait(20000));
+        EXPECT_TRUE(thread->wait(10000));
+        delete thread;
+        if (done.count() == 1) {
+            outcome.status = done.first().at(0).toInt();
+            outcome.success = done.first().at(1).toBool();
+        }
+        outcome.questions = gui.questions;
+        return outcome;
+    }
+
+    Outcome import(const QString& file, const QStringList& place, QList<int> answers = {})
+    {
+        return run([file, place](OptnDbImportExport* job) { job->onImportController(file, place); }, answers);
+    }
+    Outcome exportTo(int controller, const QString& file)
+    {
+        return run([controller, file](OptnDbImportExport* job) { job->onExportController(controller, file); });
+    }
+    Outcome archive(const QList<int>& controllers, const QString& file, const QDateTime& limit)
+    {
+        return run([controllers, file, limit](OptnDbImportExport* job) {
+            job->m_archiveDate = limit;
+            ListInt list;
+            list.append(controllers);
+            job->onArchiveController(list, file);
+        });
+    }
+
+    // A results database file in the data folder, made from the template and filled.
+    QString makeFile(const QString& name, const QStringList& statements)
+    {
+        const QString path = m_folder.file(name);
+        apptest::copyTemplate(path);
+        apptest::runSql(path, statements);
+        return path;
+    }
+    QStringList texts(const QString& file, const QString& statement) const
+    {
+        QStringList out;
+        for (const QVariant& v : apptest::selectColumn(file, statement))
+            out << v.toString();
+        return out;
+    }
+    QString loadedFile() const { return Datas::getInstance()->getDatabaseLocation(); }
+};
+
+// A row of the table as the concatenation of its quoted columns.
+QString rowText(const QString& table, const QString& file)
+{
+    QStringList columns;
+    for (const QVariant& name : apptest::selectColumn(file, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+        columns << QStringLiteral("quote(\"%1\")").arg(name.toString());
+    return columns.join(QStringLiteral(" || '|' || "));
+}
+
+// Every row of the controller tables of a file, as text, to compare files before and after a job.
+QStringList dumpRows(const QString& file)
+{
+    QStringList all;
+    for (const char* table : {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "Controllers_table",
+                              "TighteningUnits_table", "ControllerTool_table", "PsetInfo_table",
+                              "AssemblyProcessResults_table", "CurvesResults_table", "Result_table", "Tools_table"}) {
+        all << QLatin1String(table);
+        const QString columns = rowText(QLatin1String(table), file);
+        for (const QVariant& v : apptest::selectColumn(
+                 file, QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, QLatin1String(table))))
+            all << v.toString();
+    }
+    return all;
+}
+
+} // namespace
+
+TEST_F(OptnDbImportExportTest, ExportWritesAFreshFileWithTheControllerItsRecordsAndItsPlace)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}) + controllerRows({5, "M5", "c5", kPlaceG, kThreeDates}));
+    const QString target = m_folder.file("export.actrl");
+    // An older export at the path holds another controller: it is replaced whole.
+    makeFile("export.actrl", controllerRows({9, "M9", "old", kPlaceG, {"2020-01-01T00:00:00"}}));
+
+    const Outcome outcome = exportTo(4, target);
+
+    EXPECT_EQ(outcome.status, OVERWRITE_YES_TO_ALL);
+    EXPECT_TRUE(outcome.success);
+    // The first controller into an empty table gets the id 0; every record follows it.
+    EXPECT_EQ(texts(target, "SELECT ctrl_uniqueIdentifier || ctrl_MAC || ctrl_factory FROM Controllers_table"),
+              QStringList{"0M4F"});
+    EXPECT_EQ(texts(target, "SELECT res_cUniqueIdentifier || '/' || res_GUIDFirstPart || '/' || res_resNum FROM "
+                            "Result_table ORDER BY res_resNum"),
+              (QStringList{"0/c4/0", "0/c4/1", "0/c4/2"}));
+    for (const char* check :
+         {"SELECT count(*) FROM Tools_table WHERE tools_cUniqueIdentifier = 0",
+          "SELECT count(*) FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier = 0 AND tUnint_name = 'unit c4'",
+          "SELECT count(*) FROM ControllerTool_table WHERE ctools_cUniqueIdentifier = 0",
+          "SELECT count(*) FROM PsetInfo_table WHERE Pset_cUniqueIdentifier = 0",
+          "SELECT count(*) FROM AssemblyProcessResults_table WHERE ap_cUniqueIdentifier = 0",
+          "SELECT count(*) FROM CurvesResults_table WHERE curve_cUniqueIdentifier = 0 AND curve_markup = x'00ff'"}) {
+        const int expected = QString::fromLatin1(check).contains(QLatin1String("Tools_table")) ? 3 : 1;
+        EXPECT_EQ(apptest::selectColumn(target, QLatin1String(check)).value(0).toInt(), expected) << check;
+    }
+    EXPECT_EQ(texts(target, "SELECT fact_name || fact_description FROM Factory_table"), QStringList{"Ffactory of c4"});
+    EXPECT_EQ(texts(target, "SELECT as_factory || as_name FROM AssemblyLine_table"), QStringList{"FL"});
+    EXPECT_EQ(texts(target, "SELECT wka_name FROM WorkingArea_table"), QStringList{"A"});
+    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"), QStringList{"Current"});
+    EXPECT_EQ(texts(target, "PRAGMA integrity_check"), QStringList{"ok"});
+    // Nothing left beside it: the file was built under another name and renamed.
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("export")),
+              QStringList{"export.actrl"});
+    // Counted numbers: one controller, three results and three tool rows, one curve; the others never counted.
+    EXPECT_EQ(outcome.counts[TABLE_CONTROLLERS], 1);
+    EXPECT_EQ(outcome.handled[TABLE_CONTROLLERS], 1);
+    for (int t : {TABLE_RESULTS, TABLE_TOOLS})
+        EXPECT_EQ(outcome.counts[t], 3) << t;
+    EXPECT_EQ(outcome.counts[TABLE_CURVES_RESULTS], 1);
+    for (int t : {TABLE_FACTORY, TABLE_ASSEMBLY_LINE, TABLE_WORKING_AREA, TABLE_CONTROLLER_TOOL,
+                  TABLE_ASSEMBLY_PROCESS_RESULTS, TABLE_PSET_INFO, TABLE_TIGHTENING_UNITS}) {
+        EXPECT_EQ(outcome.counts[t], -1) << t;
+        EXPECT_EQ(outcome.handled[t], 0) << t;
+    }
+    // The controllers: count 1, then "about to copy 0", then the row written.
+    EXPECT_EQ(outcome.controllerSignals.mid(0, 3), (QList<QPair<int, int>>{{0, 1}, {1, 0}, {1, 1}}));
+}
+
+TEST_F(OptnDbImportExportTest, AFailedExportLeavesTheFileAlreadyThereAsItWas)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}));
+    const QString target = makeFile("export.actrl", controllerRows({9, "M9", "old", kPlaceG, {"2020-01-01T00:00:00"}}));
+    const apptest::FileState before = apptest::fileState(target);
+
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        std::function<void()> mend;
+        int controller;
+    };
+    const QString resources = AppFolders::resourceFolder();
+    apptest::DataFolder* folder = &m_folder;
+    const Case cases[] = {
+        // The template is missing: checked before anything is touched.
+        {"template missing", [folder] { AppFolders::setResourceFolder(folder->file("no-resources")); },
+         [resources] { AppFolders::setResourceFolder(resources); }, 4},
+        // The controller does not exist.
+        {"no such controller", [] {}, [] {}, 77},
+        // A write fails: the loaded database has a column the export's template lacks.
+        {"write fails", [this] { sql({"ALTER TABLE Result_table ADD COLUMN res_extra TEXT"}); }, [] {}, 4},
+    };
+    for (const Case& c : cases) {
+        c.breakIt();
+        const Outcome outcome = exportTo(c.controller, target);
+        c.mend();
+        EXPECT_FALSE(outcome.success) << c.name;
+        EXPECT_TRUE(apptest::fileState(target) == before) << c.name;
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("export")),
+                  QStringList{"export.actrl"})
+            << c.name;
+    }
+}
+
+TEST_F(OptnDbImportExportTest, ImportPlacesTheFirstControllerOfTheFileAndGivesNewIdsFromZero)
+{
+    sql({"INSERT INTO Factory_table VALUES ('P', ''), ('Q', '')",
+         "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', ''), ('Q', 'QL', '')",
+         "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', ''), ('Q', 'QL', 'QA', '')"});
+    const QString first = makeFile("first.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates})
+                                                      + controllerRows({8, "M8", "c8", kPlaceG, kThreeDates}));
+    const QString second = makeFile("second.actrl", controllerRows({3, "M3", "c3", kPlaceG, {"2026-02-01T00:00:00"}}));
+
+    const Outcome one = import(first, {"P", "PL", "PA"});
+    const Outcome two = import(second, {"Q", "QL", "QA"});
+
+    EXPECT_EQ(one.status, OVERWRITE_ASK);
+    EXPECT_TRUE(one.success);
+    EXPECT_TRUE(two.success);
+    EXPECT_TRUE(one.questions.isEmpty());
+    // Only the first controller of a file; new ids 0, then 1; placed where chosen.
+    EXPECT_EQ(texts(loadedFile(), "SELECT ctrl_uniqueIdentifier || ctrl_MAC || ctrl_factory || ctrl_assemblyLine || "
+                                  "ctrl_workingArea FROM Controllers_table ORDER BY 1"),
+              (QStringList{"0M7PPLPA", "1M3QQLQA"}));
+    EXPECT_EQ(texts(loadedFile(), "SELECT res_cUniqueIdentifier || res_GUIDFirstPart FROM Result_table ORDER BY 1"),
+              (QStringList{"0c7", "0c7", "0c7", "1c3"}));
+    EXPECT_EQ(texts(loadedFile(), "SELECT DISTINCT tools_cUniqueIdentifier FROM Tools_table ORDER BY 1"),
+              (QStringList{"0", "1"}));
+    // No factory, line or area of the file comes with an import.
+    EXPECT_EQ(texts(loadedFile(), "SELECT fact_name FROM Factory_table ORDER BY 1"), (QStringList{"P", "Q"}));
+    // The imported file was only read.
+    EXPECT_EQ(texts(first, "SELECT count(*) FROM Controllers_table"), QStringList{"2"});
+}
+
+TEST_F(OptnDbImportExportTest, ImportEndsAtOnceOnABadPlaceAndWritesNothingFromAFileWithoutController)
+{
+    const QString empty = makeFile("empty.actrl", {});
+    const QString full = makeFile("full.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QStringList before = dumpRows(loadedFile());
+
+    const Outcome twoNames = import(full, {"P", "PL"});
+    const Outcome noController = import(empty, {"P", "PL", "PA"});
+    const Outcome notThere = import(m_folder.file("missing.actrl"), {"P", "PL", "PA"});
+
+    EXPECT_EQ(twoNames.status, OVERWRITE_CANCEL);
+    EXPECT_FALSE(twoNames.success);
+    EXPECT_EQ(noController.status, OVERWRITE_ASK);
+    EXPECT_FALSE(noController.success);
+    EXPECT_EQ(notThere.status, OVERWRITE_ASK);
+    EXPECT_FALSE(notThere.success);
+    EXPECT_EQ(dumpRows(loadedFile()), before);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.file("missing.actrl")));
+}
+
+// The controller already in the destination (same MAC address and serial, another id) raises the controller
+// question; its answer decides about the controller row, and each of its existing records asks again.
+TEST_F(OptnDbImportExportTest, ImportOfAKnownControllerFollowsTheScriptedAnswers)
+{
+    sql(controllerRows({5, "M7", "c7", kPlaceG, {"2026-01-01T08:00:00"}}));
+    sql({"UPDATE Result_table SET res_status = 99", "INSERT INTO Factory_table VALUES ('P', '')",
+         "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', '')", "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', '')"});
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QStringList before = dumpRows(loadedFile());
+
+    struct Case {
+        const char* name;
+        QList<int> answers;
+        int status;
+        bool success;
+        const char* place;       // of controller 5 after the job
+        const char* firstStatus; // res_status of the result that was there
+        int questions;
+    };
+    // The existing records of the controller: unit, controller tool, PSet, assembly process, curve, result 0 and its
+    // tool row; results 1 and 2 are new.
+    const Case cases[] = {
+        {"yes to all", {OVERWRITE_YES_TO_ALL}, OVERWRITE_YES_TO_ALL, true, "PPLPA", "1", 1},
+        {"no to all", {OVERWRITE_NO_TO_ALL}, OVERWRITE_NO_TO_ALL, true, "GMB", "99", 1},
+        {"no, then yes each", {OVERWRITE_NO, 1, 1, 1, 1, 1, 1, 1}, OVERWRITE_ASK, true, "GMB", "1", 8},
+        {"yes, then no each", {OVERWRITE_YES, 3, 3, 3, 3, 3, 3, 3}, OVERWRITE_ASK, true, "PPLPA", "99", 8},
+        {"cancel at the result", {OVERWRITE_YES, 3, 3, 3, 3, 3, OVERWRITE_CANCEL}, OVERWRITE_CANCEL, false, "GMB", "99", 7},
+    };
+    for (const Case& c : cases) {
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        loaded();
+        sql(controllerRows({5, "M7", "c7", kPlaceG, {"2026-01-01T08:00:00"}}));
+        sql({"UPDATE Result_table SET res_status = 99", "INSERT INTO Factory_table VALUES ('P', '')",
+             "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', '')",
+             "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', '')"});
+        const Outcome outcome = import(file, {"P", "PL", "PA"}, c.answers);
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        EXPECT_EQ(outcome.success, c.success) << c.name;
+        EXPECT_EQ(outcome.questions.size(), c.questions) << c.name << " " << outcome.questions.join(", ").toStdString();
+        EXPECT_EQ(texts(loadedFile(), "SELECT ctrl_uniqueIdentifier || ctrl_factory || ctrl_assemblyLine || "
+                                      "ctrl_workingArea FROM Controllers_table"),
+                  QStringList{QStringLiteral("5") + QLatin1String(c.place)})
+            << c.name;
+        EXPECT_EQ(texts(loadedFile(), "SELECT res_status FROM Result_table WHERE res_resNum = 0"),
+                  QStringList{QLatin1String(c.firstStatus)})
+            << c.name;
+        if (c.success) {
+            EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table WHERE res_cUniqueIdentifier = 5"),
+                      QStringList{"3"}) << c.name;
+            // Tool rows have no key the schema enforces: a replaced one is not doubled.
+            EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Tools_table"), QStringList{"3"}) << c.name;
+            EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM ControllerTool_table"), QStringList{"1"}) << c.name;
+        } else {
+            EXPECT_EQ(dumpRows(loadedFile()), before) << c.name;
+        }
+    }
+}
+
+// Each table finds an existing row by its own key columns and asks its own question: a row that differs only
+// outside the key is the same row, one that differs in a key column is another.
+TEST_F(OptnDbImportExportTest, ExistingRowsAreFoundByTheKeyColumnsOfTheirTable)
+{
+    struct Case {
+        const char* table;
+        const char* sameKeyChange; // an update of the destination's copy outside the key
+        const char* otherKeyChange; // an update of the destination's copy inside the key
+        const char* question;
+    };
+    const Case cases[] = {
+        {"TighteningUnits_table", "tUnint_name = 'x'", "tUnint_ID = 9", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU"},
+        {"ControllerTool_table", "ctools_tuID = ctools_tuID", "ctools_spindleSerial = 'x'",
+         "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM"},
+        {"PsetInfo_table", "Pset_name = 'x'", "Pset_GUIDSecondPart = 'x'", " DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_PSET"},
+        {"AssemblyProcessResults_table", "ap_name = 'x'", "ap_num = 9",
+         "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_ASSEMBLY_PROCESS"},
+        {"CurvesResults_table", "curve_tuID = 9", "curve_GUIDSecondPart = 'x'",
+         "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_CURVES"},
+        {"Result_table", "res_status = 9", "res_resNum = res_resNum + 10", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_RESULTS"},
+        {"Tools_table", "tools_tuID = 9", "tools_spindleID = 9", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE"},
+    };
+    const QString file = makeFile("one.actrl", controllerRows({7, "M7", "c7", kPlaceF, {"2026-01-01T08:00:00"}}));
+    for (const Case& c : cases) {
+        for (bool sameKey : {true, false}) {
+            Datas::deleteInstance();
+            apptest::copyTemplate(defaultPath());
+            loaded();
+            // The destination holds only the controller and the case's row.
+            QStringList rows = controllerRows({0, "M7", "c7", kPlaceF, {"2026-01-01T08:00:00"}});
+            sql(rows);
+            for (const char* table : {"TighteningUnits_table", "ControllerTool_table", "PsetInfo_table",
+                                      "AssemblyProcessResults_table", "CurvesResults_table", "Result_table", "Tools_table"})
+                if (QLatin1String(table) != QLatin1String(c.table))
+                    sql({QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))});
+            sql({QStringLiteral("UPDATE %1 SET %2").arg(QLatin1String(c.table),
+                                                        QLatin1String(sameKey ? c.sameKeyChange : c.otherKeyChange))});
+            // Yes to the controller, then No to the row.
+            const Outcome outcome = import(file, kPlaceF, {OVERWRITE_YES, OVERWRITE_NO});
+            EXPECT_TRUE(outcome.success) << c.table;
+            const QStringList expected = sameKey ? QStringList{"DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM",
+                                                               QLatin1String(c.question)}
+                                                 : QStringList{"DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM"};
+            EXPECT_EQ(outcome.questions, expected) << c.table << (sameKey ? " same key" : " other key");
+            EXPECT_EQ(texts(loadedFile(), QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(c.table))),
+                      QStringList{sameKey ? "1" : "2"})
+                << c.table;
+        }
+    }
+}
+
+TEST_F(OptnDbImportExportTest, AFailingWriteRollsTheWholeImportBack)
+{
+    // The file's result rows carry a column the destination lacks: refused, nothing of the controller stays.
+    const QString file = makeFile("extra.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    apptest::runSql(file, {"ALTER TABLE Result_table ADD COLUMN \"x\"\"); DROP TABLE Factory_table; --\" TEXT"});
+    sql({"INSERT INTO Factory_table VALUES ('P', '')"});
+    const QStringList before = dumpRows(loadedFile());
+
+    const Outcome outcome = import(file, {"P", "PL", "PA"});
+
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.status, OVERWRITE_ASK);
+    EXPECT_EQ(dumpRows(loadedFile()), before);
+}
+
+TEST_F(OptnDbImportExportTest, AStopKeepsWhatWasCopiedAndEndsSuccessfully)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-01-01T08:00:00", "2026-01-02T08:00:00", "2026-01-03T08:00:00",
+                                                  "2026-01-04T08:00:00", "2026-01-05T08:00:00"}})
+        + controllerRows({5, "M5", "c5", kPlaceF, kThreeDates}));
+    const QString target = m_folder.file("archive.db");
+    // Stopped from the job's thread after the second result row was handled.
+    const Outcome outcome = run(
+        [target](OptnDbImportExport* job) {
+            job->m_archiveDate = QDateTime::fromString(QStringLiteral("2027-01-01T00:00:00"), Qt::ISODate);
+            ListInt list;
+            list << 4 << 5;
+            job->onArchiveController(list, target);
+        },
+        {},
+        [](OptnDbImportExport* job) {
+            QObject::connect(job, &OptnDbImportExport::sg_nbDataChange, job, [job](TypeImportExportTable t, int n) {
+                if (t == TABLE_RESULTS && n == 2)
+                    job->onStopRequest();
+            }, Qt::DirectConnection);
+        });
+
+    EXPECT_EQ(outcome.status, OVERWRITE_CANCEL);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(texts(target, "SELECT ctrl_MAC FROM Controllers_table"), QStringList{"M4"});
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM Result_table"), QStringList{"2"});
+    // The tables after the results stop at their first row; those before were whole.
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM Tools_table"), QStringList{"0"});
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM CurvesResults_table"), QStringList{"1"});
+}
+
+TEST_F(OptnDbImportExportTest, ArchiveTakesOnlyResultsBeforeTheLimitIntoANewArchiveFile)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-03-01T09:59:59", "2026-03-01T10:00:00", "2026-03-01T10:00:01"}})
+        + controllerRows({5, "M5", "c5", kPlaceG, {"2026-02-01T00:00:00"}}));
+    const QString target = m_folder.file("DataBases/Archives/Archive_datas_01_03_2026_10_00_00.db");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    // The limit carries milliseconds: they do not move the boundary.
+    const QDateTime limit = QDateTime::fromString(QStringLiteral("2026-03-01T10:00:00"), Qt::ISODate).addMSecs(700);
+
+    const Outcome outcome = archive({4}, target, limit);
+
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(outcome.status, OVERWRITE_YES_TO_ALL);
+    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"), QStringList{"Archive"});
+    EXPECT_EQ(texts(target, "SELECT res_date FROM Result_table"), QStringList{"2026-03-01T09:59:59"});
+    EXPECT_EQ(texts(target, "SELECT tools_resNum FROM Tools_table"), QStringList{"0"});
+    // Curves, PSets and the rest of the controller come whole; nothing of controller 5.
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM CurvesResults_table"), QStringList{"1"});
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM PsetInfo_table"), QStringList{"1"});
+    EXPECT_EQ(texts(target, "SELECT ctrl_MAC FROM Controllers_table"), QStringList{"M4"});
+    EXPECT_EQ(texts(target, "SELECT fact_name FROM Factory_table"), QStringList{"F"});
+    // The archive copies; the loaded database keeps everything.
+    EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"4"});
+    EXPECT_EQ(outcome.counts[TABLE_RESULTS], 1);
+    EXPECT_EQ(outcome.counts[TABLE_TOOLS], 1);
+}
+
+// Archiving into a file that holds an earlier archive: the other controllers' places stay, the archived
+// controller's place rows are replaced, its controller row is merged by MAC address and serial.
+TEST_F(OptnDbImportExportTest, ArchiveIntoAnExistingFileMergesPlacesAndControllers)
+{
+    const QString target = makeFile("old-archive.db", controllerRows({0, "M9", "c9", kPlaceG, {"2025-01-01T00:00:00"}})
+                                                          + controllerRows({1, "M4", "old", kPlaceF, {"2025-01-01T00:00:00"}}));
+    apptest::runSql(target, {"UPDATE InfoBase_table SET info_value = 'Archive'",
+                             "UPDATE Factory_table SET fact_description = 'stale' WHERE fact_name = 'F'"});
+    sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-01-01T00:00:00", "2026-06-01T00:00:00"}}));
+
+    const Outcome outcome = archive({4}, target, QDateTime::fromString(QStringLiteral("2026-03-01T00:00:00"), Qt::ISODate));
+
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(texts(target, "SELECT fact_name || ':' || fact_description FROM Factory_table ORDER BY 1"),
+              (QStringList{"F:factory of c4", "G:factory of c9"}));
+    EXPECT_EQ(texts(target, "SELECT wka_name FROM WorkingArea_table ORDER BY 1"), (QStringList{"A", "B"}));
+    EXPECT_EQ(texts(target, "SELECT ctrl_uniqueIdentifier || ctrl_MAC || ctrl_name FROM Controllers_table ORDER BY 1"),
+              (QStringList{"0M9name c9", "1M4name c4"}));
+    EXPECT_EQ(texts(target, "SELECT res_cUniqueIdentifier || res_GUIDFirstPart FROM Result_table ORDER BY 1"),
+              (QStringList{"0c9", "1c4", "1old"}));
+    // Rows with the same key are replaced, not doubled.
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM ControllerTool_table WHERE ctools_cUniqueIdentifier = 1"),
+              QStringList{"1"});
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier = 1"),
+              QStringList{"1"});
+    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"), QStringList{"Archive"});
+}
+
+// The archive's own move: the same copy on one connection with the archive attached, inside the caller's
+// transaction; the caller's rollback leaves the archive as it was.
+TEST_F(OptnDbImportExportTest, AttachedCopyRunsInTheCallersTransaction)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-01-01T00:00:00", "2026-06-01T00:00:00"}})
+        + controllerRows({5, "M5", "c5", kPlaceG, {"2026-01-01T00:00:00"}}));
+    const QString target = makeFile("attached.db", controllerRows({0, "M5", "old", kPlaceG, {"2025-01-01T00:00:00"}}));
+    const QStringList before = dumpRows(target);
+    const QDateTime limit = QDateTime::fromString(QStringLiteral("2026-03-01T00:00:00"), Qt::ISODate);
+
+    for (bool commit : {false, true}) {
+        bool copied = false;
+        std::atomic<int> status{OVERWRITE_YES_TO_ALL};
+        QThread* worker = QThread::create([&] {
+            QSqlDatabase db = *Datas::getInstance()->getDataBase();
+            QSqlQuery attach(db);
+            attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
+            attach.bindValue(QStringLiteral(":file"), target);
+            ASSERT_TRUE(attach.exec()) << attach.lastError().text().toStdString();
+            ASSERT_TRUE(db.transaction());
+            copied = OptnDbImportExport::copyOldResultsAttached(db, QStringLiteral("archive"), {4, 5}, limit, &status);
+            if (commit)
+                db.commit();
+            else
+                db.rollback();
+            attach.exec(QStringLiteral("DETACH DATABASE archive"));
+        });
+        worker->start();
+        ASSERT_TRUE(worker->wait(20000));
+        delete worker;
+        EXPECT_TRUE(copied);
+        if (!commit) {
+            EXPECT_EQ(dumpRows(target), before);
+        }
+    }
+    EXPECT_EQ(texts(target, "SELECT ctrl_uniqueIdentifier || ctrl_MAC FROM Controllers_table ORDER BY 1"),
+              (QStringList{"0M5", "1M4"}));
+    EXPECT_EQ(texts(target, "SELECT res_cUniqueIdentifier || res_GUIDFirstPart FROM Result_table ORDER BY 1"),
+              (QStringList{"0c5", "0old", "1c4"}));
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM Tools_table"), QStringList{"3"});
+    EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"3"});
+
+    // A cancel in the outside status stops the copy at its next row; what was copied stays in the transaction.
+    std::atomic<int> cancelled{OVERWRITE_CANCEL};
+    bool copied = false;
+    QThread* worker = QThread::create([&] {
+        QSqlDatabase db = *Datas::getInstance()->getDataBase();
+        QSqlQuery attach(db);
+        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
+        attach.bindValue(QStringLiteral(":file"), m_folder.file("other.db"));
+        apptest::copyTemplate(m_folder.file("other.db"));
+        ASSERT_TRUE(attach.exec());
+        ASSERT_TRUE(db.transaction());
+        copied = OptnDbImportExport::copyOldResultsAttached(db, QStringLiteral("archive"), {4}, limit, &cancelled);
+        db.commit();
+        attach.exec(QStringLiteral("DETACH DATABASE archive"));
+    });
+    worker->start();
+    ASSERT_TRUE(worker->wait(20000));
+    delete worker;
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(cancelled.load(), OVERWRITE_CANCEL);
+    EXPECT_EQ(texts(m_folder.file("other.db"), "SELECT count(*) FROM Result_table"), QStringList{"0"});
+}
+
+#include "OptnDbImportExportTest.moc"

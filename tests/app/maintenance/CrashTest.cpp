@@ -34,7 +34,8 @@ struct Content {
     QString error;
 };
 
-Content contentOf(const QString& file)
+// controller: only the rows of the controller of that identifier (-1: all); orphans are counted over all rows.
+Content contentOf(const QString& file, int controller = -1)
 {
     Content content;
     const QString name = QStringLiteral("crash-read-") + QString::number(reinterpret_cast<quintptr>(&content));
@@ -56,15 +57,25 @@ Content contentOf(const QString& file)
                 return value;
             };
             content.integrity = scalar(QStringLiteral("PRAGMA integrity_check")).toString();
-            if (query.exec(QStringLiteral("SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table")))
+            const auto of = [controller](const char* column) {
+                return controller < 0 ? QString()
+                                      : QStringLiteral(" WHERE %1 = %2").arg(QLatin1String(column)).arg(controller);
+            };
+            if (query.exec(QStringLiteral("SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table")
+                           + of("res_cUniqueIdentifier")))
                 while (query.next())
                     content.results.insert(query.value(0).toString() + QLatin1Char('/') + query.value(1).toString()
                                            + QLatin1Char('/') + query.value(2).toString());
             else
                 content.error += query.lastError().text();
-            content.tools = scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table")).toInt();
-            content.curves = scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).toInt();
-            content.units = scalar(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table")).toInt();
+            content.tools = scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table") + of("tools_cUniqueIdentifier"))
+                                .toInt();
+            content.curves =
+                scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table") + of("curve_cUniqueIdentifier"))
+                    .toInt();
+            content.units =
+                scalar(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table") + of("tUnint_cUniqueIdentifier"))
+                    .toInt();
             content.orphans =
                 scalar(QStringLiteral(
                            "SELECT (SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
@@ -231,9 +242,10 @@ protected:
         return run;
     }
 
-    static bool journalLeft(const QString& file)
+    // The rollback journals and write-ahead logs under the folder.
+    static int journalsIn(const QString& folder)
     {
-        return QFileInfo::exists(file + QStringLiteral("-journal")) || QFileInfo::exists(file + QStringLiteral("-wal"));
+        return apptest::filesUnder(folder).filter(QRegularExpression(QStringLiteral("-(journal|wal)$"))).size();
     }
 
     // Runs the job once whole, then killed at the seeded points, each run in a fresh data folder that prepare
@@ -266,12 +278,12 @@ protected:
             ASSERT_TRUE(run.started);
             EXPECT_TRUE(run.killed) << run.all();
             midJob += run.ended() ? 0 : 1;
-            journals += journalLeft(Datas::defaultDataBasePath()) ? 1 : 0;
+            journals += journalsIn(folder->path()) > 0 ? 1 : 0;
             check(destination, run);
         }
         std::cout << "[ killed   ] " << job << ": whole run " << wholeRun.durationMs() << " ms in "
                   << wholeRun.steps() << " steps; " << points.size() << " runs killed, " << midJob
-                  << " before the job's end, " << journals << " leaving a journal" << std::endl;
+                  << " before the job's end, " << journals << " leaving a journal or log" << std::endl;
         EXPECT_GT(midJob, 0);
     }
 
@@ -349,6 +361,52 @@ TEST_F(CrashTest, AKilledBackupKeepsTheOldBackupOrAWholeOneAndEveryResult)
         });
     std::cout << "[ killed   ] backup: " << replaced << " kills came after the older backup was replaced"
               << std::endl;
+}
+
+TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWas)
+{
+    // The export of the first controller over an older file of the user's: the older file stays until a whole
+    // export replaces it; the source is never written.
+    const QVariantList ids = apptest::selectColumn(sourceTemplate(), QStringLiteral("SELECT MIN(ctrl_uniqueIdentifier) "
+                                                                                    "FROM Controllers_table"));
+    ASSERT_EQ(ids.size(), 1);
+    const Content exported = contentOf(sourceTemplate(), ids.first().toInt());
+    ASSERT_GT(exported.results.size(), 500);
+    ASSERT_LT(exported.results.size(), m_source.results.size());
+    const QByteArray sourceBytes = apptest::fileState(sourceTemplate()).bytes;
+    apptest::FileState olderState;
+    const auto olderExport = [&](const apptest::DataFolder& folder) {
+        const QString destination = folder.file(QStringLiteral("Exports/controller.db"));
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        EXPECT_TRUE(QFile::copy(olderTemplate(), destination));
+        olderState = apptest::fileState(destination);
+        return destination;
+    };
+    int replaced = 0;
+    const auto wholeExport = [&](const Content& file) {
+        return file.integrity == QLatin1String("ok") && file.results == exported.results
+            && file.tools == exported.tools && file.curves == exported.curves && file.units == exported.units;
+    };
+    killRuns(
+        "export", 20, olderExport,
+        [&](const QString& destination, const ChildRun&) {
+            EXPECT_TRUE(wholeExport(contentOf(destination)));
+            EXPECT_TRUE(apptest::fileState(Datas::defaultDataBasePath()).bytes == sourceBytes);
+        },
+        [&](const QString& destination, const ChildRun& run) {
+            const bool olderKept = apptest::fileState(destination) == olderState;
+            const Content file = contentOf(destination);
+            EXPECT_EQ(file.integrity, QStringLiteral("ok")) << file.error.toStdString() << run.last();
+            if (!olderKept) {
+                ++replaced;
+                EXPECT_TRUE(wholeExport(file)) << file.results.size() << " results in the export; " << run.last();
+            }
+            const Content source = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+            EXPECT_TRUE(sameRows(source, m_source));
+            EXPECT_TRUE(apptest::fileState(Datas::defaultDataBasePath()).bytes == sourceBytes) << run.last();
+        });
+    std::cout << "[ killed   ] export: " << replaced << " kills came after the older file was replaced" << std::endl;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // A program that runs one database maintenance job on the results database of a data folder, so that a test can
-// kill it at any point. Arguments: the job, the data folder, the destination file (backup) and the pause in
+// kill it at any point. Arguments: the job, the data folder, the destination file (backup, export) and the pause in
 // milliseconds after each announced step.
 //   purge   deletes every result of the default results database (the controller deletion job, with VACUUM);
-//   backup  copies the default results database to the destination, then purges it.
+//   backup  copies the default results database to the destination, then purges it;
+//   export  exports the controller with the lowest identifier of the default results database to the
+//           destination (the copy job on a worker thread of its own, as the controllers tree starts it).
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
 // as "begin" and its end as "end <1|0>", each line followed by " @<milliseconds since the begin>". Once the job
 // has ended the program waits for its standard input to close, so that a kill may also come after the end; it
@@ -11,9 +13,13 @@
 #include "database/BackupDBThread.h"
 #include "database/Datas.h"
 #include "database/OptnDbDeleteControllers.h"
+#include "maintenance/ImportExportTypes.h"
+#include "maintenance/OptnDbImportExport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QThread>
 
@@ -93,6 +99,50 @@ bool runBackup(QCoreApplication& app, const QString& destination)
     return backup.succeeded() && !backup.purgeFailed();
 }
 
+// The copy job's progress as steps: each table's count, and every 500th row of a table.
+void announceCopy(OptnDbImportExport* job)
+{
+    QObject::connect(job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                     [](TypeImportExportTable table, int count) {
+                         step(QStringLiteral("count %1 %2").arg(static_cast<int>(table)).arg(count));
+                     },
+                     Qt::DirectConnection);
+    QObject::connect(job, &OptnDbImportExport::sg_nbDataChange, job,
+                     [](TypeImportExportTable table, int count) {
+                         if (count > 0 && count % 500 == 0)
+                             step(QStringLiteral("copied %1 %2").arg(static_cast<int>(table)).arg(count));
+                     },
+                     Qt::DirectConnection);
+}
+
+// The export of one controller on a worker thread of its own, as the controllers tree starts it.
+bool runExport(QCoreApplication& app, const QString& destination)
+{
+    QSqlQuery first(*Datas::getInstance()->getDataBase());
+    if (!first.exec(QStringLiteral("SELECT MIN(ctrl_uniqueIdentifier) FROM Controllers_table")) || !first.next())
+        return false;
+    const int controller = first.value(0).toInt();
+    first.finish();
+    auto* thread = new QThread;
+    auto* job = new OptnDbImportExport;
+    job->moveToThread(thread);
+    bool succeeded = false;
+    announceCopy(job);
+    QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, job,
+                     [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; },
+                     Qt::DirectConnection);
+    QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, thread, &QThread::quit);
+    QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
+    thread->start();
+    QMetaObject::invokeMethod(job, "onExportController", Qt::QueuedConnection, Q_ARG(int, controller),
+                              Q_ARG(QString, destination));
+    app.exec();
+    thread->wait();
+    delete job;
+    delete thread;
+    return succeeded;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +159,7 @@ int main(int argc, char** argv)
     if (!numeric || g_pauseMs < 0)
         return 2;
 
+    registerMaintenanceMetaTypes();
     Datas* datas = Datas::getInstance();
     if (!datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize())
         return 3;
@@ -119,6 +170,8 @@ int main(int argc, char** argv)
         succeeded = runPurge(app);
     } else if (job == QLatin1String("backup")) {
         succeeded = runBackup(app, destination);
+    } else if (job == QLatin1String("export")) {
+        succeeded = runExport(app, destination);
     } else {
         Datas::deleteInstance();
         return 2;

@@ -3,21 +3,78 @@
 #include "database/Datas.h"
 #include "utils/AppLog.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 const char* const kBackupDBThreadUnit = "BackupDBThread";
-constexpr qint64 kChunk = 1 << 20;
+// How often the read of the file is retried when a commit came between the WAL checkpoint and the read.
+constexpr int kCheckpointAttempts = 3;
+
+std::atomic<int> s_checkConnections{0};
+
+// Whether the file at path is a whole database: PRAGMA integrity_check on a connection of its own. (Not opened
+// read-only: a copy of a database in WAL mode is in WAL mode too, and a read-only connection would leave its log
+// and index files behind; the last connection to close removes them.)
+bool integrityOk(const QString& path)
+{
+    const QString name = QStringLiteral("BackupDBThread-check-%1").arg(++s_checkConnections);
+    bool ok = false;
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next()) {
+                const QString first = query.value(0).toString();
+                ok = first == QLatin1String("ok") && !query.next();
+                if (!ok)
+                    failure = first;
+            } else {
+                failure = query.lastError().text();
+            }
+        } else {
+            failure = db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ok)
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the copy is not whole : ") + failure);
+    return ok;
+}
+
+// Whether the write-ahead log of the database at source holds nothing.
+bool walEmpty(const QString& source)
+{
+    const QFileInfo wal(source + QStringLiteral("-wal"));
+    return !wal.exists() || wal.size() == 0;
+}
 } // namespace
 
-bool BackupDBThread::copyFile(const QString& source)
+int BackupDBThread::percentageOf(qint64 copied, qint64 total)
+{
+    if (total <= 0)
+        return 100;
+    return static_cast<int>(qBound<qint64>(0, copied * 100 / total, 100));
+}
+
+bool BackupDBThread::copyFile(const QString& source, QTemporaryFile& out)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -25,51 +82,129 @@ bool BackupDBThread::copyFile(const QString& source)
                                               + in.errorString());
         return false;
     }
-    // The copy goes to a temporary file beside the destination and replaces it only once it is whole: a copy
-    // that fails half-way leaves the file that was there as it was.
-    QSaveFile out(m_sBackupPath);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open()) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ")
                                               + out.errorString());
         return false;
     }
     const qint64 total = in.size();
-    std::vector<char> buffer(static_cast<size_t>(kChunk));
-    qint64 copied = 0;
-    emit sendPercentage(0, 100);
+    std::vector<char> buffer(static_cast<size_t>(kChunkBytes));
+    Progress progress(total);
     for (;;) {
         if (isInterruptionRequested()) {
             APP_WARNING(kBackupDBThreadUnit, QStringLiteral("backup stopped : ") + m_sBackupPath);
-            out.cancelWriting();
             return false;
         }
-        const qint64 read = in.read(buffer.data(), kChunk);
-        if (read < 0) {
+        const qint64 count = in.read(buffer.data(), kChunkBytes);
+        if (count < 0) {
             APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("read failed : ") + in.errorString());
-            out.cancelWriting();
             return false;
         }
-        if (read == 0)
-            break;
-        if (out.write(buffer.data(), read) != read) {
+        if (count > 0 && out.write(buffer.data(), count) != count) {
             APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("write failed : ") + out.errorString());
-            out.cancelWriting();
             return false;
         }
-        copied += read;
-        emit sendPercentage(total > 0 ? static_cast<int>(qMin<qint64>(copied * 100 / total, 100)) : 100, 100);
+        if (progress.read(count))
+            emit sendPercentage(progress.percentage(), 100);
+        if (count == 0)
+            break;
     }
-    if (copied != total) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("copied %1 bytes of %2").arg(copied).arg(total));
-        out.cancelWriting();
+    if (progress.copied() != total) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("copied %1 bytes of %2").arg(progress.copied()).arg(total));
         return false;
     }
-    if (!out.commit()) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ")
-                                              + out.errorString());
+    if (!out.flush()) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("write failed : ") + out.errorString());
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(out.handle()) != 0) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot write ") + m_sBackupPath);
+        return false;
+    }
+#endif
+    out.close();
+    return true;
+}
+
+bool BackupDBThread::replaceTarget(QTemporaryFile& out, qint64 size)
+{
+    if (size > 0 && !integrityOk(out.fileName()))
+        return false;
+    if (QFileInfo::exists(m_sBackupPath))
+        QFile::setPermissions(out.fileName(), QFile::permissions(m_sBackupPath));
+    // The rename replaces the chosen file in one step.
+    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(m_sBackupPath).constData())
+        != 0) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot replace ") + m_sBackupPath);
+        return false;
+    }
+    out.setAutoRemove(false);
+    return true;
+}
+
+bool BackupDBThread::checkpointed(const QString& source)
+{
+    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+    // The pages the log holds go into the file, and the log is emptied: the copy of the file is then the whole
+    // database. A reader or writer of another connection that stays past the busy time-out leaves it incomplete.
+    if (!query || !query->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !query->next()) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ")
+                                              + (query ? query->lastError().text() : QStringLiteral("no connection")));
+        return false;
+    }
+    const int busy = query->value(0).toInt();
+    query->finish();
+    if (busy != 0) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("WAL checkpoint incomplete : ") + source);
         return false;
     }
     return true;
+}
+
+bool BackupDBThread::backup(const QString& source)
+{
+    Datas* datas = Datas::getInstance();
+    QSqlDatabase* db = datas->getDataBase();
+    std::unique_ptr<QSqlQuery> query(datas->createQuery(false));
+    if (!db || !query || !db->isOpen()) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot open ") + source);
+        return false;
+    }
+    const bool wal = datas->getJournalMode() == SQLITE_JOURNAL_MODE_WAL;
+    for (int attempt = 1;; ++attempt) {
+        if (wal && !checkpointed(source))
+            return false;
+        if (!db->transaction()) {
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
+            return false;
+        }
+        // A read inside the transaction takes the shared lock that keeps the file still during the copy (in WAL
+        // mode: that keeps any checkpoint from writing into it).
+        if (!query->exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + query->lastError().text());
+            db->rollback();
+            return false;
+        }
+        query->finish();
+        // In WAL mode the file holds the whole database only when nothing was committed into the log between
+        // the checkpoint and the read.
+        if (!wal || walEmpty(source))
+            break;
+        db->rollback();
+        if (attempt == kCheckpointAttempts) {
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("WAL checkpoint incomplete : ") + source);
+            return false;
+        }
+    }
+    // The copy goes to a temporary file beside the destination and replaces it only once it is whole and
+    // checked: a copy that fails half-way leaves the file that was there as it was.
+    const QFileInfo target(m_sBackupPath);
+    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    const bool copied = copyFile(source, out);
+    // The check of the copy runs after the read ended, so that writers wait for the copy only.
+    db->commit();
+    return copied && replaceTarget(out, QFileInfo(out.fileName()).size());
 }
 
 void BackupDBThread::run()
@@ -77,30 +212,13 @@ void BackupDBThread::run()
     m_bSucceeded = false;
     m_bPurgeFailed = false;
     APP_DEBUG(kBackupDBThreadUnit, QStringLiteral("BackupDBThread"));
-    if (m_sBackupPath.isEmpty())
-        return;
     Datas* datas = Datas::getInstance();
     const QString source = datas->getDatabaseLocation();
-    QSqlDatabase* db = datas->getDataBase();
-    std::unique_ptr<QSqlQuery> query(datas->createQuery(false));
-    if (source.isEmpty() || !db || !query || !db->transaction()) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot open ") + source);
-        return;
-    }
-    // A read inside the transaction takes the shared lock that keeps the file still during the copy.
-    if (!query->exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error ") + query->lastError().text());
-        db->rollback();
-        return;
-    }
-    query->finish();
-    const bool copied = copyFile(source);
-    db->commit();
-    if (!copied) {
+    if (m_sBackupPath.isEmpty() || source.isEmpty() || !backup(source)) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("backup failed : ") + m_sBackupPath);
+        emit sg_backupFailed();
         return;
     }
-    emit sendPercentage(100, 100);
     m_bSucceeded = true;
     // Only a completed backup is followed by the purge.
     if (m_bPurge) {

@@ -1,20 +1,56 @@
 // BackupDBThread: copies the loaded results database to a backup file and reports its progress in percent; asked
 // to, it then purges the results from the loaded database (databasePurged()).
-// The copy is written to a temporary file beside the chosen one and renamed over it only when complete, so a
-// failed copy leaves the chosen file as it was. A purge follows only a completed copy; its failure is told by
-// sg_purgeFailed() instead of databasePurged().
+// The copy is written to a temporary file beside the chosen one, checked (PRAGMA integrity_check) and renamed
+// over it only when complete, so a failed copy leaves the chosen file as it was; sg_backupFailed() tells such a
+// failure. A purge follows only a completed copy; its failure is told by sg_purgeFailed() instead of
+// databasePurged().
 // The copy reads the file while the thread's own connection holds a read transaction, so that no other
-// connection commits into it half-way; writers wait for the end of the copy.
+// connection commits into it half-way; writers wait for the end of the copy. A database in WAL mode is first
+// checkpointed into its file (TRUNCATE) on that connection: a checkpoint that cannot complete fails the backup.
 // Thread rule: setBackupParameters before start(); run() is the thread's own.
 #pragma once
 
 #include <QString>
 #include <QThread>
 
+class QTemporaryFile;
+
 class BackupDBThread : public QThread {
     Q_OBJECT
 
 public:
+    // The size of the chunks the copy reads and writes.
+    static constexpr qint64 kChunkBytes = 1 << 20;
+
+    // The percentages a copy sends: every read after the first sends one, carrying bytes copied x 100 / size
+    // after the last read that held data (a file of 1 MiB or less sends 100 once, one of 2.5 MiB 80, 100, 100,
+    // an empty one nothing). Sizes and counts are 64-bit.
+    class Progress {
+    public:
+        explicit Progress(qint64 total) : m_total(total) {}
+        // Counts a read of count bytes (0 at the end of the file); true when this read sends percentage().
+        bool read(qint64 count)
+        {
+            const bool sends = m_reads > 0;
+            ++m_reads;
+            if (count > 0) {
+                m_copied += count;
+                m_percentage = percentageOf(m_copied, m_total);
+            }
+            return sends;
+        }
+        int percentage() const { return m_percentage; }
+        qint64 copied() const { return m_copied; }
+
+    private:
+        qint64 m_total;
+        qint64 m_copied = 0;
+        qint64 m_reads = 0;
+        int m_percentage = 0;
+    };
+    // copied x 100 / total in 64-bit arithmetic, within 0 to 100; 100 for an empty total.
+    static int percentageOf(qint64 copied, qint64 total);
+
     BackupDBThread() = default;
     // With purge, a completed copy is followed by the deletion of every result of the loaded database.
     void setBackupParameters(const QString& backupPath, bool purge = false)
@@ -30,13 +66,22 @@ public:
 signals:
     void sendPercentage(int percentage, int max);
     void databasePurged();
+    // The purge after a completed copy failed: the results are still in the database.
     void sg_purgeFailed();
+    // The copy was not written (no database, a WAL checkpoint that did not complete, a read, write or check
+    // that failed, a stop): the chosen file is as it was and no purge followed. Emitted before finished().
+    void sg_backupFailed();
 
 protected:
     void run() override;
 
 private:
-    bool copyFile(const QString& source);
+    bool backup(const QString& source);
+    bool checkpointed(const QString& source);
+    // Copies the file at source into out, which it opens; false when the copy did not complete.
+    bool copyFile(const QString& source, QTemporaryFile& out);
+    // Checks the complete copy in out and renames it over the backup file.
+    bool replaceTarget(QTemporaryFile& out, qint64 size);
 
     QString m_sBackupPath;
     bool m_bSucceeded = false;

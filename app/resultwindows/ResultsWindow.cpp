@@ -1,18 +1,17 @@
 #include "resultwindows/ResultsWindow.h"
 
 #include "controllerstree/ControllerTreePanel.h"
-#include "database/BackupDBThread.h"
 #include "controllerstree/ControllersTree.h"
 #include "database/Datas.h"
 #include "paths/AppFolders.h"
-#include "widgets/LoadingWheel.h"
+#include "widgets/AppContext.h"
+#include "widgets/BackupRun.h"
+#include "widgets/UserAsker.h"
 
 #include <QDateTime>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -169,23 +168,16 @@ void ResultsWindow::requestConfiguration(int page, const QStringList& sPath)
         + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
         + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxTransferDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
         + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
-    QMessageBox::information(this, tr("DCT_MOT_DB_TOO_LARGE"), text, QMessageBox::Ok);
+    UserAsker& asker = AppContext::userAsker();
+    if (!asker.acknowledge(this, tr("DCT_MOT_DB_TOO_LARGE"), text))
+        return;
     // The backup is proposed in the user's data folder, never beside the program.
     const QString proposed = AppFolders::dataFile(
         QStringLiteral("datas_") + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
         + QStringLiteral(".db"));
-    const QString file =
-        QFileDialog::getSaveFileName(this, tr("DCT_MOT_BACKUP"), proposed, QStringLiteral("Database (*.db)"));
+    const QString file = asker.saveFileName(this, tr("DCT_MOT_BACKUP"), proposed, QStringLiteral("Database (*.db)"));
     if (file.isEmpty())
         return;
-    BackupDBThread* thread = datas->getBackupDBThread();
-    if (!thread || thread->isRunning())
-        return;
-    auto* wheel = new LoadingWheel(this, false);
-    wheel->setText(tr("DCT_MOT_BACKUP"));
-    wheel->show();
-    thread->setBackupParameters(file, true);
-    connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
-    connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
-    thread->start(QThread::InheritPriority);
+    // The run shows its progress and tells how it ended: written, not written, or written but not purged.
+    BackupRun::start(this, asker, file, true);
 }

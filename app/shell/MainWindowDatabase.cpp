@@ -3,7 +3,6 @@
 #include "shell/MainWindow.h"
 
 #include "controllerstree/ControllerTreePanel.h"
-#include "database/BackupDBThread.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "discovery/LoaderWindow.h"
@@ -20,7 +19,7 @@
 #include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
-#include "utils/ThreadJoin.h"
+#include "widgets/BackupRun.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/LoadingWheel.h"
 
@@ -350,29 +349,8 @@ void MainWindow::startBackup(bool purge)
         this, tr("DCT_MOT_BACKUP"), AppFolders::backupFolder() + QLatin1Char('/') + backupFileName(), kDatabaseFilter);
     if (destination.isEmpty())
         return;
-    auto* wheel = new LoadingWheel(this, false);
-    wheel->setText(tr("DCT_MOT_BACKUP"));
-    wheel->show();
-    BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
-    if (!thread) {
-        wheel->ondestroy();
-        m_pAsker->critical(tr("DCT_MOT_BACKUP"), tr("DCT_MOT_BACKUP_FAILED_PERCENT1").arg(destination));
-        return;
-    }
-    ThreadJoin::join(*thread);
-    thread->setBackupParameters(destination, purge);
-    connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
-    connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
-    // The end of this run is told once, on this thread, whether the copy was written or not.
-    auto told = std::make_shared<QMetaObject::Connection>();
-    *told = connect(thread, &QThread::finished, this, [this, thread, destination, told] {
-        disconnect(*told);
-        if (thread->succeeded())
-            m_pAsker->information(tr("DCT_MOT_BACKUP"), tr("DCT_MOT_BACKUP_WRITTEN_PERCENT1").arg(destination));
-        else
-            m_pAsker->critical(tr("DCT_MOT_BACKUP"), tr("DCT_MOT_BACKUP_FAILED_PERCENT1").arg(destination));
-    });
-    thread->start(QThread::InheritPriority);
+    // The run shows its progress and tells how it ended: written, not written, or written but not purged.
+    BackupRun::start(this, *m_pAsker, destination, purge);
 }
 
 void MainWindow::createDatasBackup()

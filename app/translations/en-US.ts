@@ -1640,4 +1640,11 @@
     <message><source>DCT_MOT_EVENT_INPUT_PERCENT_1</source><translation>Input %1</translation></message>
     <message><source>DCT_MOT_EVENT_OUTPUT_PERCENT_1</source><translation>Output %1</translation></message>
 </context>
+<context>
+    <name>BackupRun</name>
+    <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
+    <message><source>DCT_MOT_BACKUP_WRITTEN_PERCENT1</source><translation>The backup is written to %1</translation></message>
+    <message><source>DCT_MOT_BACKUP_FAILED_PERCENT1</source><translation>The backup could not be written to %1</translation></message>
+    <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
+</context>
 </TS>

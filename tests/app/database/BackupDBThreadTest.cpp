@@ -1,10 +1,12 @@
 #include "DatasFixture.h"
+#include "HeldWriteTransaction.h"
 
 #include "database/BackupDBThread.h"
 
 #include <QFile>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -88,26 +90,110 @@ protected:
         names.removeAll(QFileInfo(target).fileName());
         return names;
     }
+    // Grows the loaded file, one page-sized row at a time, to exactly pages pages.
+    void growTo(int pages)
+    {
+        const QString file = Datas::getInstance()->getDatabaseLocation();
+        apptest::runSql(file, {QStringLiteral("CREATE TABLE filler (x BLOB)")});
+        const QString pageCount = QStringLiteral("PRAGMA page_count");
+        for (int i = 0; i < pages && apptest::selectColumn(file, pageCount).value(0).toInt() < pages; ++i)
+            apptest::runSql(file, {QStringLiteral("INSERT INTO filler VALUES (zeroblob(3000))")});
+        ASSERT_EQ(apptest::selectColumn(file, pageCount).value(0).toInt(), pages);
+    }
 };
+
+// The percentages the copy of a file of size bytes sends, read in chunks as the thread reads it.
+QList<int> percentagesOfCopy(qint64 size)
+{
+    QList<int> sent;
+    BackupDBThread::Progress progress(size);
+    for (qint64 left = size;; left -= qMin(left, BackupDBThread::kChunkBytes)) {
+        const qint64 count = qMin(left, BackupDBThread::kChunkBytes);
+        if (progress.read(count))
+            sent.push_back(progress.percentage());
+        if (count == 0)
+            break;
+    }
+    return sent;
+}
+
+TEST(BackupProgress, EveryReadAfterTheFirstSendsThePercentageAfterTheLastChunkWithData)
+{
+    constexpr qint64 kGiB = kMiB * 1024;
+    const struct Percentage {
+        qint64 copied;
+        qint64 total;
+        int percentage;
+    } percentages[] = {{kMiB, kMiB, 100},
+                       {2 * kMiB, 2 * kMiB + kMiB / 2, 80},
+                       {1, 3, 33},
+                       {kGiB, 3 * kGiB, 33},
+                       // Past 2^31 bytes: a 32-bit product or size would wrap here.
+                       {2 * kGiB, 4 * kGiB, 50},
+                       {5 * kGiB - 1, 5 * kGiB, 99},
+                       {5 * kGiB, 5 * kGiB, 100},
+                       {(qint64(1) << 40) / 4, qint64(1) << 40, 25},
+                       // No division by an empty size, nothing beyond 100.
+                       {0, 0, 100},
+                       {2 * kMiB, kMiB, 100}};
+    for (const Percentage& p : percentages)
+        EXPECT_EQ(BackupDBThread::percentageOf(p.copied, p.total), p.percentage) << p.copied << " of " << p.total;
+
+    const struct Copy {
+        qint64 size;
+        QList<int> sent;
+    } copies[] = {{0, {}},
+                  {1, {100}},
+                  {kMiB, {100}},
+                  {kMiB + 1, {100, 100}},
+                  {2 * kMiB, {100, 100}},
+                  {2 * kMiB + kMiB / 2, {80, 100, 100}},
+                  {4 * kMiB, {50, 75, 100, 100}}};
+    for (const Copy& c : copies)
+        EXPECT_EQ(percentagesOfCopy(c.size), c.sent) << c.size;
+
+    // A file over 4 GiB: one signal a chunk after the first, and then the last again.
+    const qint64 big = 4 * kGiB + kMiB / 2;
+    const QList<int> sent = percentagesOfCopy(big);
+    ASSERT_EQ(sent.size(), 4097);
+    EXPECT_EQ(sent.first(), 0);
+    EXPECT_EQ(sent.at(2047), 50); // after 2049 MiB, just past 2^31 bytes
+    EXPECT_EQ(sent.at(sent.size() - 3), 99);
+    EXPECT_EQ(sent.mid(sent.size() - 2), (QList<int>{100, 100}));
+    EXPECT_TRUE(std::is_sorted(sent.begin(), sent.end()));
+}
 
 TEST_F(BackupFixture, TheCopyReportsItsProgressPerChunkAndReplacesTheChosenFileWhole)
 {
     const struct Case {
         const char* what;
         int extraBytes;
-    } cases[] = {{"within one chunk", 0}, {"several chunks", static_cast<int>(2 * kMiB + kMiB / 2)}};
+        int pages; // > 0: the file grown to exactly so many pages
+    } cases[] = {{"within one chunk", 0, 0},
+                 {"several chunks", static_cast<int>(2 * kMiB + kMiB / 2), 0},
+                 {"exactly one chunk", 0, static_cast<int>(kMiB / 4096)}};
     for (const Case& c : cases) {
         Datas* datas = filled(c.extraBytes);
+        if (c.pages > 0) {
+            ASSERT_EQ(column(QStringLiteral("PRAGMA page_size")).value(0).toInt(), 4096);
+            growTo(c.pages);
+            ASSERT_EQ(QFileInfo(datas->getDatabaseLocation()).size(), kMiB);
+        }
         BackupDBThread* backup = datas->getBackupDBThread();
         QDir().mkpath(m_folder.file(QStringLiteral("backups")));
         const QString target = m_folder.file(QStringLiteral("backups/backup.db"));
         writeFile(target, QByteArray("an older backup"));
         const QString source = datas->getDatabaseLocation();
         const qint64 total = QFileInfo(source).size();
-        QList<int> expected{0};
-        for (qint64 done = kMiB; done < total + kMiB; done += kMiB)
+        // Every read after the first sends the percentage after the last chunk with data (the read that finds
+        // the end sends 100 again).
+        QList<int> expected;
+        for (qint64 done = 2 * kMiB; done < total + kMiB; done += kMiB)
             expected.push_back(static_cast<int>(qMin(done, total) * 100 / total));
         expected.push_back(100);
+        if (c.pages > 0) {
+            ASSERT_EQ(expected, QList<int>{100});
+        }
         QSignalSpy percentages(backup, &BackupDBThread::sendPercentage);
         runBackup(backup, target, false);
         EXPECT_TRUE(backup->succeeded()) << c.what;
@@ -130,31 +216,107 @@ TEST_F(BackupFixture, TheCopyReportsItsProgressPerChunkAndReplacesTheChosenFileW
 
 TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
 {
-    Datas* datas = filled(static_cast<int>(3 * kMiB));
-    BackupDBThread* backup = datas->getBackupDBThread();
-    QDir().mkpath(m_folder.file(QStringLiteral("backups")));
-    const QString target = m_folder.file(QStringLiteral("backups/backup.db"));
-    const QByteArray older("an older backup");
-    writeFile(target, older);
-    QSignalSpy purged(backup, &BackupDBThread::databasePurged);
-    QSignalSpy purgeFailed(backup, &BackupDBThread::sg_purgeFailed);
-    QSignalSpy percentages(backup, &BackupDBThread::sendPercentage);
-    {
-        // Writes past 1.5 MiB fail: the copy breaks off in its second chunk.
-        FileSizeCap cap(static_cast<rlim_t>(kMiB + kMiB / 2));
-        ASSERT_TRUE(cap.set());
-        runBackup(backup, target, true);
+    const struct Case {
+        const char* what;
+        bool capped;  // writes past 2.5 MiB fail: the copy breaks off in its third chunk
+        bool corrupt; // a page of the loaded file is overwritten: the copy is whole but fails its check
+    } cases[] = {{"write failure", true, false}, {"corrupt copy", false, true}};
+    for (const Case& c : cases) {
+        Datas* datas = filled(static_cast<int>(3 * kMiB));
+        if (c.corrupt) {
+            // The first page of the table of results: the copy of the file reads it, the database does not.
+            const int page = column(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Result_table'"))
+                                 .value(0)
+                                 .toInt();
+            ASSERT_GT(page, 1);
+            QFile file(datas->getDatabaseLocation());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(qint64(page - 1) * 4096));
+            ASSERT_EQ(file.write(QByteArray(4096, '\x5a')), 4096);
+        }
+        BackupDBThread* backup = datas->getBackupDBThread();
+        QDir().mkpath(m_folder.file(QStringLiteral("backups")));
+        const QString target = m_folder.file(QStringLiteral("backups/backup.db"));
+        const QByteArray older("an older backup");
+        writeFile(target, older);
+        QSignalSpy purged(backup, &BackupDBThread::databasePurged);
+        QSignalSpy purgeFailed(backup, &BackupDBThread::sg_purgeFailed);
+        QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+        QSignalSpy percentages(backup, &BackupDBThread::sendPercentage);
+        if (c.capped) {
+            FileSizeCap cap(static_cast<rlim_t>(2 * kMiB + kMiB / 2));
+            ASSERT_TRUE(cap.set());
+            runBackup(backup, target, true);
+        } else {
+            runBackup(backup, target, true);
+        }
+        EXPECT_FALSE(backup->succeeded()) << c.what;
+        EXPECT_EQ(failed.count(), 1) << c.what;
+        if (c.capped) {
+            // The copy had begun: its first two chunks were written, which the second read told.
+            ASSERT_EQ(percentages.count(), 1) << c.what;
+            EXPECT_GT(percentages.at(0).at(0).toInt(), 0) << c.what;
+        }
+        EXPECT_EQ(contents(target), older) << c.what;
+        EXPECT_EQ(strays(target), QStringList()) << c.what;
+        // No purge after a copy that did not complete.
+        EXPECT_EQ(purged.count(), 0) << c.what;
+        EXPECT_EQ(purgeFailed.count(), 0) << c.what;
+        EXPECT_EQ(count(datas->getDatabaseLocation(), "Factory_table"), 1) << c.what;
+        Datas::deleteInstance();
+        apptest::copyTemplate(Datas::defaultDataBasePath());
     }
-    EXPECT_FALSE(backup->succeeded());
-    // The copy had begun: its first chunk was written.
-    ASSERT_GE(percentages.count(), 2);
-    EXPECT_GT(percentages.at(1).at(0).toInt(), 0);
-    EXPECT_EQ(contents(target), older);
-    EXPECT_EQ(strays(target), QStringList());
-    // No purge after a copy that did not complete.
-    EXPECT_EQ(purged.count(), 0);
-    EXPECT_EQ(purgeFailed.count(), 0);
-    EXPECT_EQ(count(datas->getDatabaseLocation(), "Result_table"), 2);
+}
+
+TEST_F(BackupFixture, AWalDatabaseIsCheckpointedIntoTheBackupOrTheBackupFails)
+{
+    const struct Case {
+        const char* what;
+        bool writerHeld; // another connection holds the write lock past the busy time-out
+    } cases[] = {{"checkpoint complete", false}, {"checkpoint blocked by a writer", true}};
+    for (const Case& c : cases) {
+        apptest::BusyTimeoutScope busy(300);
+        Datas* datas = filled(0);
+        ASSERT_EQ(datas->setJournalMode(SQLITE_JOURNAL_MODE_WAL), SQLITE_JOURNAL_MODE_WAL) << c.what;
+        // Rows committed through the loaded connection, which stays open: they are in the log, not in the file.
+        ASSERT_TRUE(datas->addFactory(QStringLiteral("in the log"), QString())) << c.what;
+        const QString source = datas->getDatabaseLocation();
+        ASSERT_GT(QFileInfo(source + QStringLiteral("-wal")).size(), 0) << c.what;
+        BackupDBThread* backup = datas->getBackupDBThread();
+        QDir().mkpath(m_folder.file(QStringLiteral("backups")));
+        const QString target = m_folder.file(QStringLiteral("backups/wal.db"));
+        const QByteArray older("an older backup");
+        writeFile(target, older);
+        QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+        QSignalSpy purged(backup, &BackupDBThread::databasePurged);
+        {
+            apptest::HeldWriteTransaction writer(1500);
+            if (c.writerHeld)
+                writer.take();
+            runBackup(backup, target, true);
+        }
+        EXPECT_EQ(backup->succeeded(), !c.writerHeld) << c.what;
+        EXPECT_EQ(failed.count(), c.writerHeld ? 1 : 0) << c.what;
+        EXPECT_EQ(purged.count(), c.writerHeld ? 0 : 1) << c.what;
+        if (c.writerHeld) {
+            EXPECT_EQ(contents(target), older) << c.what;
+            EXPECT_EQ(count(source, "Result_table"), 2) << c.what;
+        } else {
+            EXPECT_EQ(strays(target), QStringList()) << c.what;
+            EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
+                      QVariantList{QStringLiteral("ok")})
+                << c.what;
+            EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
+                      (QVariantList{QStringLiteral("f"), QStringLiteral("in the log")}))
+                << c.what;
+            EXPECT_EQ(count(target, "Result_table"), 2) << c.what;
+            EXPECT_EQ(count(source, "Result_table"), 0) << c.what;
+        }
+        Datas::deleteInstance();
+        apptest::copyTemplate(Datas::defaultDataBasePath());
+        for (const char* suffix : {"-wal", "-shm"})
+            QFile::remove(Datas::defaultDataBasePath() + QLatin1String(suffix));
+        QFile::remove(target);
+    }
 }
 
 TEST_F(BackupFixture, ThePurgeFollowsACompletedCopyAndAFailedPurgeIsReported)
@@ -172,8 +334,10 @@ TEST_F(BackupFixture, ThePurgeFollowsACompletedCopyAndAFailedPurgeIsReported)
         const QString target = m_folder.file(QStringLiteral("purged.db"));
         QSignalSpy purged(backup, &BackupDBThread::databasePurged);
         QSignalSpy purgeFailed(backup, &BackupDBThread::sg_purgeFailed);
+        QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
         runBackup(backup, target, true);
         QCoreApplication::processEvents();
+        EXPECT_EQ(failed.count(), 0) << c.what;
         EXPECT_TRUE(backup->succeeded()) << c.what;
         EXPECT_EQ(backup->purgeFailed(), c.blocked) << c.what;
         EXPECT_EQ(purged.count(), c.blocked ? 0 : 1) << c.what;

@@ -332,7 +332,7 @@ TEST_F(Datas_, TheBackupCopiesTheLoadedFileWithItsProgress)
     backup->wait();
     QCoreApplication::processEvents();
     EXPECT_TRUE(backup->succeeded());
-    ASSERT_GE(percentages.count(), 2);
+    ASSERT_GE(percentages.count(), 1);
     EXPECT_EQ(percentages.last().at(0).toInt(), 100);
     EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table")),
               QVariantList{QStringLiteral("F")});

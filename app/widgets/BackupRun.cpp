@@ -1,0 +1,69 @@
+#include "widgets/BackupRun.h"
+
+#include "database/BackupDBThread.h"
+#include "database/Datas.h"
+#include "utils/ThreadJoin.h"
+#include "widgets/LoadingWheel.h"
+#include "widgets/UserAsker.h"
+
+BackupRun::BackupRun(BackupDBThread* thread, LoadingWheel* wheel, UserAsker& asker, const QString& destination)
+    : m_asker(asker), m_pWheel(wheel), m_sDestination(destination)
+{
+    // The thread's signals reach this object queued, in the order it sent them: its failures before finished().
+    connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
+    m_connections = {
+        connect(thread, &BackupDBThread::sg_backupFailed, this, [this] { m_outcome = BACKUP_NOT_WRITTEN; }),
+        connect(thread, &BackupDBThread::sg_purgeFailed, this, [this] { m_outcome = BACKUP_WRITTEN_NOT_PURGED; }),
+        connect(thread, &QThread::finished, this, &BackupRun::onFinished)};
+}
+
+BackupRun* BackupRun::start(QWidget* parent, UserAsker& asker, const QString& destination, bool purge)
+{
+    BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
+    if (!thread) {
+        asker.critical(title(), outcomeText(BACKUP_NOT_WRITTEN, destination));
+        return nullptr;
+    }
+    ThreadJoin::join(*thread);
+    auto* wheel = new LoadingWheel(parent, false);
+    wheel->setText(title());
+    wheel->show();
+    thread->setBackupParameters(destination, purge);
+    auto* run = new BackupRun(thread, wheel, asker, destination);
+    thread->start(QThread::InheritPriority);
+    return run;
+}
+
+void BackupRun::onFinished()
+{
+    // Told once: the run ends here, and with it its connections to the thread (a later run of the thread may
+    // start while the box is open).
+    for (const QMetaObject::Connection& connection : m_connections)
+        disconnect(connection);
+    if (m_pWheel)
+        m_pWheel->ondestroy();
+    if (m_outcome == BACKUP_WRITTEN)
+        m_asker.information(title(), outcomeText(m_outcome, m_sDestination));
+    else
+        m_asker.critical(title(), outcomeText(m_outcome, m_sDestination));
+    deleteLater();
+}
+
+QString BackupRun::title()
+{
+    return tr("DCT_MOT_BACKUP");
+}
+
+QString BackupRun::outcomeText(Outcome outcome, const QString& destination)
+{
+    switch (outcome) {
+    case BACKUP_WRITTEN:
+        return tr("DCT_MOT_BACKUP_WRITTEN_PERCENT1").arg(destination);
+    case BACKUP_WRITTEN_NOT_PURGED:
+        return tr("DCT_MOT_BACKUP_WRITTEN_PERCENT1").arg(destination) + QLatin1Char('\n')
+            + tr("DCT_MOT_PURGE_FAILED");
+    case BACKUP_NOT_WRITTEN:
+        break;
+    }
+    return tr("DCT_MOT_BACKUP_FAILED_PERCENT1").arg(destination);
+}

@@ -3,6 +3,7 @@
 // result is lost: each one of the original set is still in the source or in the copy the job made of it.
 #include "AppTestSupport.h"
 #include "ResultsDatabaseMaker.h"
+#include "crash/LoggedRenumbering.h"
 
 #include "database/Datas.h"
 
@@ -187,8 +188,9 @@ protected:
     {
         auto folder = std::make_unique<apptest::DataFolder>();
         QDir().mkpath(AppFolders::dataBasesFolder());
-        EXPECT_TRUE(QFile::copy(sourceTemplate(), Datas::defaultDataBasePath()));
-        QFile::setPermissions(Datas::defaultDataBasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        const QString path = Datas::defaultDataBasePath();
+        EXPECT_TRUE(QFile::copy(m_sourceFile, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return folder;
     }
 
@@ -287,6 +289,48 @@ protected:
         EXPECT_GT(midJob, 0);
     }
 
+    // The backup, then the purge of the source: each result of the source stays in the source or in a whole
+    // backup; the older backup at the destination is replaced only by a whole copy.
+    void backupKills()
+    {
+        apptest::FileState olderState;
+        const auto olderBackup = [&](const apptest::DataFolder& folder) {
+            const QString destination = folder.file(QStringLiteral("Backup/backup.db"));
+            QDir().mkpath(QFileInfo(destination).absolutePath());
+            EXPECT_TRUE(QFile::copy(olderTemplate(), destination));
+            olderState = apptest::fileState(destination);
+            return destination;
+        };
+        int replaced = 0;
+        killRuns(
+            "backup", 20, olderBackup,
+            [&](const QString& destination, const ChildRun&) {
+                EXPECT_TRUE(sameRows(contentOf(destination), m_source));
+                EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results.isEmpty());
+            },
+            [&](const QString& destination, const ChildRun& run) {
+                const bool olderKept = apptest::fileState(destination) == olderState;
+                const Content backup = contentOf(destination);
+                EXPECT_EQ(backup.integrity, QStringLiteral("ok")) << backup.error.toStdString() << run.last();
+                if (!olderKept) {
+                    ++replaced;
+                    EXPECT_TRUE(sameRows(backup, m_source)) << backup.results.size() << " results in the backup";
+                }
+                const Content source = contentOf(Datas::defaultDataBasePath());
+                EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+                EXPECT_EQ(source.orphans, 0);
+                const bool whole = sameRows(source, m_source);
+                EXPECT_TRUE(whole || (source.results.isEmpty() && source.tools == 0 && source.curves == 0))
+                    << source.results.size() << " results left in the source; last line " << run.last();
+                // No result lost: a source that lost any has a whole backup beside it.
+                EXPECT_TRUE(whole || !olderKept) << "purged without a backup; last line " << run.last();
+                EXPECT_TRUE(m_source.results == ((source.results | backup.results) - m_older.results));
+            });
+        std::cout << "[ killed   ] backup: " << replaced << " kills came after the older backup was replaced"
+                  << std::endl;
+    }
+
+    QString m_sourceFile = sourceTemplate();
     Content m_source;
     Content m_older;
 
@@ -323,44 +367,32 @@ TEST_F(CrashTest, AKilledPurgeLeavesTheDatabaseWholeOrPurged)
 
 TEST_F(CrashTest, AKilledBackupKeepsTheOldBackupOrAWholeOneAndEveryResult)
 {
-    // The backup, then the purge of the source: each result of the source stays in the source or in a whole
-    // backup; the older backup at the destination is replaced only by a whole copy.
     ASSERT_GE(QFileInfo(sourceTemplate()).size(), 3 << 20) << "the copy should take a few reads";
-    apptest::FileState olderState;
-    const auto olderBackup = [&](const apptest::DataFolder& folder) {
-        const QString destination = folder.file(QStringLiteral("Backup/backup.db"));
-        QDir().mkpath(QFileInfo(destination).absolutePath());
-        EXPECT_TRUE(QFile::copy(olderTemplate(), destination));
-        olderState = apptest::fileState(destination);
-        return destination;
-    };
-    int replaced = 0;
-    killRuns(
-        "backup", 20, olderBackup,
-        [&](const QString& destination, const ChildRun&) {
-            EXPECT_TRUE(sameRows(contentOf(destination), m_source));
-            EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results.isEmpty());
-        },
-        [&](const QString& destination, const ChildRun& run) {
-            const bool olderKept = apptest::fileState(destination) == olderState;
-            const Content backup = contentOf(destination);
-            EXPECT_EQ(backup.integrity, QStringLiteral("ok")) << backup.error.toStdString() << run.last();
-            if (!olderKept) {
-                ++replaced;
-                EXPECT_TRUE(sameRows(backup, m_source)) << backup.results.size() << " results in the backup";
-            }
-            const Content source = contentOf(Datas::defaultDataBasePath());
-            EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
-            EXPECT_EQ(source.orphans, 0);
-            const bool whole = sameRows(source, m_source);
-            EXPECT_TRUE(whole || (source.results.isEmpty() && source.tools == 0 && source.curves == 0))
-                << source.results.size() << " results left in the source; last line " << run.last();
-            // No result lost: a source that lost any has a whole backup beside it.
-            EXPECT_TRUE(whole || !olderKept) << "purged without a backup; last line " << run.last();
-            EXPECT_TRUE(m_source.results == ((source.results | backup.results) - m_older.results));
-        });
-    std::cout << "[ killed   ] backup: " << replaced << " kills came after the older backup was replaced"
-              << std::endl;
+    backupKills();
+}
+
+TEST_F(CrashTest, AKilledBackupOfADatabaseInWalModeKeepsWhatItsLogHeld)
+{
+    // The source in WAL mode; the child first commits a renumbering of results that stays in the log, then
+    // backs the database up and purges it: the backup must hold what the log holds, and no result may be lost.
+    m_sourceFile = s_files->filePath(QStringLiteral("wal-source.db"));
+    ASSERT_TRUE(QFile::copy(sourceTemplate(), m_sourceFile));
+    QFile::setPermissions(m_sourceFile, QFile::ReadOwner | QFile::WriteOwner);
+    apptest::runSql(m_sourceFile, {QStringLiteral("PRAGMA journal_mode=WAL")});
+    ASSERT_EQ(apptest::selectColumn(m_sourceFile, QStringLiteral("PRAGMA journal_mode")).value(0).toString(),
+              QStringLiteral("wal"));
+    const QString expected = s_files->filePath(QStringLiteral("wal-expected.db"));
+    ASSERT_TRUE(QFile::copy(m_sourceFile, expected));
+    QStringList renumbering;
+    for (const char* statement : crashtest::kLoggedRenumbering)
+        renumbering << QString::fromLatin1(statement);
+    apptest::runSql(expected, renumbering);
+    const Content logged = contentOf(expected);
+    ASSERT_EQ(logged.results.size(), m_source.results.size());
+    ASSERT_EQ((logged.results - m_source.results).size(), crashtest::kLoggedRenumberedResults);
+    ASSERT_EQ(logged.orphans, 0);
+    m_source = logged;
+    backupKills();
 }
 
 TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWas)

@@ -2,7 +2,8 @@
 // kill it at any point. Arguments: the job, the data folder, the destination file (backup, export) and the pause in
 // milliseconds after each announced step.
 //   purge   deletes every result of the default results database (the controller deletion job, with VACUUM);
-//   backup  copies the default results database to the destination, then purges it;
+//   backup  copies the default results database to the destination, then purges it; a database in WAL mode
+//           first gets a transaction in its log that no checkpoint takes into the file (LoggedRenumbering.h);
 //   export  exports the controller with the lowest identifier of the default results database to the
 //           destination (the copy job on a worker thread of its own, as the controllers tree starts it).
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
@@ -15,6 +16,8 @@
 #include "database/OptnDbDeleteControllers.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbImportExport.h"
+
+#include "LoggedRenumbering.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,6 +88,18 @@ bool runPurge(QCoreApplication& app)
 // The backup followed by the purge, as the results window runs it.
 bool runBackup(QCoreApplication& app, const QString& destination)
 {
+    // The program's own connection stays open until the end: what it commits stays in the log.
+    Datas* datas = Datas::getInstance();
+    if (datas->getJournalMode() == SQLITE_JOURNAL_MODE_WAL) {
+        QSqlDatabase* db = datas->getDataBase();
+        QSqlQuery query(*db);
+        bool written = db->transaction();
+        for (const char* statement : crashtest::kLoggedRenumbering)
+            written = written && query.exec(QString::fromLatin1(statement));
+        if (!written || !db->commit())
+            return false;
+        say(QStringLiteral("logged"));
+    }
     BackupDBThread backup;
     backup.setBackupParameters(destination, true);
     QObject::connect(&backup, &BackupDBThread::sendPercentage, &backup,

@@ -1,15 +1,15 @@
 // OptnDbArchive: one automatic archive run. When the loaded database is a current one holding a result older
-// than the archive months, it asks the user (sg_doArchiveRequest(), answered through onDoArchiveAnswer() while it
-// waits in a local event loop) and, on yes, moves the results older than the kept months of every controller that
-// has any into a new archive database in the archive folder, in one transaction over both files on a worker
-// thread: the hierarchy, those controllers with their units, tools and PSets, the old results with their tool rows
-// and curves are copied, then the old results and their tool rows are deleted from the loaded database. A failure
-// or a stop leaves the loaded database as it was and removes the archive file; a stop is only logged, a failure
-// is also announced by sg_archiveFailed(). It ends with exactly one sg_archiveTerminated().
+// than the archive months, it asks the user (emits sg_doArchiveRequest() and goes on when the answer reaches
+// onDoArchiveAnswer(); it waits in no event loop of its own) and, on yes, has an OptnDbArchiveMove on a thread of
+// its own move the results older than the kept months of every controller that has any into a new archive
+// database in the archive folder: the copy and the deletion run in one transaction over both files, so a failure
+// or a stop leaves the loaded database as it was. A stop is only logged; a failure is also announced by
+// sg_archiveFailed(), on which the starter shows the error box. It ends with exactly one sg_archiveTerminated().
 // Loop thread only: the object lives on the GUI thread; the move runs on a thread of its own.
 #pragma once
 
 #include "maintenance/ImportExportTypes.h"
+#include "maintenance/ListInt.h"
 #include "maintenance/ParamOptnDbArchive.h"
 
 #include <QDateTime>
@@ -30,15 +30,20 @@ public:
     // The run's own copy of the archive parameters, set by the starter before processArchive().
     ParamOptnDbArchive m_param;
 
+    // Starts the run: it ends at once (nothing to archive) or goes on in onDoArchiveAnswer().
     void processArchive();
     // Whether a result is dated before now minus the archive months.
     bool getIsResultToArchive();
     // The controllers that have results before the keep date.
     bool getControllerListToArchive(QList<int>& list);
-    bool askDoArchive();
     // The archive file of the run (empty before the move starts).
     const QString& archiveFileName() const { return m_sDBFileName; }
+    // The running step: -1 none, 0 the move (copy and deletion in one transaction).
+    int currentOptn() const { return m_iCurrentOptn; }
 
+    // The archive file of a run started at startTime on the database file databasePath, in folder:
+    // folder/Archive_<base name of the database>_<dd_MM_yyyy_hh_mm_ss>.db.
+    static QString archiveFileNameFor(const QString& folder, const QString& databasePath, const QDateTime& startTime);
     // The date and time in the last 19 characters of the file's base name ("dd_MM_yyyy_hh_mm_ss"); invalid when
     // they are none.
     static QDateTime archiveDateFromFileName(const QString& fileName);
@@ -48,25 +53,36 @@ public:
 signals:
     void sg_nbDataCountChange(TypeImportExportTable table, int count);
     void sg_nbDataChange(TypeImportExportTable table, int count);
+    // The move has ended; quits its thread.
+    void sg_optnTerminated(bool p_bSuccess);
     void sg_archiveTerminated(bool p_bSuccess);
-    // The move failed (not stopped): the starter tells the user, before sg_archiveTerminated(false).
-    void sg_archiveFailed();
+    // Hands the controller list and the archive file to the move on its thread.
+    void sg_processController(ListInt p_ctrlList, QString sDBFileName);
     void sg_doArchiveRequest();
     void sg_doArchiveAnswer();
+    // Forwards a stop to the move.
+    void sg_stopRequest();
+    // The move failed (not stopped): the starter tells the user, before sg_archiveTerminated(false).
+    void sg_archiveFailed();
 
 public slots:
+    void onControllerExportTerminated(Enum_data_import_overwrite_status status, bool p_bResult);
+    // The user's answer; taken only while the run waits for it.
     void onDoArchiveAnswer(bool p_bDoArchive);
     void onStopRequest();
 
 private:
-    // The move, on the worker thread; true when committed.
-    bool moveOldResults();
-    void onMoveFinished();
+    void startMove();
+    void stopped();
+    void finish(bool success);
 
-    QList<int> m_ctrlListToArchive;
+    ListInt m_ctrlListToArchive;
     QString m_sDBFileName;
     QDateTime m_keepDate;
     bool m_bDoArchive = false;
     bool m_bSuccess = false;
+    int m_iCurrentOptn = -1;
     std::atomic<bool> m_bStopRequested{false};
+    bool m_bAwaitingAnswer = false;
+    bool m_bTerminated = false;
 };

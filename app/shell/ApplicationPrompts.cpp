@@ -40,10 +40,12 @@ void ApplicationPrompts::activateMainWindow()
 void ApplicationPrompts::onArchive()
 {
     activateMainWindow();
-    if (!m_archiveParameters.m_bActivateEnableTrigger || m_bArchiveRefused)
+    // One run at a time: a transfer that ends while a run asks or moves offers nothing more.
+    if (!m_archiveParameters.m_bActivateEnableTrigger || m_bArchiveRefused || m_pArchiveRun)
         return;
 
     auto* run = new OptnDbArchive(nullptr);
+    m_pArchiveRun = run;
     run->m_param = m_archiveParameters;
     auto* progress = new ControllersDbLoadingWheelImportExport(m_pMainWindow);
     progress->setTransfertMode(TRANSFER_ARCHIVE);
@@ -54,12 +56,13 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_nbDataCountChange, progress,
             &ControllersDbLoadingWheelImportExport::onNbDataCountChange);
     connect(run, &OptnDbArchive::sg_nbDataChange, progress, &ControllersDbLoadingWheelImportExport::onNbDataChange);
-    // Queued: the question is asked from inside the run's waiting loop, so the answer reaches a waiting run.
+    // Queued: the run goes on when the answer comes back to onDoArchiveAnswer().
     connect(run, &OptnDbArchive::sg_doArchiveRequest, this, &ApplicationPrompts::onDoArchiveRequest,
             Qt::QueuedConnection);
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
     connect(run, &OptnDbArchive::sg_archiveFailed, this, &ApplicationPrompts::onArchiveFailed);
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);
+    connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this] { m_pArchiveRun = nullptr; });
     connect(run, &OptnDbArchive::sg_archiveTerminated, run, &QObject::deleteLater);
 
     run->processArchive();

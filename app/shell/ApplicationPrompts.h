@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 
+class OptnDbArchive;
 class UserAsker;
 class QWidget;
 
@@ -58,4 +59,5 @@ private:
     QPointer<QWidget> m_pConfWindow;
     ParamOptnDbArchive m_archiveParameters;
     bool m_bArchiveRefused = false;
+    QPointer<OptnDbArchive> m_pArchiveRun; // the run that asks or moves, until it has ended
 };

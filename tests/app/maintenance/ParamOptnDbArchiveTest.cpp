@@ -5,6 +5,9 @@
 #include "database/StoredForms.h"
 #include "maintenance/ParamOptnDbArchive.h"
 
+#include <QDomDocument>
+#include <QDomElement>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +120,36 @@ TEST(ParamOptnDbArchiveTest, ReadingTable)
             EXPECT_NE(log.find(c.log), std::string::npos) << c.what << ": " << log;
         }
     }
+}
+
+TEST(ParamOptnDbArchiveTest, TraceAndSaveIntoAGivenElement)
+{
+    ParamOptnDbArchive p;
+    p.m_uiResultKeep = 3;
+    p.m_uiResultArchive = 9;
+    p.m_sArchiveDirectory = QStringLiteral("/srv/a");
+    {
+        LogLevelScope level(Loggable::DEBUG1);
+        LogCapture capture;
+        p.trace();
+        EXPECT_TRUE(capture.contains("trace")) << capture.text();
+        EXPECT_TRUE(capture.contains("ResultKeep 3, ResultArchive 9, ArchiveDirectory /srv/a")) << capture.text();
+    }
+    // save() appends one element, with its version and four typed children in order, to the parent given.
+    QDomDocument document(QStringLiteral("ParamOptnDbArchive_Doc"));
+    QDomElement root = document.createElement(QStringLiteral("Root"));
+    document.appendChild(root);
+    root.appendChild(document.createElement(QStringLiteral("Before")));
+    p.save(root, document);
+    const QDomElement saved = root.lastChildElement();
+    EXPECT_EQ(saved.tagName(), QStringLiteral("ParamOptnDbArchive"));
+    EXPECT_EQ(saved.attribute(QStringLiteral("object_version")), QStringLiteral("0"));
+    QStringList children;
+    for (QDomElement e = saved.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        children << e.tagName() + QLatin1Char(' ') + e.attribute(QStringLiteral("type")) + QLatin1Char(' ')
+                + e.attribute(QStringLiteral("value")) + QLatin1Char(' ') + QString::number(e.attributes().count());
+    EXPECT_EQ(children, (QStringList{"Activate_Enable_Trigger bool false 2", "Result_Keep uint 3 2",
+                                     "Result_Archive uint 9 2", "Archive_Directory string /srv/a 2"}));
 }
 
 TEST(ParamOptnDbArchiveTest, ParametersNeverSavedAreNoError)

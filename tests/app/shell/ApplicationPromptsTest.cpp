@@ -26,7 +26,7 @@ protected:
         QDir().mkpath(m_archives);
     }
 
-    // Results of two controllers, months old as given, each with a tool row; the old ones with a curve.
+    // Results of two controllers, months old as given, each with a tool row and a curve.
     void results(const QList<int>& monthsOld)
     {
         QStringList sql;
@@ -48,8 +48,10 @@ protected:
                        .arg(n)
                        .arg(controller)
                 << QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
-                                  "curve_resGUIDFirstPart, curve_resGUIDecondPart) VALUES ('k%1', 'h', 'g%1', 'h')")
-                       .arg(n);
+                                  "curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_cUniqueIdentifier) VALUES "
+                                  "('k%1', 'h', 'g%1', 'h', %2)")
+                       .arg(n)
+                       .arg(controller);
             ++n;
         }
         apptest::runSql(loaded(), sql);
@@ -145,7 +147,8 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
         int inArchive;
         int left;
     };
-    const Case cases[] = {{"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 3, 4},
+    // The archived controllers' curves go whole into the archive, and stay.
+    const Case cases[] = {{"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 4, 4},
                           {"Controllers_table", 2, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(count(archive, c.table), c.inArchive) << c.table;

@@ -1,0 +1,202 @@
+#include "maintenance/OptnDbArchiveMove.h"
+
+#include "database/Datas.h"
+#include "maintenance/OptnDbDelete.h"
+#include "maintenance/OptnDbImportExport.h"
+#include "maintenance/ParamOptnDbArchive.h"
+#include "utils/AppLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+const char* const kOptnDbArchiveMoveUnit = "OptnDbArchiveMove";
+
+// The journal modes in which a transaction over the main and an attached file commits atomically (through the
+// super-journal); WAL, MEMORY and OFF do not.
+bool atomicJournalMode(const QString& mode)
+{
+    const QString lower = mode.toLower();
+    return lower == QLatin1String("delete") || lower == QLatin1String("truncate")
+        || lower == QLatin1String("persist");
+}
+
+QString journalMode(QSqlDatabase& db, const QString& schema)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode")) || !query.next()) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return QString();
+    }
+    return query.value(0).toString();
+}
+} // namespace
+
+OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate)
+    : QObject(nullptr), m_keepDate(keepDate), m_pCopy(new OptnDbImportExport), m_pDelete(new OptnDbDelete)
+{
+    m_pCopy->setParent(this);
+    m_pDelete->setParent(this);
+    m_pDelete->setLimitDate(keepDate);
+    connect(m_pCopy, &OptnDbImportExport::sg_nbDataCountChange, this, &OptnDbArchiveMove::sg_nbDataCountChange,
+            Qt::DirectConnection);
+    connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::sg_nbDataChange,
+            Qt::DirectConnection);
+}
+
+OptnDbArchiveMove::~OptnDbArchiveMove()
+{
+    APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("OptnDbArchiveMove"));
+}
+
+const QString& OptnDbArchiveMove::archiveSchema()
+{
+    static const QString schema = QStringLiteral("archive");
+    return schema;
+}
+
+void OptnDbArchiveMove::onStopRequest()
+{
+    m_bStopRequested = true;
+    m_pCopy->onStopRequest();
+    m_pDelete->onStopRequest();
+}
+
+bool OptnDbArchiveMove::stopSeen() const
+{
+    return m_bStopRequested || m_pCopy->overwriteStatus() == OVERWRITE_CANCEL
+        || QThread::currentThread()->isInterruptionRequested();
+}
+
+void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileName)
+{
+    const bool success = move(p_ctrlList, sDBFileName);
+    emit controllerExportTerminated(m_bStopped ? OVERWRITE_CANCEL : OVERWRITE_YES_TO_ALL, success);
+    // The thread ends with the move, also when nobody is left to quit it (the application quitting).
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application != nullptr && QThread::currentThread() != application->thread())
+        QThread::currentThread()->quit();
+}
+
+bool OptnDbArchiveMove::createArchiveFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString folder = info.absolutePath();
+    // Only the default folder is made; another one must exist.
+    if (folder == QDir::cleanPath(ParamOptnDbArchive::defaultArchiveDirectory()) && !QDir(folder).exists()) {
+        APP_WARNING(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" does not exist"));
+        if (!QDir().mkpath(folder))
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" can not be created"));
+    }
+    const QString partial = folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".partial");
+    QFile::remove(partial);
+    if (!QFile::copy(Datas::templateDataBasePath(), partial)) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't create archive ") + fileName);
+        return false;
+    }
+    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE) || !QFile::rename(partial, fileName)) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't create archive ") + fileName);
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+bool OptnDbArchiveMove::attach(QSqlDatabase& db, const QString& fileName)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("ATTACH DATABASE :file AS ") + archiveSchema());
+    query.bindValue(QStringLiteral(":file"), fileName);
+    if (!query.exec()) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return false;
+    }
+    QString mode = journalMode(db, archiveSchema());
+    if (!atomicJournalMode(mode)) {
+        // An archive file in WAL mode goes back to the rollback journal; nothing else uses it.
+        QSqlQuery change(db);
+        if (change.exec(QStringLiteral("PRAGMA ") + archiveSchema() + QStringLiteral(".journal_mode=DELETE"))
+            && change.next())
+            mode = change.value(0).toString();
+    }
+    if (!atomicJournalMode(mode)) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Archive journal mode ") + mode
+                                                 + QStringLiteral(" can not be changed: ") + fileName);
+        query.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema());
+        return false;
+    }
+    return true;
+}
+
+bool OptnDbArchiveMove::move(const QList<int>& controllers, const QString& fileName)
+{
+    m_bStopped = false;
+    if (stopSeen()) {
+        m_bStopped = true;
+        return false;
+    }
+    Datas* datas = Datas::getInstance();
+    QSqlDatabase* db = datas->getDataBase();
+    if (db == nullptr || !db->isOpen()) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No results database"));
+        return false;
+    }
+    const QString mainMode = journalMode(*db, QStringLiteral("main"));
+    if (!atomicJournalMode(mainMode)) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Results database in journal mode ") + mainMode
+                                                 + QStringLiteral(": an archive would not be atomic, refused"));
+        return false;
+    }
+
+    bool created = false;
+    if (QFileInfo::exists(fileName)) {
+        // An existing file is appended to only when it is an archive holding no triggers or views of its own.
+        if (Datas::getDbTypeFromFile(fileName) != TYPE_DATABASE_ARCHIVE || !Datas::holdsOnlyOwnObjects(fileName)) {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Not an archive database : ") + fileName);
+            return false;
+        }
+    } else {
+        if (!createArchiveFile(fileName))
+            return false;
+        created = true;
+    }
+    if (!attach(*db, fileName)) {
+        if (created)
+            QFile::remove(fileName);
+        return false;
+    }
+
+    bool ok = db->transaction();
+    if (!ok)
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
+    if (ok && !stopSeen())
+        ok = m_pCopy->copyAttached(*db, archiveSchema(), controllers, m_keepDate);
+    if (ok && !stopSeen())
+        ok = m_pDelete->deleteOldResults(controllers);
+    m_bStopped = stopSeen();
+    if (ok && !m_bStopped && !db->commit()) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
+        ok = false;
+    }
+    if (!ok || m_bStopped) {
+        if (m_bStopped)
+            APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped - Rollback"));
+        else
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Error during archive - Rollback"));
+        db->rollback();
+        ok = false;
+    }
+    QSqlQuery detach(*db);
+    if (!detach.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema()))
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + detach.lastError().text());
+    if (!ok && created)
+        QFile::remove(fileName);
+    return ok;
+}

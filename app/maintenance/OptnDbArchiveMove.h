@@ -1,0 +1,65 @@
+// OptnDbArchiveMove: the worker half of an automatic archive run. Handed a controller list and an archive file
+// (onArchiveController, by a queued signal from the run), it moves those controllers' results dated before the
+// keep date into the file, in one transaction over both files on its thread's own connection to the loaded
+// results database: the archive file is attached to that connection, the record copy writes the controllers with
+// their units, tools, PSets and curves and the old results with their tool rows into it (placement rows merged
+// with those already there), the old-result deletion removes the copied results and tool rows from the loaded
+// database, and both are committed together. A failure or a stop rolls both files back; an archive file made by
+// this move is then removed again, an existing one is left as it was. The move is refused when the loaded
+// database is in WAL mode (a transaction over attached files is atomic only outside it); an attached archive file
+// in WAL mode is switched to the rollback journal first.
+// Thread-safe: onStopRequest() may be called from any thread; everything else runs on the worker's thread.
+#pragma once
+
+#include "maintenance/ImportExportTypes.h"
+#include "maintenance/ListInt.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class OptnDbDelete;
+class OptnDbImportExport;
+class QSqlDatabase;
+
+class OptnDbArchiveMove : public QObject {
+    Q_OBJECT
+
+public:
+    // Results dated strictly before keepDate are moved.
+    explicit OptnDbArchiveMove(const QDateTime& keepDate);
+    ~OptnDbArchiveMove() override;
+
+    // The move on the calling thread, on its connection to the loaded database; true when committed. After a
+    // stop, false with wasStopped() true.
+    bool move(const QList<int>& controllers, const QString& fileName);
+    bool wasStopped() const { return m_bStopped; }
+
+    // The schema name under which the archive file is attached.
+    static const QString& archiveSchema();
+
+signals:
+    void sg_nbDataCountChange(TypeImportExportTable table, int count);
+    void sg_nbDataChange(TypeImportExportTable table, int count);
+    // End of the move: OVERWRITE_CANCEL after a stop (nothing moved), OVERWRITE_YES_TO_ALL otherwise.
+    void controllerExportTerminated(Enum_data_import_overwrite_status status, bool success);
+
+public slots:
+    // Runs the move, reports it, then ends the worker's thread.
+    void onArchiveController(ListInt p_ctrlList, QString sDBFileName);
+    void onStopRequest();
+
+private:
+    // A new archive file at fileName, from the template, marked "Archive"; made beside it and renamed into place.
+    bool createArchiveFile(const QString& fileName);
+    bool attach(QSqlDatabase& db, const QString& fileName);
+    bool stopSeen() const;
+
+    QDateTime m_keepDate;
+    OptnDbImportExport* m_pCopy = nullptr;  // child: moves to the worker's thread with this object
+    OptnDbDelete* m_pDelete = nullptr;      // child
+    std::atomic<bool> m_bStopRequested{false};
+    bool m_bStopped = false;
+};

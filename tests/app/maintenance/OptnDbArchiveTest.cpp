@@ -1,0 +1,529 @@
+// The automatic archive on real results databases: the due check, the question and its answers, the run's
+// signals, the archive file (name, type, contents), the date boundary, appending to an archive file, the
+// journal-mode checks, and the rollback over both files when the deletion fails or the move is stopped.
+#include "DatasFixture.h"
+#include "EventWait.h"
+#include "LogCapture.h"
+#include "LogLevelScope.h"
+
+#include "maintenance/ImportExportTypes.h"
+#include "maintenance/ListInt.h"
+#include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbArchiveMove.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QThread>
+
+namespace {
+
+const QString kIso = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+
+// Sends a move its work by a queued signal, as the run does.
+class MoveSender : public QObject {
+    Q_OBJECT
+signals:
+    void sg_processController(ListInt p_ctrlList, QString sDBFileName);
+};
+
+class OptnDbArchiveTest : public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        registerMaintenanceMetaTypes();
+        loaded();
+        m_archives = m_folder.file(QStringLiteral("archives"));
+        QDir().mkpath(m_archives);
+        // Controller 1 in F1/L1/A1, controller 2 in F2/L2/A2.
+        QStringList rows;
+        for (int c = 1; c <= 2; ++c)
+            rows << QStringLiteral("INSERT INTO Factory_table VALUES ('F%1', 'factory %1')").arg(c)
+                 << QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('F%1', 'L%1', 'line %1')").arg(c)
+                 << QStringLiteral("INSERT INTO WorkingArea_table VALUES ('F%1', 'L%1', 'A%1', 'area %1')").arg(c)
+                 << QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, "
+                                   "ctrl_assemblyLine, ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name) VALUES "
+                                   "(%1, 'F%1', 'L%1', 'A%1', '00:1B:C5:00:00:0%1', 'SN%1', 'C%1')")
+                        .arg(c)
+                 << QStringLiteral("INSERT INTO TighteningUnits_table VALUES (%1, 1, 'unit')").arg(c);
+        sql(rows);
+    }
+
+    // One result of the controller at the date, with a tool row and a curve.
+    void result(int number, int controller, const QDateTime& date) { result(number, controller, date.toString(kIso)); }
+    void result(int number, int controller, const QString& date)
+    {
+        sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                            "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('g%1', '18446744073709551615', %1, "
+                            "%2, 1, '%3')")
+                 .arg(number)
+                 .arg(controller)
+                 .arg(date),
+             QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID) VALUES ('g%1', "
+                            "'18446744073709551615', %1, %2, 1, 1)")
+                 .arg(number)
+                 .arg(controller),
+             QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
+                            "curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_cUniqueIdentifier) VALUES "
+                            "('k%1', 'k', 'g%1', '18446744073709551615', %2)")
+                 .arg(number)
+                 .arg(controller)});
+    }
+
+    // The results of a file as "first/second/number", and its tool rows in the same form, sorted.
+    static QStringList results(const QString& file)
+    {
+        return texts(file, "res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || res_resNum FROM Result_table");
+    }
+    static QStringList tools(const QString& file)
+    {
+        return texts(file, "tools_resGUIDFirstPart || '/' || tools_resGUIDSecondPart || '/' || tools_resNum "
+                           "FROM Tools_table");
+    }
+    static QStringList texts(const QString& file, const char* from)
+    {
+        QStringList out;
+        for (const QVariant& v :
+             apptest::selectColumn(file, QStringLiteral("SELECT ") + QLatin1String(from) + QStringLiteral(" ORDER BY 1")))
+            out << v.toString();
+        return out;
+    }
+    static QStringList names(std::initializer_list<int> numbers)
+    {
+        QStringList out;
+        for (int n : numbers)
+            out << QStringLiteral("g%1/18446744073709551615/%1").arg(n);
+        out.sort();
+        return out;
+    }
+    QString archiveFile(const char* name = "Archive_test_01_01_2024_00_00_00.db") const
+    {
+        return m_archives + QLatin1Char('/') + QLatin1String(name);
+    }
+    static QString integrity(const QString& file)
+    {
+        return apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")).value(0).toString();
+    }
+
+    // One move on a worker thread of its own, as the run starts it; stopAfterCount stops it from the worker's
+    // thread when the first counted rows of a table are reported. The outcome, with the status reported.
+    struct MoveOutcome {
+        bool success = false;
+        int status = -1;
+        bool stopped = false;
+    };
+    MoveOutcome move(const QDateTime& keep, const QList<int>& controllers, const QString& file,
+                     bool stopAfterCount = false)
+    {
+        auto* thread = new QThread;
+        auto* worker = new OptnDbArchiveMove(keep);
+        worker->moveToThread(thread);
+        MoveOutcome outcome;
+        QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &m_sender,
+                         [&outcome, worker](Enum_data_import_overwrite_status status, bool success) {
+                             outcome.success = success;
+                             outcome.status = status;
+                             outcome.stopped = worker->wasStopped();
+                         });
+        if (stopAfterCount)
+            QObject::connect(worker, &OptnDbArchiveMove::sg_nbDataChange, worker, &OptnDbArchiveMove::onStopRequest,
+                             Qt::DirectConnection);
+        QObject::connect(&m_sender, &MoveSender::sg_processController, worker, &OptnDbArchiveMove::onArchiveController);
+        QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread->start();
+        ListInt list;
+        list.append(controllers);
+        emit m_sender.sg_processController(list, file);
+        // The move ends its thread itself.
+        EXPECT_TRUE(thread->wait(20000));
+        QObject::disconnect(&m_sender, nullptr, nullptr, nullptr);
+        QCoreApplication::sendPostedEvents();
+        delete thread;
+        return outcome;
+    }
+
+    // Runs a whole archive job with the given answer to its question; the names of the signals it emitted, in
+    // order (the progress signals, counts and rows handled, as one "progress").
+    QStringList runJob(OptnDbArchive& job, bool answer, bool* success = nullptr, int* terminated = nullptr)
+    {
+        QStringList order;
+        auto note = [&order](const char* name) {
+            if (order.isEmpty() || order.last() != QLatin1String(name))
+                order << QLatin1String(name);
+        };
+        QObject::connect(&job, &OptnDbArchive::sg_doArchiveRequest, [&] { note("request"); });
+        QObject::connect(&job, &OptnDbArchive::sg_doArchiveRequest, &job, [&job, answer] { job.onDoArchiveAnswer(answer); },
+                         Qt::QueuedConnection);
+        QObject::connect(&job, &OptnDbArchive::sg_doArchiveAnswer, [&] { note("answer"); });
+        QObject::connect(&job, &OptnDbArchive::sg_processController, [&] { note("process"); });
+        QObject::connect(&job, &OptnDbArchive::sg_nbDataCountChange, [&] { note("progress"); });
+        QObject::connect(&job, &OptnDbArchive::sg_nbDataChange, [&] { note("progress"); });
+        QObject::connect(&job, &OptnDbArchive::sg_optnTerminated, [&] { note("optnTerminated"); });
+        QObject::connect(&job, &OptnDbArchive::sg_archiveFailed, [&] { note("failed"); });
+        QSignalSpy ended(&job, &OptnDbArchive::sg_archiveTerminated);
+        job.m_param.m_bActivateEnableTrigger = true;
+        job.m_param.m_sArchiveDirectory = m_archives;
+        job.processArchive();
+        EXPECT_TRUE(EventWait::until([&] { return !ended.isEmpty(); }, 20000));
+        // A late second end would show here.
+        QTest::qWait(50);
+        if (success)
+            *success = !ended.isEmpty() && ended.first().first().toBool();
+        if (terminated)
+            *terminated = ended.count();
+        for (const auto& e : ended)
+            (void)e, order << QStringLiteral("terminated");
+        return order;
+    }
+
+    QStringList archiveFiles() const { return QDir(m_archives).entryList(QDir::Files | QDir::Hidden); }
+
+    QString m_archives;
+    MoveSender m_sender;
+};
+
+TEST_F(OptnDbArchiveTest, DueWhenOneResultIsOlderThanTheArchiveMonths)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Case {
+        const char* what;
+        quint32 archiveMonths;
+        QDateTime oldest; // invalid: no result
+        bool due;
+    };
+    const Case cases[] = {
+        {"no result", 12, QDateTime(), false},
+        {"a day newer than the archive date", 12, now.addMonths(-12).addDays(1), false},
+        {"a minute older", 12, now.addMonths(-12).addSecs(-60), true},
+        {"0 months: a result of a minute ago", 0, now.addSecs(-60), true},
+        {"a year old, 13 months", 13, now.addMonths(-12), false},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM CurvesResults_table"),
+             QStringLiteral("DELETE FROM Result_table")});
+        if (c.oldest.isValid()) {
+            result(++number, 1, c.oldest);
+            result(++number, 2, now);
+        }
+        OptnDbArchive job;
+        job.m_param.m_uiResultArchive = c.archiveMonths;
+        EXPECT_EQ(job.getIsResultToArchive(), c.due) << c.what;
+    }
+}
+
+TEST_F(OptnDbArchiveTest, AcceptedRunMovesTheResultsOlderThanTheKeptMonthsIntoANewArchive)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    result(1, 1, now.addMonths(-13));
+    result(2, 1, now.addMonths(-7));
+    result(3, 1, now.addMonths(-5));
+    result(4, 2, now.addMonths(-8));
+    result(5, 2, now.addMonths(-1));
+    const QString loadedFile = Datas::getInstance()->getDatabaseLocation();
+
+    OptnDbArchive job;
+    bool success = false;
+    int terminated = 0;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QStringList order = runJob(job, true, &success, &terminated);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(order, (QStringList{"request", "answer", "process", "progress", "optnTerminated", "terminated"}));
+
+    // Archive_<base name>_<start time>.db in the archive folder, marked "Archive".
+    ASSERT_EQ(archiveFiles().size(), 1) << archiveFiles().join(' ').toStdString();
+    const QString file = m_archives + QLatin1Char('/') + archiveFiles().first();
+    EXPECT_EQ(file, job.archiveFileName());
+    EXPECT_TRUE(archiveFiles().first().startsWith(QStringLiteral("Archive_datas_")));
+    const QDateTime stamp = OptnDbArchive::archiveDateFromFileName(file);
+    EXPECT_TRUE(stamp >= before && stamp <= QDateTime::currentDateTime()) << file.toStdString();
+    EXPECT_EQ(Datas::getDbTypeFromFile(file), TYPE_DATABASE_ARCHIVE);
+    EXPECT_EQ(Datas::getDbTypeFromFile(loadedFile), TYPE_DATABASE_CURRENT);
+
+    EXPECT_EQ(results(file), names({1, 2, 4}));
+    EXPECT_EQ(tools(file), names({1, 2, 4}));
+    EXPECT_EQ(results(loadedFile), names({3, 5}));
+    EXPECT_EQ(tools(loadedFile), names({3, 5}));
+    // Both controllers with their places, and the curves of the archived controllers.
+    EXPECT_EQ(texts(file, "ctrl_MAC || ' ' || ctrl_factory || '/' || ctrl_workingArea FROM Controllers_table"),
+              (QStringList{"00:1B:C5:00:00:01 F1/A1", "00:1B:C5:00:00:02 F2/A2"}));
+    EXPECT_EQ(texts(file, "wka_factory || '/' || wka_name FROM WorkingArea_table"), (QStringList{"F1/A1", "F2/A2"}));
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).value(0), 5);
+    EXPECT_EQ(integrity(file), QStringLiteral("ok"));
+    EXPECT_EQ(integrity(loadedFile), QStringLiteral("ok"));
+}
+
+TEST_F(OptnDbArchiveTest, RunsThatArchiveNothing)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    result(1, 1, now.addMonths(-13));
+    struct Case {
+        const char* what;
+        bool archiveDatabase;
+        bool answer;
+        const char* log;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"refused", false, false, "Archive refused by user.", {"request", "answer", "terminated"}},
+        {"an archive database", true, true, "Nothing to archive.", {"terminated"}},
+    };
+    LogLevelScope level(Loggable::DEBUG1);
+    for (const Case& c : cases) {
+        if (c.archiveDatabase) {
+            ASSERT_TRUE(Datas::setDbType(Datas::getInstance()->getDatabaseLocation(), TYPE_DATABASE_ARCHIVE));
+        }
+        OptnDbArchive job;
+        bool success = false;
+        QStringList order;
+        bool logged = false;
+        {
+            LogCapture log;
+            order = runJob(job, c.answer, &success);
+            logged = log.contains(c.log);
+        }
+        EXPECT_TRUE(success) << c.what;
+        EXPECT_TRUE(logged) << c.what;
+        EXPECT_EQ(order, c.order) << c.what;
+        EXPECT_TRUE(archiveFiles().isEmpty()) << c.what;
+        EXPECT_EQ(results(Datas::getInstance()->getDatabaseLocation()), names({1})) << c.what;
+    }
+}
+
+TEST_F(OptnDbArchiveTest, AnAnswerNobodyWaitsForStartsNothing)
+{
+    result(1, 1, QDateTime::currentDateTime().addMonths(-13));
+    OptnDbArchive job;
+    QSignalSpy processed(&job, &OptnDbArchive::sg_processController);
+    QSignalSpy ended(&job, &OptnDbArchive::sg_archiveTerminated);
+    job.onDoArchiveAnswer(true);
+    EXPECT_TRUE(processed.isEmpty());
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(job.currentOptn(), -1);
+}
+
+TEST_F(OptnDbArchiveTest, AResultAtTheKeepDateStays)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-06-15T12:00:00"), Qt::ISODate).addMSecs(700);
+    result(1, 1, QStringLiteral("2025-06-15T11:59:59"));
+    result(2, 1, QStringLiteral("2025-06-15T12:00:00"));
+    result(3, 2, QStringLiteral("2025-06-15T12:00:01"));
+    result(4, 2, QStringLiteral("2024-01-01T00:00:00"));
+    const MoveOutcome outcome = move(keep, {1, 2}, archiveFile());
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(outcome.status, OVERWRITE_YES_TO_ALL);
+    EXPECT_EQ(results(archiveFile()), names({1, 4}));
+    EXPECT_EQ(tools(archiveFile()), names({1, 4}));
+    EXPECT_EQ(results(defaultPath()), names({2, 3}));
+    EXPECT_EQ(tools(defaultPath()), names({2, 3}));
+}
+
+TEST_F(OptnDbArchiveTest, AppendingToAnArchiveKeepsWhatItHeldAndMergesThePlaces)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 2, QStringLiteral("2024-02-01T00:00:00"));
+    ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+    // A place of the archive that the loaded database no longer has.
+    apptest::runSql(archiveFile(), {QStringLiteral("INSERT INTO Factory_table VALUES ('Old', 'closed')"),
+                                    QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Old', 'OL', '')"),
+                                    QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Old', 'OL', 'OA', '')")});
+
+    ASSERT_TRUE(move(keep, {2}, archiveFile()).success);
+    EXPECT_EQ(results(archiveFile()), names({1, 2}));
+    EXPECT_EQ(tools(archiveFile()), names({1, 2}));
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(texts(archiveFile(), "fact_name FROM Factory_table"), (QStringList{"F1", "F2", "Old"}));
+    EXPECT_EQ(texts(archiveFile(), "wka_factory || '/' || wka_assemblyLine || '/' || wka_name FROM WorkingArea_table"),
+              (QStringList{"F1/L1/A1", "F2/L2/A2", "Old/OL/OA"}));
+    EXPECT_EQ(Datas::getDbTypeFromFile(archiveFile()), TYPE_DATABASE_ARCHIVE);
+}
+
+TEST_F(OptnDbArchiveTest, AFailedOrStoppedMoveLeavesBothFilesAsTheyWere)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 2, QStringLiteral("2024-02-01T00:00:00"));
+    result(3, 2, QStringLiteral("2024-03-01T00:00:00"));
+    ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+    const QStringList heldBefore = results(archiveFile());
+
+    struct Case {
+        const char* what;
+        QStringList mainSql; // undone after the case
+        QStringList undoSql;
+        bool stop;
+        int status;
+    };
+    const Case cases[] = {
+        {"the deletion fails",
+         {QStringLiteral("CREATE TRIGGER keep_results BEFORE DELETE ON Result_table BEGIN SELECT RAISE(ABORT, "
+                         "'kept'); END")},
+         {QStringLiteral("DROP TRIGGER keep_results")},
+         false,
+         OVERWRITE_YES_TO_ALL},
+        {"stopped during the copy", {}, {}, true, OVERWRITE_CANCEL},
+    };
+    for (const Case& c : cases) {
+        sql(c.mainSql);
+        const apptest::FileState archiveBefore = apptest::fileState(archiveFile());
+        MoveOutcome outcome;
+        {
+            LogCapture quiet;
+            outcome = move(keep, {2}, archiveFile(), c.stop);
+        }
+        sql(c.undoSql);
+        EXPECT_FALSE(outcome.success) << c.what;
+        EXPECT_EQ(outcome.stopped, c.stop) << c.what;
+        EXPECT_EQ(outcome.status, c.status) << c.what;
+        EXPECT_EQ(results(defaultPath()), names({2, 3})) << c.what;
+        EXPECT_EQ(tools(defaultPath()), names({2, 3})) << c.what;
+        EXPECT_EQ(results(archiveFile()), heldBefore) << c.what;
+        EXPECT_EQ(apptest::fileState(archiveFile()).bytes, archiveBefore.bytes) << c.what;
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok")) << c.what;
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok")) << c.what;
+    }
+
+    // Into a new file: the file made for the move is removed again.
+    const QString fresh = archiveFile("Archive_test_02_01_2024_00_00_00.db");
+    {
+        LogCapture quiet;
+        EXPECT_TRUE(move(keep, {2}, fresh, true).stopped);
+    }
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+TEST_F(OptnDbArchiveTest, JournalModesAndFilesTheMoveRefusesOrMends)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 2, QStringLiteral("2024-02-01T00:00:00"));
+
+    // An archive file left in WAL mode goes back to the rollback journal and takes the results.
+    ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+    apptest::runSql(archiveFile(), {QStringLiteral("PRAGMA journal_mode=WAL")});
+    ASSERT_TRUE(move(keep, {2}, archiveFile()).success);
+    EXPECT_EQ(results(archiveFile()), names({1, 2}));
+    EXPECT_EQ(apptest::selectColumn(archiveFile(), QStringLiteral("PRAGMA journal_mode")).value(0).toString(),
+              QStringLiteral("delete"));
+
+    // Refused: nothing moves, the file named stays as it was (or is not made).
+    result(3, 1, QStringLiteral("2024-03-01T00:00:00"));
+    const QString current = archiveFile("Archive_test_03_01_2024_00_00_00.db");
+    apptest::copyTemplate(current); // a current database, not an archive
+    const QString withTrigger = archiveFile("Archive_test_04_01_2024_00_00_00.db");
+    apptest::copyTemplate(withTrigger);
+    ASSERT_TRUE(Datas::setDbType(withTrigger, TYPE_DATABASE_ARCHIVE));
+    apptest::runSql(withTrigger, {QStringLiteral("CREATE TABLE marker (x)"),
+                                  QStringLiteral("CREATE TRIGGER mark AFTER INSERT ON Result_table BEGIN "
+                                                 "INSERT INTO marker VALUES (1); END")});
+    struct Case {
+        const char* what;
+        QString file;
+    };
+    const Case cases[] = {{"a current database", current}, {"an archive with a trigger of its own", withTrigger}};
+    for (const Case& c : cases) {
+        const apptest::FileState before = apptest::fileState(c.file);
+        MoveOutcome outcome;
+        {
+            LogCapture quiet;
+            outcome = move(keep, {1}, c.file);
+        }
+        EXPECT_FALSE(outcome.success) << c.what;
+        EXPECT_EQ(apptest::fileState(c.file), before) << c.what;
+        EXPECT_EQ(results(defaultPath()), names({3})) << c.what;
+    }
+
+    // The loaded database in WAL mode: a transaction over both files would not be atomic.
+    ASSERT_EQ(Datas::getInstance()->setJournalMode(SQLITE_JOURNAL_MODE_WAL), SQLITE_JOURNAL_MODE_WAL);
+    const QString fresh = archiveFile("Archive_test_05_01_2024_00_00_00.db");
+    bool refused = false;
+    MoveOutcome outcome;
+    {
+        LogCapture log;
+        outcome = move(keep, {1}, fresh);
+        refused = log.contains("journal mode wal");
+    }
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(results(defaultPath()), names({3}));
+}
+
+TEST_F(OptnDbArchiveTest, AFailedMoveIsAnnouncedAndAStopBeforeTheMoveEndsTheRun)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    result(1, 1, now.addMonths(-13));
+    const QString loadedFile = Datas::getInstance()->getDatabaseLocation();
+
+    // A folder other than the default one that does not exist: the file cannot be made.
+    {
+        OptnDbArchive job;
+        bool success = true;
+        QStringList order;
+        {
+            LogCapture quiet;
+            const QString missing = m_folder.file(QStringLiteral("no/such/folder"));
+            QObject::connect(&job, &OptnDbArchive::sg_doArchiveRequest, &job,
+                             [&job, missing] { job.m_param.m_sArchiveDirectory = missing; });
+            order = runJob(job, true, &success);
+        }
+        EXPECT_FALSE(success);
+        EXPECT_EQ(order, (QStringList{"request", "answer", "process", "optnTerminated", "failed", "terminated"}));
+    }
+    // Closing the progress dialog while the question is open.
+    {
+        OptnDbArchive job;
+        QObject::connect(&job, &OptnDbArchive::sg_doArchiveRequest, &job, &OptnDbArchive::onStopRequest);
+        bool success = true;
+        bool warned = false;
+        QStringList order;
+        {
+            LogCapture log;
+            order = runJob(job, true, &success);
+            warned = log.contains("Archiving is stopped during process.");
+        }
+        EXPECT_FALSE(success);
+        EXPECT_TRUE(warned);
+        EXPECT_EQ(order, (QStringList{"request", "answer", "terminated"}));
+    }
+    EXPECT_TRUE(archiveFiles().isEmpty());
+    EXPECT_EQ(results(loadedFile), names({1}));
+}
+
+TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)
+{
+    EXPECT_EQ(OptnDbArchive::archiveFileNameFor(QStringLiteral("/srv/a"), QStringLiteral("/x/datas.db"),
+                                                QDateTime(QDate(2024, 3, 25), QTime(14, 5, 9))),
+              QStringLiteral("/srv/a/Archive_datas_25_03_2024_14_05_09.db"));
+    EXPECT_EQ(OptnDbArchive::archiveFileNameFor(QStringLiteral("/a"), QStringLiteral("/x/line.2.db"),
+                                                QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59))),
+              QStringLiteral("/a/Archive_line_31_12_2023_23_59_59.db"));
+    const struct {
+        const char* name;
+        QDateTime date; // invalid: none
+    } cases[] = {
+        {"/f/Archive_datas_25_03_2024_14_05_09.db", QDateTime(QDate(2024, 3, 25), QTime(14, 5, 9))},
+        {"Archive_25_03_2024_14_05_09.db.bak", QDateTime(QDate(2024, 3, 25), QTime(14, 5, 9))},
+        {"x25_03_2024_14_05_09", QDateTime(QDate(2024, 3, 25), QTime(14, 5, 9))},
+        {"Archive_datas_31_02_2024_10_00_00.db", QDateTime()}, // no such day
+        {"Archive_datas_25_03_2024_14_05.db", QDateTime()},
+        {"plain.db", QDateTime()},
+        {"", QDateTime()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OptnDbArchive::archiveDateFromFileName(QLatin1String(c.name)), c.date) << c.name;
+
+    QStringList files{"b.db", "Archive_a_01_01_2024_00_00_00.db", "Archive_z_01_01_2023_00_00_00.db", "a.db",
+                      "/other/Archive_m_02_01_2024_00_00_00.db"};
+    OptnDbArchive::sortArchiveFilesByDate(files);
+    EXPECT_EQ(files, (QStringList{"/other/Archive_m_02_01_2024_00_00_00.db", "Archive_a_01_01_2024_00_00_00.db",
+                                  "Archive_z_01_01_2023_00_00_00.db", "b.db", "a.db"}));
+}
+
+} // namespace
+
+#include "OptnDbArchiveTest.moc"

@@ -27,6 +27,10 @@ bool atomicJournalMode(const QString& mode)
         || lower == QLatin1String("persist");
 }
 
+// The page cache of each file while the move runs, in KiB: the copy fills the archive's indexes and the deletion
+// thins the results database's, and a cache of SQLite's default size spills and rereads their pages.
+const int kMoveCacheKiB = 65536;
+
 QString journalMode(QSqlDatabase& db, const QString& schema)
 {
     QSqlQuery query(db);
@@ -173,6 +177,13 @@ bool OptnDbArchiveMove::move(const QList<int>& controllers, const QString& fileN
         return false;
     }
 
+    QSqlQuery pragma(*db);
+    const QVariant mainCache =
+        pragma.exec(QStringLiteral("PRAGMA main.cache_size")) && pragma.next() ? pragma.value(0) : QVariant();
+    for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
+        pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
+    pragma.finish();
+
     bool ok = db->transaction();
     if (!ok)
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
@@ -193,6 +204,8 @@ bool OptnDbArchiveMove::move(const QList<int>& controllers, const QString& fileN
         db->rollback();
         ok = false;
     }
+    if (mainCache.isValid())
+        pragma.exec(QStringLiteral("PRAGMA main.cache_size=%1").arg(mainCache.toInt()));
     QSqlQuery detach(*db);
     if (!detach.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema()))
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + detach.lastError().text());

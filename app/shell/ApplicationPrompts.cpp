@@ -74,8 +74,8 @@ void ApplicationPrompts::onDoArchiveRequest()
     const bool yes = m_pAsker->askYesNo(
         m_pMainWindow, QString(), QStringLiteral("Archiving of the database is needed, do you want to perform now?"),
         true);
-    if (!yes)
-        m_bArchiveRefused = true;
+    // A refusal holds for the rest of the run; a yes clears it.
+    m_bArchiveRefused = !yes;
     emit sg_doArchiveAnswer(yes);
 }
 

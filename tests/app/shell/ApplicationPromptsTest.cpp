@@ -118,11 +118,18 @@ TEST_F(ApplicationPromptsTest, RefusedArchiveIsNotOfferedAgainDuringTheRun)
     EXPECT_TRUE(m_script.defaults.first());
     EXPECT_TRUE(m_prompts->isArchiveRefused());
 
-    m_script.yesAnswers = {true};
+    m_script.yesAnswers = {true, true};
     m_prompts->onArchive();
     EXPECT_FALSE(progressShown());
     EXPECT_EQ(m_script.questions.size(), 1);
     EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
+
+    // A yes to the question clears the refusal.
+    QSignalSpy answers(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer);
+    m_prompts->onDoArchiveRequest();
+    EXPECT_FALSE(m_prompts->isArchiveRefused());
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_TRUE(answers.first().first().toBool());
     EXPECT_EQ(count(loaded(), "Result_table"), 2);
 }
 
@@ -156,6 +163,30 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
     }
     EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT res_resNum FROM Result_table")),
               QVariantList{2});
+}
+
+TEST_F(ApplicationPromptsTest, TransfersEndingWhileARunAsksOfferNoSecondRun)
+{
+    results({13, 8, 1});
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true, true};
+    // Two transfers end before the question of the first run is shown, a third while the run moves.
+    m_prompts->onArchive();
+    m_prompts->onArchive();
+    QObject::connect(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, m_prompts.get(),
+                     [this] { m_prompts->onArchive(); });
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_EQ(m_script.questions.size(), 1);
+    EXPECT_EQ(m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>().size(), 0);
+    ASSERT_EQ(filesIn(m_archives, QStringLiteral("*")).size(), 1);
+    EXPECT_EQ(count(loaded(), "Result_table"), 1);
+
+    // Once it has ended, the next transfer may offer one again (nothing is due now).
+    LogLevelScope everything(Loggable::DEBUG1);
+    LogCapture log;
+    m_prompts->onArchive();
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_TRUE(log.contains("Nothing to archive."));
 }
 
 TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)

@@ -30,8 +30,10 @@ struct Content {
     int tools = -1;
     int curves = -1;
     int units = -1;
-    // Rows that lost their other half: tool rows or curves without their result, results without tool rows.
+    // Rows that lost their other half: tool rows or curves without their result, results without tool rows; and
+    // of them the curves.
     int orphans = -1;
+    int orphanCurves = -1;
     QString error;
 };
 
@@ -89,6 +91,11 @@ Content contentOf(const QString& file, int controller = -1)
                            "t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = t.tools_resGUIDSecondPart AND "
                            "r.res_resNum = t.tools_resNum))"))
                     .toInt();
+            content.orphanCurves =
+                scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM "
+                                      "Result_table r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                      "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
+                    .toInt();
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -127,19 +134,30 @@ struct ChildRun {
     std::string all() const { return lines.join(QLatin1Char('|')).toStdString(); }
 };
 
-// The seeded kill points of a job after its whole run: per seed, one kill after a step of a paced run (in the
-// pause after it or in the work that follows it, or after the end), and one after a delay from the first step
-// of an unpaced run, anywhere in the job's duration.
+// The milliseconds after the job's begin at which the run wrote its n-th step (n from 1), or its end (n = 0).
+int millisecondsAt(const ChildRun& run, int n)
+{
+    const QStringList matching = run.lines.filter(
+        QRegularExpression(n == 0 ? QStringLiteral("^end ") : QStringLiteral("^step %1 ").arg(n)));
+    return matching.isEmpty() ? -1 : matching.first().section(QLatin1Char('@'), -1).toInt();
+}
+
+// The seeded kill points of a job after its whole run. Per seed: one kill after a step of a paced run (in the
+// pause after it, in the work that follows it, or after the end); one after a delay from the first step of an
+// unpaced run, anywhere in the job's duration; and one in the work after the last step of a paced run (the
+// commit and what the job does after its last report).
 QList<KillPoint> killPoints(std::initializer_list<unsigned> seeds, const ChildRun& whole, int pauseMs)
 {
-    const unsigned steps = static_cast<unsigned>(qMax(1, whole.steps()));
+    const int steps = qMax(1, whole.steps());
     const unsigned duration = static_cast<unsigned>(qMax(1, whole.durationMs()));
+    const unsigned tail = static_cast<unsigned>(qMax(1, whole.durationMs() - millisecondsAt(whole, steps)));
     QList<KillPoint> points;
     for (unsigned seed : seeds) {
         std::mt19937 numbers(seed);
-        points << KillPoint{1 + static_cast<int>(numbers() % (steps + 1)),
+        points << KillPoint{1 + static_cast<int>(numbers() % static_cast<unsigned>(steps + 1)),
                             static_cast<int>(numbers() % static_cast<unsigned>(2 * pauseMs + 1)), pauseMs};
         points << KillPoint{1, static_cast<int>(numbers() % (duration + 1)), 0};
+        points << KillPoint{steps, pauseMs + static_cast<int>(numbers() % (tail + 1)), pauseMs};
     }
     return points;
 }
@@ -270,7 +288,7 @@ protected:
         }
         int midJob = 0;
         int journals = 0;
-        const QList<KillPoint> points = killPoints({3u, 11u, 29u}, wholeRun, pauseMs);
+        const QList<KillPoint> points = killPoints({3u, 11u}, wholeRun, pauseMs);
         for (const KillPoint& point : points) {
             SCOPED_TRACE(testing::Message() << job << " killed after step " << point.step << " + " << point.delayMs
                                             << " ms, pause " << point.pauseMs << " ms");
@@ -439,6 +457,78 @@ TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWa
             EXPECT_TRUE(apptest::fileState(Datas::defaultDataBasePath()).bytes == sourceBytes) << run.last();
         });
     std::cout << "[ killed   ] export: " << replaced << " kills came after the older file was replaced" << std::endl;
+}
+
+TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInTheArchive)
+{
+    // Half of the results are a day old, the others months old: the archive (a month archived, a month kept)
+    // moves the old ones into a new archive file, copy and deletion in one transaction over both files.
+    m_sourceFile = s_files->filePath(QStringLiteral("archive-source.db"));
+    ASSERT_TRUE(QFile::copy(sourceTemplate(), m_sourceFile));
+    QFile::setPermissions(m_sourceFile, QFile::ReadOwner | QFile::WriteOwner);
+    apptest::runSql(m_sourceFile, {QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S', "
+                                                  "'now', '-1 day') || substr(res_date, 20) WHERE res_resNum % 2 = 0")});
+    QSet<QString> recent;
+    for (const QVariant& key : apptest::selectColumn(
+             m_sourceFile, QStringLiteral("SELECT res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || res_resNum "
+                                          "FROM Result_table WHERE res_resNum % 2 = 0")))
+        recent.insert(key.toString());
+    const QSet<QString> old = m_source.results - recent;
+    ASSERT_GT(recent.size(), 500);
+    ASSERT_GT(old.size(), 500);
+
+    const auto archiveFolder = [](const apptest::DataFolder& folder) {
+        const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
+        QDir().mkpath(archives);
+        return archives;
+    };
+    // The archive files in the folder (not the temporary ones).
+    const auto archivesIn = [](const QString& folder) {
+        QStringList files;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("Archive_*.db")}, QDir::Files))
+            files << folder + QLatin1Char('/') + name;
+        return files;
+    };
+    int moved = 0;
+    int emptyArchives = 0;
+    killRuns(
+        "archive", 10, archiveFolder,
+        [&](const QString& folder, const ChildRun& run) {
+            const QStringList archives = archivesIn(folder);
+            ASSERT_EQ(archives.size(), 1) << run.all();
+            const Content archive = contentOf(archives.first());
+            EXPECT_EQ(archive.integrity, QStringLiteral("ok"));
+            EXPECT_TRUE(archive.results == old);
+            EXPECT_EQ(Datas::getDbTypeFromFile(archives.first()), TYPE_DATABASE_ARCHIVE);
+            EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == recent);
+        },
+        [&](const QString& folder, const ChildRun& run) {
+            const Content source = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+            // The curves of moved results stay in the source, as the old-result deletion leaves them.
+            EXPECT_EQ(source.orphans - source.orphanCurves, 0) << run.last();
+            const QStringList archives = archivesIn(folder);
+            ASSERT_LE(archives.size(), 1);
+            QSet<QString> archived;
+            for (const QString& file : archives) {
+                const Content archive = contentOf(file);
+                EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString() << run.last();
+                EXPECT_EQ(archive.orphans - archive.orphanCurves, 0) << run.last();
+                EXPECT_EQ(Datas::getDbTypeFromFile(file), TYPE_DATABASE_ARCHIVE) << run.last();
+                archived = archive.results;
+                emptyArchives += archived.isEmpty() ? 1 : 0;
+            }
+            // No result lost, none in both; and the move is whole or not at all.
+            EXPECT_TRUE((source.results | archived) == m_source.results) << run.last();
+            EXPECT_TRUE((source.results & archived).isEmpty()) << run.last();
+            const bool done = source.results == recent && archived == old;
+            moved += done ? 1 : 0;
+            EXPECT_TRUE(done || (source.results == m_source.results && archived.isEmpty()))
+                << source.results.size() << " results in the source, " << archived.size() << " in the archive; "
+                << run.last();
+        });
+    std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, " << emptyArchives
+              << " left an empty archive file" << std::endl;
 }
 
 } // namespace

@@ -1,25 +1,32 @@
 // A program that runs one database maintenance job on the results database of a data folder, so that a test can
-// kill it at any point. Arguments: the job, the data folder, the destination file (backup, export) and the pause in
-// milliseconds after each announced step.
+// kill it at any point. Arguments: the job, the data folder, the destination (a file, or the archive folder) and
+// the pause in milliseconds after each announced step.
 //   purge   deletes every result of the default results database (the controller deletion job, with VACUUM);
 //   backup  copies the default results database to the destination, then purges it; a database in WAL mode
 //           first gets a transaction in its log that no checkpoint takes into the file (LoggedRenumbering.h);
 //   export  exports the controller with the lowest identifier of the default results database to the
-//           destination (the copy job on a worker thread of its own, as the controllers tree starts it).
+//           destination (the copy job on a worker thread of its own, as the controllers tree starts it);
+//   archive the archive move into a new archive file in the destination folder: results older than a month.
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
 // as "begin" and its end as "end <1|0>", each line followed by " @<milliseconds since the begin>". Once the job
 // has ended the program waits for its standard input to close, so that a kill may also come after the end; it
 // then exits with 0 when the job succeeded, 1 when it failed, 2 on wrong arguments and 3 when the database does
 // not load.
+#include "base/APIAdapterToConsoleForLoggable.h"
+#include "base/APIAdapterToOSForLoggable.h"
+#include "base/ProcessLogOutput.h"
 #include "database/BackupDBThread.h"
 #include "database/Datas.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "maintenance/ImportExportTypes.h"
+#include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbImportExport.h"
 
 #include "LoggedRenumbering.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QSqlQuery>
@@ -29,9 +36,24 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
+
+// The log goes to standard error, so that standard output carries the steps alone.
+class LogOnStandardError : public APIAdapterToOSForLoggable {
+public:
+    bool write(const OMString& record, const int32_t& level) override
+    {
+        std::string line(APIAdapterToConsoleForLoggable::logLevelName(level));
+        line += " | ";
+        line.append(record.data(), record.length());
+        line += '\n';
+        std::fputs(line.c_str(), stderr);
+        return true;
+    }
+};
 
 int g_pauseMs = 0;
 std::mutex g_outputMutex;
@@ -114,17 +136,18 @@ bool runBackup(QCoreApplication& app, const QString& destination)
     return backup.succeeded() && !backup.purgeFailed();
 }
 
-// The copy job's progress as steps: each table's count, and every 500th row of a table.
-void announceCopy(OptnDbImportExport* job)
+// A copy's progress as steps: each table's count, and every 1000th row of a table.
+template <typename Job>
+void announceCopy(Job* job)
 {
-    QObject::connect(job, &OptnDbImportExport::sg_nbDataCountChange, job,
+    QObject::connect(job, &Job::sg_nbDataCountChange, job,
                      [](TypeImportExportTable table, int count) {
                          step(QStringLiteral("count %1 %2").arg(static_cast<int>(table)).arg(count));
                      },
                      Qt::DirectConnection);
-    QObject::connect(job, &OptnDbImportExport::sg_nbDataChange, job,
+    QObject::connect(job, &Job::sg_nbDataChange, job,
                      [](TypeImportExportTable table, int count) {
-                         if (count > 0 && count % 500 == 0)
+                         if (count > 0 && count % 1000 == 0)
                              step(QStringLiteral("copied %1 %2").arg(static_cast<int>(table)).arg(count));
                      },
                      Qt::DirectConnection);
@@ -158,10 +181,49 @@ bool runExport(QCoreApplication& app, const QString& destination)
     return succeeded;
 }
 
+// The archive move as the automatic archive starts it, the user having said yes: the results older than a
+// month of every controller that has any go into a new archive file in the folder, named as the archive names
+// it, on a worker thread of its own.
+bool runArchive(QCoreApplication& app, const QString& folder)
+{
+    Datas* datas = Datas::getInstance();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime keepDate = now.addMonths(-1);
+    QSqlQuery old(*datas->getDataBase());
+    old.prepare(QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table WHERE res_date < :keep"));
+    old.bindValue(QStringLiteral(":keep"), keepDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    if (!old.exec())
+        return false;
+    ListInt controllers;
+    while (old.next())
+        controllers.append(old.value(0).toInt());
+    old.finish();
+    auto* thread = new QThread;
+    auto* move = new OptnDbArchiveMove(keepDate);
+    move->moveToThread(thread);
+    announceCopy(move);
+    bool succeeded = false;
+    QObject::connect(move, &OptnDbArchiveMove::controllerExportTerminated, move,
+                     [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; },
+                     Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
+    thread->start();
+    QMetaObject::invokeMethod(move, "onArchiveController", Qt::QueuedConnection, Q_ARG(ListInt, controllers),
+                              Q_ARG(QString, OptnDbArchive::archiveFileNameFor(folder, datas->getDatabaseLocation(),
+                                                                               now)));
+    app.exec();
+    thread->wait();
+    delete move;
+    delete thread;
+    return succeeded;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    static LogOnStandardError logOutput;
+    setProcessLogOutput(&logOutput);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 5)
@@ -187,6 +249,8 @@ int main(int argc, char** argv)
         succeeded = runBackup(app, destination);
     } else if (job == QLatin1String("export")) {
         succeeded = runExport(app, destination);
+    } else if (job == QLatin1String("archive")) {
+        succeeded = runArchive(app, destination);
     } else {
         Datas::deleteInstance();
         return 2;

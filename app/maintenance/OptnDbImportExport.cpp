@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 
@@ -19,13 +20,21 @@
 #include <chrono>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <cstdio>
+#include <sys/stat.h>
 #endif
 
 namespace {
 const char* const kOptnDbImportExportUnit = "OptnDbImportExport";
+
+// A failed statement, logged with the function that ran it and the driver's text.
+#define IE_LOG_SQL_ERROR(query) \
+    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + (query).lastError().text())
 const char* const kImportExportContext = "OptnDbImportExport";
 const char* const kImportExportDriver = "QSQLITE";
 
@@ -155,6 +164,24 @@ bool ieReplaceFile(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
 }
+// Whether the two paths name one existing file (through a link or another path too).
+bool ieSameFile(const QString& first, const QString& second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (!a.exists() || !b.exists())
+        return false;
+    if (a.canonicalFilePath() == b.canonicalFilePath())
+        return true;
+#ifdef Q_OS_WIN
+    return false;
+#else
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(first).constData(), &sa) == 0 && ::stat(QFile::encodeName(second).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#endif
+}
 } // namespace
 
 struct OptnDbImportExport::PreparedWrite {
@@ -163,6 +190,7 @@ struct OptnDbImportExport::PreparedWrite {
     std::unique_ptr<QSqlQuery> remove; // the rows of the same key, for a table whose key is no constraint
     std::unique_ptr<QSqlQuery> insert;
     QList<int> removeFields;           // the row's field of each key column of remove
+    int controllerField = -1;          // the field that takes the destination controller's id
 };
 
 OptnDbImportExport::OptnDbImportExport()
@@ -174,6 +202,8 @@ OptnDbImportExport::OptnDbImportExport()
         if (entry.controllerColumn)
             m_ctrlIdColumns.insert(entry.table, QString::fromLatin1(entry.controllerColumn));
     }
+    // ListInt reaches onArchiveController() queued.
+    registerMaintenanceMetaTypes();
     m_countedTables.insert(kIeControllersTable, TABLE_CONTROLLERS);
     m_countedTables.insert(kIeCurvesTable, TABLE_CURVES_RESULTS);
     m_countedTables.insert(kIeResultTable, TABLE_RESULTS);
@@ -293,6 +323,15 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     m_writes.clear();
     const QString templatePath = Datas::templateDataBasePath();
 
+    // The loaded database is never the file of a job: an export or an archive would replace it or write into it
+    // under its own connections, an import would copy it into itself.
+    if (m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE
+        && ieSameFile(fileName, Datas::getInstance()->getDatabaseLocation())) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("The loaded database can't be the file of the %1: ")
+                                                   .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
+                                                   + fileName);
+        return false;
+    }
     // Export and a new archive are built in a copy of the template beside the target, put in its place only
     // once complete: a failure leaves what was there.
     QString workFile = fileName;
@@ -324,8 +363,15 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         workFile = newFile;
     }
     if (m_eMode == TRANSFER_IMPORT) {
-        // TODO(hostile): ImportFileCheck::check(fileName, destination, &reason) before the file is opened; a
-        // refused file ends the job with status 0 and success false, nothing written.
+        // Nothing of a user's file runs or is read before it checks: a refused file ends the job, nothing written.
+        QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
+        QString reason;
+        const int verdict = loaded && loaded->isOpen() ? ImportFileCheck::check(fileName, *loaded, &reason)
+                                                       : static_cast<int>(ImportFileCheck::FILE_DESTINATION_ERROR);
+        if (verdict != ImportFileCheck::FILE_ACCEPTED) {
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Import file refused (%1): ").arg(verdict) + reason);
+            return false;
+        }
     }
 
     bool result = false;
@@ -340,6 +386,13 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't connect to export database."));
         else
             open = true;
+        if (open && m_eMode == TRANSFER_IMPORT) {
+            // The file's schema is not trusted: no function of it runs outside the file's own statements.
+            QSqlQuery untrusted(*file.getDataBase());
+            open = untrusted.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+            if (!open)
+                IE_LOG_SQL_ERROR(untrusted);
+        }
 
         QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
         bool goOn = false;
@@ -580,13 +633,13 @@ bool OptnDbImportExport::insertOrUpdateCtrlRecord(const QSqlRecord& row, int& de
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT * FROM ") + destTable(kIeControllersTable)
                        + QStringLiteral(" WHERE ctrl_MAC= :value_ctrl_MAC AND ctrl_serial= :value_ctrl_serial"))) {
-        logSqlError("insertOrUpdateCtrlRecord", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     query.bindValue(QStringLiteral(":value_ctrl_MAC"), row.value(QStringLiteral("ctrl_MAC")).toString());
     query.bindValue(QStringLiteral(":value_ctrl_serial"), row.value(QStringLiteral("ctrl_serial")).toString());
     if (!query.exec()) {
-        logSqlError("insertOrUpdateCtrlRecord", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     if (query.next()) {
@@ -602,14 +655,14 @@ int OptnDbImportExport::getNextCtrlId(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + destTable(kIeControllersTable))) {
-        logSqlError("getNextCtrlId", query);
+        IE_LOG_SQL_ERROR(query);
         return 0;
     }
     if (!query.next() || query.value(0).toInt() == 0)
         return 0;
     if (!query.exec(QStringLiteral("SELECT MAX(ctrl_uniqueIdentifier) FROM ") + destTable(kIeControllersTable))
         || !query.next()) {
-        logSqlError("getNextCtrlId", query);
+        IE_LOG_SQL_ERROR(query);
         return 0;
     }
     return query.value(0).toInt() + 1;
@@ -630,35 +683,78 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
         ok = select.exec();
     }
     if (!ok) {
-        logSqlError("copyAllRecord", select);
+        IE_LOG_SQL_ERROR(select);
         return false;
     }
+    // The columns of the rows, checked against the destination once; the write is prepared for them once.
+    const QSqlRecord layout = select.record();
+    if (!checkColumns(table, layout))
+        return false;
+    PreparedWrite* prepared = preparedWrite(table, layout);
+    if (!prepared)
+        return false;
+    // On one connection (the archive's attached file) under a standing yes to all, where no row of the same key
+    // needs removing first, the rows go over in one statement.
+    if (m_srcDb.connectionName() == m_destDb.connectionName() && !prepared->remove
+        && status() == OVERWRITE_YES_TO_ALL) {
+        select.finish();
+        return copyAllRecordAtOnce(table, condition, bindings, *prepared);
+    }
     bool result = true;
-    bool checked = false;
     while (result && select.next()) {
         if (status() == OVERWRITE_CANCEL)
             return true;
-        const QSqlRecord row = select.record();
-        if (!checked) {
-            result = checkColumns(table, row);
-            checked = true;
-            if (!result)
-                break;
-        }
-        bool write = false;
-        result = insertOrUpdateRecord(table, row, write);
+        bool write = true;
+        // A standing yes writes without looking at the row; any other status decides on the row as a record.
+        const int standing = status();
+        if (standing != OVERWRITE_YES && standing != OVERWRITE_YES_TO_ALL)
+            result = insertOrUpdateRecord(table, select.record(), write);
         if (result && write)
-            result = writeRecord(table, row);
+            result = writeRow(*prepared, select);
         int current = m_eOverwriteStatus.load();
         if (current == OVERWRITE_YES || current == OVERWRITE_NO)
             m_eOverwriteStatus.compare_exchange_strong(current, OVERWRITE_ASK);
         countHandledRecord();
     }
     if (result && select.lastError().isValid()) {
-        logSqlError("copyAllRecord", select);
+        IE_LOG_SQL_ERROR(select);
         result = false;
     }
     return result;
+}
+
+bool OptnDbImportExport::copyAllRecordAtOnce(const QString& table, const QString& condition,
+                                             const Bindings& bindings, const PreparedWrite& write)
+{
+    QStringList columns;
+    QStringList selected;
+    for (int i = 0; i < write.columns.size(); ++i) {
+        const QString column = ieQuotedIdentifier(write.columns.at(i));
+        columns.append(column);
+        selected.append(i == write.controllerField ? QStringLiteral(":ieDestController")
+                                                   : table + QLatin1Char('.') + column);
+    }
+    QSqlQuery copy(m_destDb);
+    bool ok = copy.prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
+                           + columns.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
+                           + selected.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + sourceTable(table)
+                           + condition);
+    if (ok) {
+        for (const auto& binding : bindings)
+            copy.bindValue(binding.first, binding.second);
+        if (write.controllerField >= 0)
+            copy.bindValue(QStringLiteral(":ieDestController"), m_iDestCtrlId);
+        ok = copy.exec();
+    }
+    if (!ok) {
+        IE_LOG_SQL_ERROR(copy);
+        return false;
+    }
+    if (m_eCurrentTable != -1) {
+        m_nbData[m_eCurrentTable] += copy.numRowsAffected();
+        emit sg_nbDataChange(static_cast<TypeImportExportTable>(m_eCurrentTable), m_nbData[m_eCurrentTable]);
+    }
+    return true;
 }
 
 bool OptnDbImportExport::insertOrUpdateRecord(const QString& table, const QSqlRecord& row, bool& write)
@@ -717,7 +813,7 @@ bool OptnDbImportExport::requestExistingRecord(const QString& table, const QSqlR
         ok = query.exec() && query.next();
     }
     if (!ok) {
-        logSqlError("requestExistingRecord", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     exists = query.value(0).toInt() == 1;
@@ -733,8 +829,13 @@ bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& ro
     const IeCopiedTable* entry = ieCopiedTable(table);
     const char* key = entry && entry->question ? entry->question : kIeOtherTableQuestion;
     QString text = QCoreApplication::translate(kImportExportContext, key);
-    if (table == kIeControllersTable && text.contains(QLatin1String("%1")))
-        text = text.arg(row.value(QStringLiteral("ctrl_name")).toString(), row.value(QStringLiteral("ctrl_IP")).toString());
+    // The controller's question names it; the same key asked for a controller tool names nothing.
+    if (text.contains(QLatin1String("%1")) && text.contains(QLatin1String("%2"))) {
+        if (table == kIeControllersTable)
+            text = text.arg(row.value(QStringLiteral("ctrl_name")).toString(), row.value(QStringLiteral("ctrl_IP")).toString());
+        else
+            text = text.arg(QString(), QString()).trimmed();
+    }
 
     std::unique_lock<std::mutex> lock(m_answerMutex);
     m_bAnswered = false;
@@ -767,7 +868,7 @@ bool OptnDbImportExport::countItems(const QString& table, const QString& conditi
         ok = query.exec();
     }
     if (!ok) {
-        logSqlError("countItems", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     if (query.next()) {
@@ -803,7 +904,7 @@ bool OptnDbImportExport::cleanTable(QSqlDatabase& db, const QString& table)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("DELETE FROM ") + table)) {
-        logSqlError("cleanTable", query);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     return true;
@@ -824,7 +925,7 @@ bool OptnDbImportExport::checkColumns(const QString& table, const QSqlRecord& ro
         QSqlQuery info(m_destDb);
         if (!info.exec(QStringLiteral("PRAGMA ") + ieQuotedIdentifier(m_destSchema) + QStringLiteral(".table_info(")
                        + table + QLatin1Char(')'))) {
-            logSqlError("checkColumns", info);
+            IE_LOG_SQL_ERROR(info);
             return false;
         }
         while (info.next())
@@ -841,87 +942,84 @@ bool OptnDbImportExport::checkColumns(const QString& table, const QSqlRecord& ro
     return true;
 }
 
-bool OptnDbImportExport::writeRecord(const QString& table, const QSqlRecord& row)
+OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QString& table, const QSqlRecord& layout)
 {
     QStringList columns;
-    for (int i = 0; i < row.count(); ++i)
-        columns.append(row.fieldName(i));
-    PreparedWrite* prepared = nullptr;
+    for (int i = 0; i < layout.count(); ++i)
+        columns.append(layout.fieldName(i));
     for (const auto& candidate : m_writes) {
         if (candidate->table == table && candidate->columns == columns)
-            prepared = candidate.get();
+            return candidate.get();
     }
-    if (!prepared) {
-        if (!checkColumns(table, row))
-            return false;
-        auto made = std::make_unique<PreparedWrite>();
-        made->table = table;
-        made->columns = columns;
-        QStringList quoted;
-        QStringList marks;
-        for (const QString& column : columns) {
-            quoted.append(ieQuotedIdentifier(column));
-            marks.append(QStringLiteral("?"));
-        }
-        made->insert.reset(new QSqlQuery(m_destDb));
-        if (!made->insert->prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
-                                   + quoted.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
-                                   + marks.join(QLatin1Char(',')) + QLatin1Char(')'))) {
-            logSqlError("writeRecord", *made->insert);
-            return false;
-        }
-        // Rows of the same key are replaced in a table whose key the schema does not enforce; not needed while
-        // the destination's table was empty when the job began.
-        auto hadRows = m_destHadRows.find(table);
-        if (hadRows == m_destHadRows.end()) {
-            QSqlQuery any(m_destDb);
-            const bool some = any.exec(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table)
-                                       + QStringLiteral(" )"))
-                && any.next() && any.value(0).toInt() == 1;
-            hadRows = m_destHadRows.insert(table, some);
-        }
-        if (ieKeyIsNoConstraint(table) && hadRows.value()) {
-            QStringList terms;
-            for (const QString& key : m_keyColumns.value(table)) {
-                const int field = row.indexOf(key);
-                if (field < 0) {
-                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
-                                                               + QStringLiteral(" row without ") + key);
-                    return false;
-                }
-                terms.append(ieQuotedIdentifier(key) + QStringLiteral(" IS ?"));
-                made->removeFields.append(field);
-            }
-            made->remove.reset(new QSqlQuery(m_destDb));
-            if (!made->remove->prepare(QStringLiteral("DELETE FROM ") + destTable(table) + QStringLiteral(" WHERE ")
-                                       + terms.join(QStringLiteral(" AND ")))) {
-                logSqlError("writeRecord", *made->remove);
-                return false;
-            }
-        }
-        prepared = made.get();
-        m_writes.push_back(std::move(made));
-    }
-
+    auto made = std::make_unique<PreparedWrite>();
+    made->table = table;
+    made->columns = columns;
     const QString controllerColumn = m_ctrlIdColumns.value(table);
-    auto valueOf = [&](int field) {
-        if (!controllerColumn.isEmpty()
-            && row.fieldName(field).compare(controllerColumn, Qt::CaseInsensitive) == 0)
-            return QVariant(m_iDestCtrlId);
-        return row.value(field);
-    };
-    if (prepared->remove) {
-        for (int i = 0; i < prepared->removeFields.size(); ++i)
-            prepared->remove->bindValue(i, valueOf(prepared->removeFields.at(i)));
-        if (!prepared->remove->exec()) {
-            logSqlError("writeRecord", *prepared->remove);
+    QStringList quoted;
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i) {
+        quoted.append(ieQuotedIdentifier(columns.at(i)));
+        marks.append(QStringLiteral("?"));
+        if (!controllerColumn.isEmpty() && columns.at(i).compare(controllerColumn, Qt::CaseInsensitive) == 0)
+            made->controllerField = i;
+    }
+    made->insert.reset(new QSqlQuery(m_destDb));
+    if (!made->insert->prepare(QStringLiteral("INSERT OR REPLACE INTO ") + destTable(table) + QStringLiteral(" (")
+                               + quoted.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                               + marks.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+        IE_LOG_SQL_ERROR(*made->insert);
+        return nullptr;
+    }
+    // Rows of the same key are replaced in a table whose key the schema does not enforce; not needed while the
+    // destination's table was empty when the job began.
+    auto hadRows = m_destHadRows.find(table);
+    if (hadRows == m_destHadRows.end()) {
+        QSqlQuery any(m_destDb);
+        const bool some = any.exec(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table)
+                                   + QStringLiteral(" )"))
+            && any.next() && any.value(0).toInt() == 1;
+        hadRows = m_destHadRows.insert(table, some);
+    }
+    if (ieKeyIsNoConstraint(table) && hadRows.value()) {
+        QStringList terms;
+        for (const QString& key : m_keyColumns.value(table)) {
+            const int field = layout.indexOf(key);
+            if (field < 0) {
+                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
+                                                           + QStringLiteral(" rows without ") + key);
+                return nullptr;
+            }
+            terms.append(ieQuotedIdentifier(key) + QStringLiteral(" IS ?"));
+            made->removeFields.append(field);
+        }
+        made->remove.reset(new QSqlQuery(m_destDb));
+        if (!made->remove->prepare(QStringLiteral("DELETE FROM ") + destTable(table) + QStringLiteral(" WHERE ")
+                                   + terms.join(QStringLiteral(" AND ")))) {
+            IE_LOG_SQL_ERROR(*made->remove);
+            return nullptr;
+        }
+    }
+    m_writes.push_back(std::move(made));
+    return m_writes.back().get();
+}
+
+bool OptnDbImportExport::writeRow(PreparedWrite& write, const QSqlQuery& row)
+{
+    const QVariant controller(m_iDestCtrlId);
+    if (write.remove) {
+        for (int i = 0; i < write.removeFields.size(); ++i) {
+            const int field = write.removeFields.at(i);
+            write.remove->bindValue(i, field == write.controllerField ? controller : row.value(field));
+        }
+        if (!write.remove->exec()) {
+            IE_LOG_SQL_ERROR(*write.remove);
             return false;
         }
     }
-    for (int i = 0; i < row.count(); ++i)
-        prepared->insert->bindValue(i, valueOf(i));
-    if (!prepared->insert->exec()) {
-        logSqlError("writeRecord", *prepared->insert);
+    for (int i = 0; i < write.columns.size(); ++i)
+        write.insert->bindValue(i, i == write.controllerField ? controller : row.value(i));
+    if (!write.insert->exec()) {
+        IE_LOG_SQL_ERROR(*write.insert);
         return false;
     }
     return true;
@@ -973,8 +1071,4 @@ QString OptnDbImportExport::destTable(const QString& table) const
     return ieQuotedIdentifier(m_destSchema) + QLatin1Char('.') + table;
 }
 
-void OptnDbImportExport::logSqlError(const char* function, const QSqlQuery& query) const
-{
-    APP_CRITICAL(kOptnDbImportExportUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error : ")
-                                               + query.lastError().text());
-}
+#undef IE_LOG_SQL_ERROR

@@ -1,13 +1,14 @@
 // OptnDbImportExport: copies controllers, each with every record that belongs to it, from one results database
 // into another of the same schema. One object serves one job, in one of three modes:
 // - import: the first controller of a user's file into the loaded results database, under the factory, assembly
-//   line and working area chosen for it (the file is checked by ImportFileCheck and opened read-only first);
+//   line and working area chosen for it (the file is checked by ImportFileCheck first, then opened read-only);
 // - export: one controller of the loaded database into a new file made from the template; the file is built
 //   beside the chosen one under a temporary name, committed, checked and only then renamed over the chosen file,
 //   so that a failed export leaves a file already there as it was;
 // - archive: a list of controllers, with their results and tool rows older than m_archiveDate, into an archive
 //   file (a new one is made from the template and marked "Archive"); the factory, assembly line and working area
 //   rows of the archived controllers are merged into those already in the file.
+// The loaded database itself (under any of its names) is never the file of a job.
 // A controller of the destination is the same controller when its MAC address and serial number match; a new
 // one takes the next id (0 in an empty table). Rows are found again in the destination by the key columns of
 // their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
@@ -24,8 +25,9 @@
 // called directly from any thread. A question still waiting when the thread is asked to stop
 // (QThread::requestInterruption) is taken as Cancel.
 //
-// The archive's move uses copyAttached() / copyOldResultsAttached(): the same row copy on one connection, the
-// archive file attached to it as a schema, inside the transaction the caller holds.
+// The archive's move uses copyAttached() / copyOldResultsAttached(): the same copy on one connection, the
+// archive file attached to it as a schema, inside the transaction the caller holds; there a table's rows go
+// over in one statement where every row is written and none of the same key must be removed first.
 // Thread-safe: onOverwriteAnswer() and onStopRequest() may be called from any thread; everything else runs on
 // the job's thread.
 #pragma once
@@ -79,8 +81,9 @@ public:
     // curves whole, and its results and tool rows dated strictly before limitDate (bound as
     // "yyyy-MM-ddThh:mm:ss" text) are written into the attached schema destSchema, replacing rows with the
     // same key. Runs inside the transaction the caller holds on db and opens none of its own; emits the job's
-    // progress signals (sg_nbDataCountChange / sg_nbDataChange, rows handled per table). Stops between rows
-    // when onStopRequest() was called; the result is then true and overwriteStatus() OVERWRITE_CANCEL.
+    // progress signals (sg_nbDataCountChange / sg_nbDataChange; a table whose rows go over in one statement
+    // reports them at once). Stops between tables (between rows where rows go one by one) when onStopRequest()
+    // was called; the result is then true and overwriteStatus() OVERWRITE_CANCEL.
     // destSchema must be a schema attached to db under a plain name. False (logged) when a statement failed.
     bool copyAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
                       const QDateTime& limitDate);
@@ -132,13 +135,19 @@ private:
     QString destTable(const QString& table) const;
     // Whether every column of row exists in the destination's table (names checked once per table and layout).
     bool checkColumns(const QString& table, const QSqlRecord& row);
-    // Writes row into the destination's table, replacing a row with the same key; the controller column takes
-    // m_iDestCtrlId. The statement is prepared once per table and column layout.
-    bool writeRecord(const QString& table, const QSqlRecord& row);
+    // The write of rows of the layout into the destination's table, replacing a row with the same key; prepared
+    // once per table and layout. Null (logged) when it cannot be prepared.
+    struct PreparedWrite;
+    PreparedWrite* preparedWrite(const QString& table, const QSqlRecord& layout);
+    // The rows of copyAllRecord() in one statement, when source and destination are schemas of one connection
+    // and every row is written: the columns of write, the controller column taking m_iDestCtrlId.
+    bool copyAllRecordAtOnce(const QString& table, const QString& condition, const Bindings& bindings,
+                             const PreparedWrite& write);
+    // Writes the current row of the query; the controller column takes m_iDestCtrlId.
+    bool writeRow(PreparedWrite& write, const QSqlQuery& row);
     // The status, after taking a cancel from the outside status of copyOldResultsAttached().
     int status();
     void setStatus(int status);
-    void logSqlError(const char* function, const QSqlQuery& query) const;
 
     ListInt m_ctrlList;
     int m_iSrcCtrlId = 0;
@@ -165,7 +174,6 @@ private:
     // Whether the destination's table held rows when the job first wrote to it.
     QMap<QString, bool> m_destHadRows;
     // The prepared writes of the job, per table, with the column layout they were prepared for.
-    struct PreparedWrite;
     std::vector<std::unique_ptr<PreparedWrite>> m_writes;
 
     // The pending question: the job waits for onOverwriteAnswer().

@@ -1647,4 +1647,16 @@
     <message><source>DCT_MOT_BACKUP_FAILED_PERCENT1</source><translation>The backup could not be written to %1</translation></message>
     <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
 </context>
+<context>
+    <name>OptnDbImportExport</name>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM</source><translation>This system is already in the database. Replace it?
+%1 %2</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_ASSEMBLY_PROCESS</source><translation>This assembly process result is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_CURVES</source><translation>This curve is already in the database. Replace it?</translation></message>
+    <message><source> DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_PSET</source><translation>This PSet is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_RESULTS</source><translation>This result is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU</source><translation>This tightening unit is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE</source><translation>This tool result is already in the database. Replace it?</translation></message>
+    <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS</source><translation>This record is already in the database. Replace it?</translation></message>
+</context>
 </TS>

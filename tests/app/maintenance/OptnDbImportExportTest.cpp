@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -70,6 +71,8 @@ const QStringList kPlaceF{"F", "L", "A"};
 const QStringList kPlaceG{"G", "M", "B"};
 const QStringList kThreeDates{"2026-01-01T08:00:00", "2026-01-02T08:00:00", "2026-01-03T08:00:00"};
 
+const int kNoAnswer = -1;
+
 // Brings the job's end to the test's thread and answers its questions from a scripted list, as the controllers
 // tree does from its message box: the answer is a direct call from the GUI thread.
 class ScriptedGui : public QObject {
@@ -84,7 +87,12 @@ public slots:
     void onRequest(QString question)
     {
         questions << question;
-        job->onOverwriteAnswer(answers.isEmpty() ? OVERWRITE_CANCEL : answers.takeFirst());
+        const int answer = answers.isEmpty() ? OVERWRITE_CANCEL : answers.takeFirst();
+        // kNoAnswer: the question stays open and the job's thread is asked to end, as a quitting application does.
+        if (answer == kNoAnswer)
+            job->thread()->requestInterruption();
+        else
+            job->onOverwriteAnswer(answer);
     }
     void onEnd(Enum_data_import_overwrite_status status, bool success) { emit sg_done(status, success); }
 };
@@ -148,8 +156,9 @@ protected:
         QSignalSpy done(&gui, &ScriptedGui::sg_done);
         if (prepare)
             prepare(job);
+        // The job slot runs on the job's thread once it starts, as a queued request would.
+        QObject::connect(thread, &QThread::started, job, [job, start] { start(job); });
         thread->start();
-        QMetaObject::invokeMethod(job, [job, start] { start(job); }, Qt::QueuedConnection);
         EXPECT_TRUE(done.wait(20000));
         EXPECT_TRUE(thread->wait(10000));
         delete thread;
@@ -306,6 +315,29 @@ TEST_F(OptnDbImportExportTest, AFailedExportLeavesTheFileAlreadyThereAsItWas)
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("export")),
                   QStringList{"export.actrl"})
             << c.name;
+    }
+}
+
+// The loaded database, under its own path or a link to it, is refused as the file of every kind of job.
+TEST_F(OptnDbImportExportTest, TheLoadedDatabaseIsNeverTheFileOfAJob)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}));
+    const QString link = m_folder.file("link.actrl");
+    ASSERT_TRUE(QFile::link(loadedFile(), link));
+    const QStringList before = dumpRows(loadedFile());
+    const QDateTime limit = QDateTime::fromString(QStringLiteral("2027-01-01T00:00:00"), Qt::ISODate);
+
+    for (const QString& file : {loadedFile(), link}) {
+        const apptest::FileState state = apptest::fileState(loadedFile());
+        const Outcome exported = exportTo(4, file);
+        const Outcome archived = archive({4}, file, limit);
+        const Outcome imported = import(file, kPlaceF);
+        EXPECT_FALSE(exported.success) << file.toStdString();
+        EXPECT_FALSE(archived.success) << file.toStdString();
+        EXPECT_FALSE(imported.success) << file.toStdString();
+        EXPECT_TRUE(imported.questions.isEmpty());
+        EXPECT_TRUE(apptest::fileState(loadedFile()) == state) << file.toStdString();
+        EXPECT_EQ(dumpRows(loadedFile()), before);
     }
 }
 
@@ -471,16 +503,40 @@ TEST_F(OptnDbImportExportTest, ExistingRowsAreFoundByTheKeyColumnsOfTheirTable)
 
 TEST_F(OptnDbImportExportTest, AFailingWriteRollsTheWholeImportBack)
 {
-    // The file's result rows carry a column the destination lacks: refused, nothing of the controller stays.
-    const QString file = makeFile("extra.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
-    apptest::runSql(file, {"ALTER TABLE Result_table ADD COLUMN \"x\"\"); DROP TABLE Factory_table; --\" TEXT"});
-    sql({"INSERT INTO Factory_table VALUES ('P', '')"});
+    sql({"INSERT INTO Factory_table VALUES ('P', '')", "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', '')",
+         "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', '')"});
+    // The file's result rows carry a column the destination lacks, named like a statement: the file is refused
+    // before it is opened.
+    const QString extra = makeFile("extra.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    apptest::runSql(extra, {"ALTER TABLE Result_table ADD COLUMN \"x\"\"); DROP TABLE Factory_table; --\" TEXT"});
+    // A good file whose last tool row the destination refuses: the controller, its results and the first tool
+    // rows were written when the write fails.
+    const QString good = makeFile("good.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    sql({"CREATE TRIGGER refuse_tool BEFORE INSERT ON Tools_table WHEN new.tools_resNum = 2 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
     const QStringList before = dumpRows(loadedFile());
 
-    const Outcome outcome = import(file, {"P", "PL", "PA"});
+    for (const QString& file : {extra, good}) {
+        const Outcome outcome = import(file, {"P", "PL", "PA"});
+        EXPECT_FALSE(outcome.success) << file.toStdString();
+        EXPECT_EQ(outcome.status, OVERWRITE_ASK) << file.toStdString();
+        EXPECT_EQ(dumpRows(loadedFile()), before) << file.toStdString();
+    }
+    EXPECT_EQ(texts(extra, "SELECT count(*) FROM Factory_table"), QStringList{"1"});
+}
 
+// The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.
+TEST_F(OptnDbImportExportTest, AnUnansweredQuestionEndsAsCancelWhenTheThreadIsAskedToEnd)
+{
+    sql(controllerRows({2, "M7", "c7", kPlaceF, kThreeDates}));
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QStringList before = dumpRows(loadedFile());
+
+    const Outcome outcome = import(file, kPlaceF, {kNoAnswer});
+
+    EXPECT_EQ(outcome.questions.size(), 1);
+    EXPECT_EQ(outcome.status, OVERWRITE_CANCEL);
     EXPECT_FALSE(outcome.success);
-    EXPECT_EQ(outcome.status, OVERWRITE_ASK);
     EXPECT_EQ(dumpRows(loadedFile()), before);
 }
 
@@ -544,6 +600,39 @@ TEST_F(OptnDbImportExportTest, ArchiveTakesOnlyResultsBeforeTheLimitIntoANewArch
 
 // Archiving into a file that holds an earlier archive: the other controllers' places stay, the archived
 // controller's place rows are replaced, its controller row is merged by MAC address and serial.
+// Type 3 counts the job's controllers and, as handled, the index of the one about to be copied, then the rows
+// written; the per-controller types start again at -1 and 0 for each controller and end with its counts.
+TEST_F(OptnDbImportExportTest, CountersReportCountedNumbersPerJobAndPerController)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}) + controllerRows({5, "M5", "c5", kPlaceG, {"2026-01-01T00:00:00"}}));
+    QList<QPair<int, int>> results;
+    const Outcome outcome = run(
+        [this](OptnDbImportExport* job) {
+            job->m_archiveDate = QDateTime::fromString(QStringLiteral("2027-01-01T00:00:00"), Qt::ISODate);
+            ListInt list;
+            list << 4 << 5;
+            job->onArchiveController(list, m_folder.file("counted.db"));
+        },
+        {},
+        [&results](OptnDbImportExport* job) {
+            QObject::connect(job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                             [&results](TypeImportExportTable t, int n) {
+                                 if (t == TABLE_RESULTS)
+                                     results << qMakePair(0, n);
+                             }, Qt::DirectConnection);
+        });
+
+    EXPECT_TRUE(outcome.success);
+    const QList<QPair<int, int>> controllers{{0, 2}, {1, 0}, {1, 1}, {0, 2}, {1, 1}, {1, 1}, {1, 2}, {0, 2}, {1, 2}};
+    EXPECT_EQ(outcome.controllerSignals, controllers);
+    // Each controller's results: not counted yet (-1) when its tables are announced, then counted.
+    EXPECT_EQ(results, (QList<QPair<int, int>>{{0, -1}, {0, 3}, {0, -1}, {0, 1}}));
+    EXPECT_EQ(outcome.counts[TABLE_RESULTS], 1);
+    EXPECT_EQ(outcome.handled[TABLE_RESULTS], 1);
+    EXPECT_EQ(outcome.counts[TABLE_CONTROLLERS], 2);
+    EXPECT_EQ(outcome.handled[TABLE_CONTROLLERS], 2);
+}
+
 TEST_F(OptnDbImportExportTest, ArchiveIntoAnExistingFileMergesPlacesAndControllers)
 {
     const QString target = makeFile("old-archive.db", controllerRows({0, "M9", "c9", kPlaceG, {"2025-01-01T00:00:00"}})
@@ -612,6 +701,33 @@ TEST_F(OptnDbImportExportTest, AttachedCopyRunsInTheCallersTransaction)
     EXPECT_EQ(texts(target, "SELECT count(*) FROM Tools_table"), QStringList{"3"});
     EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"3"});
 
+    // Into an empty archive every table goes over in one statement each: the same rows, the limit on results
+    // and tool rows, the new controller id 0.
+    const QString fresh = m_folder.file("fresh.db");
+    apptest::copyTemplate(fresh);
+    QThread* copier = QThread::create([&] {
+        QSqlDatabase db = *Datas::getInstance()->getDataBase();
+        QSqlQuery attach(db);
+        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
+        attach.bindValue(QStringLiteral(":file"), fresh);
+        ASSERT_TRUE(attach.exec());
+        ASSERT_TRUE(db.transaction());
+        EXPECT_TRUE(OptnDbImportExport::copyOldResultsAttached(db, QStringLiteral("archive"), {4}, limit));
+        db.commit();
+        attach.exec(QStringLiteral("DETACH DATABASE archive"));
+    });
+    copier->start();
+    ASSERT_TRUE(copier->wait(20000));
+    delete copier;
+    EXPECT_EQ(texts(fresh, "SELECT res_cUniqueIdentifier || res_date FROM Result_table"),
+              QStringList{"02026-01-01T00:00:00"});
+    EXPECT_EQ(texts(fresh, "SELECT tools_cUniqueIdentifier || '/' || tools_resNum FROM Tools_table"), QStringList{"0/0"});
+    for (const char* table : {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "TighteningUnits_table",
+                              "ControllerTool_table", "PsetInfo_table", "AssemblyProcessResults_table",
+                              "CurvesResults_table"})
+        EXPECT_EQ(texts(fresh, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))), QStringList{"1"})
+            << table;
+
     // A cancel in the outside status stops the copy at its next row; what was copied stays in the transaction.
     std::atomic<int> cancelled{OVERWRITE_CANCEL};
     bool copied = false;
@@ -633,6 +749,34 @@ TEST_F(OptnDbImportExportTest, AttachedCopyRunsInTheCallersTransaction)
     EXPECT_TRUE(copied);
     EXPECT_EQ(cancelled.load(), OVERWRITE_CANCEL);
     EXPECT_EQ(texts(m_folder.file("other.db"), "SELECT count(*) FROM Result_table"), QStringList{"0"});
+}
+
+// The questions are the translations of their keys; the controller's names its name and IP address. Without a
+// translation a key shows as itself.
+TEST_F(OptnDbImportExportTest, QuestionsAreTranslatedAndNameTheController)
+{
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QList<int> answers{OVERWRITE_YES, OVERWRITE_CANCEL};
+    QStringList shown;
+    for (bool english : {false, true}) {
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        loaded();
+        sql(controllerRows({2, "M7", "c7", kPlaceF, kThreeDates}));
+        QTranslator translator;
+        if (english) {
+            ASSERT_TRUE(translator.load(AppFolders::resourceFolder() + QStringLiteral("/translations/en-US.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const Outcome outcome = import(file, kPlaceF, answers);
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(outcome.questions.size(), 2);
+        shown << outcome.questions;
+    }
+    EXPECT_EQ(shown, (QStringList{"DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM",
+                                  "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM",
+                                  "This system is already in the database. Replace it?\nname c7 10.0.0.7",
+                                  "This system is already in the database. Replace it?"}));
 }
 
 #include "OptnDbImportExportTest.moc"

@@ -1,0 +1,195 @@
+#include "HostileImportFiles.h"
+
+#include "maintenance/ImportFileCheck.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QUuid>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A results database of the template on a connection of the test's thread, as the import's destination.
+class Destination {
+public:
+    explicit Destination(const QString& path) : m_name(QUuid::createUuid().toString())
+    {
+        apptest::copyTemplate(path);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+    }
+    ~Destination()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    Destination(const Destination&) = delete;
+    Destination& operator=(const Destination&) = delete;
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+};
+
+class ImportFileCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_destination.reset(new Destination(m_folder.file(QStringLiteral("dest.db")))); }
+    void TearDown() override { m_destination.reset(); }
+
+    QString file(const QString& name) const { return m_folder.file(name); }
+    QSqlDatabase destination() const { return m_destination->db(); }
+
+    // Checks a file made for the case: the verdict, a reason for a refusal only, and neither file touched.
+    void expectVerdict(const hostile::FileCase& fileCase, int valueLimit)
+    {
+        SCOPED_TRACE(fileCase.name);
+        const QString path = file(QStringLiteral("import.db"));
+        QFile::remove(path);
+        hostile::makeFile(path, fileCase);
+        const apptest::FileState before = apptest::fileState(path);
+        const apptest::FileState destBefore = apptest::fileState(file(QStringLiteral("dest.db")));
+        QString reason = QStringLiteral("unset");
+        EXPECT_EQ(ImportFileCheck::check(path, destination(), &reason, valueLimit), fileCase.verdict) << reason.toStdString();
+        if (fileCase.verdict == ImportFileCheck::FILE_ACCEPTED)
+            EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+        else
+            EXPECT_FALSE(reason.isEmpty());
+        EXPECT_LE(reason.size(), 200);
+        EXPECT_TRUE(apptest::fileState(path) == before) << "the import file was written";
+        EXPECT_TRUE(apptest::fileState(file(QStringLiteral("dest.db"))) == destBefore) << "the destination was written";
+        // Nothing beside the file either (no journal, no shared-memory file left behind).
+        EXPECT_EQ(apptest::filesUnder(m_folder.path()), (QStringList{"dest.db", "import.db"}));
+    }
+
+    apptest::DataFolder m_folder;
+    std::unique_ptr<Destination> m_destination;
+};
+
+TEST_F(ImportFileCheckTest, AcceptsResultsDatabasesOfTheSchemaAndHarmlessDifferences)
+{
+    for (const hostile::FileCase& fileCase : hostile::acceptedCases())
+        expectVerdict(fileCase, 4096);
+}
+
+TEST_F(ImportFileCheckTest, RefusesHostileSchemasAndValuesWithoutRunningThem)
+{
+    for (const hostile::FileCase& fileCase : hostile::hostileDatabaseCases()) {
+        expectVerdict(fileCase, 4096);
+        if (fileCase.verdict == ImportFileCheck::FILE_DAMAGED)
+            continue;
+        EXPECT_TRUE(apptest::selectColumn(file(QStringLiteral("import.db")),
+                                          QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'pwned'"))
+                        .isEmpty())
+            << fileCase.name;
+    }
+}
+
+TEST_F(ImportFileCheckTest, RefusesFilesThatAreNoWholeDatabase)
+{
+    for (const hostile::FileCase& fileCase : hostile::notDatabaseCases())
+        expectVerdict(fileCase, ImportFileCheck::kValueLimit);
+
+    QString reason;
+    EXPECT_EQ(ImportFileCheck::check(file(QStringLiteral("absent.db")), destination(), &reason),
+              ImportFileCheck::FILE_MISSING);
+    EXPECT_FALSE(reason.isEmpty());
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder.db")));
+    EXPECT_EQ(ImportFileCheck::check(file(QStringLiteral("folder.db")), destination(), nullptr),
+              ImportFileCheck::FILE_MISSING);
+    // A pipe would block a reader until something writes to it.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file(QStringLiteral("pipe.db"))).constData(), 0600), 0);
+    EXPECT_EQ(ImportFileCheck::check(file(QStringLiteral("pipe.db")), destination(), nullptr),
+              ImportFileCheck::FILE_MISSING);
+}
+
+TEST_F(ImportFileCheckTest, SeesATriggerThatOnlyTheWriteAheadLogHolds)
+{
+    // The file as a crash leaves it: its last changes, the trigger among them, only in its log beside it.
+    const QString source = file(QStringLiteral("source.db"));
+    hostile::makeFile(source, {"good", {}, 0, nullptr});
+    const QString path = file(QStringLiteral("import.db"));
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(source);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE marker (x)")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TRIGGER fire AFTER INSERT ON Result_table BEGIN INSERT INTO marker VALUES (1); END")));
+        ASSERT_TRUE(QFile::copy(source, path));
+        ASSERT_TRUE(QFile::copy(source + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QString reason;
+    const int verdict = ImportFileCheck::check(path, destination(), &reason);
+    EXPECT_NE(verdict, ImportFileCheck::FILE_ACCEPTED);
+    EXPECT_TRUE(verdict == ImportFileCheck::FILE_FOREIGN_OBJECT || verdict == ImportFileCheck::FILE_UNREADABLE)
+        << verdict << ' ' << reason.toStdString();
+}
+
+TEST_F(ImportFileCheckTest, TheDefaultLimitRefusesAValueOfMoreThan64MiB)
+{
+    using V = ImportFileCheck::Verdict;
+    expectVerdict({"a blob of 64 MiB", {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108864) WHERE res_resNum = 1")},
+                   V::FILE_ACCEPTED, nullptr},
+                  ImportFileCheck::kValueLimit);
+    expectVerdict({"a blob of one byte more",
+                   {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108865) WHERE res_resNum = 1")},
+                   V::FILE_VALUE_TOO_LARGE, nullptr},
+                  ImportFileCheck::kValueLimit);
+}
+
+TEST_F(ImportFileCheckTest, ADestinationWithoutTheResultsTablesRefusesEveryFile)
+{
+    const QString good = file(QStringLiteral("good.db"));
+    hostile::makeFile(good, {"good", {}, 0, nullptr});
+    const QString empty = file(QStringLiteral("empty.db"));
+    apptest::runSql(empty, {QStringLiteral("CREATE TABLE other (x)")});
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(empty);
+        ASSERT_TRUE(db.open());
+        QString reason;
+        EXPECT_EQ(ImportFileCheck::check(good, db, &reason), ImportFileCheck::FILE_DESTINATION_ERROR);
+        EXPECT_FALSE(reason.isEmpty());
+        db.close();
+        EXPECT_EQ(ImportFileCheck::check(good, db, &reason), ImportFileCheck::FILE_DESTINATION_ERROR);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+TEST_F(ImportFileCheckTest, ChecksFromSeveralThreadsAtOnce)
+{
+    const QString good = file(QStringLiteral("good.db"));
+    const QString bad = file(QStringLiteral("bad.db"));
+    hostile::makeFile(good, {"good", {}, 0, nullptr});
+    hostile::makeFile(bad, hostile::hostileDatabaseCases().at(3));
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            Destination own(file(QStringLiteral("dest%1.db").arg(t)));
+            for (int i = 0; i < 5; ++i) {
+                if (ImportFileCheck::check(good, own.db(), nullptr) != ImportFileCheck::FILE_ACCEPTED)
+                    ++wrong;
+                if (ImportFileCheck::check(bad, own.db(), nullptr) != ImportFileCheck::FILE_UNKNOWN_COLUMN)
+                    ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "database/Datas.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -90,37 +91,44 @@ void OptnDbArchive::startMove()
     m_iCurrentOptn = 0;
     m_sDBFileName = archiveFileNameFor(m_param.m_sArchiveDirectory, Datas::getInstance()->getDatabaseLocation(), now);
 
-    auto* move = new OptnDbArchiveMove(m_keepDate);
+    m_pMoveStop = std::make_shared<std::atomic<bool>>(false);
+    auto* move = new OptnDbArchiveMove(m_keepDate, m_pMoveStop);
     auto* thread = new QThread;
+    m_pMoveThread = thread;
     move->moveToThread(thread);
     connect(this, &OptnDbArchive::sg_optnTerminated, thread, &QThread::quit);
     connect(move, &OptnDbArchiveMove::controllerExportTerminated, this, &OptnDbArchive::onControllerExportTerminated);
-    connect(this, &OptnDbArchive::sg_stopRequest, move, &OptnDbArchiveMove::onStopRequest, Qt::DirectConnection);
-    connect(this, &OptnDbArchive::sg_processController, move, &OptnDbArchiveMove::onArchiveController);
     connect(move, &OptnDbArchiveMove::sg_nbDataCountChange, this, &OptnDbArchive::sg_nbDataCountChange);
     connect(move, &OptnDbArchiveMove::sg_nbDataChange, this, &OptnDbArchive::sg_nbDataChange);
+    // The move deletes itself with its thread, which it ends after its report.
     connect(thread, &QThread::finished, move, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // A quit while the move runs stops it and waits for it before the database closes.
     Datas::getInstance()->adoptWorker(thread);
     thread->start(QThread::InheritPriority);
+    // The work goes to the move queued; the connection is removed here at once, so that the move, destroyed on
+    // its own thread, is no receiver of this object's.
+    connect(this, &OptnDbArchive::sg_processController, move, &OptnDbArchiveMove::onArchiveController);
     emit sg_processController(m_ctrlListToArchive, m_sDBFileName);
+    disconnect(this, &OptnDbArchive::sg_processController, move, nullptr);
 }
 
 void OptnDbArchive::onControllerExportTerminated(Enum_data_import_overwrite_status status, bool p_bResult)
 {
     if (m_iCurrentOptn != 0 || m_bTerminated)
         return;
-    // The move's own connections end here: a later stop reaches nothing.
-    disconnect(this, &OptnDbArchive::sg_stopRequest, nullptr, nullptr);
-    disconnect(this, &OptnDbArchive::sg_processController, nullptr, nullptr);
     m_bSuccess = p_bResult;
+    emit sg_optnTerminated(status == OVERWRITE_CANCEL ? false : m_bSuccess);
+    // The move has reported and ends its thread: waited for here (briefly), so that the move and its
+    // connections to this object are gone before anyone deletes this object.
+    if (m_pMoveThread)
+        ThreadJoin::join(*m_pMoveThread);
+    m_pMoveThread = nullptr;
+    m_pMoveStop.reset();
     if (status == OVERWRITE_CANCEL) {
-        emit sg_optnTerminated(false);
         stopped();
         return;
     }
-    emit sg_optnTerminated(m_bSuccess);
     if (!m_bSuccess)
         emit sg_archiveFailed();
     finish(m_bSuccess);
@@ -182,6 +190,8 @@ bool OptnDbArchive::getControllerListToArchive(QList<int>& list)
 void OptnDbArchive::onStopRequest()
 {
     m_bStopRequested = true;
+    if (m_pMoveStop)
+        *m_pMoveStop = true;
     emit sg_stopRequest();
 }
 

@@ -15,10 +15,13 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <atomic>
+#include <memory>
 
 class OptnDbArchive : public QObject {
     Q_OBJECT
@@ -60,7 +63,7 @@ signals:
     void sg_processController(ListInt p_ctrlList, QString sDBFileName);
     void sg_doArchiveRequest();
     void sg_doArchiveAnswer();
-    // Forwards a stop to the move.
+    // A stop was requested; the move sees it through the flag it shares with the run.
     void sg_stopRequest();
     // The move failed (not stopped): the starter tells the user, before sg_archiveTerminated(false).
     void sg_archiveFailed();
@@ -83,6 +86,9 @@ private:
     bool m_bSuccess = false;
     int m_iCurrentOptn = -1;
     std::atomic<bool> m_bStopRequested{false};
+    // The running move's stop flag, shared with it: the move may already be gone when a stop comes.
+    std::shared_ptr<std::atomic<bool>> m_pMoveStop;
+    QPointer<QThread> m_pMoveThread;
     bool m_bAwaitingAnswer = false;
     bool m_bTerminated = false;
 };

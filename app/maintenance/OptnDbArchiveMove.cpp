@@ -42,8 +42,9 @@ QString journalMode(QSqlDatabase& db, const QString& schema)
 }
 } // namespace
 
-OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate)
-    : QObject(nullptr), m_keepDate(keepDate), m_pCopy(new OptnDbImportExport), m_pDelete(new OptnDbDelete)
+OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<std::atomic<bool>> stopFlag)
+    : QObject(nullptr), m_keepDate(keepDate), m_pCopy(new OptnDbImportExport), m_pDelete(new OptnDbDelete),
+      m_pStopRequested(stopFlag ? std::move(stopFlag) : std::make_shared<std::atomic<bool>>(false))
 {
     m_pCopy->setParent(this);
     m_pDelete->setParent(this);
@@ -51,6 +52,8 @@ OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate)
     connect(m_pCopy, &OptnDbImportExport::sg_nbDataCountChange, this, &OptnDbArchiveMove::sg_nbDataCountChange,
             Qt::DirectConnection);
     connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::sg_nbDataChange,
+            Qt::DirectConnection);
+    connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::forwardStop,
             Qt::DirectConnection);
 }
 
@@ -67,14 +70,18 @@ const QString& OptnDbArchiveMove::archiveSchema()
 
 void OptnDbArchiveMove::onStopRequest()
 {
-    m_bStopRequested = true;
-    m_pCopy->onStopRequest();
-    m_pDelete->onStopRequest();
+    *m_pStopRequested = true;
+}
+
+void OptnDbArchiveMove::forwardStop()
+{
+    if (*m_pStopRequested || QThread::currentThread()->isInterruptionRequested())
+        m_pCopy->onStopRequest();
 }
 
 bool OptnDbArchiveMove::stopSeen() const
 {
-    return m_bStopRequested || m_pCopy->overwriteStatus() == OVERWRITE_CANCEL
+    return *m_pStopRequested || m_pCopy->overwriteStatus() == OVERWRITE_CANCEL
         || QThread::currentThread()->isInterruptionRequested();
 }
 

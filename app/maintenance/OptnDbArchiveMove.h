@@ -8,7 +8,10 @@
 // this move is then removed again, an existing one is left as it was. The move is refused when the loaded
 // database is in WAL mode (a transaction over attached files is atomic only outside it); an attached archive file
 // in WAL mode is switched to the rollback journal first.
-// Thread-safe: onStopRequest() may be called from any thread; everything else runs on the worker's thread.
+// Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
+// worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
+// (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it
+// drops what the move reports to.
 #pragma once
 
 #include "maintenance/ImportExportTypes.h"
@@ -19,6 +22,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class OptnDbDelete;
 class OptnDbImportExport;
@@ -28,8 +32,9 @@ class OptnDbArchiveMove : public QObject {
     Q_OBJECT
 
 public:
-    // Results dated strictly before keepDate are moved.
-    explicit OptnDbArchiveMove(const QDateTime& keepDate);
+    // Results dated strictly before keepDate are moved. The move stops when stopFlag is set (by onStopRequest()
+    // or by its other holder, from any thread); without one it has a flag of its own.
+    explicit OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<std::atomic<bool>> stopFlag = nullptr);
     ~OptnDbArchiveMove() override;
 
     // The move on the calling thread, on its connection to the loaded database; true when committed. After a
@@ -47,7 +52,7 @@ signals:
     void controllerExportTerminated(Enum_data_import_overwrite_status status, bool success);
 
 public slots:
-    // Runs the move, reports it, then ends the worker's thread.
+    // Runs the move, reports it, then ends the worker's thread (also when nobody is left to quit it).
     void onArchiveController(ListInt p_ctrlList, QString sDBFileName);
     void onStopRequest();
 
@@ -56,10 +61,12 @@ private:
     bool createArchiveFile(const QString& fileName);
     bool attach(QSqlDatabase& db, const QString& fileName);
     bool stopSeen() const;
+    // Passes a stop on to the record copy while it runs (called between its rows).
+    void forwardStop();
 
     QDateTime m_keepDate;
     OptnDbImportExport* m_pCopy = nullptr;  // child: moves to the worker's thread with this object
     OptnDbDelete* m_pDelete = nullptr;      // child
-    std::atomic<bool> m_bStopRequested{false};
+    std::shared_ptr<std::atomic<bool>> m_pStopRequested;
     bool m_bStopped = false;
 };

@@ -1659,4 +1659,10 @@
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE</source><translation>This tool result is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS</source><translation>This record is already in the database. Replace it?</translation></message>
 </context>
+<context>
+    <name>ControllersDbLoadingWheelDelete</name>
+    <message><source>WAIT</source><translation>Wait</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+    <message><source>DCT_MOT_ESTIMATED_TIME_REMAINING</source><translation>Estimated time remaining</translation></message>
+</context>
 </TS>

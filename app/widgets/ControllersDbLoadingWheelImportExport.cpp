@@ -1,5 +1,6 @@
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
+#include "widgets/DbJobProgressText.h"
 #include "widgets/LoadingWheel.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <QVariant>
 
 namespace {
-const char* const kEmphasis = "#D42B1E";
-
 QString formText(const char* key)
 {
     return QCoreApplication::translate("ControllersDbLoadingWheelImportExport", key);
@@ -31,6 +30,7 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
     setMaximumSize(500, 254);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(formText("WAIT"));
+    DbJobProgressText::useDefaultFontForDialogAlias();
 
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
@@ -101,24 +101,7 @@ void ControllersDbLoadingWheelImportExport::onNbDataChange(TypeImportExportTable
 
 void ControllersDbLoadingWheelImportExport::updateText()
 {
-    static const struct {
-        TypeImportExportTable table;
-        const char* label;
-    } lines[] = {{TABLE_CONTROLLERS, "Controllers: "},
-                 {TABLE_CURVES_RESULTS, "Curves: "},
-                 {TABLE_RESULTS, "Results: "},
-                 {TABLE_TOOLS, "Tool results: "}};
-    QString text = QStringLiteral("<html><head>  <meta content=\"text/html; charset=ISO-8859-1\" "
-                                  "http-equiv=\"content-type\">  <title></title></head>"
-                                  "<body style=\" font-family:'MS Shell Dlg 2'; font-style:normal; "
-                                  "font-size:11pt; line-height: 30%;\">");
-    for (const auto& line : lines)
-        text += QStringLiteral("<span style=\"color: %1;\">%2</span>%3/%4<br>")
-                    .arg(QLatin1String(kEmphasis), QLatin1String(line.label))
-                    .arg(m_nbData[line.table])
-                    .arg(m_nbDataCount[line.table]);
-    text += QStringLiteral("</body></html>");
-    m_pLblMSG->setText(text);
+    m_pLblMSG->setText(DbJobProgressText::copyText(m_nbData, m_nbDataCount));
 }
 
 void ControllersDbLoadingWheelImportExport::launch()

@@ -1,21 +1,23 @@
 #include "widgets/DbArchiveConfigurationDialog.h"
 
 #include "database/Datas.h"
+#include "database/OptnDbDeleteControllers.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
+#include "widgets/AppContext.h"
 #include "widgets/LoadingWheel.h"
+#include "widgets/UserAsker.h"
+#include "widgets/mySlider.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QThread>
@@ -71,7 +73,8 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     archiveUnit->setObjectName(QStringLiteral("label_3"));
     row->addWidget(archiveUnit);
     monthsLayout->addLayout(row);
-    m_pSlider = new QSlider(Qt::Horizontal, m_pWdgActivate);
+    m_pSlider = new mySlider(m_pWdgActivate);
+    m_pSlider->setOrientation(Qt::Horizontal);
     m_pSlider->setObjectName(QStringLiteral("sliderBdArchive"));
     m_pSlider->setProperty("sliderType", QStringLiteral("dbArchive"));
     monthsLayout->addWidget(m_pSlider);
@@ -159,8 +162,9 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
         size = QFileInfo(datas->getDatabaseLocation()).size();
     const QString text = archiveFormText("DCT_MOT_ARCHIVE_INFO_1") + archiveFormText("DCT_MOT_ARCHIVE_INFO_2")
         + archiveFormText("DCT_MOT_ARCHIVE_INFO_3");
-    m_pLblArchive->setText(
-        text.arg(m_pParam->m_uiResultArchive).arg(m_pParam->m_uiResultKeep).arg(sizeText(size)));
+    // In one pass: a key without its translation (no place markers) shows as it is.
+    m_pLblArchive->setText(text.arg(QString::number(m_pParam->m_uiResultArchive),
+                                    QString::number(m_pParam->m_uiResultKeep), sizeText(size)));
 }
 
 void DbArchiveConfigurationDialog::onActivateArchiveTriggerClicked(bool p_bChecked)
@@ -206,14 +210,13 @@ void DbArchiveConfigurationDialog::onMonthArchiveEditingFinished()
 
 void DbArchiveConfigurationDialog::warnIncorrectInput(const QString& text)
 {
-    QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    AppContext::userAsker().warning(this, QStringLiteral("Warning"), text);
 }
 
 void DbArchiveConfigurationDialog::onArchiveDirClicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Open Directory"), m_pParam->m_sArchiveDirectory,
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = AppContext::userAsker().existingFolder(this, tr("Open Directory"),
+                                                                  m_pParam->m_sArchiveDirectory);
     if (folder.isEmpty())
         return;
     m_pParam->m_sArchiveDirectory = folder;
@@ -227,11 +230,9 @@ void DbArchiveConfigurationDialog::onArchiveDirectoryEditingFinished()
 
 void DbArchiveConfigurationDialog::onPurgeCurrentDbClicked()
 {
-    APP_DEBUG("DbArchiveConfigurationDialog", QString());
-    if (QMessageBox::information(nullptr, archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                 archiveFormText("DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED"),
-                                 QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+    APP_DEBUG("DbArchiveConfigurationDialog", QStringLiteral("onPurgeCurrentDbClicked"));
+    if (!AppContext::userAsker().confirm(nullptr, archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                         archiveFormText("DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED")))
         return;
     purgeCurrentDb();
 }
@@ -241,11 +242,20 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     auto* wheel = new LoadingWheel(this, false);
     wheel->setText(archiveFormText("DCT_MOT_PURGE_DATABASE"));
     wheel->show();
-    QThread* worker = QThread::create([] { Datas::getInstance()->deleteAllResults(true); });
-    connect(worker, &QThread::finished, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
-    connect(worker, &QThread::finished, wheel, &LoadingWheel::ondestroy);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+
+    // The job works on its thread's own connection; its transactions stay there.
+    auto* job = new OptnDbDeleteControllers(nullptr);
+    job->initFullDelete(true);
+    auto* thread = new QThread();
+    job->moveToThread(thread);
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
+    connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+    connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
+    connect(thread, &QThread::finished, job, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
     // A quit while the purge runs waits for it before the database closes.
-    Datas::getInstance()->adoptWorker(worker);
-    worker->start(QThread::InheritPriority);
+    Datas::getInstance()->adoptWorker(thread);
+    thread->start(QThread::InheritPriority);
 }

@@ -43,7 +43,7 @@ public slots:
     void onActivateArchiveTriggerClicked(bool p_bChecked);
 
 protected:
-    // The refusal of an out-of-order month count (a warning box).
+    // The refusal of an out-of-order month count: a warning box through the application's asker.
     virtual void warnIncorrectInput(const QString& text);
 
 private:

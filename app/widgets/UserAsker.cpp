@@ -27,6 +27,16 @@ bool UserAsker::acknowledge(QWidget* parent, const QString& title, const QString
     return QMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+void UserAsker::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+bool UserAsker::confirm(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 bool UserAsker::askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -57,6 +67,12 @@ QString UserAsker::openFileName(QWidget* parent, const QString& caption, const Q
 QString UserAsker::saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+QString UserAsker::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
 bool UserAsker::choosePrinter(QWidget* parent, QPrinter* printer, const QString& title)

@@ -23,6 +23,10 @@ public:
 
     // An information box with a single Ok button over parent; true when it was closed with Ok.
     virtual bool acknowledge(QWidget* parent, const QString& title, const QString& text);
+    // A warning box with a single Ok button over parent.
+    virtual void warning(QWidget* parent, const QString& title, const QString& text);
+    // An information box with the buttons Ok and Cancel over parent; true when it was closed with Ok.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text);
     // A box with the buttons Yes and No over parent; true when the answer is Yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault);
     // A question box over parent with one button an answer, in the order given; the index of the answer chosen,
@@ -33,6 +37,9 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter);
+    // The folder chosen (folders only shown, symbolic links not resolved), starting in folder; empty when none
+    // was chosen.
+    virtual QString existingFolder(QWidget* parent, const QString& caption, const QString& folder);
     // The print dialog over parent for printer, titled title (the dialog's own title when empty); true when the
     // user chose to print.
     virtual bool choosePrinter(QWidget* parent, QPrinter* printer, const QString& title);

@@ -10,8 +10,10 @@
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "utils/ThreadJoin.h"
 
 #include <QDir>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -121,23 +123,25 @@ protected:
         worker->moveToThread(thread);
         MoveOutcome outcome;
         QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &m_sender,
-                         [&outcome, worker](Enum_data_import_overwrite_status status, bool success) {
+                         [&outcome](Enum_data_import_overwrite_status status, bool success) {
                              outcome.success = success;
                              outcome.status = status;
-                             outcome.stopped = worker->wasStopped();
+                             outcome.stopped = status == OVERWRITE_CANCEL;
                          });
         if (stopAfterCount)
             QObject::connect(worker, &OptnDbArchiveMove::sg_nbDataChange, worker, &OptnDbArchiveMove::onStopRequest,
                              Qt::DirectConnection);
-        QObject::connect(&m_sender, &MoveSender::sg_processController, worker, &OptnDbArchiveMove::onArchiveController);
         QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        ThreadJoin::markEnd(*thread);
         thread->start();
         ListInt list;
         list.append(controllers);
+        // As the run does: the connection that hands the work over is removed at once.
+        QObject::connect(&m_sender, &MoveSender::sg_processController, worker, &OptnDbArchiveMove::onArchiveController);
         emit m_sender.sg_processController(list, file);
-        // The move ends its thread itself.
-        EXPECT_TRUE(thread->wait(20000));
         QObject::disconnect(&m_sender, nullptr, nullptr, nullptr);
+        // The move ends its thread itself.
+        EXPECT_TRUE(ThreadJoin::join(*thread));
         QCoreApplication::sendPostedEvents();
         delete thread;
         return outcome;
@@ -320,6 +324,33 @@ TEST_F(OptnDbArchiveTest, AResultAtTheKeepDateStays)
     EXPECT_EQ(tools(defaultPath()), names({2, 3}));
 }
 
+TEST_F(OptnDbArchiveTest, TheDefaultFolderIsMadeAnotherOneMustExist)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 2, QStringLiteral("2024-01-01T00:00:00"));
+
+    const QString missing = m_folder.file(QStringLiteral("gone/Archive_test_01_01_2024_00_00_00.db"));
+    {
+        LogCapture quiet;
+        EXPECT_FALSE(move(keep, {1}, missing).success);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(missing).absolutePath()));
+    EXPECT_EQ(results(defaultPath()), names({1, 2}));
+
+    const QString folder = ParamOptnDbArchive::defaultArchiveDirectory();
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    bool warned = false;
+    {
+        LogCapture log;
+        EXPECT_TRUE(move(keep, {1, 2}, folder + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db")).success);
+        warned = log.contains("does not exist");
+    }
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Archive_test_01_01_2024_00_00_00.db"});
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
 TEST_F(OptnDbArchiveTest, AppendingToAnArchiveKeepsWhatItHeldAndMergesThePlaces)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -492,6 +523,20 @@ TEST_F(OptnDbArchiveTest, AFailedMoveIsAnnouncedAndAStopBeforeTheMoveEndsTheRun)
     }
     EXPECT_TRUE(archiveFiles().isEmpty());
     EXPECT_EQ(results(loadedFile), names({1}));
+}
+
+TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
+{
+    const QMetaObject& meta = OptnDbArchive::staticMetaObject;
+    QStringList signatures;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            signatures << QString::fromLatin1(meta.method(i).methodSignature());
+    EXPECT_EQ(signatures, (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)",
+                                       "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
+                                       "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
+                                       "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
+                                       "sg_archiveFailed()"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

@@ -1,5 +1,6 @@
 // An asker for tests: records every box, question and dialog instead of showing it, and answers the questions,
-// file dialogs and print dialogs from queues (No, Ok, no file, no print and no answer when a queue is empty).
+// file dialogs and print dialogs from queues (No, Ok, no file, no print and no answer when a queue is empty; a
+// confirmation is refused when its queue is empty).
 #pragma once
 
 #include "widgets/UserAsker.h"
@@ -23,6 +24,15 @@ public:
     {
         acknowledged << title + QStringLiteral(": ") + text;
         return next(okAnswers, true);
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override
+    {
+        warnings << title + QStringLiteral(": ") + text;
+    }
+    bool confirm(QWidget*, const QString& title, const QString& text) override
+    {
+        confirmations << title + QStringLiteral(": ") + text;
+        return next(confirmAnswers, false);
     }
     bool askYesNo(QWidget*, const QString& title, const QString& text, bool yesIsDefault) override
     {
@@ -50,6 +60,12 @@ public:
         fileDialogPlaces << proposed;
         return next(files, QString());
     }
+    QString existingFolder(QWidget*, const QString& caption, const QString& folder) override
+    {
+        fileDialogs << caption;
+        fileDialogPlaces << folder;
+        return next(folders, QString());
+    }
     bool choosePrinter(QWidget*, QPrinter* printer, const QString& title) override
     {
         ++printDialogs;
@@ -72,12 +88,18 @@ public:
         opened << url;
         return next(openAnswers, true);
     }
-    int boxCount() const { return criticals.size() + informations.size() + acknowledged.size() + questions.size(); }
+    int boxCount() const
+    {
+        return criticals.size() + informations.size() + acknowledged.size() + questions.size() + warnings.size()
+            + confirmations.size();
+    }
 
     QStringList criticals;
     QStringList informations;
     QStringList acknowledged;
     QStringList questions;
+    QStringList warnings;
+    QStringList confirmations;
     QList<bool> defaults;
     QList<int> choiceDefaults;
     QStringList fileDialogs;
@@ -94,6 +116,8 @@ public:
     std::deque<bool> yesAnswers;
     std::deque<int> choiceAnswers;
     std::deque<QString> files;
+    std::deque<QString> folders;
+    std::deque<bool> confirmAnswers;
     std::deque<bool> printAnswers;
     std::deque<bool> openAnswers;
 

@@ -1,0 +1,55 @@
+#include "widgets/ControllersDBLoadingWheel.h"
+
+#include "widgets/DbJobProgressText.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+ControllersDBLoadingWheel::ControllersDBLoadingWheel(QWidget* parent) : LoadingWheel(parent, false)
+{
+    resetCounts();
+    messageLabel()->setTextFormat(Qt::RichText);
+    DbJobProgressText::useDefaultFontForDialogAlias();
+}
+
+ControllersDBLoadingWheel::~ControllersDBLoadingWheel() = default;
+
+int ControllersDBLoadingWheel::loadedCount(TypeEltCtrlProgression kind) const
+{
+    return kind >= 0 && kind < ELT_COUNT ? m_loadedCount[kind] : -1;
+}
+
+void ControllersDBLoadingWheel::resetCounts()
+{
+    for (int& count : m_loadedCount)
+        count = -1;
+}
+
+void ControllersDBLoadingWheel::setBusyMode()
+{
+    progressBar()->setMinimum(0);
+    progressBar()->setMaximum(0);
+}
+
+void ControllersDBLoadingWheel::setText(QString text)
+{
+    messageLabel()->setText(text);
+}
+
+void ControllersDBLoadingWheel::onLoadedElementsProgression(TypeEltCtrlProgression kind, int index)
+{
+    if (kind < 0 || kind >= ELT_COUNT)
+        return;
+    m_loadedCount[kind] = index + 1;
+    messageLabel()->setText(DbJobProgressText::treeLoadingText(m_loadedCount));
+    // The tree fills on the loop thread: the label is drawn now, without running other events.
+    if (messageLabel()->isVisible())
+        messageLabel()->repaint();
+}
+
+void ControllersDBLoadingWheel::launch()
+{
+    resetCounts();
+    setWindowModality(Qt::WindowModal);
+    show();
+}

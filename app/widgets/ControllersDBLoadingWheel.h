@@ -1,0 +1,34 @@
+// ControllersDBLoadingWheel: the wait dialog shown while the controllers tree reads its model: the numbers of
+// factories, assembly lines, working areas and controllers read so far (-1 for a kind not reported yet), with a
+// busy bar and no abort button. Fed from the loop thread while the tree fills; each count is drawn at once.
+// Loop thread only.
+#pragma once
+
+#include "widgets/LoadingWheel.h"
+#include "widgets/TypeEltCtrlProgression.h"
+
+class ControllersDBLoadingWheel : public LoadingWheel {
+    Q_OBJECT
+
+public:
+    explicit ControllersDBLoadingWheel(QWidget* parent = nullptr);
+    ~ControllersDBLoadingWheel() override;
+
+    int loadedCount(TypeEltCtrlProgression kind) const;
+
+public slots:
+    void setBusyMode();
+    // The message as given, without the wait dialog's widening.
+    void setText(QString text);
+    // Records that the element of that kind with the running index (from 0) was read, and redraws the counts; a
+    // kind outside the four is ignored.
+    void onLoadedElementsProgression(TypeEltCtrlProgression kind, int index);
+    // Forgets the counts and shows the dialog, modal to its window. It runs no pending events: the loop draws it
+    // when it next runs, and each count after it is drawn at once.
+    void launch();
+
+private:
+    void resetCounts();
+
+    int m_loadedCount[ELT_COUNT];
+};

@@ -1,0 +1,86 @@
+#include "widgets/DbJobProgressText.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace {
+
+// The start of every progress text: the page head and the body's font.
+QString progressTextStart()
+{
+    return QStringLiteral("<html><head>  <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">"
+                          "  <title></title></head><body style=\" font-family:'%1'; font-style:normal; "
+                          "font-size:11pt; line-height: 30%;\">")
+        .arg(QLatin1String(DbJobProgressText::fontAlias()));
+}
+
+QString progressTextEnd()
+{
+    return QStringLiteral("</body></html>");
+}
+
+QString progressEmphasised(const char* label)
+{
+    return QStringLiteral("<span style=\"color: %1;\">%2</span>")
+        .arg(QLatin1String(DbJobProgressText::emphasisColour()), QLatin1String(label));
+}
+
+} // namespace
+
+const char* DbJobProgressText::emphasisColour()
+{
+    return "#D42B1E";
+}
+
+const char* DbJobProgressText::fontAlias()
+{
+    return "MS Shell Dlg 2";
+}
+
+void DbJobProgressText::useDefaultFontForDialogAlias()
+{
+    static bool done = false;
+    if (done || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    done = true;
+    const QString alias = QLatin1String(fontAlias());
+    if (!QFontDatabase().families().contains(alias, Qt::CaseInsensitive) && QFont::substitutes(alias).isEmpty())
+        QFont::insertSubstitution(alias, QGuiApplication::font().family());
+}
+
+QString DbJobProgressText::treeLoadingText(const int (&counts)[ELT_COUNT])
+{
+    static const char* const labels[ELT_COUNT] = {"Factories: ", "Assembly lines: ", "Working areas: ",
+                                                  "Controllers: "};
+    QStringList lines;
+    for (int kind = 0; kind < ELT_COUNT; ++kind)
+        lines << progressEmphasised(labels[kind]) + QString::number(counts[kind]);
+    return progressTextStart() + lines.join(QStringLiteral("<br>")) + progressTextEnd();
+}
+
+QString DbJobProgressText::copyText(const int (&handled)[TABLE_COUNT], const int (&toHandle)[TABLE_COUNT])
+{
+    static const struct {
+        TypeImportExportTable table;
+        const char* label;
+    } lines[] = {{TABLE_CONTROLLERS, "Controllers: "},
+                 {TABLE_CURVES_RESULTS, "Curves: "},
+                 {TABLE_RESULTS, "Results: "},
+                 {TABLE_TOOLS, "Tool results: "}};
+    QString text = progressTextStart();
+    for (const auto& line : lines)
+        text += progressEmphasised(line.label)
+            + QStringLiteral("%1/%2<br>").arg(handled[line.table]).arg(toHandle[line.table]);
+    return text + progressTextEnd();
+}
+
+QString DbJobProgressText::durationText(qint64 milliseconds)
+{
+    const qint64 seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
+    const QLatin1Char zero('0');
+    return QStringLiteral("%1:%2:%3")
+        .arg((seconds / 3600) % 24, 2, 10, zero)
+        .arg((seconds / 60) % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
+}

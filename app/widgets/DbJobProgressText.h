@@ -1,0 +1,30 @@
+// DbJobProgressText: the texts of the progress dialogs of the database jobs, built from their counts: the
+// elements read while the controllers tree loads, the rows copied by an import, export or archive, and the time
+// left of a deletion.
+// Thread-safe: pure functions, but for useDefaultFontForDialogAlias() (loop thread only).
+#pragma once
+
+#include "maintenance/ImportExportTypes.h"
+#include "widgets/TypeEltCtrlProgression.h"
+
+#include <QString>
+
+class DbJobProgressText {
+public:
+    // The colour of the emphasised labels.
+    static const char* emphasisColour();
+
+    // Factories, assembly lines, working areas and controllers read so far (-1: none reported yet), one line each.
+    static QString treeLoadingText(const int (&counts)[ELT_COUNT]);
+    // The controllers, curves, results and tool rows handled out of those to handle ("handled/to handle"); the
+    // other tables are counted by the job but not shown.
+    static QString copyText(const int (&handled)[TABLE_COUNT], const int (&toHandle)[TABLE_COUNT]);
+    // The font family the texts name: the Windows dialog font alias.
+    static const char* fontAlias();
+    // Where the system has no font of that name, makes it stand for the application's default font (once; the
+    // dialogs call it when they are made).
+    static void useDefaultFontForDialogAlias();
+    // A duration as hours, minutes and seconds of two digits each ("00:01:30"); the hours wrap at 24 and a
+    // negative duration shows as 00:00:00.
+    static QString durationText(qint64 milliseconds);
+};

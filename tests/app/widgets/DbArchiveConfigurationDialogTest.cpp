@@ -1,0 +1,299 @@
+// The archive configuration dialog: the months kept never beyond the months that make an archive due, the slider,
+// switch and folder editing the caller's parameters in place, the size in its explanation, and the purge of the
+// loaded results database behind a wait dialog.
+#include "WidgetsTestSupport.h"
+
+#include "DatasFixture.h"
+#include "RecordingAsker.h"
+
+#include "maintenance/ParamOptnDbArchive.h"
+#include "widgets/AppContext.h"
+#include "widgets/DbArchiveConfigurationDialog.h"
+#include "widgets/LoadingWheel.h"
+#include "widgets/mySlider.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTranslator>
+
+namespace archiveconfigurationtest {
+
+namespace {
+
+// Makes the widgets' application before the data fixture would make a plain one.
+struct WidgetsApplicationFirst {
+    WidgetsApplicationFirst() { widgetstest::ensureWidgetsApplication(); }
+};
+
+class DbArchiveConfigurationDialogTest : public WidgetsApplicationFirst, public DatasFixture {
+protected:
+    void SetUp() override
+    {
+        DatasFixture::SetUp();
+        AppContext::setUserAsker(&m_asker);
+    }
+    void TearDown() override
+    {
+        AppContext::setUserAsker(nullptr);
+        DatasFixture::TearDown();
+    }
+
+    template <typename T>
+    static T* child(const QWidget& dialog, const char* name)
+    {
+        T* found = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // Types the text into the field as the user does and ends with Return.
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    RecordingAsker m_asker;
+};
+
+// The analyzer's English texts while the object lives.
+class EnglishTexts {
+public:
+    EnglishTexts()
+    {
+        EXPECT_TRUE(m_translator.load(QStringLiteral(KELVO_APP_QM)));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~EnglishTexts() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+const char* const kKeepTooLarge = "Warning: The input value is incorrect, the number of months to keep must be less "
+                                  "than the number of months that triggers archiving.";
+const char* const kArchiveTooSmall = "Warning: The input value is incorrect, the triggers archiving must exceed the "
+                                     "number of months to keep.";
+
+TEST_F(DbArchiveConfigurationDialogTest, MonthsKeptNeverExceedTheMonthsThatMakeAnArchiveDue)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        quint32 keep;    // afterwards
+        quint32 archive; // afterwards
+        const char* shown; // the field's text afterwards
+        const char* warning;
+    };
+    // From keep 6 and archive 12.
+    const Case cases[] = {
+        {"edMonthKeep", "12", 12, 12, "12", nullptr},
+        {"edMonthKeep", "13", 6, 12, "6", kKeepTooLarge},
+        {"edMonthKeep", "0", 0, 12, "0", nullptr},
+        {"edMonthKeep", "", 6, 12, "", nullptr}, // not acceptable: no editing end, nothing changes
+        {"edMonthKeep", "99999", 6, 12, "99999", nullptr}, // beyond the validator's bound: likewise
+        {"edMonthArchive", "6", 6, 6, "6", nullptr},
+        {"edMonthArchive", "5", 6, 12, "12", kArchiveTooSmall},
+        {"edMonthArchive", "65535", 6, 65535, "65535", nullptr},
+    };
+    for (const Case& c : cases) {
+        m_asker.warnings.clear();
+        ParamOptnDbArchive parameters;
+        parameters.m_bActivateEnableTrigger = true;
+        DbArchiveConfigurationDialog dialog(&parameters);
+        dialog.show();
+        auto* field = child<QLineEdit>(dialog, c.field);
+        type(field, QLatin1String(c.typed));
+        EXPECT_EQ(parameters.m_uiResultKeep, c.keep) << c.field << " " << c.typed;
+        EXPECT_EQ(parameters.m_uiResultArchive, c.archive) << c.field << " " << c.typed;
+        EXPECT_EQ(field->text().toStdString(), c.shown) << c.field << " " << c.typed;
+        auto* slider = child<QSlider>(dialog, "sliderBdArchive");
+        EXPECT_EQ(slider->minimum(), 0);
+        EXPECT_EQ(slider->maximum(), static_cast<int>(c.archive)) << c.field << " " << c.typed;
+        EXPECT_EQ(slider->value(), static_cast<int>(c.keep)) << c.field << " " << c.typed;
+        EXPECT_EQ(m_asker.warnings.join(QLatin1Char('|')).toStdString(), c.warning ? c.warning : "")
+            << c.field << " " << c.typed;
+    }
+}
+
+TEST_F(DbArchiveConfigurationDialogTest, SliderSwitchAndFolderEditTheCallersParameters)
+{
+    EnglishTexts english;
+    ParamOptnDbArchive application;
+    application.m_sArchiveDirectory = QStringLiteral("/archives");
+    ParamOptnDbArchive copy = application;
+    DbArchiveConfigurationDialog dialog(&copy);
+    EXPECT_EQ(dialog.size(), QSize(714, 293));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Database archive configuration"));
+    dialog.open();
+    auto* months = child<QWidget>(dialog, "wdgActivateArchiveTrigger");
+    auto* slider = child<mySlider>(dialog, "sliderBdArchive");
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    auto* keep = child<QLineEdit>(dialog, "edMonthKeep");
+    auto* archive = child<QLineEdit>(dialog, "edMonthArchive");
+    EXPECT_EQ(slider->property("sliderType").toString(), QStringLiteral("dbArchive"));
+    EXPECT_FALSE(months->isEnabled()) << "the trigger is off";
+    const QString info = dialog.infoLabel()->text();
+    EXPECT_TRUE(info.contains(QStringLiteral("older than 12 months"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("last 6 months"))) << info.toStdString();
+
+    // The slider moves the months kept and the explanation at once, not the archive months.
+    slider->setValue(9);
+    EXPECT_EQ(copy.m_uiResultKeep, 9u);
+    EXPECT_EQ(keep->text(), QStringLiteral("9"));
+    EXPECT_EQ(archive->text(), QStringLiteral("12"));
+    EXPECT_TRUE(dialog.infoLabel()->text().contains(QStringLiteral("last 9 months")));
+
+    // On, then off again: greyed, the values kept.
+    auto* trigger = child<QCheckBox>(dialog, "cbActivateArchiveTrigger");
+    trigger->click();
+    EXPECT_TRUE(copy.m_bActivateEnableTrigger);
+    EXPECT_TRUE(months->isEnabled());
+    EXPECT_TRUE(slider->isEnabled() && keep->isEnabled() && dialog.infoLabel()->isEnabled());
+    trigger->click();
+    EXPECT_FALSE(copy.m_bActivateEnableTrigger);
+    EXPECT_FALSE(slider->isEnabled() || keep->isEnabled() || archive->isEnabled() || dialog.infoLabel()->isEnabled());
+    EXPECT_EQ(keep->text(), QStringLiteral("9"));
+    EXPECT_EQ(copy.m_uiResultKeep, 9u);
+
+    // The folder: typed (unchecked), chosen, or the chooser cancelled.
+    auto* folder = child<QLineEdit>(dialog, "lineEditArchiveDirectory");
+    EXPECT_EQ(folder->text(), QStringLiteral("/archives"));
+    type(folder, QStringLiteral("/not/made/yet"));
+    EXPECT_EQ(copy.m_sArchiveDirectory, QStringLiteral("/not/made/yet"));
+    m_asker.folders = {QStringLiteral("/chosen"), QString()};
+    auto* chooser = child<QPushButton>(dialog, "btnOpenArchiveDir");
+    chooser->click();
+    EXPECT_EQ(copy.m_sArchiveDirectory, QStringLiteral("/chosen"));
+    EXPECT_EQ(folder->text(), QStringLiteral("/chosen"));
+    chooser->click();
+    EXPECT_EQ(copy.m_sArchiveDirectory, QStringLiteral("/chosen"));
+    EXPECT_EQ(m_asker.fileDialogs, (QStringList{"Open Directory", "Open Directory"}));
+    EXPECT_EQ(m_asker.fileDialogPlaces, (QStringList{"/not/made/yet", "/chosen"}));
+
+    // Cancel: only the copy changed; the caller keeps its parameters.
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(application.m_uiResultKeep, 6u);
+    EXPECT_EQ(application.m_sArchiveDirectory, QStringLiteral("/archives"));
+
+    // OK: all four are in the copy the caller adopts.
+    DbArchiveConfigurationDialog again(&copy);
+    again.open();
+    child<QCheckBox>(again, "cbActivateArchiveTrigger")->click();
+    type(child<QLineEdit>(again, "edMonthArchive"), QStringLiteral("24"));
+    child<QDialogButtonBox>(again, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_TRUE(copy.m_bActivateEnableTrigger);
+    EXPECT_EQ(copy.m_uiResultKeep, 9u);
+    EXPECT_EQ(copy.m_uiResultArchive, 24u);
+    EXPECT_EQ(copy.m_sArchiveDirectory, QStringLiteral("/chosen"));
+    EXPECT_TRUE(m_asker.warnings.isEmpty());
+}
+
+TEST_F(DbArchiveConfigurationDialogTest, SizeTextOfTheExplanation)
+{
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } cases[] = {{0, ""},
+                 {-1, ""},
+                 {1, "1"},
+                 {500, "500"},
+                 {1023, "1023"},
+                 {1024, "1Ko"},
+                 {1048575, "1023Ko"},
+                 {1048576, "1Mo"},
+                 {1073741823, "1023Mo"},
+                 {1073741824, "1Go"},
+                 {1717986918, "1Go"},
+                 {qint64(5) << 40, "5120Go"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DbArchiveConfigurationDialog::sizeText(c.bytes), QLatin1String(c.text)) << c.bytes;
+
+    // The loaded database's size in the explanation.
+    loaded();
+    EnglishTexts english;
+    ParamOptnDbArchive parameters;
+    DbArchiveConfigurationDialog dialog(&parameters);
+    const qint64 size = QFileInfo(defaultPath()).size();
+    ASSERT_GE(size, 1024);
+    ASSERT_LT(size, 1 << 20);
+    const QString expected = QStringLiteral("The database is now %1Ko;").arg(size / 1024);
+    EXPECT_TRUE(dialog.infoLabel()->text().contains(expected)) << dialog.infoLabel()->text().toStdString();
+}
+
+TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehindAWaitDialog)
+{
+    loaded();
+    sql({"INSERT INTO Factory_table (fact_name) VALUES ('F')",
+         "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
+         "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
+         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
+         "VALUES (1, 'F', 'L', 'A')",
+         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+         "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1), ('a', 'c', 2, "
+         "'2024-01-02T00:00:00', 1)",
+         "INSERT INTO PsetInfo_table (Pset_GUIDFirstPart, Pset_GUIDSecondPart, Pset_cUniqueIdentifier) VALUES ('p', "
+         "'q', 1)"});
+    auto count = [this](const char* table) {
+        return column(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).value(0).toInt();
+    };
+    ParamOptnDbArchive parameters;
+    DbArchiveConfigurationDialog dialog(&parameters);
+    dialog.open();
+    QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+    auto* purge = child<QPushButton>(dialog, "btnPurgeCurrentDb");
+
+    // Cancel in the question: nothing happens.
+    m_asker.confirmAnswers = {false};
+    purge->click();
+    EXPECT_EQ(m_asker.confirmations,
+              (QStringList{"DCT_MOT_PURGE_DATABASE: DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED"}));
+    EXPECT_TRUE(dialog.findChildren<LoadingWheel*>().isEmpty());
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(count("Result_table"), 2);
+
+    // Ok: the wait dialog over the configuration dialog until the job's thread ends.
+    m_asker.confirmAnswers = {true};
+    purge->click();
+    const QList<LoadingWheel*> wheels = dialog.findChildren<LoadingWheel*>();
+    ASSERT_EQ(wheels.size(), 1);
+    QPointer<LoadingWheel> wheel = wheels.first();
+    EXPECT_TRUE(wheel->isVisible());
+    EXPECT_TRUE(wheel->abortButton()->isHidden());
+    EXPECT_EQ(wheel->messageLabel()->text(), QStringLiteral("DCT_MOT_PURGE_DATABASE"));
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(count("Result_table"), 0);
+    EXPECT_EQ(count("PsetInfo_table"), 0);
+    for (const char* kept : {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "Controllers_table"})
+        EXPECT_EQ(count(kept), 1) << kept;
+    QElapsedTimer waited;
+    waited.start();
+    while (!wheel.isNull() && waited.elapsed() < 10000)
+        QTest::qWait(10);
+    EXPECT_TRUE(wheel.isNull()) << "the wait dialog ends with the job's thread";
+
+    // Cancelling the configuration afterwards does not bring them back.
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(count("Result_table"), 0);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+} // namespace
+
+} // namespace archiveconfigurationtest

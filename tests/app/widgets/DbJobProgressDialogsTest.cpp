@@ -1,0 +1,340 @@
+// The progress dialogs of the database jobs: the tree-loading counts, the copy counts, the deletion's estimate of
+// the time left, and how each dialog turns closing into a stop request and ends with its job.
+#include "WidgetsTestSupport.h"
+
+#include "widgets/ControllersDBLoadingWheel.h"
+#include "widgets/ControllersDbLoadingWheelDelete.h"
+#include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/DbJobProgressText.h"
+#include "widgets/DeletionTimeEstimate.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMovie>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTranslator>
+
+namespace dbjobprogresstest {
+
+namespace {
+
+using widgetstest::ensureWidgetsApplication;
+
+QString line(const char* label, const QString& value)
+{
+    return QStringLiteral("<span style=\"color: #D42B1E;\">") + QLatin1String(label) + QStringLiteral("</span>")
+        + value;
+}
+
+const QString kHead = QStringLiteral("<html><head>  <meta content=\"text/html; charset=ISO-8859-1\" "
+                                     "http-equiv=\"content-type\">  <title></title></head><body style=\" "
+                                     "font-family:'MS Shell Dlg 2'; font-style:normal; font-size:11pt; "
+                                     "line-height: 30%;\">");
+const QString kTail = QStringLiteral("</body></html>");
+
+TEST(DbJobProgressText, TreeCountsOneLineEachWithoutABreakAfterTheLast)
+{
+    const int counts[ELT_COUNT] = {1, -1, 3, 5};
+    EXPECT_EQ(DbJobProgressText::treeLoadingText(counts),
+              kHead + line("Factories: ", "1") + "<br>" + line("Assembly lines: ", "-1") + "<br>"
+                  + line("Working areas: ", "3") + "<br>" + line("Controllers: ", "5") + kTail);
+}
+
+TEST(DbJobProgressText, CopyCountsShowFourTablesEachEndingInABreak)
+{
+    int handled[TABLE_COUNT] = {};
+    int toHandle[TABLE_COUNT] = {};
+    handled[TABLE_RESULTS] = 30;
+    toHandle[TABLE_RESULTS] = 120;
+    handled[TABLE_CONTROLLERS] = 1;
+    toHandle[TABLE_CONTROLLERS] = 2;
+    handled[TABLE_TOOLS] = 7;
+    toHandle[TABLE_TOOLS] = 9;
+    // Tables that are counted but not shown.
+    handled[TABLE_PSET_INFO] = 55;
+    toHandle[TABLE_FACTORY] = 66;
+    EXPECT_EQ(DbJobProgressText::copyText(handled, toHandle),
+              kHead + line("Controllers: ", "1/2<br>") + line("Curves: ", "0/0<br>") + line("Results: ", "30/120<br>")
+                  + line("Tool results: ", "7/9<br>") + kTail);
+}
+
+TEST(DbJobProgressText, DurationsAsHoursMinutesSecondsWrappingAtADay)
+{
+    const struct {
+        qint64 ms;
+        const char* text;
+    } cases[] = {{0, "00:00:00"},         {-5000, "00:00:00"},       {999, "00:00:00"},
+                 {90000, "00:01:30"},     {3599999, "00:59:59"},     {3600000, "01:00:00"},
+                 {86399000, "23:59:59"},  {86400000, "00:00:00"},    {90061000, "01:01:01"},
+                 {qint64(1) << 40, "19:53:47"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DbJobProgressText::durationText(c.ms), QLatin1String(c.text)) << c.ms;
+}
+
+TEST(DeletionTimeEstimate, GrowsAtOnceShrinksBeyondAFifthAndIsShownFromTwoPercent)
+{
+    struct Case {
+        const char* what;
+        qint64 before;
+        bool validBefore;
+        int value;
+        int maxValue;
+        qint64 elapsed;
+        qint64 after;
+        bool validAfter;
+    };
+    const Case cases[] = {
+        {"10 % after 10 s", 0, false, 100, 1000, 10000, 100000, true},
+        {"1 %: computed, not shown", 0, false, 10, 1000, 10000, 1000000, false},
+        {"2 %: shown", 0, false, 20, 1000, 10000, 500000, true},
+        {"3 %", 0, false, 30, 1000, 3000, 100000, true},
+        {"a drop of a tenth is kept", 100000, true, 100, 1000, 9000, 100000, true},
+        {"a drop of a fifth exactly is kept", 100000, true, 100, 1000, 8000, 100000, true},
+        {"a drop beyond a fifth replaces", 100000, true, 100, 1000, 7900, 79000, true},
+        {"a rise replaces", 100000, true, 100, 1000, 10100, 101000, true},
+        {"nothing deleted: 0 replaces, the flag stays", 100000, true, 0, 1000, 5000, 0, true},
+        {"nothing deleted over nothing", 0, false, 0, 1000, 5000, 0, false},
+        {"no total yet: unchanged", 100000, true, 100, 0, 5000, 100000, true},
+        // 64-bit products: value x 100 and max x elapsed overflow an int.
+        {"large deletion", 0, false, 50000000, 2000000000, 60000, 2400000, true},
+    };
+    for (const Case& c : cases) {
+        DeletionTimeEstimate estimate;
+        // The starting state reached through the operation itself: 10 % done in a tenth of the time.
+        if (c.before > 0)
+            estimate.compute(100, 1000, c.before / 10);
+        ASSERT_EQ(estimate.estimatedTime(), c.before) << c.what;
+        ASSERT_EQ(estimate.isValid(), c.validBefore) << c.what;
+        estimate.compute(c.value, c.maxValue, c.elapsed);
+        EXPECT_EQ(estimate.estimatedTime(), c.after) << c.what;
+        EXPECT_EQ(estimate.isValid(), c.validAfter) << c.what;
+    }
+    DeletionTimeEstimate estimate;
+    estimate.compute(100, 1000, 10000);
+    EXPECT_EQ(estimate.remaining(10000), 90000);
+    EXPECT_EQ(estimate.remaining(100000), 0);
+    EXPECT_EQ(estimate.remaining(250000), 0);
+}
+
+TEST(ControllersDBLoadingWheel, CountsEachKindFromItsRunningIndex)
+{
+    ensureWidgetsApplication();
+    QPointer<ControllersDBLoadingWheel> wheel = new ControllersDBLoadingWheel(nullptr);
+    EXPECT_TRUE(wheel->abortButton()->isHidden());
+    EXPECT_EQ(wheel->messageLabel()->textFormat(), Qt::RichText);
+    wheel->percentage(3, 10);
+    wheel->setBusyMode();
+    EXPECT_EQ(wheel->progressBar()->maximum(), 0);
+    EXPECT_EQ(wheel->progressBar()->minimum(), 0);
+
+    wheel->onLoadedElementsProgression(ELT_CONTROLLER, 8);
+    wheel->launch();
+    EXPECT_TRUE(wheel->isVisible());
+    EXPECT_EQ(wheel->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(wheel->loadedCount(ELT_CONTROLLER), -1) << "launch() forgets the former counts";
+    wheel->onLoadedElementsProgression(ELT_FACTORY, 0);
+    const QString first = wheel->messageLabel()->text();
+    EXPECT_TRUE(first.contains(line("Factories: ", "1<br>"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(line("Assembly lines: ", "-1<br>"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(line("Working areas: ", "-1<br>"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(line("Controllers: ", "-1</body>"))) << first.toStdString();
+
+    wheel->onLoadedElementsProgression(ELT_WORKING_AREA, 2);
+    wheel->onLoadedElementsProgression(ELT_CONTROLLER, 4);
+    const QString later = wheel->messageLabel()->text();
+    EXPECT_TRUE(later.contains(line("Working areas: ", "3<br>"))) << later.toStdString();
+    EXPECT_TRUE(later.contains(line("Controllers: ", "5</body>"))) << later.toStdString();
+    // A kind the tree never sends changes nothing.
+    wheel->onLoadedElementsProgression(static_cast<TypeEltCtrlProgression>(4), 1);
+    wheel->onLoadedElementsProgression(static_cast<TypeEltCtrlProgression>(-1), 1);
+    EXPECT_EQ(wheel->messageLabel()->text(), later);
+
+    // Its own setText leaves the width as it is.
+    const int width = wheel->minimumWidth();
+    wheel->setText(QString(80, QLatin1Char('W')));
+    EXPECT_EQ(wheel->minimumWidth(), width);
+    EXPECT_EQ(wheel->messageLabel()->text(), QString(80, QLatin1Char('W')));
+    wheel->ondestroy();
+    EXPECT_TRUE(wheel.isNull());
+}
+
+TEST(ControllersDBLoadingWheel, TheWindowsDialogFontAliasDrawsWithTheDefaultFont)
+{
+    ensureWidgetsApplication();
+    const QString alias = QLatin1String(DbJobProgressText::fontAlias());
+    if (QFontDatabase().families().contains(alias, Qt::CaseInsensitive))
+        GTEST_SKIP() << "the system has a font of that name";
+    ControllersDBLoadingWheel wheel(nullptr);
+    const QString family = QFontInfo(QApplication::font()).family();
+    EXPECT_EQ(QFontInfo(QFont(alias)).family(), family);
+    // The progress text itself draws with it.
+    const int counts[ELT_COUNT] = {1, 1, 1, 1};
+    QTextDocument document;
+    document.setHtml(DbJobProgressText::treeLoadingText(counts));
+    EXPECT_EQ(QFontInfo(document.begin().begin().fragment().charFormat().font()).family(), family);
+}
+
+TEST(ControllersDbLoadingWheelImportExport, FormCountsAndClosingAsksTheJobToStop)
+{
+    ensureWidgetsApplication();
+    QPointer<ControllersDbLoadingWheelImportExport> dialog = new ControllersDbLoadingWheelImportExport(nullptr);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("ControllersDbLoadingWheelImportExport"));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(dialog->size(), QSize(358, 126));
+    EXPECT_EQ(dialog->maximumSize(), QSize(500, 254));
+    EXPECT_EQ(dialog->transferMode(), -1);
+    EXPECT_EQ(dialog->messageLabel()->property("lblType").toString(), QStringLiteral("wheelInfo"));
+    EXPECT_EQ(dialog->progressBar()->maximum(), 0);
+    auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("pBtnAbort"));
+    ASSERT_NE(abort, nullptr);
+    EXPECT_TRUE(abort->isHidden());
+
+    QSignalSpy stops(dialog.data(), &ControllersDbLoadingWheelImportExport::sg_closeRequest);
+    dialog->setTransfertMode(TRANSFER_EXPORT);
+    EXPECT_EQ(dialog->transferMode(), TRANSFER_EXPORT);
+    dialog->onNbDataCountChange(TABLE_TOOLS, 9);
+    dialog->launch();
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    dialog->onNbDataCountChange(TABLE_RESULTS, 120);
+    dialog->onNbDataChange(TABLE_RESULTS, 30);
+    const QString text = dialog->messageLabel()->text();
+    EXPECT_TRUE(text.contains(line("Results: ", "30/120<br>"))) << text.toStdString();
+    for (const char* label : {"Controllers: ", "Curves: "})
+        EXPECT_TRUE(text.contains(line(label, "0/0<br>"))) << label;
+    EXPECT_TRUE(text.contains(line("Tool results: ", "0/0<br>"))) << "launch() cleared the counts";
+    dialog->onNbDataChange(TABLE_PSET_INFO, 3);
+    dialog->onNbDataChange(static_cast<TypeImportExportTable>(TABLE_COUNT), 3);
+    EXPECT_EQ(dialog->messageLabel()->text(), text);
+
+    // Each Escape asks once; the dialog stays until the job's end.
+    QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    EXPECT_EQ(stops.count(), 2);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->percentage(4, 8);
+    EXPECT_EQ(dialog->progressBar()->value(), 4);
+    dialog->onAbort();
+    EXPECT_EQ(dialog->messageLabel()->text(), QStringLiteral("DCT_MOT_ABORT"));
+    EXPECT_EQ(dialog->progressBar()->maximum(), 0);
+    EXPECT_EQ(dialog->progressBar()->value(), -1);
+    dialog->ondestroy();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+// The deletion dialog with the elapsed time set by the test.
+class TimedDeleteDialog : public ControllersDbLoadingWheelDelete {
+public:
+    qint64 elapsed = 0;
+
+protected:
+    qint64 elapsedMs() const override { return elapsed; }
+};
+
+TEST(ControllersDbLoadingWheelDelete, FormAndAbortDisplay)
+{
+    ensureWidgetsApplication();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
+    QCoreApplication::installTranslator(&english);
+    QPointer<ControllersDbLoadingWheelDelete> dialog = new ControllersDbLoadingWheelDelete(nullptr);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("ControllersDbLoadingWheelDelete"));
+    EXPECT_EQ(dialog->size(), QSize(411, 126));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Wait"));
+    EXPECT_EQ(dialog->messageLabel()->text(), QStringLiteral("Estimated time remaining"));
+    EXPECT_EQ(dialog->abortButton()->text(), QStringLiteral("Abort"));
+    for (QLabel* label : {dialog->messageLabel(), dialog->timeLabel()}) {
+        EXPECT_EQ(label->property("lblType").toString(), QStringLiteral("wheelInfo"));
+        EXPECT_EQ(label->styleSheet(), QStringLiteral("color: #D42B1E;"));
+    }
+    EXPECT_EQ(dialog->timeLabel()->movie(), dialog->waitingMovie());
+    EXPECT_FALSE(dialog->abortButton()->isHidden());
+    EXPECT_FALSE(dialog->estimateTimer()->isActive());
+
+    QSignalSpy aborts(dialog.data(), &ControllersDbLoadingWheelDelete::sg_abort);
+    QSignalSpy closes(dialog.data(), &ControllersDbLoadingWheelDelete::sg_closeRequest);
+    dialog->launch();
+    dialog->onSetMaxValue(50);
+    dialog->onSetValue(10);
+    EXPECT_EQ(dialog->progressBar()->maximum(), 50);
+    EXPECT_EQ(dialog->progressBar()->value(), 10);
+    QTest::mouseClick(dialog->abortButton(), Qt::LeftButton);
+    EXPECT_EQ(aborts.count(), 1);
+    EXPECT_EQ(closes.count(), 0);
+    EXPECT_EQ(dialog->messageLabel()->text(), QStringLiteral("DCT_MOT_ABORT"));
+    EXPECT_EQ(dialog->progressBar()->maximum(), 0);
+    QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    EXPECT_EQ(closes.count(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->ondestroy();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST(ControllersDbLoadingWheelDelete, EstimateAfterAPauseThenTimeLeftEverySecond)
+{
+    ensureWidgetsApplication();
+    TimedDeleteDialog dialog;
+    dialog.show();
+    dialog.onSetMaxValue(1000);
+    EXPECT_TRUE(dialog.estimateTimer()->isActive());
+    EXPECT_EQ(dialog.estimateTimer()->interval(), 5000);
+
+    // 1 %: estimated but not shown, the animation stays.
+    dialog.onSetValue(10);
+    dialog.elapsed = 10000;
+    dialog.onComputeEstimated();
+    EXPECT_FALSE(dialog.estimateTimer()->isActive());
+    EXPECT_FALSE(dialog.estimate().isValid());
+    EXPECT_EQ(dialog.estimate().estimatedTime(), 1000000);
+    dialog.onDisplay();
+    EXPECT_EQ(dialog.timeLabel()->movie(), dialog.waitingMovie());
+
+    // 10 % at 10 s: 100 s in all, 1:30 left.
+    dialog.onSetValue(100);
+    EXPECT_TRUE(dialog.estimateTimer()->isActive());
+    dialog.onComputeEstimated();
+    EXPECT_EQ(dialog.estimate().estimatedTime(), 100000);
+    EXPECT_TRUE(dialog.estimate().isValid());
+    dialog.onDisplay();
+    EXPECT_EQ(dialog.timeLabel()->movie(), nullptr);
+    EXPECT_EQ(dialog.waitingMovie()->state(), QMovie::NotRunning);
+    EXPECT_EQ(dialog.timeLabel()->text(), QStringLiteral("00:01:30"));
+    dialog.elapsed = 100500;
+    dialog.onDisplay();
+    EXPECT_EQ(dialog.timeLabel()->text(), QStringLiteral("00:00:00"));
+}
+
+TEST(ControllersDbLoadingWheelDelete, ReportsFasterThanThePausePostponeTheEstimate)
+{
+    ensureWidgetsApplication();
+    TimedDeleteDialog dialog;
+    // Reports every 20 ms for 0.6 s against a pause shortened to 200 ms: no estimate while they come.
+    dialog.setEstimateDelayMs(200);
+    dialog.onSetMaxValue(1000);
+    QSignalSpy estimates(dialog.estimateTimer(), &QTimer::timeout);
+    for (int value = 1; value <= 30; ++value) {
+        dialog.onSetValue(value * 10);
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(estimates.count(), 0);
+    dialog.elapsed = 10000;
+    EXPECT_TRUE(estimates.wait(5000));
+    EXPECT_EQ(estimates.count(), 1);
+    EXPECT_TRUE(dialog.estimate().isValid());
+    EXPECT_FALSE(dialog.estimateTimer()->isActive()) << "one estimate per pause";
+}
+
+} // namespace
+
+} // namespace dbjobprogresstest

@@ -16,7 +16,10 @@
 #include <memory>
 #include <vector>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -57,6 +60,29 @@ bool integrityOk(const QString& path)
     if (!ok)
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the copy is not whole : ") + failure);
     return ok;
+}
+
+// Writes what the file holds to the disk.
+bool syncToDisk(QFile& file)
+{
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// Renames from over to, replacing to in one step.
+bool replaceFile(const QString& from, const QString& to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+        != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }
 
 // Whether the write-ahead log of the database at source holds nothing.
@@ -117,12 +143,10 @@ bool BackupDBThread::copyFile(const QString& source, QTemporaryFile& out)
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("write failed : ") + out.errorString());
         return false;
     }
-#ifdef Q_OS_UNIX
-    if (::fsync(out.handle()) != 0) {
+    if (!syncToDisk(out)) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot write ") + m_sBackupPath);
         return false;
     }
-#endif
     out.close();
     return true;
 }
@@ -134,8 +158,7 @@ bool BackupDBThread::replaceTarget(QTemporaryFile& out, qint64 size)
     if (QFileInfo::exists(m_sBackupPath))
         QFile::setPermissions(out.fileName(), QFile::permissions(m_sBackupPath));
     // The rename replaces the chosen file in one step.
-    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(m_sBackupPath).constData())
-        != 0) {
+    if (!replaceFile(out.fileName(), m_sBackupPath)) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot replace ") + m_sBackupPath);
         return false;
     }
@@ -164,6 +187,13 @@ bool BackupDBThread::checkpointed(const QString& source)
 
 bool BackupDBThread::backup(const QString& source)
 {
+    // The loaded database itself (under any of its names) is never a backup's destination: the copy would replace
+    // the file that the connections have open.
+    const QString canonicalTarget = QFileInfo(m_sBackupPath).canonicalFilePath();
+    if (!canonicalTarget.isEmpty() && canonicalTarget == QFileInfo(source).canonicalFilePath()) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the backup file is the database : ") + m_sBackupPath);
+        return false;
+    }
     Datas* datas = Datas::getInstance();
     QSqlDatabase* db = datas->getDataBase();
     std::unique_ptr<QSqlQuery> query(datas->createQuery(false));

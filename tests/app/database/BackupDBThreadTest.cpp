@@ -267,6 +267,29 @@ TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
     }
 }
 
+TEST_F(BackupFixture, TheLoadedDatabaseIsNeverItsOwnBackup)
+{
+    Datas* datas = filled(0);
+    const QString source = datas->getDatabaseLocation();
+    const QString link = m_folder.file(QStringLiteral("link.db"));
+    ASSERT_TRUE(QFile::link(source, link));
+    const apptest::FileState before = apptest::fileState(source);
+    BackupDBThread* backup = datas->getBackupDBThread();
+    for (const QString& target : {source, link, QFileInfo(source).absolutePath() + QStringLiteral("/../DataBases/")
+                                                    + QFileInfo(source).fileName()}) {
+        QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+        QSignalSpy purged(backup, &BackupDBThread::databasePurged);
+        runBackup(backup, target, true);
+        EXPECT_FALSE(backup->succeeded()) << target.toStdString();
+        EXPECT_EQ(failed.count(), 1) << target.toStdString();
+        EXPECT_EQ(purged.count(), 0) << target.toStdString();
+        EXPECT_TRUE(apptest::fileState(source) == before) << target.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(count(source, "Result_table"), 2);
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("f")});
+}
+
 TEST_F(BackupFixture, AWalDatabaseIsCheckpointedIntoTheBackupOrTheBackupFails)
 {
     const struct Case {

@@ -115,7 +115,8 @@ struct KillPoint {
     int pauseMs = 0;
 };
 
-// How a run of the child went: the lines it wrote, whether it was killed, and its exit code when not.
+// How a run of the child went: the lines it wrote, whether the test killed it, and its exit code when it
+// exited.
 struct ChildRun {
     QStringList lines;
     bool started = false;
@@ -256,8 +257,9 @@ protected:
         for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
             if (!line.trimmed().isEmpty())
                 run.lines << QString::fromUtf8(line).trimmed();
-        run.killed = child.exitStatus() == QProcess::CrashExit;
-        if (!run.killed)
+        // A child that died of itself before the kill is not taken for a killed one.
+        run.killed = kill && child.exitStatus() == QProcess::CrashExit;
+        if (child.exitStatus() == QProcess::NormalExit)
             run.exitCode = child.exitCode();
         return run;
     }
@@ -270,7 +272,7 @@ protected:
 
     // Runs the job once whole, then killed at the seeded points, each run in a fresh data folder that prepare
     // readies; check looks at what the run left. Tells how many kills came before the job's end and how many
-    // left a journal beside the source.
+    // left a journal or log in the folder.
     using Prepare = std::function<QString(const apptest::DataFolder&)>; // the destination
     using Check = std::function<void(const QString& destination, const ChildRun& run)>;
     void killRuns(const char* job, int pauseMs, const Prepare& prepare, const Check& whole, const Check& check)
@@ -322,9 +324,11 @@ protected:
         int replaced = 0;
         killRuns(
             "backup", 20, olderBackup,
-            [&](const QString& destination, const ChildRun&) {
+            [&](const QString& destination, const ChildRun& run) {
                 EXPECT_TRUE(sameRows(contentOf(destination), m_source));
                 EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results.isEmpty());
+                // The child wrote into the log first exactly when the source is in WAL mode.
+                EXPECT_EQ(!run.lines.filter(QRegularExpression(QStringLiteral("^logged "))).isEmpty(), m_inWalMode);
             },
             [&](const QString& destination, const ChildRun& run) {
                 const bool olderKept = apptest::fileState(destination) == olderState;
@@ -349,6 +353,7 @@ protected:
     }
 
     QString m_sourceFile = sourceTemplate();
+    bool m_inWalMode = false;
     Content m_source;
     Content m_older;
 
@@ -410,6 +415,7 @@ TEST_F(CrashTest, AKilledBackupOfADatabaseInWalModeKeepsWhatItsLogHeld)
     ASSERT_EQ((logged.results - m_source.results).size(), crashtest::kLoggedRenumberedResults);
     ASSERT_EQ(logged.orphans, 0);
     m_source = logged;
+    m_inWalMode = true;
     backupKills();
 }
 
@@ -466,8 +472,9 @@ TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInTheArchive)
     m_sourceFile = s_files->filePath(QStringLiteral("archive-source.db"));
     ASSERT_TRUE(QFile::copy(sourceTemplate(), m_sourceFile));
     QFile::setPermissions(m_sourceFile, QFile::ReadOwner | QFile::WriteOwner);
-    apptest::runSql(m_sourceFile, {QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S', "
-                                                  "'now', '-1 day') || substr(res_date, 20) WHERE res_resNum % 2 = 0")});
+    apptest::runSql(m_sourceFile,
+                    {QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S', 'now', '-1 day') "
+                                    "|| substr(res_date, 20) WHERE res_resNum % 2 = 0")});
     QSet<QString> recent;
     for (const QVariant& key : apptest::selectColumn(
              m_sourceFile, QStringLiteral("SELECT res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || res_resNum "

@@ -30,6 +30,10 @@ struct Content {
     int tools = -1;
     int curves = -1;
     int units = -1;
+    // Controllers ("MAC/serial") and placement rows ("F/factory", "L/factory/line", "A/factory/line/area"),
+    // whatever the controller asked.
+    QSet<QString> controllers;
+    QSet<QString> placements;
     // Rows that lost their other half: tool rows or curves without their result, results without tool rows; and
     // of them the curves.
     int orphans = -1;
@@ -79,6 +83,17 @@ Content contentOf(const QString& file, int controller = -1)
             content.units =
                 scalar(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table") + of("tUnint_cUniqueIdentifier"))
                     .toInt();
+            const auto texts = [&](const QString& statement, QSet<QString>& into) {
+                if (!query.exec(statement))
+                    content.error += statement + QStringLiteral(": ") + query.lastError().text() + QLatin1Char('\n');
+                while (query.next())
+                    into.insert(query.value(0).toString());
+            };
+            texts(QStringLiteral("SELECT ctrl_MAC || '/' || ctrl_serial FROM Controllers_table"), content.controllers);
+            texts(QStringLiteral("SELECT 'F/' || fact_name FROM Factory_table UNION ALL SELECT 'L/' || as_factory || "
+                                 "'/' || as_name FROM AssemblyLine_table UNION ALL SELECT 'A/' || wka_factory || '/' "
+                                 "|| wka_assemblyLine || '/' || wka_name FROM WorkingArea_table"),
+                  content.placements);
             content.orphans =
                 scalar(QStringLiteral(
                            "SELECT (SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
@@ -179,8 +194,23 @@ protected:
         s_made = ResultsDatabaseMaker::make(sourceTemplate(), 47, sizes, error);
         sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 2, 20);
         s_made = s_made && ResultsDatabaseMaker::make(olderTemplate(), 9, sizes, error);
-        if (!s_made)
+        if (!s_made) {
             std::cerr << "cannot make the test databases: " << error.toStdString() << '\n';
+            return;
+        }
+        // The places of the controllers, as the controllers tree makes them; the older file's in a factory of its
+        // own.
+        apptest::runSql(olderTemplate(),
+                        {QStringLiteral("UPDATE Controllers_table SET ctrl_factory = 'Older ' || ctrl_factory")});
+        for (const QString& file : {sourceTemplate(), olderTemplate()})
+            apptest::runSql(file, {QStringLiteral("INSERT OR IGNORE INTO Factory_table (fact_name) SELECT DISTINCT "
+                                                  "ctrl_factory FROM Controllers_table"),
+                                   QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table (as_factory, as_name) "
+                                                  "SELECT DISTINCT ctrl_factory, ctrl_assemblyLine FROM "
+                                                  "Controllers_table"),
+                                   QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table (wka_factory, "
+                                                  "wka_assemblyLine, wka_name) SELECT DISTINCT ctrl_factory, "
+                                                  "ctrl_assemblyLine, ctrl_workingArea FROM Controllers_table")});
     }
     static void TearDownTestSuite()
     {
@@ -199,6 +229,7 @@ protected:
         ASSERT_GT(m_source.results.size(), 1000);
         ASSERT_GT(m_source.curves, 1000);
         ASSERT_EQ(m_source.orphans, 0);
+        ASSERT_GT(m_source.placements.size(), 2);
         ASSERT_TRUE((m_source.results & m_older.results).isEmpty());
     }
 
@@ -352,6 +383,102 @@ protected:
                   << std::endl;
     }
 
+    // Half of the results are a day old, the others months old: the archive (a month archived, a month kept)
+    // moves the old ones into a new archive file, or into an older archive file of the user's, copy and deletion
+    // in one transaction over both files. Each result stays in the source or in the archive, never in both, the
+    // move is whole or not at all, and an older archive keeps what it held.
+    void archiveKills(bool intoExisting)
+    {
+        m_sourceFile = s_files->filePath(QStringLiteral("archive-source.db"));
+        if (!QFileInfo::exists(m_sourceFile)) {
+            ASSERT_TRUE(QFile::copy(sourceTemplate(), m_sourceFile));
+            QFile::setPermissions(m_sourceFile, QFile::ReadOwner | QFile::WriteOwner);
+            apptest::runSql(m_sourceFile, {QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:"
+                                                          "%M:%S', 'now', '-1 day') || substr(res_date, 20) WHERE "
+                                                          "res_resNum % 2 = 0")});
+        }
+        QSet<QString> recent;
+        for (const QVariant& key : apptest::selectColumn(
+                 m_sourceFile, QStringLiteral("SELECT res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || "
+                                              "res_resNum FROM Result_table WHERE res_resNum % 2 = 0")))
+            recent.insert(key.toString());
+        const QSet<QString> old = m_source.results - recent;
+        ASSERT_GT(recent.size(), 500);
+        ASSERT_GT(old.size(), 500);
+        const QString olderArchive = s_files->filePath(QStringLiteral("older-archive.db"));
+        if (intoExisting && !QFileInfo::exists(olderArchive)) {
+            ASSERT_TRUE(QFile::copy(olderTemplate(), olderArchive));
+            QFile::setPermissions(olderArchive, QFile::ReadOwner | QFile::WriteOwner);
+            ASSERT_TRUE(Datas::setDbType(olderArchive, TYPE_DATABASE_ARCHIVE));
+        }
+        const Content held = intoExisting ? contentOf(olderArchive) : Content();
+        ASSERT_TRUE(!intoExisting || (held.placements.size() > 2 && !held.controllers.isEmpty()));
+
+        // The destination: the archive folder, or the older archive file in it.
+        const auto destination = [&](const apptest::DataFolder& folder) {
+            const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
+            QDir().mkpath(archives);
+            if (!intoExisting)
+                return archives;
+            const QString file = archives + QStringLiteral("/Archive_older.db");
+            EXPECT_TRUE(QFile::copy(olderArchive, file));
+            return file;
+        };
+        // The archive files beside the destination (not the temporary ones).
+        const auto archivesAt = [intoExisting](const QString& destination) {
+            const QString folder = intoExisting ? QFileInfo(destination).absolutePath() : destination;
+            QStringList files;
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("Archive_*.db")}, QDir::Files))
+                files << folder + QLatin1Char('/') + name;
+            return files;
+        };
+        // The results the run moved into the archive file; checks the file.
+        const auto archivedIn = [&](const QString& file, const ChildRun& run) {
+            const Content archive = contentOf(file);
+            EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString() << run.last();
+            EXPECT_EQ(archive.orphans - archive.orphanCurves, 0) << run.last();
+            EXPECT_EQ(Datas::getDbTypeFromFile(file), TYPE_DATABASE_ARCHIVE) << run.last();
+            EXPECT_TRUE(archive.results.contains(held.results)) << run.last();
+            EXPECT_GE(archive.tools, qMax(0, held.tools)) << run.last();
+            EXPECT_TRUE(archive.controllers.contains(held.controllers)) << run.last();
+            EXPECT_TRUE(archive.placements.contains(held.placements)) << run.last();
+            return archive.results - held.results;
+        };
+        int moved = 0;
+        int emptyArchives = 0;
+        killRuns(
+            "archive", 10, destination,
+            [&](const QString& destination, const ChildRun& run) {
+                const QStringList archives = archivesAt(destination);
+                ASSERT_EQ(archives.size(), 1) << run.all();
+                EXPECT_TRUE(archivedIn(archives.first(), run) == old);
+                EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == recent);
+            },
+            [&](const QString& destination, const ChildRun& run) {
+                const Content source = contentOf(Datas::defaultDataBasePath());
+                EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+                // The curves of moved results stay in the source, as the old-result deletion leaves them.
+                EXPECT_EQ(source.orphans - source.orphanCurves, 0) << run.last();
+                const QStringList archives = archivesAt(destination);
+                ASSERT_LE(archives.size(), 1);
+                EXPECT_TRUE(!intoExisting || archives.size() == 1);
+                QSet<QString> archived;
+                for (const QString& file : archives) {
+                    archived = archivedIn(file, run);
+                    emptyArchives += archived.isEmpty() ? 1 : 0;
+                }
+                EXPECT_TRUE((source.results | archived) == m_source.results) << run.last();
+                EXPECT_TRUE((source.results & archived).isEmpty()) << run.last();
+                const bool done = source.results == recent && archived == old;
+                moved += done ? 1 : 0;
+                EXPECT_TRUE(done || (source.results == m_source.results && archived.isEmpty()))
+                    << source.results.size() << " results in the source, " << archived.size()
+                    << " moved into the archive; " << run.last();
+            });
+        std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, "
+                  << emptyArchives << " left an archive file without moved results" << std::endl;
+    }
+
     QString m_sourceFile = sourceTemplate();
     bool m_inWalMode = false;
     Content m_source;
@@ -465,77 +592,14 @@ TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWa
     std::cout << "[ killed   ] export: " << replaced << " kills came after the older file was replaced" << std::endl;
 }
 
-TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInTheArchive)
+TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)
 {
-    // Half of the results are a day old, the others months old: the archive (a month archived, a month kept)
-    // moves the old ones into a new archive file, copy and deletion in one transaction over both files.
-    m_sourceFile = s_files->filePath(QStringLiteral("archive-source.db"));
-    ASSERT_TRUE(QFile::copy(sourceTemplate(), m_sourceFile));
-    QFile::setPermissions(m_sourceFile, QFile::ReadOwner | QFile::WriteOwner);
-    apptest::runSql(m_sourceFile,
-                    {QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S', 'now', '-1 day') "
-                                    "|| substr(res_date, 20) WHERE res_resNum % 2 = 0")});
-    QSet<QString> recent;
-    for (const QVariant& key : apptest::selectColumn(
-             m_sourceFile, QStringLiteral("SELECT res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || res_resNum "
-                                          "FROM Result_table WHERE res_resNum % 2 = 0")))
-        recent.insert(key.toString());
-    const QSet<QString> old = m_source.results - recent;
-    ASSERT_GT(recent.size(), 500);
-    ASSERT_GT(old.size(), 500);
+    archiveKills(false);
+}
 
-    const auto archiveFolder = [](const apptest::DataFolder& folder) {
-        const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
-        QDir().mkpath(archives);
-        return archives;
-    };
-    // The archive files in the folder (not the temporary ones).
-    const auto archivesIn = [](const QString& folder) {
-        QStringList files;
-        for (const QString& name : QDir(folder).entryList({QStringLiteral("Archive_*.db")}, QDir::Files))
-            files << folder + QLatin1Char('/') + name;
-        return files;
-    };
-    int moved = 0;
-    int emptyArchives = 0;
-    killRuns(
-        "archive", 10, archiveFolder,
-        [&](const QString& folder, const ChildRun& run) {
-            const QStringList archives = archivesIn(folder);
-            ASSERT_EQ(archives.size(), 1) << run.all();
-            const Content archive = contentOf(archives.first());
-            EXPECT_EQ(archive.integrity, QStringLiteral("ok"));
-            EXPECT_TRUE(archive.results == old);
-            EXPECT_EQ(Datas::getDbTypeFromFile(archives.first()), TYPE_DATABASE_ARCHIVE);
-            EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == recent);
-        },
-        [&](const QString& folder, const ChildRun& run) {
-            const Content source = contentOf(Datas::defaultDataBasePath());
-            EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
-            // The curves of moved results stay in the source, as the old-result deletion leaves them.
-            EXPECT_EQ(source.orphans - source.orphanCurves, 0) << run.last();
-            const QStringList archives = archivesIn(folder);
-            ASSERT_LE(archives.size(), 1);
-            QSet<QString> archived;
-            for (const QString& file : archives) {
-                const Content archive = contentOf(file);
-                EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString() << run.last();
-                EXPECT_EQ(archive.orphans - archive.orphanCurves, 0) << run.last();
-                EXPECT_EQ(Datas::getDbTypeFromFile(file), TYPE_DATABASE_ARCHIVE) << run.last();
-                archived = archive.results;
-                emptyArchives += archived.isEmpty() ? 1 : 0;
-            }
-            // No result lost, none in both; and the move is whole or not at all.
-            EXPECT_TRUE((source.results | archived) == m_source.results) << run.last();
-            EXPECT_TRUE((source.results & archived).isEmpty()) << run.last();
-            const bool done = source.results == recent && archived == old;
-            moved += done ? 1 : 0;
-            EXPECT_TRUE(done || (source.results == m_source.results && archived.isEmpty()))
-                << source.results.size() << " results in the source, " << archived.size() << " in the archive; "
-                << run.last();
-        });
-    std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, " << emptyArchives
-              << " left an empty archive file" << std::endl;
+TEST_F(CrashTest, AKilledArchiveIntoAnExistingArchiveKeepsWhatItHeld)
+{
+    archiveKills(true);
 }
 
 } // namespace

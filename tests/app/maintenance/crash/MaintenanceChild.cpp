@@ -6,7 +6,8 @@
 //           first gets a transaction in its log that no checkpoint takes into the file (LoggedRenumbering.h);
 //   export  exports the controller with the lowest identifier of the default results database to the
 //           destination (the copy job on a worker thread of its own, as the controllers tree starts it);
-//   archive the archive move into a new archive file in the destination folder: results older than a month.
+//   archive the archive move of the results older than a month into a new archive file in the destination
+//           folder, or into the existing archive file that the destination names (ending in ".db").
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
 // as "begin" and its end as "end <1|0>", each line followed by " @<milliseconds since the begin>". Once the job
 // has ended the program waits for its standard input to close, so that a kill may also come after the end; it
@@ -182,9 +183,9 @@ bool runExport(QCoreApplication& app, const QString& destination)
 }
 
 // The archive move as the automatic archive starts it, the user having said yes: the results older than a
-// month of every controller that has any go into a new archive file in the folder, named as the archive names
-// it, on a worker thread of its own.
-bool runArchive(QCoreApplication& app, const QString& folder)
+// month of every controller that has any go into a new archive file in the destination folder, named as the
+// archive names it, or into the archive file that the destination names, on a worker thread of its own.
+bool runArchive(QCoreApplication& app, const QString& destination)
 {
     Datas* datas = Datas::getInstance();
     const QDateTime now = QDateTime::currentDateTime();
@@ -208,9 +209,12 @@ bool runArchive(QCoreApplication& app, const QString& folder)
                      Qt::DirectConnection);
     QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
     thread->start();
+    // A destination that names a file is an archive file already there.
+    const QString file = destination.endsWith(QLatin1String(".db"))
+        ? destination
+        : OptnDbArchive::archiveFileNameFor(destination, datas->getDatabaseLocation(), now);
     QMetaObject::invokeMethod(move, "onArchiveController", Qt::QueuedConnection, Q_ARG(ListInt, controllers),
-                              Q_ARG(QString, OptnDbArchive::archiveFileNameFor(folder, datas->getDatabaseLocation(),
-                                                                               now)));
+                              Q_ARG(QString, file));
     app.exec();
     thread->wait();
     delete move;

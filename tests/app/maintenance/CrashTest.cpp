@@ -188,8 +188,8 @@ protected:
         s_files = new QTemporaryDir;
         ResultsDatabaseMaker::Sizes sizes;
         sizes.controllers = 2;
-        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 600);
-        sizes.controller.pointsPerCurve = 64;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 550);
+        sizes.controller.pointsPerCurve = 96;
         QString error;
         s_made = ResultsDatabaseMaker::make(sourceTemplate(), 47, sizes, error);
         sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 2, 20);

@@ -1,0 +1,605 @@
+// Database jobs killed hard (kill -9) at several points of their run, in a child program, on real results
+// databases: every file they leave opens sound (SQLite rolls a hot journal back on the first read), and no
+// result is lost: each one of the original set is still in the source or in the copy the job made of it.
+#include "AppTestSupport.h"
+#include "ResultsDatabaseMaker.h"
+#include "crash/LoggedRenumbering.h"
+
+#include "database/Datas.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <random>
+
+namespace {
+
+// What a results database holds, read over a connection of its own opened as the analyzer opens it.
+struct Content {
+    bool opened = false;
+    QString integrity;
+    QSet<QString> results; // "GUID first part/GUID second part/result number"
+    int tools = -1;
+    int curves = -1;
+    int units = -1;
+    // Controllers ("MAC/serial") and placement rows ("F/factory", "L/factory/line", "A/factory/line/area"),
+    // whatever the controller asked.
+    QSet<QString> controllers;
+    QSet<QString> placements;
+    // Rows that lost their other half: tool rows or curves without their result, results without tool rows; and
+    // of them the curves.
+    int orphans = -1;
+    int orphanCurves = -1;
+    QString error;
+};
+
+// controller: only the rows of the controller of that identifier (-1: all); orphans are counted over all rows.
+Content contentOf(const QString& file, int controller = -1)
+{
+    Content content;
+    const QString name = QStringLiteral("crash-read-") + QString::number(reinterpret_cast<quintptr>(&content));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (!QFileInfo::exists(file) || !db.open()) {
+            content.error = QStringLiteral("cannot open ") + file;
+        } else {
+            content.opened = true;
+            QSqlQuery query(db);
+            auto scalar = [&](const QString& statement) {
+                if (!query.exec(statement) || !query.next()) {
+                    content.error += statement + QStringLiteral(": ") + query.lastError().text() + QLatin1Char('\n');
+                    return QVariant();
+                }
+                const QVariant value = query.value(0);
+                query.finish();
+                return value;
+            };
+            content.integrity = scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+            const auto of = [controller](const char* column) {
+                return controller < 0 ? QString()
+                                      : QStringLiteral(" WHERE %1 = %2").arg(QLatin1String(column)).arg(controller);
+            };
+            if (query.exec(QStringLiteral("SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table")
+                           + of("res_cUniqueIdentifier")))
+                while (query.next())
+                    content.results.insert(query.value(0).toString() + QLatin1Char('/') + query.value(1).toString()
+                                           + QLatin1Char('/') + query.value(2).toString());
+            else
+                content.error += query.lastError().text();
+            content.tools = scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table") + of("tools_cUniqueIdentifier"))
+                                .toInt();
+            content.curves =
+                scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table") + of("curve_cUniqueIdentifier"))
+                    .toInt();
+            content.units =
+                scalar(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table") + of("tUnint_cUniqueIdentifier"))
+                    .toInt();
+            const auto texts = [&](const QString& statement, QSet<QString>& into) {
+                if (!query.exec(statement))
+                    content.error += statement + QStringLiteral(": ") + query.lastError().text() + QLatin1Char('\n');
+                while (query.next())
+                    into.insert(query.value(0).toString());
+            };
+            texts(QStringLiteral("SELECT ctrl_MAC || '/' || ctrl_serial FROM Controllers_table"), content.controllers);
+            texts(QStringLiteral("SELECT 'F/' || fact_name FROM Factory_table UNION ALL SELECT 'L/' || as_factory || "
+                                 "'/' || as_name FROM AssemblyLine_table UNION ALL SELECT 'A/' || wka_factory || '/' "
+                                 "|| wka_assemblyLine || '/' || wka_name FROM WorkingArea_table"),
+                  content.placements);
+            content.orphans =
+                scalar(QStringLiteral(
+                           "SELECT (SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
+                           "WHERE r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                           "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum)) + (SELECT COUNT(*) FROM "
+                           "CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM Result_table r WHERE "
+                           "r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                           "c.curve_resGUIDecondPart)) + (SELECT COUNT(*) FROM Result_table r WHERE res_type = 1 AND "
+                           "NOT EXISTS (SELECT 1 FROM Tools_table t WHERE r.res_GUIDFirstPart = "
+                           "t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = t.tools_resGUIDSecondPart AND "
+                           "r.res_resNum = t.tools_resNum))"))
+                    .toInt();
+            content.orphanCurves =
+                scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM "
+                                      "Result_table r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                      "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
+                    .toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return content;
+}
+
+bool sameRows(const Content& a, const Content& b)
+{
+    return a.results == b.results && a.tools == b.tools && a.curves == b.curves && a.units == b.units;
+}
+
+// Where the parent kills the child: after its announced step `step` (0: never; past the last step: after the
+// end), waiting `delayMs` first, while the child pauses pauseMs after each step.
+struct KillPoint {
+    int step = 0;
+    int delayMs = 0;
+    int pauseMs = 0;
+};
+
+// How a run of the child went: the lines it wrote, whether the test killed it, and its exit code when it
+// exited.
+struct ChildRun {
+    QStringList lines;
+    bool started = false;
+    bool killed = false;
+    int exitCode = -1;
+    // Whether the job had told its end before it died.
+    bool ended() const { return !lines.filter(QRegularExpression(QStringLiteral("^end "))).isEmpty(); }
+    int steps() const { return lines.filter(QRegularExpression(QStringLiteral("^step "))).size(); }
+    // The milliseconds from the job's begin to its end (-1 when it did not end).
+    int durationMs() const
+    {
+        const QStringList ends = lines.filter(QRegularExpression(QStringLiteral("^end ")));
+        return ends.isEmpty() ? -1 : ends.first().section(QLatin1Char('@'), -1).toInt();
+    }
+    std::string last() const { return lines.isEmpty() ? std::string() : lines.last().toStdString(); }
+    std::string all() const { return lines.join(QLatin1Char('|')).toStdString(); }
+};
+
+// The milliseconds after the job's begin at which the run wrote its n-th step (n from 1), or its end (n = 0).
+int millisecondsAt(const ChildRun& run, int n)
+{
+    const QStringList matching = run.lines.filter(
+        QRegularExpression(n == 0 ? QStringLiteral("^end ") : QStringLiteral("^step %1 ").arg(n)));
+    return matching.isEmpty() ? -1 : matching.first().section(QLatin1Char('@'), -1).toInt();
+}
+
+// The seeded kill points of a job after its whole run. Per seed: one kill after a step of a paced run (in the
+// pause after it, in the work that follows it, or after the end); one after a delay from the first step of an
+// unpaced run, anywhere in the job's duration; and one in the work after the last step of a paced run (the
+// commit and what the job does after its last report).
+QList<KillPoint> killPoints(std::initializer_list<unsigned> seeds, const ChildRun& whole, int pauseMs)
+{
+    const int steps = qMax(1, whole.steps());
+    const unsigned duration = static_cast<unsigned>(qMax(1, whole.durationMs()));
+    const unsigned tail = static_cast<unsigned>(qMax(1, whole.durationMs() - millisecondsAt(whole, steps)));
+    QList<KillPoint> points;
+    for (unsigned seed : seeds) {
+        std::mt19937 numbers(seed);
+        points << KillPoint{1 + static_cast<int>(numbers() % static_cast<unsigned>(steps + 1)),
+                            static_cast<int>(numbers() % static_cast<unsigned>(2 * pauseMs + 1)), pauseMs};
+        points << KillPoint{1, static_cast<int>(numbers() % (duration + 1)), 0};
+        points << KillPoint{steps, pauseMs + static_cast<int>(numbers() % (tail + 1)), pauseMs};
+    }
+    return points;
+}
+
+class CrashTest : public ::testing::Test {
+protected:
+    // The source database (controllers with their units, PSets, results, tool rows and curves) and an older,
+    // smaller one standing for a file the user already has at a job's destination; made once for the tests.
+    static void SetUpTestSuite()
+    {
+        apptest::application();
+        s_files = new QTemporaryDir;
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 2;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 550);
+        sizes.controller.pointsPerCurve = 96;
+        QString error;
+        s_made = ResultsDatabaseMaker::make(sourceTemplate(), 47, sizes, error);
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 2, 20);
+        s_made = s_made && ResultsDatabaseMaker::make(olderTemplate(), 9, sizes, error);
+        if (!s_made) {
+            std::cerr << "cannot make the test databases: " << error.toStdString() << '\n';
+            return;
+        }
+        // The places of the controllers, as the controllers tree makes them; the older file's in a factory of its
+        // own.
+        apptest::runSql(olderTemplate(),
+                        {QStringLiteral("UPDATE Controllers_table SET ctrl_factory = 'Older ' || ctrl_factory")});
+        for (const QString& file : {sourceTemplate(), olderTemplate()})
+            apptest::runSql(file, {QStringLiteral("INSERT OR IGNORE INTO Factory_table (fact_name) SELECT DISTINCT "
+                                                  "ctrl_factory FROM Controllers_table"),
+                                   QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table (as_factory, as_name) "
+                                                  "SELECT DISTINCT ctrl_factory, ctrl_assemblyLine FROM "
+                                                  "Controllers_table"),
+                                   QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table (wka_factory, "
+                                                  "wka_assemblyLine, wka_name) SELECT DISTINCT ctrl_factory, "
+                                                  "ctrl_assemblyLine, ctrl_workingArea FROM Controllers_table")});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_files;
+        s_files = nullptr;
+    }
+    static QString sourceTemplate() { return s_files->filePath(QStringLiteral("source.db")); }
+    static QString olderTemplate() { return s_files->filePath(QStringLiteral("older.db")); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_made);
+        m_source = contentOf(sourceTemplate());
+        m_older = contentOf(olderTemplate());
+        ASSERT_EQ(m_source.integrity, QStringLiteral("ok")) << m_source.error.toStdString();
+        ASSERT_GT(m_source.results.size(), 1000);
+        ASSERT_GT(m_source.curves, 1000);
+        ASSERT_EQ(m_source.orphans, 0);
+        ASSERT_GT(m_source.placements.size(), 2);
+        ASSERT_TRUE((m_source.results & m_older.results).isEmpty());
+    }
+
+    // A fresh data folder for one run: the source as its default results database.
+    std::unique_ptr<apptest::DataFolder> freshFolder()
+    {
+        auto folder = std::make_unique<apptest::DataFolder>();
+        QDir().mkpath(AppFolders::dataBasesFolder());
+        const QString path = Datas::defaultDataBasePath();
+        EXPECT_TRUE(QFile::copy(m_sourceFile, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return folder;
+    }
+
+    // Runs the job in the child on the data folder and kills it at the point (or lets it end).
+    static ChildRun runChild(const QString& job, const QString& folder, const QString& destination,
+                             const KillPoint& point)
+    {
+        ChildRun run;
+        QProcess child;
+        child.setStandardErrorFile(folder + QStringLiteral("/child-stderr.txt"));
+        child.start(QStringLiteral(KELVO_MAINTENANCE_CHILD),
+                    {job, folder, destination, QString::number(point.pauseMs)});
+        run.started = child.waitForStarted(20000);
+        if (!run.started)
+            return run;
+        QElapsedTimer limit;
+        limit.start();
+        bool kill = false;
+        while (!kill && child.state() != QProcess::NotRunning && !limit.hasExpired(60000)) {
+            if (!child.canReadLine() && !child.waitForReadyRead(1000))
+                continue;
+            while (child.canReadLine()) {
+                const QString line = QString::fromUtf8(child.readLine()).trimmed();
+                run.lines << line;
+                const QStringList words = line.split(QLatin1Char(' '));
+                if (point.step > 0 && ((words.value(0) == QLatin1String("step") && words.value(1).toInt() >= point.step)
+                                       || words.value(0) == QLatin1String("end")))
+                    kill = true;
+                else if (point.step == 0 && words.value(0) == QLatin1String("end"))
+                    child.closeWriteChannel();
+                if (kill)
+                    break;
+            }
+        }
+        if (kill) {
+            if (point.delayMs > 0)
+                QThread::msleep(static_cast<unsigned long>(point.delayMs));
+            child.kill();
+        }
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished(10000);
+        }
+        // What the child had written before it died.
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                run.lines << QString::fromUtf8(line).trimmed();
+        // A child that died of itself before the kill is not taken for a killed one.
+        run.killed = kill && child.exitStatus() == QProcess::CrashExit;
+        if (child.exitStatus() == QProcess::NormalExit)
+            run.exitCode = child.exitCode();
+        return run;
+    }
+
+    // The rollback journals and write-ahead logs under the folder.
+    static int journalsIn(const QString& folder)
+    {
+        return apptest::filesUnder(folder).filter(QRegularExpression(QStringLiteral("-(journal|wal)$"))).size();
+    }
+
+    // Runs the job once whole, then killed at the seeded points, each run in a fresh data folder that prepare
+    // readies; check looks at what the run left. Tells how many kills came before the job's end and how many
+    // left a journal or log in the folder.
+    using Prepare = std::function<QString(const apptest::DataFolder&)>; // the destination
+    using Check = std::function<void(const QString& destination, const ChildRun& run)>;
+    void killRuns(const char* job, int pauseMs, const Prepare& prepare, const Check& whole, const Check& check)
+    {
+        ChildRun wholeRun;
+        {
+            const auto folder = freshFolder();
+            const QString destination = prepare(*folder);
+            wholeRun = runChild(QString::fromLatin1(job), folder->path(), destination, KillPoint{});
+            ASSERT_TRUE(wholeRun.started);
+            ASSERT_FALSE(wholeRun.killed);
+            ASSERT_EQ(wholeRun.exitCode, 0) << wholeRun.all();
+            ASSERT_GT(wholeRun.steps(), 1) << wholeRun.all();
+            whole(destination, wholeRun);
+        }
+        int midJob = 0;
+        int journals = 0;
+        const QList<KillPoint> points = killPoints({3u, 11u}, wholeRun, pauseMs);
+        for (const KillPoint& point : points) {
+            SCOPED_TRACE(testing::Message() << job << " killed after step " << point.step << " + " << point.delayMs
+                                            << " ms, pause " << point.pauseMs << " ms");
+            const auto folder = freshFolder();
+            const QString destination = prepare(*folder);
+            const ChildRun run = runChild(QString::fromLatin1(job), folder->path(), destination, point);
+            ASSERT_TRUE(run.started);
+            EXPECT_TRUE(run.killed) << run.all();
+            midJob += run.ended() ? 0 : 1;
+            journals += journalsIn(folder->path()) > 0 ? 1 : 0;
+            check(destination, run);
+        }
+        std::cout << "[ killed   ] " << job << ": whole run " << wholeRun.durationMs() << " ms in "
+                  << wholeRun.steps() << " steps; " << points.size() << " runs killed, " << midJob
+                  << " before the job's end, " << journals << " leaving a journal or log" << std::endl;
+        EXPECT_GT(midJob, 0);
+    }
+
+    // The backup, then the purge of the source: each result of the source stays in the source or in a whole
+    // backup; the older backup at the destination is replaced only by a whole copy.
+    void backupKills()
+    {
+        apptest::FileState olderState;
+        const auto olderBackup = [&](const apptest::DataFolder& folder) {
+            const QString destination = folder.file(QStringLiteral("Backup/backup.db"));
+            QDir().mkpath(QFileInfo(destination).absolutePath());
+            EXPECT_TRUE(QFile::copy(olderTemplate(), destination));
+            olderState = apptest::fileState(destination);
+            return destination;
+        };
+        int replaced = 0;
+        killRuns(
+            "backup", 20, olderBackup,
+            [&](const QString& destination, const ChildRun& run) {
+                EXPECT_TRUE(sameRows(contentOf(destination), m_source));
+                EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results.isEmpty());
+                // The child wrote into the log first exactly when the source is in WAL mode.
+                EXPECT_EQ(!run.lines.filter(QRegularExpression(QStringLiteral("^logged "))).isEmpty(), m_inWalMode);
+            },
+            [&](const QString& destination, const ChildRun& run) {
+                const bool olderKept = apptest::fileState(destination) == olderState;
+                const Content backup = contentOf(destination);
+                EXPECT_EQ(backup.integrity, QStringLiteral("ok")) << backup.error.toStdString() << run.last();
+                if (!olderKept) {
+                    ++replaced;
+                    EXPECT_TRUE(sameRows(backup, m_source)) << backup.results.size() << " results in the backup";
+                }
+                const Content source = contentOf(Datas::defaultDataBasePath());
+                EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+                EXPECT_EQ(source.orphans, 0);
+                const bool whole = sameRows(source, m_source);
+                EXPECT_TRUE(whole || (source.results.isEmpty() && source.tools == 0 && source.curves == 0))
+                    << source.results.size() << " results left in the source; last line " << run.last();
+                // No result lost: a source that lost any has a whole backup beside it.
+                EXPECT_TRUE(whole || !olderKept) << "purged without a backup; last line " << run.last();
+                EXPECT_TRUE(m_source.results == ((source.results | backup.results) - m_older.results));
+            });
+        std::cout << "[ killed   ] backup: " << replaced << " kills came after the older backup was replaced"
+                  << std::endl;
+    }
+
+    // Half of the results are a day old, the others months old: the archive (a month archived, a month kept)
+    // moves the old ones into a new archive file, or into an older archive file of the user's, copy and deletion
+    // in one transaction over both files. Each result stays in the source or in the archive, never in both, the
+    // move is whole or not at all, and an older archive keeps what it held.
+    void archiveKills(bool intoExisting)
+    {
+        m_sourceFile = s_files->filePath(QStringLiteral("archive-source.db"));
+        if (!QFileInfo::exists(m_sourceFile)) {
+            ASSERT_TRUE(QFile::copy(sourceTemplate(), m_sourceFile));
+            QFile::setPermissions(m_sourceFile, QFile::ReadOwner | QFile::WriteOwner);
+            apptest::runSql(m_sourceFile, {QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:"
+                                                          "%M:%S', 'now', '-1 day') || substr(res_date, 20) WHERE "
+                                                          "res_resNum % 2 = 0")});
+        }
+        QSet<QString> recent;
+        for (const QVariant& key : apptest::selectColumn(
+                 m_sourceFile, QStringLiteral("SELECT res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || "
+                                              "res_resNum FROM Result_table WHERE res_resNum % 2 = 0")))
+            recent.insert(key.toString());
+        const QSet<QString> old = m_source.results - recent;
+        ASSERT_GT(recent.size(), 500);
+        ASSERT_GT(old.size(), 500);
+        const QString olderArchive = s_files->filePath(QStringLiteral("older-archive.db"));
+        if (intoExisting && !QFileInfo::exists(olderArchive)) {
+            ASSERT_TRUE(QFile::copy(olderTemplate(), olderArchive));
+            QFile::setPermissions(olderArchive, QFile::ReadOwner | QFile::WriteOwner);
+            ASSERT_TRUE(Datas::setDbType(olderArchive, TYPE_DATABASE_ARCHIVE));
+        }
+        const Content held = intoExisting ? contentOf(olderArchive) : Content();
+        ASSERT_TRUE(!intoExisting || (held.placements.size() > 2 && !held.controllers.isEmpty()));
+
+        // The destination: the archive folder, or the older archive file in it.
+        const auto destination = [&](const apptest::DataFolder& folder) {
+            const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
+            QDir().mkpath(archives);
+            if (!intoExisting)
+                return archives;
+            const QString file = archives + QStringLiteral("/Archive_older.db");
+            EXPECT_TRUE(QFile::copy(olderArchive, file));
+            return file;
+        };
+        // The archive files beside the destination (not the temporary ones).
+        const auto archivesAt = [intoExisting](const QString& destination) {
+            const QString folder = intoExisting ? QFileInfo(destination).absolutePath() : destination;
+            QStringList files;
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("Archive_*.db")}, QDir::Files))
+                files << folder + QLatin1Char('/') + name;
+            return files;
+        };
+        // The results the run moved into the archive file; checks the file.
+        const auto archivedIn = [&](const QString& file, const ChildRun& run) {
+            const Content archive = contentOf(file);
+            EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString() << run.last();
+            EXPECT_EQ(archive.orphans - archive.orphanCurves, 0) << run.last();
+            EXPECT_EQ(Datas::getDbTypeFromFile(file), TYPE_DATABASE_ARCHIVE) << run.last();
+            EXPECT_TRUE(archive.results.contains(held.results)) << run.last();
+            EXPECT_GE(archive.tools, qMax(0, held.tools)) << run.last();
+            EXPECT_TRUE(archive.controllers.contains(held.controllers)) << run.last();
+            EXPECT_TRUE(archive.placements.contains(held.placements)) << run.last();
+            return archive.results - held.results;
+        };
+        int moved = 0;
+        int emptyArchives = 0;
+        killRuns(
+            "archive", 10, destination,
+            [&](const QString& destination, const ChildRun& run) {
+                const QStringList archives = archivesAt(destination);
+                ASSERT_EQ(archives.size(), 1) << run.all();
+                EXPECT_TRUE(archivedIn(archives.first(), run) == old);
+                EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == recent);
+            },
+            [&](const QString& destination, const ChildRun& run) {
+                const Content source = contentOf(Datas::defaultDataBasePath());
+                EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+                // The curves of moved results stay in the source, as the old-result deletion leaves them.
+                EXPECT_EQ(source.orphans - source.orphanCurves, 0) << run.last();
+                const QStringList archives = archivesAt(destination);
+                ASSERT_LE(archives.size(), 1);
+                EXPECT_TRUE(!intoExisting || archives.size() == 1);
+                QSet<QString> archived;
+                for (const QString& file : archives) {
+                    archived = archivedIn(file, run);
+                    emptyArchives += archived.isEmpty() ? 1 : 0;
+                }
+                EXPECT_TRUE((source.results | archived) == m_source.results) << run.last();
+                EXPECT_TRUE((source.results & archived).isEmpty()) << run.last();
+                const bool done = source.results == recent && archived == old;
+                moved += done ? 1 : 0;
+                EXPECT_TRUE(done || (source.results == m_source.results && archived.isEmpty()))
+                    << source.results.size() << " results in the source, " << archived.size()
+                    << " moved into the archive; " << run.last();
+            });
+        std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, "
+                  << emptyArchives << " left an archive file without moved results" << std::endl;
+    }
+
+    QString m_sourceFile = sourceTemplate();
+    bool m_inWalMode = false;
+    Content m_source;
+    Content m_older;
+
+    static QTemporaryDir* s_files;
+    static bool s_made;
+};
+
+QTemporaryDir* CrashTest::s_files = nullptr;
+bool CrashTest::s_made = false;
+
+TEST_F(CrashTest, AKilledPurgeLeavesTheDatabaseWholeOrPurged)
+{
+    const auto noDestination = [](const apptest::DataFolder&) { return QString(); };
+    const auto purged = [](const Content& content) {
+        return content.results.isEmpty() && content.tools == 0 && content.curves == 0 && content.units == 0;
+    };
+    killRuns(
+        "purge", 25, noDestination,
+        [&](const QString&, const ChildRun&) {
+            const Content after = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(after.integrity, QStringLiteral("ok"));
+            EXPECT_TRUE(purged(after));
+        },
+        [&](const QString&, const ChildRun& run) {
+            const Content after = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString() << run.last();
+            EXPECT_EQ(after.orphans, 0) << run.last();
+            // One transaction: all of the results with what hangs on them, or none.
+            EXPECT_TRUE(sameRows(after, m_source) || purged(after))
+                << after.results.size() << " results, " << after.tools << " tool rows, " << after.curves
+                << " curves; last line " << run.last();
+        });
+}
+
+TEST_F(CrashTest, AKilledBackupKeepsTheOldBackupOrAWholeOneAndEveryResult)
+{
+    ASSERT_GE(QFileInfo(sourceTemplate()).size(), 3 << 20) << "the copy should take a few reads";
+    backupKills();
+}
+
+TEST_F(CrashTest, AKilledBackupOfADatabaseInWalModeKeepsWhatItsLogHeld)
+{
+    // The source in WAL mode; the child first commits a renumbering of results that stays in the log, then
+    // backs the database up and purges it: the backup must hold what the log holds, and no result may be lost.
+    m_sourceFile = s_files->filePath(QStringLiteral("wal-source.db"));
+    ASSERT_TRUE(QFile::copy(sourceTemplate(), m_sourceFile));
+    QFile::setPermissions(m_sourceFile, QFile::ReadOwner | QFile::WriteOwner);
+    apptest::runSql(m_sourceFile, {QStringLiteral("PRAGMA journal_mode=WAL")});
+    ASSERT_EQ(apptest::selectColumn(m_sourceFile, QStringLiteral("PRAGMA journal_mode")).value(0).toString(),
+              QStringLiteral("wal"));
+    const QString expected = s_files->filePath(QStringLiteral("wal-expected.db"));
+    ASSERT_TRUE(QFile::copy(m_sourceFile, expected));
+    QStringList renumbering;
+    for (const char* statement : crashtest::kLoggedRenumbering)
+        renumbering << QString::fromLatin1(statement);
+    apptest::runSql(expected, renumbering);
+    const Content logged = contentOf(expected);
+    ASSERT_EQ(logged.results.size(), m_source.results.size());
+    ASSERT_EQ((logged.results - m_source.results).size(), crashtest::kLoggedRenumberedResults);
+    ASSERT_EQ(logged.orphans, 0);
+    m_source = logged;
+    m_inWalMode = true;
+    backupKills();
+}
+
+TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWas)
+{
+    // The export of the first controller over an older file of the user's: the older file stays until a whole
+    // export replaces it; the source is never written.
+    const QVariantList ids = apptest::selectColumn(sourceTemplate(), QStringLiteral("SELECT MIN(ctrl_uniqueIdentifier) "
+                                                                                    "FROM Controllers_table"));
+    ASSERT_EQ(ids.size(), 1);
+    const Content exported = contentOf(sourceTemplate(), ids.first().toInt());
+    ASSERT_GT(exported.results.size(), 500);
+    ASSERT_LT(exported.results.size(), m_source.results.size());
+    const QByteArray sourceBytes = apptest::fileState(sourceTemplate()).bytes;
+    apptest::FileState olderState;
+    const auto olderExport = [&](const apptest::DataFolder& folder) {
+        const QString destination = folder.file(QStringLiteral("Exports/controller.db"));
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        EXPECT_TRUE(QFile::copy(olderTemplate(), destination));
+        olderState = apptest::fileState(destination);
+        return destination;
+    };
+    int replaced = 0;
+    const auto wholeExport = [&](const Content& file) {
+        return file.integrity == QLatin1String("ok") && file.results == exported.results
+            && file.tools == exported.tools && file.curves == exported.curves && file.units == exported.units;
+    };
+    killRuns(
+        "export", 20, olderExport,
+        [&](const QString& destination, const ChildRun&) {
+            EXPECT_TRUE(wholeExport(contentOf(destination)));
+            EXPECT_TRUE(apptest::fileState(Datas::defaultDataBasePath()).bytes == sourceBytes);
+        },
+        [&](const QString& destination, const ChildRun& run) {
+            const bool olderKept = apptest::fileState(destination) == olderState;
+            const Content file = contentOf(destination);
+            EXPECT_EQ(file.integrity, QStringLiteral("ok")) << file.error.toStdString() << run.last();
+            if (!olderKept) {
+                ++replaced;
+                EXPECT_TRUE(wholeExport(file)) << file.results.size() << " results in the export; " << run.last();
+            }
+            const Content source = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
+            EXPECT_TRUE(sameRows(source, m_source));
+            EXPECT_TRUE(apptest::fileState(Datas::defaultDataBasePath()).bytes == sourceBytes) << run.last();
+        });
+    std::cout << "[ killed   ] export: " << replaced << " kills came after the older file was replaced" << std::endl;
+}
+
+TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)
+{
+    archiveKills(false);
+}
+
+TEST_F(CrashTest, AKilledArchiveIntoAnExistingArchiveKeepsWhatItHeld)
+{
+    archiveKills(true);
+}
+
+} // namespace

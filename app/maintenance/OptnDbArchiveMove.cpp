@@ -87,7 +87,7 @@ bool OptnDbArchiveMove::stopSeen() const
 
 void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileName)
 {
-    const bool success = move(p_ctrlList, sDBFileName);
+    const bool success = moveOldResults(p_ctrlList, sDBFileName);
     emit controllerExportTerminated(m_bStopped ? OVERWRITE_CANCEL : OVERWRITE_YES_TO_ALL, success);
     // The thread ends with the move, also when nobody is left to quit it (the application quitting).
     QCoreApplication* application = QCoreApplication::instance();
@@ -120,7 +120,7 @@ bool OptnDbArchiveMove::createArchiveFile(const QString& fileName)
     return true;
 }
 
-bool OptnDbArchiveMove::attach(QSqlDatabase& db, const QString& fileName)
+bool OptnDbArchiveMove::attachArchive(QSqlDatabase& db, const QString& fileName)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("ATTACH DATABASE :file AS ") + archiveSchema());
@@ -146,7 +146,7 @@ bool OptnDbArchiveMove::attach(QSqlDatabase& db, const QString& fileName)
     return true;
 }
 
-bool OptnDbArchiveMove::move(const QList<int>& controllers, const QString& fileName)
+bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QString& fileName)
 {
     m_bStopped = false;
     if (stopSeen()) {
@@ -178,7 +178,7 @@ bool OptnDbArchiveMove::move(const QList<int>& controllers, const QString& fileN
             return false;
         created = true;
     }
-    if (!attach(*db, fileName)) {
+    if (!attachArchive(*db, fileName)) {
         if (created)
             QFile::remove(fileName);
         return false;

@@ -39,7 +39,7 @@ public:
 
     // The move on the calling thread, on its connection to the loaded database; true when committed. After a
     // stop, false with wasStopped() true.
-    bool move(const QList<int>& controllers, const QString& fileName);
+    bool moveOldResults(const QList<int>& controllers, const QString& fileName);
     bool wasStopped() const { return m_bStopped; }
 
     // The schema name under which the archive file is attached.
@@ -59,7 +59,7 @@ public slots:
 private:
     // A new archive file at fileName, from the template, marked "Archive"; made beside it and renamed into place.
     bool createArchiveFile(const QString& fileName);
-    bool attach(QSqlDatabase& db, const QString& fileName);
+    bool attachArchive(QSqlDatabase& db, const QString& fileName);
     bool stopSeen() const;
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();

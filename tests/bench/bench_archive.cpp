@@ -150,7 +150,7 @@ void BM_ArchiveAgainstRawInserts(benchmark::State& state)
         bool moved = false;
         {
             OptnDbArchiveMove move(keep);
-            moved = move.move({1, 2}, archive);
+            moved = move.moveOldResults({1, 2}, archive);
         }
         const double moveTime = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         timer.restart();

@@ -404,6 +404,67 @@ TEST_F(ConfWindowTest, ScanPageCountsAndSelectsTheNetworkControllersBesideTheSta
     window.reset();
 }
 
+// Starting from the scan page keeps the last accepted address: an unfinished one in the typed-address field is
+// not stored as an empty address. Unticking the typed address starts nothing and keeps the window open.
+TEST_F(ConfWindowTest, StartFromTheScanPageKeepsTheLastAcceptedAddressAndUntickingStartsNothing)
+{
+    Settings::getInstance()->changeLastIp(QStringLiteral("10.0.0.1"));
+    discovery.stations.insert("/dev/ttyUSB0", station("/dev/ttyUSB0", "T0", 6));
+    window->newConfiguration(1, {});
+    f->lEdIPAddress->setText(QStringLiteral("10.0.0."));
+    QSignalSpy starts(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount);
+    window->onSetManual(false);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(starts.count(), 0);
+    f->lEdIPAddress->setText(QStringLiteral("10.0.0.2"));
+    f->pBtnFromIPSelect->setChecked(true);
+    window->onSetManual(false);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_EQ(MetaTransferManager::getInstance()->loadingWheel(), nullptr);
+    EXPECT_TRUE(MetaTransferManager::getInstance()->ethernetManager()->transfer()->controllers().isEmpty());
+
+    window->newConfiguration(0, {});
+    f->lEdIPAddress->setText(QStringLiteral("10.0.0."));
+    qobject_cast<QPushButton*>(f->wdgTamselControllerScan->table()->cellWidget(0, 2))->setChecked(true);
+    ASSERT_TRUE(f->pBtnConnect->isEnabled());
+    // The start is seen by the count the manager announces.
+    f->pBtnConnect->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(Settings::getInstance()->getLastIp(), QStringLiteral("10.0.0.1"));
+}
+
+// A ready-notice for a station already listed adds a second row for its port; a status change then refreshes
+// the first row of that port only, and a selected row stays selected through it.
+TEST_F(ConfWindowTest, StationListedTwiceIsRefreshedOnItsFirstRow)
+{
+    discovery.stations.insert("/dev/ttyUSB0", station("/dev/ttyUSB0", "T0", 6));
+    window->newConfiguration(0, {});
+    TamselControllerScanWidget* list = f->wdgTamselControllerScan;
+    QTableWidget* table = list->table();
+    ASSERT_EQ(table->rowCount(), 1);
+    auto button = [table](int row) { return qobject_cast<QPushButton*>(table->cellWidget(row, 2)); };
+    button(0)->setChecked(true);
+    list->onAddBerth(discovery.stations.value("/dev/ttyUSB0"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(list->getAvailableCount(), 2);
+    berthInfo renamed = discovery.stations.value("/dev/ttyUSB0");
+    renamed.sSystemName = QStringLiteral("Renamed");
+    renamed.iDeviceState = 5;
+    discovery.stations.insert("/dev/ttyUSB0", renamed);
+    list->onBerthStatusChanged(renamed);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Renamed"));
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("Station T0"));
+    EXPECT_FALSE(button(0)->isEnabled());
+    EXPECT_TRUE(button(0)->isChecked());
+    EXPECT_TRUE(button(1)->isEnabled());
+    EXPECT_EQ(table->item(0, 0)->data(Qt::UserRole).toInt(), -1);
+    EXPECT_EQ(list->getAvailableCount(), 1);
+    EXPECT_EQ(listedStations().size(), 1);
+}
+
 TEST_F(ConfWindowTest, CancelHidesNothingItselfButAsksToClose)
 {
     window->newConfiguration(1, {});

@@ -465,6 +465,38 @@ TEST_F(ConfWindowTest, StationListedTwiceIsRefreshedOnItsFirstRow)
     EXPECT_EQ(listedStations().size(), 1);
 }
 
+// The port page hands on the chosen port's station: its port name as the address, type 51 for a wireless tool,
+// no MAC address, the docking-station connection; an empty port list starts nothing.
+TEST_F(ConfWindowTest, PortPageStartsTheTransferOfTheChosenStation)
+{
+    QSignalSpy starts(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount);
+    window->newConfiguration(2, {});
+    window->onSetTamselManual();
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+
+    discovery.stations.insert("/dev/ttyACM3", station("/dev/ttyACM3", "T3", 4, 1, true));
+    window->newConfiguration(2, {});
+    ASSERT_EQ(items(f->cbxCOMPort), QStringList({"/dev/ttyACM3"}));
+    ASSERT_TRUE(f->pBtnFromCOMSelect->isEnabled());
+    f->spBxNumberToLoad->setValue(12);
+    QList<ControllerInfo> handed;
+    QObject::connect(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount, window.get(),
+                     [&] { handed = listedStations(); });
+    f->pBtnFromCOMSelect->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts.at(0).at(0).toInt(), 1);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.at(0).m_address, QStringLiteral("/dev/ttyACM3"));
+    EXPECT_EQ(handed.at(0).m_iType, 51);
+    EXPECT_EQ(handed.at(0).m_serialNumber, QStringLiteral("T3"));
+    EXPECT_TRUE(handed.at(0).m_macAddress.isEmpty());
+    EXPECT_EQ(handed.at(0).m_retrieveConfiguration.iSource, 1);
+    EXPECT_EQ(handed.at(0).m_retrieveConfiguration.iMaxCount, -1);
+    EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), 12u);
+}
+
 TEST_F(ConfWindowTest, CancelHidesNothingItselfButAsksToClose)
 {
     window->newConfiguration(1, {});

@@ -1,6 +1,7 @@
 // The configuration window's import page over exports packed by the test: the verdicts of a check, and an import
 // started from the page that lands at the place chosen in the window.
 #include "../transfer/ExportFixture.h"
+#include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
 #include "discovery/ConfWindow.h"
@@ -12,6 +13,7 @@
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "widgets/AppContext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,6 +150,22 @@ TEST_F(ConfWindowImportTest, FileDialogStartsInThePerUserDataFolderAndItsChoiceI
     answer = pack("SN-7", "SN-7");
     window->onLoadKelvo3Directory();
     EXPECT_EQ(f->lEdtDirectoryDB->text(), answer);
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+}
+
+// Without a chooser of its own the window asks the program's asker, as every other file dialog does.
+TEST_F(ConfWindowImportTest, FileIsChosenThroughTheUserAsker)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    window->loadKelvo3DB({});
+    asker.files.push_back(pack("SN-7", "SN-7"));
+    f->pBtnBrowseDirectoryDB->click();
+    AppContext::setUserAsker(nullptr);
+    ASSERT_EQ(asker.fileDialogs.size(), 1);
+    EXPECT_EQ(asker.fileDialogs.at(0), ConfWindow::tr("DCT_MOT_LOAD_DATABASE") + QStringLiteral(" Zip file (*.zip)"));
+    EXPECT_EQ(asker.fileDialogPlaces, QStringList({AppFolders::dataFolder() + QLatin1Char('/')}));
+    EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
     EXPECT_TRUE(f->pBtnOK->isEnabled());
 }
 

@@ -330,10 +330,17 @@ TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreTogg
         reported << args.at(0).toInt();
     EXPECT_EQ(reported, QList<int>({1, 0, 1, 0}));
 
-    // A port the discovery does not know gives an unchanged record.
+    // A port the discovery does not know gives an unchanged record, and a listed station the discovery has
+    // forgotten since is handed on to no transfer when it is toggled.
     ControllerInfo record;
     list->getControllersInfo(QStringLiteral("/dev/ttyUSB9"), record);
     EXPECT_TRUE(record.m_address.isEmpty());
+    const berthInfo gone = discovery.stations.take("/dev/ttyUSB2");
+    button(1)->setChecked(true);
+    EXPECT_TRUE(listedStations().isEmpty());
+    EXPECT_TRUE(MetaTransferManager::getInstance()->ethernetManager()->transfer()->controllers().isEmpty());
+    button(1)->setChecked(false);
+    discovery.stations.insert("/dev/ttyUSB2", gone);
 
     discovery.stations.clear();
     window->startScan();

@@ -119,8 +119,14 @@ void ConfWindow::connectForm()
 
 void ConfWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts come back in the new language; what the window shows of its own state stays.
+        const QString status = m_pForm->lblStatus->text();
         m_pForm->retranslateUi(this);
+        m_pForm->lblStatus->setText(status);
+        m_pForm->lblSelectNumber->setText(QString::number(getSelectedCount()));
+        checkTypedAddress();
+    }
     QDialog::changeEvent(event);
 }
 
@@ -393,6 +399,18 @@ void ConfWindow::onSetManual(bool bCheck)
         return;
     }
     MetaTransferManager* manager = MetaTransferManager::getInstance();
+    if (!bCheck) {
+        // Unticking takes the typed controller back and starts nothing; the window stays as it is.
+        ControllerInfo typed;
+        typed.m_address = getIPAddress();
+        typed.setMacAddress(QString());
+        typed.m_serialNumber.clear();
+        typed.m_retrieveConfiguration.iSource = STORAGE_SOURCE_ETHERNET;
+        if (manager->containsController(typed))
+            manager->removeController(typed);
+        APP_DEBUG(kConfWindowUnit, QStringLiteral("Unticked ") + typed.m_address);
+        return;
+    }
     manager->clearAllController();
     ControllerInfo record;
     record.m_bWorkgroup = false;
@@ -402,10 +420,7 @@ void ConfWindow::onSetManual(bool bCheck)
     record.m_address = getIPAddress();
     record.setMacAddress(QString());
     record.m_serialNumber.clear();
-    if (bCheck)
-        manager->addController(record);
-    else
-        manager->removeController(record);
+    manager->addController(record);
     storeLastIp(record.m_address);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
     hide();
@@ -474,7 +489,10 @@ void ConfWindow::onSetTamselManual()
 
 void ConfWindow::onStartConnection()
 {
-    storeLastIp(getIPAddress());
+    // Only an accepted address is kept: a refused or unfinished one would be stored as an empty text.
+    const QString typed = getIPAddress();
+    if (!typed.isEmpty())
+        storeLastIp(typed);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
     m_pForm->pBtnFromIPSelect->setChecked(false);
     m_pForm->lblSelectNumber->setText(QStringLiteral("0"));

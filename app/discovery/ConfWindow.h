@@ -42,7 +42,7 @@ public:
     // Whether the typed address is accepted: Select is enabled only then, and a refused address is told under
     // the field (its text stays as typed).
     bool checkTypedAddress();
-    // How the controller export file is chosen (an open-file dialog unless replaced, as tests do).
+    // How the controller export file is chosen (the user asker's open-file dialog unless replaced).
     using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
                                               const QString& filter)>;
     void setFileChooser(FileChooser chooser);

@@ -5,9 +5,10 @@
 #include "discovery/LoaderWindow.h"
 #include "paths/AppFolders.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -77,7 +78,7 @@ void ConfWindow::onLoadKelvo3Directory()
     const QString folder = AppFolders::dataFolder() + QLatin1Char('/');
     const QString filter = QStringLiteral("Zip file (*.zip)");
     const QString file = m_fileChooser ? m_fileChooser(this, caption, folder, filter)
-                                       : QFileDialog::getOpenFileName(this, caption, folder, filter);
+                                       : AppContext::userAsker().openFileName(this, caption, folder, filter);
     if (file.isEmpty())
         return;
     hideDatabaseVerdicts();

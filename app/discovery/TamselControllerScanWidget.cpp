@@ -185,6 +185,10 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
     MetaTransferManager* manager = MetaTransferManager::getInstance();
     ControllerInfo record;
     getControllersInfo(port, record);
+    // A station the discovery cannot describe (it went away) is handed on to no transfer: its record would
+    // carry no address and no docking-station connection.
+    if (record.m_address.isEmpty())
+        return;
     if (selected) {
         if (manager->containsController(record)) {
             APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("The controller is already in selected list."));

@@ -1,6 +1,7 @@
 // The configuration window's import page over exports packed by the test: the verdicts of a check, and an import
 // started from the page that lands at the place chosen in the window.
 #include "../transfer/ExportFixture.h"
+#include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
 #include "discovery/ConfWindow.h"
@@ -12,6 +13,7 @@
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "widgets/AppContext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,6 +151,73 @@ TEST_F(ConfWindowImportTest, FileDialogStartsInThePerUserDataFolderAndItsChoiceI
     window->onLoadKelvo3Directory();
     EXPECT_EQ(f->lEdtDirectoryDB->text(), answer);
     EXPECT_TRUE(f->pBtnOK->isEnabled());
+}
+
+// Without a chooser of its own the window asks the program's asker, as every other file dialog does.
+TEST_F(ConfWindowImportTest, FileIsChosenThroughTheUserAsker)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    window->loadKelvo3DB({});
+    asker.files.push_back(pack("SN-7", "SN-7"));
+    f->pBtnBrowseDirectoryDB->click();
+    AppContext::setUserAsker(nullptr);
+    ASSERT_EQ(asker.fileDialogs.size(), 1);
+    EXPECT_EQ(asker.fileDialogs.at(0), ConfWindow::tr("DCT_MOT_LOAD_DATABASE") + QStringLiteral(" Zip file (*.zip)"));
+    EXPECT_EQ(asker.fileDialogPlaces, QStringList({AppFolders::dataFolder() + QLatin1Char('/')}));
+    EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+}
+
+// The parameter file of an export whose index pages are overwritten: its tables still read, its integrity check
+// fails (a corrupted database); the results file is sound. The controller is the known one or a new one.
+TEST_F(ConfWindowImportTest, CorruptedParametersCanBeForcedAndAKnownControllerIsWarnedOf)
+{
+    sql({"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+         "VALUES (70, 'Press 7', 'SN-7', 'AA:BB:CC:DD:EE:07', 6)"});
+    const QString params = m_staging.filePath(QStringLiteral("Kelvo3params.db"));
+    const QString results = m_staging.filePath(QStringLiteral("Kelvo3results.db"));
+    const QString mac = QStringLiteral("AA:BB:CC:DD:EE:07");
+    QFile::remove(params);
+    QFile::remove(results);
+    writeDatabase(params, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, QStringLiteral("SN-7"))
+                              + QList<QPair<QString, QList<QByteArray>>>{
+                                  exporttest::sql(QStringLiteral("CREATE TABLE Filler (x TEXT)")),
+                                  exporttest::sql(QStringLiteral(
+                                      "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 400) "
+                                      "INSERT INTO Filler SELECT printf('%040d', i) FROM c")),
+                                  exporttest::sql(QStringLiteral("CREATE INDEX FillerX ON Filler (x)"))});
+    writeDatabase(results, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, QStringLiteral("SN-7"))
+                               + markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}));
+    // The index was made last: its pages end the file. The last one's page type becomes one that does not exist.
+    QByteArray bytes = fileBytes(params);
+    const int pageSize = 4096;
+    ASSERT_EQ(bytes.size() % pageSize, 0);
+    ASSERT_GT(bytes.size(), 4 * pageSize);
+    bytes[bytes.size() - pageSize] = '\x55';
+    const QString zip = m_staging.filePath(QStringLiteral("corrupted.zip"));
+    ASSERT_TRUE(writeZip(zip, {{QStringLiteral("Kelvo3params.db"), bytes},
+                               {QStringLiteral("Kelvo3results.db"), fileBytes(results)}}));
+
+    window->loadKelvo3DB({QString(), QString(), QString(), zip});
+    EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getParamDatabaseStatus(), 3);
+    EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getResultDatabaseStatus(), 0);
+    EXPECT_EQ(verdicts(), QStringList({"lblParamDBCorrupted", "lblControllerWarning"}));
+    EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+    EXPECT_FALSE(f->chBxForceLoading->isHidden());
+    EXPECT_FALSE(f->pBtnOK->isEnabled());
+    // Forcing enables the import, and taking it back disables it again.
+    f->chBxForceLoading->click();
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+    f->chBxForceLoading->click();
+    EXPECT_FALSE(f->pBtnOK->isEnabled());
+
+    // A sound export of the known controller: the warning, no "no address" notice, import enabled.
+    window->loadKelvo3DB({QString(), QString(), QString(), pack("SN-7", "SN-7")});
+    EXPECT_EQ(verdicts(), QStringList({"lblControllerWarning"}));
+    EXPECT_TRUE(f->chBxForceLoading->isHidden());
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+    window->onCancel();
 }
 
 } // namespace

@@ -330,10 +330,17 @@ TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreTogg
         reported << args.at(0).toInt();
     EXPECT_EQ(reported, QList<int>({1, 0, 1, 0}));
 
-    // A port the discovery does not know gives an unchanged record.
+    // A port the discovery does not know gives an unchanged record, and a listed station the discovery has
+    // forgotten since is handed on to no transfer when it is toggled.
     ControllerInfo record;
     list->getControllersInfo(QStringLiteral("/dev/ttyUSB9"), record);
     EXPECT_TRUE(record.m_address.isEmpty());
+    const berthInfo gone = discovery.stations.take("/dev/ttyUSB2");
+    button(1)->setChecked(true);
+    EXPECT_TRUE(listedStations().isEmpty());
+    EXPECT_TRUE(MetaTransferManager::getInstance()->ethernetManager()->transfer()->controllers().isEmpty());
+    button(1)->setChecked(false);
+    discovery.stations.insert("/dev/ttyUSB2", gone);
 
     discovery.stations.clear();
     window->startScan();
@@ -402,6 +409,99 @@ TEST_F(ConfWindowTest, ScanPageCountsAndSelectsTheNetworkControllersBesideTheSta
     EXPECT_EQ(f->lblSelectNumber->text(), QStringLiteral("0"));
     EXPECT_FALSE(f->pBtnConnect->isEnabled());
     window.reset();
+}
+
+// Starting from the scan page keeps the last accepted address: an unfinished one in the typed-address field is
+// not stored as an empty address. Unticking the typed address starts nothing and keeps the window open.
+TEST_F(ConfWindowTest, StartFromTheScanPageKeepsTheLastAcceptedAddressAndUntickingStartsNothing)
+{
+    Settings::getInstance()->changeLastIp(QStringLiteral("10.0.0.1"));
+    discovery.stations.insert("/dev/ttyUSB0", station("/dev/ttyUSB0", "T0", 6));
+    window->newConfiguration(1, {});
+    f->lEdIPAddress->setText(QStringLiteral("10.0.0."));
+    QSignalSpy starts(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount);
+    window->onSetManual(false);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(starts.count(), 0);
+    f->lEdIPAddress->setText(QStringLiteral("10.0.0.2"));
+    f->pBtnFromIPSelect->setChecked(true);
+    window->onSetManual(false);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_EQ(MetaTransferManager::getInstance()->loadingWheel(), nullptr);
+    EXPECT_TRUE(MetaTransferManager::getInstance()->ethernetManager()->transfer()->controllers().isEmpty());
+
+    window->newConfiguration(0, {});
+    f->lEdIPAddress->setText(QStringLiteral("10.0.0."));
+    qobject_cast<QPushButton*>(f->wdgTamselControllerScan->table()->cellWidget(0, 2))->setChecked(true);
+    ASSERT_TRUE(f->pBtnConnect->isEnabled());
+    // The start is seen by the count the manager announces.
+    f->pBtnConnect->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(Settings::getInstance()->getLastIp(), QStringLiteral("10.0.0.1"));
+}
+
+// A ready-notice for a station already listed adds a second row for its port; a status change then refreshes
+// the first row of that port only, and a selected row stays selected through it.
+TEST_F(ConfWindowTest, StationListedTwiceIsRefreshedOnItsFirstRow)
+{
+    discovery.stations.insert("/dev/ttyUSB0", station("/dev/ttyUSB0", "T0", 6));
+    window->newConfiguration(0, {});
+    TamselControllerScanWidget* list = f->wdgTamselControllerScan;
+    QTableWidget* table = list->table();
+    ASSERT_EQ(table->rowCount(), 1);
+    auto button = [table](int row) { return qobject_cast<QPushButton*>(table->cellWidget(row, 2)); };
+    button(0)->setChecked(true);
+    list->onAddBerth(discovery.stations.value("/dev/ttyUSB0"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(list->getAvailableCount(), 2);
+    berthInfo renamed = discovery.stations.value("/dev/ttyUSB0");
+    renamed.sSystemName = QStringLiteral("Renamed");
+    renamed.iDeviceState = 5;
+    discovery.stations.insert("/dev/ttyUSB0", renamed);
+    list->onBerthStatusChanged(renamed);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Renamed"));
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("Station T0"));
+    EXPECT_FALSE(button(0)->isEnabled());
+    EXPECT_TRUE(button(0)->isChecked());
+    EXPECT_TRUE(button(1)->isEnabled());
+    EXPECT_EQ(table->item(0, 0)->data(Qt::UserRole).toInt(), -1);
+    EXPECT_EQ(list->getAvailableCount(), 1);
+    EXPECT_EQ(listedStations().size(), 1);
+}
+
+// The port page hands on the chosen port's station: its port name as the address, type 51 for a wireless tool,
+// no MAC address, the docking-station connection; an empty port list starts nothing.
+TEST_F(ConfWindowTest, PortPageStartsTheTransferOfTheChosenStation)
+{
+    QSignalSpy starts(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount);
+    window->newConfiguration(2, {});
+    window->onSetTamselManual();
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+
+    discovery.stations.insert("/dev/ttyACM3", station("/dev/ttyACM3", "T3", 4, 1, true));
+    window->newConfiguration(2, {});
+    ASSERT_EQ(items(f->cbxCOMPort), QStringList({"/dev/ttyACM3"}));
+    ASSERT_TRUE(f->pBtnFromCOMSelect->isEnabled());
+    f->spBxNumberToLoad->setValue(12);
+    QList<ControllerInfo> handed;
+    QObject::connect(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount, window.get(),
+                     [&] { handed = listedStations(); });
+    f->pBtnFromCOMSelect->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts.at(0).at(0).toInt(), 1);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.at(0).m_address, QStringLiteral("/dev/ttyACM3"));
+    EXPECT_EQ(handed.at(0).m_iType, 51);
+    EXPECT_EQ(handed.at(0).m_serialNumber, QStringLiteral("T3"));
+    EXPECT_TRUE(handed.at(0).m_macAddress.isEmpty());
+    EXPECT_EQ(handed.at(0).m_retrieveConfiguration.iSource, 1);
+    EXPECT_EQ(handed.at(0).m_retrieveConfiguration.iMaxCount, -1);
+    EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), 12u);
 }
 
 TEST_F(ConfWindowTest, CancelHidesNothingItselfButAsksToClose)

@@ -647,7 +647,13 @@
 </context>
 <context>
     <name>ControllerInfoDialog</name>
-    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_PARAMETER_SET</source><translation>Parameter set</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
+    <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
+    <message><source>DCT_MOT_ADDRESS_REFUSED_PORTS_PERCENT1</source><translation>Not a controller address: type a.b.c.d, optionally followed by one of the ports %1 (for example 10.0.0.5:8443).</translation></message>
 </context>
 <context>
     <name>ControllerTreePanel</name>
@@ -1691,5 +1697,32 @@
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU</source><translation>This tightening unit is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE</source><translation>This tool result is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS</source><translation>This record is already in the database. Replace it?</translation></message>
+</context>
+<context>
+    <name>ControllerInfo</name>
+    <message><source>DCT_MOT_INFORMATION</source><translation>Information</translation></message>
+    <message><source>TextLabel</source><translation>TextLabel</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_COMMENTS</source><translation>Comments</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
+    <message><source>DCT_MOT_SERIAL_NUMBER</source><translation>Serial number</translation></message>
+    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
+    <message><source>DCT_MOT_TIGHTUNIT_NUMBER</source><translation>Number of tightening units</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TOOL_MODEL</source><translation>Tool model</translation></message>
+    <message><source>DCT_MOT_TOOL_COMMENT</source><translation>Tool comment</translation></message>
+    <message><source>DCT_MOT_TOOL_SERIAL</source><translation>Tool serial number</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_NAME</source><translation>Name</translation></message>
+    <message><source>DCT_MOT_PSET_VERSION</source><translation>PSet version</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_STEP_COUNT</source><translation>Number of steps</translation></message>
+    <message><source>DCT_MOT_RESET</source><translation>Reset</translation></message>
+    <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
 </context>
 </TS>

@@ -284,9 +284,9 @@ QPixmap ControllersTree::getPixmap(const FilteredTreeItem* item)
     QString path;
     switch (getItemType(item)) {
     case ItemController: {
-        const QVariant type = item->data(QStringLiteral("ctrl_type"));
-        if (type.isValid())
-            path = controllerTypeIconPath(type.toInt());
+        // The type code by the one rule of every role; a workgroup gets no picture of its own here.
+        if (item->data(QStringLiteral("ctrl_type")).isValid())
+            path = controllerTypeIconPath(controllerTypeCode(item));
         break;
     }
     case ItemTighteningUnit: path = QStringLiteral(":/img/icones/tighteningUnit.png"); break;

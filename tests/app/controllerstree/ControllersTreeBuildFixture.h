@@ -39,6 +39,15 @@ inline void ensureApplication()
     controllersTreeTestLoadIcons();
 }
 
+// Makes the widget application before any fixture: the data folders of the fixtures would otherwise make a
+// core application first.
+class WidgetApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { ensureApplication(); }
+};
+inline ::testing::Environment* const kWidgetApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new WidgetApplicationEnvironment());
+
 // A tree whose items a test makes by hand.
 class HandTree : public ControllersTree {
 public:

@@ -647,7 +647,13 @@
 </context>
 <context>
     <name>ControllerInfoDialog</name>
-    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_PARAMETER_SET</source><translation>Parameter set</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
+    <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
+    <message><source>DCT_MOT_ADDRESS_REFUSED_PORTS_PERCENT1</source><translation>Not a controller address: type a.b.c.d, optionally followed by one of the ports %1 (for example 10.0.0.5:8443).</translation></message>
 </context>
 <context>
     <name>ControllerTreePanel</name>
@@ -1691,5 +1697,60 @@
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU</source><translation>This tightening unit is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE</source><translation>This tool result is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS</source><translation>This record is already in the database. Replace it?</translation></message>
+</context>
+<context>
+    <name>ControllersTree</name>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEMS</source><translation>Systems</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_HISTORY</source><translation>History</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TOOLS</source><translation>Tools</translation></message>
+    <message><source>DCT_MOT_PARAMETER_SETS</source><translation>Parameter sets</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSETS</source><translation>PSets</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINES</source><translation>Assembly lines</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_WORKING_AREAS</source><translation>Working areas</translation></message>
+    <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
+    <message><source>DCT_MOT_VERSION</source><translation>Version</translation></message>
+    <message><source>DCT_MOT_KELVO3_FUNCTION</source><translation>Kelvo3 Function</translation></message>
+    <message><source>DCT_MOT_KELVO3_VISION</source><translation>Kelvo3 Vision</translation></message>
+    <message><source>DCT_MOT_TWINKELVO3</source><translation>TwinKelvo3</translation></message>
+    <message><source>DCT_MOT_KELVO3_NODE</source><translation>Kelvo3 Node</translation></message>
+    <message><source>DCT_MOT_KELVO3_STATION</source><translation>Kelvo3 Station</translation></message>
+    <message><source>DCT_MOT_ORVIK</source><translation>Orvik</translation></message>
+    <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
+    <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+    <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
+</context>
+<context>
+    <name>ControllerInfo</name>
+    <message><source>DCT_MOT_INFORMATION</source><translation>Information</translation></message>
+    <message><source>TextLabel</source><translation>TextLabel</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_COMMENTS</source><translation>Comments</translation></message>
+    <message><source>DCT_MOT_IP_ADDRESS</source><translation>IP address</translation></message>
+    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
+    <message><source>DCT_MOT_SERIAL_NUMBER</source><translation>Serial number</translation></message>
+    <message><source>DCT_MOT_MAC_ADDRESS</source><translation>MAC address</translation></message>
+    <message><source>DCT_MOT_TIGHTUNIT_NUMBER</source><translation>Number of tightening units</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TOOL_MODEL</source><translation>Tool model</translation></message>
+    <message><source>DCT_MOT_TOOL_COMMENT</source><translation>Tool comment</translation></message>
+    <message><source>DCT_MOT_TOOL_SERIAL</source><translation>Tool serial number</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_NAME</source><translation>Name</translation></message>
+    <message><source>DCT_MOT_PSET_VERSION</source><translation>PSet version</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_STEP_COUNT</source><translation>Number of steps</translation></message>
+    <message><source>DCT_MOT_RESET</source><translation>Reset</translation></message>
+    <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
 </context>
 </TS>

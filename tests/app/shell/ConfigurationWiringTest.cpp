@@ -5,12 +5,15 @@
 #include "TransferSingletons.h"
 
 #include "controllerstree/ControllerInfoDialog.h"
+#include "controllerstree/ControllerInfoDialogForm.h"
+#include "controllerstree/ControllersTree.h"
 #include "controllerstree/ControllerTreePanel.h"
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
+#include "resultmodels/FilteredTreeItem.h"
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/KelvoAnalyzerApp.h"
@@ -149,10 +152,12 @@ TEST_F(ConfigurationWiringTest, InformationDialogAnnouncesAChangedControllerAddr
 {
     ControllerInfoDialog* dialog = ControllerInfoDialog::getInstance();
     EXPECT_EQ(ControllerInfoDialog::getInstance(), dialog);
+    EXPECT_EQ(ControllerInfoDialog::instance(), dialog);
     QSignalSpy changed(dialog, &ControllerInfoDialog::controllerIPChanged);
-    sSelectionItem controller;
-    controller.iType = 4;
-    controller.sName = QStringLiteral("Press");
+    sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_serial, ctrl_MAC, ctrl_name, "
+                        "ctrl_IP) VALUES (3, 'SN-3', 'AA:BB:CC:DD:EE:03', 'Press', '10.0.0.5')")});
+    FilteredTreeItem root;
+    auto* shown = new FilteredTreeItem(&root);
     const struct Case {
         int type;
         const char* typed;
@@ -161,19 +166,30 @@ TEST_F(ConfigurationWiringTest, InformationDialogAnnouncesAChangedControllerAddr
                  {4, "010.0.0.9", "10.0.0.9"},          {3, "10.0.0.9", nullptr}};
     for (const Case& c : cases) {
         changed.clear();
-        controller.iType = c.type;
-        dialog->showItemInfo(controller, QStringLiteral("10.0.0.5"));
-        EXPECT_EQ(dialog->addressEdit()->isVisible(), c.type == 4);
-        dialog->addressEdit()->setText(QString::fromLatin1(c.typed));
-        dialog->onApply();
+        sql({QStringLiteral("UPDATE Controllers_table SET ctrl_IP = '10.0.0.5'")});
+        shown->m_itemData = {{QStringLiteral("ItemType"), c.type},
+                             {QStringLiteral("Name"), QStringLiteral("Press")},
+                             {QStringLiteral("IP_Address"), QStringLiteral("10.0.0.5")},
+                             {QStringLiteral("Serial_Number"), QStringLiteral("SN-3")},
+                             {QStringLiteral("MAC_Address"), QStringLiteral("AA:BB:CC:DD:EE:03")}};
+        dialog->showItemInfo(shown);
+        EXPECT_EQ(dialog->form()->stackedWidget->currentWidget() == dialog->form()->pageController, c.type == 4);
+        dialog->form()->lEdtIPAddress->setText(QString::fromLatin1(c.typed));
+        // Closing the dialog saves what a controller's field holds.
+        dialog->reject();
         EXPECT_FALSE(dialog->isVisible());
         if (!c.announced) {
             EXPECT_EQ(changed.count(), 0) << c.typed;
+            EXPECT_EQ(column(QStringLiteral("SELECT ctrl_IP FROM Controllers_table")).value(0).toString(),
+                      QStringLiteral("10.0.0.5"));
             continue;
         }
         ASSERT_EQ(changed.count(), 1) << c.typed;
-        EXPECT_EQ(changed.first().at(0).value<sSelectionItem>().sName, QStringLiteral("Press"));
+        EXPECT_EQ(changed.first().at(0).value<sSelectionItem>().iType,
+                  ControllersTree::getSelectionItem(shown).iType);
         EXPECT_EQ(changed.first().at(1).toString(), QString::fromLatin1(c.announced));
+        EXPECT_EQ(column(QStringLiteral("SELECT ctrl_IP FROM Controllers_table")).value(0).toString(),
+                  QString::fromLatin1(c.announced));
     }
     ControllerInfoDialog::deleteInstance();
     EXPECT_FALSE(ControllerInfoDialog::hasInstance());

@@ -1,0 +1,65 @@
+// ControllersTreeBuilder: one build of the controllers tree from the results database: factories, then depth
+// first their assembly lines, working areas, controllers, tightening units with their tools and PSets folders,
+// spindles with their tool histories and tools, PSet numbers with their PSet histories and PSets. One prepared
+// statement serves each level and is re-bound for every parent. It counts the factories, lines, areas and
+// controllers it starts and reports each by sg_loadedElementsProgression.
+// Not thread-safe: made on one thread and built on one thread (a worker, or the caller for a build in place),
+// on that thread's own connection to the results database; the root it made belongs to it until taken.
+#pragma once
+
+#include "widgets/TypeEltCtrlProgression.h"
+
+#include <QObject>
+
+#include <array>
+
+class FilteredTreeItem;
+class QSqlQuery;
+class QThread;
+
+class ControllersTreeBuilder : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds under root when given (its children stay), else under a root of its own.
+    explicit ControllersTreeBuilder(FilteredTreeItem* root = nullptr);
+    // Deletes a root of its own that was not taken.
+    ~ControllersTreeBuilder() override;
+
+    // The root built, now the caller's; null when taken already.
+    FilteredTreeItem* takeRoot();
+    int loadedCount(TypeEltCtrlProgression kind) const;
+
+public slots:
+    // The whole build on the calling thread. On a worker the root (with its items) then moves to target
+    // before sg_built, so that the thread waiting for it owns it. A build asked to stop (the thread's
+    // interruption) ends at the next row.
+    void build();
+    void buildFor(QThread* target);
+
+signals:
+    void sg_loadedElementsProgression(TypeEltCtrlProgression kind, int index);
+    void sg_built();
+
+private:
+    enum Query : int { Q_FACTORIES, Q_ASSEMBLY_LINES, Q_WORKING_AREAS, Q_CONTROLLERS, Q_UNITS, Q_SPINDLES, Q_PSETS,
+                       Q_COUNT };
+
+    bool prepareQueries();
+    void setupAssemblyLines(FilteredTreeItem* factory);
+    void setupWorkingAreas(FilteredTreeItem* line);
+    void setupControllers(FilteredTreeItem* area);
+    void setupTU(FilteredTreeItem* controller);
+    void setupSpindle(FilteredTreeItem* toolsFolder, bool isBattery);
+    void setupPset(FilteredTreeItem* psetsFolder);
+    // Runs the statement of handle; false when it failed (the caller logs it).
+    bool run(Query handle);
+    void progress(TypeEltCtrlProgression kind);
+    bool stopAsked() const;
+
+    FilteredTreeItem* itsRoot = nullptr;
+    bool itsOwnsRoot = false;
+    // Kept by the thread's connection, which deletes them; null outside a build.
+    std::array<QSqlQuery*, Q_COUNT> itsQueries{};
+    int itsLoadedCount[ELT_COUNT];
+};

@@ -43,6 +43,8 @@ ControllersTree::~ControllersTree()
 
 void ControllersTree::connectRelays()
 {
+    // The relayed signals carry the tree; their listeners may be on other threads.
+    qRegisterMetaType<ControllersTree*>("ControllersTree*");
     if (Settings* settings = Settings::existingInstance())
         connect(settings, &SoftSettings::languageChanged, this, &ControllersTree::onRetranslate);
     Datas* datas = Datas::getInstance();

@@ -1692,4 +1692,32 @@
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE</source><translation>This tool result is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS</source><translation>This record is already in the database. Replace it?</translation></message>
 </context>
+<context>
+    <name>ControllersTree</name>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SYSTEMS</source><translation>Systems</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_HISTORY</source><translation>History</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_TOOLS</source><translation>Tools</translation></message>
+    <message><source>DCT_MOT_PARAMETER_SETS</source><translation>Parameter sets</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSETS</source><translation>PSets</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINES</source><translation>Assembly lines</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_WORKING_AREAS</source><translation>Working areas</translation></message>
+    <message><source>DCT_MOT_WORKGROUP</source><translation>Workgroup</translation></message>
+    <message><source>DCT_MOT_VERSION</source><translation>Version</translation></message>
+    <message><source>DCT_MOT_KELVO3_FUNCTION</source><translation>Kelvo3 Function</translation></message>
+    <message><source>DCT_MOT_KELVO3_VISION</source><translation>Kelvo3 Vision</translation></message>
+    <message><source>DCT_MOT_TWINKELVO3</source><translation>TwinKelvo3</translation></message>
+    <message><source>DCT_MOT_KELVO3_NODE</source><translation>Kelvo3 Node</translation></message>
+    <message><source>DCT_MOT_KELVO3_STATION</source><translation>Kelvo3 Station</translation></message>
+    <message><source>DCT_MOT_ORVIK</source><translation>Orvik</translation></message>
+    <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
+    <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+    <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
+</context>
 </TS>

@@ -91,7 +91,8 @@ void ControllersTree::updateControllerIP(sSelectionItem selectedItem, QString ip
 {
     const QModelIndex index = findIndex(selectedItem);
     FilteredTreeItem* item = index.isValid() ? getItem(index) : nullptr;
-    if (!item)
+    // Only a controller has an address.
+    if (!isController(item))
         return;
     item->m_itemData.insert(QStringLiteral("IP_Address"), ipAddress);
     emit dataChanged(index, index);

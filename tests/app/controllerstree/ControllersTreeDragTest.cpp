@@ -274,3 +274,58 @@ TEST_F(Drag, ARefusedMoveLeavesFileAndTreeUnchanged)
 } // namespace
 
 } // namespace controllerstreetest
+
+namespace controllerstreetest {
+
+namespace {
+
+Filter hidingControllerNames(const QStringList& names)
+{
+    Filter filter;
+    for (int i = 0; i < names.size(); ++i)
+        filter.values.insert(QString::number(i), names.at(i));
+    filter.match = [](const QVariant& value, FilterParameters& parameters) {
+        for (const QVariant& name : qAsConst(parameters))
+            if (name == value)
+                return false;
+        return true;
+    };
+    return filter;
+}
+
+// With controllers hidden by the panel's filter, a drop lands where the user let go among the shown ones, and
+// the hidden ones keep their places: memory and database still agree, and a tree built anew shows the same.
+TEST_F(EditedTree, DropsAmongHiddenControllersLandWhereTheyWereDropped)
+{
+    struct Case {
+        const char* what;
+        int id;
+        QVariantList area;
+        int row;
+        QStringList shownArea1;
+        QStringList allArea1;
+    };
+    // D (controller 2) is hidden: Area 1 shows 1, 3, 4, 5.
+    const Case cases[] = {
+        {"up before the second shown", 5, kArea1, 1, {"1", "5", "3", "4"}, {"1", "2", "5", "3", "4"}},
+        {"down before the last shown", 1, kArea1, 3, {"3", "4", "1", "5"}, {"2", "3", "4", "1", "5"}},
+        {"from another area after the first shown", 6, kArea1, 1, {"1", "6", "3", "4", "5"},
+         {"1", "2", "6", "3", "4", "5"}},
+        {"past the end", 3, kArea1, 4, {"1", "4", "5", "3"}, {"1", "2", "4", "5", "3"}},
+    };
+    for (const Case& c : cases) {
+        open();
+        m_tree->addFilter(QStringLiteral("Name"), hidingControllerNames({"D"}));
+        ASSERT_EQ(shown(*m_tree, kArea1), (QStringList{"1", "3", "4", "5"}));
+        EXPECT_TRUE(drop({controller(c.id)}, c.row, at(ItemWorkingArea, c.area))) << c.what;
+        EXPECT_EQ(shown(*m_tree, kArea1), c.shownArea1) << c.what;
+        EXPECT_EQ(ordered(kArea1), c.allArea1) << c.what;
+        EXPECT_EQ(places(*m_tree), places()) << c.what;
+        ControllersTree rebuilt(true);
+        EXPECT_EQ(shown(rebuilt, kArea1), c.allArea1) << c.what;
+    }
+}
+
+} // namespace
+
+} // namespace controllerstreetest

@@ -329,3 +329,45 @@ TEST_F(EditedTree, DropsAmongHiddenControllersLandWhereTheyWereDropped)
 } // namespace
 
 } // namespace controllerstreetest
+
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+namespace controllerstreetest {
+
+namespace {
+
+// A view over the tree (offscreen): after a drop and a rename its selection and current item still name the
+// items the user had selected, at their new places, and it shows the new order. With KELVO_TREE_EDIT_SHOT set
+// to a file name, the view is saved there as a picture.
+TEST_F(EditedTree, AViewKeepsItsSelectionOnTheMovedItems)
+{
+    QTreeView view;
+    view.setModel(m_tree.get());
+    view.resize(360, 420);
+    view.expandToDepth(2);
+    view.show();
+    const QModelIndex dragged = controller(2);
+    view.selectionModel()->setCurrentIndex(dragged, QItemSelectionModel::ClearAndSelect);
+    const QPersistentModelIndex area3(at(ItemWorkingArea, {"Factory", "Line 1", "Area 3"}));
+    ASSERT_TRUE(drop({dragged}, -1, at(ItemWorkingArea, kArea2)));
+    ASSERT_TRUE(m_tree->setData(at(ItemWorkingArea, kArea2), QStringLiteral("Press cell")));
+    const QModelIndex moved = controller(2);
+    ASSERT_TRUE(moved.isValid());
+    EXPECT_EQ(view.currentIndex(), moved);
+    EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList{moved});
+    EXPECT_EQ(area3, at(ItemWorkingArea, {"Factory", "Line 1", "Area 3"}));
+    EXPECT_EQ(moved.parent(), at(ItemWorkingArea, {"Factory", "Line 2", "Press cell"}));
+    EXPECT_EQ(moved.row(), 0);
+    view.expandToDepth(2);
+    EXPECT_LT(view.visualRect(moved).top(), view.visualRect(controller(6)).top());
+    EXPECT_EQ(view.model()->data(moved.parent()).toString(), QStringLiteral("Press cell"));
+    const QString shot = qEnvironmentVariable("KELVO_TREE_EDIT_SHOT");
+    if (!shot.isEmpty()) {
+        EXPECT_TRUE(view.grab().save(shot));
+    }
+}
+
+} // namespace
+
+} // namespace controllerstreetest

@@ -185,9 +185,11 @@ private:
         const char* name;
         QVariant value;
     };
+    // A step that names the changed item's own row fails the change when it matches no row.
     struct Step {
         const QString& statement;
         std::initializer_list<Binding> bindings;
+        bool mustMatch = false;
     };
     bool runChange(const char* function, std::initializer_list<Step> steps);
     bool runUpdate(QSqlQuery& query, const QString& statement, std::initializer_list<Binding> bindings);

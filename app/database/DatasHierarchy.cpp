@@ -92,8 +92,10 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
         return false;
     }
     for (const Step& step : steps) {
-        if (!runUpdate(*query, step.statement, step.bindings)) {
-            const QString error = query->lastError().text();
+        const bool ran = runUpdate(*query, step.statement, step.bindings);
+        if (!ran || (step.mustMatch && query->numRowsAffected() < 1)) {
+            // The item the change names is not in the database as the caller knows it: nothing is changed.
+            const QString error = ran ? QStringLiteral("no row matched") : query->lastError().text();
             query.reset();
             // Nothing of a failed change stays applied.
             db->rollback();
@@ -263,7 +265,7 @@ bool Datas::addStation(const QString& factory, const QString& assemblyLine, cons
 bool Datas::changeFactoryName(const QStringList& path, const QString& newName)
 {
     const std::initializer_list<Binding> b{{":newName", newName}, {":oldName", at(path, 0)}};
-    return runChange("changeFactoryName", {{SQL_RENAME_FACTORY[0], b}, {SQL_RENAME_FACTORY[1], b},
+    return runChange("changeFactoryName", {{SQL_RENAME_FACTORY[0], b, true}, {SQL_RENAME_FACTORY[1], b},
                                            {SQL_RENAME_FACTORY[2], b}, {SQL_RENAME_FACTORY[3], b}});
 }
 
@@ -271,14 +273,14 @@ bool Datas::changeAssemblyLineName(const QStringList& path, const QString& newNa
 {
     const std::initializer_list<Binding> b{{":newName", newName}, {":oldName", at(path, 1)}, {":factName", at(path, 0)}};
     return runChange("changeAssemblyLineName",
-                     {{SQL_RENAME_ASSEMBLY_LINE[0], b}, {SQL_RENAME_ASSEMBLY_LINE[1], b}, {SQL_RENAME_ASSEMBLY_LINE[2], b}});
+                     {{SQL_RENAME_ASSEMBLY_LINE[0], b, true}, {SQL_RENAME_ASSEMBLY_LINE[1], b}, {SQL_RENAME_ASSEMBLY_LINE[2], b}});
 }
 
 bool Datas::changeStationName(const QStringList& path, const QString& newName)
 {
     const std::initializer_list<Binding> b{
         {":newName", newName}, {":oldName", at(path, 2)}, {":asName", at(path, 1)}, {":factName", at(path, 0)}};
-    return runChange("changeStationName", {{SQL_RENAME_STATION[0], b}, {SQL_RENAME_STATION[1], b}});
+    return runChange("changeStationName", {{SQL_RENAME_STATION[0], b, true}, {SQL_RENAME_STATION[1], b}});
 }
 
 bool Datas::renameTreeItem(int level, const QStringList& path, const QString& newName)
@@ -306,7 +308,7 @@ bool Datas::changeAssemblyLinePath(const QStringList& oldPath, const QStringList
     const std::initializer_list<Binding> b{
         {":nFactory", at(newPath, 0)}, {":oldFactory", at(oldPath, 0)}, {":asLine", assemblyLine}};
     return runChange("changeAssemblyLinePath",
-                     {{SQL_MOVE_ASSEMBLY_LINE[0], b}, {SQL_MOVE_ASSEMBLY_LINE[1], b}, {SQL_MOVE_ASSEMBLY_LINE[2], b}});
+                     {{SQL_MOVE_ASSEMBLY_LINE[0], b, true}, {SQL_MOVE_ASSEMBLY_LINE[1], b}, {SQL_MOVE_ASSEMBLY_LINE[2], b}});
 }
 
 bool Datas::changeStationPath(const QStringList& oldPath, const QStringList& newPath, const QString& station)
@@ -314,7 +316,7 @@ bool Datas::changeStationPath(const QStringList& oldPath, const QStringList& new
     const std::initializer_list<Binding> b{{":nFactory", at(newPath, 0)}, {":oldFactory", at(oldPath, 0)},
                                            {":nAsLine", at(newPath, 1)},  {":oldAsLine", at(oldPath, 1)},
                                            {":staName", station}};
-    return runChange("changeStationPath", {{SQL_MOVE_STATION[0], b}, {SQL_MOVE_STATION[1], b}});
+    return runChange("changeStationPath", {{SQL_MOVE_STATION[0], b, true}, {SQL_MOVE_STATION[1], b}});
 }
 
 bool Datas::changeControllerPath(const QStringList& oldPath, const QStringList& newPath, const QString& mac,
@@ -324,7 +326,7 @@ bool Datas::changeControllerPath(const QStringList& oldPath, const QStringList& 
         {":nFactory", at(newPath, 0)},   {":nAsLine", at(newPath, 1)},  {":nStation", at(newPath, 2)},
         {":oldFactory", at(oldPath, 0)}, {":oldAsLine", at(oldPath, 1)}, {":oldStation", at(oldPath, 2)},
         {":cMac", mac},                  {":cSn", serial}};
-    return runChange("changeControllerPath", {{SQL_MOVE_CONTROLLER, b}});
+    return runChange("changeControllerPath", {{SQL_MOVE_CONTROLLER, b, true}});
 }
 
 bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList& newPath, const int& oldOrder,

@@ -48,6 +48,13 @@ public:
 inline ::testing::Environment* const kWidgetApplicationEnvironment =
     ::testing::AddGlobalTestEnvironment(new WidgetApplicationEnvironment());
 
+// The values of an item of that kind.
+inline QVariantMap kind(int type, QVariantMap values = {})
+{
+    values.insert(QStringLiteral("ItemType"), type);
+    return values;
+}
+
 // A tree whose items a test makes by hand.
 class HandTree : public ControllersTree {
 public:

@@ -38,12 +38,6 @@ QString tr(const char* key)
     return ControllersTree::tr(key);
 }
 
-QVariantMap kind(int type, QVariantMap values = {})
-{
-    values.insert(QStringLiteral("ItemType"), type);
-    return values;
-}
-
 // The item a case looks at, made under the parents it needs (a spindle under a tools folder, a history under
 // its spindle, a PSet under its history, a unit with its two folders).
 struct Made {

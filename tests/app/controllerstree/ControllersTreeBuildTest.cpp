@@ -3,6 +3,8 @@
 // shape spindles, tools, PSets and battery units.
 #include "ControllersTreeBuildFixture.h"
 
+#include "widgets/ControllersDBLoadingWheel.h"
+
 #include <QSignalSpy>
 #include <QThread>
 
@@ -218,6 +220,22 @@ TEST_F(TreeBuild, AWorkerBuildsOnItsOwnThreadAndHandsTheSameTreeOverQueued)
     auto* dropped = new ControllersTree(false, nullptr);
     dropped->startModelBuild();
     delete dropped;
+}
+
+TEST_F(TreeBuild, TheLoadingWheelCountsWhatTheWorkerReports)
+{
+    ControllersDBLoadingWheel wheel;
+    ControllersTree tree(false, nullptr);
+    QObject::connect(&tree, &ControllersTree::sg_loadedElementsProgression, &wheel,
+                     &ControllersDBLoadingWheel::onLoadedElementsProgression);
+    QSignalSpy built(&tree, &ControllersTree::sg_modelBuilt);
+    tree.startModelBuild();
+    ASSERT_TRUE(built.wait(20000));
+    // The wheel counts from the running indexes: one factory, two lines, three areas, four controllers.
+    EXPECT_EQ(wheel.loadedCount(ELT_FACTORY), 1);
+    EXPECT_EQ(wheel.loadedCount(ELT_ASSEMBLY_LINE), 2);
+    EXPECT_EQ(wheel.loadedCount(ELT_WORKING_AREA), 3);
+    EXPECT_EQ(wheel.loadedCount(ELT_CONTROLLER), 4);
 }
 
 TEST_F(TreeBuild, RowsShapeSpindlesToolsPsetsAndBatteryUnits)

@@ -6,6 +6,8 @@
 #include "widgets/ControllersDBLoadingWheel.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace controllerstreetest {
@@ -220,6 +222,24 @@ TEST_F(TreeBuild, AWorkerBuildsOnItsOwnThreadAndHandsTheSameTreeOverQueued)
     auto* dropped = new ControllersTree(false, nullptr);
     dropped->startModelBuild();
     delete dropped;
+}
+
+TEST_F(TreeBuild, TheWorkerReadsOverAConnectionOfItsOwn)
+{
+    // A factory written on the GUI thread's connection and not committed: only that connection sees it.
+    QSqlDatabase* gui = Datas::getInstance()->getDataBase();
+    ASSERT_TRUE(gui->transaction());
+    QSqlQuery insert(*gui);
+    ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO Factory_table VALUES ('Pending', '')")));
+    ControllersTree inPlace(true, nullptr);
+    EXPECT_EQ(inPlace.rowCount(), 2);
+    ControllersTree tree(false, nullptr);
+    QSignalSpy built(&tree, &ControllersTree::sg_modelBuilt);
+    tree.startModelBuild();
+    ASSERT_TRUE(built.wait(20000));
+    EXPECT_EQ(tree.rowCount(), 1);
+    EXPECT_EQ(tree.data(tree.index(0, 0)).toString(), QStringLiteral("Factory"));
+    EXPECT_TRUE(gui->rollback());
 }
 
 TEST_F(TreeBuild, TheLoadingWheelCountsWhatTheWorkerReports)

@@ -330,6 +330,22 @@ TEST_F(TreeBuild, RowsShapeSpindlesToolsPsetsAndBatteryUnits)
         EXPECT_TRUE(nine.at(0)->data(QLatin1String(key)).isNull()) << key;
 }
 
+TEST_F(TreeBuild, ALevelThatFailsForOneParentLeavesItChildlessAndTheWalkGoesOn)
+{
+    // The lines become a view whose reading fails (malformed JSON) for the rows of factory "Bad" only.
+    sqlOnFile({QStringLiteral("INSERT INTO Factory_table VALUES ('Bad', ''), ('Good', '')"),
+               QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Bad', 'B1', ''), ('Good', 'G1', '')"),
+               QStringLiteral("ALTER TABLE AssemblyLine_table RENAME TO lines_kept"),
+               QStringLiteral("CREATE VIEW AssemblyLine_table AS SELECT as_factory, as_name, as_description FROM "
+                              "lines_kept WHERE CASE WHEN as_factory = 'Bad' THEN json('not json') ELSE 1 END")});
+    ControllersTree tree(true, nullptr);
+    const QList<FilteredTreeItem*> factories = children(tree.rootItem());
+    ASSERT_EQ(texts(factories, "fact_name"), (QStringList{"Factory", "Bad", "Good"}));
+    EXPECT_EQ(texts(children(factories.at(0)), "AssemblyLineName"), (QStringList{"Line 1", "Line 2"}));
+    EXPECT_TRUE(factories.at(1)->m_childItems.isEmpty());
+    EXPECT_EQ(texts(children(factories.at(2)), "AssemblyLineName"), (QStringList{"G1"}));
+}
+
 TEST_F(TreeBuild, AnEmptyOrUnreadableFactoryTableLeavesTheRootAlone)
 {
     const QStringList cases[] = {{QStringLiteral("DELETE FROM Factory_table")},

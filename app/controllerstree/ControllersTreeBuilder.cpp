@@ -40,6 +40,13 @@ QString sqlErrorText(const QSqlQuery* query)
     return QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text();
 }
 
+// A row that cannot be read ends its level's rows early: the parent keeps those read before.
+#define LOG_READ_FAILURE(query)                                                                                   \
+    do {                                                                                                        \
+        if ((query)->lastError().isValid())                                                                     \
+            APP_CRITICAL(kBuilderUnit, sqlErrorText(query));                                                    \
+    } while (false)
+
 // A new item under parent with the values in order; column count 1.
 FilteredTreeItem* newItem(FilteredTreeItem* parent, std::initializer_list<std::pair<const char*, QVariant>> values)
 {
@@ -113,6 +120,7 @@ void ControllersTreeBuilder::build()
                                                               {"description", factories->value(1)}});
                 setupAssemblyLines(factory);
             }
+            LOG_READ_FAILURE(factories);
         }
     }
     // The connection keeps and later deletes the statements; their reads end here so that writes can lock.
@@ -168,6 +176,7 @@ void ControllersTreeBuilder::setupAssemblyLines(FilteredTreeItem* factory)
     QList<QVariantList> rows;
     while (query->next())
         rows.append({query->value(0), query->value(1)});
+    LOG_READ_FAILURE(query);
     query->finish();
     for (const QVariantList& row : rows) {
         if (stopAsked())
@@ -193,6 +202,7 @@ void ControllersTreeBuilder::setupWorkingAreas(FilteredTreeItem* line)
     QList<QVariantList> rows;
     while (query->next())
         rows.append({query->value(0), query->value(1)});
+    LOG_READ_FAILURE(query);
     query->finish();
     for (const QVariantList& row : rows) {
         if (stopAsked())
@@ -224,6 +234,7 @@ void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
             row.append(query->value(column));
         rows.append(row);
     }
+    LOG_READ_FAILURE(query);
     query->finish();
     for (const QVariantList& row : rows) {
         if (stopAsked())
@@ -261,6 +272,7 @@ void ControllersTreeBuilder::setupTU(FilteredTreeItem* controller)
     QList<QVariantList> rows;
     while (query->next())
         rows.append({query->value(0), query->value(1)});
+    LOG_READ_FAILURE(query);
     query->finish();
     for (const QVariantList& row : rows) {
         FilteredTreeItem* unit = newItem(controller, {{"ItemType", int(ItemTighteningUnit)},
@@ -331,6 +343,7 @@ void ControllersTreeBuilder::setupSpindle(FilteredTreeItem* toolsFolder, bool is
                           {"ctrl_workingArea", of(spindle, "ctrl_workingArea")},
                           {"ctrl_assemblyLine", of(spindle, "ctrl_assemblyLine")}});
     }
+    LOG_READ_FAILURE(query);
     query->finish();
 }
 
@@ -383,5 +396,6 @@ void ControllersTreeBuilder::setupPset(FilteredTreeItem* psetsFolder)
                                 {"Controller_MAC_Address", of(psetsFolder, "Controller_MAC_Address")},
                                 {"Controller_Serial_Number", of(psetsFolder, "Controller_Serial_Number")}});
     }
+    LOG_READ_FAILURE(query);
     query->finish();
 }

@@ -3,7 +3,11 @@
 // shape spindles, tools, PSets and battery units.
 #include "ControllersTreeBuildFixture.h"
 
+#include "widgets/ControllersDBLoadingWheel.h"
+
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace controllerstreetest {
@@ -220,6 +224,40 @@ TEST_F(TreeBuild, AWorkerBuildsOnItsOwnThreadAndHandsTheSameTreeOverQueued)
     delete dropped;
 }
 
+TEST_F(TreeBuild, TheWorkerReadsOverAConnectionOfItsOwn)
+{
+    // A factory written on the GUI thread's connection and not committed: only that connection sees it.
+    QSqlDatabase* gui = Datas::getInstance()->getDataBase();
+    ASSERT_TRUE(gui->transaction());
+    QSqlQuery insert(*gui);
+    ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO Factory_table VALUES ('Pending', '')")));
+    ControllersTree inPlace(true, nullptr);
+    EXPECT_EQ(inPlace.rowCount(), 2);
+    ControllersTree tree(false, nullptr);
+    QSignalSpy built(&tree, &ControllersTree::sg_modelBuilt);
+    tree.startModelBuild();
+    ASSERT_TRUE(built.wait(20000));
+    EXPECT_EQ(tree.rowCount(), 1);
+    EXPECT_EQ(tree.data(tree.index(0, 0)).toString(), QStringLiteral("Factory"));
+    EXPECT_TRUE(gui->rollback());
+}
+
+TEST_F(TreeBuild, TheLoadingWheelCountsWhatTheWorkerReports)
+{
+    ControllersDBLoadingWheel wheel;
+    ControllersTree tree(false, nullptr);
+    QObject::connect(&tree, &ControllersTree::sg_loadedElementsProgression, &wheel,
+                     &ControllersDBLoadingWheel::onLoadedElementsProgression);
+    QSignalSpy built(&tree, &ControllersTree::sg_modelBuilt);
+    tree.startModelBuild();
+    ASSERT_TRUE(built.wait(20000));
+    // The wheel counts from the running indexes: one factory, two lines, three areas, four controllers.
+    EXPECT_EQ(wheel.loadedCount(ELT_FACTORY), 1);
+    EXPECT_EQ(wheel.loadedCount(ELT_ASSEMBLY_LINE), 2);
+    EXPECT_EQ(wheel.loadedCount(ELT_WORKING_AREA), 3);
+    EXPECT_EQ(wheel.loadedCount(ELT_CONTROLLER), 4);
+}
+
 TEST_F(TreeBuild, RowsShapeSpindlesToolsPsetsAndBatteryUnits)
 {
     // A controller of its own in Area 2 (id 900) with units 49 and 50, and one of type 50 (id 901) whose unit is
@@ -290,6 +328,22 @@ TEST_F(TreeBuild, RowsShapeSpindlesToolsPsetsAndBatteryUnits)
     ASSERT_EQ(nine.size(), 1);
     for (const char* key : {"psetName", "psetVers", "psetNbStep", "psetDate"})
         EXPECT_TRUE(nine.at(0)->data(QLatin1String(key)).isNull()) << key;
+}
+
+TEST_F(TreeBuild, ALevelThatFailsForOneParentLeavesItChildlessAndTheWalkGoesOn)
+{
+    // The lines become a view whose reading fails (malformed JSON) for the rows of factory "Bad" only.
+    sqlOnFile({QStringLiteral("INSERT INTO Factory_table VALUES ('Bad', ''), ('Good', '')"),
+               QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Bad', 'B1', ''), ('Good', 'G1', '')"),
+               QStringLiteral("ALTER TABLE AssemblyLine_table RENAME TO lines_kept"),
+               QStringLiteral("CREATE VIEW AssemblyLine_table AS SELECT as_factory, as_name, as_description FROM "
+                              "lines_kept WHERE CASE WHEN as_factory = 'Bad' THEN json('not json') ELSE 1 END")});
+    ControllersTree tree(true, nullptr);
+    const QList<FilteredTreeItem*> factories = children(tree.rootItem());
+    ASSERT_EQ(texts(factories, "fact_name"), (QStringList{"Factory", "Bad", "Good"}));
+    EXPECT_EQ(texts(children(factories.at(0)), "AssemblyLineName"), (QStringList{"Line 1", "Line 2"}));
+    EXPECT_TRUE(factories.at(1)->m_childItems.isEmpty());
+    EXPECT_EQ(texts(children(factories.at(2)), "AssemblyLineName"), (QStringList{"G1"}));
 }
 
 TEST_F(TreeBuild, AnEmptyOrUnreadableFactoryTableLeavesTheRootAlone)

@@ -7,6 +7,7 @@
 #include "results/Result.h"
 #include "results/SpindleParams.h"
 
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -143,6 +144,24 @@ TEST_F(TreeModel, ACopySharesNoItemWithItsSource)
     ControllersTree none(static_cast<ControllersTree*>(nullptr));
     EXPECT_EQ(none.rootItem(), nullptr);
     EXPECT_EQ(none.rowCount(), 0);
+}
+
+TEST_F(TreeModel, WithoutAnOpenDatabaseATreeIsItsRootAlone)
+{
+    for (const bool onWorker : {false, true}) {
+        ControllersTree tree(false, nullptr);
+        QSignalSpy built(&tree, &ControllersTree::sg_modelBuilt);
+        if (onWorker) {
+            tree.startModelBuild();
+            ASSERT_TRUE(built.wait(20000));
+        } else {
+            tree.setupModelData();
+        }
+        ASSERT_NE(tree.rootItem(), nullptr) << onWorker;
+        EXPECT_TRUE(tree.rootItem()->m_childItems.isEmpty()) << onWorker;
+        EXPECT_EQ(tree.rootItem()->data(QStringLiteral("DCT_MOT_SYSTEM")).toString(),
+                  ControllersTree::tr("DCT_MOT_SYSTEM"));
+    }
 }
 
 // The stored results the tool information reads: a tightening of spindle 1 made with tool "TM-40", the same

@@ -3,6 +3,14 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>QObject</name>
+    <message><source>DCT_MOT_ADDRESS</source><translation>Address</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Number of results</translation></message>
+    <message><source>DCT_MOT_TOTAL_NUMBER_OF_SAVED_CURVES</source><translation>Saved curves</translation></message>
+    <message><source>DCT_MOT_NO_ERROR</source><translation>No error</translation></message>
+    <message><source>DCT_MOT_DECODING_ERROR</source><translation>Decoding error</translation></message>
+    <message><source>DCT_MOT_KELVO3_INTERNAL_ERROR</source><translation>Internal error of the controller</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_FINAL_ANGLE</source><translation>Final angle</translation></message>
     <message><source>DCT_MOT_HOLD_TORQUE_PEAK</source><translation>Hold torque peak</translation></message>
     <message><source>DCT_MOT_ABORT_ANGLE_SZ22</source><translation>Abort angle</translation></message>
@@ -518,12 +526,6 @@
 </context>
 <context>
     <name>LoadInfoDialog</name>
-    <message><source>DCT_MOT_CONTROLLER</source><translation>Controller</translation></message>
-    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
-    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
-    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
-    <message><source>DCT_MOT_CURVES</source><translation>Curves</translation></message>
-    <message><source>DCT_MOT_TRANSFER_INFORMATION</source><translation>Transfer information</translation></message>
     <message><source>DCT_MOT_TRANSFER_FINISHED</source><translation>The transfer is finished.</translation></message>
     <message><source>DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS</source><translation>The transfer is finished with errors: the red cells tell what failed.</translation></message>
     <message><source>DCT_MOT_TRANSFER_STOPPED_BY_USER</source><translation>The transfer was stopped by the user: only what was read before the stop is stored.</translation></message>
@@ -531,12 +533,10 @@
 </context>
 <context>
     <name>LoaderWindow</name>
-    <message><source>DCT_MOT_STOP</source><translation>Stop</translation></message>
     <message><source>DCT_MOT_DOWNLOADING_THREE_DOTS</source><translation>Downloading...</translation></message>
     <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
     <message><source>DCT_MOT_CONNECTING</source><translation>Connecting</translation></message>
     <message><source>DCT_MOT_UPDATE_THREE_DOTS</source><translation>Updating...</translation></message>
-    <message><source>DCT_MOT_TRANSFER_PROGRESS</source><translation>Transfer</translation></message>
 </context>
 <context>
     <name>LoadingWheel</name>
@@ -1691,5 +1691,32 @@
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU</source><translation>This tightening unit is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE</source><translation>This tool result is already in the database. Replace it?</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS</source><translation>This record is already in the database. Replace it?</translation></message>
+</context>
+<context>
+    <name>loaderWindow</name>
+    <message><source>Loading</source><translation>Loading</translation></message>
+    <message><source>DCT_MOT_DOWNLOADING_THREE_DOTS</source><translation>Downloading...</translation></message>
+    <message><source>DCT_MOT_DO_NOT_REMOVE_TOOL_BATTERY</source><translation>Do not remove the battery of the tool.</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>controller</source><translation>controller</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+</context>
+<context>
+    <name>LoadInfo</name>
+    <message><source>DCT_MOT_LOAD_INFO</source><translation>Transfer information</translation></message>
+    <message><source>DCT_MOT_CONNECTION_ERROR</source><translation>Connection error</translation></message>
+    <message><source>DCT_MOT_VIEW_LOG_FILE</source><translation>View the log file</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+</context>
+<context>
+    <name>ErrDialog</name>
+    <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
+    <message><source>DCT_MOT_CONTINUE_SZ0</source><translation>Continue</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FileTransfertDialog</name>
+    <message><source>DCT_MOT_FILE_TRANSFERT</source><translation>File transfer</translation></message>
 </context>
 </TS>

@@ -33,6 +33,8 @@ private:
 };
 
 const char* const kNoValue = "---";
+const int kFirstUnknownId = -1000000;
+const int kLastUnknownId = -500000;
 
 // Takes the reasons of unusable TLS settings out of a record's TLS errors: they are told apart, with what to do;
 // the other TLS texts (a failed handshake) stay under their code.
@@ -291,9 +293,12 @@ void InfoModel::addErrors(const QList<ContextError>& transferErrors, const QList
         byAddressAndName[qMakePair(first.sAddress, first.sControllerName)] = it.key();
         byAddress[first.sAddress] = it.key();
     }
-    int nextUnknownId = -1;
-    for (auto it = m_infos.constBegin(); it != m_infos.constEnd() && it.key() < 0; ++it)
-        nextUnknownId = qMin(nextUnknownId, it.key() - 1);
+    // Ids of controllers without a record: below 0, rising in the order their errors come, so that their rows
+    // keep that order.
+    int nextUnknownId = kFirstUnknownId;
+    for (auto it = m_infos.constBegin(); it != m_infos.constEnd() && it.key() < kLastUnknownId; ++it)
+        if (it.key() >= kFirstUnknownId)
+            nextUnknownId = qMax(nextUnknownId, it.key() + 1);
 
     auto merge = [&](const ContextError& error, bool transfer) {
         const QString address = error.getControllerAddress();
@@ -315,7 +320,7 @@ void InfoModel::addErrors(const QList<ContextError>& transferErrors, const QList
         }
         if (!known) {
             // A controller without a record: its errors get records of their own.
-            controllerId = nextUnknownId--;
+            controllerId = nextUnknownId++;
             byAddressAndName[qMakePair(address, name)] = controllerId;
             if (!byAddress.contains(address))
                 byAddress[address] = controllerId;

@@ -4,9 +4,10 @@
 // connection error spans the unit's row, and each failed cell gives the error texts as its tooltip.
 // The records are kept by controller id and tightening-unit id. The errors of the run are merged into them by
 // the address and the name of their controller; an error never replaces a kept record: the errors of a
-// controller without a record get a record of their own, under an id below 0 (one per address and name).
-// Thread-safe when given a lock: every read and write takes it (the dialog's lock, which the dialog holds
-// around setInfo, addErrors and clear); without one, a single thread only. Emits no change notifications: a
+// controller without a record get a record of their own, under an id below 0 (one per address and name, in
+// the order they come).
+// Thread-safe when given a lock (the dialog's): every read takes it, and the dialog holds it around setInfo,
+// addErrors and clear; without one, a single thread only. Emits no change notifications: a
 // view sees new contents when the model is set on it again.
 #pragma once
 

@@ -58,7 +58,7 @@ LoaderWindow::LoaderWindow() : QDialog(nullptr), m_pForm(new LoaderWindowForm), 
     m_pForm->lblMovie->setMovie(m_pMovie);
     m_pMovie->start();
     m_sSourcePicture = QStringLiteral(":/img/icones/dataTransferToViewer.png");
-    m_sControllerPicture = QStringLiteral(":/img/icones/KELVOUnknown.png");
+    m_sControllerPicture = QStringLiteral(":/img/icones/KelvoUnknown.png");
     connect(m_pForm->pBtStop, &QPushButton::clicked, this, &LoaderWindow::stopLoading);
 }
 

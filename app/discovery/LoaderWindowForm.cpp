@@ -104,7 +104,7 @@ void LoaderWindowForm::setupUi(QDialog* loaderWindow)
     horizontalLayout_3->setContentsMargins(6, -1, 6, -1);
     lblControllerType = label(loaderWindow, "lblControllerType", nullptr);
     lblControllerType->setFixedSize(21, 21);
-    lblControllerType->setPixmap(QPixmap(QStringLiteral(":/img/icones/KELVOUnknown.png")));
+    lblControllerType->setPixmap(QPixmap(QStringLiteral(":/img/icones/KelvoUnknown.png")));
     lblControllerType->setScaledContents(true);
     horizontalLayout_3->addWidget(lblControllerType);
     lblController = label(loaderWindow, "lblController", "dialogLabel");

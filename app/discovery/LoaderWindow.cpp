@@ -1,29 +1,31 @@
 #include "discovery/LoaderWindow.h"
 
+#include "discovery/LoaderWindowForm.h"
+#include "discovery/InfoModel.h"
+
+#include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMovie>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QVariant>
-#include <QVBoxLayout>
+#include <QTextEdit>
 
 LoaderWindow* LoaderWindow::s_instance = nullptr;
 
 namespace {
-QProgressBar* emptyBar(QWidget* parent, const char* name)
+const char* const kNoCount = "--/--";
+
+// A count pair: the done count, a single "/" and the total, no spaces.
+QString countText(unsigned int done, unsigned int total)
 {
-    auto* bar = new QProgressBar(parent);
-    bar->setObjectName(QLatin1String(name));
-    bar->setRange(0, 0);
-    bar->setValue(0);
-    return bar;
+    return QString::number(done) + QLatin1Char('/') + QString::number(total);
 }
 
-QLabel* label(QWidget* parent, const char* name)
+void busy(QProgressBar* bar)
 {
-    auto* text = new QLabel(parent);
-    text->setObjectName(QLatin1String(name));
-    return text;
+    bar->setRange(0, 0);
 }
 } // namespace
 
@@ -40,29 +42,40 @@ void LoaderWindow::deleteInstance()
     s_instance = nullptr;
 }
 
-LoaderWindow::LoaderWindow()
-    : m_pTitle(label(this, "title")), m_pSource(label(this, "source")), m_pController(label(this, "controller")),
-      m_pConnection(label(this, "connection")), m_pTUState(label(this, "tightUnitState")),
-      m_pLoadInfo(label(this, "loadInfo")), m_pLoadInfoRetrieve(label(this, "loadInfoRetrieve")),
-      m_pRetrievedCount(label(this, "retrievedCount")), m_pControllers(emptyBar(this, "controllers")),
-      m_pTightUnits(emptyBar(this, "tightUnits")), m_pItems(emptyBar(this, "items")),
-      m_pStop(new QPushButton(tr("DCT_MOT_STOP"), this))
+LoaderWindow::LoaderWindow() : QDialog(nullptr), m_pForm(new LoaderWindowForm), m_pMovie(nullptr)
 {
+    m_pForm->setupUi(this);
+    setWindowModality(Qt::ApplicationModal);
     setModal(true);
-    setWindowTitle(tr("DCT_MOT_TRANSFER_PROGRESS"));
-    m_pStop->setObjectName(QStringLiteral("stop"));
-    auto* layout = new QVBoxLayout(this);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pTitle, m_pSource, m_pController, m_pConnection,
-                                                           m_pControllers, m_pTUState, m_pTightUnits, m_pLoadInfo,
-                                                           m_pItems, m_pLoadInfoRetrieve, m_pRetrievedCount, m_pStop})
-        layout->addWidget(widget);
-    connect(m_pStop, &QPushButton::clicked, this, &LoaderWindow::sg_stopLoading);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    m_pForm->tEdLog->hide();
+    m_pForm->tEdLog->setMaximumHeight(240);
+    m_pForm->lblRetrieveCount->hide();
+    m_pForm->lblRetrieveTitle->hide();
+    m_pForm->retrieveProgress->hide();
+    m_pForm->lblBattery->setVisible(false);
+    m_pMovie = new QMovie(QStringLiteral(":/img/icones/gif_wait_red.gif"));
+    m_pForm->lblMovie->setMovie(m_pMovie);
+    m_pMovie->start();
+    m_sSourcePicture = QStringLiteral(":/img/icones/dataTransferToViewer.png");
+    m_sControllerPicture = QStringLiteral(":/img/icones/KelvoUnknown.png");
+    connect(m_pForm->pBtStop, &QPushButton::clicked, this, &LoaderWindow::stopLoading);
 }
 
 LoaderWindow::~LoaderWindow()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    m_pForm->lblMovie->setMovie(nullptr);
+    delete m_pMovie;
+    delete m_pForm;
+}
+
+void LoaderWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_pForm->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void LoaderWindow::setLoadType(int iLoadType)
@@ -70,128 +83,238 @@ void LoaderWindow::setLoadType(int iLoadType)
     m_iLoadType = iLoadType;
 }
 
+bool LoaderWindow::isDownload() const
+{
+    return m_iLoadType == 0 || m_iLoadType == 2 || m_iLoadType == 3;
+}
+
+void LoaderWindow::setStopButtonVisible(const bool& bVisible)
+{
+    m_pForm->pBtStop->setVisible(bVisible);
+}
+
+void LoaderWindow::restartDisplay()
+{
+    reset();
+    for (QProgressBar* bar : {m_pForm->prgBarControllers, m_pForm->prgBarResults, m_pForm->prgBarTU})
+        bar->setValue(0);
+    m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
+    m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
+}
+
 void LoaderWindow::onShow()
 {
-    m_pTitle->setText(m_iLoadType == 1 ? tr("DCT_MOT_UPDATE_DATABASE_THREE_DOTS") : tr("DCT_MOT_DOWNLOADING_THREE_DOTS"));
-    show();
+    if (m_iLoadType == 1) {
+        m_pForm->lblTitleConnection->setText(tr("DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
+        setWindowTitle(tr("DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
+    } else if (isDownload()) {
+        m_pForm->lblTitleConnection->setText(tr("DCT_MOT_DOWNLOADING_THREE_DOTS"));
+        setWindowTitle(tr("DCT_MOT_DOWNLOADING_THREE_DOTS"));
+    }
+    // Shown again in the middle of a transfer, the dialog keeps its progress.
+    if (m_pForm->prgBarControllers->value() == 0) {
+        reset();
+        for (QProgressBar* bar : {m_pForm->prgBarControllers, m_pForm->prgBarResults, m_pForm->retrieveProgress,
+                                  m_pForm->prgBarTU})
+            bar->setValue(0);
+        m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
+        m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
+    }
+    if (!isVisible())
+        show();
 }
 
-void LoaderWindow::setSource(ESource source)
+void LoaderWindow::reset()
 {
-    m_eSource = source;
-    // The style sheet draws the picture of the source from this property.
-    m_pSource->setProperty("source", static_cast<int>(source));
-    m_pSource->style()->unpolish(m_pSource);
-    m_pSource->style()->polish(m_pSource);
+    m_iResultsToLoad = 0;
+    m_uResultsLoaded = 0;
+    m_pForm->lblResultCount->setText(countText(0, 0));
+    for (QProgressBar* bar : {m_pForm->prgBarResults, m_pForm->retrieveProgress}) {
+        bar->setMinimum(0);
+        bar->setValue(0);
+        bar->setMaximum(0);
+    }
 }
 
-void LoaderWindow::setDownloadFromNetWork()
+void LoaderWindow::stopLoading()
 {
-    setSource(SOURCE_NETWORK);
+    hide();
+    emit sg_stopLoading();
 }
 
-void LoaderWindow::setDownloadFromBerth()
+void LoaderWindow::setControllerList(const QStringList& controllers)
 {
-    setSource(SOURCE_BERTH);
+    m_slControllers = controllers;
+    restartDisplay();
 }
 
-void LoaderWindow::setDownloadFromDB()
+void LoaderWindow::setControllerNumber(int iController)
 {
-    setSource(SOURCE_DATABASE_EXPORT);
+    m_uControllerCount = static_cast<unsigned int>(iController);
+    m_uCurrentController = 0;
+    m_pForm->prgBarControllers->setMaximum(iController);
+    m_pForm->prgBarControllers->setMinimum(0);
+    m_pForm->prgBarControllers->setValue(0);
+    m_pForm->lblControllerCount->setText(countText(0, m_uControllerCount));
 }
 
-void LoaderWindow::setUpdateFromDB()
+void LoaderWindow::setControllerProgress()
 {
-    setSource(SOURCE_OLD_DATABASE);
+    ++m_uCurrentController;
+    m_pForm->prgBarControllers->setValue(static_cast<int>(m_uCurrentController));
+    m_pForm->lblControllerCount->setText(countText(m_uCurrentController, m_uControllerCount));
+}
+
+void LoaderWindow::setTightUnitsNumber(int inbTU)
+{
+    m_uTightUnitCount = static_cast<unsigned int>(inbTU);
+    m_uCurrentTightUnit = 0;
+    m_pForm->prgBarTU->setMaximum(inbTU);
+    m_pForm->prgBarTU->setMinimum(0);
+    m_pForm->prgBarTU->setValue(0);
+    m_pForm->lblTUCount->setText(countText(0, m_uTightUnitCount));
+}
+
+void LoaderWindow::setTUProgress(bool bIsUpdate)
+{
+    ++m_uCurrentTightUnit;
+    m_pForm->prgBarTU->setValue(static_cast<int>(m_uCurrentTightUnit));
+    m_pForm->lblTUCount->setText(countText(m_uCurrentTightUnit, m_uTightUnitCount));
+    if (isDownload())
+        m_pForm->lblTitleConnection->setText(bIsUpdate ? tr("DCT_MOT_UPDATE_THREE_DOTS")
+                                                       : tr("DCT_MOT_DOWNLOADING_THREE_DOTS"));
+}
+
+void LoaderWindow::setConnectionInfo(QString sIP)
+{
+    busy(m_pForm->prgBarTU);
+    m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
+    m_pForm->lblResultCount->clear();
+    m_pForm->lblRetrieveCount->clear();
+    m_pForm->lblAction->setText(tr("DCT_MOT_CONNECTING"));
+    m_pForm->lblRetrieveTitle->setText(tr("DCT_MOT_CONNECTING"));
+    busy(m_pForm->prgBarResults);
+    m_pForm->prgBarResults->setValue(-1);
+    const QString shown = m_slControllers.isEmpty() ? QStringLiteral("----") : sIP;
+    m_pForm->lblController->setText(shown);
+    m_pForm->controllerBox->setTitle(shown);
+}
+
+void LoaderWindow::displayController(QString strController)
+{
+    m_pForm->lblController->setText(strController);
+    m_pForm->controllerBox->setTitle(strController);
+    busy(m_pForm->prgBarTU);
+    m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
+    m_iResultsToLoad = 0;
+    m_uResultsLoaded = 0;
+    m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
+    busy(m_pForm->prgBarResults);
+    m_pForm->prgBarResults->setValue(-1);
+    busy(m_pForm->retrieveProgress);
+    m_pForm->retrieveProgress->setValue(-1);
+    const int first = m_slControllers.indexOf(strController);
+    if (first > 0)
+        m_slControllers.erase(m_slControllers.begin(), m_slControllers.begin() + first);
+}
+
+void LoaderWindow::displayLoadInfo(QString strLLoadInfo)
+{
+    m_pForm->lblAction->setText(strLLoadInfo);
+}
+
+void LoaderWindow::displayLoadInfoRetrieve(QString strLLoadInfo)
+{
+    m_pForm->lblRetrieveTitle->setText(strLLoadInfo);
+}
+
+void LoaderWindow::setResultsToLoad(int iNB)
+{
+    m_uResultsLoaded = 0;
+    m_iResultsToLoad = iNB;
+    if (iNB == -1) {
+        m_pForm->lblResultCount->setText(QStringLiteral("0/--"));
+        m_pForm->lblRetrieveCount->setText(QStringLiteral("0/-1"));
+    } else {
+        const QString text = QStringLiteral("0/") + QString::number(iNB);
+        m_pForm->lblResultCount->setText(text);
+        m_pForm->lblRetrieveCount->setText(text);
+    }
+    m_pForm->prgBarResults->setMaximum(iNB);
+    m_pForm->prgBarResults->setMinimum(0);
+    m_pForm->prgBarResults->setValue(0);
+    m_pForm->retrieveProgress->setMinimum(0);
+    m_pForm->retrieveProgress->setValue(0);
+    m_pForm->retrieveProgress->setMaximum(iNB);
+    repaint();
+}
+
+void LoaderWindow::setResultsLoaded(int iNB)
+{
+    m_uResultsLoaded = static_cast<unsigned int>(iNB);
+    if (m_iResultsToLoad != 0 && m_iResultsToLoad != -1)
+        m_pForm->lblResultCount->setText(QString::number(iNB) + QLatin1Char('/') + QString::number(m_iResultsToLoad));
+    else
+        m_pForm->lblResultCount->setText(QString::number(iNB) + QStringLiteral("/--"));
+    m_pForm->prgBarResults->setValue(iNB);
+}
+
+void LoaderWindow::setResultRetrievedCount(int iCount)
+{
+    if (m_iResultsToLoad != 0 && m_iResultsToLoad != -1)
+        m_pForm->lblRetrieveCount->setText(QString::number(iCount) + QLatin1Char('/')
+                                           + QString::number(m_iResultsToLoad));
+    else
+        m_pForm->lblRetrieveCount->setText(QString::number(iCount) + QStringLiteral("/--"));
+    m_pForm->retrieveProgress->setValue(iCount);
+}
+
+void LoaderWindow::setControllerPicture(const QString& path)
+{
+    m_sControllerPicture = path;
+    m_pForm->lblControllerType->setPixmap(QPixmap(path));
+    m_pForm->lblControllerType->setScaledContents(true);
 }
 
 void LoaderWindow::setCurrentController(int eType)
 {
     m_iControllerType = eType;
     m_bWorkgroup = false;
-    m_pController->setProperty("controllerType", eType);
+    setControllerPicture(InfoModel::controllerIconPath(eType));
 }
 
 void LoaderWindow::setCurrentControllerWrk()
 {
     m_bWorkgroup = true;
-    m_pController->setProperty("controllerType", QStringLiteral("workgroup"));
+    setControllerPicture(QStringLiteral(":/img/icones/workgroup.png"));
 }
 
-void LoaderWindow::setResultRetrievedCount(int iCount)
+void LoaderWindow::setSource(ESource source, const char* picture, bool battery)
 {
-    m_pRetrievedCount->setText(QString::number(iCount));
+    m_eSource = source;
+    m_sSourcePicture = QLatin1String(picture);
+    m_pForm->lblIcon->setPixmap(QPixmap(m_sSourcePicture));
+    m_pForm->lblBattery->setVisible(battery);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pForm->lblTightUnit, m_pForm->prgBarTU, m_pForm->lblTUCount})
+        widget->setVisible(!battery);
 }
 
-void LoaderWindow::displayLoadInfoRetrieve(QString sText)
+void LoaderWindow::setDownloadFromNetWork()
 {
-    m_pLoadInfoRetrieve->setText(sText);
+    setSource(SOURCE_NETWORK, ":/img/icones/dataTransferToViewer.png", false);
 }
 
-void LoaderWindow::setConnectionInfo(QString sAddress)
+void LoaderWindow::setDownloadFromBerth()
 {
-    m_pConnection->setText(tr("DCT_MOT_CONNECTING") + QLatin1Char(' ') + sAddress);
+    setSource(SOURCE_BERTH, ":/img/icones/tamselTransferToViewer.png", true);
 }
 
-void LoaderWindow::setControllerProgress()
+void LoaderWindow::setUpdateFromDB()
 {
-    if (m_pControllers->value() < m_pControllers->maximum())
-        m_pControllers->setValue(m_pControllers->value() + 1);
-    m_pTightUnits->setRange(0, 0);
-    m_pTightUnits->setValue(0);
-    m_pItems->setRange(0, 0);
-    m_pItems->setValue(0);
-    m_pRetrievedCount->clear();
+    setSource(SOURCE_OLD_DATABASE, ":/img/icones/oldDBTransferToViewer.png", false);
 }
 
-void LoaderWindow::setResultsToLoad(int iCount)
+void LoaderWindow::setDownloadFromDB()
 {
-    m_pItems->setRange(0, qMax(iCount, 0));
-    m_pItems->setValue(0);
-}
-
-void LoaderWindow::setResultsLoaded(int iCount)
-{
-    m_pItems->setValue(qBound(0, iCount, m_pItems->maximum()));
-}
-
-void LoaderWindow::displayController(QString sName)
-{
-    m_pConnection->setText(sName);
-}
-
-void LoaderWindow::setTightUnitsNumber(int iCount)
-{
-    m_pTightUnits->setRange(0, qMax(iCount, 0));
-    m_pTightUnits->setValue(0);
-}
-
-void LoaderWindow::setTUProgress(bool bIsUpdate)
-{
-    m_pTUState->setText(bIsUpdate ? tr("DCT_MOT_UPDATE_THREE_DOTS") : tr("DCT_MOT_DOWNLOADING_THREE_DOTS"));
-    if (m_pTightUnits->value() < m_pTightUnits->maximum())
-        m_pTightUnits->setValue(m_pTightUnits->value() + 1);
-}
-
-void LoaderWindow::displayLoadInfo(QString sText)
-{
-    m_pLoadInfo->setText(sText);
-}
-
-void LoaderWindow::setControllerNumber(int iCount)
-{
-    m_pControllers->setRange(0, qMax(iCount, 0));
-    m_pControllers->setValue(0);
-}
-
-void LoaderWindow::setStopButtonVisible(bool bVisible)
-{
-    m_pStop->setVisible(bVisible);
-}
-
-void LoaderWindow::reset()
-{
-    for (QProgressBar* bar : {m_pControllers, m_pTightUnits, m_pItems})
-        bar->setValue(0);
-    m_pRetrievedCount->setText(QStringLiteral("0"));
+    setSource(SOURCE_DATABASE_EXPORT, ":/img/icones/kelvo3DBTransferToViewer.png", false);
 }

@@ -1,16 +1,17 @@
 // LoaderWindow: the progress dialog of a transfer: what is read (download or database update), from which kind
-// of source and controller, the controller being connected and read, the progress over controllers, tightening
-// units and items, and a stop button. One process-wide instance; the transfers and the storage thread reach it
-// through queued signals only.
+// of source (picture) and controller (type picture, name), the progress over the controllers, over the
+// tightening units of the current controller and over the results of the current retrieval, the current step,
+// and a stop button. One process-wide instance; the transfers and the storage thread reach it through queued
+// signals only.
 // GUI thread only.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+class LoaderWindowForm;
+class QMovie;
 
 class LoaderWindow : public QDialog {
     Q_OBJECT
@@ -23,61 +24,76 @@ public:
     static void deleteInstance();
     ~LoaderWindow() override;
 
-    // 1: a database update; 0, 2 and 3: a download. Shown by onShow().
+    // 1: a database update; 0, 2 and 3: a download; other values leave the titles alone. Shown by onShow().
     Q_INVOKABLE void setLoadType(int iLoadType);
     int getLoadType() const { return m_iLoadType; }
     ESource getSource() const { return m_eSource; }
-    // The controller type whose picture is shown; -1 for the workgroup picture or none.
+    // The controller type whose picture is shown; -1 for none.
     int getControllerType() const { return m_iControllerType; }
     bool isWorkgroupShown() const { return m_bWorkgroup; }
-    void setStopButtonVisible(bool bVisible);
+    // The resource paths of the source picture and of the controller-type picture shown.
+    QString sourcePicture() const { return m_sSourcePicture; }
+    QString controllerPicture() const { return m_sControllerPicture; }
+    void setStopButtonVisible(const bool& bVisible);
+    // Replaces the controller names (shown by setConnectionInfo, trimmed by displayController) and restarts the
+    // display.
+    void setControllerList(const QStringList& controllers);
+    const LoaderWindowForm& form() const { return *m_pForm; }
 
 public slots:
-    void onShow();
+    void setResultRetrievedCount(int iCount);
+    void setCurrentController(int eType);
+    void setCurrentControllerWrk();
+    void setUpdateFromDB();
     void setDownloadFromNetWork();
     void setDownloadFromBerth();
     void setDownloadFromDB();
-    void setUpdateFromDB();
-    void setCurrentController(int eType);
-    void setCurrentControllerWrk();
-    void setResultRetrievedCount(int iCount);
-    void displayLoadInfoRetrieve(QString sText);
-    void setConnectionInfo(QString sAddress);
+    void setConnectionInfo(QString sIP);
+    void setControllerNumber(int iController);
     void setControllerProgress();
-    void setResultsToLoad(int iCount);
-    void setResultsLoaded(int iCount);
-    void displayController(QString sName);
-    void setTightUnitsNumber(int iCount);
+    void setTightUnitsNumber(int inbTU);
+    void displayController(QString strController);
     void setTUProgress(bool bIsUpdate);
-    void displayLoadInfo(QString sText);
-    void setControllerNumber(int iCount);
-    // Clears the counters and the progress bars.
+    void displayLoadInfo(QString strLLoadInfo);
+    void displayLoadInfoRetrieve(QString strLLoadInfo);
+    void setResultsToLoad(int iNB);
+    void setResultsLoaded(int iNB);
+    void onShow();
+    // The result counters and bars back to 0.
     void reset();
+    // Hides the dialog, then asks the transfer to stop.
+    void stopLoading();
 
 signals:
     void sg_stopLoading();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     LoaderWindow();
-    void setSource(ESource source);
+    void setSource(ESource source, const char* picture, bool battery);
+    void setControllerPicture(const QString& path);
+    // The result and tightening-unit bars back to 0, their counters unknown.
+    void restartDisplay();
+    bool isDownload() const;
 
+    QStringList m_slControllers;
     int m_iLoadType = 0;
+    int m_iResultsToLoad = 0;
+    unsigned int m_uResultsLoaded = 0;
+    unsigned int m_uControllerCount = 0;
+    unsigned int m_uCurrentController = 0;
+    unsigned int m_uTightUnitCount = 0;
+    unsigned int m_uCurrentTightUnit = 0;
+    LoaderWindowForm* m_pForm;
+    QMovie* m_pMovie;
+
     ESource m_eSource = SOURCE_NONE;
     int m_iControllerType = -1;
     bool m_bWorkgroup = false;
-
-    QLabel* m_pTitle;
-    QLabel* m_pSource;
-    QLabel* m_pController;
-    QLabel* m_pConnection;
-    QLabel* m_pTUState;
-    QLabel* m_pLoadInfo;
-    QLabel* m_pLoadInfoRetrieve;
-    QLabel* m_pRetrievedCount;
-    QProgressBar* m_pControllers;
-    QProgressBar* m_pTightUnits;
-    QProgressBar* m_pItems;
-    QPushButton* m_pStop;
+    QString m_sSourcePicture;
+    QString m_sControllerPicture;
 
     static LoaderWindow* s_instance;
 };

@@ -1,11 +1,15 @@
 // sLoadInfo: the storage thread's summary of one controller and tightening unit: where the controller is, what
 // kind it is, and how many results, curves, PSets and assembly-process results were stored, refused or missing.
 // A copy goes to the transfer information dialog at the end of each unit (a registered meta type, so it can
-// travel in queued signals).
+// travel in queued signals). The transfer information dialog keeps it with the errors of its controller and
+// unit, by code (transferErrors, storageErrors; only the dialog fills them).
 // Not thread-safe: a plain value, copied between threads.
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QMetaType>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +32,9 @@ struct sLoadInfo {
     int iApStored = 0;
     int iApErrors = 0;
     bool bWorkgroup = false;
+    // Error code to the values of the errors with that code, in arrival order.
+    QMap<int, QList<QVariant>> transferErrors;
+    QMap<int, QList<QVariant>> storageErrors;
 
     // The ten counters back to 0.
     void resetCounters()

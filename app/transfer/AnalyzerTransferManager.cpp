@@ -59,12 +59,12 @@ AnalyzerTransferManager::AnalyzerTransferManager(QObject* parent) : QObject(pare
 
     link(&m_storageThread, SIGNAL(sg_controllerType(int)), loaderWindow(), SLOT(setCurrentController(int)));
     link(&m_storageThread, SIGNAL(sg_controllerWorkgroup()), loaderWindow(), SLOT(setCurrentControllerWrk()));
-    // The storage thread's summaries, error lists and warning reach the information dialog queued, in the order
-    // the thread sends them.
-    link(&m_storageThread, SIGNAL(sg_addUnitInfo(sLoadInfo)), loadInfoDialog(), SLOT(addUnitInfo(sLoadInfo)),
-         Qt::QueuedConnection);
+    // The storage thread hands its summaries and error lists to the information dialog itself, in the order it
+    // sends them (the dialog keeps them under its own lock); the warning reaches it queued.
+    link(&m_storageThread, SIGNAL(sg_addUnitInfo(sLoadInfo)), loadInfoDialog(), SLOT(addInfo(sLoadInfo)),
+         Qt::DirectConnection);
     link(&m_storageThread, SIGNAL(sg_setErrors(QList<ContextError>, QList<ContextError>)), loadInfoDialog(),
-         SLOT(setErrors(QList<ContextError>, QList<ContextError>)), Qt::QueuedConnection);
+         SLOT(addErrors(QList<ContextError>, QList<ContextError>)), Qt::DirectConnection);
     link(&m_storageThread, SIGNAL(sg_warningCurveAndResultCountAreNotTheSame(QString)), loadInfoDialog(),
          SLOT(setWarning(QString)), Qt::QueuedConnection);
 
@@ -213,7 +213,7 @@ void AnalyzerTransferManager::connectFileImportDialogs()
     link(loaderWindow(), SIGNAL(sg_stopLoading()), this, SLOT(onCancel()));
     if (m_pTransfer)
         link(m_pTransfer, SIGNAL(sg_controllerCount(int)), loaderWindow(), SLOT(setControllerNumber(int)));
-    // The dialog is cleared on its own thread.
-    link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::QueuedConnection);
+    // Direct, so that the summaries the thread hands over next are never cleared after them.
+    link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::DirectConnection);
     link(&m_storageThread, SIGNAL(finished()), loadInfoDialog(), SLOT(showInfo()));
 }

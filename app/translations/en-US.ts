@@ -200,6 +200,14 @@
     <message><source>DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE</source><translation>Control torque/Overall angle</translation></message>
     <message><source>DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE</source><translation>Monitor torque/Overall angle</translation></message>
     <message><source>DCT_MOT_NB_CURVES</source><translation>Number of curves:</translation></message>
+    <message><source>DCT_MOT_ADDRESS</source><translation>Address</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Number of results</translation></message>
+    <message><source>DCT_MOT_TOTAL_NUMBER_OF_SAVED_CURVES</source><translation>Saved curves</translation></message>
+    <message><source>DCT_MOT_NO_ERROR</source><translation>No error</translation></message>
+    <message><source>DCT_MOT_DECODING_ERROR</source><translation>Decoding error</translation></message>
+    <message><source>DCT_MOT_KELVO3_INTERNAL_ERROR</source><translation>Internal error of the controller</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -654,6 +662,7 @@
     <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
     <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
     <message><source>DCT_MOT_ADDRESS_REFUSED_PORTS_PERCENT1</source><translation>Not a controller address: type a.b.c.d, optionally followed by one of the ports %1 (for example 10.0.0.5:8443).</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
 </context>
 <context>
     <name>ControllerTreePanel</name>
@@ -1752,5 +1761,32 @@
     <message><source>DCT_MOT_STEP_COUNT</source><translation>Number of steps</translation></message>
     <message><source>DCT_MOT_RESET</source><translation>Reset</translation></message>
     <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
+</context>
+<context>
+    <name>loaderWindow</name>
+    <message><source>Loading</source><translation>Loading</translation></message>
+    <message><source>DCT_MOT_DOWNLOADING_THREE_DOTS</source><translation>Downloading...</translation></message>
+    <message><source>DCT_MOT_DO_NOT_REMOVE_TOOL_BATTERY</source><translation>Do not remove the battery of the tool.</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>controller</source><translation>controller</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+</context>
+<context>
+    <name>LoadInfo</name>
+    <message><source>DCT_MOT_LOAD_INFO</source><translation>Transfer information</translation></message>
+    <message><source>DCT_MOT_CONNECTION_ERROR</source><translation>Connection error</translation></message>
+    <message><source>DCT_MOT_VIEW_LOG_FILE</source><translation>View the log file</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+</context>
+<context>
+    <name>ErrDialog</name>
+    <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
+    <message><source>DCT_MOT_CONTINUE_SZ0</source><translation>Continue</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>FileTransfertDialog</name>
+    <message><source>DCT_MOT_FILE_TRANSFERT</source><translation>File transfer</translation></message>
 </context>
 </TS>

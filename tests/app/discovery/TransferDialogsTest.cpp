@@ -1,19 +1,25 @@
 // The progress dialog and the information dialog of a transfer.
 #include "client/ClientTlsSettings.h"
+#include "RecordingAsker.h"
+
+#include "discovery/InfoModel.h"
 #include "discovery/LoadInfoDialog.h"
+#include "discovery/LoadInfoDialogForm.h"
 #include "discovery/LoaderWindow.h"
+#include "discovery/LoaderWindowForm.h"
 #include "discovery/TransferDialogLink.h"
 #include "transfer/ContextErrorTexts.h"
+#include "widgets/AppContext.h"
 
 #include <gtest/gtest.h>
 
-#include <QDialogButtonBox>
+#include <QBrush>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QThread>
 #include <QTranslator>
@@ -49,69 +55,90 @@ TEST_F(LoaderWindowTest, ShowsTheLoadKindAndTheSource)
         window()->setLoadType(k.type);
         window()->onShow();
         EXPECT_TRUE(window()->isVisible());
-        EXPECT_EQ(text("title"), QLatin1String(k.title)) << k.type;
+        EXPECT_EQ(text("lblTitleConnection"), QLatin1String(k.title)) << k.type;
+        EXPECT_EQ(window()->windowTitle(), QLatin1String(k.title)) << k.type;
     }
     window()->hide();
 
     const struct {
         void (LoaderWindow::*slot)();
         LoaderWindow::ESource source;
-    } sources[] = {{&LoaderWindow::setDownloadFromNetWork, LoaderWindow::SOURCE_NETWORK},
-                   {&LoaderWindow::setDownloadFromBerth, LoaderWindow::SOURCE_BERTH},
-                   {&LoaderWindow::setDownloadFromDB, LoaderWindow::SOURCE_DATABASE_EXPORT},
-                   {&LoaderWindow::setUpdateFromDB, LoaderWindow::SOURCE_OLD_DATABASE}};
+        const char* picture;
+        bool battery;
+    } sources[] = {{&LoaderWindow::setDownloadFromNetWork, LoaderWindow::SOURCE_NETWORK,
+                    ":/img/icones/dataTransferToViewer.png", false},
+                   {&LoaderWindow::setDownloadFromBerth, LoaderWindow::SOURCE_BERTH,
+                    ":/img/icones/tamselTransferToViewer.png", true},
+                   {&LoaderWindow::setDownloadFromDB, LoaderWindow::SOURCE_DATABASE_EXPORT,
+                    ":/img/icones/kelvo3DBTransferToViewer.png", false},
+                   {&LoaderWindow::setUpdateFromDB, LoaderWindow::SOURCE_OLD_DATABASE,
+                    ":/img/icones/oldDBTransferToViewer.png", false}};
+    const LoaderWindowForm& form = window()->form();
     for (const auto& s : sources) {
         (window()->*s.slot)();
         EXPECT_EQ(window()->getSource(), s.source);
+        EXPECT_EQ(window()->sourcePicture(), QLatin1String(s.picture));
+        // A docking station: the battery notice instead of the tightening-unit row.
+        EXPECT_EQ(form.lblBattery->isVisibleTo(window()), s.battery) << s.picture;
+        for (QWidget* unitRow : std::initializer_list<QWidget*>{form.lblTightUnit, form.prgBarTU, form.lblTUCount})
+            EXPECT_EQ(unitRow->isVisibleTo(window()), !s.battery) << s.picture;
     }
     window()->setCurrentController(51);
     EXPECT_EQ(window()->getControllerType(), 51);
     EXPECT_FALSE(window()->isWorkgroupShown());
     window()->setCurrentControllerWrk();
     EXPECT_TRUE(window()->isWorkgroupShown());
+    EXPECT_EQ(window()->controllerPicture(), QStringLiteral(":/img/icones/workgroup.png"));
 }
 
 TEST_F(LoaderWindowTest, CountsControllersUnitsAndItems)
 {
     window()->setControllerNumber(2);
     window()->setConnectionInfo(QStringLiteral("10.0.0.5"));
-    EXPECT_EQ(text("connection"), QStringLiteral("DCT_MOT_CONNECTING 10.0.0.5"));
+    EXPECT_EQ(text("lblAction"), QStringLiteral("DCT_MOT_CONNECTING"));
     window()->setControllerProgress();
     window()->displayController(QStringLiteral("Press 5"));
-    EXPECT_EQ(text("connection"), QStringLiteral("Press 5"));
+    EXPECT_EQ(text("lblController"), QStringLiteral("Press 5"));
+    EXPECT_EQ(window()->form().controllerBox->title(), QStringLiteral("Press 5"));
     window()->setTightUnitsNumber(3);
     window()->setTUProgress(false);
-    EXPECT_EQ(text("tightUnitState"), QStringLiteral("DCT_MOT_DOWNLOADING_THREE_DOTS"));
+    EXPECT_EQ(text("lblTitleConnection"), QStringLiteral("DCT_MOT_DOWNLOADING_THREE_DOTS"));
     window()->setTUProgress(true);
-    EXPECT_EQ(text("tightUnitState"), QStringLiteral("DCT_MOT_UPDATE_THREE_DOTS"));
+    EXPECT_EQ(text("lblTitleConnection"), QStringLiteral("DCT_MOT_UPDATE_THREE_DOTS"));
     window()->displayLoadInfo(QStringLiteral("Results"));
     window()->displayLoadInfoRetrieve(QStringLiteral("retrieved"));
     window()->setResultsToLoad(40);
     window()->setResultsLoaded(25);
     window()->setResultRetrievedCount(32);
-    EXPECT_EQ(text("loadInfo"), QStringLiteral("Results"));
-    EXPECT_EQ(text("loadInfoRetrieve"), QStringLiteral("retrieved"));
-    EXPECT_EQ(text("retrievedCount"), QStringLiteral("32"));
-    EXPECT_EQ(bar("controllers")->value(), 1);
-    EXPECT_EQ(bar("controllers")->maximum(), 2);
-    EXPECT_EQ(bar("tightUnits")->value(), 2);
-    EXPECT_EQ(bar("items")->value(), 25);
-    EXPECT_EQ(bar("items")->maximum(), 40);
+    EXPECT_EQ(text("lblAction"), QStringLiteral("Results"));
+    EXPECT_EQ(text("lblRetrieveTitle"), QStringLiteral("retrieved"));
+    EXPECT_EQ(text("lblRetrieveCount"), QStringLiteral("32/40"));
+    EXPECT_EQ(text("lblResultCount"), QStringLiteral("25/40"));
+    EXPECT_EQ(text("lblTUCount"), QStringLiteral("2/3"));
+    EXPECT_EQ(text("lblControllerCount"), QStringLiteral("1/2"));
+    EXPECT_EQ(bar("prgBarControllers")->value(), 1);
+    EXPECT_EQ(bar("prgBarControllers")->maximum(), 2);
+    EXPECT_EQ(bar("prgBarTU")->value(), 2);
+    EXPECT_EQ(bar("prgBarResults")->value(), 25);
+    EXPECT_EQ(bar("prgBarResults")->maximum(), 40);
 
     // More than announced never runs past the end; the next controller starts its units and items afresh.
     window()->setResultsLoaded(41);
-    EXPECT_EQ(bar("items")->value(), 40);
+    EXPECT_LE(bar("prgBarResults")->value(), 40);
     window()->setControllerProgress();
     window()->setControllerProgress();
-    EXPECT_EQ(bar("controllers")->value(), 2);
-    EXPECT_EQ(bar("tightUnits")->value(), 0);
-    EXPECT_EQ(bar("items")->value(), 0);
+    EXPECT_EQ(bar("prgBarControllers")->value(), 2);
+    window()->setConnectionInfo(QStringLiteral("10.0.0.6"));
+    EXPECT_EQ(text("lblTUCount"), QStringLiteral("--/--"));
+    EXPECT_EQ(bar("prgBarTU")->maximum(), 0);
+    EXPECT_EQ(bar("prgBarResults")->maximum(), 0);
+    EXPECT_EQ(text("lblResultCount"), QString());
 }
 
 TEST_F(LoaderWindowTest, StopButtonAsksToStop)
 {
     QSignalSpy stop(window(), &LoaderWindow::sg_stopLoading);
-    window()->findChild<QPushButton*>(QStringLiteral("stop"))->click();
+    window()->findChild<QPushButton*>(QStringLiteral("pBtStop"))->click();
     EXPECT_EQ(stop.count(), 1);
 }
 
@@ -129,99 +156,125 @@ sLoadInfo summary(int id, int tu, const QString& address, int results, int curve
 
 class LoadInfoDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { dialog()->clearInfo(); }
-    void TearDown() override { LoadInfoDialog::deleteInstance(); }
-    static LoadInfoDialog* dialog() { return LoadInfoDialog::getInstance(); }
-    QString cellText(int row, int column) { return dialog()->infoModel()->item(row, column)->text(); }
-    bool red(int row, int column)
+    void SetUp() override
     {
-        return dialog()->infoModel()->item(row, column)->background().color() == QColor(Qt::red);
+        AppContext::setUserAsker(&asker);
+        dialog()->clearInfo();
     }
+    void TearDown() override
+    {
+        LoadInfoDialog::deleteInstance();
+        AppContext::setUserAsker(nullptr);
+    }
+    static LoadInfoDialog* dialog() { return LoadInfoDialog::getInstance(); }
+    static QVariant cell(int row, int column, int role = Qt::DisplayRole)
+    {
+        InfoModel* model = dialog()->infoModel();
+        return model->data(model->index(row, column), role);
+    }
+    static QString cellText(int row, int column) { return cell(row, column).toString(); }
+    static QString tip(int row, int column) { return cell(row, column, Qt::ToolTipRole).toString(); }
+    static bool red(int row, int column)
+    {
+        return cell(row, column, Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red);
+    }
+    RecordingAsker asker;
 };
 
 TEST_F(LoadInfoDialogTest, KeepsOneSummaryPerControllerAndUnit)
 {
-    dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 5));
-    dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 7));
-    dialog()->addUnitInfo(summary(4, 2, QStringLiteral("10.0.0.4"), 1));
+    dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 5));
+    dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 7));
+    dialog()->addInfo(summary(4, 2, QStringLiteral("10.0.0.4"), 1));
     // Without an address or a stored controller nothing is kept.
-    dialog()->addUnitInfo(summary(5, 1, QStringLiteral("  "), 9));
-    dialog()->addUnitInfo(summary(-1, 1, QStringLiteral("10.0.0.6"), 9));
+    dialog()->addInfo(summary(5, 1, QStringLiteral("  "), 9));
+    dialog()->addInfo(summary(-1, 1, QStringLiteral("10.0.0.6"), 9));
     const QList<sLoadInfo> kept = dialog()->unitInfos();
     ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept[0].iResultsStored, 7);
     EXPECT_EQ(kept[1].iTuId, 2);
 }
 
-TEST_F(LoadInfoDialogTest, OneRowPerControllerWithItsErrors)
+TEST_F(LoadInfoDialogTest, OneRowPerTighteningUnitWithItsErrors)
 {
-    dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 5, 3));
-    dialog()->addUnitInfo(summary(4, 2, QStringLiteral("10.0.0.4"), 2, 1));
-    dialog()->setErrors({ContextError(1, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7")),
+    dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 5, 3));
+    dialog()->addInfo(summary(4, 2, QStringLiteral("10.0.0.4"), 2, 1));
+    dialog()->addErrors({ContextError(1, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7")),
                          ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"))},
                         {ContextError(16, 2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), 3),
                          ContextError(23, 2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))});
     dialog()->setWarning(QStringLiteral("curves without results"));
     dialog()->showInfo();
-    ASSERT_TRUE(dialog()->infoModel());
-    ASSERT_EQ(dialog()->infoModel()->rowCount(), 2);
+    ASSERT_EQ(dialog()->infoModel()->rowCount(), 3);
 
-    EXPECT_EQ(cellText(0, LoadInfoDialog::COLUMN_CONTROLLER), QStringLiteral("Ctrl 4 (10.0.0.4)"));
-    EXPECT_EQ(cellText(0, LoadInfoDialog::COLUMN_RESULTS), QStringLiteral("7"));
-    EXPECT_FALSE(red(0, LoadInfoDialog::COLUMN_RESULTS));
-    EXPECT_EQ(cellText(0, LoadInfoDialog::COLUMN_CURVES), QStringLiteral("4\nDCT_MOT_CANT_SAVE_CURVE"));
-    EXPECT_TRUE(red(0, LoadInfoDialog::COLUMN_CURVES));
-    EXPECT_EQ(cellText(0, LoadInfoDialog::COLUMN_TIGHTENING_UNIT),
-              QStringLiteral("DCT_MOT_CANT_TEST_TIGHTENING_UNIT_EXISTANCE"));
-    EXPECT_TRUE(red(0, LoadInfoDialog::COLUMN_TIGHTENING_UNIT));
-    EXPECT_FALSE(red(0, LoadInfoDialog::COLUMN_SYSTEM));
-
-    EXPECT_EQ(cellText(1, LoadInfoDialog::COLUMN_CONTROLLER), QStringLiteral("Ctrl 7 (10.0.0.7)"));
-    EXPECT_EQ(cellText(1, LoadInfoDialog::COLUMN_SYSTEM),
-              QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT\nDCT_MOT_TLS_ERROR_CHECK_VERSION"));
-    EXPECT_TRUE(red(1, LoadInfoDialog::COLUMN_SYSTEM));
-    EXPECT_EQ(cellText(1, LoadInfoDialog::COLUMN_TIGHTENING_UNIT),
+    // The controller missing from the database comes first, under its own id below 0.
+    EXPECT_EQ(cellText(0, InfoModel::COLUMN_NAME), QStringLiteral("Ctrl 7"));
+    EXPECT_EQ(cellText(0, InfoModel::COLUMN_ADDRESS), QStringLiteral("10.0.0.7"));
+    EXPECT_TRUE(red(0, InfoModel::COLUMN_NAME));
+    EXPECT_EQ(tip(0, InfoModel::COLUMN_NAME), QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT\nDCT_MOT_TLS_ERROR_CHECK_VERSION"));
+    EXPECT_EQ(cellText(0, InfoModel::COLUMN_TIGHTENING_UNIT),
               QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT / DCT_MOT_TLS_ERROR_CHECK_VERSION"));
-    EXPECT_TRUE(red(1, LoadInfoDialog::COLUMN_TIGHTENING_UNIT));
-    EXPECT_EQ(dialog()->warning(), QStringLiteral("curves without results"));
+    EXPECT_TRUE(red(0, InfoModel::COLUMN_TIGHTENING_UNIT));
+    QTableView* view = dialog()->form().tabView;
+    EXPECT_EQ(view->columnSpan(0, InfoModel::COLUMN_TIGHTENING_UNIT), 3);
+
+    EXPECT_EQ(cellText(1, InfoModel::COLUMN_NAME), QStringLiteral("Ctrl 4"));
+    EXPECT_EQ(cellText(1, InfoModel::COLUMN_TIGHTENING_UNIT), QStringLiteral("2"));
+    EXPECT_EQ(cellText(1, InfoModel::COLUMN_RESULTS), QStringLiteral("5"));
+    EXPECT_EQ(cellText(1, InfoModel::COLUMN_CURVES), QStringLiteral("3"));
+    EXPECT_FALSE(red(1, InfoModel::COLUMN_RESULTS));
+    EXPECT_FALSE(red(1, InfoModel::COLUMN_CURVES));
+    EXPECT_EQ(view->columnSpan(1, InfoModel::COLUMN_TIGHTENING_UNIT), 1);
+
+    EXPECT_EQ(cellText(2, InfoModel::COLUMN_TIGHTENING_UNIT), QStringLiteral("3"));
+    EXPECT_TRUE(red(2, InfoModel::COLUMN_TIGHTENING_UNIT));
+    EXPECT_EQ(tip(2, InfoModel::COLUMN_TIGHTENING_UNIT), QStringLiteral("DCT_MOT_CANT_TEST_TIGHTENING_UNIT_EXISTANCE"));
+    EXPECT_EQ(cellText(2, InfoModel::COLUMN_CURVES), QStringLiteral("1"));
+    EXPECT_TRUE(red(2, InfoModel::COLUMN_CURVES));
+    EXPECT_EQ(tip(2, InfoModel::COLUMN_CURVES), QStringLiteral("DCT_MOT_CANT_SAVE_CURVE"));
+    EXPECT_FALSE(red(2, InfoModel::COLUMN_NAME));
+    // The warning is shown once, in a box over the dialog.
+    EXPECT_EQ(asker.warnings, QStringList{QStringLiteral("Kelvo Analyser: curves without results")});
+    EXPECT_TRUE(dialog()->warning().isEmpty());
 
     dialog()->clearInfo();
-    EXPECT_EQ(dialog()->infoModel(), nullptr);
+    EXPECT_EQ(view->model(), nullptr);
     EXPECT_TRUE(dialog()->unitInfos().isEmpty());
     EXPECT_EQ(dialog()->currentPage(), 0);
     dialog()->showInfo();
     EXPECT_EQ(dialog()->infoModel()->rowCount(), 0);
+    EXPECT_EQ(dialog()->currentPage(), 1);
+    EXPECT_EQ(asker.warnings.size(), 1);
 }
 
-TEST_F(LoadInfoDialogTest, SummariesAndErrorsArriveQueuedFromAnotherThread)
+TEST_F(LoadInfoDialogTest, SummariesAndErrorsComeFromAnotherThread)
 {
     std::unique_ptr<QThread> thread(QThread::create([] {
-        const sLoadInfo info = summary(4, 1, QStringLiteral("10.0.0.4"), 5);
-        QMetaObject::invokeMethod(dialog(), "addUnitInfo", Qt::QueuedConnection, Q_ARG(sLoadInfo, info));
-        QMetaObject::invokeMethod(dialog(), "setErrors", Qt::QueuedConnection,
-                                  Q_ARG(QList<ContextError>, QList<ContextError>{ContextError(17, QStringLiteral("a"))}),
-                                  Q_ARG(QList<ContextError>, QList<ContextError>()));
+        dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 5));
+        dialog()->addErrors({ContextError(17, QStringLiteral("a"))}, {});
     }));
     thread->start();
     thread->wait();
-    EXPECT_TRUE(dialog()->unitInfos().isEmpty());
+    // Kept at once, under the dialog's lock; the widgets change when the GUI thread runs.
+    EXPECT_EQ(dialog()->unitInfos().size(), 2);
     QCoreApplication::processEvents();
     dialog()->showInfo();
     ASSERT_EQ(dialog()->infoModel()->rowCount(), 2);
-    EXPECT_TRUE(red(1, LoadInfoDialog::COLUMN_RESULTS));
+    EXPECT_EQ(cellText(0, InfoModel::COLUMN_ADDRESS), QStringLiteral("a"));
+    EXPECT_TRUE(red(0, InfoModel::COLUMN_RESULTS));
 }
 
 TEST_F(LoadInfoDialogTest, OpensShowingEveryColumnWithAnOkButtonAndEachErrorInFull)
 {
     const QString longAddress = QStringLiteral("10.0.0.7");
     // An earlier run of short texts leaves its widths behind.
-    dialog()->addUnitInfo(summary(9, 1, QStringLiteral("10.0.0.9"), 1));
+    dialog()->addInfo(summary(9, 1, QStringLiteral("10.0.0.9"), 1));
     dialog()->showInfo();
     dialog()->clearInfo();
-    dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 20000, 20000));
+    dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 20000, 20000));
     const QString handshake = QStringLiteral("The host name did not match any of the valid hosts for this certificate; "
                                              "the certificate is not yet valid; the issuer certificate is unknown");
-    dialog()->setErrors({ContextError(2, QStringLiteral("Ctrl 7"), longAddress),
+    dialog()->addErrors({ContextError(2, QStringLiteral("Ctrl 7"), longAddress),
                          ContextError(22, QStringLiteral("Ctrl 7"), longAddress, QVariant(handshake))},
                         {});
     dialog()->showInfo();
@@ -232,25 +285,29 @@ TEST_F(LoadInfoDialogTest, OpensShowingEveryColumnWithAnOkButtonAndEachErrorInFu
     EXPECT_GE(dialog()->width(), 640);
     EXPECT_LE(view->geometry().right(), dialog()->width());
     for (int row = 0; row < view->model()->rowCount(); ++row) {
-        // Each row is as high as its wrapped texts; each cell's tooltip is its whole text.
+        // Each row is as high as its wrapped texts (a connection error over its three columns).
         for (int column = 0; column < view->model()->columnCount(); ++column) {
-            EXPECT_EQ(dialog()->infoModel()->item(row, column)->toolTip(), cellText(row, column));
-            const QRect wrapped = view->fontMetrics().boundingRect(
-                QRect(0, 0, view->columnWidth(column) - 8, 10000), Qt::TextWordWrap, cellText(row, column));
+            int width = 0;
+            for (int spanned = 0; spanned < view->columnSpan(row, column); ++spanned)
+                width += view->columnWidth(column + spanned);
+            const QRect wrapped = view->fontMetrics().boundingRect(QRect(0, 0, width - 8, 10000), Qt::TextWordWrap,
+                                                                   cellText(row, column));
             EXPECT_GE(view->rowHeight(row), wrapped.height()) << row << " " << column;
         }
     }
     EXPECT_TRUE(view->wordWrap());
     EXPECT_EQ(view->textElideMode(), Qt::ElideNone);
-    EXPECT_TRUE(cellText(1, LoadInfoDialog::COLUMN_SYSTEM).contains(handshake));
-    auto* buttons = dialog()->findChild<QDialogButtonBox*>();
-    ASSERT_TRUE(buttons);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    // The connection error in full, in the row and as its tooltip.
+    EXPECT_TRUE(cellText(0, InfoModel::COLUMN_TIGHTENING_UNIT).contains(handshake));
+    EXPECT_TRUE(tip(0, InfoModel::COLUMN_TIGHTENING_UNIT).contains(handshake));
+    QPushButton* ok = dialog()->form().pBtnOK;
     ASSERT_TRUE(ok);
     EXPECT_TRUE(ok->isVisible());
     EXPECT_LE(ok->mapTo(dialog(), QPoint(ok->width(), ok->height())).y(), dialog()->height());
+    QSignalSpy accepted(dialog(), &QDialog::accepted);
     ok->click();
     EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(accepted.count(), 1);
 }
 
 TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
@@ -271,11 +328,11 @@ TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
     };
     for (const Case& c : cases) {
         dialog()->clearInfo();
-        dialog()->addUnitInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 3));
+        dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 3));
         if (c.stop)
-            QMetaObject::invokeMethod(LoaderWindow::getInstance()->findChild<QPushButton*>(QStringLiteral("stop")),
+            QMetaObject::invokeMethod(LoaderWindow::getInstance()->findChild<QPushButton*>(QStringLiteral("pBtStop")),
                                       "click");
-        dialog()->setErrors(c.transferErrors, {});
+        dialog()->addErrors(c.transferErrors, {});
         dialog()->showInfo();
         EXPECT_EQ(dialog()->runStateText(), QString::fromLatin1(c.state)) << c.name;
         EXPECT_EQ(dialog()->isStopped(), c.stop) << c.name;
@@ -306,7 +363,7 @@ TEST_F(LoadInfoDialogTest, UnusableTlsSettingsAreToldWithTheReasonAndWhereToSetT
     QCoreApplication::installTranslator(&english);
     const QString reason = QStringLiteral("the certificate file /home/u/client.pem cannot be read");
     const QString prefix = QString::fromLatin1(LoadInfoDialog::kUnusableTlsSettingsPrefix);
-    dialog()->setErrors({ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason)),
+    dialog()->addErrors({ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason)),
                          ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason))},
                         {});
     dialog()->showInfo();
@@ -314,11 +371,12 @@ TEST_F(LoadInfoDialogTest, UnusableTlsSettingsAreToldWithTheReasonAndWhereToSetT
     const QString told = QStringLiteral("unusable: ") + reason + QStringLiteral("; set [ControllerTls] in ")
         + ClientTlsSettings::filePath();
     EXPECT_TRUE(ClientTlsSettings::filePath().endsWith(QStringLiteral("/Kelvo/KelvoAnalyzer.ini")));
-    // Told once in the system column (the same reason twice is one text), and above the table.
-    EXPECT_EQ(cellText(0, LoadInfoDialog::COLUMN_SYSTEM), told);
-    EXPECT_TRUE(red(0, LoadInfoDialog::COLUMN_SYSTEM));
+    // Told once on the controller's name (the same reason twice is one text), and above the table.
+    EXPECT_EQ(tip(0, InfoModel::COLUMN_NAME), told);
+    EXPECT_TRUE(red(0, InfoModel::COLUMN_NAME));
     EXPECT_TRUE(dialog()->runStateText().endsWith(told));
-    EXPECT_FALSE(cellText(0, LoadInfoDialog::COLUMN_TIGHTENING_UNIT).contains(prefix));
+    EXPECT_FALSE(cellText(0, InfoModel::COLUMN_TIGHTENING_UNIT).contains(prefix));
+    EXPECT_FALSE(InfoModel::hasConnectionError(dialog()->getInfoList().value(0)));
     QCoreApplication::removeTranslator(&english);
 }
 

@@ -147,9 +147,9 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
     summary->clearInfo();
     progress(address, 40, 80);
     EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-success.png")));
-    summary->addUnitInfo(unitSummary(1, address, 40, 40));
-    summary->addUnitInfo(unitSummary(2, address, 40, 40));
-    summary->setErrors({}, {});
+    summary->addInfo(unitSummary(1, address, 40, 40));
+    summary->addInfo(unitSummary(2, address, 40, 40));
+    summary->addErrors({}, {});
     LoaderWindow::getInstance()->hide();
     summary->showInfo();
     EXPECT_EQ(summary->runStateText(), QStringLiteral("The transfer is finished."));
@@ -160,9 +160,9 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
     summary->clearInfo();
     LoaderWindow* loader = progress(address, 1200, 20000);
     EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-stopped.png")));
-    loader->findChild<QPushButton*>(QStringLiteral("stop"))->click();
-    summary->addUnitInfo(unitSummary(1, address, 1200, 1200));
-    summary->setErrors({}, {});
+    loader->findChild<QPushButton*>(QStringLiteral("pBtStop"))->click();
+    summary->addInfo(unitSummary(1, address, 1200, 1200));
+    summary->addErrors({}, {});
     loader->hide();
     summary->showInfo();
     EXPECT_TRUE(summary->runStateText().startsWith(QStringLiteral("The transfer was stopped by the user")));
@@ -178,7 +178,7 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
     loader->displayLoadInfo(QString());
     loader->displayLoadInfoRetrieve(QString());
     EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-refused.png")));
-    summary->setErrors({ContextError(2, QString(), refused)}, {});
+    summary->addErrors({ContextError(2, QString(), refused)}, {});
     loader->hide();
     summary->showInfo();
     EXPECT_TRUE(summary->runStateText().startsWith(QStringLiteral("The transfer is finished with errors")));
@@ -187,7 +187,7 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
 
     // A controller reached with TLS settings that cannot be used: the reason and where to set them.
     summary->clearInfo();
-    summary->setErrors({ContextError(22, QString(), address,
+    summary->addErrors({ContextError(22, QString(), address,
                                      QVariant(QString::fromLatin1(LoadInfoDialog::kUnusableTlsSettingsPrefix)
                                               + QStringLiteral("the certificate file /home/user/client.pem cannot "
                                                                "be read")))},

@@ -7,11 +7,13 @@
 
 #include "LoadedController.h"
 #include "TransferDialogs.h"
+#include "discovery/InfoModel.h"
+#include "discovery/LoadInfoDialog.h"
 
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerEthernet.h"
 
-#include <QStandardItemModel>
+#include <QMap>
 
 namespace ethernettest {
 
@@ -61,18 +63,48 @@ protected:
             .value(0)
             .toInt();
     }
-    // Per controller row of the information dialog: its name and what its columns say.
+    // Per controller of the information dialog, in the order of its first row: "name (address)", the error texts
+    // of the system and of the tightening units as its cells give them, and the results and curves summed over
+    // its rows.
     static QStringList dialogRows()
     {
-        QStringList rows;
-        QStandardItemModel* model = LoadInfoDialog::getInstance()->infoModel();
+        struct Row {
+            QString name;
+            QStringList system;
+            QStringList units;
+            int results = 0;
+            int curves = 0;
+        };
+        QStringList order;
+        QMap<QString, Row> rows;
+        InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
+        auto cell = [model](int r, int c, int role) { return model->data(model->index(r, c), role).toString(); };
+        auto add = [](QStringList& texts, const QString& text) {
+            for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!texts.contains(line))
+                    texts << line;
+        };
         for (int r = 0; model && r < model->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < model->columnCount(); ++c)
-                cells << model->item(r, c)->text();
-            rows << cells.join(QLatin1Char('|'));
+            const QString address = cell(r, InfoModel::COLUMN_ADDRESS, Qt::DisplayRole);
+            if (!rows.contains(address))
+                order << address;
+            Row& row = rows[address];
+            if (row.name.isEmpty())
+                row.name = cell(r, InfoModel::COLUMN_NAME, Qt::DisplayRole);
+            add(row.system, cell(r, InfoModel::COLUMN_NAME, Qt::ToolTipRole));
+            add(row.units, cell(r, InfoModel::COLUMN_TIGHTENING_UNIT, Qt::ToolTipRole));
+            row.results += cell(r, InfoModel::COLUMN_RESULTS, Qt::DisplayRole).toInt();
+            row.curves += cell(r, InfoModel::COLUMN_CURVES, Qt::DisplayRole).toInt();
         }
-        return rows;
+        QStringList texts;
+        for (const QString& address : order) {
+            const Row& row = rows[address];
+            const QString controller = row.name.isEmpty() ? address : row.name + QStringLiteral(" (") + address + QLatin1Char(')');
+            texts << QStringList{controller, row.system.join(QLatin1Char('\n')), row.units.join(QLatin1Char('\n')),
+                                 QString::number(row.results), QString::number(row.curves)}
+                         .join(QLatin1Char('|'));
+        }
+        return texts;
     }
 };
 

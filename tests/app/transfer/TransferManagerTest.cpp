@@ -5,13 +5,13 @@
 #include "StandInApplication.h"
 #include "TransferDialogs.h"
 
+#include "discovery/InfoModel.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
 #include "transfer/AnalyzerTransferManager.h"
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <QTimer>
 
 #include <memory>
@@ -114,8 +114,9 @@ TEST_F(TransferManager, RunWalksOnTheWorkerAndEndsInTheDialogs)
     LoadInfoDialog* info = LoadInfoDialog::getInstance();
     info->showInfo();
     ASSERT_EQ(info->infoModel()->rowCount(), 1);
-    EXPECT_TRUE(info->infoModel()->item(0, LoadInfoDialog::COLUMN_CONTROLLER)->text().contains("10.0.0.2"));
-    EXPECT_EQ(LoaderWindow::getInstance()->findChild<QLabel*>(QStringLiteral("connection"))->text(),
+    InfoModel* rows = info->infoModel();
+    EXPECT_TRUE(rows->data(rows->index(0, InfoModel::COLUMN_ADDRESS)).toString().contains("10.0.0.2"));
+    EXPECT_EQ(LoaderWindow::getInstance()->findChild<QLabel*>(QStringLiteral("lblController"))->text(),
               QStringLiteral("Press 2"));
 }
 

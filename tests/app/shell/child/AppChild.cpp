@@ -119,7 +119,7 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
     summaryWatch.setInterval(20);
     QObject::connect(&summaryWatch, &QTimer::timeout, &app, [&summaryWatch] {
         for (const QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == QLatin1String("LoadInfoDialog") && widget->isVisible()) {
+            if (widget->objectName() == QLatin1String("LoadInfo") && widget->isVisible()) {
                 summaryWatch.stop();
                 say("summary shown");
                 return;

@@ -1,0 +1,258 @@
+// The transfer summary's rows: the cells of kept records, the errors merged into them by controller address and
+// name, the warning box, the connection error page, the log file and the small texts of the table.
+#include "RecordingAsker.h"
+
+#include "discovery/InfoModel.h"
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoadInfoDialogForm.h"
+#include "widgets/AppContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QBrush>
+#include <QFile>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+namespace loadinfodialogtest {
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+sLoadInfo record(int controller, int unit, const QString& name, const QString& address)
+{
+    sLoadInfo info;
+    info.sControllerName = name;
+    info.sAddress = address;
+    info.iControllerId = controller;
+    info.iTuId = unit;
+    return info;
+}
+
+class LoadInfoRows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppContext::setUserAsker(&asker);
+        dialog()->clearInfo();
+    }
+    void TearDown() override
+    {
+        LoadInfoDialog::deleteInstance();
+        AppContext::setUserAsker(nullptr);
+    }
+    static LoadInfoDialog* dialog() { return LoadInfoDialog::getInstance(); }
+    static QVariant cell(int row, int column, int role = Qt::DisplayRole)
+    {
+        InfoModel* model = dialog()->infoModel();
+        return model->data(model->index(row, column), role);
+    }
+    static QString text(int row, int column) { return cell(row, column).toString(); }
+    static bool red(int row, int column)
+    {
+        return cell(row, column, Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red);
+    }
+    // A row as text: name|address|unit|results|curves, with "!" after each red cell.
+    static QString rowText(int row)
+    {
+        QStringList cells;
+        for (int column = InfoModel::COLUMN_NAME; column < InfoModel::COLUMN_COUNT; ++column)
+            cells << text(row, column) + (red(row, column) ? QStringLiteral("!") : QString());
+        return cells.join(QLatin1Char('|'));
+    }
+    static QStringList rows()
+    {
+        QStringList all;
+        for (int row = 0; row < dialog()->infoModel()->rowCount(); ++row)
+            all << rowText(row);
+        return all;
+    }
+    RecordingAsker asker;
+};
+
+TEST_F(LoadInfoRows, CellsOfAKeptRecord)
+{
+    const struct Case {
+        const char* name;
+        int unit;
+        int results, resultErrors, curves, curvesMissing, curveErrors;
+        const char* row;
+    } cases[] = {
+        {"the first unit shows 1", 0, 12, 2, 12, 1, 1, "P|10.0.0.1|1|10|10"},
+        {"the controller as a whole", -1, 0, 0, 0, 0, 0, "P|10.0.0.1|---|0|0"},
+        {"more failed than stored", 3, 3, 5, 2, 3, 0, "P|10.0.0.1|4|---|---"},
+    };
+    for (const Case& c : cases) {
+        dialog()->clearInfo();
+        sLoadInfo info = record(4, c.unit, QStringLiteral("P"), QStringLiteral("10.0.0.1"));
+        info.iResultsStored = c.results;
+        info.iResultErrors = c.resultErrors;
+        info.iCurvesHandled = c.curves;
+        info.iCurvesMissing = c.curvesMissing;
+        info.iCurveErrors = c.curveErrors;
+        // Errors given with a record are not kept: only the run's lists bring errors.
+        info.transferErrors[1] << QVariant();
+        dialog()->addInfo(info);
+        dialog()->showInfo();
+        EXPECT_EQ(rows(), QStringList{QLatin1String(c.row)}) << c.name;
+    }
+    // Six columns, with or without records; the headers in the global context.
+    dialog()->clearInfo();
+    EXPECT_EQ(dialog()->infoModel()->columnCount(), 6);
+    const char* const headers[] = {"", "DCT_MOT_SYSTEM", "DCT_MOT_ADDRESS", "DCT_MOT_TIGHTENING_UNIT",
+                                   "DCT_MOT_NUMBER_OF_RESULTS", "DCT_MOT_TOTAL_NUMBER_OF_SAVED_CURVES"};
+    for (int section = 0; section < 6; ++section)
+        EXPECT_EQ(dialog()->infoModel()->headerData(section, Qt::Horizontal).toString(), QLatin1String(headers[section]));
+    EXPECT_FALSE(dialog()->infoModel()->headerData(1, Qt::Vertical).isValid());
+}
+
+TEST_F(LoadInfoRows, ErrorsJoinTheirControllersRecordsAndReplaceNone)
+{
+    const QString press = QStringLiteral("10.0.0.4");
+    sLoadInfo first = record(4, 0, QStringLiteral("Press"), press);
+    first.iControllerType = 9;
+    first.iResultsStored = 7;
+    dialog()->addInfo(first);
+    dialog()->addInfo(record(4, 1, QStringLiteral("Press"), press));
+    dialog()->addInfo(record(6, 0, QStringLiteral("Bench"), QStringLiteral("10.0.0.6")));
+    dialog()->addErrors(
+        {// The whole controller could not be reached: on both of its units.
+         ContextError(1, -1, QStringLiteral("Press"), press),
+         // Unit 4 of a known controller: a row of its own, with the controller's type.
+         ContextError(17, 4, QStringLiteral("Press"), press),
+         // Two controllers missing from the database, on one address (a docking station's port) and another.
+         ContextError(2, -1, QStringLiteral("Station A"), QStringLiteral("COM3")),
+         ContextError(2, -1, QStringLiteral("Station B"), QStringLiteral("COM3")),
+         ContextError(2, -1, QStringLiteral("Gone"), QStringLiteral("10.0.0.9")),
+         // A later error of the first missing one joins its record.
+         ContextError(21, -1, QStringLiteral("Station A"), QStringLiteral("COM3"), QVariant(QStringLiteral("1.2")))},
+        {ContextError(10, 0, QStringLiteral("Bench"), QStringLiteral("10.0.0.6"))});
+    dialog()->showInfo();
+    const QStringList expected = {
+        QStringLiteral("Station A!|COM3|DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER!|0|0"),
+        QStringLiteral("Station B!|COM3|DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER!|0|0"),
+        QStringLiteral("Gone!|10.0.0.9|DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER!|0|0"),
+        QStringLiteral("Press!|10.0.0.4|DCT_MOT_CONNECTION_TIMEOUT!|7|0"),
+        QStringLiteral("Press!|10.0.0.4|DCT_MOT_CONNECTION_TIMEOUT!|0|0"),
+        QStringLiteral("Press|10.0.0.4|5|0!|0"),
+        QStringLiteral("Bench|10.0.0.6|1|0!|0"),
+    };
+    EXPECT_EQ(rows(), expected);
+    const QList<sLoadInfo> kept = dialog()->getInfoList();
+    ASSERT_EQ(kept.size(), 7);
+    EXPECT_EQ(kept[0].transferErrors.keys(), (QList<int>{2, 21}));
+    EXPECT_EQ(kept[5].iControllerType, 9);
+    EXPECT_EQ(kept[5].iControllerId, 4);
+    EXPECT_LT(kept[0].iControllerId, 0);
+    EXPECT_NE(kept[0].iControllerId, kept[1].iControllerId);
+    // A connection error is written across the unit, result and curve columns, with the warning picture.
+    QTableView* view = dialog()->form().tabView;
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(view->columnSpan(row, InfoModel::COLUMN_TIGHTENING_UNIT), row < 5 ? 3 : 1) << row;
+    EXPECT_TRUE(cell(3, InfoModel::COLUMN_TIGHTENING_UNIT, Qt::DecorationRole).isValid());
+    EXPECT_FALSE(cell(5, InfoModel::COLUMN_TIGHTENING_UNIT, Qt::DecorationRole).isValid());
+    EXPECT_EQ(cell(3, InfoModel::COLUMN_TIGHTENING_UNIT, Qt::ToolTipRole).toString(),
+              QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT"));
+}
+
+TEST_F(LoadInfoRows, WarningOnceAndTheConnectionErrorPage)
+{
+    dialog()->setWarning(QStringLiteral("first"));
+    dialog()->setWarning(QStringLiteral("curves without results"));
+    dialog()->showInfo();
+    // Nothing recorded: the connection error page, and the dialog still opens without blocking.
+    EXPECT_EQ(dialog()->currentPage(), 1);
+    EXPECT_EQ(dialog()->form().stckWdg->currentWidget(), dialog()->form().PageConnectionError);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(asker.warnings, QStringList{QStringLiteral("Kelvo Analyser: curves without results")});
+    dialog()->hide();
+    dialog()->addInfo(record(4, 0, QStringLiteral("P"), QStringLiteral("10.0.0.1")));
+    EXPECT_EQ(dialog()->currentPage(), 0);
+    dialog()->showInfo();
+    EXPECT_EQ(asker.warnings.size(), 1);
+    EXPECT_EQ(dialog()->form().tabView->model(), dialog()->infoModel());
+    // Records of runs with no clearing between them add up.
+    dialog()->addInfo(record(5, 0, QStringLiteral("Q"), QStringLiteral("10.0.0.2")));
+    EXPECT_EQ(dialog()->getInfoList().size(), 2);
+    // The log button only for "-dev".
+    EXPECT_FALSE(dialog()->form().pBtnLog->isVisibleTo(dialog()));
+}
+
+TEST_F(LoadInfoRows, LogFileOfTheDataFolderOpenedWhenThere)
+{
+    QTemporaryDir data;
+    const QByteArray before = qgetenv("KELVO_DATA_DIR");
+    qputenv("KELVO_DATA_DIR", data.path().toUtf8());
+    dialog()->openLog();
+    EXPECT_TRUE(asker.opened.isEmpty());
+    QFile log(data.filePath(QStringLiteral("loading_result.log")));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
+    dialog()->form().pBtnLog->click();
+    ASSERT_EQ(asker.opened.size(), 1);
+    EXPECT_EQ(asker.opened.at(0).toLocalFile(), log.fileName());
+    if (before.isEmpty())
+        qunsetenv("KELVO_DATA_DIR");
+    else
+        qputenv("KELVO_DATA_DIR", before);
+}
+
+TEST_F(LoadInfoRows, StorageThreadWritesWhileTheTableIsRead)
+{
+    dialog()->addInfo(record(1, 0, QStringLiteral("P"), QStringLiteral("10.0.0.1")));
+    dialog()->showInfo();
+    std::unique_ptr<QThread> thread(QThread::create([] {
+        for (int unit = 1; unit <= 200; ++unit)
+            dialog()->addInfo(record(1, unit, QStringLiteral("P"), QStringLiteral("10.0.0.1")));
+        dialog()->addErrors({ContextError(17, -1, QStringLiteral("P"), QStringLiteral("10.0.0.1"))}, {});
+    }));
+    thread->start();
+    // The view reads rows while they come in.
+    while (!thread->isFinished()) {
+        InfoModel* model = dialog()->infoModel();
+        for (int row = 0; row < model->rowCount(); row += 17)
+            (void)model->data(model->index(row, InfoModel::COLUMN_RESULTS));
+    }
+    thread->wait();
+    const QList<sLoadInfo> kept = dialog()->getInfoList();
+    ASSERT_EQ(kept.size(), 201);
+    for (const sLoadInfo& info : kept)
+        EXPECT_EQ(info.transferErrors.value(17).size(), 1) << info.iTuId;
+}
+
+TEST(InfoModelTexts, ErrorCodesAndPathChanges)
+{
+    const struct {
+        int code;
+        const char* text;
+    } codes[] = {{0, "DCT_MOT_NO_ERROR"}, {2, "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"},
+                 {15, "DCT_MOT_CANCEL_BY_USER"}, {16, "DCT_MOT_UNKNOWN_ERROR"}, {1, ""}, {99, ""}};
+    for (const auto& c : codes)
+        EXPECT_EQ(InfoModel::errorCodeText(c.code), QLatin1String(c.text)) << c.code;
+
+    const QStringList location = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), QStringLiteral("P")};
+    const struct {
+        const char* name;
+        QStringList oldPath;
+        QStringList newPath;
+        QString controller;
+        bool differs;
+    } paths[] = {
+        {"no old path", {}, location, QStringLiteral("P"), false},
+        {"same place and name", location, location, QStringLiteral("P"), false},
+        {"another working area", location, {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("X")},
+         QStringLiteral("P"), true},
+        {"renamed", location, location, QStringLiteral("Q"), true},
+    };
+    for (const auto& p : paths)
+        EXPECT_EQ(InfoModel::pathDiffers(p.oldPath, p.newPath, p.controller), p.differs) << p.name;
+}
+
+} // namespace loadinfodialogtest

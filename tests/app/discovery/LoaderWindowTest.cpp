@@ -1,0 +1,211 @@
+// The progress window's counters, titles and controller texts, as the storage thread and the managers drive them.
+#include "discovery/LoaderWindow.h"
+#include "discovery/LoaderWindowForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+
+#include <functional>
+#include <vector>
+
+namespace loaderwindowtest {
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class LoaderWindowCounters : public ::testing::Test {
+protected:
+    void TearDown() override { LoaderWindow::deleteInstance(); }
+    static LoaderWindow* window() { return LoaderWindow::getInstance(); }
+    static const LoaderWindowForm& form() { return window()->form(); }
+};
+
+TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
+{
+    using Step = std::function<void(LoaderWindow*)>;
+    const struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* results;     // lblResultCount
+        const char* retrieved;   // lblRetrieveCount
+        const char* controllers; // lblControllerCount
+    } cases[] = {
+        {"a retrieval without a target", {[](LoaderWindow* w) { w->setResultsToLoad(-1); }}, "0/--", "0/-1", "--/--"},
+        {"then 5 stored and 5 read",
+         {[](LoaderWindow* w) { w->setResultsToLoad(-1); }, [](LoaderWindow* w) { w->setResultsLoaded(5); },
+          [](LoaderWindow* w) { w->setResultRetrievedCount(5); }},
+         "5/--", "5/--", "--/--"},
+        {"a retrieval of nothing", {[](LoaderWindow* w) { w->setResultsToLoad(0); }}, "0/0", "0/0", "--/--"},
+        {"then 3 stored",
+         {[](LoaderWindow* w) { w->setResultsToLoad(0); }, [](LoaderWindow* w) { w->setResultsLoaded(3); }}, "3/--",
+         "0/0", "--/--"},
+        {"of 40, 25 stored and 32 read",
+         {[](LoaderWindow* w) { w->setResultsToLoad(40); }, [](LoaderWindow* w) { w->setResultsLoaded(25); },
+          [](LoaderWindow* w) { w->setResultRetrievedCount(32); }},
+         "25/40", "32/40", "--/--"},
+        {"an unknown controller count is shown unsigned", {[](LoaderWindow* w) { w->setControllerNumber(-1); }},
+         "--/--", "--/--", "0/4294967295"},
+        {"two of three controllers done",
+         {[](LoaderWindow* w) { w->setControllerNumber(3); }, [](LoaderWindow* w) { w->setControllerProgress(); },
+          [](LoaderWindow* w) { w->setControllerProgress(); }},
+         "--/--", "--/--", "2/3"},
+        {"reset", {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->reset(); }}, "0/0",
+         "0/9", "--/--"},
+        {"the next controller's name clears the result count",
+         {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->setResultsLoaded(4); },
+          [](LoaderWindow* w) { w->displayController(QStringLiteral("Press 2")); }},
+         "--/--", "0/9", "--/--"},
+        {"a new connection empties the result counts",
+         {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->setConnectionInfo(QStringLiteral("10.0.0.2")); }},
+         "", "", "--/--"},
+    };
+    for (const Case& c : cases) {
+        LoaderWindow::deleteInstance();
+        for (const Step& step : c.steps)
+            step(window());
+        EXPECT_EQ(form().lblResultCount->text(), QLatin1String(c.results)) << c.name;
+        EXPECT_EQ(form().lblRetrieveCount->text(), QLatin1String(c.retrieved)) << c.name;
+        EXPECT_EQ(form().lblControllerCount->text(), QLatin1String(c.controllers)) << c.name;
+    }
+    // The bar follows the count: 2 of 3.
+    window()->setControllerNumber(3);
+    window()->setControllerProgress();
+    window()->setControllerProgress();
+    EXPECT_EQ(form().prgBarControllers->value(), 2);
+    EXPECT_EQ(form().prgBarControllers->maximum(), 3);
+}
+
+TEST_F(LoaderWindowCounters, TitlesFollowTheLoadKind)
+{
+    const struct Case {
+        int kind;
+        bool update;
+        const char* afterShow;
+        const char* afterUnit;
+    } cases[] = {
+        {0, true, "DCT_MOT_DOWNLOADING_THREE_DOTS", "DCT_MOT_UPDATE_THREE_DOTS"},
+        {0, false, "DCT_MOT_DOWNLOADING_THREE_DOTS", "DCT_MOT_DOWNLOADING_THREE_DOTS"},
+        {3, true, "DCT_MOT_DOWNLOADING_THREE_DOTS", "DCT_MOT_UPDATE_THREE_DOTS"},
+        // A database update keeps its title through the units.
+        {1, true, "DCT_MOT_UPDATE_DATABASE_THREE_DOTS", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS"},
+        // Another kind leaves the form's texts alone, and still shows the dialog.
+        {5, true, "DCT_MOT_DOWNLOADING_THREE_DOTS", "DCT_MOT_DOWNLOADING_THREE_DOTS"},
+    };
+    for (const Case& c : cases) {
+        LoaderWindow::deleteInstance();
+        const QString formTitle = window()->windowTitle();
+        window()->setLoadType(c.kind);
+        window()->onShow();
+        EXPECT_TRUE(window()->isVisible()) << c.kind;
+        EXPECT_EQ(form().lblTitleConnection->text(), QLatin1String(c.afterShow)) << c.kind;
+        if (c.kind == 5) {
+            EXPECT_EQ(window()->windowTitle(), formTitle);
+        }
+        window()->setTightUnitsNumber(2);
+        window()->setTUProgress(c.update);
+        EXPECT_EQ(form().lblTitleConnection->text(), QLatin1String(c.afterUnit)) << c.kind;
+        EXPECT_EQ(form().lblTUCount->text(), QStringLiteral("1/2")) << c.kind;
+    }
+    // The form's plain words pass through translation too.
+    LoaderWindow::deleteInstance();
+    EXPECT_EQ(window()->windowTitle(), QStringLiteral("Loading"));
+    EXPECT_EQ(form().controllerBox->title(), QStringLiteral("controller"));
+}
+
+TEST_F(LoaderWindowCounters, ShownAgainMidwayKeepsItsProgress)
+{
+    // At construction: the four bars at 24 with their text hidden, the counters unknown.
+    for (QProgressBar* bar : {form().prgBarControllers, form().prgBarTU, form().prgBarResults, form().retrieveProgress}) {
+        EXPECT_EQ(bar->value(), 24);
+        EXPECT_FALSE(bar->isTextVisible());
+    }
+    EXPECT_FALSE(form().retrieveProgress->isVisibleTo(window()));
+    EXPECT_FALSE(form().tEdLog->isVisibleTo(window()));
+    // Before any controller is done, showing starts the display afresh.
+    window()->setControllerNumber(3);
+    window()->setResultsToLoad(10);
+    window()->onShow();
+    EXPECT_EQ(form().prgBarResults->value(), 0);
+    EXPECT_EQ(form().lblResultCount->text(), QStringLiteral("--/--"));
+
+    window()->setControllerProgress();
+    window()->setResultsToLoad(10);
+    window()->setResultsLoaded(6);
+    window()->hide();
+    window()->onShow();
+    EXPECT_EQ(form().lblResultCount->text(), QStringLiteral("6/10"));
+    EXPECT_EQ(form().prgBarResults->value(), 6);
+    EXPECT_EQ(form().lblControllerCount->text(), QStringLiteral("1/3"));
+}
+
+TEST_F(LoaderWindowCounters, ControllerNameAndPicture)
+{
+    window()->setConnectionInfo(QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(form().lblController->text(), QStringLiteral("----"));
+    EXPECT_EQ(form().controllerBox->title(), QStringLiteral("----"));
+    window()->setControllerList({QStringLiteral("A"), QStringLiteral("B")});
+    window()->setConnectionInfo(QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(form().lblController->text(), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(form().controllerBox->title(), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(form().lblAction->text(), QStringLiteral("DCT_MOT_CONNECTING"));
+    EXPECT_EQ(form().prgBarResults->maximum(), 0);
+
+    const struct {
+        int type;
+        const char* picture;
+    } pictures[] = {{0, ":/img/icones/Kelvofunction.png"},
+                    {9, ":/img/icones/SarnetSolo.png"},
+                    {-1, ":/img/icones/KelvoUnknown.png"},
+                    {51, ":/img/icones/KelvoUnknown.png"}};
+    for (const auto& p : pictures) {
+        window()->setCurrentController(p.type);
+        EXPECT_EQ(window()->controllerPicture(), QLatin1String(p.picture)) << p.type;
+        EXPECT_TRUE(form().lblControllerType->hasScaledContents());
+    }
+    window()->setCurrentControllerWrk();
+    EXPECT_EQ(window()->controllerPicture(), QStringLiteral(":/img/icones/workgroup.png"));
+}
+
+TEST_F(LoaderWindowCounters, StopHidesBeforeTheTransferHears)
+{
+    window()->onShow();
+    bool visibleWhenTold = true;
+    QObject::connect(window(), &LoaderWindow::sg_stopLoading, [&visibleWhenTold] {
+        visibleWhenTold = LoaderWindow::getInstance()->isVisible();
+    });
+    QSignalSpy stop(window(), &LoaderWindow::sg_stopLoading);
+    form().pBtStop->click();
+    EXPECT_EQ(stop.count(), 1);
+    EXPECT_FALSE(visibleWhenTold);
+    window()->setStopButtonVisible(false);
+    EXPECT_FALSE(form().pBtStop->isVisibleTo(window()));
+}
+
+TEST_F(LoaderWindowCounters, SlotsInTheirTableOrder)
+{
+    const char* const kSlots[] = {"setResultRetrievedCount(int)", "setCurrentController(int)", "setCurrentControllerWrk()",
+                                 "setUpdateFromDB()", "setDownloadFromNetWork()", "setDownloadFromBerth()",
+                                 "setDownloadFromDB()", "setConnectionInfo(QString)", "setControllerNumber(int)",
+                                 "setControllerProgress()", "setTightUnitsNumber(int)", "displayController(QString)",
+                                 "setTUProgress(bool)", "displayLoadInfo(QString)", "displayLoadInfoRetrieve(QString)",
+                                 "setResultsToLoad(int)", "setResultsLoaded(int)", "onShow()", "reset()",
+                                 "stopLoading()"};
+    const QMetaObject* meta = &LoaderWindow::staticMetaObject;
+    const int offset = meta->methodOffset();
+    EXPECT_EQ(meta->method(offset).methodSignature(), QByteArray("sg_stopLoading()"));
+    for (int i = 0; i < int(sizeof(kSlots) / sizeof(kSlots[0])); ++i) {
+        const QMetaMethod method = meta->method(offset + 1 + i);
+        EXPECT_EQ(method.methodSignature(), QByteArray(kSlots[i])) << i;
+        EXPECT_EQ(method.methodType(), QMetaMethod::Slot) << i;
+    }
+}
+
+} // namespace loaderwindowtest

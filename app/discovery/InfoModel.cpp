@@ -6,8 +6,6 @@
 
 #include <QBrush>
 #include <QIcon>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPair>
 
 namespace {
@@ -15,7 +13,7 @@ namespace {
 // Locks when the model was given a lock.
 class OptionalLocker {
 public:
-    explicit OptionalLocker(QMutex* lock) : m_pLock(lock)
+    explicit OptionalLocker(std::mutex* lock) : m_pLock(lock)
     {
         if (m_pLock)
             m_pLock->lock();
@@ -29,7 +27,7 @@ public:
     OptionalLocker& operator=(const OptionalLocker&) = delete;
 
 private:
-    QMutex* m_pLock;
+    std::mutex* m_pLock;
 };
 
 const char* const kNoValue = "---";
@@ -98,7 +96,7 @@ QVariant countOrNone(int count)
 
 } // namespace
 
-InfoModel::InfoModel(QMutex* lock, QObject* parent) : QAbstractItemModel(parent), m_pLock(lock) {}
+InfoModel::InfoModel(std::mutex* lock, QObject* parent) : QAbstractItemModel(parent), m_pLock(lock) {}
 
 InfoModel::~InfoModel() = default;
 

@@ -19,7 +19,8 @@
 #include <QMap>
 #include <QStringList>
 
-class QMutex;
+#include <mutex>
+
 
 class InfoModel : public QAbstractItemModel {
     Q_OBJECT
@@ -35,7 +36,7 @@ public:
         COLUMN_COUNT
     };
 
-    explicit InfoModel(QMutex* lock = nullptr, QObject* parent = nullptr);
+    explicit InfoModel(std::mutex* lock = nullptr, QObject* parent = nullptr);
     ~InfoModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -75,6 +76,6 @@ private:
     sLoadInfo infoAtUnlocked(int row, bool& found) const;
     int rowCountUnlocked() const;
 
-    QMutex* m_pLock;
+    std::mutex* m_pLock;
     QMap<int, QMap<int, sLoadInfo>> m_infos;
 };

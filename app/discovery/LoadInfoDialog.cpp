@@ -3,6 +3,7 @@
 #include "client/ClientTlsSettings.h"
 #include "discovery/InfoModel.h"
 #include "discovery/LoadInfoDialogForm.h"
+#include "framework/ThreadHandOver.h"
 #include "paths/AppFolders.h"
 #include "transfer/ContextErrorTexts.h"
 #include "widgets/AppContext.h"
@@ -13,13 +14,14 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QThread>
+
+#include <memory>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -85,10 +87,24 @@ void LoadInfoDialog::changeEvent(QEvent* event)
 
 void LoadInfoDialog::inGuiThread(const std::function<void()>& change)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         change();
-    else
-        QMetaObject::invokeMethod(this, change, Qt::QueuedConnection);
+        return;
+    }
+    // What this thread did before is ordered before the change, for the thread checker too (Qt orders it
+    // through its own locks, which the checker cannot see).
+    auto queued = std::make_shared<std::function<void()>>(change);
+    const void* const key = queued.get();
+    ThreadHandOver::release(key);
+    // Qt's object for the queued call, written here, reaches the dialog's thread through Qt's own locks.
+    const ThreadHandOver::UncheckedHandOverWrites queuing;
+    QMetaObject::invokeMethod(
+        this,
+        [queued, key] {
+            ThreadHandOver::acquire(key);
+            (*queued)();
+        },
+        Qt::QueuedConnection);
 }
 
 QList<sLoadInfo> LoadInfoDialog::getInfoList() const
@@ -103,7 +119,7 @@ int LoadInfoDialog::currentPage() const
 
 QString LoadInfoDialog::warning() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_sWarning;
 }
 
@@ -114,20 +130,20 @@ QString LoadInfoDialog::runStateText() const
 
 bool LoadInfoDialog::isStopped() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_bStopped;
 }
 
 void LoadInfoDialog::onRunStopped()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStopped = true;
 }
 
 void LoadInfoDialog::clearInfo()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_pModel->clear();
         m_bStopped = false;
     }
@@ -140,7 +156,7 @@ void LoadInfoDialog::clearInfo()
 
 void LoadInfoDialog::addInfo(const sLoadInfo& info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (QString(info.sAddress).remove(QLatin1Char(' ')).isEmpty() || info.iControllerId == -1)
         return;
     m_pModel->setInfo(info.iControllerId, info);
@@ -149,13 +165,13 @@ void LoadInfoDialog::addInfo(const sLoadInfo& info)
 
 void LoadInfoDialog::addErrors(const QList<ContextError>& transferErrors, const QList<ContextError>& storageErrors)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_pModel->addErrors(transferErrors, storageErrors);
 }
 
 void LoadInfoDialog::setWarning(QString sWarning)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_sWarning = sWarning;
 }
 
@@ -204,7 +220,7 @@ void LoadInfoDialog::showInfo()
     const QString warningText = warning();
     if (!warningText.isEmpty()) {
         AppContext::userAsker().warning(this, QStringLiteral("Kelvo Analyser"), warningText);
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_sWarning.clear();
     }
     QTableView* view = m_pForm->tabView;

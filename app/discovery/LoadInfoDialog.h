@@ -16,8 +16,9 @@
 
 #include <QDialog>
 #include <QList>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 #include <functional>
 
@@ -81,7 +82,7 @@ private:
     void fitToContents();
 
     InfoModel* m_pModel;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QString m_sWarning;
     bool m_bStopped = false;
     LoadInfoDialogForm* m_pForm;

@@ -66,12 +66,14 @@ fuzz: deps
 
 # Every program and test program built with the layers linked statically, started once for each order of the
 # files' start-up in STATIC_START_ORDERS (none: as linked; reverse; a number: shuffled by that seed; lld for
-# the last two), with an argument that does no work (scripts/check-static-start).
+# the last two), with an argument that does no work (scripts/check-static-start). The benchmarks and the corpus
+# writer, left out of the default target, are built for it too.
 STATIC_START_ORDERS ?= none reverse 7
 static-start: deps
 	@for order in $(STATIC_START_ORDERS); do echo "== start-up order: $$order"; \
 	  cmake -S . -B build-static -G Ninja -DKELVO_STATIC_LAYERS=ON -DKELVO_INIT_ORDER=$$([ $$order = none ] || echo $$order) >/dev/null && \
-	  cmake --build build-static -j $(JOBS) && bash scripts/check-static-start build-static || exit 1; done
+	  cmake --build build-static -j $(JOBS) --target all benchmarks make_fuzz_corpus && \
+	  bash scripts/check-static-start build-static || exit 1; done
 
 run: build
 	@$(BUILD_DIR)/resources/KelvoAnalyzer

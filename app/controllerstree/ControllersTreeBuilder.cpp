@@ -164,20 +164,33 @@ bool ControllersTreeBuilder::stopAsked() const
     return QThread::currentThread()->isInterruptionRequested();
 }
 
+bool ControllersTreeBuilder::readRows(Query handle, int columns, QList<QVariantList>& rows)
+{
+    QSqlQuery* query = itsQueries[handle];
+    if (!run(handle)) {
+        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
+        return false;
+    }
+    // The rows are read before the caller descends, so that this statement's read has ended when the levels
+    // below run.
+    while (query->next()) {
+        QVariantList row;
+        for (int column = 0; column < columns; ++column)
+            row.append(query->value(column));
+        rows.append(row);
+    }
+    LOG_READ_FAILURE(query);
+    query->finish();
+    return true;
+}
+
 void ControllersTreeBuilder::setupAssemblyLines(FilteredTreeItem* factory)
 {
     QSqlQuery* query = itsQueries[Q_ASSEMBLY_LINES];
     query->bindValue(QStringLiteral(":factory"), of(factory, "fact_name"));
-    if (!run(Q_ASSEMBLY_LINES)) {
-        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
-        return;
-    }
-    // The rows are read before descending, so that this statement's read has ended when the levels below run.
     QList<QVariantList> rows;
-    while (query->next())
-        rows.append({query->value(0), query->value(1)});
-    LOG_READ_FAILURE(query);
-    query->finish();
+    if (!readRows(Q_ASSEMBLY_LINES, 2, rows))
+        return;
     for (const QVariantList& row : rows) {
         if (stopAsked())
             return;
@@ -195,15 +208,9 @@ void ControllersTreeBuilder::setupWorkingAreas(FilteredTreeItem* line)
     QSqlQuery* query = itsQueries[Q_WORKING_AREAS];
     query->bindValue(QStringLiteral(":factory"), of(line, "as_factory"));
     query->bindValue(QStringLiteral(":asLine"), of(line, "AssemblyLineName"));
-    if (!run(Q_WORKING_AREAS)) {
-        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
-        return;
-    }
     QList<QVariantList> rows;
-    while (query->next())
-        rows.append({query->value(0), query->value(1)});
-    LOG_READ_FAILURE(query);
-    query->finish();
+    if (!readRows(Q_WORKING_AREAS, 2, rows))
+        return;
     for (const QVariantList& row : rows) {
         if (stopAsked())
             return;
@@ -223,19 +230,9 @@ void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
     query->bindValue(QStringLiteral(":factory"), of(area, "wka_factory"));
     query->bindValue(QStringLiteral(":asLine"), of(area, "wka_assemblyLine"));
     query->bindValue(QStringLiteral(":workingArea"), of(area, "wka_name"));
-    if (!run(Q_CONTROLLERS)) {
-        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
-        return;
-    }
     QList<QVariantList> rows;
-    while (query->next()) {
-        QVariantList row;
-        for (int column = 0; column < 9; ++column)
-            row.append(query->value(column));
-        rows.append(row);
-    }
-    LOG_READ_FAILURE(query);
-    query->finish();
+    if (!readRows(Q_CONTROLLERS, 9, rows))
+        return;
     for (const QVariantList& row : rows) {
         if (stopAsked())
             return;
@@ -265,15 +262,9 @@ void ControllersTreeBuilder::setupTU(FilteredTreeItem* controller)
 {
     QSqlQuery* query = itsQueries[Q_UNITS];
     query->bindValue(QStringLiteral(":cId"), of(controller, "Controller_Identifier"));
-    if (!run(Q_UNITS)) {
-        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
-        return;
-    }
     QList<QVariantList> rows;
-    while (query->next())
-        rows.append({query->value(0), query->value(1)});
-    LOG_READ_FAILURE(query);
-    query->finish();
+    if (!readRows(Q_UNITS, 2, rows))
+        return;
     for (const QVariantList& row : rows) {
         FilteredTreeItem* unit = newItem(controller, {{"ItemType", int(ItemTighteningUnit)},
                                                       {"TU_ID_inController", row.at(0)},

@@ -9,7 +9,9 @@
 
 #include "widgets/TypeEltCtrlProgression.h"
 
+#include <QList>
 #include <QObject>
+#include <QVariant>
 
 #include <array>
 
@@ -54,6 +56,9 @@ private:
     void setupPset(FilteredTreeItem* psetsFolder);
     // Runs the statement of handle; false when it failed (the caller logs it).
     bool run(Query handle);
+    // Runs the statement of handle and reads the first columns of every row into rows, ending the read; false,
+    // logged, when the statement failed.
+    bool readRows(Query handle, int columns, QList<QVariantList>& rows);
     void progress(TypeEltCtrlProgression kind);
     bool stopAsked() const;
 

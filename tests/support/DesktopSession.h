@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
+#include <QRect>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -115,6 +117,18 @@ private:
     QProcessEnvironment itsEnvironment;
     std::unique_ptr<DisplayProbe> itsProbe;
 };
+
+// Whether the part of shot inside area (the whole shot when null) holds at least colours distinct colours among
+// the pixels on a grid of step pixels: a window that drew something, not an empty or single-coloured screen.
+inline bool hasColours(const QImage& shot, int colours, int step, const QRect& area = QRect())
+{
+    const QRect inside = area.isNull() ? shot.rect() : area.intersected(shot.rect());
+    QSet<QRgb> seen;
+    for (int y = inside.top(); y <= inside.bottom() && seen.size() < colours; y += step)
+        for (int x = inside.left(); x <= inside.right() && seen.size() < colours; x += step)
+            seen.insert(shot.pixel(x, y));
+    return seen.size() >= colours;
+}
 
 // Runs this test program again on a desktop of its own, with its settings under a temporary folder, for the one
 // child test the filter picks, which saves the screenshots named into the folder the variable names; gives the

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -87,15 +86,6 @@ TEST_F(TreeOnScreenChild, MadeDatabaseInATreeView)
     QCoreApplication::removeTranslator(&english);
 }
 
-bool drawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 8; y += 5)
-        for (int x = 0; x < shot.width() && colours.size() < 8; x += 5)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 8;
-}
-
 TEST(TreeOnScreen, MadeDatabaseInATreeView)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -107,7 +97,7 @@ TEST(TreeOnScreen, MadeDatabaseInATreeView)
                                                        120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(drawn(shots.at(0)));
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
 }
 
 } // namespace

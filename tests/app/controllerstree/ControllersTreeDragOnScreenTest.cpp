@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
@@ -61,15 +60,6 @@ TEST_F(EditsOnScreenChild, DropAndRenameInATreeView)
     QCoreApplication::removeTranslator(&english);
 }
 
-bool manyColours(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 8; y += 5)
-        for (int x = 0; x < shot.width() && colours.size() < 8; x += 5)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 8;
-}
-
 TEST(EditsOnScreen, DropAndRenameInATreeView)
 {
     if (!qEnvironmentVariableIsEmpty(kEditShotsVariable))
@@ -81,7 +71,7 @@ TEST(EditsOnScreen, DropAndRenameInATreeView)
                              QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kEditShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(manyColours(shots.at(0)));
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -111,15 +110,6 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
     QCoreApplication::removeTranslator(&english);
 }
 
-bool drawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 8; y += 5)
-        for (int x = 0; x < shot.width() && colours.size() < 8; x += 5)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 8;
-}
-
 TEST(ConfWindowOnDisplay, Pages)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -134,7 +124,7 @@ TEST(ConfWindowOnDisplay, Pages)
     ASSERT_EQ(shots.size(), 3);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());
-        EXPECT_TRUE(drawn(shot));
+        EXPECT_TRUE(XvfbTest::hasColours(shot, 8, 5));
     }
 }
 

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -130,15 +129,6 @@ TEST_F(DiscoveryOnDisplayChild, ScanPageWithFoundControllers)
     QCoreApplication::removeTranslator(&english);
 }
 
-bool drawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 8; y += 5)
-        for (int x = 0; x < shot.width() && colours.size() < 8; x += 5)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 8;
-}
-
 TEST(DiscoveryOnDisplay, ScanPageWithFoundControllers)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -150,7 +140,7 @@ TEST(DiscoveryOnDisplay, ScanPageWithFoundControllers)
                                                        120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(drawn(shots.at(0)));
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
 }
 
 } // namespace discoveryondisplaytest

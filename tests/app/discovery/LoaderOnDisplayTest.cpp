@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -98,15 +97,6 @@ TEST(LoaderOnDisplayChild, ProgressWindowAndSummary)
     QCoreApplication::removeTranslator(&english);
 }
 
-bool drawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 8; y += 5)
-        for (int x = 0; x < shot.width() && colours.size() < 8; x += 5)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 8;
-}
-
 TEST(LoaderOnDisplay, ProgressWindowAndSummary)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -119,7 +109,7 @@ TEST(LoaderOnDisplay, ProgressWindowAndSummary)
     ASSERT_EQ(shots.size(), 2);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());
-        EXPECT_TRUE(drawn(shot));
+        EXPECT_TRUE(XvfbTest::hasColours(shot, 8, 5));
     }
 }
 

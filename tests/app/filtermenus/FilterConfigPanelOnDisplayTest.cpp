@@ -28,15 +28,6 @@ const char* const kPanelShot = "filter-config-panel.png";
 // How long the shown panel is given to be placed, decorated and drawn before the screen is taken.
 const int kPanelDrawnMs = 700;
 
-bool panelShotDrawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 16; y += 7)
-        for (int x = 0; x < shot.width() && colours.size() < 16; x += 7)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 16;
-}
-
 TEST(FilterConfigPanelOnDisplayChild, PanelWithOneFilterOfEachKind)
 {
     if (qEnvironmentVariableIsEmpty(kPanelShotsVariable))
@@ -86,7 +77,7 @@ TEST(FilterConfigPanelOnDisplay, PanelWithOneFilterOfEachKindIsDrawn)
                              QStringLiteral(KELVO_ARTIFACTS_DIR), QStringList{QLatin1String(kPanelShot)}, 90000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(panelShotDrawn(shots.at(0)));
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 7));
 }
 
 } // namespace filterconfigpanelondisplaytest

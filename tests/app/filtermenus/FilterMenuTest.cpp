@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolBox>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -475,15 +474,6 @@ TEST(FilterMenuOnDisplayChild, StatusMenuOpensUnderItsStrip)
     rightStatus.hide();
 }
 
-bool filterMenuShotDrawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 16; y += 7)
-        for (int x = 0; x < shot.width() && colours.size() < 16; x += 7)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 16;
-}
-
 TEST(FilterMenuOnDisplay, StatusMenuOpensUnderItsStrip)
 {
     if (!qEnvironmentVariableIsEmpty(kFilterMenuShotsVariable))
@@ -495,7 +485,7 @@ TEST(FilterMenuOnDisplay, StatusMenuOpensUnderItsStrip)
                                                        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kFilterMenuShot)}, 90000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(filterMenuShotDrawn(shots.at(0)));
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 7));
 }
 
 } // namespace filtermenutest

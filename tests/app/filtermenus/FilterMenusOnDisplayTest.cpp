@@ -31,7 +31,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTranslator>
@@ -72,15 +71,6 @@ const std::vector<MenuColumn>& menuColumns()
         {"Stop source", "filter-menu-stop-source.png", [](QWidget* p) { return new FilterStopSrc(PROFILE_COL_INFORMATION, p); }},
     };
     return columns;
-}
-
-bool menusShotDrawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 16; y += 7)
-        for (int x = 0; x < shot.width() && colours.size() < 16; x += 7)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 16;
 }
 
 TEST(FilterMenusOnDisplayChild, EachMenuOpensUnderItsHeaderCell)
@@ -159,7 +149,7 @@ TEST(FilterMenusOnDisplay, EachMenuOpensUnderItsHeaderCell)
     ASSERT_EQ(shots.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
-        EXPECT_TRUE(menusShotDrawn(shots.at(i))) << names.at(i).toStdString();
+        EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 7)) << names.at(i).toStdString();
     }
 }
 

@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -34,15 +33,6 @@ const char* const kProfilePanelShotsVariable = "KELVO_PROFILE_PANEL_SHOTS";
 const int kProfilePanelDrawnMs = 700;
 const char* const kProfilePanelShots[] = {"view-profile-panel.png", "view-profile-panel-monitoring.png",
                                           "view-profile-panel-general.png"};
-
-bool profilePanelShotDrawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 16; y += 7)
-        for (int x = 0; x < shot.width() && colours.size() < 16; x += 7)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 16;
-}
 
 bool saveProfilePanelScreen(const char* name)
 {
@@ -121,7 +111,7 @@ TEST(ProfilePanelOnDisplay, PanelIsDrawn)
                              QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
-        EXPECT_TRUE(profilePanelShotDrawn(shots.at(i))) << names.at(i).toStdString();
+        EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 7)) << names.at(i).toStdString();
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
@@ -65,15 +64,6 @@ TEST_F(ProfileResultTreeModelOnDisplayChild, FirstPageInATreeView)
     QCoreApplication::removeTranslator(&english);
 }
 
-bool pagedShotDrawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 8; y += 5)
-        for (int x = 0; x < shot.width() && colours.size() < 8; x += 5)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 8;
-}
-
 TEST(ProfileResultTreeModelOnDisplay, FirstPageInATreeView)
 {
     if (!qEnvironmentVariableIsEmpty(kPagedShotsVariable))
@@ -86,7 +76,7 @@ TEST(ProfileResultTreeModelOnDisplay, FirstPageInATreeView)
                                                        {QLatin1String(kPagedShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(pagedShotDrawn(shots.at(0)));
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
 }
 
 } // namespace profileresulttreemodelondisplaytest

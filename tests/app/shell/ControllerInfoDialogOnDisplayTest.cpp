@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 
@@ -36,15 +35,6 @@ bool saveScreen(const QString& name)
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
     return !shot.isNull() && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + name);
-}
-
-bool drawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 16; y += 9)
-        for (int x = 0; x < shot.width() && colours.size() < 16; x += 9)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 16;
 }
 
 FilteredTreeItem* item(FilteredTreeItem* parent, const QHash<QString, QVariant>& data)
@@ -135,7 +125,7 @@ TEST(InfoDialogOnDisplay, ControllerAndFactoryPagesInEnglish)
                                                        QStringLiteral(KELVO_ARTIFACTS_DIR), kShots, 120000);
     for (int i = 0; i < kShots.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << kShots.at(i).toStdString();
-        EXPECT_TRUE(drawn(shots.at(i))) << kShots.at(i).toStdString();
+        EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << kShots.at(i).toStdString();
     }
 }
 

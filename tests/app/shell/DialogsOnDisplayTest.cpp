@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,15 +39,6 @@ const char* const kShotsVariable = "KELVO_DIALOG_SHOTS";
 const int kDrawnMs = 700;
 
 // Whether the image shows something drawn, not one flat colour.
-bool dialogShotDrawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 16; y += 9)
-        for (int x = 0; x < shot.width() && colours.size() < 16; x += 9)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 16;
-}
-
 // The whole screen, the window manager's frames included, into the shots' folder.
 bool saveScreen(const QString& name)
 {
@@ -235,7 +225,7 @@ TEST(DialogsOnDisplay, TransferDialogsInEnglishAndTheBackupDialogInTheDataFolder
                                                        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
-        EXPECT_TRUE(dialogShotDrawn(shots.at(i))) << names.at(i).toStdString();
+        EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << names.at(i).toStdString();
     }
 }
 

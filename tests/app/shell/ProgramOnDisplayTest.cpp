@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -56,15 +55,7 @@ protected:
     QString work() const { return m_dir.path() + QStringLiteral("/work"); }
 
     // Whether the screen shows something drawn inside the area, not one flat colour.
-    static bool drawn(const QImage& shot, const QRect& area)
-    {
-        const QRect inside = area.intersected(shot.rect());
-        QSet<QRgb> colours;
-        for (int y = inside.top(); y <= inside.bottom() && colours.size() < 8; y += 7)
-            for (int x = inside.left(); x <= inside.right() && colours.size() < 8; x += 7)
-                colours.insert(shot.pixel(x, y));
-        return colours.size() >= 8;
-    }
+    static bool drawn(const QImage& shot, const QRect& area) { return XvfbTest::hasColours(shot, 8, 7, area); }
 
     QTemporaryDir m_dir;
     XvfbTest::DesktopSession m_desktop;

@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QSet>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,15 +28,6 @@ const char* const kWidgetShotsVariable = "KELVO_WIDGET_SHOTS";
 // How long a shown window is given to be placed, decorated and drawn before the screen is taken.
 const int kWidgetDrawnMs = 700;
 const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scroll-message-box.png"};
-
-bool widgetShotDrawn(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height() && colours.size() < 16; y += 9)
-        for (int x = 0; x < shot.width() && colours.size() < 16; x += 9)
-            colours.insert(shot.pixel(x, y));
-    return colours.size() >= 16;
-}
 
 bool saveWidgetScreen(const char* name)
 {
@@ -153,7 +143,7 @@ TEST(WidgetsOnDisplay, StatusBarTreeComboAndScrollBoxAreDrawn)
                                                        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
-        EXPECT_TRUE(widgetShotDrawn(shots.at(i))) << names.at(i).toStdString();
+        EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << names.at(i).toStdString();
     }
 }
 

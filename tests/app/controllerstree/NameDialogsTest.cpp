@@ -3,6 +3,7 @@
 // own context, and the panel's way of asking them: opened with open(), answered through a callback, dropped
 // with the asker.
 #include "ControllersTreeBuildFixture.h"
+#include "FakeTreePanelDialogs.h"
 
 #include "controllerstree/CreationDialog.h"
 #include "controllerstree/CreationDialogForm.h"
@@ -114,9 +115,21 @@ TEST(NameDialogForm, EmptyProposalLeavesOkDisabledWithoutRed)
     EXPECT_FALSE(dialog.form()->pBtnOk->isEnabled());
     EXPECT_EQ(dialog.form()->lEdtName->maxLength(), 100);
     ASSERT_TRUE(dialog.form()->lEdtName->validator());
-    dialog.setDefaultName(QString(), {QStringLiteral("Line 1")});
-    EXPECT_FALSE(dialog.form()->pBtnOk->isEnabled());
-    EXPECT_TRUE(dialog.form()->lEdtName->styleSheet().isEmpty());
+    const struct Case {
+        const char* what;
+        QString proposal;
+        bool ok;
+        QString style;
+    } cases[] = {
+        {"empty: not checked", QString(), false, QString()},
+        {"taken: OK follows the check", QStringLiteral("Line 1"), false, kRed},
+        {"free", QStringLiteral("Line 9"), true, QString()},
+    };
+    for (const Case& c : cases) {
+        dialog.setDefaultName(c.proposal, {QStringLiteral("Line 1")});
+        EXPECT_EQ(dialog.form()->pBtnOk->isEnabled(), c.ok) << c.what;
+        EXPECT_EQ(dialog.form()->lEdtName->styleSheet(), c.style) << c.what;
+    }
     // Cancel and closing give 0.
     QSignalSpy rejected(&dialog, &QDialog::rejected);
     dialog.show();
@@ -345,6 +358,38 @@ TEST_F(PanelAsks, NewNameDialogShowsTheTitleProposalAndTakenNames)
     dialog->form()->pBtnOk->click();
     EXPECT_EQ(told, QStringList{QStringLiteral("Area 5")});
     dropDeleted();
+}
+
+// The panel's tests answer through the fake: at once, by the script, keeping the real asks' rules (nothing on
+// Cancel, the number stored before the callback).
+TEST_F(PanelAsks, ScriptedFakeAnswersLikeTheDialogs)
+{
+    apptest::LoadedSettings settings;
+    apptest::FakeTreePanelDialogs fake;
+    TreePanelDialogs& dialogs = fake;
+    fake.names = QStringList{QStringLiteral("Line 7"), QString()};
+    fake.deletions = {false, true};
+    fake.numbers = {0, 30};
+    QWidget asker;
+    QStringList told;
+    for (int round = 0; round < 3; ++round) {
+        dialogs.askNewName(&asker, QStringLiteral("Assembly line"), QStringLiteral("Line 3"), {QStringLiteral("Line 1")},
+                           [&told](QString name) { told << name; });
+        dialogs.confirmDelete(&asker, [&told] { told << QStringLiteral("deleted"); });
+        dialogs.askNumberToRetrieve(&asker, [&told] {
+            told << QString::number(Settings::getInstance()->getNumberToRetrieve());
+        });
+    }
+    EXPECT_EQ(told, (QStringList{"Line 7", "deleted", "30"}));
+    ASSERT_EQ(fake.asks.size(), 9);
+    EXPECT_EQ(fake.kinds().mid(0, 3), (QList<apptest::FakeTreePanelDialogs::Kind>{
+                                          apptest::FakeTreePanelDialogs::NewName, apptest::FakeTreePanelDialogs::Delete,
+                                          apptest::FakeTreePanelDialogs::NumberToRetrieve}));
+    EXPECT_EQ(fake.asks.at(0).parent, &asker);
+    EXPECT_EQ(fake.asks.at(0).title, QStringLiteral("Assembly line"));
+    EXPECT_EQ(fake.asks.at(0).proposal, QStringLiteral("Line 3"));
+    EXPECT_EQ(fake.asks.at(0).taken, QStringList{QStringLiteral("Line 1")});
+    EXPECT_FALSE(dialogs.openDialog());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // changes, left clicks that clear or select anew, the cell of the row last pressed, the Delete key, the view made
 // unselectable, and the expansion saved and restored.
 #include "ControllersTreeBuildFixture.h"
+#include "LogCapture.h"
 
 #include "controllerstree/RightClickTreeView.h"
 
@@ -253,7 +254,12 @@ TEST(RightClickViewWithoutModel, ClicksAndWalksDoNothing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QSignalSpy right(&view, &RightClickTreeView::rightClicked);
     // No selection model: a warning, and the press still reaches the base view.
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    {
+        LogCapture log;
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_TRUE(log.contains("RightClickTreeView::mousePressEvent()")) << log.text();
+        EXPECT_TRUE(log.contains("Selection model is null.")) << log.text();
+    }
     QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(right.count(), 1);
     EXPECT_FALSE(right.at(0).at(0).value<QModelIndex>().isValid());

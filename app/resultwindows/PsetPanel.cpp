@@ -15,9 +15,9 @@
 namespace {
 
 // The value item of the system row also keeps whether the last system shown was a workgroup.
-constexpr int kWorkgroupRole = Qt::UserRole + 1;
+constexpr int kPsetPanelWorkgroupRole = Qt::UserRole + 1;
 
-QString objectText(const char* key)
+QString psetPanelObjectText(const char* key)
 {
     return QCoreApplication::translate("QObject", key);
 }
@@ -72,9 +72,9 @@ void PsetPanel::setSystem(const int& controllerType, bool bWorkgroup, const QStr
     // The last controller type that was no workgroup stays with the item.
     if (!bWorkgroup)
         value->setData(Qt::UserRole, controllerType);
-    value->setData(kWorkgroupRole, bWorkgroup);
+    value->setData(kPsetPanelWorkgroupRole, bWorkgroup);
     value->setIcon(QIcon(PsetPanelRules::systemIcon(controllerType, bWorkgroup)));
-    label->setText(objectText(PsetPanelRules::systemLabelKey(controllerType, bWorkgroup)));
+    label->setText(psetPanelObjectText(PsetPanelRules::systemLabelKey(controllerType, bWorkgroup)));
     for (int row : PsetPanelRules::systemHiddenRows(controllerType, bWorkgroup))
         showRow(first, row, false);
 }
@@ -100,16 +100,11 @@ void PsetPanel::setTighteningUnit(const int& unitNumber, const QString& unitName
              PsetPanelRules::tighteningUnitText(unitNumber, unitName));
 }
 
-namespace {
-
-void applyRow(QTableWidget* table, int row, const PsetPanelRules::RowState& state)
+void PsetPanel::applyRow(QTableWidget* table, int row, const PsetPanelRules::RowState& state)
 {
-    if (QTableWidgetItem* value = table->item(row, PsetPanelForm::kValueColumn))
-        value->setText(state.text);
-    table->setRowHidden(row, !state.shown);
+    setValue(table, row, state.text);
+    showRow(table, row, state.shown);
 }
-
-} // namespace
 
 void PsetPanel::setToolModel(const QString& text, bool bShow)
 {
@@ -191,7 +186,8 @@ void PsetPanel::setPsetVersion(const QString& version)
 
 void PsetPanel::setAssemblyProcess(const int& apNumber)
 {
-    applyRow(m_pUi->tWdgSecond, PsetPanelForm::RowAssemblyProcess, PsetPanelRules::assemblyProcessRow(apNumber));
+    applyRow(
+        m_pUi->tWdgSecond, PsetPanelForm::RowAssemblyProcess, PsetPanelRules::assemblyProcessRow(apNumber));
 }
 
 void PsetPanel::setAssemblyProcessName(const QString& name)
@@ -252,10 +248,10 @@ void PsetPanel::changeEvent(QEvent* event)
         const QTableWidgetItem* value =
             m_pUi->tWdgFirst->item(PsetPanelForm::RowSystem, PsetPanelForm::kValueColumn);
         const QVariant type = value->data(Qt::UserRole);
-        if (type.isValid() && !value->data(kWorkgroupRole).toBool()
+        if (type.isValid() && !value->data(kPsetPanelWorkgroupRole).toBool()
             && !PsetPanelRules::systemHiddenRows(type.toInt(), false).isEmpty())
             m_pUi->tWdgFirst->item(PsetPanelForm::RowSystem, PsetPanelForm::kLabelColumn)
-                ->setText(objectText(PsetPanelRules::systemLabelKey(type.toInt(), false)));
+                ->setText(psetPanelObjectText(PsetPanelRules::systemLabelKey(type.toInt(), false)));
     }
     QWidget::changeEvent(event);
 }

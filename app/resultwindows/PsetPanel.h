@@ -12,6 +12,9 @@
 
 class PsetPanelForm;
 class QEvent;
+namespace PsetPanelRules {
+struct RowState;
+}
 class QTableWidget;
 
 class PsetPanel : public QWidget {
@@ -70,6 +73,7 @@ private:
     // The value item of a row (made by the constructor).
     void setValue(QTableWidget* table, int row, const QString& text);
     void showRow(QTableWidget* table, int row, bool bShow);
+    void applyRow(QTableWidget* table, int row, const PsetPanelRules::RowState& state);
     void resizeColumns();
 
     PsetPanelForm* m_pUi = nullptr;

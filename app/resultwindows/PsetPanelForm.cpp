@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kFirstRowKeys[PsetPanelForm::FirstRowCount] = {
+const char* const kPsetPanelFirstRowKeys[PsetPanelForm::FirstRowCount] = {
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_SYSTEM"),
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_SERIAL_NUMBER"),
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_SOFTWARE_VERSION"),
@@ -28,7 +28,7 @@ const char* const kFirstRowKeys[PsetPanelForm::FirstRowCount] = {
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_CURVE_COMMENT"),
 };
 
-const char* const kSecondRowKeys[PsetPanelForm::SecondRowCount] = {
+const char* const kPsetPanelSecondRowKeys[PsetPanelForm::SecondRowCount] = {
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_RESULT"),
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_DATE"),
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_HOUR_TIME"),
@@ -40,14 +40,14 @@ const char* const kSecondRowKeys[PsetPanelForm::SecondRowCount] = {
     QT_TRANSLATE_NOOP("PsetPanel", "DCT_MOT_BATCH_COUNT"),
 };
 
-QString panelFormText(const char* key)
+QString psetPanelFormText(const char* key)
 {
     return QCoreApplication::translate("PsetPanel", key);
 }
 
 // A read-only table without frame, vertical scroll bar, selection or tab-key walk, with alternating rows of 25
 // pixels and both headers hidden.
-QTableWidget* infoTable(QWidget* parent, const char* name, int rows, int columns)
+QTableWidget* psetPanelFormTable(QWidget* parent, const char* name, int rows, int columns)
 {
     auto* table = new QTableWidget(parent);
     table->setObjectName(QString::fromLatin1(name));
@@ -80,12 +80,12 @@ QTableWidget* infoTable(QWidget* parent, const char* name, int rows, int columns
 
 const char* PsetPanelForm::firstRowKey(int row)
 {
-    return row >= 0 && row < FirstRowCount ? kFirstRowKeys[row] : nullptr;
+    return row >= 0 && row < FirstRowCount ? kPsetPanelFirstRowKeys[row] : nullptr;
 }
 
 const char* PsetPanelForm::secondRowKey(int row)
 {
-    return row >= 0 && row < SecondRowCount ? kSecondRowKeys[row] : nullptr;
+    return row >= 0 && row < SecondRowCount ? kPsetPanelSecondRowKeys[row] : nullptr;
 }
 
 void PsetPanelForm::setupUi(QWidget* panel)
@@ -105,9 +105,9 @@ void PsetPanelForm::setupUi(QWidget* panel)
     horizontalLayout = new QHBoxLayout(gBxResult);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
 
-    tWdgFirst = infoTable(gBxResult, "tWdgFirst", FirstRowCount, 2);
-    tWdgSecond = infoTable(gBxResult, "tWdgSecond", SecondRowCount, 2);
-    tbIdentifiers = infoTable(gBxResult, "tbIdentifiers", 0, 2);
+    tWdgFirst = psetPanelFormTable(gBxResult, "tWdgFirst", FirstRowCount, 2);
+    tWdgSecond = psetPanelFormTable(gBxResult, "tWdgSecond", SecondRowCount, 2);
+    tbIdentifiers = psetPanelFormTable(gBxResult, "tbIdentifiers", 0, 2);
     tbIdentifiers->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalLayout->addWidget(tWdgFirst);
     horizontalLayout->addWidget(tWdgSecond);
@@ -119,13 +119,13 @@ void PsetPanelForm::setupUi(QWidget* panel)
 
 void PsetPanelForm::retranslateUi(QWidget* panel)
 {
-    panel->setWindowTitle(panelFormText("Form"));
-    panel->setProperty("wdgType", panelFormText("wdgInfoContainer"));
-    gBxResult->setTitle(panelFormText("DCT_MOT_RESULT"));
+    panel->setWindowTitle(psetPanelFormText("Form"));
+    panel->setProperty("wdgType", psetPanelFormText("wdgInfoContainer"));
+    gBxResult->setTitle(psetPanelFormText("DCT_MOT_RESULT"));
     for (int row = 0; row < FirstRowCount; ++row)
         if (QTableWidgetItem* label = tWdgFirst->item(row, kLabelColumn))
-            label->setText(panelFormText(kFirstRowKeys[row]));
+            label->setText(psetPanelFormText(kPsetPanelFirstRowKeys[row]));
     for (int row = 0; row < SecondRowCount; ++row)
         if (QTableWidgetItem* label = tWdgSecond->item(row, kLabelColumn))
-            label->setText(panelFormText(kSecondRowKeys[row]));
+            label->setText(psetPanelFormText(kPsetPanelSecondRowKeys[row]));
 }

@@ -17,53 +17,53 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
-using namespace SpindleResultsColumns;
+namespace spindleCols = SpindleResultsColumns;
 
 namespace {
 
-QString tableText(const char* key)
+QString spindleResultsTableText(const char* key)
 {
     return QCoreApplication::translate("SpindleResultsTableWidget", key);
 }
 
-const SoftSettings* settings()
+const SoftSettings* spindleResultsTableSettings()
 {
     return Settings::existingInstance();
 }
 
-int intOf(const TreeItem* item, const char* key)
+int spindleResultsTableInt(const TreeItem* item, const char* key)
 {
     return item->data(QLatin1String(key)).toInt();
 }
 
-double doubleOf(const TreeItem* item, const char* key)
+double spindleResultsTableDouble(const TreeItem* item, const char* key)
 {
     return item->data(QLatin1String(key)).toDouble();
 }
 
 // The i-th child as childCount counts them: the visible children of a filtered item.
-const TreeItem* childOfItem(const TreeItem* item, int i)
+const TreeItem* spindleResultsTableChild(const TreeItem* item, int i)
 {
     if (const auto* filtered = qobject_cast<const FilteredTreeItem*>(item))
         return filtered->filteredChild(i);
     return item->m_childItems.value(i);
 }
 
-QTableWidgetItem* storedCell(const QVariant& stored, const QString& text = QString())
+QTableWidgetItem* spindleResultsTableCell(const QVariant& stored, const QString& text = QString())
 {
     auto* cell = new QTableWidgetItem(text);
     cell->setData(Qt::UserRole, stored);
     return cell;
 }
 
-QString statusToolTip(int status)
+QString spindleResultsTableStatusTip(int status)
 {
-    return status == 1 ? tableText("DCT_MOT_OK") : tableText("DCT_MOT_NOK");
+    return status == 1 ? spindleResultsTableText("DCT_MOT_OK") : spindleResultsTableText("DCT_MOT_NOK");
 }
 
-QString numberedText(const char* key, int number)
+QString spindleResultsTableNumbered(const char* key, int number)
 {
-    return tableText(key) + QLatin1Char(' ') + QString::number(number);
+    return spindleResultsTableText(key) + QLatin1Char(' ') + QString::number(number);
 }
 
 } // namespace
@@ -91,60 +91,67 @@ QTableWidget* SpindleResultsTableWidget::table() const
 
 QString SpindleResultsTableWidget::getStrategyText(int strategy)
 {
-    const char* key = strategyKey(strategy);
-    return key ? tableText(key) : QString();
+    const char* key = spindleCols::strategyKey(strategy);
+    return key ? spindleResultsTableText(key) : QString();
 }
 
 void SpindleResultsTableWidget::updateUnitHeaders()
 {
     QAbstractItemModel* model = m_pUi->tWdgSpindles->model();
-    for (int column = ColTorque; column < ColumnCount; ++column)
-        model->setHeaderData(column, Qt::Horizontal, unitHeaderText(column, settings()), Qt::DisplayRole);
+    for (int column = spindleCols::ColTorque; column < spindleCols::ColumnCount; ++column)
+        model->setHeaderData(column, Qt::Horizontal, spindleCols::unitHeaderText(column, spindleResultsTableSettings()),
+            Qt::DisplayRole);
 }
 
 void SpindleResultsTableWidget::fillRow(int row, const TreeItem* item, int& offsetCount, int& prevailingCount,
                                         int stepNumber)
 {
     QTableWidget* table = m_pUi->tWdgSpindles;
-    const int itemType = intOf(item, "ItemType");
-    const int status = itemType == kStepSpindleItemType ? intOf(item, "stepStatus") : intOf(item, "toolStatus");
-    QTableWidgetItem* statusCell = storedCell(status);
-    if (status != kNoStatus) {
-        statusCell->setIcon(QIcon(statusIcon(itemType, status)));
-        statusCell->setToolTip(statusToolTip(status));
+    const int itemType = spindleResultsTableInt(item, "ItemType");
+    const int status = itemType == spindleCols::kStepSpindleItemType ? spindleResultsTableInt(item, "stepStatus")
+                                                                     : spindleResultsTableInt(item, "toolStatus");
+    QTableWidgetItem* statusCell = spindleResultsTableCell(status);
+    if (status != spindleCols::kNoStatus) {
+        statusCell->setIcon(QIcon(spindleCols::statusIcon(itemType, status)));
+        statusCell->setToolTip(spindleResultsTableStatusTip(status));
     }
-    table->setItem(row, ColStatus, statusCell);
+    table->setItem(row, spindleCols::ColStatus, statusCell);
 
-    table->setItem(row, ColStep, storedCell(stepNumber, numberedText("DCT_MOT_STEP", stepNumber)));
-    const int tool = intOf(item, "SpindleID") + 1;
-    table->setItem(row, ColTool, storedCell(tool, numberedText("DCT_MOT_TOOL", tool)));
+    table->setItem(row, spindleCols::ColStep,
+        spindleResultsTableCell(stepNumber, spindleResultsTableNumbered("DCT_MOT_STEP", stepNumber)));
+    const int tool = spindleResultsTableInt(item, "SpindleID") + 1;
+    table->setItem(
+        row, spindleCols::ColTool, spindleResultsTableCell(tool, spindleResultsTableNumbered("DCT_MOT_TOOL", tool)));
 
-    const int strategy = intOf(item, "strategy");
-    const bool prevailing = isPrevailing(strategy);
-    table->setItem(row, ColStrategy, storedCell(strategy, getStrategyText(strategy)));
-    const int control = intOf(item, "stopCondition");
-    table->setItem(row, ColControl, storedCell(control, Utils::getSStrategy(control)));
-    const int stopSource = intOf(item, "Stop_source");
-    table->setItem(row, ColStopSource, storedCell(stopSource, Utils::getSStopSource(stopSource)));
+    const int strategy = spindleResultsTableInt(item, "strategy");
+    const bool prevailing = spindleCols::isPrevailing(strategy);
+    table->setItem(row, spindleCols::ColStrategy, spindleResultsTableCell(strategy, getStrategyText(strategy)));
+    const int control = spindleResultsTableInt(item, "stopCondition");
+    table->setItem(row, spindleCols::ColControl, spindleResultsTableCell(control, Utils::getSStrategy(control)));
+    const int stopSource = spindleResultsTableInt(item, "Stop_source");
+    table->setItem(
+        row, spindleCols::ColStopSource, spindleResultsTableCell(stopSource, Utils::getSStopSource(stopSource)));
 
     const struct {
         int column;
         const char* key;
         const char* statusKey;
-    } values[] = {{ColTorque, "Torque_value", "Torque_status"},
-                  {ColOffset, "torqueOffset", nullptr},
-                  {ColMean, "prevTorqueMean", nullptr},
-                  {ColMinimum, "prevTorqueMin", nullptr},
-                  {ColMaximum, "prevTorqueMax", nullptr},
-                  {ColAngle, "Angle_value", "Angle_status"}};
+    } values[] = {{spindleCols::ColTorque, "Torque_value", "Torque_status"},
+                  {spindleCols::ColOffset, "torqueOffset", nullptr},
+                  {spindleCols::ColMean, "prevTorqueMean", nullptr},
+                  {spindleCols::ColMinimum, "prevTorqueMin", nullptr},
+                  {spindleCols::ColMaximum, "prevTorqueMax", nullptr},
+                  {spindleCols::ColAngle, "Angle_value", "Angle_status"}};
     for (const auto& value : values) {
-        const double stored = doubleOf(item, value.key);
-        QTableWidgetItem* cell = storedCell(stored, valueText(value.column, stored, prevailing, settings()));
+        const double stored = spindleResultsTableDouble(item, value.key);
+        QTableWidgetItem* cell = spindleResultsTableCell(
+            stored, spindleCols::valueText(value.column, stored, prevailing, spindleResultsTableSettings()));
         if (value.statusKey)
-            cell->setBackground(QBrush(QColor(Utils::getSValueStatusColorName(intOf(item, value.statusKey)))));
+            cell->setBackground(
+                QBrush(QColor(Utils::getSValueStatusColorName(spindleResultsTableInt(item, value.statusKey)))));
         table->setItem(row, value.column, cell);
     }
-    if (doubleOf(item, "torqueOffset") != 0.0)
+    if (spindleResultsTableDouble(item, "torqueOffset") != 0.0)
         ++offsetCount;
     if (prevailing)
         ++prevailingCount;
@@ -152,8 +159,8 @@ void SpindleResultsTableWidget::fillRow(int row, const TreeItem* item, int& offs
 
 void SpindleResultsTableWidget::applyShownColumns(bool bStepsDisplay, int offsetCount, int prevailingCount)
 {
-    const QVector<bool> shown = shownColumns(bStepsDisplay, offsetCount, prevailingCount);
-    for (int column = 0; column < ColumnCount; ++column)
+    const QVector<bool> shown = spindleCols::shownColumns(bStepsDisplay, offsetCount, prevailingCount);
+    for (int column = 0; column < spindleCols::ColumnCount; ++column)
         m_pUi->tWdgSpindles->setColumnHidden(column, !shown.at(column));
 }
 
@@ -170,9 +177,9 @@ void SpindleResultsTableWidget::displaySteps(const QList<TreeItem*>& steps)
         if (!step)
             continue;
         const int children = step->childCount();
-        const int stepNumber = intOf(step, "StepID") + 1;
+        const int stepNumber = spindleResultsTableInt(step, "StepID") + 1;
         for (int child = 0; child < children; ++child) {
-            const TreeItem* spindle = childOfItem(step, child);
+            const TreeItem* spindle = spindleResultsTableChild(step, child);
             if (!spindle)
                 continue;
             table->setRowCount(row + 1);
@@ -192,7 +199,8 @@ void SpindleResultsTableWidget::displaySteps(const QList<TreeItem*>& steps)
     const int scrollBar = table->horizontalHeader()->length() > table->width() - 2 * frame
                               ? table->horizontalScrollBar()->sizeHint().height()
                               : 0;
-    setMaximumHeight(fittingHeight(rowsHeight, table->horizontalHeader()->sizeHint().height(), frame, scrollBar));
+    setMaximumHeight(
+        spindleCols::fittingHeight(rowsHeight, table->horizontalHeader()->sizeHint().height(), frame, scrollBar));
 }
 
 void SpindleResultsTableWidget::displayTools(const QList<TreeItem*>& tools)
@@ -217,11 +225,12 @@ void SpindleResultsTableWidget::displayTools(const QList<TreeItem*>& tools)
 void SpindleResultsTableWidget::refreshValueTexts(int row)
 {
     QTableWidget* table = m_pUi->tWdgSpindles;
-    const QTableWidgetItem* strategyCell = table->item(row, ColStrategy);
-    const bool prevailing = strategyCell && isPrevailing(strategyCell->data(Qt::UserRole).toInt());
-    for (int column = ColTorque; column < ColumnCount; ++column)
+    const QTableWidgetItem* strategyCell = table->item(row, spindleCols::ColStrategy);
+    const bool prevailing = strategyCell && spindleCols::isPrevailing(strategyCell->data(Qt::UserRole).toInt());
+    for (int column = spindleCols::ColTorque; column < spindleCols::ColumnCount; ++column)
         if (QTableWidgetItem* cell = table->item(row, column))
-            cell->setText(valueText(column, cell->data(Qt::UserRole).toDouble(), prevailing, settings()));
+            cell->setText(spindleCols::valueText(
+                column, cell->data(Qt::UserRole).toDouble(), prevailing, spindleResultsTableSettings()));
 }
 
 void SpindleResultsTableWidget::onUnitChange()
@@ -241,21 +250,21 @@ void SpindleResultsTableWidget::changeEvent(QEvent* event)
         updateUnitHeaders();
         QTableWidget* table = m_pUi->tWdgSpindles;
         for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column : {ColStatus, ColStepStatus})
+            for (int column : {spindleCols::ColStatus, spindleCols::ColStepStatus})
                 if (QTableWidgetItem* cell = table->item(row, column)) {
                     const int status = cell->data(Qt::UserRole).toInt();
-                    if (status != kNoStatus)
-                        cell->setToolTip(statusToolTip(status));
+                    if (status != spindleCols::kNoStatus)
+                        cell->setToolTip(spindleResultsTableStatusTip(status));
                 }
-            if (QTableWidgetItem* cell = table->item(row, ColStep))
-                cell->setText(numberedText("DCT_MOT_STEP", cell->data(Qt::UserRole).toInt()));
-            if (QTableWidgetItem* cell = table->item(row, ColTool))
-                cell->setText(numberedText("DCT_MOT_TOOL", cell->data(Qt::UserRole).toInt()));
-            if (QTableWidgetItem* cell = table->item(row, ColStrategy))
+            if (QTableWidgetItem* cell = table->item(row, spindleCols::ColStep))
+                cell->setText(spindleResultsTableNumbered("DCT_MOT_STEP", cell->data(Qt::UserRole).toInt()));
+            if (QTableWidgetItem* cell = table->item(row, spindleCols::ColTool))
+                cell->setText(spindleResultsTableNumbered("DCT_MOT_TOOL", cell->data(Qt::UserRole).toInt()));
+            if (QTableWidgetItem* cell = table->item(row, spindleCols::ColStrategy))
                 cell->setText(getStrategyText(cell->data(Qt::UserRole).toInt()));
-            if (QTableWidgetItem* cell = table->item(row, ColControl))
+            if (QTableWidgetItem* cell = table->item(row, spindleCols::ColControl))
                 cell->setText(Utils::getSStrategy(cell->data(Qt::UserRole).toInt()));
-            if (QTableWidgetItem* cell = table->item(row, ColStopSource))
+            if (QTableWidgetItem* cell = table->item(row, spindleCols::ColStopSource))
                 cell->setText(Utils::getSStopSource(cell->data(Qt::UserRole).toInt()));
             refreshValueTexts(row);
         }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString formText(const char* key)
+QString spindleResultsTableFormText(const char* key)
 {
     return QCoreApplication::translate("SpindleResultsTableWidget", key);
 }
@@ -66,9 +66,9 @@ void SpindleResultsTableWidgetForm::setupUi(QWidget* widget)
 
 void SpindleResultsTableWidgetForm::retranslateUi(QWidget* widget)
 {
-    widget->setWindowTitle(formText("Form"));
+    widget->setWindowTitle(spindleResultsTableFormText("Form"));
     for (int column = 0; column < SpindleResultsColumns::ColumnCount; ++column)
         if (QTableWidgetItem* header = tWdgSpindles->horizontalHeaderItem(column))
-            header->setText(formText(SpindleResultsColumns::headerKey(column)));
-    tWdgSpindles->setProperty("tWdgType", formText("blackHeader"));
+            header->setText(spindleResultsTableFormText(SpindleResultsColumns::headerKey(column)));
+    tWdgSpindles->setProperty("tWdgType", spindleResultsTableFormText("blackHeader"));
 }

@@ -147,7 +147,8 @@ TEST_F(DetailsOnScreenChild, StoredResultInThePanelAndTheTable)
     EXPECT_FALSE(value("Pset_name").toString().isEmpty());
     EXPECT_EQ(form.tWdgSecond->item(PsetPanelForm::RowPsetName, 1)->text(), value("Pset_name").toString());
     EXPECT_FALSE(form.tWdgSecond->isRowHidden(PsetPanelForm::RowPsetName));
-    EXPECT_EQ(form.tWdgSecond->item(PsetPanelForm::RowTime, 1)->text(), shown.time().toString(QStringLiteral("HH:mm:ss")));
+    EXPECT_EQ(
+        form.tWdgSecond->item(PsetPanelForm::RowTime, 1)->text(), shown.time().toString(QStringLiteral("HH:mm:ss")));
     EXPECT_FALSE(form.tWdgFirst->isRowHidden(PsetPanelForm::RowToolSerial));
     EXPECT_TRUE(form.tWdgFirst->isRowHidden(PsetPanelForm::RowToolModel));
 

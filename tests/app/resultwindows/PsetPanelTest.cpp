@@ -242,7 +242,8 @@ TEST_F(PsetPanelTest, EachFillWritesItsOwnRow)
         for (int t = 0; t < 2; ++t)
             for (int row = 0; row < before[t].size(); ++row) {
                 // The date fill also writes the time below it.
-                const bool written = (t == 0) == c.firstTable && (row == c.row || (!c.firstTable && c.row == 1 && row == 2));
+                const bool written
+                    = (t == 0) == c.firstTable && (row == c.row || (!c.firstTable && c.row == 1 && row == 2));
                 if (!written) {
                     EXPECT_EQ(value(t ? second() : first(), row), before[t].at(row)) << "table " << t << " row " << row;
                 }
@@ -393,7 +394,8 @@ TEST_F(PsetPanelTest, SystemsOfEachKindWithTheirLabelsAndIcons)
         QCoreApplication::sendEvent(&p, &change);
         EXPECT_EQ(label(first(), 0), c.labelAfterLanguageChange);
     }
-    EXPECT_FALSE(sameIcon(QIcon(QStringLiteral(":/img/icones/Tamsel.png")), QStringLiteral(":/img/icones/workgroup.png")));
+    EXPECT_FALSE(
+        sameIcon(QIcon(QStringLiteral(":/img/icones/Tamsel.png")), QStringLiteral(":/img/icones/workgroup.png")));
 }
 
 // The result number on its colours, the identifiers with their icon, shown only with rows.

@@ -78,16 +78,6 @@ QTableWidget* psetPanelFormTable(QWidget* parent, const char* name, int rows, in
 
 } // namespace
 
-const char* PsetPanelForm::firstRowKey(int row)
-{
-    return row >= 0 && row < FirstRowCount ? kPsetPanelFirstRowKeys[row] : nullptr;
-}
-
-const char* PsetPanelForm::secondRowKey(int row)
-{
-    return row >= 0 && row < SecondRowCount ? kPsetPanelSecondRowKeys[row] : nullptr;
-}
-
 void PsetPanelForm::setupUi(QWidget* panel)
 {
     if (panel->objectName().isEmpty())

@@ -43,10 +43,6 @@ public:
     static constexpr int kLabelColumn = 0;
     static constexpr int kValueColumn = 1;
 
-    // The label keys of the rows, in row order.
-    static const char* firstRowKey(int row);
-    static const char* secondRowKey(int row);
-
     void setupUi(QWidget* panel);
     void retranslateUi(QWidget* panel);
 

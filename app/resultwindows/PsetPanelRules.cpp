@@ -60,8 +60,9 @@ const char* systemLabelKey(int controllerType, bool bWorkgroup)
     if (bWorkgroup)
         return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SYSTEM");
     switch (controllerType) {
-    case kBatteryControllerType: return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_LUNETA");
-    case kStandaloneBatteryControllerType: return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_LUNETC_STANDALONE");
+    case ControllersTree::kBatteryControllerType: return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_LUNETA");
+    case ControllersTree::kStandaloneBatteryControllerType:
+        return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_LUNETC_STANDALONE");
     default: return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SYSTEM");
     }
 }
@@ -69,7 +70,8 @@ const char* systemLabelKey(int controllerType, bool bWorkgroup)
 QVector<int> systemHiddenRows(int controllerType, bool bWorkgroup)
 {
     if (!bWorkgroup
-        && (controllerType == kBatteryControllerType || controllerType == kStandaloneBatteryControllerType))
+        && (controllerType == ControllersTree::kBatteryControllerType
+            || controllerType == ControllersTree::kStandaloneBatteryControllerType))
         return {1, 3, 4, 6, 7, 8, 9};
     return {};
 }

@@ -34,12 +34,10 @@ QString batchCountText(int count, int size);
 // (text unchanged) for a negative number.
 QString tighteningUnitText(int unitNumber, const QString& unitName);
 
-// The two battery controller types that show only the system, the software version and the tool serial number.
-constexpr int kBatteryControllerType = 50;
-constexpr int kStandaloneBatteryControllerType = 51;
 // The label key (context QObject) of the system row for a system of that type (a workgroup keeps "System").
 const char* systemLabelKey(int controllerType, bool bWorkgroup);
-// The rows of the first table that a system of that type hides (after showing the system and tool rows).
+// The rows of the first table that a system of that type hides: the two battery types (50 and 51) show only the
+// system, the software version and the tool serial number (after showing the system and tool rows).
 QVector<int> systemHiddenRows(int controllerType, bool bWorkgroup);
 // The resource icon of a system.
 QString systemIcon(int controllerType, bool bWorkgroup);

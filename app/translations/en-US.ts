@@ -208,6 +208,8 @@
     <message><source>DCT_MOT_KELVO3_INTERNAL_ERROR</source><translation>Internal error of the controller</translation></message>
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
+    <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -1807,5 +1809,61 @@
     <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Number of results</translation></message>
     <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
     <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>PsetPanel</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>wdgInfoContainer</source><translation>wdgInfoContainer</translation></message>
+    <message><source>DCT_MOT_RESULT</source><translation>Result</translation></message>
+    <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
+    <message><source>DCT_MOT_SERIAL_NUMBER</source><translation>Serial number</translation></message>
+    <message><source>DCT_MOT_SOFTWARE_VERSION</source><translation>Software version</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
+    <message><source>DCT_MOT_TOOL_MODEL</source><translation>Tool model</translation></message>
+    <message><source>DCT_MOT_TOOL_SERIAL</source><translation>Tool serial number</translation></message>
+    <message><source>DCT_MOT_TOOL_COMMENT</source><translation>Tool comment</translation></message>
+    <message><source>DCT_MOT_CABLE_SERIAL</source><translation>Cable serial number</translation></message>
+    <message><source>DCT_MOT_CABLE_COMMENT</source><translation>Cable comment</translation></message>
+    <message><source>DCT_MOT_CURVE_COMMENT</source><translation>Curve comment</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_HOUR_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_PSET_NAME</source><translation>PSet name</translation></message>
+    <message><source>DCT_MOT_PSET_VERSION</source><translation>PSet version</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS</source><translation>Assembly process</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_PROCESS_NAME</source><translation>Assembly process name</translation></message>
+    <message><source>DCT_MOT_BATCH_COUNT</source><translation>Batch count</translation></message>
+</context>
+<context>
+    <name>SpindleResultsTableWidget</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>blackHeader</source><translation>blackHeader</translation></message>
+    <message><source>DCT_MOT_TOOL_STATUS</source><translation>Tool status</translation></message>
+    <message><source>DCT_MOT_STEP_STATUS</source><translation>Step status</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_STRATEGY</source><translation>Strategy</translation></message>
+    <message><source>DCT_MOT_CONTROL</source><translation>Control</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>DCT_MOT_TORQUE</source><translation>Torque</translation></message>
+    <message><source>DCT_MOT_OFFSET</source><translation>Offset</translation></message>
+    <message><source>DCT_MOT_AVERAGE</source><translation>Mean</translation></message>
+    <message><source>DCT_MOT_MINIMUM_abbr</source><translation>Min.</translation></message>
+    <message><source>DCT_MOT_MAXIMUM_abbr</source><translation>Max.</translation></message>
+    <message><source>DCT_MOT_ANGLE</source><translation>Angle</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_NOK</source><translation>NOK</translation></message>
+    <message><source>DCT_MOT_TIGHTENING</source><translation>Tightening</translation></message>
+    <message><source>DCT_MOT_LOOSENING</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_SELFTAP</source><translation>Self-tapping</translation></message>
+    <message><source>DCT_MOT_SELFTAP_STANDARD</source><translation>Self-tapping standard</translation></message>
+    <message><source>DCT_MOT_SELFTAP_ADVANCED</source><translation>Self-tapping advanced</translation></message>
+    <message><source>DCT_MOT_STRATEGY_PREVAILING</source><translation>Prevailing</translation></message>
+    <message><source>DCT_MOT_STRATEGY_FORWARD_PREVAILING</source><translation>Forward prevailing</translation></message>
+    <message><source>DCT_MOT_STRATEGY_BACKWARD_PREVAILING</source><translation>Backward prevailing</translation></message>
+    <message><source>DCT_MOT_TORQUE_CONTROL_PREVAILING</source><translation>Torque control prevailing</translation></message>
+    <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_STRATEGY</source><translation>Residual torque/angle</translation></message>
 </context>
 </TS>

@@ -28,32 +28,32 @@
 
 namespace {
 
-const char kNoValue[] = "---";
+const char kSpindleNoValue[] = "---";
 // The PSet parameters of the limits of a rotation step.
-const int32_t kLowerTorqueId = 543;
-const int32_t kUpperTorqueId = 542;
-const int32_t kLowerAngleId = 514;
-const int32_t kUpperAngleId = 513;
+const int32_t kSpindleLowerTorqueId = 543;
+const int32_t kSpindleUpperTorqueId = 542;
+const int32_t kSpindleLowerAngleId = 514;
+const int32_t kSpindleUpperAngleId = 513;
 // Residual torque/angle: a digital wrench measures no angle limits with it.
-const int kResidualStrategy = 11;
-const int kDigitalWrenchFamily = 8;
+const int kSpindleResidualStrategy = 11;
+const int kSpindleDigitalWrenchFamily = 8;
 // The monitoring rows that a digital wrench does not fill.
-const int kRundownAngleRow = 12;
-const int kCurrentRow = 13;
-const int kNoStatus = 255;
+const int kSpindleRundownAngleRow = 12;
+const int kSpindleCurrentRow = 13;
+const int kSpindleNoStatus = 255;
 
-bool noValue(const QTableWidgetItem* item)
+bool spindleNoValue(const QTableWidgetItem* item)
 {
-    return item == nullptr || item->text() == QLatin1String(kNoValue);
+    return item == nullptr || item->text() == QLatin1String(kSpindleNoValue);
 }
 
-Settings* settings()
+Settings* spindleSettings()
 {
     return Settings::getInstance();
 }
 
 // The result kind of a line: its result's, else its own.
-int resultKindOf(const ResultToolRow* row)
+int spindleResultKindOf(const ResultToolRow* row)
 {
     return row->psCommonResultPart != nullptr ? row->psCommonResultPart->resultType : row->rowType;
 }
@@ -64,7 +64,7 @@ SpindlePanel::SpindlePanel(QWidget* parent) : QWidget(parent), m_pUi(new Spindle
 {
     m_pUi->setupUi(this);
     m_pUi->lEdtStopSrc->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(settings(), &SoftSettings::unitChanged, this, &SpindlePanel::onUnitChange);
+    connect(spindleSettings(), &SoftSettings::unitChanged, this, &SpindlePanel::onUnitChange);
 
     QTableWidget* monitoring = m_pUi->tableWdgMonitoring;
     monitoring->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -95,7 +95,7 @@ void SpindlePanel::displayResultRow(ResultToolRow* row)
 {
     if (row == nullptr)
         return;
-    const int kind = resultKindOf(row);
+    const int kind = spindleResultKindOf(row);
     setStatusPicture(SpindlePanelRules::rowStatusPicture(kind, row->spindleStatus, row->stepStatus));
     readLimitsFromRow(row);
     m_iStopCondition = row->stepControl;
@@ -108,7 +108,7 @@ void SpindlePanel::displayResultRow(ResultToolRow* row)
     m_dPrevTorqueMax = row->maxTorque;
     m_pCurrentRow = row;
     fillMonitoringFromRow(row);
-    m_bDigitalWrench = toolFamilyOf(row) == kDigitalWrenchFamily;
+    m_bDigitalWrench = toolFamilyOf(row) == kSpindleDigitalWrenchFamily;
     toolFamilyView(m_iStrategy, row->monitorings[ResultToolRow::MONITOR_TORQUE].trend,
                    row->monitorings[ResultToolRow::MONITOR_ANGLE].trend, row);
     updateMonitoringTable(row);
@@ -144,22 +144,22 @@ void SpindlePanel::displayResultItem(TreeItem* item, const QString& psetMarkup)
 
 double SpindlePanel::getTorqueMax() const
 {
-    return settings()->convertValueByType(m_dTorqueMax, UNIT_TYPE_TORQUE);
+    return spindleSettings()->convertValueByType(m_dTorqueMax, UNIT_TYPE_TORQUE);
 }
 
 double SpindlePanel::getTorqueMin() const
 {
-    return settings()->convertValueByType(m_dTorqueMin, UNIT_TYPE_TORQUE);
+    return spindleSettings()->convertValueByType(m_dTorqueMin, UNIT_TYPE_TORQUE);
 }
 
 double SpindlePanel::getAngleMax() const
 {
-    return settings()->convertValueByType(m_dAngleMax, UNIT_TYPE_ANGLE);
+    return spindleSettings()->convertValueByType(m_dAngleMax, UNIT_TYPE_ANGLE);
 }
 
 double SpindlePanel::getAngleMin() const
 {
-    return settings()->convertValueByType(m_dAngleMin, UNIT_TYPE_ANGLE);
+    return spindleSettings()->convertValueByType(m_dAngleMin, UNIT_TYPE_ANGLE);
 }
 
 void SpindlePanel::readLimitsFromRow(ResultToolRow* row)
@@ -179,7 +179,7 @@ void SpindlePanel::readLimitsFromRow(ResultToolRow* row)
     m_dTorqueMin = limits.lower[ResultToolRow::MONITOR_TORQUE];
     m_dAngleMax = limits.upper[ResultToolRow::MONITOR_ANGLE];
     m_dAngleMin = limits.lower[ResultToolRow::MONITOR_ANGLE];
-    if (family == kDigitalWrenchFamily && row->stepStrategy == kResidualStrategy)
+    if (family == kSpindleDigitalWrenchFamily && row->stepStrategy == kSpindleResidualStrategy)
         m_dAngleMax = m_dAngleMin = 0.0;
 }
 
@@ -200,8 +200,8 @@ void SpindlePanel::readLimitsFromPset(const QString& psetMarkup, int spindleId, 
     double upperTorque = 0.0;
     double lowerAngle = 0.0;
     double upperAngle = 0.0;
-    if (!rotation->find(spindleId, kLowerTorqueId, lowerTorque) || !rotation->find(spindleId, kUpperTorqueId, upperTorque)
-        || !rotation->find(spindleId, kLowerAngleId, lowerAngle) || !rotation->find(spindleId, kUpperAngleId, upperAngle))
+    if (!rotation->find(spindleId, kSpindleLowerTorqueId, lowerTorque) || !rotation->find(spindleId, kSpindleUpperTorqueId, upperTorque)
+        || !rotation->find(spindleId, kSpindleLowerAngleId, lowerAngle) || !rotation->find(spindleId, kSpindleUpperAngleId, upperAngle))
         return;
     m_dTorqueMin = lowerTorque;
     m_dTorqueMax = upperTorque;
@@ -235,12 +235,12 @@ void SpindlePanel::setStatusPicture(const QString& path)
 
 QString SpindlePanel::torqueText(double baseValue) const
 {
-    return TorqueUnit::formatDoubleAdaptive(settings()->convertValueByType(baseValue, UNIT_TYPE_TORQUE), 3);
+    return TorqueUnit::formatDoubleAdaptive(spindleSettings()->convertValueByType(baseValue, UNIT_TYPE_TORQUE), 3);
 }
 
 QString SpindlePanel::angleText(double baseValue) const
 {
-    return Utils::getSValueByUnitType(settings()->convertValueByType(baseValue, UNIT_TYPE_ANGLE), UNIT_TYPE_ANGLE);
+    return Utils::getSValueByUnitType(spindleSettings()->convertValueByType(baseValue, UNIT_TYPE_ANGLE), UNIT_TYPE_ANGLE);
 }
 
 QTableWidgetItem* SpindlePanel::valueItem(const QString& text) const
@@ -302,9 +302,9 @@ void SpindlePanel::setHeaders()
         QString text;
     } headers[] = {
         {m_pUi->tWdgTorque, tr("DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS") + QStringLiteral(" (")
-                                + settings()->getUnitNameByType(UNIT_TYPE_TORQUE) + QLatin1Char(')')},
+                                + spindleSettings()->getUnitNameByType(UNIT_TYPE_TORQUE) + QLatin1Char(')')},
         {m_pUi->tWdgAngle, tr("DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS") + QStringLiteral(" (")
-                               + settings()->getUnitNameByType(UNIT_TYPE_ANGLE) + QLatin1Char(')')},
+                               + spindleSettings()->getUnitNameByType(UNIT_TYPE_ANGLE) + QLatin1Char(')')},
     };
     for (const auto& header : headers) {
         QTableWidgetItem* item = header.table->item(SpindlePanelRules::kHeaderRow, 0);
@@ -333,7 +333,7 @@ void SpindlePanel::fillLimitAndValueRows(int torqueStatus, int angleStatus)
 {
     QTableWidget* torque = m_pUi->tWdgTorque;
     QTableWidget* angle = m_pUi->tWdgAngle;
-    const QString dash = QString::fromLatin1(kNoValue);
+    const QString dash = QString::fromLatin1(kSpindleNoValue);
     setHeaders();
 
     const bool torqueLimits = SpindlePanelRules::torqueLimitsShown(m_dTorqueMin, m_dTorqueMax);
@@ -403,8 +403,8 @@ void SpindlePanel::setMonitoringText(int row)
     const SpindlePanelRules::MonitoringRow& spec = SpindlePanelRules::monitoringRow(row);
     if (QLineEdit* edit = monitoringEdit(row))
         edit->setText(SpindlePanelRules::monitoringNumber(
-                          settings()->convertValueByType(m_dMonitoringValue[row], spec.unitType), spec.format)
-                      + QLatin1Char(' ') + settings()->getUnitNameByType(spec.unitType));
+                          spindleSettings()->convertValueByType(m_dMonitoringValue[row], spec.unitType), spec.format)
+                      + QLatin1Char(' ') + spindleSettings()->getUnitNameByType(spec.unitType));
 }
 
 void SpindlePanel::fillMonitoringRow(int row, double value, int status)
@@ -422,7 +422,7 @@ void SpindlePanel::fillMonitoringFromRow(ResultToolRow* row)
         return;
     const int family = toolFamilyOf(row);
     const bool noMeasures = SpindlePanelRules::isFamilyWithoutMeasures(family);
-    const MonitoringStruct none{0.0, static_cast<qint8>(kNoStatus)};
+    const MonitoringStruct none{0.0, static_cast<qint8>(kSpindleNoStatus)};
     const MonitoringStruct zero{0.0, 0};
     const auto& m = row->monitorings;
     const MonitoringStruct sources[kMonitoringRows] = {
@@ -445,8 +445,8 @@ void SpindlePanel::fillMonitoringFromRow(ResultToolRow* row)
     };
     for (int i = 0; i < kMonitoringRows; ++i)
         fillMonitoringRow(i, sources[i].value, sources[i].trend);
-    if (family == kDigitalWrenchFamily)
-        m_bRowHasValue[kRundownAngleRow] = m_bRowHasValue[kCurrentRow] = false;
+    if (family == kSpindleDigitalWrenchFamily)
+        m_bRowHasValue[kSpindleRundownAngleRow] = m_bRowHasValue[kSpindleCurrentRow] = false;
 }
 
 void SpindlePanel::fillMonitoringFromItem(TreeItem* item)
@@ -508,7 +508,7 @@ void SpindlePanel::onUnitChange()
         setTorqueCell(SpindlePanelRules::kLowerLimitRow, m_dTorqueMin);
         setTorqueCell(SpindlePanelRules::kUpperLimitRow, m_dTorqueMax);
     }
-    if (!noValue(torque->item(SpindlePanelRules::kValueRow, 0)))
+    if (!spindleNoValue(torque->item(SpindlePanelRules::kValueRow, 0)))
         torque->item(SpindlePanelRules::kValueRow, 0)
             ->setText(torqueText(m_dMonitoringValue[SpindlePanelRules::kControlTorqueRow]));
     if (SpindlePanelRules::angleLimitsShown(m_dAngleMin, m_dAngleMax, m_iStrategy)) {
@@ -517,7 +517,7 @@ void SpindlePanel::onUnitChange()
         if (QTableWidgetItem* upper = angle->item(SpindlePanelRules::kUpperLimitRow, 0))
             upper->setText(angleText(m_dAngleMax));
     }
-    if (!noValue(angle->item(SpindlePanelRules::kValueRow, 0)))
+    if (!spindleNoValue(angle->item(SpindlePanelRules::kValueRow, 0)))
         angle->item(SpindlePanelRules::kValueRow, 0)
             ->setText(angleText(m_dMonitoringValue[SpindlePanelRules::kControlAngleRow]));
     setTorqueCell(m_iOffsetRow, m_dTorqueOffset);

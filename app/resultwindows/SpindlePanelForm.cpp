@@ -18,13 +18,13 @@
 
 namespace {
 
-const char kContext[] = "SpindlePanel";
+const char kSpindleContext[] = "SpindlePanel";
 
 // The legend's texts by row; rows 0, 2 and 4 have no item.
 const struct {
     int row;
     const char* key;
-} kLegendRows[] = {
+} kSpindleLegendRows[] = {
     {1, QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_MIN")},
     {3, QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_MAX")},
     {5, QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_OFFSET")},
@@ -32,37 +32,37 @@ const struct {
     {7, QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_AVERAGE_PREVAILING")},
     {8, QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_MAX_PREVAILING")},
 };
-const int kLegendRowCount = 9;
+const int kSpindleLegendRowCount = 9;
 
 template <class W>
-W* named(W* widget, const char* name)
+W* spindleNamed(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-QFont pointFont(QWidget* widget, int points)
+QFont spindlePointFont(QWidget* widget, int points)
 {
     QFont font = widget->font();
     font.setPointSize(points);
     return font;
 }
 
-QLabel* picture(QWidget* parent, const char* name, int side, const char* path)
+QLabel* spindlePicture(QWidget* parent, const char* name, int side, const char* path)
 {
-    QLabel* label = named(new QLabel(parent), name);
+    QLabel* label = spindleNamed(new QLabel(parent), name);
     label->setFixedSize(side, side);
     label->setPixmap(QPixmap(QString::fromLatin1(path)));
     label->setScaledContents(true);
-    // The panel reads back which picture a label shows.
+    // The panel reads back which spindlePicture a label shows.
     label->setProperty("picture", QString::fromLatin1(path));
     return label;
 }
 
 // The settings that the torque, legend and angle tables share.
-QTableWidget* smallTable(QWidget* parent, const char* name, bool alternating)
+QTableWidget* spindleSmallTable(QWidget* parent, const char* name, bool alternating)
 {
-    QTableWidget* table = named(new QTableWidget(parent), name);
+    QTableWidget* table = spindleNamed(new QTableWidget(parent), name);
     table->setMaximumWidth(200);
     table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     table->setFrameShape(QFrame::NoFrame);
@@ -78,7 +78,7 @@ QTableWidget* smallTable(QWidget* parent, const char* name, bool alternating)
     return table;
 }
 
-QVBoxLayout* column(QTableWidget* table, const char* name, int spacerHeight)
+QVBoxLayout* spindleColumn(QTableWidget* table, const char* name, int spacerHeight)
 {
     auto* layout = new QVBoxLayout();
     layout->setObjectName(QString::fromLatin1(name));
@@ -95,19 +95,19 @@ void SpindlePanelForm::setupUi(QWidget* panel)
     panel->resize(1005, 309);
     panel->setMinimumSize(200, 0);
 
-    verticalLayout_7 = named(new QVBoxLayout(panel), "verticalLayout_7");
+    verticalLayout_7 = spindleNamed(new QVBoxLayout(panel), "verticalLayout_7");
     verticalLayout_7->setSpacing(0);
     verticalLayout_7->setContentsMargins(3, 3, 3, 3);
-    splitter = named(new QSplitter(Qt::Horizontal, panel), "splitter");
+    splitter = spindleNamed(new QSplitter(Qt::Horizontal, panel), "splitter");
     verticalLayout_7->addWidget(splitter);
 
-    gBxInfo = named(new QGroupBox(splitter), "gBxInfo");
-    gBxInfo->setFont(pointFont(gBxInfo, 12));
+    gBxInfo = spindleNamed(new QGroupBox(splitter), "gBxInfo");
+    gBxInfo->setFont(spindlePointFont(gBxInfo, 12));
     gBxInfo->setFlat(false);
     gBxInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     splitter->addWidget(gBxInfo);
 
-    horizontalLayout_2 = named(new QHBoxLayout(gBxInfo), "horizontalLayout_2");
+    horizontalLayout_2 = spindleNamed(new QHBoxLayout(gBxInfo), "horizontalLayout_2");
     horizontalLayout_2->setContentsMargins(6, 2, 6, 2);
     verticalLayout_2 = new QVBoxLayout();
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -115,13 +115,13 @@ void SpindlePanelForm::setupUi(QWidget* panel)
 
     horizontalLayout_3 = new QHBoxLayout();
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
-    lblstepStatus = picture(gBxInfo, "lblstepStatus", 20, ":/img/icones/stepOk.png");
+    lblstepStatus = spindlePicture(gBxInfo, "lblstepStatus", 20, ":/img/icones/stepOk.png");
     horizontalLayout_3->addWidget(lblstepStatus);
-    lEdtStopSrc = named(new QLineEdit(gBxInfo), "lEdtStopSrc");
+    lEdtStopSrc = spindleNamed(new QLineEdit(gBxInfo), "lEdtStopSrc");
     lEdtStopSrc->setReadOnly(true);
     lEdtStopSrc->setAlignment(Qt::AlignCenter);
     lEdtStopSrc->setMinimumHeight(20);
-    lEdtStopSrc->setFont(pointFont(lEdtStopSrc, 12));
+    lEdtStopSrc->setFont(spindlePointFont(lEdtStopSrc, 12));
     lEdtStopSrc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     horizontalLayout_3->addWidget(lEdtStopSrc);
     verticalLayout_2->addLayout(horizontalLayout_3);
@@ -129,36 +129,36 @@ void SpindlePanelForm::setupUi(QWidget* panel)
     gridLayout = new QGridLayout();
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
-    lblReportStatus = picture(gBxInfo, "lblReportStatus", 32, ":/img/icones/ok.png");
+    lblReportStatus = spindlePicture(gBxInfo, "lblReportStatus", 32, ":/img/icones/ok.png");
     gridLayout->addWidget(lblReportStatus, 0, 1);
 
-    tWdgLegend = smallTable(gBxInfo, "tWdgLegend", false);
+    tWdgLegend = spindleSmallTable(gBxInfo, "tWdgLegend", false);
     tWdgLegend->setShowGrid(false);
     tWdgLegend->setColumnCount(1);
-    tWdgLegend->setRowCount(kLegendRowCount);
-    for (const auto& legend : kLegendRows) {
+    tWdgLegend->setRowCount(kSpindleLegendRowCount);
+    for (const auto& legend : kSpindleLegendRows) {
         auto* item = new QTableWidgetItem();
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tWdgLegend->setItem(legend.row, 0, item);
     }
-    verticalLayout_4 = column(tWdgLegend, "verticalLayout_4", 40);
+    verticalLayout_4 = spindleColumn(tWdgLegend, "verticalLayout_4", 40);
     gridLayout->addLayout(verticalLayout_4, 0, 2);
 
-    tWdgTorque = smallTable(gBxInfo, "tWdgTorque", true);
-    verticalLayout_3 = column(tWdgTorque, "verticalLayout_3", 40);
+    tWdgTorque = spindleSmallTable(gBxInfo, "tWdgTorque", true);
+    verticalLayout_3 = spindleColumn(tWdgTorque, "verticalLayout_3", 40);
     gridLayout->addLayout(verticalLayout_3, 0, 3);
 
-    tWdgAngle = smallTable(gBxInfo, "tWdgAngle", true);
-    verticalLayout = column(tWdgAngle, "verticalLayout", 0);
+    tWdgAngle = spindleSmallTable(gBxInfo, "tWdgAngle", true);
+    verticalLayout = spindleColumn(tWdgAngle, "verticalLayout", 0);
     verticalLayout->setSpacing(0);
     gridLayout->addLayout(verticalLayout, 0, 4);
     gridLayout->addItem(new QSpacerItem(10, 66, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
     verticalLayout_2->addLayout(gridLayout);
 
-    tableWdgMonitoring = named(new QTableWidget(gBxInfo), "tableWdgMonitoring");
+    tableWdgMonitoring = spindleNamed(new QTableWidget(gBxInfo), "tableWdgMonitoring");
     tableWdgMonitoring->setRowCount(SpindlePanelRules::kMonitoringRows);
     tableWdgMonitoring->setColumnCount(2);
-    tableWdgMonitoring->setFont(pointFont(tableWdgMonitoring, 9));
+    tableWdgMonitoring->setFont(spindlePointFont(tableWdgMonitoring, 9));
     tableWdgMonitoring->setStyleSheet(QString());
     tableWdgMonitoring->setFrameShape(QFrame::NoFrame);
     tableWdgMonitoring->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,7 +178,7 @@ void SpindlePanelForm::setupUi(QWidget* panel)
 
 void SpindlePanelForm::retranslateUi(QWidget* panel)
 {
-    const auto t = [](const char* key) { return QCoreApplication::translate(kContext, key); };
+    const auto t = [](const char* key) { return QCoreApplication::translate(kSpindleContext, key); };
     panel->setWindowTitle(t("Form"));
     panel->setProperty("wdgType", t("wdgInfoContainer"));
     gBxInfo->setTitle(t("DCT_MOT_INFO"));
@@ -187,7 +187,7 @@ void SpindlePanelForm::retranslateUi(QWidget* panel)
     lEdtStopSrc->setProperty("lEdtType", t("BigLine"));
     lblstepStatus->setText(QString());
     lblReportStatus->setText(QString());
-    for (const auto& legend : kLegendRows)
+    for (const auto& legend : kSpindleLegendRows)
         tWdgLegend->item(legend.row, 0)->setText(t(legend.key));
     tableWdgMonitoring->setProperty("tWdgType", t("tWdgWithLedt"));
     for (int row = 0; row < SpindlePanelRules::kMonitoringRows; ++row)

@@ -9,9 +9,9 @@
 
 namespace {
 
-using Row = SpindlePanelRules::MonitoringRow;
+using SpindleRow = SpindlePanelRules::MonitoringRow;
 
-const Row kRowTable[SpindlePanelRules::kMonitoringRows] = {
+const SpindleRow kSpindleRowTable[SpindlePanelRules::kMonitoringRows] = {
     {QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS"), "Torque_value",
      "Torque_status", UNIT_TYPE_TORQUE, SpindlePanelRules::FormatAdaptive},
     {QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_TORQUE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS"),
@@ -48,7 +48,7 @@ const Row kRowTable[SpindlePanelRules::kMonitoringRows] = {
 };
 
 // By strategy code; null where a code has no text.
-const char* const kStrategyKeys[] = {
+const char* const kSpindleStrategyKeys[] = {
     QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_TIGHTENING"),
     QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_LOOSENING"),
     QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_SELFTAP"),
@@ -62,22 +62,22 @@ const char* const kStrategyKeys[] = {
     nullptr,
     QT_TRANSLATE_NOOP("SpindlePanel", "DCT_MOT_RESIDUAL_TORQUE_ANGLE_STRATEGY"),
 };
-const int kStrategyKeyCount = static_cast<int>(sizeof(kStrategyKeys) / sizeof(kStrategyKeys[0]));
+const int kSpindleStrategyKeyCount = static_cast<int>(sizeof(kSpindleStrategyKeys) / sizeof(kSpindleStrategyKeys[0]));
 
-const char kPictureStep[] = ":/img/icones/step.png";
-const char kPictureStepOk[] = ":/img/icones/stepOk.png";
-const char kPictureSpindle[] = ":/img/icones/spindle.png";
-const char kPictureSpindleOk[] = ":/img/icones/spindleOk.png";
-const char kPictureSpindleWhite[] = ":/img/icones/spindleWhite.png";
-const char kPictureCheckOk[] = ":/img/icones/checkOK.png";
-const char kPictureNok[] = ":/img/icones/nok.png";
+const char kSpindlePictureStep[] = ":/img/icones/step.png";
+const char kSpindlePictureStepOk[] = ":/img/icones/stepOk.png";
+const char kSpindlePictureSpindle[] = ":/img/icones/spindle.png";
+const char kSpindlePictureSpindleOk[] = ":/img/icones/spindleOk.png";
+const char kSpindlePictureSpindleWhite[] = ":/img/icones/spindleWhite.png";
+const char kSpindlePictureCheckOk[] = ":/img/icones/checkOK.png";
+const char kSpindlePictureNok[] = ":/img/icones/nok.png";
 
 // The tool status of a line that stands for a step.
-const int kStepLineToolStatus = -3;
+const int kSpindleStepLineToolStatus = -3;
 // The item type of a tool item of a result tree.
-const int kToolItemType = 4;
+const int kSpindleToolItemType = 4;
 
-QString pictureByStatus(int status, const char* nok, const char* ok)
+QString spindlePictureByStatus(int status, const char* nok, const char* ok)
 {
     if (status == -1)
         return QString::fromLatin1(nok);
@@ -115,7 +115,7 @@ SpindlePanelRules::TorqueLayout SpindlePanelRules::torqueLayout(bool prevailingS
 
 const SpindlePanelRules::MonitoringRow& SpindlePanelRules::monitoringRow(int row)
 {
-    return kRowTable[row >= 0 && row < kMonitoringRows ? row : 0];
+    return kSpindleRowTable[row >= 0 && row < kMonitoringRows ? row : 0];
 }
 
 QString SpindlePanelRules::monitoringNumber(double convertedValue, NumberFormat format)
@@ -195,25 +195,25 @@ QString SpindlePanelRules::statusStyleSheet(int status)
 QString SpindlePanelRules::rowStatusPicture(int resultType, int toolStatus, int stepStatus)
 {
     if (isBatchKind(resultType))
-        return QString::fromLatin1(kPictureSpindleWhite);
-    if (toolStatus == kStepLineToolStatus)
-        return pictureByStatus(stepStatus, kPictureStep, kPictureStepOk);
-    return pictureByStatus(toolStatus, kPictureSpindle, kPictureSpindleOk);
+        return QString::fromLatin1(kSpindlePictureSpindleWhite);
+    if (toolStatus == kSpindleStepLineToolStatus)
+        return spindlePictureByStatus(stepStatus, kSpindlePictureStep, kSpindlePictureStepOk);
+    return spindlePictureByStatus(toolStatus, kSpindlePictureSpindle, kSpindlePictureSpindleOk);
 }
 
 QString SpindlePanelRules::itemStatusPicture(int itemType, int toolStatus, int stepStatus)
 {
-    if (itemType == kToolItemType)
-        return pictureByStatus(toolStatus, kPictureSpindle, kPictureSpindleOk);
-    return pictureByStatus(stepStatus, kPictureStep, kPictureStepOk);
+    if (itemType == kSpindleToolItemType)
+        return spindlePictureByStatus(toolStatus, kSpindlePictureSpindle, kSpindlePictureSpindleOk);
+    return spindlePictureByStatus(stepStatus, kSpindlePictureStep, kSpindlePictureStepOk);
 }
 
 QString SpindlePanelRules::reportPicture(int generalStatus, int resultType, const QString& current)
 {
     if (generalStatus == 1)
-        return QString::fromLatin1(kPictureCheckOk);
+        return QString::fromLatin1(kSpindlePictureCheckOk);
     if (generalStatus == -1)
-        return isBatchKind(resultType) ? current : QString::fromLatin1(kPictureNok);
+        return isBatchKind(resultType) ? current : QString::fromLatin1(kSpindlePictureNok);
     return QString();
 }
 
@@ -232,7 +232,7 @@ bool SpindlePanelRules::monitoringTableShown(const QList<bool>& hasValue)
 
 const char* SpindlePanelRules::strategyKey(int strategy)
 {
-    return strategy >= 0 && strategy < kStrategyKeyCount ? kStrategyKeys[strategy] : nullptr;
+    return strategy >= 0 && strategy < kSpindleStrategyKeyCount ? kSpindleStrategyKeys[strategy] : nullptr;
 }
 
 bool SpindlePanelRules::titleHasStopCondition(int strategy)

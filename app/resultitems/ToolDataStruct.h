@@ -20,6 +20,8 @@ struct ToolDataStruct {
     quint64 curveGuidSecondPart = 0;
     int secondSensorMode = 0;
     int controlSensor = -1;
+    // The family of the tool (8: the digital-wrench family); 0 when it is not known.
+    int toolFamily = 0;
 
     // The texts of a spindle's tool parameters.
     static ToolDataStruct fromToolParams(const SpindleParams& params);

@@ -1866,4 +1866,42 @@
     <message><source>DCT_MOT_TORQUE_CONTROL_PREVAILING</source><translation>Torque control prevailing</translation></message>
     <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_STRATEGY</source><translation>Residual torque/angle</translation></message>
 </context>
+<context>
+    <name>SpindlePanel</name>
+    <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>DCT_MOT_MIN</source><translation>Min</translation></message>
+    <message><source>DCT_MOT_MAX</source><translation>Max</translation></message>
+    <message><source>DCT_MOT_OFFSET</source><translation>Offset</translation></message>
+    <message><source>DCT_MOT_MIN_PREVAILING</source><translation>Min prevailing</translation></message>
+    <message><source>DCT_MOT_AVERAGE_PREVAILING</source><translation>Mean prevailing</translation></message>
+    <message><source>DCT_MOT_MAX_PREVAILING</source><translation>Max prevailing</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Torque (monitoring)</translation></message>
+    <message><source>DCT_MOT_TORQUE_2VS1</source><translation>Torque 2 vs 1</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN1</source><translation>Maximum torque in window 1</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN2</source><translation>Maximum torque in window 2</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Angle (monitoring)</translation></message>
+    <message><source>DCT_MOT_ANGLE_2VS1</source><translation>Angle 2 vs 1</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART1</source><translation>Angle 2 part 1</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART2</source><translation>Angle 2 part 2</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE</source><translation>Overall angle</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_ANGLE</source><translation>Rundown angle</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_OVERALL_TIME</source><translation>Overall time</translation></message>
+    <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
+    <message><source>DCT_MOT_TIGHTENING</source><translation>Tightening</translation></message>
+    <message><source>DCT_MOT_LOOSENING</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_SELFTAP</source><translation>Self-tapping</translation></message>
+    <message><source>DCT_MOT_SELFTAP_STANDARD</source><translation>Self-tapping standard</translation></message>
+    <message><source>DCT_MOT_SELFTAP_ADVANCED</source><translation>Self-tapping advanced</translation></message>
+    <message><source>DCT_MOT_STRATEGY_PREVAILING</source><translation>Prevailing</translation></message>
+    <message><source>DCT_MOT_STRATEGY_FORWARD_PREVAILING</source><translation>Forward prevailing</translation></message>
+    <message><source>DCT_MOT_STRATEGY_BACKWARD_PREVAILING</source><translation>Backward prevailing</translation></message>
+    <message><source>DCT_MOT_TORQUE_CONTROL_PREVAILING</source><translation>Torque control prevailing</translation></message>
+    <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_STRATEGY</source><translation>Residual torque/angle</translation></message>
+</context>
 </TS>

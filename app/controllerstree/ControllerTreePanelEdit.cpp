@@ -37,6 +37,18 @@ constexpr int kControllersSortLevel = 3;
 const char* const kDisplayOrderStatement =
     "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID";
 
+// The display orders that could not be stored during the running sort (GUI thread only).
+int s_failedDisplayOrders = 0;
+
+// Stores the controller's new row as its display order (sortControllerCallBack) and counts a failed statement.
+void storeDisplayOrder(TreeItem* item, int position, QVariant userValue)
+{
+    sortControllerCallBack(item, position, userValue);
+    QSqlQuery* query = userValue.value<QSqlQuery*>();
+    if (item && query && query->lastError().isValid())
+        ++s_failedDisplayOrders;
+}
+
 // The nearest item of that kind at or above item; null when there is none.
 FilteredTreeItem* itemOrAncestorOfKind(FilteredTreeItem* item, int kind)
 {
@@ -358,15 +370,32 @@ void ControllerTreePanel::onAlphabeticalSort()
                                     + (query ? query->lastError().text() : QString()));
         return;
     }
+    // The orders are stored as one change: when one of them fails, none is kept and the tree is read again,
+    // so that memory keeps the database's order.
     QSqlDatabase* database = datas->getDataBase();
-    const bool inTransaction = database && database->transaction();
+    if (!database || !database->transaction()) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + (database ? database->lastError().text() : QString()));
+        return;
+    }
     RightClickTreeView* view = this->view();
-    m_currentIndex = sortControllersByName(tree, view, m_currentIndex, sortControllerCallBack,
-                                           QVariant::fromValue(query));
-    if (inTransaction && !database->commit()) {
+    s_failedDisplayOrders = 0;
+    m_currentIndex = sortControllersByName(tree, view, m_currentIndex, storeDisplayOrder, QVariant::fromValue(query));
+    const bool stored = s_failedDisplayOrders == 0 && database->commit();
+    if (!stored) {
         APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
+                                    + QString::number(s_failedDisplayOrders) + QStringLiteral(" failed; ")
                                     + database->lastError().text());
         database->rollback();
+        const sSelectionItem kept = m_currentSelection;
+        rebuildModel([this, kept]() {
+            m_currentSelection = kept;
+            m_currentIndex = m_pModel->findIndex(kept);
+            if (m_currentIndex.isValid()) {
+                this->view()->expandTo(m_currentIndex);
+                giveViewSelection(this->view(), m_pModel, m_currentIndex);
+            }
+        });
+        return;
     }
     giveViewSelection(view, tree, m_currentIndex);
     emit alphabeticalSorted();

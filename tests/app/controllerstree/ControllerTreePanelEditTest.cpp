@@ -430,3 +430,29 @@ TEST_F(PanelEdits, ADeletionRunsTheDeleterUnlessTheDatabaseHoldsOnlyThatFactory)
                   c.checkValue.isNull() ? before.toString() : c.checkValue);
     }
 }
+
+TEST_F(PanelEdits, ASortWhoseOrdersCannotAllBeStoredKeepsNoneAndReadsTheTreeAgain)
+{
+    sql({QStringLiteral("CREATE TRIGGER refuse_order BEFORE UPDATE OF ctrl_displayOrder ON Controllers_table"
+                        " WHEN NEW.ctrl_uniqueIdentifier = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    QObject::connect(m_first.get(), &ControllerTreePanel::alphabeticalSorted, m_second.get(),
+                     [this] { m_second->onAlphabeticalSortFromOtherTree(); });
+    select(*m_first, ItemController, kArea1 + QVariantList{4});
+    const QStringList before = places();
+    QSignalSpy sorted(m_first.get(), &ControllerTreePanel::alphabeticalSorted);
+    QSignalSpy rebuilt(m_first.get(), &ControllerTreePanel::stopLoadingWheel);
+    m_first->onAlphabeticalSort();
+    ASSERT_TRUE(rebuilt.count() > 0 || rebuilt.wait(20000));
+
+    EXPECT_EQ(sorted.count(), 0);
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(ordered(kArea1), (QStringList{"1", "2", "3", "4", "5"}));
+    for (ControllerTreePanel* panel : {m_first.get(), m_second.get()}) {
+        SCOPED_TRACE(panel == m_first.get() ? "first" : "second");
+        EXPECT_EQ(places(*panel->getControllersTree()), before);
+        EXPECT_EQ(shown(*panel->getControllersTree(), kArea1), ordered(kArea1));
+    }
+    EXPECT_EQ(currentText(*m_first), "4:Factory/Line 1/Area 1/4");
+    EXPECT_EQ(m_first->getCurrentIndex(), controllerIn(*m_first, 4));
+    EXPECT_TRUE(showsCurrentSelected(*m_first));
+}

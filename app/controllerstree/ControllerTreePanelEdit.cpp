@@ -173,7 +173,9 @@ void ControllerTreePanel::onAddFactory()
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this](QString name) {
         m_bItemAddedHere = true;
         emit killLoading();
-        Datas::getInstance()->addFactory(name, QString());
+        // A refused insert reports nothing: the next addition, maybe another panel's, is not this one's.
+        if (!Datas::getInstance()->addFactory(name, QString()))
+            m_bItemAddedHere = false;
     });
 }
 
@@ -188,7 +190,8 @@ void ControllerTreePanel::onAddAssemblyLine()
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName](QString name) {
         m_bItemAddedHere = true;
         emit killLoading();
-        Datas::getInstance()->addAssemblyLine(factoryName, name, QString());
+        if (!Datas::getInstance()->addAssemblyLine(factoryName, name, QString()))
+            m_bItemAddedHere = false;
     });
 }
 
@@ -216,6 +219,8 @@ void ControllerTreePanel::onAddStation()
         emit killLoading();
         if (Datas::getInstance()->addStation(factoryName, lineName, name, QString()))
             updateActionStates();
+        else
+            m_bItemAddedHere = false;
     });
 }
 

@@ -456,3 +456,40 @@ TEST_F(PanelEdits, ASortWhoseOrdersCannotAllBeStoredKeepsNoneAndReadsTheTreeAgai
     EXPECT_EQ(m_first->getCurrentIndex(), controllerIn(*m_first, 4));
     EXPECT_TRUE(showsCurrentSelected(*m_first));
 }
+
+TEST_F(PanelEdits, ARefusedAdditionLeavesTheNextOneOfAnotherPanelUnselectedHere)
+{
+    struct Case {
+        const char* name;
+        int currentType;
+        QVariantList current;
+        void (ControllerTreePanel::*add)();
+        const char* taken;
+        const char* fresh;
+        int addedType;
+        QVariantList added;
+    };
+    const Case cases[] = {
+        {"factory", ItemFactory, kFactory, &ControllerTreePanel::onAddFactory, "Other", "Plant 3", ItemFactory,
+         {"Plant 3"}},
+        {"line", ItemFactory, kFactory, &ControllerTreePanel::onAddAssemblyLine, "Line 2", "Line 7",
+         ItemAssemblyLine, {"Factory", "Line 7"}},
+        {"area", ItemAssemblyLine, kLine1, &ControllerTreePanel::onAddStation, "Area 3", "Area 7", ItemWorkingArea,
+         {"Factory", "Line 1", "Area 7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(*m_first, c.currentType, c.current);
+        select(*m_second, c.currentType, c.current);
+        // The first panel's insert is refused by the database (the name is taken).
+        m_dialogs.names = QStringList{QLatin1String(c.taken)};
+        (m_first.get()->*c.add)();
+        m_dialogs.names = QStringList{QLatin1String(c.fresh)};
+        (m_second.get()->*c.add)();
+
+        EXPECT_TRUE(m_second->getCurrentSelection().hasPath(c.added));
+        EXPECT_EQ(m_first->getCurrentSelection().iType, c.currentType);
+        EXPECT_TRUE(m_first->getCurrentSelection().hasPath(c.current));
+        EXPECT_TRUE(m_first->getControllersTree()->findIndex(selected(c.addedType, c.added)).isValid());
+    }
+}

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace controllerstreetest;
@@ -491,5 +492,36 @@ TEST_F(PanelEdits, ARefusedAdditionLeavesTheNextOneOfAnotherPanelUnselectedHere)
         EXPECT_EQ(m_first->getCurrentSelection().iType, c.currentType);
         EXPECT_TRUE(m_first->getCurrentSelection().hasPath(c.current));
         EXPECT_TRUE(m_first->getControllersTree()->findIndex(selected(c.addedType, c.added)).isValid());
+    }
+}
+
+TEST_F(PanelEdits, AfterAnEditElsewhereInItsTreeThePanelFollowsTheNextSelection)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ControllersTree&)> edit;
+    };
+    const Case cases[] = {
+        {"a rename in another factory",
+         [](ControllersTree& tree) {
+             ASSERT_TRUE(tree.setData(tree.findIndex(selected(ItemFactory, {"Other"})), QStringLiteral("Other 2"),
+                                      Qt::EditRole));
+         }},
+        {"a move in another factory",
+         [](ControllersTree& tree) {
+             const QModelIndex area = tree.findIndex(selected(ItemWorkingArea, {"Other 2", "Line 1", "Area 1"}));
+             std::unique_ptr<QMimeData> mime(tree.mimeData({area}));
+             ASSERT_TRUE(tree.dropMimeData(mime.get(), Qt::MoveAction, -1, 0,
+                                           tree.findIndex(selected(ItemAssemblyLine, {"Factory", "Line 2"}))));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(*m_first, ItemController, kArea2 + QVariantList{6});
+        c.edit(*m_first->getControllersTree());
+        const QModelIndex next = controllerIn(*m_first, 7);
+        m_first->onTreeItemSelect(next);
+        EXPECT_EQ(m_first->getCurrentIndex(), next);
+        EXPECT_EQ(currentText(*m_first), "4:Factory/Line 2/Area 2/7");
     }
 }

@@ -11,6 +11,18 @@ struct sSelectionItem {
     int iType = -1;
     QVariantList vPath;
     QString sName;
+
+    // Whether the item's path holds as many values as path, each equal to the value at the same place (variant
+    // equality); two empty paths are equal.
+    bool hasPath(const QVariantList& path) const
+    {
+        if (vPath.size() != path.size())
+            return false;
+        for (int i = 0; i < path.size(); ++i)
+            if (vPath.at(i) != path.at(i))
+                return false;
+        return true;
+    }
 };
 
 Q_DECLARE_METATYPE(sSelectionItem)

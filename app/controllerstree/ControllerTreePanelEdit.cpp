@@ -1,0 +1,418 @@
+// ControllerTreePanel: adding factories, assembly lines and working areas, keeping the current item and the view
+// in step with renames and moves made in this panel's tree or in another one, deleting the current item and
+// sorting the controllers by name. The database changes first; every panel then repeats the change in its own
+// tree in memory. A deletion runs on a worker thread and ends in a rebuild of every panel.
+#include "controllerstree/ControllerTreePanel.h"
+
+#include "controllerstree/ControllersTree.h"
+#include "controllerstree/RightClickTreeView.h"
+#include "controllerstree/TreePanelDialogs.h"
+#include "database/Datas.h"
+#include "database/Enum_DeleteType.h"
+#include "database/OptnDbDeleteControllers.h"
+#include "resultmodels/FilteredTreeItem.h"
+#include "resultmodels/TreeSort.h"
+#include "utils/AppLog.h"
+#include "widgets/ControllersDbLoadingWheelDelete.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const char* const kEditUnit = "ControllerTreePanel";
+
+// The tree level whose sibling lists are the controllers of a working area.
+constexpr int kControllersSortLevel = 3;
+
+const char* const kDisplayOrderStatement =
+    "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID";
+
+// The display orders that could not be stored during the running sort (GUI thread only).
+int s_failedDisplayOrders = 0;
+
+// Stores the controller's new row as its display order (sortControllerCallBack) and counts a failed statement.
+void storeDisplayOrder(TreeItem* item, int position, QVariant userValue)
+{
+    sortControllerCallBack(item, position, userValue);
+    QSqlQuery* query = userValue.value<QSqlQuery*>();
+    if (item && query && query->lastError().isValid())
+        ++s_failedDisplayOrders;
+}
+
+// The nearest item of that kind at or above item; null when there is none.
+FilteredTreeItem* itemOrAncestorOfKind(FilteredTreeItem* item, int kind)
+{
+    for (TreeItem* at = item; at; at = at->m_parentItem)
+        if (ControllersTree::getItemType(static_cast<FilteredTreeItem*>(at)) == kind)
+            return static_cast<FilteredTreeItem*>(at);
+    return nullptr;
+}
+
+// The number of equal values at the start of both paths, over the shorter one.
+int commonStart(const QVariantList& first, const QVariantList& second)
+{
+    const int length = qMin(first.size(), second.size());
+    int count = 0;
+    while (count < length && first.at(count) == second.at(count))
+        ++count;
+    return count;
+}
+
+// Whether path begins with every value of start.
+bool beginsWith(const QVariantList& path, const QVariantList& start)
+{
+    return !start.isEmpty() && start.size() <= path.size() && commonStart(path, start) == start.size();
+}
+
+// The deletion scope of an item kind; false for the kinds below a controller, which are not deleted.
+bool deleteScope(int kind, Enum_DeleteType& scope)
+{
+    switch (kind) {
+    case ItemFactory: scope = DeleteFactory; return true;
+    case ItemAssemblyLine: scope = DeleteAssemblyLine; return true;
+    case ItemWorkingArea: scope = DeleteWorkingArea; return true;
+    case ItemController: scope = DeleteController; return true;
+    default: return false;
+    }
+}
+
+// Gives the view a new selection model on model whose current index is index, selected alone; the one it had
+// goes with the next loop.
+void giveViewSelection(RightClickTreeView* view, QAbstractItemModel* model, const QModelIndex& index)
+{
+    QItemSelectionModel* old = view->selectionModel();
+    auto* selection = new QItemSelectionModel(model, view);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    view->setSelectionModel(selection);
+    if (old && old != selection)
+        old->deleteLater();
+}
+
+// The controllers of every working area sorted by name: each one's row becomes its display order through
+// callback (and data). The view's expanded items and the current item keep their items at their new places.
+QModelIndex sortControllersByName(ControllersTree* tree, RightClickTreeView* view, const QModelIndex& current,
+                                  TreeSortCallback callback, const QVariant& data)
+{
+    FilteredTreeItem* currentItem = tree->getItem(current);
+    QList<QPersistentModelIndex> expanded;
+    for (const QModelIndex& index : view->getExpandedIndexes())
+        expanded << QPersistentModelIndex(index);
+
+    auto sorter = std::make_unique<TreeSort>();
+    sTreeSortLevel level;
+    level.keys = QStringList{QStringLiteral("Name")};
+    level.ascending = QList<bool>{true};
+    level.callback = callback;
+    level.callbackData = data;
+    sorter->setLevel(kControllersSortLevel, level);
+    TreeSort* kept = sorter.release();
+    tree->setSorter(kept);
+    tree->sort();
+    // The tree keeps its sorter: it must not keep a statement that dies with the database's queries.
+    level.callbackData = QVariant();
+    kept->setLevel(kControllersSortLevel, level);
+
+    view->collapseAll();
+    for (const QPersistentModelIndex& index : expanded)
+        if (index.isValid())
+            view->expand(index);
+    return currentItem ? tree->indexFromItem(currentItem) : QModelIndex();
+}
+
+// The base name, or the first of base "_1", base "_2" ... that taken does not hold (case-sensitive).
+QString proposeName(const QString& base, const QStringList& taken)
+{
+    QString proposal = base;
+    for (int n = 1; taken.contains(proposal, Qt::CaseSensitive); ++n)
+        proposal = base + QLatin1Char('_') + QString::number(n);
+    return proposal;
+}
+
+// Runs the deleter on a thread of its own behind its progress dialog; the panel tells when the thread ended.
+void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSelectionItem& target)
+{
+    auto* wheel = new ControllersDbLoadingWheelDelete(panel);
+    wheel->launch();
+    // The deleter works on its thread's own connection; its transactions stay there.
+    auto* deleter = new OptnDbDeleteControllers(nullptr);
+    deleter->init(scope, target, false);
+    emit panel->deleteItem();
+    auto* thread = new QThread();
+    deleter->moveToThread(thread);
+    QObject::connect(deleter, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
+    QObject::connect(thread, &QThread::started, deleter, &OptnDbDeleteControllers::processDelete);
+    QObject::connect(wheel, &ControllersDbLoadingWheelDelete::sg_abort, deleter, &OptnDbDeleteControllers::onStopRequest,
+            Qt::DirectConnection);
+    QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordCount, wheel, &ControllersDbLoadingWheelDelete::onSetMaxValue);
+    QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordDeleted, wheel, &ControllersDbLoadingWheelDelete::onSetValue);
+    QObject::connect(thread, &QThread::finished, deleter, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelDelete::ondestroy);
+    QObject::connect(thread, &QThread::finished, panel, &ControllerTreePanel::sg_modelChangeFromDeletion);
+    // A quit while the deletion runs waits for it before the database closes.
+    Datas::getInstance()->adoptWorker(thread);
+    thread->start(QThread::InheritPriority);
+}
+
+} // namespace
+
+void ControllerTreePanel::onAddFactory()
+{
+    const QString base = tr("DCT_MOT_FACTORY");
+    const QStringList taken = Datas::getInstance()->getFactoryList();
+    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this](QString name) {
+        m_bItemAddedHere = true;
+        emit killLoading();
+        // A refused insert reports nothing: the next addition, maybe another panel's, is not this one's.
+        if (!Datas::getInstance()->addFactory(name, QString()))
+            m_bItemAddedHere = false;
+    });
+}
+
+void ControllerTreePanel::onAddAssemblyLine()
+{
+    FilteredTreeItem* factory = itemOrAncestorOfKind(getCurrentItem(), ItemFactory);
+    if (!factory)
+        return;
+    const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
+    const QString base = tr("DCT_MOT_ASSEMBLY_LINE");
+    const QStringList taken = Datas::getInstance()->getAssemblyLineList(factoryName);
+    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName](QString name) {
+        m_bItemAddedHere = true;
+        emit killLoading();
+        if (!Datas::getInstance()->addAssemblyLine(factoryName, name, QString()))
+            m_bItemAddedHere = false;
+    });
+}
+
+void ControllerTreePanel::onAddStation()
+{
+    if (!m_currentIndex.isValid()) {
+        APP_WARNING(kEditUnit, QStringLiteral("No item is selected."));
+        return;
+    }
+    FilteredTreeItem* current = getCurrentItem();
+    if (!current) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("Selected item is null."));
+        return;
+    }
+    FilteredTreeItem* line = itemOrAncestorOfKind(current, ItemAssemblyLine);
+    FilteredTreeItem* factory = line ? itemOrAncestorOfKind(line, ItemFactory) : nullptr;
+    if (!factory)
+        return;
+    const QString lineName = line->data(QStringLiteral("AssemblyLineName")).toString();
+    const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
+    const QString base = tr("DCT_MOT_WORKING_AREA");
+    const QStringList taken = Datas::getInstance()->getStationList(factoryName, lineName);
+    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName, lineName](QString name) {
+        m_bItemAddedHere = true;
+        emit killLoading();
+        if (Datas::getInstance()->addStation(factoryName, lineName, name, QString()))
+            updateActionStates();
+        else
+            m_bItemAddedHere = false;
+    });
+}
+
+void ControllerTreePanel::onAddItem(int iType, QVariantList path)
+{
+    if (!m_pModel)
+        return;
+    RightClickTreeView* view = this->view();
+    view->setModel(nullptr);
+    switch (iType) {
+    case ItemFactory:
+        if (!path.isEmpty())
+            m_pModel->addFactory(path.at(0).toString());
+        break;
+    case ItemAssemblyLine:
+        if (!path.isEmpty())
+            m_pModel->addAssemblyLine(path.constLast().toString(), path);
+        break;
+    case ItemWorkingArea:
+        if (!path.isEmpty())
+            m_pModel->addWorkingArea(path.constLast().toString(), path);
+        break;
+    default: break;
+    }
+    view->setModel(m_pModel);
+    if (m_bItemAddedHere) {
+        m_bItemAddedHere = false;
+        sSelectionItem added;
+        added.iType = iType;
+        added.vPath = path;
+        onTreeItemSelect(m_pModel->findIndex(added));
+    } else {
+        m_currentIndex = m_pModel->findIndex(m_currentSelection);
+    }
+    if (m_currentIndex.isValid()) {
+        view->expandTo(m_currentIndex);
+        giveViewSelection(view, m_pModel, m_currentIndex);
+        view->expand(m_currentIndex);
+    }
+}
+
+void ControllerTreePanel::onItemNameChange(int type, QVariantList oldpath, QString name, ControllersTree* model)
+{
+    if (!m_pModel)
+        return;
+    RightClickTreeView* view = this->view();
+    m_bFollowSelection = commonStart(m_currentSelection.vPath, oldpath) >= 1;
+    const QModelIndexList expanded = view->getExpandedIndexes();
+    if (model != m_pModel) {
+        m_pModel->changeItemName(type, oldpath, name);
+        view->setModel(nullptr);
+        view->setModel(m_pModel);
+        m_bFollowSelection = true;
+    }
+    // The current item or one above it got the new name: its selection item carries that name in its path.
+    if (m_currentIndex.isValid() && type <= m_currentSelection.iType
+        && beginsWith(m_currentSelection.vPath, oldpath)) {
+        m_currentSelection = m_pModel->getSelectionItem(m_currentIndex);
+        view->selectionModel()->clearSelection();
+    }
+    if (m_currentIndex.isValid()) {
+        view->expandTo(m_currentIndex);
+        view->selectionModel()->setCurrentIndex(m_currentIndex, QItemSelectionModel::ClearAndSelect);
+        view->expandTo(m_currentIndex);
+        expandCurrentItem();
+    }
+    view->expandIndexes(expanded);
+    // The view's changes above are made: the user's next selection is followed again.
+    m_bFollowSelection = true;
+}
+
+void ControllerTreePanel::onTreeItemMoved(int type, QVariantList oldpath, QVariantList newpath, ControllersTree* model)
+{
+    if (!m_pModel)
+        return;
+    RightClickTreeView* view = this->view();
+    m_bFollowSelection = commonStart(m_currentSelection.vPath, oldpath) >= 1;
+    if (model != m_pModel) {
+        m_pModel->moveItem(type, oldpath, newpath);
+        view->setModel(nullptr);
+        view->setModel(m_pModel);
+        m_bFollowSelection = true;
+    }
+    view->reset();
+    if (type == m_currentSelection.iType) {
+        // A moved controller's paths end with its drop row.
+        QVariantList moved = oldpath;
+        if (m_currentSelection.vPath.size() < moved.size())
+            moved.removeLast();
+        if (m_currentSelection.hasPath(moved)) {
+            const int count = qMin(m_currentSelection.vPath.size(), newpath.size());
+            for (int i = 0; i < count; ++i)
+                m_currentSelection.vPath[i] = newpath.at(i);
+            view->selectionModel()->clearSelection();
+            m_currentIndex = m_pModel->findIndex(m_currentSelection);
+        }
+    }
+    if (m_currentIndex.isValid() && m_currentIndex.model() == m_pModel) {
+        m_currentIndex = m_pModel->indexFromItem(m_pModel->getItem(m_currentIndex));
+        if (m_currentIndex.isValid()) {
+            // An item above the current one may have moved: its path names the new place.
+            m_currentSelection = m_pModel->getSelectionItem(m_currentIndex);
+            view->expandTo(m_currentIndex);
+            view->selectionModel()->setCurrentIndex(m_currentIndex, QItemSelectionModel::ClearAndSelect);
+            view->expandTo(m_currentIndex);
+            expandCurrentItem();
+        }
+    }
+    // The view's changes above are made: the user's next selection is followed again.
+    m_bFollowSelection = true;
+}
+
+void ControllerTreePanel::onDeleteCurrentItem()
+{
+    Enum_DeleteType scope;
+    if (!getCurrentItem() || !deleteScope(m_currentSelection.iType, scope))
+        return;
+    // The item asked about is the one deleted, whatever the user selects while the question is open.
+    const sSelectionItem target = m_currentSelection;
+    dialogs()->confirmDelete(this, [this, target, scope]() {
+        if (!m_pModel || !m_pModel->itemExists(target))
+            return;
+        Datas* datas = Datas::getInstance();
+        // Only when the database holds no other factory, filtered out of the tree or not, does deleting this
+        // one empty the whole file; the user is told so and asked again.
+        const QStringList factories = datas->getFactoryList();
+        if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
+            && factories.at(0) == target.vPath.at(0).toString()) {
+            if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
+                                                  tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false)) {
+                if (!datas->eraseDBFile())
+                    APP_CRITICAL(kEditUnit, QStringLiteral("The results database could not be emptied."));
+            }
+        } else {
+            startDeletion(this, scope, target);
+        }
+        updateActionStates();
+        if (datas->controllerCount() > 1)
+            updateSortActionState();
+    });
+}
+
+void ControllerTreePanel::onAlphabeticalSort()
+{
+    auto* tree = getControllersTree();
+    if (!tree || !m_currentIndex.isValid() || !m_currentIndex.model())
+        return;
+    Datas* datas = Datas::getInstance();
+    QSqlQuery* query = datas->createQuery(true);
+    if (!query || !query->prepare(QLatin1String(kDisplayOrderStatement))) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + QLatin1String(kDisplayOrderStatement) + QLatin1Char(' ')
+                                    + (query ? query->lastError().text() : QString()));
+        return;
+    }
+    // The orders are stored as one change: when one of them fails, none is kept and the tree is read again,
+    // so that memory keeps the database's order.
+    QSqlDatabase* database = datas->getDataBase();
+    if (!database || !database->transaction()) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + (database ? database->lastError().text() : QString()));
+        return;
+    }
+    RightClickTreeView* view = this->view();
+    s_failedDisplayOrders = 0;
+    m_currentIndex = sortControllersByName(tree, view, m_currentIndex, storeDisplayOrder, QVariant::fromValue(query));
+    const bool stored = s_failedDisplayOrders == 0 && database->commit();
+    if (!stored) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
+                                    + QString::number(s_failedDisplayOrders) + QStringLiteral(" failed; ")
+                                    + database->lastError().text());
+        database->rollback();
+        const sSelectionItem kept = m_currentSelection;
+        rebuildModel([this, kept]() {
+            m_currentSelection = kept;
+            m_currentIndex = m_pModel->findIndex(kept);
+            if (m_currentIndex.isValid()) {
+                this->view()->expandTo(m_currentIndex);
+                giveViewSelection(this->view(), m_pModel, m_currentIndex);
+            }
+        });
+        return;
+    }
+    giveViewSelection(view, tree, m_currentIndex);
+    emit alphabeticalSorted();
+}
+
+void ControllerTreePanel::onAlphabeticalSortFromOtherTree()
+{
+    auto* tree = getControllersTree();
+    if (!tree)
+        return;
+    RightClickTreeView* view = this->view();
+    const QModelIndex current = m_currentIndex.model() == tree ? m_currentIndex : QModelIndex();
+    m_currentIndex = sortControllersByName(tree, view, current, sortControllerFromOtherTreeCallBack, QVariant());
+    giveViewSelection(view, tree, m_currentIndex);
+}

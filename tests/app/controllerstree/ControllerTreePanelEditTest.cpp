@@ -1,0 +1,527 @@
+// The panel's hierarchy edits on a made results database, with two panels open on it as two result windows
+// have them: additions, renames, moves and the sort are made in one and repeated in the other's memory, each
+// panel keeping its current item; deletions end the database's way (the deleter on its thread, or the whole
+// file emptied after a second question). The file is read through a connection of its own.
+#include "ControllersTreeBuildFixture.h"
+#include "ControllersTreeDragTestSupport.h"
+#include "FakeTreePanelDialogs.h"
+#include "RecordingAsker.h"
+
+#include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/RightClickTreeView.h"
+#include "widgets/AppContext.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace controllerstreetest;
+
+namespace {
+
+const QVariantList kFactory{QStringLiteral("Factory")};
+const QVariantList kLine1{QStringLiteral("Factory"), QStringLiteral("Line 1")};
+
+} // namespace
+
+TEST(SelectionItemPath, ComparesEveryValueInPlace)
+{
+    struct Case {
+        QVariantList held;
+        QVariantList asked;
+        bool same;
+    };
+    const Case cases[] = {
+        {{}, {}, true},
+        {{"F", "L"}, {"F", "L"}, true},
+        {{"F", "L", "A", 3}, {"F", "L", "A", 3}, true},
+        {{"F", "L"}, {"F"}, false},
+        {{"F"}, {"F", "L"}, false},
+        {{"F", "L"}, {"F", "M"}, false},
+        {{"F", "L"}, {"L", "F"}, false},
+        {{"F", "L", "A", 3}, {"F", "L", "A", 4}, false},
+        {{}, {"F"}, false},
+    };
+    for (const Case& c : cases) {
+        sSelectionItem item;
+        item.vPath = c.held;
+        EXPECT_EQ(item.hasPath(c.asked), c.same) << QVariant(c.held).toStringList().join('/').toStdString() << " vs "
+                                                 << QVariant(c.asked).toStringList().join('/').toStdString();
+    }
+}
+
+class PanelEdits : public EditedTree {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        qRegisterMetaType<sSelectionItem>();
+        EditedTree::SetUp();
+        AppContext::setUserAsker(&m_asker);
+        m_first = openPanel();
+        m_second = openPanel();
+    }
+    void TearDown() override
+    {
+        m_first.reset();
+        m_second.reset();
+        AppContext::setUserAsker(nullptr);
+        EditedTree::TearDown();
+    }
+
+    std::unique_ptr<ControllerTreePanel> openPanel()
+    {
+        auto panel = std::make_unique<ControllerTreePanel>(nullptr);
+        panel->setDialogs(&m_dialogs);
+        QSignalSpy built(panel.get(), &ControllerTreePanel::stopLoadingWheel);
+        panel->loadModel();
+        EXPECT_TRUE(built.count() > 0 || built.wait(20000));
+        EXPECT_NE(panel->getControllersTree(), nullptr);
+        return panel;
+    }
+    // Makes the item of that kind and path the panel's current item, as a click does.
+    static void select(ControllerTreePanel& panel, int type, const QVariantList& values)
+    {
+        const QModelIndex index = panel.getControllersTree()->findIndex(selected(type, values));
+        ASSERT_TRUE(index.isValid()) << type;
+        panel.onTreeItemSelect(index);
+        ASSERT_EQ(panel.getCurrentIndex(), index);
+    }
+    static QString currentText(const ControllerTreePanel& panel)
+    {
+        const sSelectionItem item = panel.getCurrentSelection();
+        QStringList values;
+        for (const QVariant& value : item.vPath)
+            values << value.toString();
+        return QString::number(item.iType) + QLatin1Char(':') + values.join(QLatin1Char('/'));
+    }
+    // The view shows the current item selected alone.
+    static bool showsCurrentSelected(ControllerTreePanel& panel)
+    {
+        QItemSelectionModel* selection = panel.view()->selectionModel();
+        const QModelIndexList rows = selection ? selection->selectedIndexes() : QModelIndexList();
+        return rows.size() == 1 && rows.first() == panel.getCurrentIndex()
+               && selection->model() == panel.getControllersTree();
+    }
+    static QModelIndex controllerIn(ControllerTreePanel& panel, int id)
+    {
+        ControllersTree* tree = panel.getControllersTree();
+        const FilteredTreeItem* item =
+            tree->FilteredTreeModel::findItem({{ControllersTree::kItemTypeKey, int(ItemController)},
+                                               {QStringLiteral("Controller_Identifier"), id}});
+        return item ? tree->findIndex(ControllersTree::getSelectionItem(item)) : QModelIndex();
+    }
+    QVariant scalar(const QString& statement) const
+    {
+        const QVariantList values = column(statement);
+        return values.isEmpty() ? QVariant() : values.first();
+    }
+
+    apptest::FakeTreePanelDialogs m_dialogs;
+    RecordingAsker m_asker;
+    std::unique_ptr<ControllerTreePanel> m_first;
+    std::unique_ptr<ControllerTreePanel> m_second;
+};
+
+TEST_F(PanelEdits, ProposesTheFirstFreeNameAmongThoseOfTheLevel)
+{
+    struct Case {
+        const char* name;
+        QStringList statements;
+        int currentType;
+        QVariantList current;
+        void (ControllerTreePanel::*add)();
+        QString title;
+        QString proposal;
+        QStringList taken;
+    };
+    const QString factory = ControllerTreePanel::tr("DCT_MOT_FACTORY");
+    const QString line = ControllerTreePanel::tr("DCT_MOT_ASSEMBLY_LINE");
+    const QString area = ControllerTreePanel::tr("DCT_MOT_WORKING_AREA");
+    const Case cases[] = {
+        {"free base name", {}, ItemFactory, kFactory, &ControllerTreePanel::onAddFactory, factory, factory,
+         {"Factory", "Other"}},
+        {"base and _1 taken",
+         {QStringLiteral("INSERT INTO Factory_table VALUES ('%1', ''), ('%1_1', '')").arg(factory)}, ItemFactory,
+         kFactory, &ControllerTreePanel::onAddFactory, factory, factory + "_2",
+         {"Factory", "Other", factory, factory + "_1"}},
+        {"case counts",
+         {QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '')").arg(factory.toLower())}, ItemFactory,
+         kFactory, &ControllerTreePanel::onAddFactory, factory, factory, {"Factory", "Other", factory.toLower()}},
+        {"lines of the current area's factory only",
+         {QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Factory', '%1', ''), ('Other', '%1_1', '')")
+              .arg(line)},
+         ItemWorkingArea, kArea1, &ControllerTreePanel::onAddAssemblyLine, line, line + "_1",
+         {"Line 1", "Line 2", line}},
+        {"areas of the current controller's line",
+         {QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Factory', 'Line 1', '%1_1', ''),"
+                         " ('Factory', 'Line 2', '%1', '')")
+              .arg(area)},
+         ItemController, kArea1 + QVariantList{1}, &ControllerTreePanel::onAddStation, area, area,
+         {"Area 1", "Area 3", area + "_1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(c.statements);
+        select(*m_first, c.currentType, c.current);
+        m_dialogs.asks.clear();
+        (m_first.get()->*c.add)();
+        ASSERT_EQ(m_dialogs.asks.size(), 1);
+        EXPECT_EQ(m_dialogs.asks.first().title, c.title);
+        EXPECT_EQ(m_dialogs.asks.first().proposal, c.proposal);
+        QStringList taken = m_dialogs.asks.first().taken;
+        taken.sort();
+        QStringList expected = c.taken;
+        expected.sort();
+        EXPECT_EQ(taken, expected);
+        sql({QStringLiteral("DELETE FROM Factory_table WHERE fact_name NOT IN ('Factory', 'Other')"),
+             QStringLiteral("DELETE FROM AssemblyLine_table WHERE as_name NOT IN ('Line 1', 'Line 2')"),
+             QStringLiteral("DELETE FROM WorkingArea_table WHERE wka_name NOT LIKE 'Area %'")});
+    }
+    // Cancelled: nothing is written.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Factory_table")).toInt(), 2);
+}
+
+TEST_F(PanelEdits, AnAdditionShowsInBothPanelsAndOnlyTheCreatingOneSelectsIt)
+{
+    struct Case {
+        const char* name;
+        int currentType;
+        QVariantList current;
+        void (ControllerTreePanel::*add)();
+        const char* entered;
+        int addedType;
+        QVariantList added;
+        const char* countStatement;
+    };
+    const Case cases[] = {
+        {"factory", ItemFactory, kFactory, &ControllerTreePanel::onAddFactory, "Plant 2", ItemFactory,
+         {"Plant 2"}, "SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Plant 2'"},
+        {"line below the current area's factory", ItemWorkingArea, kArea1, &ControllerTreePanel::onAddAssemblyLine,
+         "Line 9", ItemAssemblyLine, {"Factory", "Line 9"},
+         "SELECT COUNT(*) FROM AssemblyLine_table WHERE as_factory = 'Factory' AND as_name = 'Line 9'"},
+        {"area below the current controller's line", ItemController, kArea1 + QVariantList{2},
+         &ControllerTreePanel::onAddStation, "Area 9", ItemWorkingArea, {"Factory", "Line 1", "Area 9"},
+         "SELECT COUNT(*) FROM WorkingArea_table WHERE wka_factory = 'Factory' AND wka_assemblyLine = 'Line 1'"
+         " AND wka_name = 'Area 9'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(*m_first, c.currentType, c.current);
+        select(*m_second, ItemController, kArea2 + QVariantList{6});
+        QSignalSpy firstAnnounced(m_first.get(), QOverload<sSelectionItem>::of(&ControllerTreePanel::itemSelected));
+        QSignalSpy secondAnnounced(m_second.get(), QOverload<sSelectionItem>::of(&ControllerTreePanel::itemSelected));
+        QSignalSpy killed(m_first.get(), &ControllerTreePanel::killLoading);
+        m_dialogs.names = QStringList{QLatin1String(c.entered)};
+        (m_first.get()->*c.add)();
+
+        EXPECT_EQ(scalar(QLatin1String(c.countStatement)).toInt(), 1);
+        EXPECT_EQ(killed.count(), 1);
+        for (ControllerTreePanel* panel : {m_first.get(), m_second.get()}) {
+            const QModelIndex added = panel->getControllersTree()->findIndex(selected(c.addedType, c.added));
+            ASSERT_TRUE(added.isValid());
+            // The new item is the last of its parent.
+            EXPECT_EQ(added.row(), panel->getControllersTree()->rowCount(added.parent()) - 1);
+        }
+        EXPECT_EQ(m_first->getCurrentSelection().iType, c.addedType);
+        EXPECT_TRUE(m_first->getCurrentSelection().hasPath(c.added));
+        EXPECT_TRUE(showsCurrentSelected(*m_first));
+        ASSERT_GE(firstAnnounced.count(), 1);
+        EXPECT_TRUE(firstAnnounced.last().at(0).value<sSelectionItem>().hasPath(c.added));
+        // The other panel keeps its current item and announces nothing new.
+        EXPECT_EQ(currentText(*m_second), "4:Factory/Line 2/Area 2/6");
+        EXPECT_TRUE(showsCurrentSelected(*m_second));
+        for (const QList<QVariant>& announced : secondAnnounced)
+            EXPECT_FALSE(announced.at(0).value<sSelectionItem>().hasPath(c.added));
+    }
+}
+
+TEST_F(PanelEdits, ARenameInOnePanelIsRepeatedInTheOtherWhichKeepsItsCurrentItem)
+{
+    struct Case {
+        const char* name;
+        int renamedType;
+        QVariantList renamed;
+        const char* newName;
+        QString secondCurrentAfter;
+        const char* countStatement;
+    };
+    // The second panel's current item is the working area Factory/Line 1/Area 1 every time.
+    const Case cases[] = {
+        {"the current area itself", ItemWorkingArea, kArea1, "Area A", "3:Factory/Line 1/Area A",
+         "SELECT COUNT(*) FROM Controllers_table WHERE ctrl_workingArea = 'Area A'"},
+        {"the line above it", ItemAssemblyLine, kLine1, "Line L", "3:Factory/Line L/Area A",
+         "SELECT COUNT(*) FROM Controllers_table WHERE ctrl_assemblyLine = 'Line L'"},
+        {"the factory above it", ItemFactory, kFactory, "Plant", "3:Plant/Line L/Area A",
+         "SELECT COUNT(*) FROM Controllers_table WHERE ctrl_factory = 'Plant' AND ctrl_assemblyLine = 'Line L'"
+         " AND ctrl_workingArea = 'Area A'"},
+    };
+    FilteredTreeItem* secondArea =
+        m_second->getControllersTree()->findItem(selected(ItemWorkingArea, kArea1));
+    ASSERT_NE(secondArea, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sSelectionItem now = m_second->getControllersTree()->getSelectionItem(secondArea);
+        select(*m_second, ItemWorkingArea, now.vPath);
+        // The first panel's path of the renamed item follows the earlier renames.
+        QVariantList renamed = now.vPath.mid(0, c.renamed.size());
+        const QModelIndex index = m_first->getControllersTree()->findIndex(selected(c.renamedType, renamed));
+        ASSERT_TRUE(index.isValid());
+        ASSERT_TRUE(m_first->getControllersTree()->setData(index, QString::fromLatin1(c.newName), Qt::EditRole));
+
+        EXPECT_EQ(scalar(QLatin1String(c.countStatement)).toInt(), 5);
+        EXPECT_EQ(m_second->getCurrentItem(), secondArea);
+        EXPECT_EQ(currentText(*m_second), c.secondCurrentAfter);
+        EXPECT_TRUE(showsCurrentSelected(*m_second));
+        EXPECT_EQ(hierarchy(*m_second->getControllersTree()), hierarchy(*m_first->getControllersTree()));
+    }
+    EXPECT_EQ(hierarchy(*m_second->getControllersTree()), hierarchy());
+}
+
+TEST_F(PanelEdits, AMovedControllerIsFollowedByEveryPanelWhoseCurrentItemItIs)
+{
+    // Controller 2 goes from Area 1 to the top of Area 2, dragged in the first panel's tree.
+    select(*m_first, ItemController, kArea1 + QVariantList{2});
+    select(*m_second, ItemController, kArea1 + QVariantList{2});
+    ControllersTree* tree = m_first->getControllersTree();
+    const QModelIndex area2 = tree->findIndex(selected(ItemWorkingArea, kArea2));
+    std::unique_ptr<QMimeData> mime(tree->mimeData({controllerIn(*m_first, 2)}));
+    ASSERT_TRUE(tree->dropMimeData(mime.get(), Qt::MoveAction, 0, 0, area2));
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ctrl_workingArea || '@' || ctrl_displayOrder FROM Controllers_table"
+                                    " WHERE ctrl_uniqueIdentifier = 2"))
+                  .toString(),
+              "Area 2@0");
+    for (ControllerTreePanel* panel : {m_first.get(), m_second.get()}) {
+        SCOPED_TRACE(panel == m_first.get() ? "first" : "second");
+        EXPECT_EQ(places(*panel->getControllersTree()), places());
+        EXPECT_EQ(currentText(*panel), "4:Factory/Line 2/Area 2/2");
+        EXPECT_EQ(panel->getCurrentIndex(), controllerIn(*panel, 2));
+        EXPECT_TRUE(showsCurrentSelected(*panel));
+    }
+
+    // A working area moved to another line carries the current controller below it along.
+    select(*m_second, ItemController, kArea1 + QVariantList{3});
+    const QModelIndex line2 = tree->findIndex(selected(ItemAssemblyLine, {"Factory", "Line 2"}));
+    mime.reset(tree->mimeData({tree->findIndex(selected(ItemWorkingArea, kArea1))}));
+    ASSERT_TRUE(tree->dropMimeData(mime.get(), Qt::MoveAction, -1, 0, line2));
+    EXPECT_EQ(hierarchy(*m_second->getControllersTree()), hierarchy());
+    EXPECT_EQ(m_second->getCurrentIndex(), controllerIn(*m_second, 3));
+    EXPECT_EQ(currentText(*m_second), "4:Factory/Line 2/Area 1/3");
+    EXPECT_TRUE(showsCurrentSelected(*m_second));
+}
+
+TEST_F(PanelEdits, TheSortStoresEveryOrderAndTheOtherPanelRepeatsIt)
+{
+    QObject::connect(m_first.get(), &ControllerTreePanel::alphabeticalSorted, m_second.get(),
+                     [this] { m_second->onAlphabeticalSortFromOtherTree(); });
+    // A PSet of controller 2 is current in the first panel, controller 4 in the second.
+    ControllersTree* tree = m_first->getControllersTree();
+    FilteredTreeItem* controller2 = tree->getItem(controllerIn(*m_first, 2));
+    ASSERT_NE(controller2, nullptr);
+    const FilteredTreeItem* pset =
+        tree->FilteredTreeModel::findItem({{ControllersTree::kItemTypeKey, int(ItemPset)}}, controller2);
+    ASSERT_NE(pset, nullptr);
+    const sSelectionItem psetSelection = ControllersTree::getSelectionItem(pset);
+    select(*m_first, ItemPset, psetSelection.vPath);
+    select(*m_second, ItemController, kArea1 + QVariantList{4});
+    FilteredTreeItem* secondCurrent = m_second->getCurrentItem();
+    QSignalSpy sorted(m_first.get(), &ControllerTreePanel::alphabeticalSorted);
+    m_first->onAlphabeticalSort();
+
+    EXPECT_EQ(sorted.count(), 1);
+    // Names E to A for ids 1 to 5: the database's order is the names'.
+    EXPECT_EQ(ordered(kArea1), (QStringList{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(texts(column(QStringLiteral("SELECT ctrl_displayOrder FROM Controllers_table WHERE ctrl_workingArea ="
+                                          " 'Area 1' ORDER BY ctrl_name"))),
+              (QStringList{"0", "1", "2", "3", "4"}));
+    for (ControllerTreePanel* panel : {m_first.get(), m_second.get()}) {
+        SCOPED_TRACE(panel == m_first.get() ? "first" : "second");
+        EXPECT_EQ(shown(*panel->getControllersTree(), kArea1), ordered(kArea1));
+        EXPECT_EQ(places(*panel->getControllersTree()), places());
+        EXPECT_TRUE(showsCurrentSelected(*panel));
+    }
+    EXPECT_EQ(m_first->getCurrentSelection().iType, int(ItemPset));
+    EXPECT_TRUE(m_first->getCurrentSelection().hasPath(psetSelection.vPath));
+    EXPECT_EQ(m_first->getCurrentItem(), pset);
+    EXPECT_EQ(m_second->getCurrentItem(), secondCurrent);
+}
+
+TEST_F(PanelEdits, ADeletionRunsTheDeleterUnlessTheDatabaseHoldsOnlyThatFactory)
+{
+    // Made without the factory "Other": the tree shows one factory.
+    const QStringList oneFactory{QStringLiteral("DELETE FROM WorkingArea_table WHERE wka_factory = 'Other'"),
+                                 QStringLiteral("DELETE FROM AssemblyLine_table WHERE as_factory = 'Other'"),
+                                 QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Other'")};
+    struct Case {
+        const char* name;
+        QStringList made;         // statements of the made database
+        QStringList after;        // statements once the panels show it
+        int type;
+        QVariantList item;        // empty: the first tightening unit of controller 1
+        QList<bool> answers;      // the deletion question, then the emptying question
+        int deletions;            // deleter runs awaited
+        int emptyQuestions;
+        const char* checkStatement;
+        QString checkValue;       // null: unchanged
+    };
+    const Case cases[] = {
+        {"a unit is never deleted", {}, {}, ItemTighteningUnit, {}, {true}, 0, 0,
+         "SELECT COUNT(*) FROM TighteningUnits_table", QString()},
+        {"a refused deletion", {}, {}, ItemController, kArea1 + QVariantList{1}, {false}, 0, 0,
+         "SELECT COUNT(*) FROM Controllers_table", QString()},
+        {"a controller", {}, {}, ItemController, kArea1 + QVariantList{1}, {true}, 1, 0,
+         "SELECT group_concat(ctrl_uniqueIdentifier) FROM Controllers_table", "2,3,4,5,6,7"},
+        {"a factory beside another one", {}, {}, ItemFactory, {"Other"}, {true}, 1, 0,
+         "SELECT group_concat(fact_name) FROM Factory_table", "Factory"},
+        // The tree shows one factory, the database holds another one since: no emptying.
+        {"the only factory shown", oneFactory, {QStringLiteral("INSERT INTO Factory_table VALUES ('Late', '')")},
+         ItemFactory, kFactory, {true}, 1, 0, "SELECT group_concat(fact_name) FROM Factory_table", "Late"},
+        {"the last factory, emptying refused", oneFactory, {}, ItemFactory, kFactory, {true, false}, 0, 1,
+         "SELECT COUNT(*) FROM Controllers_table", QString()},
+        {"the last factory, emptying accepted", oneFactory, {}, ItemFactory, kFactory, {true, true}, 0, 1,
+         "SELECT COUNT(*) FROM Controllers_table", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_first.reset();
+        m_second.reset();
+        open(c.made);
+        m_first = openPanel();
+        m_second = openPanel();
+        sql(c.after);
+        const QVariant before = scalar(QLatin1String(c.checkStatement));
+        ControllerTreePanel& panel = *m_first;
+        if (c.item.isEmpty()) {
+            const FilteredTreeItem* controller = panel.getCurrentItem();
+            const QModelIndex index = controllerIn(panel, 1);
+            controller = panel.getControllersTree()->getItem(index);
+            ASSERT_NE(controller, nullptr);
+            ASSERT_FALSE(controller->m_childItems.isEmpty());
+            const auto* unit = static_cast<const FilteredTreeItem*>(controller->m_childItems.first());
+            select(panel, ItemTighteningUnit, ControllersTree::getSelectionItem(unit).vPath);
+        } else {
+            select(panel, c.type, c.item);
+        }
+        m_dialogs.asks.clear();
+        m_dialogs.deletions = QList<bool>{c.answers.first()};
+        m_asker.yesAnswers.clear();
+        m_asker.questions.clear();
+        if (c.answers.size() > 1)
+            m_asker.yesAnswers.push_back(c.answers.at(1));
+        QSignalSpy started(&panel, &ControllerTreePanel::deleteItem);
+        QSignalSpy ended(&panel, &ControllerTreePanel::sg_modelChangeFromDeletion);
+        QSignalSpy emptied(Datas::getInstance(), &Datas::dataBaseChange);
+        panel.onDeleteCurrentItem();
+        if (c.deletions > 0) {
+            EXPECT_TRUE(ended.count() > 0 || ended.wait(20000));
+        }
+
+        EXPECT_EQ(m_dialogs.asks.size(), c.type == ItemTighteningUnit ? 0 : 1);
+        EXPECT_EQ(started.count(), c.deletions);
+        EXPECT_EQ(ended.count(), c.deletions);
+        EXPECT_EQ(int(m_asker.questions.size()), c.emptyQuestions);
+        EXPECT_EQ(emptied.count() > 0, c.emptyQuestions > 0 && c.answers.at(1));
+        EXPECT_EQ(scalar(QLatin1String(c.checkStatement)).toString(),
+                  c.checkValue.isNull() ? before.toString() : c.checkValue);
+    }
+}
+
+TEST_F(PanelEdits, ASortWhoseOrdersCannotAllBeStoredKeepsNoneAndReadsTheTreeAgain)
+{
+    sql({QStringLiteral("CREATE TRIGGER refuse_order BEFORE UPDATE OF ctrl_displayOrder ON Controllers_table"
+                        " WHEN NEW.ctrl_uniqueIdentifier = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    QObject::connect(m_first.get(), &ControllerTreePanel::alphabeticalSorted, m_second.get(),
+                     [this] { m_second->onAlphabeticalSortFromOtherTree(); });
+    select(*m_first, ItemController, kArea1 + QVariantList{4});
+    const QStringList before = places();
+    QSignalSpy sorted(m_first.get(), &ControllerTreePanel::alphabeticalSorted);
+    QSignalSpy rebuilt(m_first.get(), &ControllerTreePanel::stopLoadingWheel);
+    m_first->onAlphabeticalSort();
+    ASSERT_TRUE(rebuilt.count() > 0 || rebuilt.wait(20000));
+
+    EXPECT_EQ(sorted.count(), 0);
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(ordered(kArea1), (QStringList{"1", "2", "3", "4", "5"}));
+    for (ControllerTreePanel* panel : {m_first.get(), m_second.get()}) {
+        SCOPED_TRACE(panel == m_first.get() ? "first" : "second");
+        EXPECT_EQ(places(*panel->getControllersTree()), before);
+        EXPECT_EQ(shown(*panel->getControllersTree(), kArea1), ordered(kArea1));
+    }
+    EXPECT_EQ(currentText(*m_first), "4:Factory/Line 1/Area 1/4");
+    EXPECT_EQ(m_first->getCurrentIndex(), controllerIn(*m_first, 4));
+    EXPECT_TRUE(showsCurrentSelected(*m_first));
+}
+
+TEST_F(PanelEdits, ARefusedAdditionLeavesTheNextOneOfAnotherPanelUnselectedHere)
+{
+    struct Case {
+        const char* name;
+        int currentType;
+        QVariantList current;
+        void (ControllerTreePanel::*add)();
+        const char* taken;
+        const char* fresh;
+        int addedType;
+        QVariantList added;
+    };
+    const Case cases[] = {
+        {"factory", ItemFactory, kFactory, &ControllerTreePanel::onAddFactory, "Other", "Plant 3", ItemFactory,
+         {"Plant 3"}},
+        {"line", ItemFactory, kFactory, &ControllerTreePanel::onAddAssemblyLine, "Line 2", "Line 7",
+         ItemAssemblyLine, {"Factory", "Line 7"}},
+        {"area", ItemAssemblyLine, kLine1, &ControllerTreePanel::onAddStation, "Area 3", "Area 7", ItemWorkingArea,
+         {"Factory", "Line 1", "Area 7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(*m_first, c.currentType, c.current);
+        select(*m_second, c.currentType, c.current);
+        // The first panel's insert is refused by the database (the name is taken).
+        m_dialogs.names = QStringList{QLatin1String(c.taken)};
+        (m_first.get()->*c.add)();
+        m_dialogs.names = QStringList{QLatin1String(c.fresh)};
+        (m_second.get()->*c.add)();
+
+        EXPECT_TRUE(m_second->getCurrentSelection().hasPath(c.added));
+        EXPECT_EQ(m_first->getCurrentSelection().iType, c.currentType);
+        EXPECT_TRUE(m_first->getCurrentSelection().hasPath(c.current));
+        EXPECT_TRUE(m_first->getControllersTree()->findIndex(selected(c.addedType, c.added)).isValid());
+    }
+}
+
+TEST_F(PanelEdits, AfterAnEditElsewhereInItsTreeThePanelFollowsTheNextSelection)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ControllersTree&)> edit;
+    };
+    const Case cases[] = {
+        {"a rename in another factory",
+         [](ControllersTree& tree) {
+             ASSERT_TRUE(tree.setData(tree.findIndex(selected(ItemFactory, {"Other"})), QStringLiteral("Other 2"),
+                                      Qt::EditRole));
+         }},
+        {"a move in another factory",
+         [](ControllersTree& tree) {
+             const QModelIndex area = tree.findIndex(selected(ItemWorkingArea, {"Other 2", "Line 1", "Area 1"}));
+             std::unique_ptr<QMimeData> mime(tree.mimeData({area}));
+             ASSERT_TRUE(tree.dropMimeData(mime.get(), Qt::MoveAction, -1, 0,
+                                           tree.findIndex(selected(ItemAssemblyLine, {"Factory", "Line 2"}))));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(*m_first, ItemController, kArea2 + QVariantList{6});
+        c.edit(*m_first->getControllersTree());
+        const QModelIndex next = controllerIn(*m_first, 7);
+        m_first->onTreeItemSelect(next);
+        EXPECT_EQ(m_first->getCurrentIndex(), next);
+        EXPECT_EQ(currentText(*m_first), "4:Factory/Line 2/Area 2/7");
+    }
+}

@@ -8,9 +8,13 @@
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/ControllerTreePanelForm.h"
+#include "accesslevel/LocalAccessLevel.h"
+#include "controllerstree/ControllerInfoDialog.h"
+#include "controllerstree/ControllerTreeEditor.h"
 #include "controllerstree/RightClickTreeView.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include <memory>
@@ -24,6 +28,8 @@ protected:
     {
         m_panels.clear();
         apptest::deleteTransferSingletons();
+        ControllerInfoDialog::deleteInstance();
+        LocalAccessLevel::deleteInstance();
         MadeDatabase::TearDown();
     }
 

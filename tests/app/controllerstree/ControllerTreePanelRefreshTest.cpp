@@ -390,6 +390,26 @@ TEST_F(PanelRefresh, AfterADeletionTheCurrentItemStaysOnlyWhenItIsStillThere)
     }
 }
 
+TEST_F(PanelRefresh, AReportDuringARebuildSupersedesItWithItsOwnSteps)
+{
+    const sSelectionItem selected = select(upTo(unitWithPsetsAndTools(), ItemController));
+    QSignalSpy stopped(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+    // New data first (it would move up to the working area), then the deletion of the current controller while
+    // that tree is still being built: only the deletion's steps run, once.
+    LoadInfoDialog::getInstance()->reject();
+    sqlOnFile({withPath(QStringLiteral("DELETE FROM Controllers_table WHERE ctrl_uniqueIdentifier={3}"),
+                        selected.vPath)});
+    m_panel->onModelChangeFromDeletion();
+    ASSERT_TRUE(stopped.wait(20000));
+    expectCurrentShown(sSelectionItem{ItemNone, {}, {}});
+    EXPECT_TRUE(view()->isEnabled());
+    // Nothing else was waiting.
+    QSignalSpy started(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
+    m_panel->updateModel();
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(stopped.count(), 1);
+}
+
 TEST_F(PanelRefresh, NewDataOpensTheSameRowsAgainAndAnnouncesTheCurrentItemItConcerns)
 {
     const sSelectionItem unit = tree()->getSelectionItem(unitWithPsetsAndTools());

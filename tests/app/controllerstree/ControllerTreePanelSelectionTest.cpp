@@ -176,7 +176,7 @@ TEST_F(PanelSelection, ArchiveDatabaseDisablesEveryChange)
     EXPECT_TRUE(ui->actionControllerFromKelvo3DB->isEnabled());
 }
 
-TEST_F(PanelSelection, SortNeedsMoreThanOneController)
+TEST_F(PanelSelection, SortNeedsMoreThanOneReadableController)
 {
     struct Case {
         const char* name;
@@ -193,6 +193,12 @@ TEST_F(PanelSelection, SortNeedsMoreThanOneController)
         ControllerTreePanel* panel = loadedPanel();
         EXPECT_EQ(panel->ui()->actionAlphabeticalSort->isEnabled(), c.sortable) << c.name;
     }
+    // A count that cannot be read offers no sort.
+    ControllerTreePanel* panel = m_panels.front().get();
+    sqlOnFile({QStringLiteral("ALTER TABLE Controllers_table RENAME TO Controllers_gone")});
+    panel->setSourceTree(panel->getControllersTree());
+    EXPECT_FALSE(panel->ui()->actionAlphabeticalSort->isEnabled());
+    sqlOnFile({QStringLiteral("ALTER TABLE Controllers_gone RENAME TO Controllers_table")});
 }
 
 } // namespace

@@ -64,6 +64,24 @@ TEST_F(PanelSelection, LatestRebuildWinsAndTheOlderContinuationNeverRuns)
     EXPECT_EQ(panel->getControllersTree()->rowCount(), 1);
 }
 
+TEST_F(PanelSelection, ACopySupersedesARunningRebuild)
+{
+    ControllerTreePanel* source = loadedPanel();
+    ControllerTreePanel* panel = loadedPanel();
+    int continued = 0;
+    QSignalSpy stopped(panel, &ControllerTreePanel::stopLoadingWheel);
+    panel->view()->setEnabled(false);
+    panel->rebuildModel([&] { ++continued; });
+    panel->setSourceTree(source->getControllersTree());
+    EXPECT_FALSE(panel->isRebuilding());
+    EXPECT_TRUE(panel->view()->isEnabled());
+    EXPECT_EQ(stopped.count(), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(continued, 0);
+    ASSERT_NE(panel->getControllersTree(), nullptr);
+    EXPECT_EQ(panel->getControllersTree()->rowCount(), 1);
+}
+
 TEST_F(PanelSelection, ActionStatesFollowTheKindOfTheSelectedItem)
 {
     ControllerTreePanel* panel = loadedPanel();

@@ -16,15 +16,19 @@ void ControllerTreePanel::loadModel()
 void ControllerTreePanel::setSourceTree(ControllersTree* source)
 {
     if (source && source != m_pModel) {
-        // A copy supersedes a rebuild still running.
-        delete m_pPendingModel;
-        m_pPendingModel = nullptr;
-        m_afterInstall = nullptr;
+        // A copy supersedes a rebuild still running; the view a refresh disabled for it is enabled again.
+        const bool superseded = m_pPendingModel != nullptr;
+        if (superseded) {
+            delete m_pPendingModel;
+            m_pPendingModel = nullptr;
+            m_afterInstall = nullptr;
+            m_pUi->trVControllers->setEnabled(true);
+        }
         m_pUi->trVControllers->setModel(nullptr);
         delete m_pModel;
         m_pModel = nullptr;
         attachModel(new ControllersTree(source));
-        if (m_pLoadingWheel)
+        if (superseded)
             emit stopLoadingWheel();
     }
     updateSortActionState();

@@ -64,6 +64,24 @@ TEST_F(PanelSelection, LatestRebuildWinsAndTheOlderContinuationNeverRuns)
     EXPECT_EQ(panel->getControllersTree()->rowCount(), 1);
 }
 
+TEST_F(PanelSelection, ACopySupersedesARunningRebuild)
+{
+    ControllerTreePanel* source = loadedPanel();
+    ControllerTreePanel* panel = loadedPanel();
+    int continued = 0;
+    QSignalSpy stopped(panel, &ControllerTreePanel::stopLoadingWheel);
+    panel->view()->setEnabled(false);
+    panel->rebuildModel([&] { ++continued; });
+    panel->setSourceTree(source->getControllersTree());
+    EXPECT_FALSE(panel->isRebuilding());
+    EXPECT_TRUE(panel->view()->isEnabled());
+    EXPECT_EQ(stopped.count(), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(continued, 0);
+    ASSERT_NE(panel->getControllersTree(), nullptr);
+    EXPECT_EQ(panel->getControllersTree()->rowCount(), 1);
+}
+
 TEST_F(PanelSelection, ActionStatesFollowTheKindOfTheSelectedItem)
 {
     ControllerTreePanel* panel = loadedPanel();
@@ -176,7 +194,7 @@ TEST_F(PanelSelection, ArchiveDatabaseDisablesEveryChange)
     EXPECT_TRUE(ui->actionControllerFromKelvo3DB->isEnabled());
 }
 
-TEST_F(PanelSelection, SortNeedsMoreThanOneController)
+TEST_F(PanelSelection, SortNeedsMoreThanOneReadableController)
 {
     struct Case {
         const char* name;
@@ -193,6 +211,12 @@ TEST_F(PanelSelection, SortNeedsMoreThanOneController)
         ControllerTreePanel* panel = loadedPanel();
         EXPECT_EQ(panel->ui()->actionAlphabeticalSort->isEnabled(), c.sortable) << c.name;
     }
+    // A count that cannot be read offers no sort.
+    ControllerTreePanel* panel = m_panels.front().get();
+    sqlOnFile({QStringLiteral("ALTER TABLE Controllers_table RENAME TO Controllers_gone")});
+    panel->setSourceTree(panel->getControllersTree());
+    EXPECT_FALSE(panel->ui()->actionAlphabeticalSort->isEnabled());
+    sqlOnFile({QStringLiteral("ALTER TABLE Controllers_gone RENAME TO Controllers_table")});
 }
 
 } // namespace

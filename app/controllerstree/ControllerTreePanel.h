@@ -1,58 +1,229 @@
-// ControllerTreePanel: the panel of a result window that shows the controllers tree. For now it holds the tree
-// view of the shared model, the actions that ask for new controllers (network scan, typed address, docking
-// station, controller export file) and tells when the user deleted an item, so that the loading threads can be
-// stopped. GUI thread only.
+// ControllerTreePanel: the panel of a result window that shows the controllers tree: a band with the controllers
+// filter menu, the tree view, a tool bar and a context menu. Each panel holds a tree of its own, built on a worker
+// from the results database (loadModel) or copied from another panel's tree (setSourceTree); it follows the user's
+// selection and tells its result window, adds, renames, moves, deletes and sorts the hierarchy, starts transfers
+// from the tree, exports and imports controllers and rebuilds its tree after transfers, deletions and database
+// changes. The bodies live beside their subjects: construction, selection and menu (ControllerTreePanel.cpp), the
+// model and its rebuild (ControllerTreePanelModel.cpp), edits (ControllerTreePanelEdit.cpp), transfers
+// (ControllerTreePanelTransfer.cpp), export and import (ControllerTreePanelExchange.cpp), refreshes
+// (ControllerTreePanelRefresh.cpp).
+// GUI thread only: rebuilds run on the tree's worker and are handed over by a queued signal.
 #pragma once
 
 #include "database/sSelectionItem.h"
+#include "maintenance/ImportExportTypes.h"
+#include "storage/sLoadInfo.h"
 
+#include <QList>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
 #include <QStringList>
-#include <QWidget>
+#include <QVariantList>
 
+#include <functional>
+#include <memory>
+
+class ControllerInfo;
+class ControllerTreeEditor;
+class ControllerTreePanelForm;
+class ControllersDBLoadingWheel;
 class ControllersTree;
+class FilterControllersTree;
+class FilterMenu;
+class FilteredTreeItem;
+class MetaTransferManager;
 class QAction;
-class QTreeView;
+class QEvent;
+class QItemSelectionModel;
+class QKeyEvent;
+class QMenu;
+class RightClickTreeView;
+class TreeItem;
+class TreePanelDialogs;
 
-class ControllerTreePanel : public QWidget {
+class ControllerTreePanel : public QMainWindow {
     Q_OBJECT
 
 public:
-    ControllerTreePanel(ControllersTree* model, QWidget* parent = nullptr);
+    explicit ControllerTreePanel(QWidget* parent = nullptr);
+    ~ControllerTreePanel() override;
 
-    ControllersTree* model() const { return m_pModel; }
-    QTreeView* view() const { return m_pView; }
+    // Model (ControllerTreePanelModel.cpp).
+    // A tree freshly built from the results database, on the tree's worker; stopLoadingWheel() tells its end.
+    void loadModel();
+    // A copy of source (no database access), at once; nothing but the sort action's state when source is the
+    // panel's own model.
+    void setSourceTree(ControllersTree* source);
+    // Starts a rebuild on the worker; when the new tree is installed, afterInstall runs (when set), then
+    // stopLoadingWheel() goes out. A rebuild asked for while one runs supersedes it: the older tree is dropped
+    // and its continuation never runs.
+    void rebuildModel(std::function<void()> afterInstall = nullptr);
+    bool isRebuilding() const { return m_pPendingModel != nullptr; }
+    // Binds the controllers filter menu to the current model; nothing without a model.
+    void installControllerFilter();
+    // The view's model, null when it has none or another kind.
+    ControllersTree* getControllersTree() const;
 
-    // Refreshes the view from the model.
-    void updateModel();
-    // Sorts the tree by name.
-    void sortAlphabetically();
-    // Gives a controller of the tree its new address.
-    void updateControllerIP(const sSelectionItem& item, const QString& ipAddress);
-    // The place (factory, assembly line, working area) of the current item, as far as it has them; empty while the
-    // tree offers no places.
+    // Current item (ControllerTreePanel.cpp).
+    // Factory, assembly line and working area names of the current selection, as far as it has them.
     QStringList getLocationPath() const;
+    QModelIndex getCurrentIndex() const { return m_currentIndex; }
+    FilteredTreeItem* getCurrentItem() const;
+    sSelectionItem getCurrentSelection() const { return m_currentSelection; }
+
+    // Repeats the alphabetical sort another panel made, in memory only (ControllerTreePanelEdit.cpp).
+    void onAlphabeticalSortFromOtherTree();
+
+    // Access for the result windows and tests.
+    ControllerTreePanelForm* ui() const { return m_pUi; }
+    RightClickTreeView* view() const;
+    // The action of that object name, null when there is none.
+    QAction* action(const QString& objectName) const;
+    QMenu* controllerMenu() const { return m_pControllerMenu; }
+    QMenu* addMenu() const { return m_pAddMenu; }
+    FilterControllersTree* controllersFilter() const { return m_pControllersFilter; }
+    // The dialogs the panel asks through; the panel's own real ones until a test sets others (not owned).
+    TreePanelDialogs* dialogs() const { return m_pDialogs; }
+    void setDialogs(TreePanelDialogs* dialogs);
+    // The transfer manager the panel's transfers go to; null means MetaTransferManager::getInstance().
+    void setTransferManager(MetaTransferManager* manager) { m_pTransferManager = manager; }
 
 signals:
-    // The user deleted an item of the tree from the results database.
+    void itemSelected(QString selected);
     void deleteItem();
-    // New controllers asked for at a place: by a network scan, by a typed address, a docking station, or from a
-    // controller export file.
-    void scan(QStringList qlPath);
-    void addControllerManually(QStringList qlPath);
+    void itemSelected(sSelectionItem itemPath);
+    void sg_exportController(int iControllerId, QString sDBFileName);
+    void sg_importController(QString sDBFileName, QStringList);
+    void sg_overwriteAnswer(int iOverwritingStatus);
     void addTamselManually(QStringList qlPath);
+    void addControllerManually(QStringList qlPath);
+    void scan(QStringList qlPath);
     void addKelvo3DB(QStringList qlPath);
+    void killLoading();
+    void alphabeticalSorted();
+    void startLoadingWheel();
+    void stopLoadingWheel();
+    void exportToCSVForResultScan();
+    void sg_modelChangeFromDeletion();
 
 public slots:
+    // Refreshes (ControllerTreePanelRefresh.cpp).
+    void onChangeDataBase();
     void onModelChangeFromDeletion();
-    void onScan();
-    void onAddControllerManually();
+    void onModelChangeFromAdd_Accept();
+    void onModelChangeFromAdd_Reject();
+    void onModelChangeFromAdd_MetaTransferMng();
+    void onModelChangeFromAdd_TrfMngKelvo3DB();
+    void updateModel();
+    // ControllerTreePanel.cpp.
+    void onExportPSetToResultScan();
+    // ControllerTreePanelRefresh.cpp.
+    void onRefreshModel();
+    // ControllerTreePanel.cpp.
+    void resetControllerModel();
+    void onTreeItemSelect(QModelIndex model);
+    void onControllerMenu(QModelIndex model, QPoint mousePos);
+    // ControllerTreePanelEdit.cpp.
+    void onTreeItemMoved(int type, QVariantList oldpath, QVariantList newpath, ControllersTree* model);
+    void onItemNameChange(int type, QVariantList oldpath, QString name, ControllersTree* model);
+    // ControllerTreePanel.cpp.
+    void collapseCurrentItem();
+    void expandCurrentItem();
+    // ControllerTreePanelTransfer.cpp.
+    void onUpdateCurrentItem();
+    // ControllerTreePanel.cpp.
+    void onEditCurrentItem();
+    void onInfoCurrentItem();
+    // ControllerTreePanelEdit.cpp.
+    void onDeleteCurrentItem();
+    // ControllerTreePanelTransfer.cpp.
+    void onUpdateCurrentItemWithLimit();
+    // ControllerTreePanelEdit.cpp.
+    void onAlphabeticalSort();
+    // ControllerTreePanelExchange.cpp.
+    void onImportController();
+    void onExportCurrentController();
+    void onOverwriteRequest(QString);
+    void onControllerImportTerminated(Enum_data_import_overwrite_status status, bool p_bResult);
+    void onControllerExportTerminated(Enum_data_import_overwrite_status status, bool);
+    // ControllerTreePanelEdit.cpp.
+    void onAddFactory();
+    void onAddAssemblyLine();
+    void onAddStation();
+    void onAddItem(int iType, QVariantList path);
+    // ControllerTreePanelTransfer.cpp.
     void onAddTamselManually();
+    void onAddControllerManually();
+    void onScan();
     void onAddKelvo3DB();
 
-private:
-    ControllersTree* m_pModel = nullptr;
-    QTreeView* m_pView = nullptr;
-
-    void retranslate();
+protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // ControllerTreePanel.cpp.
+    void initDlg();
+    void createControllerMenu();
+    void updateActionStates();
+    void expandFirstLevels();
+    // Enables the sort action when the database holds more than one controller; disabled when the count cannot
+    // be read.
+    void updateSortActionState();
+    // Connects the model's signals the panel listens to and gives it to the view (ControllerTreePanelModel.cpp).
+    void attachModel(ControllersTree* model);
+    // Takes the tree of the finished build, when it is still the latest request (ControllerTreePanelModel.cpp).
+    void onModelBuilt(ControllersTree* built);
+
+    // ControllerTreePanelTransfer.cpp.
+    void addControllersOfItem(FilteredTreeItem* item, bool withLimit);
+    // False when the controller's last stored results could not be read: the controller is skipped.
+    bool addControllerToTransfer(FilteredTreeItem* controller, const bool& withLimit);
+    bool getLastTighteningResultID(FilteredTreeItem* controller, ControllerInfo& info);
+    bool getLastAPResultID(FilteredTreeItem* controller, ControllerInfo& info);
+    MetaTransferManager* transferManager() const;
+
+    // ControllerTreePanelExchange.cpp.
+    void doTransfert(enum_transferMode mode);
+
+    // ControllerTreePanelRefresh.cpp.
+    void updateModelFromAdd();
+    void updateModelFromDeletion();
+    void updateFomDataBaseChange();
+    QItemSelectionModel* selectionForCurrentItem();
+    bool needItemRecalculate(QList<sLoadInfo> entries) const;
+    void reportModelChange(int change);
+    void selectNothingAfterRebuild();
+    void takeRestoredSelection(QItemSelectionModel* selection, bool announce);
+
+    ControllerTreePanelForm* m_pUi = nullptr;
+    FilterMenu* m_pFilterMenu = nullptr;
+    FilterControllersTree* m_pControllersFilter = nullptr;
+    ControllersTree* m_pModel = nullptr;
+    QModelIndex m_currentIndex;
+    sSelectionItem m_currentSelection;
+    bool m_bItemAddedHere = false;
+    int m_eModelChange = 0;
+    bool m_bLoadInfoAccepted = false;
+    bool m_bRetrieveFinished = false;
+    QMenu* m_pControllerMenu = nullptr;
+    QMenu* m_pAddMenu = nullptr;
+    bool m_bFollowSelection = true;
+    int m_eDbType = -1;
+
+    // The item delegate of the view (no parent; deleted by the panel).
+    ControllerTreeEditor* m_pEditor = nullptr;
+    // The tree of the rebuild running on its worker (latest request only), the continuation to run when it is
+    // installed, and the wheel that shows its progress.
+    ControllersTree* m_pPendingModel = nullptr;
+    std::function<void()> m_afterInstall;
+    QPointer<ControllersDBLoadingWheel> m_pLoadingWheel;
+    std::unique_ptr<TreePanelDialogs> m_pOwnDialogs;
+    TreePanelDialogs* m_pDialogs = nullptr;
+    MetaTransferManager* m_pTransferManager = nullptr;
+    // Controllers whose last stored results could not be read during one update; told once after the walk.
+    QStringList m_skippedControllers;
 };

@@ -17,15 +17,11 @@
 #include <QTabWidget>
 
 ResultsWindow::ResultsWindow(int windowType, ControllersTree* tree, QWidget* parent)
-    : QMainWindow(parent), m_iWindowType(windowType), m_pTree(tree)
+    : QMainWindow(parent), m_iWindowType(windowType)
 {
-    if (!m_pTree) {
-        m_pTree = new ControllersTree;
-        m_bOwnsTree = true;
-    }
     auto* splitter = new QSplitter(this);
     auto* side = new QTabWidget(splitter);
-    m_pTreePanel = new ControllerTreePanel(m_pTree, side);
+    m_pTreePanel = new ControllerTreePanel(side);
     m_pProfilePage = new QWidget(side);
     m_pProfilePage->setObjectName(QStringLiteral("profilePage"));
     m_pProfilePage->setEnabled(false);
@@ -49,16 +45,27 @@ ResultsWindow::ResultsWindow(int windowType, ControllersTree* tree, QWidget* par
     connect(m_pTreePanel, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
     connect(m_pTreePanel, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
     connect(m_pTreePanel, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
+    connect(m_pTreePanel, qOverload<QString>(&ControllerTreePanel::itemSelected), this,
+            qOverload<QString>(&ResultsWindow::itemSelected));
+    connect(m_pTreePanel, &ControllerTreePanel::alphabeticalSorted, this, &ResultsWindow::alphabeticalSorted);
+    connect(m_pTreePanel, &ControllerTreePanel::sg_modelChangeFromDeletion, this,
+            &ResultsWindow::sg_modelChangeFromDelete);
 
     // Deleting an item stops the loading of every window: the main window does that.
     if (parent && parent->metaObject()->indexOfSlot("onKillLoadingThread()") >= 0)
         connect(m_pTreePanel, SIGNAL(deleteItem()), parent, SLOT(onKillLoadingThread()));
+
+    if (tree)
+        m_pTreePanel->setSourceTree(tree);
+    else
+        m_pTreePanel->loadModel();
 }
 
-ResultsWindow::~ResultsWindow()
+ResultsWindow::~ResultsWindow() = default;
+
+ControllersTree* ResultsWindow::getControllersTree() const
 {
-    if (m_bOwnsTree)
-        delete m_pTree;
+    return m_pTreePanel->getControllersTree();
 }
 
 void ResultsWindow::retranslateSideTabs()
@@ -112,12 +119,13 @@ bool ResultsWindow::isCSVExportPossible() const
 
 void ResultsWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
 {
-    m_pTreePanel->updateControllerIP(item, ipAddress);
+    if (ControllersTree* tree = m_pTreePanel->getControllersTree())
+        tree->updateControllerIP(item, ipAddress);
 }
 
 void ResultsWindow::sortTreeAlphabetically()
 {
-    m_pTreePanel->sortAlphabetically();
+    m_pTreePanel->onAlphabeticalSortFromOtherTree();
 }
 
 void ResultsWindow::onDisplayOK(QString strInfo)

@@ -1,7 +1,7 @@
 // ResultsWindow: the base of the result windows that the main window shows as tabs (tightening results,
-// assembly-process results, curves, report). It owns the window's controllers tree panel over a controllers tree
-// model that is either its own or shared with the other windows, its profile and filter pages and its result
-// page, and it keeps the type and number the main window gives it.
+// assembly-process results, curves, report). It owns the window's controllers tree panel (whose tree is the panel's
+// own: built from the results database or copied from another window's tree), its profile and filter pages and
+// its result page, and it keeps the type and number the main window gives it.
 // GUI thread only, except killLoadingThread (any thread).
 #pragma once
 
@@ -22,7 +22,7 @@ class ResultsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // With a null tree the window makes its own controllers tree model; otherwise it shows the given one.
+    // With a null tree the panel builds its tree from the results database; otherwise it shows a copy of tree.
     ResultsWindow(int windowType, ControllersTree* tree, QWidget* parent);
     ~ResultsWindow() override;
 
@@ -31,7 +31,8 @@ public:
     void setWindowNumber(quint16 number) { m_uiWindowNumber = number; }
     bool isCSVEnabled() const { return m_bCSVEnabled; }
 
-    virtual ControllersTree* getControllersTree() const { return m_pTree; }
+    // The tree the window's panel shows; null while it has none.
+    virtual ControllersTree* getControllersTree() const;
     virtual ControllerTreePanel* getControllerTreePanel() const { return m_pTreePanel; }
     virtual void updateTreeModel();
     virtual void applyPendingProfile();
@@ -87,8 +88,6 @@ private:
     int m_iWindowType;
     quint16 m_uiWindowNumber = 0;
     bool m_bCSVEnabled = false;
-    ControllersTree* m_pTree = nullptr;
-    bool m_bOwnsTree = false;
     ControllerTreePanel* m_pTreePanel = nullptr;
     QWidget* m_pProfilePage = nullptr;
     QWidget* m_pFilterPage = nullptr;

@@ -670,6 +670,37 @@
     <message><source>DCT_MOT_ADD_SYSTEM</source><translation>Add a system</translation></message>
     <message><source>DCT_MOT_ADD_TAMSEL</source><translation>Add a battery tool system</translation></message>
     <message><source>DCT_MOT_RESULTS_FROM_DATABASE</source><translation>Results from a controller database</translation></message>
+    <message><source>DCT_MOT_ADD_FACTORY</source><translation>Add a factory</translation></message>
+    <message><source>DCT_MOT_ADD_ASSEMBLY_LINE</source><translation>Add an assembly line</translation></message>
+    <message><source>DCT_MOT_ADD_WORKING_AREA</source><translation>Add a working area</translation></message>
+    <message><source>DCT_MOT_1456</source><translation>Scan</translation></message>
+    <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
+    <message><source>DCT_MOT_DELETE</source><translation>Delete</translation></message>
+    <message><source>DCT_MOT_ALPHBETICAL_SORT</source><translation>Sort alphabetically</translation></message>
+    <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
+    <message><source>DCT_MOT_EDIT</source><translation>Rename</translation></message>
+    <message><source>DCT_MOT_EXPAND_ALL</source><translation>Expand all</translation></message>
+    <message><source>DCT_MOT_COLLAPSE_ALL</source><translation>Collapse all</translation></message>
+    <message><source>DCT_MOT_EXPAND</source><translation>Expand</translation></message>
+    <message><source>DCT_MOT_COLLAPSE</source><translation>Collapse</translation></message>
+    <message><source>DCT_MOT_UPDATE_LAST</source><translation>Update the last results</translation></message>
+    <message><source>DCT_MOT_IMPORT_SYSTEM</source><translation>Import systems</translation></message>
+    <message><source>DCT_MOT_EXPORT_SYSTEM</source><translation>Export the system</translation></message>
+    <message><source>DCT_MOT_EXPORT_PSET_RESULT_SCAN</source><translation>Export the PSet results for a result scan</translation></message>
+    <message><source>DCT_MOT_PLANT_LINE</source><translation>Factory / line</translation></message>
+    <message><source>DCT_MOT_SYSTEMS_FILTER</source><translation>Systems filter</translation></message>
+    <message><source>DCT_MOT_ADD</source><translation>Add</translation></message>
+    <message><source>MainWindow</source><translation>Systems</translation></message>
+    <message><source>toolBar</source><translation>Systems tools</translation></message>
+    <message><source>blackHeader</source><translation>blackHeader</translation></message>
+    <message><source>DCT_MOT_CHOOSE_IMPORT_FILE</source><translation>Choose the file to import</translation></message>
+    <message><source>DCT_MOT_CHOOSE_EXPORT_FILE</source><translation>Choose the export file</translation></message>
+    <message><source>DCT_MOT_SYSTEM_IMPORT</source><translation>System import</translation></message>
+    <message><source>DCT_MOT_DB_NOT_READABLE</source><translation>The file could not be read</translation></message>
+    <message><source>DCT_MOT_SYSTEM_EXPORT</source><translation>System export</translation></message>
+    <message><source>DCT_MOT_SYSTEM_EXPORT_ERROR</source><translation>The system could not be exported</translation></message>
+    <message><source>DCT_MOT_UPDATE_SKIPPED_PERCENT1</source><translation>The stored results of these systems could not be read; they were not updated:
+%1</translation></message>
 </context>
 <context>
     <name>ResultsWindow</name>
@@ -1788,6 +1819,25 @@
 <context>
     <name>FileTransfertDialog</name>
     <message><source>DCT_MOT_FILE_TRANSFERT</source><translation>File transfer</translation></message>
+</context>
+<context>
+    <name>CreationDialog</name>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>DeleteDialog</name>
+    <message><source>DCT_MOT_DELETION</source><translation>Deletion</translation></message>
+    <message><source>DCT_MOT_ASK_DELETE</source><translation>Do you want to delete the selected item?</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message><source>DCT_MOT_UPDATE_LAST</source><translation>Update the last results</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Number of results</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
 </context>
 <context>
     <name>DatabaseSizeGate</name>

@@ -1,0 +1,99 @@
+// ControllerTreePanel: installing a tree in the panel, either a copy of another panel's tree or one built on the
+// tree's worker from the results database.
+#include "controllerstree/ControllerTreePanel.h"
+
+#include "controllerstree/ControllerTreePanelForm.h"
+#include "controllerstree/ControllersTree.h"
+#include "controllerstree/RightClickTreeView.h"
+#include "filtermenus/FilterControllersTree.h"
+#include "widgets/ControllersDBLoadingWheel.h"
+
+void ControllerTreePanel::loadModel()
+{
+    rebuildModel();
+}
+
+void ControllerTreePanel::setSourceTree(ControllersTree* source)
+{
+    if (source && source != m_pModel) {
+        // A copy supersedes a rebuild still running.
+        delete m_pPendingModel;
+        m_pPendingModel = nullptr;
+        m_afterInstall = nullptr;
+        m_pUi->trVControllers->setModel(nullptr);
+        delete m_pModel;
+        m_pModel = nullptr;
+        attachModel(new ControllersTree(source));
+        if (m_pLoadingWheel)
+            emit stopLoadingWheel();
+    }
+    updateSortActionState();
+}
+
+void ControllerTreePanel::rebuildModel(std::function<void()> afterInstall)
+{
+    // The latest request wins: an older build still running is dropped with its continuation.
+    delete m_pPendingModel;
+    m_afterInstall = std::move(afterInstall);
+    if (!m_pLoadingWheel) {
+        auto* wheel = new ControllersDBLoadingWheel(nullptr);
+        wheel->setBusyMode();
+        connect(this, &ControllerTreePanel::startLoadingWheel, wheel, &ControllersDBLoadingWheel::launch);
+        connect(this, &ControllerTreePanel::stopLoadingWheel, wheel, &LoadingWheel::ondestroy);
+        m_pLoadingWheel = wheel;
+    }
+    auto* tree = new ControllersTree(false, nullptr);
+    m_pPendingModel = tree;
+    connect(tree, &ControllersTree::sg_loadedElementsProgression, m_pLoadingWheel.data(),
+            &ControllersDBLoadingWheel::onLoadedElementsProgression);
+    connect(tree, &ControllersTree::sg_modelBuilt, this, [this, tree]() { onModelBuilt(tree); });
+    emit startLoadingWheel();
+    tree->startModelBuild();
+}
+
+void ControllerTreePanel::onModelBuilt(ControllersTree* built)
+{
+    if (built != m_pPendingModel)
+        return;
+    m_pPendingModel = nullptr;
+    disconnect(built, &ControllersTree::sg_modelBuilt, this, nullptr);
+    m_pUi->trVControllers->setModel(nullptr);
+    if (m_pModel) {
+        // Pending events may still name the old tree.
+        disconnect(m_pModel, nullptr, this, nullptr);
+        m_pModel->deleteLater();
+        m_pModel = nullptr;
+    }
+    attachModel(built);
+    std::function<void()> afterInstall = std::move(m_afterInstall);
+    m_afterInstall = nullptr;
+    if (afterInstall)
+        afterInstall();
+    emit stopLoadingWheel();
+}
+
+void ControllerTreePanel::attachModel(ControllersTree* model)
+{
+    m_pModel = model;
+    installControllerFilter();
+    connect(m_pModel, &ControllersTree::refresh, this, &ControllerTreePanel::onRefreshModel);
+    updateActionStates();
+    m_pUi->trVControllers->setModel(m_pModel);
+    expandFirstLevels();
+    updateSortActionState();
+}
+
+void ControllerTreePanel::installControllerFilter()
+{
+    if (!m_pModel)
+        return;
+    connect(m_pModel, &FilteredTreeModel::filtered, this, &ControllerTreePanel::resetControllerModel);
+    connect(m_pControllersFilter, &FilterTreeMenu::applyFilter, m_pModel, &FilteredTreeModel::addFilter);
+    connect(m_pControllersFilter, &FilterTreeMenu::removeFilter, m_pModel, &FilteredTreeModel::removeFilter);
+    m_pControllersFilter->resetFilter(true);
+}
+
+ControllersTree* ControllerTreePanel::getControllersTree() const
+{
+    return qobject_cast<ControllersTree*>(m_pUi->trVControllers->model());
+}

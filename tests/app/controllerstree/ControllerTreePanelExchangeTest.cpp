@@ -167,9 +167,14 @@ TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)
         m_asker.questions.clear();
         m_asker.choiceDefaults.clear();
         m_asker.choiceAnswers = {c.button};
-        // The controller is imported onto itself: its rows exist already.
+        // The controller is imported onto itself: its rows exist already. Its place is the destination.
         select({0, 0, 0, 0});
+        QSignalSpy imports(m_panel.get(), &ControllerTreePanel::sg_importController);
         run(&ControllerTreePanel::onImportController, exported);
+        ASSERT_EQ(imports.count(), 1) << c.what;
+        EXPECT_EQ(imports.first().at(1).toStringList(),
+                  (QStringList{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")}))
+            << c.what;
         ASSERT_FALSE(m_asker.questions.isEmpty()) << c.what;
         EXPECT_TRUE(m_asker.questions.first().endsWith(QStringLiteral(" [&Yes|Yes to &All|&No|N&o to All|Cancel]")))
             << c.what << " " << m_asker.questions.first().toStdString();

@@ -74,6 +74,9 @@ public:
     FilteredTreeItem* getCurrentItem() const;
     sSelectionItem getCurrentSelection() const { return m_currentSelection; }
 
+    // Whether one of the last transfer's records concerns the current item (ControllerTreePanelRefresh.cpp).
+    bool needItemRecalculate(QList<sLoadInfo> entries) const;
+
     // Repeats the alphabetical sort another panel made, in memory only (ControllerTreePanelEdit.cpp).
     void onAlphabeticalSortFromOtherTree();
 
@@ -194,7 +197,6 @@ private:
     void updateModelFromDeletion();
     void updateFomDataBaseChange();
     QItemSelectionModel* selectionForCurrentItem();
-    bool needItemRecalculate(QList<sLoadInfo> entries) const;
     void reportModelChange(int change);
     void selectNothingAfterRebuild();
     void takeRestoredSelection(QItemSelectionModel* selection, bool announce);

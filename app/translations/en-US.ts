@@ -699,6 +699,11 @@
     <message><source>DCT_MOT_DB_NOT_READABLE</source><translation>The file could not be read</translation></message>
     <message><source>DCT_MOT_SYSTEM_EXPORT</source><translation>System export</translation></message>
     <message><source>DCT_MOT_SYSTEM_EXPORT_ERROR</source><translation>The system could not be exported</translation></message>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
+    <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
+    <message><source>DCT_MOT_EMPTY_DATABASE</source><translation>Empty the database</translation></message>
+    <message><source>DCT_MOT_EMPTY_DATABASE_QUESTION</source><translation>This is the only factory of the database: deleting it empties the whole results database (every controller and every result). Do you want to empty the database?</translation></message>
     <message><source>DCT_MOT_UPDATE_SKIPPED_PERCENT1</source><translation>The stored results of these systems could not be read; they were not updated:
 %1</translation></message>
 </context>

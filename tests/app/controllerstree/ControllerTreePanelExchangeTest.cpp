@@ -8,6 +8,7 @@
 #include "RecordingAsker.h"
 
 #include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/RightClickTreeView.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
@@ -132,7 +133,16 @@ TEST_F(PanelExchange, AControllerFileCarriesAControllerIntoAnotherDatabaseAtAWor
 
     switchToEmptyDatabase();
     select({0, 0, 0}); // the working area G > M > B
+    QSignalSpy rebuilt(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
     run(&ControllerTreePanel::onImportController, exported);
+    // The tree is rebuilt with the new controller, nothing selected, its first three levels open.
+    ASSERT_TRUE(rebuilt.count() > 0 || rebuilt.wait(20000));
+    EXPECT_FALSE(m_panel->getCurrentIndex().isValid());
+    ControllersTree* tree = m_panel->getControllersTree();
+    FilteredTreeItem* shown = itemAt(*tree, {0, 0, 0, 0});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->data(QStringLiteral("Name")).toString(), name);
+    EXPECT_TRUE(m_panel->view()->isExpanded(tree->findIndex(ControllersTree::getSelectionItem(itemAt(*tree, {0, 0, 0})))));
     EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(m_asker.fileDialogs.last(), panelText("DCT_MOT_CHOOSE_IMPORT_FILE")
                                               + QStringLiteral(" *.actrl;;Zip file (*.zip)"));
@@ -170,7 +180,14 @@ TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)
         // The controller is imported onto itself: its rows exist already. Its place is the destination.
         select({0, 0, 0, 0});
         QSignalSpy imports(m_panel.get(), &ControllerTreePanel::sg_importController);
+        QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
         run(&ControllerTreePanel::onImportController, exported);
+        // A cancelled import is not followed by a rebuild; a finished one is.
+        EXPECT_EQ(rebuilds.count(), c.button == 4 ? 0 : 1) << c.what;
+        QSignalSpy built(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+        if (m_panel->isRebuilding()) {
+            ASSERT_TRUE(built.wait(20000)) << c.what;
+        }
         ASSERT_EQ(imports.count(), 1) << c.what;
         EXPECT_EQ(imports.first().at(1).toStringList(),
                   (QStringList{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")}))

@@ -16,7 +16,6 @@
 #include "widgets/DatabaseSizeGate.h"
 #include "widgets/UserAsker.h"
 
-#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -42,8 +41,8 @@ QList<FilteredTreeItem*> childrenOf(const FilteredTreeItem* item)
     return children;
 }
 
-// Fills the map with the highest stored number of statement for each tightening unit under the controller item
-// and lists each unit once in the record. False (logged) on the first unit whose query failed: a map with a
+// Fills the map with the highest stored number the statement reads for each tightening unit under the controller
+// item (0 without any) and lists each unit once in the record. False (logged) on the first unit whose query failed: a map with a
 // missing number would have the transfer read that unit's results from the beginning again.
 bool fillLastNumbers(const char* operation, const QString& statement, FilteredTreeItem* controller,
                      ControllerInfo& info, QMap<int, unsigned int>& last)

@@ -1,14 +1,148 @@
-// ControllerTreePanel: exporting a controller to a file and importing controllers from one.
+// The panel's controller export and import: the file chosen through the asker, the copy job on a thread of its
+// own behind its progress dialog, the job's overwrite questions answered, and the end told or the tree rebuilt.
 #include "controllerstree/ControllerTreePanel.h"
 
-void ControllerTreePanel::onImportController() {}
+#include "maintenance/OptnDbImportExport.h"
+#include "paths/AppFolders.h"
+#include "resultmodels/FilteredTreeItem.h"
+#include "utils/AppLog.h"
+#include "widgets/AppContext.h"
+#include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/UserAsker.h"
 
-void ControllerTreePanel::onExportCurrentController() {}
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QThread>
 
-void ControllerTreePanel::onOverwriteRequest(QString) {}
+namespace {
 
-void ControllerTreePanel::onControllerImportTerminated(Enum_data_import_overwrite_status, bool) {}
+const char* const kExchangeUnit = "ControllerTreePanel";
 
-void ControllerTreePanel::onControllerExportTerminated(Enum_data_import_overwrite_status, bool) {}
+// The answers of the overwrite question in their button order; the answer at index i is the status i + 1
+// (Yes, Yes to All, No, No to All, Cancel), a box closed otherwise answers OVERWRITE_ASK.
+QStringList overwriteAnswers()
+{
+    return {QCoreApplication::translate("QPlatformTheme", "&Yes"),
+            QCoreApplication::translate("QPlatformTheme", "Yes to &All"),
+            QCoreApplication::translate("QPlatformTheme", "&No"),
+            QCoreApplication::translate("QPlatformTheme", "N&o to All"),
+            QCoreApplication::translate("QPlatformTheme", "Cancel")};
+}
 
-void ControllerTreePanel::doTransfert(enum_transferMode) {}
+// The controller's name as a part of a proposed file name: no folder separators.
+QString fileNamePart(QString name)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return name;
+}
+
+} // namespace
+
+void ControllerTreePanel::onExportCurrentController()
+{
+    if (getCurrentItem() && m_currentSelection.iType == ItemController)
+        doTransfert(TRANSFER_EXPORT);
+}
+
+void ControllerTreePanel::onImportController()
+{
+    if (getCurrentItem())
+        doTransfert(TRANSFER_IMPORT);
+}
+
+void ControllerTreePanel::doTransfert(enum_transferMode mode)
+{
+    FilteredTreeItem* item = getCurrentItem();
+    if (!item) {
+        APP_CRITICAL(kExchangeUnit, QStringLiteral("Selected tree item is null."));
+        return;
+    }
+    const int controllerId = item->data(QStringLiteral("Controller_Identifier")).toInt();
+    const QString name = item->data(QStringLiteral("Name")).toString();
+    UserAsker& asker = AppContext::userAsker();
+    // The dialogs open in the user's data folder, never in the program's folder or the current directory.
+    QString file;
+    if (mode == TRANSFER_IMPORT) {
+        file = asker.openFileName(this, tr("DCT_MOT_CHOOSE_IMPORT_FILE"), AppFolders::dataFolder(),
+                                  QStringLiteral("*.actrl;;Zip file (*.zip)"));
+    } else {
+        const QString proposed = AppFolders::dataFile(
+            fileNamePart(name) + QLatin1Char('_')
+            + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss")) + QStringLiteral(".actrl"));
+        file = asker.saveFileName(this, tr("DCT_MOT_CHOOSE_EXPORT_FILE"), proposed, QStringLiteral("*.actrl"));
+    }
+    if (file.isEmpty()) {
+        APP_CRITICAL(kExchangeUnit, QStringLiteral("Choosen file is empty (%1)").arg(static_cast<int>(mode)));
+        return;
+    }
+    const bool zip = QFileInfo(file).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
+    if (zip && mode == TRANSFER_IMPORT) {
+        // A zip file is a controller database export: the configuration window imports it at this place.
+        emit addKelvo3DB(getLocationPath() << file);
+        return;
+    }
+    // An export always writes a controller file: a zip name gets the controller file's suffix.
+    if (zip)
+        file += QStringLiteral(".actrl");
+
+    auto* wheel = new ControllersDbLoadingWheelImportExport(this);
+    wheel->setTransfertMode(mode);
+    wheel->show();
+    auto* job = new OptnDbImportExport();
+    auto* thread = new QThread();
+    job->moveToThread(thread);
+    connect(job, &OptnDbImportExport::controllerExportTerminated, thread, &QThread::quit);
+    connect(job, &OptnDbImportExport::controllerImportTerminated, thread, &QThread::quit);
+    connect(job, &OptnDbImportExport::controllerExportTerminated, this,
+            &ControllerTreePanel::onControllerExportTerminated);
+    connect(job, &OptnDbImportExport::controllerImportTerminated, this,
+            &ControllerTreePanel::onControllerImportTerminated);
+    connect(job, &OptnDbImportExport::sg_overwriteRequest, this, &ControllerTreePanel::onOverwriteRequest);
+    // The job waits for the answer on a condition variable, without running its event loop: the answer is a
+    // direct call (the slot is thread-safe), a queued one would never arrive.
+    connect(this, &ControllerTreePanel::sg_overwriteAnswer, job, &OptnDbImportExport::onOverwriteAnswer,
+            Qt::DirectConnection);
+    connect(this, &ControllerTreePanel::sg_exportController, job, &OptnDbImportExport::onExportController);
+    connect(this, &ControllerTreePanel::sg_importController, job, &OptnDbImportExport::onImportController);
+    connect(wheel, &ControllersDbLoadingWheelImportExport::sg_closeRequest, job, &OptnDbImportExport::onStopRequest,
+            Qt::DirectConnection);
+    connect(job, &OptnDbImportExport::sg_nbDataCountChange, wheel,
+            &ControllersDbLoadingWheelImportExport::onNbDataCountChange);
+    connect(job, &OptnDbImportExport::sg_nbDataChange, wheel, &ControllersDbLoadingWheelImportExport::onNbDataChange);
+    connect(thread, &QThread::finished, job, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelImportExport::ondestroy);
+    thread->start(QThread::InheritPriority);
+    if (mode == TRANSFER_EXPORT)
+        emit sg_exportController(controllerId, file);
+    else
+        emit sg_importController(file, getLocationPath());
+}
+
+void ControllerTreePanel::onOverwriteRequest(QString text)
+{
+    const int answer = AppContext::userAsker().askChoice(nullptr, QString(), text, overwriteAnswers(), 0);
+    emit sg_overwriteAnswer(answer >= 0 ? answer + 1 : OVERWRITE_ASK);
+}
+
+void ControllerTreePanel::onControllerImportTerminated(Enum_data_import_overwrite_status status, bool p_bResult)
+{
+    if (status == OVERWRITE_CANCEL)
+        return;
+    if (p_bResult)
+        updateFomDataBaseChange();
+    else
+        AppContext::userAsker().critical(tr("DCT_MOT_SYSTEM_IMPORT"), tr("DCT_MOT_DB_NOT_READABLE"));
+}
+
+void ControllerTreePanel::onControllerExportTerminated(Enum_data_import_overwrite_status status, bool success)
+{
+    if (status == OVERWRITE_CANCEL)
+        return;
+    if (success)
+        updateFomDataBaseChange();
+    else
+        AppContext::userAsker().critical(tr("DCT_MOT_SYSTEM_EXPORT"), tr("DCT_MOT_SYSTEM_EXPORT_ERROR"));
+}

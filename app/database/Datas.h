@@ -145,7 +145,9 @@ public:
     void checkControllerPath();
 
     // Result numbers and column labels.
-    void getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults);
+    // Per tightening unit of the stored controller, the largest stored result number (0 without results). False
+    // (logged) when a query failed: the map is then incomplete and must not be taken as the stored state.
+    bool getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults);
     QMap<int, unsigned int> getLastControllerResults(const QString& mac, const QString& serial);
     QMap<QString, QString> getAttributeTranslations() const;
 

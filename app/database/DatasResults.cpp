@@ -67,20 +67,21 @@ const QString SQL_MAX_RESULT_OF_UNIT =
     QStringLiteral("SELECT MAX(res_resNum) FROM Result_table WHERE res_cUniqueIdentifier=:cUID AND res_tuID=:TuId");
 } // namespace
 
-void Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults)
+bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults)
 {
     lastResults.clear();
     std::unique_ptr<QSqlQuery> units(createQuery(false));
-    if (!units)
-        return;
+    std::unique_ptr<QSqlQuery> maximum(createQuery(false));
+    if (!units || !maximum)
+        return false;
     units->prepare(SQL_UNITS_OF_CONTROLLER);
     units->bindValue(QStringLiteral(":cuid"), controllerId);
     if (!units->exec()) {
         APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
-        return;
+        return false;
     }
-    std::unique_ptr<QSqlQuery> maximum(createQuery(false));
     maximum->prepare(SQL_MAX_RESULT_OF_UNIT);
+    bool complete = true;
     while (units->next()) {
         const QVariant unit = units->value(0);
         APP_DEBUG(kDatasResultsUnit, QStringLiteral("Tightening Unit ") + unit.toString());
@@ -88,11 +89,18 @@ void Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
         maximum->bindValue(QStringLiteral(":cUID"), controllerId);
         if (!maximum->exec()) {
             APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ') + maximum->lastError().text());
+            complete = false;
             continue;
         }
         if (maximum->next())
             lastResults[unit.toInt()] = maximum->value(0).toUInt();
     }
+    // A walk that ended on an error is not the whole list of units either.
+    if (units->lastError().isValid()) {
+        APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        complete = false;
+    }
+    return complete;
 }
 
 QMap<int, unsigned int> Datas::getLastControllerResults(const QString& mac, const QString& serial)

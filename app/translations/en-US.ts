@@ -1940,4 +1940,13 @@
     <message><source>DCT_MOT_TORQUE_CONTROL_PREVAILING</source><translation>Torque control prevailing</translation></message>
     <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_STRATEGY</source><translation>Residual torque/angle</translation></message>
 </context>
+<context>
+    <name>DatabaseSizeGate</name>
+    <message><source>DCT_MOT_DB_TOO_LARGE</source><translation>Database too large</translation></message>
+    <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
+    <message><source>DCT_MOT_MEGA_BYTES</source><translation> MB</translation></message>
+    <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>
+    <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
+    <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
+</context>
 </TS>

@@ -1,0 +1,48 @@
+#include "widgets/DatabaseSizeGate.h"
+
+#include "database/Datas.h"
+#include "paths/AppFolders.h"
+#include "widgets/BackupRun.h"
+#include "widgets/UserAsker.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+quint64 DatabaseSizeGate::databaseSize()
+{
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    if (location.isEmpty())
+        return 0;
+    const qint64 size = QFileInfo(location).size();
+    return size > 0 ? static_cast<quint64>(size) : 0;
+}
+
+QString DatabaseSizeGate::title()
+{
+    return tr("DCT_MOT_DB_TOO_LARGE");
+}
+
+QString DatabaseSizeGate::tooLargeText(quint64 size)
+{
+    return tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(static_cast<qint64>(size))
+        + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
+        + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
+        + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
+}
+
+bool DatabaseSizeGate::pass(QWidget* parent, UserAsker& asker)
+{
+    const quint64 size = databaseSize();
+    if (size < kMaxDatabaseSize)
+        return true;
+    if (!asker.acknowledge(parent, title(), tooLargeText(size)))
+        return false;
+    // The backup is proposed in the user's data folder, never beside the program.
+    const QString proposed = AppFolders::dataFile(
+        QStringLiteral("datas_") + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
+        + QStringLiteral(".db"));
+    const QString file = asker.saveFileName(parent, tr("DCT_MOT_BACKUP"), proposed, QStringLiteral("Database (*.db)"));
+    if (!file.isEmpty())
+        BackupRun::start(parent, asker, file, true);
+    return false;
+}

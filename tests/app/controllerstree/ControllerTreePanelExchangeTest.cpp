@@ -1,0 +1,311 @@
+// Controller export and import from the controllers tree panel over made results databases: a controller file
+// written from one database and read into another at a working area (both checked through connections of their
+// own), the overwrite questions answered through the asker, zip files, the file dialog cancelled, and the ends
+// the job reports.
+#include "ControllersTreeBuildFixture.h"
+#include "FakeTreePanelDialogs.h"
+#include "LogCapture.h"
+#include "RecordingAsker.h"
+
+#include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/RightClickTreeView.h"
+#include "widgets/AppContext.h"
+#include "widgets/ControllersDbLoadingWheelImportExport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace controllerstreetest {
+namespace panelexchangetest {
+
+namespace {
+
+QString panelText(const char* key)
+{
+    return QCoreApplication::translate("ControllerTreePanel", key);
+}
+
+class PanelExchange : public MadeDatabase {
+protected:
+    void SetUp() override
+    {
+        MadeDatabase::SetUp();
+        AppContext::setUserAsker(&m_asker);
+    }
+    void TearDown() override
+    {
+        m_panel.reset();
+        AppContext::setUserAsker(nullptr);
+        MadeDatabase::TearDown();
+    }
+
+    ControllerTreePanel& panel()
+    {
+        m_panel = std::make_unique<ControllerTreePanel>();
+        m_panel->setDialogs(&m_dialogs);
+        QSignalSpy built(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+        m_panel->loadModel();
+        EXPECT_TRUE(built.wait(20000));
+        return *m_panel;
+    }
+    void select(std::initializer_list<int> rows)
+    {
+        FilteredTreeItem* item = itemAt(*m_panel->getControllersTree(), rows);
+        ASSERT_NE(item, nullptr);
+        m_panel->onTreeItemSelect(m_panel->getControllersTree()->findIndex(ControllersTree::getSelectionItem(item)));
+        ASSERT_EQ(m_panel->getCurrentItem(), item);
+    }
+    QList<ControllersDbLoadingWheelImportExport*> wheels() const
+    {
+        return m_panel->findChildren<ControllersDbLoadingWheelImportExport*>();
+    }
+    // Runs the slot with the file answered in the dialog and waits for the job's end: its progress dialog gone
+    // (the panel is told the end before the dialog goes).
+    void run(void (ControllerTreePanel::*slot)(), const QString& chosen)
+    {
+        m_asker.files = {chosen};
+        (m_panel.get()->*slot)();
+        ASSERT_EQ(wheels().size(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        while (!wheels().isEmpty() && timer.elapsed() < 30000)
+            QTest::qWait(10);
+        ASSERT_TRUE(wheels().isEmpty());
+    }
+    // The default database replaced by an empty one of the template holding the place G > M > B, and a panel on it.
+    void switchToEmptyDatabase()
+    {
+        m_panel.reset();
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        apptest::runSql(defaultPath(), {QStringLiteral("INSERT INTO Factory_table VALUES ('G', '')"),
+                                        QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('G', 'M', '')"),
+                                        QStringLiteral("INSERT INTO WorkingArea_table VALUES ('G', 'M', 'B', '')")});
+        loaded();
+        panel();
+    }
+    static QVariantList select(const QString& file, const QString& statement)
+    {
+        return apptest::selectColumn(file, statement);
+    }
+
+    RecordingAsker m_asker;
+    apptest::FakeTreePanelDialogs m_dialogs;
+    std::unique_ptr<ControllerTreePanel> m_panel;
+};
+
+const QString kControllerRow = QStringLiteral(
+    "SELECT ctrl_MAC || '/' || ctrl_serial || '/' || ctrl_name || '/' || ctrl_factory || '>' || ctrl_assemblyLine "
+    "|| '>' || ctrl_workingArea FROM Controllers_table");
+
+TEST_F(PanelExchange, AControllerFileCarriesAControllerIntoAnotherDatabaseAtAWorkingArea)
+{
+    panel();
+    select({0, 0, 0, 1}); // controller 4, in Factory > Line 1 > Area 1
+    const QString source = file();
+    const QString mac = select(source, QStringLiteral("SELECT ctrl_MAC FROM Controllers_table WHERE "
+                                                      "ctrl_uniqueIdentifier=4")).value(0).toString();
+    const QString name = select(source, QStringLiteral("SELECT ctrl_name FROM Controllers_table WHERE "
+                                                       "ctrl_uniqueIdentifier=4")).value(0).toString();
+    const QVariantList results = select(source, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                               "res_cUniqueIdentifier=4"));
+    ASSERT_GT(results.value(0).toInt(), 0);
+    const QString exported = m_folder.file(QStringLiteral("controller4.actrl"));
+    run(&ControllerTreePanel::onExportCurrentController, exported);
+    EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+    // The save dialog proposed a dated controller file of that name in the user's data folder.
+    ASSERT_EQ(m_asker.fileDialogPlaces.size(), 1);
+    const QFileInfo proposed(m_asker.fileDialogPlaces.first());
+    EXPECT_EQ(proposed.absolutePath(), AppFolders::dataFolder());
+    EXPECT_TRUE(proposed.fileName().startsWith(name + QLatin1Char('_'))) << proposed.fileName().toStdString();
+    EXPECT_EQ(proposed.suffix(), QStringLiteral("actrl"));
+    EXPECT_EQ(m_asker.fileDialogs.first(), panelText("DCT_MOT_CHOOSE_EXPORT_FILE") + QStringLiteral(" *.actrl ")
+                                               + m_asker.fileDialogPlaces.first());
+    // The file holds that controller alone, with its results.
+    const QStringList row = select(exported, kControllerRow).value(0).toString().split(QLatin1Char('/'));
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row.at(0), mac);
+    EXPECT_EQ(select(exported, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 1);
+    EXPECT_EQ(select(exported, QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+
+    switchToEmptyDatabase();
+    select({0, 0, 0}); // the working area G > M > B
+    QSignalSpy rebuilt(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+    run(&ControllerTreePanel::onImportController, exported);
+    // The tree is rebuilt with the new controller, nothing selected, its first three levels open.
+    ASSERT_TRUE(rebuilt.count() > 0 || rebuilt.wait(20000));
+    EXPECT_FALSE(m_panel->getCurrentIndex().isValid());
+    ControllersTree* tree = m_panel->getControllersTree();
+    FilteredTreeItem* shown = itemAt(*tree, {0, 0, 0, 0});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->data(QStringLiteral("Name")).toString(), name);
+    EXPECT_TRUE(m_panel->view()->isExpanded(tree->findIndex(ControllersTree::getSelectionItem(itemAt(*tree, {0, 0, 0})))));
+    EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_asker.fileDialogs.last(), panelText("DCT_MOT_CHOOSE_IMPORT_FILE")
+                                              + QStringLiteral(" *.actrl;;Zip file (*.zip)"));
+    EXPECT_EQ(m_asker.fileDialogPlaces.last(), AppFolders::dataFolder());
+    // The other database holds the controller at the working area chosen, with every result.
+    const QStringList imported = select(file(), kControllerRow).value(0).toString().split(QLatin1Char('/'));
+    ASSERT_EQ(imported.size(), 4);
+    EXPECT_EQ(imported.at(0), mac);
+    EXPECT_EQ(imported.at(2), name);
+    EXPECT_EQ(imported.at(3), QStringLiteral("G>M>B"));
+    EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+    EXPECT_EQ(m_asker.questions, QStringList());
+}
+
+TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)
+{
+    panel();
+    select({0, 0, 0, 0}); // controller 1
+    const QString exported = m_folder.file(QStringLiteral("controller1.actrl"));
+    run(&ControllerTreePanel::onExportCurrentController, exported);
+    const QVariantList before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+    const struct Case {
+        const char* what;
+        int button; // index of the answer; -1: the box closed otherwise
+        bool told;  // a failure box
+    } cases[] = {
+        {"cancel", 4, false},
+        {"yes to all", 1, false},
+        {"no to all", 3, false},
+    };
+    for (const Case& c : cases) {
+        m_asker.questions.clear();
+        m_asker.choiceDefaults.clear();
+        m_asker.choiceAnswers = {c.button};
+        // The controller is imported onto itself: its rows exist already. Its place is the destination.
+        select({0, 0, 0, 0});
+        QSignalSpy imports(m_panel.get(), &ControllerTreePanel::sg_importController);
+        QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
+        run(&ControllerTreePanel::onImportController, exported);
+        // A cancelled import is not followed by a rebuild; a finished one is.
+        EXPECT_EQ(rebuilds.count(), c.button == 4 ? 0 : 1) << c.what;
+        QSignalSpy built(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+        if (m_panel->isRebuilding()) {
+            ASSERT_TRUE(built.wait(20000)) << c.what;
+        }
+        ASSERT_EQ(imports.count(), 1) << c.what;
+        EXPECT_EQ(imports.first().at(1).toStringList(),
+                  (QStringList{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")}))
+            << c.what;
+        ASSERT_FALSE(m_asker.questions.isEmpty()) << c.what;
+        EXPECT_TRUE(m_asker.questions.first().endsWith(QStringLiteral(" [&Yes|Yes to &All|&No|N&o to All|Cancel]")))
+            << c.what << " " << m_asker.questions.first().toStdString();
+        EXPECT_EQ(m_asker.choiceDefaults.first(), 0) << c.what;
+        EXPECT_EQ(m_asker.criticals.isEmpty(), !c.told) << c.what;
+        // Whatever the answer, the controller's results are there once.
+        EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before) << c.what;
+        EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 4)
+            << c.what;
+    }
+}
+
+TEST_F(PanelExchange, AZipFileGoesToTheDatabaseImportOnlyWhenImporting)
+{
+    panel();
+    select({0, 0, 0, 1});
+    const QStringList place{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    QSignalSpy databaseImports(m_panel.get(), &ControllerTreePanel::addKelvo3DB);
+
+    // Import: the configuration window's database import takes the zip file at this place; no job starts.
+    const QString zip = m_folder.file(QStringLiteral("export.Zip"));
+    m_asker.files = {zip};
+    m_panel->onImportController();
+    EXPECT_TRUE(wheels().isEmpty());
+    ASSERT_EQ(databaseImports.count(), 1);
+    EXPECT_EQ(databaseImports.first().at(0).toStringList(), QStringList(place) << zip);
+
+    // Export: a controller file is written under the name with its suffix added; no import is asked for.
+    const QString upper = m_folder.file(QStringLiteral("C.ZIP"));
+    run(&ControllerTreePanel::onExportCurrentController, upper);
+    EXPECT_EQ(databaseImports.count(), 1);
+    EXPECT_FALSE(QFileInfo::exists(upper));
+    EXPECT_EQ(select(upper + QStringLiteral(".actrl"), QStringLiteral("SELECT COUNT(*) FROM Controllers_table"))
+                  .value(0)
+                  .toInt(),
+              1);
+}
+
+TEST_F(PanelExchange, NothingStartsWithoutAFileOrWithoutAnItem)
+{
+    panel();
+    QSignalSpy exports(m_panel.get(), &ControllerTreePanel::sg_exportController);
+    QSignalSpy imports(m_panel.get(), &ControllerTreePanel::sg_importController);
+    const struct Case {
+        const char* what;
+        void (ControllerTreePanel::*slot)();
+        std::initializer_list<int> rows; // empty: nothing selected
+        int dialogs;
+        const char* logged;
+    } cases[] = {
+        {"import cancelled", &ControllerTreePanel::onImportController, {0, 0, 0}, 1, "Choosen file is empty (0)"},
+        {"export cancelled", &ControllerTreePanel::onExportCurrentController, {0, 0, 0, 0}, 1,
+         "Choosen file is empty (1)"},
+        // The export is for controllers only.
+        {"export of an area", &ControllerTreePanel::onExportCurrentController, {0, 0, 0}, 0, nullptr},
+        {"import without an item", &ControllerTreePanel::onImportController, {}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.rows.size())
+            select(c.rows);
+        else
+            m_panel->onTreeItemSelect(QModelIndex());
+        m_asker.fileDialogs.clear();
+        LogCapture log;
+        (m_panel.get()->*c.slot)();
+        EXPECT_EQ(m_asker.fileDialogs.size(), c.dialogs) << c.what;
+        if (c.logged) {
+            EXPECT_TRUE(log.contains("CRITICAL")) << c.what;
+            EXPECT_TRUE(log.contains(c.logged)) << c.what << log.text();
+        }
+        EXPECT_TRUE(wheels().isEmpty()) << c.what;
+    }
+    EXPECT_EQ(exports.count() + imports.count(), 0);
+    EXPECT_EQ(m_asker.boxCount(), 0);
+}
+
+TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
+{
+    panel();
+    const QString junk = m_folder.file(QStringLiteral("junk.actrl"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a controller file");
+    }
+    const struct Case {
+        const char* what;
+        void (ControllerTreePanel::*slot)();
+        std::initializer_list<int> rows;
+        QString chosen;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"import of a file that is no database", &ControllerTreePanel::onImportController, {0, 0, 0}, junk,
+         "DCT_MOT_SYSTEM_IMPORT", "DCT_MOT_DB_NOT_READABLE"},
+        {"export into a missing folder", &ControllerTreePanel::onExportCurrentController, {0, 0, 0, 0},
+         m_folder.file(QStringLiteral("missing/c.actrl")), "DCT_MOT_SYSTEM_EXPORT", "DCT_MOT_SYSTEM_EXPORT_ERROR"},
+    };
+    for (const Case& c : cases) {
+        select(c.rows);
+        const QModelIndex current = m_panel->getCurrentIndex();
+        QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
+        m_asker.criticals.clear();
+        run(c.slot, c.chosen);
+        EXPECT_EQ(m_asker.criticals,
+                  QStringList{panelText(c.title) + QStringLiteral(": ") + panelText(c.text)})
+            << c.what;
+        EXPECT_EQ(rebuilds.count(), 0) << c.what;
+        EXPECT_EQ(m_panel->getCurrentIndex(), current) << c.what;
+    }
+    EXPECT_EQ(columnOnFile(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 4);
+}
+
+} // namespace
+
+} // namespace panelexchangetest
+} // namespace controllerstreetest

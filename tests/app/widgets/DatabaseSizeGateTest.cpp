@@ -1,0 +1,121 @@
+// The size gate of new transfers over a real loaded results database grown to its limit as a sparse file: one byte
+// below the limit the transfer may run without a word; at the limit it is refused, the size box is shown, and Ok
+// leads to the save dialog in the user's data folder and, with a file chosen, to the backup with purge.
+#include "DatasFixture.h"
+#include "RecordingAsker.h"
+#include "WidgetsTestSupport.h"
+
+#include "widgets/BackupRun.h"
+#include "widgets/DatabaseSizeGate.h"
+#include "widgets/LoadingWheel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QWidget>
+
+namespace databasesizegatetest {
+
+namespace {
+
+QString gate(const char* key)
+{
+    return QCoreApplication::translate("DatabaseSizeGate", key);
+}
+
+class DatabaseSizeGateTest : public DatasFixture {
+protected:
+    static void SetUpTestSuite() { widgetstest::ensureWidgetsApplication(); }
+
+    // Grows the loaded file to size bytes; the bytes past the database's pages are a hole of the file.
+    void growTo(quint64 size)
+    {
+        QFile file(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(file.resize(static_cast<qint64>(size)));
+    }
+
+    template <typename Condition>
+    static bool eventually(Condition condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 20000)
+            QTest::qWait(10);
+        return condition();
+    }
+};
+
+TEST_F(DatabaseSizeGateTest, TheLimitIsFiveGibibytes)
+{
+    EXPECT_EQ(DatabaseSizeGate::kMaxDatabaseSize, 5ULL * 1024 * 1024 * 1024);
+}
+
+TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
+{
+    const struct Case {
+        const char* what;
+        quint64 size;
+        bool ok;            // the size box closed with Ok
+        const char* chosen; // the file chosen in the save dialog, relative to the test's folder; null: none
+        bool passes;
+        int saveDialogs;
+    } cases[] = {
+        {"one byte below", DatabaseSizeGate::kMaxDatabaseSize - 1, true, nullptr, true, 0},
+        {"at the limit, box closed otherwise", DatabaseSizeGate::kMaxDatabaseSize, false, nullptr, false, 0},
+        {"at the limit, no file chosen", DatabaseSizeGate::kMaxDatabaseSize, true, nullptr, false, 1},
+        {"above the limit, a file chosen", DatabaseSizeGate::kMaxDatabaseSize + 4096, true, "no/such/folder/b.db",
+         false, 1},
+    };
+    for (const Case& c : cases) {
+        loaded();
+        growTo(c.size);
+        ASSERT_EQ(DatabaseSizeGate::databaseSize(), c.size) << c.what;
+        RecordingAsker asker;
+        asker.okAnswers = {c.ok};
+        if (c.chosen)
+            asker.files = {m_folder.file(QLatin1String(c.chosen))};
+        QWidget parent;
+        EXPECT_EQ(DatabaseSizeGate::pass(&parent, asker), c.passes) << c.what;
+        EXPECT_EQ(asker.fileDialogs.size(), c.saveDialogs) << c.what;
+        if (c.passes) {
+            EXPECT_EQ(asker.boxCount(), 0) << c.what;
+        } else {
+            const QString mb = gate("DCT_MOT_MEGA_BYTES");
+            const QString text = gate("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ')
+                + Datas::sizeToMegaBytesText(static_cast<qint64>(c.size)) + mb + QLatin1Char('\n')
+                + gate("DCT_MOT_AUTHORIZED_LIMIT_IS") + QStringLiteral(" 5120.0") + mb + QLatin1Char('\n')
+                + gate("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
+            EXPECT_EQ(asker.acknowledged, QStringList{gate("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + text})
+                << c.what;
+        }
+        if (c.saveDialogs) {
+            // The backup is proposed in the user's data folder as a dated .db file.
+            const QFileInfo proposed(asker.fileDialogPlaces.value(0));
+            EXPECT_EQ(proposed.absolutePath(), AppFolders::dataFolder()) << c.what;
+            EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("datas_"))) << c.what;
+            EXPECT_EQ(proposed.suffix(), QStringLiteral("db")) << c.what;
+            EXPECT_TRUE(asker.fileDialogs.value(0).startsWith(gate("DCT_MOT_BACKUP") + QStringLiteral(" Database (*.db) ")))
+                << c.what;
+        }
+        if (c.chosen) {
+            // The backup ran to the chosen file (here one that cannot be written, so that no 5 GiB are copied) and
+            // told how it ended; its dialog stood over the panel and is gone.
+            ASSERT_TRUE(eventually([&] { return !asker.criticals.isEmpty(); })) << c.what;
+            const QString chosen = m_folder.file(QLatin1String(c.chosen));
+            EXPECT_EQ(asker.criticals, QStringList{BackupRun::title() + QStringLiteral(": ")
+                                                   + BackupRun::outcomeText(BackupRun::BACKUP_NOT_WRITTEN, chosen)})
+                << c.what;
+            EXPECT_TRUE(eventually([&] { return parent.findChildren<LoadingWheel*>().isEmpty(); })) << c.what;
+        } else {
+            EXPECT_TRUE(parent.findChildren<LoadingWheel*>().isEmpty()) << c.what;
+            EXPECT_TRUE(asker.criticals.isEmpty()) << c.what;
+        }
+        Datas::deleteInstance();
+        apptest::copyTemplate(Datas::defaultDataBasePath());
+    }
+}
+
+} // namespace
+
+} // namespace databasesizegatetest

@@ -3,14 +3,11 @@
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/ControllersTree.h"
 #include "database/Datas.h"
-#include "paths/AppFolders.h"
 #include "widgets/AppContext.h"
-#include "widgets/BackupRun.h"
+#include "widgets/DatabaseSizeGate.h"
 #include "widgets/UserAsker.h"
 
-#include <QDateTime>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QSplitter>
 #include <QStatusBar>
@@ -164,28 +161,8 @@ void ResultsWindow::onSetManualTamsel(QStringList sPath)
 
 void ResultsWindow::requestConfiguration(int page, const QStringList& sPath)
 {
-    Datas* datas = Datas::getInstance();
-    const QString location = datas->getDatabaseLocation();
-    const quint64 size = location.isEmpty() ? 0 : static_cast<quint64>(QFileInfo(location).size());
-    if (size < kMaxTransferDatabaseSize) {
-        emit changeConf(page, sPath);
+    // At or above the size limit the user is offered a backup with purge instead, and nothing is configured.
+    if (!DatabaseSizeGate::pass(this, AppContext::userAsker()))
         return;
-    }
-    const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ')
-        + Datas::sizeToMegaBytesText(static_cast<qint64>(size)) + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n')
-        + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
-        + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxTransferDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
-        + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
-    UserAsker& asker = AppContext::userAsker();
-    if (!asker.acknowledge(this, tr("DCT_MOT_DB_TOO_LARGE"), text))
-        return;
-    // The backup is proposed in the user's data folder, never beside the program.
-    const QString proposed = AppFolders::dataFile(
-        QStringLiteral("datas_") + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
-        + QStringLiteral(".db"));
-    const QString file = asker.saveFileName(this, tr("DCT_MOT_BACKUP"), proposed, QStringLiteral("Database (*.db)"));
-    if (file.isEmpty())
-        return;
-    // The run shows its progress and tells how it ended: written, not written, or written but not purged.
-    BackupRun::start(this, asker, file, true);
+    emit changeConf(page, sPath);
 }

@@ -8,6 +8,7 @@
 #include "utils/AppLog.h"
 
 #include "database/sSelectionItem.h"
+#include "widgets/DatabaseSizeGate.h"
 
 #include <QAtomicInt>
 #include <QMainWindow>
@@ -73,7 +74,7 @@ public slots:
 
 public:
     // The size from which a results database takes no more transfers (5 GiB).
-    static constexpr quint64 kMaxTransferDatabaseSize = 0x140000000ULL;
+    static constexpr quint64 kMaxTransferDatabaseSize = DatabaseSizeGate::kMaxDatabaseSize;
 
 protected:
     QWidget* resultPage() const { return m_pResultPage; }

@@ -1789,4 +1789,23 @@
     <name>FileTransfertDialog</name>
     <message><source>DCT_MOT_FILE_TRANSFERT</source><translation>File transfer</translation></message>
 </context>
+<context>
+    <name>CreationDialog</name>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>DeleteDialog</name>
+    <message><source>DCT_MOT_DELETION</source><translation>Deletion</translation></message>
+    <message><source>DCT_MOT_ASK_DELETE</source><translation>Do you want to delete the selected item?</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message><source>DCT_MOT_UPDATE_LAST</source><translation>Update the last results</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Number of results</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_CANCEL</source><translation>Cancel</translation></message>
+</context>
 </TS>

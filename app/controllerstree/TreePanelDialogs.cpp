@@ -1,0 +1,61 @@
+// TreePanelDialogs: the panel's three questions, each opened with open() and answered through a callback.
+#include "controllerstree/TreePanelDialogs.h"
+
+#include "controllerstree/CreationDialog.h"
+#include "controllerstree/DeleteDialog.h"
+#include "controllerstree/UpdateDialog.h"
+
+#include <QWidget>
+
+TreePanelDialogs::~TreePanelDialogs() = default;
+
+void TreePanelDialogs::openFor(QWidget* parent, QDialog* dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The question dies with its asker.
+    if (parent)
+        QObject::connect(parent, &QObject::destroyed, dialog, &QDialog::reject);
+    itsOpenDialog = dialog;
+    dialog->open();
+}
+
+void TreePanelDialogs::askNewName(QWidget* parent, const QString& title, const QString& proposal,
+                                  const QStringList& taken, std::function<void(QString)> onAccepted)
+{
+    auto* dialog = new CreationDialog();
+    dialog->setWindowTitle(title);
+    dialog->setDefaultName(proposal, taken);
+    QObject* context = parent ? static_cast<QObject*>(parent) : dialog;
+    QObject::connect(dialog, &QDialog::accepted, context, [dialog, onAccepted]() {
+        if (onAccepted)
+            onAccepted(dialog->getName());
+    });
+    openFor(parent, dialog);
+}
+
+void TreePanelDialogs::confirmDelete(QWidget* parent, std::function<void()> onAccepted)
+{
+    auto* dialog = new DeleteDialog();
+    QObject* context = parent ? static_cast<QObject*>(parent) : dialog;
+    QObject::connect(dialog, &QDialog::accepted, context, [onAccepted]() {
+        if (onAccepted)
+            onAccepted();
+    });
+    openFor(parent, dialog);
+}
+
+void TreePanelDialogs::askNumberToRetrieve(QWidget* parent, std::function<void()> onAccepted)
+{
+    auto* dialog = new UpdateDialog();
+    QObject* context = parent ? static_cast<QObject*>(parent) : dialog;
+    QObject::connect(dialog, &QDialog::accepted, context, [onAccepted]() {
+        if (onAccepted)
+            onAccepted();
+    });
+    openFor(parent, dialog);
+}
+
+QDialog* TreePanelDialogs::openDialog() const
+{
+    return itsOpenDialog.data();
+}

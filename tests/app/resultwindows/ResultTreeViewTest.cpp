@@ -380,6 +380,55 @@ TEST_F(ResultTreeViewOnResults, TheSelectedLinesAsCSV)
     EXPECT_EQ(m_asker.opened.size(), 1);
 }
 
+TEST_F(ResultTreeViewOnResults, SortAndFilterRunANewQueryAndComeBack)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    const QList<QVariant> numbers =
+        column(QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_type = 1 ORDER BY res_resNum"));
+    ASSERT_GT(numbers.size(), 5);
+
+    // A click on the number's title: ascending, the model away from the tree until its first page is there.
+    const int numberColumn = model->columnOfKey(QStringLiteral("res_resNum"));
+    ASSERT_GE(numberColumn, 0);
+    QSignalSpy sorted(model, &ProfileResultTreeModel::updated);
+    view.form()->tWdgFilter->horizontalHeader()->setSortIndicator(numberColumn, Qt::AscendingOrder);
+    EXPECT_TRUE(model->profile().bSortAscending);
+    ASSERT_TRUE(sorted.count() > 0 || sorted.wait(20000));
+    ASSERT_EQ(view.getModel(), model);
+    EXPECT_EQ(model->getResultFromRow(0).commonResultData().resNum, numbers.first().toInt());
+
+    // A condition from the number's menu: the results of that number; an empty one leaves the model on the tree; removing the
+    // condition brings every result back.
+    FilterColumnMenu* menu = view.columnMenus().value(PROFILE_COL_RESULT_NUMBER);
+    ASSERT_NE(menu, nullptr);
+    Filter one;
+    one.values.insert(QStringLiteral("Value"), numbers.at(3));
+    one.operators.insert(QStringLiteral("Value"), QStringLiteral("="));
+    QSignalSpy filtered(model, &ProfileResultTreeModel::updated);
+    emit menu->applyFilter(PROFILE_COL_RESULT_NUMBER, one);
+    ASSERT_TRUE(filtered.count() > 0 || filtered.wait(20000));
+    ASSERT_EQ(view.getModel(), model);
+    // Each unit numbers its own results.
+    const int sharing = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND res_resNum = %1")
+                                   .arg(numbers.at(3).toInt()))
+                            .value(0)
+                            .toInt();
+    ASSERT_GE(sharing, 1);
+    ASSERT_EQ(view.getRowCount(), sharing);
+    for (int r = 0; r < sharing; ++r)
+        EXPECT_EQ(model->getResultFromRow(r).commonResultData().resNum, numbers.at(3).toInt());
+    emit menu->applyFilter(PROFILE_COL_TOOL, Filter());
+    EXPECT_EQ(view.getModel(), model);
+    QSignalSpy removed(model, &ProfileResultTreeModel::updated);
+    emit menu->removeFilter(PROFILE_COL_RESULT_NUMBER);
+    ASSERT_TRUE(removed.count() > 0 || removed.wait(20000));
+    EXPECT_EQ(view.getModel(), model);
+    EXPECT_EQ(view.getRowCount(), 5);
+}
+
 // A second result under the same number, unit, PSet and second as the one exported, stored before it and
 // holding another result: the export finds the selected one by its GUID.
 class ResultTreeViewMarkup : public ResultTreeViewOnResults {

@@ -30,7 +30,9 @@ void CreationDialog::setDefaultName(const QString& name, const QStringList& name
 {
     itsTakenNames = names;
     itsUi->lEdtName->setText(name);
-    itsUi->pBtnOk->setEnabled(!name.isEmpty());
+    // OK follows the name check also for a proposal that is taken; an empty one is not checked, so it stays
+    // without the red.
+    itsUi->pBtnOk->setEnabled(!name.isEmpty() && !itsTakenNames.contains(name, Qt::CaseSensitive));
     itsUi->pBtnOk->setFocus(Qt::OtherFocusReason);
 }
 

@@ -20,8 +20,8 @@ public:
     explicit CreationDialog(QWidget* parent = nullptr);
     ~CreationDialog() override;
 
-    // Stores the taken names, shows the proposal, enables OK for a non-empty proposal and gives OK the focus,
-    // so that Enter accepts the proposal.
+    // Stores the taken names, shows the proposal, enables OK for a proposal that is neither empty nor taken and
+    // gives OK the focus, so that Enter accepts the proposal.
     void setDefaultName(const QString& name, const QStringList& names);
     QString getName() const;
 

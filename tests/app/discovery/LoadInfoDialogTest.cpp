@@ -1,15 +1,9 @@
 // The transfer summary's rows: the cells of kept records, the errors merged into them by controller address and
 // name, the warning box, the connection error page, the log file and the small texts of the table.
-#include "RecordingAsker.h"
+#include "LoadInfoDialogFixture.h"
 
-#include "discovery/InfoModel.h"
-#include "discovery/LoadInfoDialog.h"
 #include "discovery/LoadInfoDialogForm.h"
-#include "widgets/AppContext.h"
 
-#include <gtest/gtest.h>
-
-#include <QBrush>
 #include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -21,50 +15,16 @@
 
 namespace loadinfodialogtest {
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using loadinfotest::record;
 
-sLoadInfo record(int controller, int unit, const QString& name, const QString& address)
-{
-    sLoadInfo info;
-    info.sControllerName = name;
-    info.sAddress = address;
-    info.iControllerId = controller;
-    info.iTuId = unit;
-    return info;
-}
-
-class LoadInfoRows : public ::testing::Test {
+class LoadInfoRows : public loadinfotest::LoadInfoDialogFixture {
 protected:
-    void SetUp() override
-    {
-        AppContext::setUserAsker(&asker);
-        dialog()->clearInfo();
-    }
-    void TearDown() override
-    {
-        LoadInfoDialog::deleteInstance();
-        AppContext::setUserAsker(nullptr);
-    }
-    static LoadInfoDialog* dialog() { return LoadInfoDialog::getInstance(); }
-    static QVariant cell(int row, int column, int role = Qt::DisplayRole)
-    {
-        InfoModel* model = dialog()->infoModel();
-        return model->data(model->index(row, column), role);
-    }
-    static QString text(int row, int column) { return cell(row, column).toString(); }
-    static bool red(int row, int column)
-    {
-        return cell(row, column, Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red);
-    }
     // A row as text: name|address|unit|results|curves, with "!" after each red cell.
     static QString rowText(int row)
     {
         QStringList cells;
         for (int column = InfoModel::COLUMN_NAME; column < InfoModel::COLUMN_COUNT; ++column)
-            cells << text(row, column) + (red(row, column) ? QStringLiteral("!") : QString());
+            cells << cellText(row, column) + (red(row, column) ? QStringLiteral("!") : QString());
         return cells.join(QLatin1Char('|'));
     }
     static QStringList rows()
@@ -74,7 +34,6 @@ protected:
             all << rowText(row);
         return all;
     }
-    RecordingAsker asker;
 };
 
 TEST_F(LoadInfoRows, CellsOfAKeptRecord)

@@ -1,19 +1,15 @@
 // The progress dialog and the information dialog of a transfer.
 #include "client/ClientTlsSettings.h"
-#include "RecordingAsker.h"
+#include "LoadInfoDialogFixture.h"
 
-#include "discovery/InfoModel.h"
-#include "discovery/LoadInfoDialog.h"
 #include "discovery/LoadInfoDialogForm.h"
 #include "discovery/LoaderWindow.h"
 #include "discovery/LoaderWindowForm.h"
 #include "discovery/TransferDialogLink.h"
 #include "transfer/ContextErrorTexts.h"
-#include "widgets/AppContext.h"
 
 #include <gtest/gtest.h>
 
-#include <QBrush>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,11 +23,6 @@
 #include <memory>
 
 namespace {
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class LoaderWindowTest : public ::testing::Test {
 protected:
@@ -144,42 +135,13 @@ TEST_F(LoaderWindowTest, StopButtonAsksToStop)
 
 sLoadInfo summary(int id, int tu, const QString& address, int results, int curves = 0)
 {
-    sLoadInfo info;
-    info.sControllerName = QStringLiteral("Ctrl %1").arg(id);
-    info.sAddress = address;
-    info.iControllerId = id;
-    info.iTuId = tu;
+    sLoadInfo info = loadinfotest::record(id, tu, QStringLiteral("Ctrl %1").arg(id), address);
     info.iResultsStored = results;
     info.iCurvesHandled = curves;
     return info;
 }
 
-class LoadInfoDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        AppContext::setUserAsker(&asker);
-        dialog()->clearInfo();
-    }
-    void TearDown() override
-    {
-        LoadInfoDialog::deleteInstance();
-        AppContext::setUserAsker(nullptr);
-    }
-    static LoadInfoDialog* dialog() { return LoadInfoDialog::getInstance(); }
-    static QVariant cell(int row, int column, int role = Qt::DisplayRole)
-    {
-        InfoModel* model = dialog()->infoModel();
-        return model->data(model->index(row, column), role);
-    }
-    static QString cellText(int row, int column) { return cell(row, column).toString(); }
-    static QString tip(int row, int column) { return cell(row, column, Qt::ToolTipRole).toString(); }
-    static bool red(int row, int column)
-    {
-        return cell(row, column, Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red);
-    }
-    RecordingAsker asker;
-};
+using LoadInfoDialogTest = loadinfotest::LoadInfoDialogFixture;
 
 TEST_F(LoadInfoDialogTest, KeepsOneSummaryPerControllerAndUnit)
 {

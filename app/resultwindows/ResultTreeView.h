@@ -72,6 +72,8 @@ public:
     // matched exactly) the two markup exports, the curve one enabled when curveEnabled. Each action's data is
     // its ContextAction.
     static QMenu* makeContextMenu(QWidget* parent, const QStringList& arguments, bool curveEnabled);
+    // Whether the curve of the tree's first selected line can be exported: a tool line whose curve is stored.
+    bool selectedCurveExists() const;
     // The stored result (number and GUID halves as stored) and the stored curve (GUID halves) as markup text,
     // read through the results database's GUI connection with every value bound; empty with a reason in error.
     static QString storedResultMarkup(const QString& guidFirst, const QString& guidSecond, int resultNumber,

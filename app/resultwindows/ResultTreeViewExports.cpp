@@ -419,13 +419,16 @@ QMenu* ResultTreeView::makeContextMenu(QWidget* parent, const QStringList& argum
     return menu;
 }
 
-void ResultTreeView::contextMenuEvent(QContextMenuEvent* event)
+bool ResultTreeView::selectedCurveExists() const
 {
-    const QModelIndex selected = itsForm->tVResults->getFirstSelectedIndex();
     quint64 first = 0;
     quint64 second = 0;
-    const bool curve = curveGuidAt(selected, first, second) && storedCurveExists(first, second);
-    std::unique_ptr<QMenu> menu(makeContextMenu(this, QCoreApplication::arguments(), curve));
+    return curveGuidAt(itsForm->tVResults->getFirstSelectedIndex(), first, second) && storedCurveExists(first, second);
+}
+
+void ResultTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(makeContextMenu(this, QCoreApplication::arguments(), selectedCurveExists()));
     const QPoint at = mapToGlobal(event->pos());
     menu->move(at);
     QAction* chosen = menu->exec(at);

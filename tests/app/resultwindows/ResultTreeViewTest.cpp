@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QSet>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -427,6 +428,59 @@ TEST_F(ResultTreeViewOnResults, SortAndFilterRunANewQueryAndComeBack)
     ASSERT_TRUE(removed.count() > 0 || removed.wait(20000));
     EXPECT_EQ(view.getModel(), model);
     EXPECT_EQ(view.getRowCount(), 5);
+}
+
+TEST_F(ResultTreeViewOnResults, SelectAllWalksTheToolLinesOnce)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    ASSERT_NE(view.selectAllBox(), nullptr) << "the profile shows the curve-selection column";
+    QSignalSpy tools(&view, qOverload<ResultToolRow, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy results(&view, qOverload<CommonResultDataStruct, int, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy synchro(&view, &ResultTreeView::sg_checkEventMarkerSynchroValidity);
+    QSignalSpy cleared(&view, &ResultTreeView::sg_selectionCleared);
+    // Checked: every tool line not marked selected is sent on as a multiple selection, each once.
+    view.selectAllBox()->setChecked(true);
+    EXPECT_GE(tools.count(), model->rowCount());
+    QSet<QPair<int, quintptr>> sent;
+    for (const QList<QVariant>& signal : qAsConst(tools)) {
+        EXPECT_TRUE(signal.at(2).toBool());
+        const QModelIndex index = signal.at(1).value<QModelIndex>();
+        sent.insert(qMakePair(index.row(), reinterpret_cast<quintptr>(index.internalPointer())));
+    }
+    EXPECT_EQ(sent.size(), tools.count());
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_EQ(synchro.count(), 1);
+    // Unchecked: no line is marked selected (the curve panel marks them), so none is sent; the selection is cleared.
+    tools.clear();
+    view.selectAllBox()->setChecked(false);
+    EXPECT_TRUE(tools.isEmpty());
+    EXPECT_EQ(synchro.count(), 2);
+    EXPECT_EQ(cleared.count(), 1);
+    // Set by the panel: no walk.
+    view.checkSelectAll_slot(true);
+    EXPECT_TRUE(view.selectAllBox()->isChecked());
+    EXPECT_TRUE(tools.isEmpty());
+    EXPECT_EQ(synchro.count(), 2);
+}
+
+TEST_F(ResultTreeViewOnResults, TheCurveEntryNeedsAToolLineWithAStoredCurve)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    EXPECT_FALSE(view.selectedCurveExists()) << "nothing selected";
+    view.getTreeView()->selectionModel()->select(model->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_FALSE(view.selectedCurveExists()) << "a result line";
+    const QModelIndex tool = selectToolLine(view, model);
+    ASSERT_TRUE(tool.isValid());
+    EXPECT_TRUE(view.selectedCurveExists()) << "a tool line with its curve";
+    sql({QStringLiteral("DELETE FROM CurvesResults_table")});
+    EXPECT_FALSE(view.selectedCurveExists()) << "a tool line whose curve is not stored";
 }
 
 // A second result under the same number, unit, PSet and second as the one exported, stored before it and

@@ -265,10 +265,15 @@ void ResultTreeView::updateModel(ProfileResultTreeModel* model)
         tree->setModel(nullptr);
         tree->setModel(model);
         tree->reset();
-        auto* delegate = new CurveSelectionDelegate(this);
+        // One delegate for the view's life, on the curve-selection column of the model's profile.
+        if (!itsCurveDelegate)
+            itsCurveDelegate = new CurveSelectionDelegate(this);
         const int curveColumn = model->columnEnums().indexOf(PROFILE_COL_CURVES_SELECTION);
+        if (itsCurveColumn >= 0 && itsCurveColumn != curveColumn)
+            tree->setItemDelegateForColumn(itsCurveColumn, nullptr);
+        itsCurveColumn = curveColumn;
         if (curveColumn >= 0)
-            tree->setItemDelegateForColumn(curveColumn, delegate);
+            tree->setItemDelegateForColumn(curveColumn, itsCurveDelegate);
         connect(model, &ProfileResultTreeModel::sg_selectCurve, this, &ResultTreeView::onRowSelected,
                 Qt::UniqueConnection);
     }

@@ -29,6 +29,7 @@
 
 #include <functional>
 
+class CurveSelectionDelegate;
 class FilterColumnMenu;
 class ProfileResultTreeModel;
 class QAbstractItemModel;
@@ -157,9 +158,9 @@ private:
     bool itsApplyAtOnce = true;
     QMap<Enum_ProfileColumn, FilterColumnMenu*> itsColumnMenus;
     QCheckBox* itsSelectAll = nullptr;
-    // The CSV exports waiting for the model's "everything loaded".
-    bool itsPendingCSVExport = false;
-    bool itsPendingResultScanExport = false;
+    // The delegate of the curve-selection column and that column (-1 none).
+    CurveSelectionDelegate* itsCurveDelegate = nullptr;
+    int itsCurveColumn = -1;
     // The model given to setModel, also while it is detached from the tree for a new query.
     QPointer<ProfileResultTreeModel> itsModel;
 };

@@ -128,7 +128,6 @@ void ResultTreeView::onCSVExport()
         return;
     }
     // The model shows its abortable loading wheel while its thread loads every row.
-    itsPendingCSVExport = true;
     connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportCSV,
             Qt::UniqueConnection);
     connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, &ResultTreeView::onAbortLoadingCSVExport,
@@ -146,7 +145,6 @@ void ResultTreeView::canExportCSV()
         disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
                    &ResultTreeView::onAbortLoadingCSVExport);
     }
-    itsPendingCSVExport = false;
     if (!model)
         return;
     const QString proposed =
@@ -157,7 +155,6 @@ void ResultTreeView::canExportCSV()
 
 void ResultTreeView::onAbortLoadingCSVExport()
 {
-    itsPendingCSVExport = false;
     ProfileResultTreeModel* model = profileModel();
     if (!model)
         return;
@@ -175,7 +172,6 @@ void ResultTreeView::onCSVResultScanExport()
         canExportResultScanCSV();
         return;
     }
-    itsPendingResultScanExport = true;
     connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportResultScanCSV,
             Qt::UniqueConnection);
     connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
@@ -193,7 +189,6 @@ void ResultTreeView::canExportResultScanCSV()
         disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
                    &ResultTreeView::onAbortLoadingCSVResultScanExport);
     }
-    itsPendingResultScanExport = false;
     if (!model)
         return;
     const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->resultScanFileName();
@@ -203,7 +198,6 @@ void ResultTreeView::canExportResultScanCSV()
 
 void ResultTreeView::onAbortLoadingCSVResultScanExport()
 {
-    itsPendingResultScanExport = false;
     ProfileResultTreeModel* model = profileModel();
     if (!model)
         return;
@@ -220,7 +214,9 @@ QString ResultTreeView::selectionCSV() const
     QString text;
     QTextStream stream(&text);
     for (int column = 0; column < model->columnCount(); ++column)
-        stream << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'), QLatin1Char(' '))
+        stream << model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                      .toString()
+                      .replace(QLatin1Char('\n'), QLatin1Char(' '))
                << ';';
     stream << '\n';
     // One line per selected line of the tree, in the tree's order: a result line or one of its tool lines.
@@ -304,7 +300,8 @@ QString ResultTreeView::storedCurveMarkup(quint64 guidFirst, quint64 guidSecond,
         error = QStringLiteral(" : no record.");
         return QString();
     }
-    const QString markup = resultTreeViewMarkupOf<Curve>(query->record().value(QStringLiteral("curve_markup")).toByteArray());
+    const QString markup =
+        resultTreeViewMarkupOf<Curve>(query->record().value(QStringLiteral("curve_markup")).toByteArray());
     if (markup.isEmpty())
         error = QStringLiteral(" : curve serialization error.");
     return markup;

@@ -7,6 +7,7 @@
 
 #include "controllerstree/RightClickTreeView.h"
 #include "database/StoredForms.h"
+#include "resultmodels/CurveSelectionDelegate.h"
 #include "filtermenus/FilterColumnMenu.h"
 #include "filtermenus/FilterFloatIntervalle.h"
 #include "filtermenus/FilterMenu.h"
@@ -268,7 +269,8 @@ TEST_F(ResultTreeViewOnResults, TheSelectionIsSentOnAsResultOrToolLine)
     ASSERT_NE(model, nullptr);
     ResultTreeView view;
     show(view, model);
-    QSignalSpy results(&view, qOverload<CommonResultDataStruct, int, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy results(&view,
+                       qOverload<CommonResultDataStruct, int, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
     QSignalSpy tools(&view, qOverload<ResultToolRow, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
     QSignalSpy cleared(&view, &ResultTreeView::sg_selectionCleared);
     // A result line: its common part, spindle -1.
@@ -400,9 +402,14 @@ TEST_F(ResultTreeViewOnResults, SortAndFilterRunANewQueryAndComeBack)
     ASSERT_TRUE(sorted.count() > 0 || sorted.wait(20000));
     ASSERT_EQ(view.getModel(), model);
     EXPECT_EQ(model->getResultFromRow(0).commonResultData().resNum, numbers.first().toInt());
+    // Attached again, the curve-selection column keeps the view's one delegate.
+    const int curveColumn = model->columnEnums().indexOf(PROFILE_COL_CURVES_SELECTION);
+    ASSERT_GE(curveColumn, 0);
+    EXPECT_NE(qobject_cast<CurveSelectionDelegate*>(view.getTreeView()->itemDelegateForColumn(curveColumn)), nullptr);
+    EXPECT_EQ(view.findChildren<CurveSelectionDelegate*>().size(), 1);
 
-    // A condition from the number's menu: the results of that number; an empty one leaves the model on the tree; removing the
-    // condition brings every result back.
+    // A condition from the number's menu: the results of that number; an empty one leaves the model on the
+    // tree; removing the condition brings every result back.
     FilterColumnMenu* menu = view.columnMenus().value(PROFILE_COL_RESULT_NUMBER);
     ASSERT_NE(menu, nullptr);
     Filter one;
@@ -413,7 +420,8 @@ TEST_F(ResultTreeViewOnResults, SortAndFilterRunANewQueryAndComeBack)
     ASSERT_TRUE(filtered.count() > 0 || filtered.wait(20000));
     ASSERT_EQ(view.getModel(), model);
     // Each unit numbers its own results.
-    const int sharing = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND res_resNum = %1")
+    const int sharing = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND "
+                                              "res_resNum = %1")
                                    .arg(numbers.at(3).toInt()))
                             .value(0)
                             .toInt();
@@ -438,7 +446,8 @@ TEST_F(ResultTreeViewOnResults, SelectAllWalksTheToolLinesOnce)
     show(view, model);
     ASSERT_NE(view.selectAllBox(), nullptr) << "the profile shows the curve-selection column";
     QSignalSpy tools(&view, qOverload<ResultToolRow, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
-    QSignalSpy results(&view, qOverload<CommonResultDataStruct, int, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy results(&view,
+                       qOverload<CommonResultDataStruct, int, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
     QSignalSpy synchro(&view, &ResultTreeView::sg_checkEventMarkerSynchroValidity);
     QSignalSpy cleared(&view, &ResultTreeView::sg_selectionCleared);
     // Checked: every tool line not marked selected is sent on as a multiple selection, each once.
@@ -537,14 +546,15 @@ TEST_F(ResultTreeViewMarkup, StoredResultAndCurveReadBackEqual)
     const QByteArray resultText = fileBytes(resultPath);
     ASSERT_FALSE(resultText.isEmpty());
     EXPECT_FALSE(resultText.startsWith("\xEF\xBB\xBF"));
-    const QVariantList stored = column( QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart = '%1' AND "
-                                      "res_GUIDSecondPart = '%2'")
-                           .arg(common.resultGuidFirstPart, common.resultGuidSecondPart));
+    const QVariantList stored = column(QStringLiteral("SELECT res_markup FROM Result_table WHERE "
+                                                      "res_GUIDFirstPart = '%1' AND res_GUIDSecondPart = '%2'")
+                                           .arg(common.resultGuidFirstPart, common.resultGuidSecondPart));
     ASSERT_EQ(stored.size(), 1);
     const QByteArray storedResult = binaryOfStored<Result>(stored.at(0).toByteArray());
     ASSERT_FALSE(storedResult.isEmpty());
     EXPECT_EQ(binaryOfMarkup<Result>(resultText), storedResult);
-    const QVariantList twin = column(QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid = %1").arg(m_twin));
+    const QVariantList twin =
+        column(QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid = %1").arg(m_twin));
     EXPECT_NE(binaryOfStored<Result>(twin.value(0).toByteArray()), storedResult) << "the twin holds another result";
 
     // The curve of the line's spindle; the context menu offers it.
@@ -560,10 +570,10 @@ TEST_F(ResultTreeViewMarkup, StoredResultAndCurveReadBackEqual)
     const QByteArray curveText = fileBytes(curvePath);
     ASSERT_FALSE(curveText.isEmpty());
     EXPECT_FALSE(curveText.startsWith("\xEF\xBB\xBF"));
-    const QVariantList storedCurve = column( QStringLiteral("SELECT curve_markup FROM CurvesResults_table WHERE curve_GUIDFirstPart = '%1' "
-                                      "AND curve_GUIDSecondPart = '%2'")
-                           .arg(toolData.curveGuidFirstPart)
-                           .arg(toolData.curveGuidSecondPart));
+    const QVariantList storedCurve = column(QStringLiteral("SELECT curve_markup FROM CurvesResults_table WHERE "
+                                                           "curve_GUIDFirstPart = '%1' AND curve_GUIDSecondPart = '%2'")
+                                                .arg(toolData.curveGuidFirstPart)
+                                                .arg(toolData.curveGuidSecondPart));
     ASSERT_EQ(storedCurve.size(), 1);
     const QByteArray storedCurveBinary = binaryOfStored<Curve>(storedCurve.at(0).toByteArray());
     ASSERT_FALSE(storedCurveBinary.isEmpty());

@@ -68,6 +68,8 @@ TEST(TreeViewOnScreen, APageOfResults)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    // The desktop's processes are followed through the event loop of an application object.
+    TreeViewApplication application;
     const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("TreeViewOnScreenChild.*"), kShotsVariable,
                                                        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kViewShot)},
                                                        120000);

@@ -438,6 +438,46 @@ TEST_F(ResultTreeViewOnResults, SortAndFilterRunANewQueryAndComeBack)
     EXPECT_EQ(view.getRowCount(), 5);
 }
 
+TEST_F(ResultTreeViewOnResults, AStoredFilterSetGoesIntoTheMenusAndFiltersOnce)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    const int number =
+        column(QStringLiteral("SELECT MIN(res_resNum) FROM Result_table WHERE res_type = 1")).value(0).toInt();
+    const int sharing =
+        column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND res_resNum = %1").arg(number))
+            .value(0)
+            .toInt();
+    ASSERT_GE(sharing, 1);
+    struct_FilterConfiguration byNumber;
+    byNumber.value = QString::number(number);
+    byNumber.valuesType = ARG_TEXT;
+
+    // Put into the number's menu and applied once: only the results of that number.
+    QSignalSpy filtered(model, &ProfileResultTreeModel::updated);
+    view.setFilters({{PROFILE_COL_RESULT_NUMBER, byNumber}}, true);
+    ASSERT_TRUE(filtered.count() > 0 || filtered.wait(20000));
+    ASSERT_EQ(view.getModel(), model);
+    ASSERT_EQ(view.getRowCount(), sharing);
+    for (int r = 0; r < sharing; ++r)
+        EXPECT_EQ(model->getResultFromRow(r).commonResultData().resNum, number);
+    EXPECT_TRUE(model->hasFilterAt(PROFILE_COL_RESULT_NUMBER));
+    // The stored form reads back from the menus.
+    const QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored = view.getFilters();
+    ASSERT_TRUE(stored.contains(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_EQ(stored.value(PROFILE_COL_RESULT_NUMBER).value.toString(), QString::number(number));
+
+    // Without applying: the menus and the model's filter set change, no query runs.
+    filtered.clear();
+    view.setFilters({}, false);
+    EXPECT_FALSE(view.getFilters().contains(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_FALSE(model->hasFilterAt(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_FALSE(filtered.wait(300));
+    EXPECT_EQ(view.getRowCount(), sharing);
+}
+
 TEST_F(ResultTreeViewOnResults, SelectAllWalksTheToolLinesOnce)
 {
     ProfileResultTreeModel* model = builtModel();

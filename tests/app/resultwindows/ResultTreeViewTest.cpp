@@ -17,7 +17,9 @@
 #include "resultwindows/ResultTreeViewForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QSet>
 #include <QHeaderView>
@@ -28,7 +30,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 namespace resulttreeviewtest {
 
@@ -476,6 +480,45 @@ TEST_F(ResultTreeViewOnResults, AStoredFilterSetGoesIntoTheMenusAndFiltersOnce)
     EXPECT_FALSE(model->hasFilterAt(PROFILE_COL_RESULT_NUMBER));
     EXPECT_FALSE(filtered.wait(300));
     EXPECT_EQ(view.getRowCount(), sharing);
+}
+
+TEST_F(ResultTreeViewOnResults, TheContextMenuExpandsAndCollapsesTheTree)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    view.resize(900, 500);
+    view.show();
+    show(view, model);
+    ASSERT_FALSE(QCoreApplication::arguments().contains(QStringLiteral("-dev")));
+    // Opens the view's menu, notes its entries and chooses the entry at position choice with the keyboard.
+    const auto choose = [&view](int choice) {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries, choice] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            menu->setActiveAction(menu->actions().value(choice));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), view.mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(&view, &event);
+        return entries;
+    };
+    const QStringList entries = choose(0);
+    EXPECT_EQ(entries, QStringList({QCoreApplication::translate("ResultTreeView", "DCT_MOT_EXPAND_ALL"),
+                                    QCoreApplication::translate("ResultTreeView", "DCT_MOT_COLLAPSE_ALL")}))
+        << "without -dev, expand and collapse only";
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->rowCount(model->index(r, 0)) > 0) {
+            EXPECT_TRUE(view.getTreeView()->isExpanded(model->index(r, 0))) << r;
+        }
+    }
+    choose(1);
+    for (int r = 0; r < model->rowCount(); ++r)
+        EXPECT_FALSE(view.getTreeView()->isExpanded(model->index(r, 0))) << r;
 }
 
 TEST_F(ResultTreeViewOnResults, SelectAllWalksTheToolLinesOnce)

@@ -40,6 +40,9 @@ struct CommonResultDataStruct {
     // The PSet that ran; -1 for a result of no PSet.
     int cycleId = -1;
     int resNum = 0;
+    // The result's GUID halves as the results database stores them (res_GUIDFirstPart, res_GUIDSecondPart).
+    QString resultGuidFirstPart;
+    QString resultGuidSecondPart;
     int tuId = 0;
     int batchCount = 0;
     int batchSize = 0;

@@ -87,6 +87,8 @@ public:
     bool addFilter(const Enum_ProfileColumn& column, const Filter& filter, bool apply);
     bool hasFilterAt(const Enum_ProfileColumn& column) const;
     void setFilters(const QMap<Enum_ProfileColumn, Filter>& filters);
+    // While false, filter changes only change the filter set; applyFilter() then runs one query.
+    void setAutoApply(bool autoApply) { m_bAutoApply = autoApply; }
     void filterLastStep();
     int filterLoadedResults();
     // The filter of the last-step flag (column 84): passes the rows whose flag is set.

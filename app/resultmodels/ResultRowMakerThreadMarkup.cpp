@@ -188,6 +188,8 @@ void ResultRowMakerThread::fillCommonData(Result& result, const QSqlRecord& row)
     m_commonData.batchSize = static_cast<int>(result.getUiBatchSize());
     m_commonData.cycleId = -1;
     m_commonData.resNum = row.value(QStringLiteral("res_resNum")).toInt();
+    m_commonData.resultGuidFirstPart = row.value(QStringLiteral("res_GUIDFirstPart")).toString();
+    m_commonData.resultGuidSecondPart = row.value(QStringLiteral("res_GUIDSecondPart")).toString();
     m_commonData.tuId = row.value(QStringLiteral("res_tuID")).toInt();
     m_commonData.rowLayout = CommonResultDataStruct::ROW_LAYOUT_LINES;
     m_commonData.unitType = static_cast<int>(result.getTTypeTU());

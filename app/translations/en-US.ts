@@ -1949,4 +1949,14 @@
     <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
     <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
 </context>
+<context>
+    <name>ResultTreeView</name>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+    <message><source>DCT_MOT_CSV_EXPORT</source><translation>CSV export</translation></message>
+    <message><source>DCT_MOT_EXPORT_RESULT_MARKUP</source><translation>Export the result as a markup file</translation></message>
+    <message><source>DCT_MOT_EXPORT_CURVE_MARKUP</source><translation>Export the curve as a markup file</translation></message>
+    <message><source>DCT_MOT_EXPAND_ALL</source><translation>Expand all</translation></message>
+    <message><source>DCT_MOT_COLLAPSE_ALL</source><translation>Collapse all</translation></message>
+    <message><source>DCT_MOT_FILE_NOT_WRITTEN</source><translation>The file could not be written.</translation></message>
+</context>
 </TS>

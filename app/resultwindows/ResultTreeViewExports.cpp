@@ -1,0 +1,450 @@
+// ResultTreeView: the CSV exports (after the model has loaded every row), the markup exports of the stored result
+// and curve of a tool line, and the context menu.
+// First, so that the logger's member named emit is declared before Qt defines its keyword.
+#include "utils/AppLog.h"
+
+#include "resultwindows/ResultTreeView.h"
+
+#include "controllerstree/RightClickTreeView.h"
+#include "database/Datas.h"
+#include "database/StoredForms.h"
+#include "resultmodels/ProfileResultTreeModel.h"
+#include "resultmodels/ResultRowMakerThread.h"
+#include "results/Curve.h"
+#include "results/Result.h"
+#include "resultwindows/ResultTreeViewForm.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const char* const kResultTreeViewExportsUnit = "ResultTreeView";
+
+const QString kResultMarkupStatement =
+    QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:GUID1 AND "
+                   "res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum");
+const QString kCurveMarkupStatement = QStringLiteral(
+    "SELECT curve_markup FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2");
+const QString kCurveExistsStatement = QStringLiteral(
+    "SELECT 1 FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2");
+
+QString resultTreeViewText(const char* key)
+{
+    return QCoreApplication::translate("ResultTreeView", key);
+}
+
+std::unique_ptr<QSqlQuery> resultTreeViewQuery()
+{
+    Datas* datas = Datas::getInstance();
+    QSqlDatabase* database = datas ? datas->getDataBase() : nullptr;
+    if (!database || !database->isOpen())
+        return nullptr;
+    return std::unique_ptr<QSqlQuery>(datas->createQuery(false));
+}
+
+// The curve GUID halves are stored as the decimal text of each unsigned half.
+void resultTreeViewBindCurve(QSqlQuery& query, quint64 first, quint64 second)
+{
+    query.bindValue(QStringLiteral(":cGUID1"), QString::number(first));
+    query.bindValue(QStringLiteral(":cGUID2"), QString::number(second));
+}
+
+// The markup text of an object stored in the binary form, compressed; empty when it cannot be read.
+template <class Stored>
+QString resultTreeViewMarkupOf(const QByteArray& blob)
+{
+    const QByteArray bytes = uncompressBounded(blob);
+    if (bytes.isEmpty())
+        return QString();
+    Stored object;
+    Enum_SerializationType type = SERIALIZATION_BINARY;
+    if (!object.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                      static_cast<uint32_t>(bytes.size())),
+                            type))
+        return QString();
+    RhpString markup;
+    if (!object.serialize(markup, SERIALIZATION_MARKUP))
+        return QString();
+    return QString::fromUtf8(markup.c_str());
+}
+
+} // namespace
+
+// ---- files ---------------------------------------------------------------------------------------------------
+
+bool ResultTreeView::writeTextFile(const QString& path, const QString& text, bool byteOrderMark)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec(QTextCodec::codecForName("UTF-8"));
+    stream.setGenerateByteOrderMark(byteOrderMark);
+    stream << text;
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.commit();
+}
+
+void ResultTreeView::saveExport(const QString& title, const QString& proposed, const QString& filter,
+                                const std::function<bool(const QString&)>& write)
+{
+    UserAsker& asker = AppContext::userAsker();
+    const QString path = asker.saveFileName(this, title, proposed, filter);
+    if (path.isEmpty())
+        return;
+    if (!write(path)) {
+        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral("can't write ") + path);
+        asker.critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n') + path);
+        return;
+    }
+    ProfileResultTreeModel::openExportedFile(path);
+}
+
+// ---- CSV exports ---------------------------------------------------------------------------------------------
+
+void ResultTreeView::onCSVExport()
+{
+    APP_DEBUG(kResultTreeViewExportsUnit, QString());
+    ProfileResultTreeModel* model = profileModel();
+    if (!model)
+        return;
+    if (model->isAllLoaded()) {
+        canExportCSV();
+        return;
+    }
+    // The model shows its abortable loading wheel while its thread loads every row.
+    connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportCSV,
+            Qt::UniqueConnection);
+    connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, &ResultTreeView::onAbortLoadingCSVExport,
+            Qt::UniqueConnection);
+    model->loadAll();
+}
+
+void ResultTreeView::canExportCSV()
+{
+    ProfileResultTreeModel* model = qobject_cast<ProfileResultTreeModel*>(sender());
+    if (!model)
+        model = profileModel();
+    if (model) {
+        disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportCSV);
+        disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
+                   &ResultTreeView::onAbortLoadingCSVExport);
+    }
+    if (!model)
+        return;
+    const QString proposed =
+        ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->exportFileName().remove(QLatin1Char(' '));
+    saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"),
+               [model](const QString& path) { return model->writeCSVFile(path); });
+}
+
+void ResultTreeView::onAbortLoadingCSVExport()
+{
+    ProfileResultTreeModel* model = profileModel();
+    if (!model)
+        return;
+    disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportCSV);
+    disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, &ResultTreeView::onAbortLoadingCSVExport);
+}
+
+void ResultTreeView::onCSVResultScanExport()
+{
+    APP_DEBUG(kResultTreeViewExportsUnit, QString());
+    ProfileResultTreeModel* model = profileModel();
+    if (!model)
+        return;
+    if (model->isAllLoaded() && model->rowMaker()->isResultScan()) {
+        canExportResultScanCSV();
+        return;
+    }
+    connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportResultScanCSV,
+            Qt::UniqueConnection);
+    connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
+            &ResultTreeView::onAbortLoadingCSVResultScanExport, Qt::UniqueConnection);
+    model->loadAllResultScan();
+}
+
+void ResultTreeView::canExportResultScanCSV()
+{
+    ProfileResultTreeModel* model = qobject_cast<ProfileResultTreeModel*>(sender());
+    if (!model)
+        model = profileModel();
+    if (model) {
+        disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportResultScanCSV);
+        disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
+                   &ResultTreeView::onAbortLoadingCSVResultScanExport);
+    }
+    if (!model)
+        return;
+    const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->resultScanFileName();
+    saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"),
+               [model](const QString& path) { return model->writeResultScanFile(path); });
+}
+
+void ResultTreeView::onAbortLoadingCSVResultScanExport()
+{
+    ProfileResultTreeModel* model = profileModel();
+    if (!model)
+        return;
+    disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportResultScanCSV);
+    disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
+               &ResultTreeView::onAbortLoadingCSVResultScanExport);
+}
+
+QString ResultTreeView::selectionCSV() const
+{
+    ProfileResultTreeModel* model = profileModel();
+    if (!model)
+        return QString();
+    QString text;
+    QTextStream stream(&text);
+    for (int column = 0; column < model->columnCount(); ++column)
+        stream << model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                      .toString()
+                      .replace(QLatin1Char('\n'), QLatin1Char(' '))
+               << ';';
+    stream << '\n';
+    // One line per selected line of the tree, in the tree's order: a result line or one of its tool lines.
+    QModelIndexList rows;
+    for (const QModelIndex& index : itsForm->tVResults->getSelectedIndexes())
+        if (index.column() == 0)
+            rows << index;
+    std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
+        return itsForm->tVResults->visualRect(a).top() < itsForm->tVResults->visualRect(b).top();
+    });
+    for (const QModelIndex& index : qAsConst(rows)) {
+        const auto* identifier = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(index.internalPointer());
+        if (!identifier) {
+            model->getResultFromRow(index.row()).exportResult(stream, model->columnEnums());
+            continue;
+        }
+        const ResultTreeData result = model->getResult(identifier->iResultIndex);
+        result.exportResultTool(stream, model->columnEnums(), result.getRow(*identifier, index.row()));
+    }
+    stream.flush();
+    return text;
+}
+
+void ResultTreeView::onSelectionCSVExport()
+{
+    APP_DEBUG(kResultTreeViewExportsUnit, QString());
+    ProfileResultTreeModel* model = profileModel();
+    if (!model || itsForm->tVResults->getSelectedIndexes().isEmpty())
+        return;
+    const QString text = selectionCSV();
+    const QString proposed =
+        ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->exportFileName().remove(QLatin1Char(' '));
+    saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"),
+               [text](const QString& path) { return writeTextFile(path, text, true); });
+}
+
+// ---- markup exports ------------------------------------------------------------------------------------------
+
+QString ResultTreeView::storedResultMarkup(const QString& guidFirst, const QString& guidSecond, int resultNumber,
+                                           QString& error)
+{
+    std::unique_ptr<QSqlQuery> query = resultTreeViewQuery();
+    if (!query) {
+        error = QStringLiteral("no results database");
+        return QString();
+    }
+    query->prepare(kResultMarkupStatement);
+    query->bindValue(QStringLiteral(":GUID1"), guidFirst);
+    query->bindValue(QStringLiteral(":GUID2"), guidSecond);
+    query->bindValue(QStringLiteral(":resNum"), resultNumber);
+    if (!query->exec()) {
+        error = QStringLiteral(" query exec error : ") + kResultMarkupStatement + QLatin1Char(' ')
+                + query->lastError().text();
+        return QString();
+    }
+    if (!query->next()) {
+        error = QStringLiteral(" no record !");
+        return QString();
+    }
+    const QString markup = resultTreeViewMarkupOf<Result>(query->value(0).toByteArray());
+    if (markup.isEmpty())
+        error = QStringLiteral(" result serialization error.");
+    return markup;
+}
+
+QString ResultTreeView::storedCurveMarkup(quint64 guidFirst, quint64 guidSecond, QString& error)
+{
+    std::unique_ptr<QSqlQuery> query = resultTreeViewQuery();
+    if (!query) {
+        error = QStringLiteral("no results database");
+        return QString();
+    }
+    query->prepare(kCurveMarkupStatement);
+    resultTreeViewBindCurve(*query, guidFirst, guidSecond);
+    if (!query->exec()) {
+        error = QStringLiteral(" : query exec error : ") + kCurveMarkupStatement + QLatin1Char(' ')
+                + query->lastError().text();
+        return QString();
+    }
+    if (!query->next()) {
+        error = QStringLiteral(" : no record.");
+        return QString();
+    }
+    const QString markup =
+        resultTreeViewMarkupOf<Curve>(query->record().value(QStringLiteral("curve_markup")).toByteArray());
+    if (markup.isEmpty())
+        error = QStringLiteral(" : curve serialization error.");
+    return markup;
+}
+
+bool ResultTreeView::storedCurveExists(quint64 guidFirst, quint64 guidSecond)
+{
+    std::unique_ptr<QSqlQuery> query = resultTreeViewQuery();
+    if (!query || !query->prepare(kCurveExistsStatement))
+        return false;
+    resultTreeViewBindCurve(*query, guidFirst, guidSecond);
+    return query->exec() && query->next() && query->value(0).toInt() == 1;
+}
+
+bool ResultTreeView::curveGuidAt(const QModelIndex& index, quint64& first, quint64& second) const
+{
+    first = second = 0;
+    ProfileResultTreeModel* model = profileModel();
+    const auto* identifier = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(index.internalPointer());
+    if (!model || !index.isValid() || !identifier || identifier->iLevel != 1)
+        return false;
+    const ResultTreeData result = model->getResult(identifier->iResultIndex);
+    const ResultToolRow row = result.getRow(*identifier, index.row());
+    if (!row.psCommonResultPart)
+        return false;
+    const ToolDataStruct tool = row.psCommonResultPart->mapToolData.value(row.iSpindleId);
+    first = tool.curveGuidFirstPart;
+    second = tool.curveGuidSecondPart;
+    return true;
+}
+
+void ResultTreeView::exportResultMarkupFile()
+{
+    const QModelIndex index = itsForm->tVResults->getFirstSelectedIndex();
+    ProfileResultTreeModel* model = profileModel();
+    if (!model)
+        return;
+    const auto* identifier = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(index.internalPointer());
+    if (!index.isValid() || !identifier) {
+        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" error : pIdentifier is NULL !"));
+        return;
+    }
+    if (identifier->iLevel != 1) {
+        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" case not managed !"));
+        return;
+    }
+    const ResultTreeData result = model->getResult(identifier->iResultIndex);
+    const CommonResultDataStruct& common = result.commonResultData();
+    QString error;
+    const QString markup =
+        storedResultMarkup(common.resultGuidFirstPart, common.resultGuidSecondPart, common.resNum, error);
+    if (markup.isEmpty()) {
+        APP_WARNING(kResultTreeViewExportsUnit, error);
+        return;
+    }
+    saveExport(resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"),
+               ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(common.resNum)
+                   + QStringLiteral(".result"),
+               QStringLiteral("Result markup file (*.result)"),
+               [markup](const QString& path) { return writeTextFile(path, markup, false); });
+}
+
+void ResultTreeView::exportCurveMarkupFile()
+{
+    const QModelIndex index = itsForm->tVResults->getFirstSelectedIndex();
+    ProfileResultTreeModel* model = profileModel();
+    if (!model)
+        return;
+    const auto* identifier = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(index.internalPointer());
+    if (!index.isValid() || !identifier) {
+        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" : error : pIdentifier is NULL."));
+        return;
+    }
+    if (identifier->iLevel != 1) {
+        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" : node type not managed."));
+        return;
+    }
+    quint64 first = 0;
+    quint64 second = 0;
+    curveGuidAt(index, first, second);
+    QString error;
+    const QString markup = storedCurveMarkup(first, second, error);
+    if (markup.isEmpty()) {
+        APP_WARNING(kResultTreeViewExportsUnit, error);
+        return;
+    }
+    const int number = model->getResult(identifier->iResultIndex).commonResultData().resNum;
+    saveExport(resultTreeViewText("DCT_MOT_EXPORT_CURVE_MARKUP"),
+               ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(number)
+                   + QStringLiteral(".curve"),
+               QStringLiteral("Curve markup file (*.curve)"),
+               [markup](const QString& path) { return writeTextFile(path, markup, false); });
+}
+
+// ---- context menu --------------------------------------------------------------------------------------------
+
+QMenu* ResultTreeView::makeContextMenu(QWidget* parent, const QStringList& arguments, bool curveEnabled)
+{
+    auto* menu = new QMenu(parent);
+    const auto add = [menu](const QString& icon, const char* key, ContextAction action) {
+        QAction* entry = menu->addAction(QIcon(icon), resultTreeViewText(key));
+        entry->setData(static_cast<int>(action));
+        return entry;
+    };
+    add(QStringLiteral(":/img/icones/expand.png"), "DCT_MOT_EXPAND_ALL", ActionExpandAll);
+    add(QStringLiteral(":/img/icones/collapse.png"), "DCT_MOT_COLLAPSE_ALL", ActionCollapseAll);
+    if (arguments.contains(QStringLiteral("-dev"), Qt::CaseSensitive)) {
+        add(QStringLiteral(":/img/icones/save.png"), "DCT_MOT_EXPORT_RESULT_MARKUP", ActionResultMarkup);
+        add(QStringLiteral(":/img/icones/save.png"), "DCT_MOT_EXPORT_CURVE_MARKUP", ActionCurveMarkup)
+            ->setEnabled(curveEnabled);
+    }
+    return menu;
+}
+
+bool ResultTreeView::selectedCurveExists() const
+{
+    quint64 first = 0;
+    quint64 second = 0;
+    return curveGuidAt(itsForm->tVResults->getFirstSelectedIndex(), first, second) && storedCurveExists(first, second);
+}
+
+void ResultTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(makeContextMenu(this, QCoreApplication::arguments(), selectedCurveExists()));
+    const QPoint at = mapToGlobal(event->pos());
+    menu->move(at);
+    QAction* chosen = menu->exec(at);
+    if (!chosen)
+        return;
+    switch (chosen->data().toInt()) {
+    case ActionExpandAll:
+        itsForm->tVResults->expandAll();
+        break;
+    case ActionCollapseAll:
+        itsForm->tVResults->collapseAll();
+        break;
+    case ActionResultMarkup:
+        exportResultMarkupFile();
+        break;
+    case ActionCurveMarkup:
+        exportCurveMarkupFile();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,668 @@
+// The result tree view: its form and column menus, the sort attribute behind the header's sort icon, the context
+// menu with and without "-dev"; over a made results database, the loading page until the first page arrives,
+// the filter row, the selection sent on as results and tool lines, and the exports (CSV with a byte-order mark,
+// the result scan without, the selected lines, the stored result and curve as markup files read back equal to
+// what is stored, a cancelled dialog and a file that cannot be written).
+#include "ResultTreeViewFixture.h"
+
+#include "controllerstree/RightClickTreeView.h"
+#include "database/StoredForms.h"
+#include "resultmodels/CurveSelectionDelegate.h"
+#include "filtermenus/FilterColumnMenu.h"
+#include "filtermenus/FilterFloatIntervalle.h"
+#include "filtermenus/FilterMenu.h"
+#include "results/Curve.h"
+#include "results/Result.h"
+#include "resultwindows/ResultTreeView.h"
+#include "resultwindows/ResultTreeViewForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QSet>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+namespace resulttreeviewtest {
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The binary form of an object read from markup text: what the results database stores, uncompressed.
+template <class Stored>
+QByteArray binaryOfMarkup(const QByteArray& markup)
+{
+    Stored object;
+    Enum_SerializationType type = SERIALIZATION_MARKUP;
+    if (!object.unserialize(RhpString(markup.constData(), static_cast<std::size_t>(markup.size())), type))
+        return QByteArray();
+    RhpBinary binary;
+    if (!object.serialize(binary, SERIALIZATION_BINARY))
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
+}
+
+template <class Stored>
+QByteArray binaryOfStored(const QByteArray& blob)
+{
+    const QByteArray bytes = uncompressBounded(blob);
+    Stored object;
+    Enum_SerializationType type = SERIALIZATION_BINARY;
+    if (!object.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                      static_cast<uint32_t>(bytes.size())),
+                            type))
+        return QByteArray();
+    RhpBinary binary;
+    object.serialize(binary, SERIALIZATION_BINARY);
+    return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
+}
+
+} // namespace
+
+TEST(ResultTreeViewSort, TheSortAttributeNamesTheColumnOfItsIcon)
+{
+    const struct {
+        const char* attribute;
+        const char* key;
+    } cases[] = {
+        {"res_resNum", "res_resNum"},
+        {"res_date", "res_date_time"},
+        {"res_date DESC", "res_date_time"},
+        {"date(res_date)", "res_date"},
+        {"DATE(res_date)", "res_date"},
+        {"time(res_date)", "res_time"},
+        {"TIME(res_date)", "res_time"},
+        {"lower(PsetName)", "PsetName"},
+        {"abs(step", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultTreeView::sortedColumnKey(QString::fromLatin1(c.attribute)), QString::fromLatin1(c.key))
+            << c.attribute;
+}
+
+TEST(ResultTreeViewMenu, TheDeveloperSwitchAddsTheMarkupExports)
+{
+    TreeViewApplication application;
+    const struct {
+        QStringList arguments;
+        bool curveEnabled;
+        QList<int> actions;
+        bool lastEnabled;
+    } cases[] = {
+        {{QStringLiteral("analyzer")}, true, {0, 1}, true},
+        {{QStringLiteral("analyzer"), QStringLiteral("-DEV")}, true, {0, 1}, true},
+        {{QStringLiteral("analyzer"), QStringLiteral("--dev")}, true, {0, 1}, true},
+        {{QStringLiteral("analyzer"), QStringLiteral("-dev")}, true, {0, 1, 2, 3}, true},
+        {{QStringLiteral("analyzer"), QStringLiteral("-dev")}, false, {0, 1, 2, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString() + (c.curveEnabled ? " curve" : " no curve"));
+        std::unique_ptr<QMenu> menu(ResultTreeView::makeContextMenu(nullptr, c.arguments, c.curveEnabled));
+        QList<int> actions;
+        for (QAction* action : menu->actions())
+            actions << action->data().toInt();
+        EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(menu->actions().constLast()->isEnabled(), c.lastEnabled);
+        for (QAction* action : menu->actions())
+            EXPECT_FALSE(action->icon().isNull() && action->text().isEmpty());
+    }
+}
+
+TEST(ResultTreeViewForm, NamesPagesAndTheFilterRow)
+{
+    TreeViewApplication application;
+    ResultTreeView view;
+    const ResultTreeViewForm* form = view.form();
+    EXPECT_EQ(view.size(), QSize(400, 650));
+    EXPECT_EQ(form->stackedWidget->currentWidget(), form->pageResult);
+    EXPECT_EQ(form->stackedWidget->widget(0), form->pageWait);
+    for (const char* name : {"stackedWidget", "pageWait", "lblMSG", "progressBar", "pageResult", "tWdgFilter",
+                             "tVResults", "verticalScrollBar"})
+        EXPECT_NE(view.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(form->stackedWidget->property("wdgType").toString(), QStringLiteral("wdgInfoContainer"));
+    EXPECT_EQ(form->lblMSG->property("lblType").toString(), QStringLiteral("wheelInfo"));
+    EXPECT_EQ(form->tWdgFilter->property("tWdgType").toString(), QStringLiteral("blackHeader"));
+    // The filter row: one row, no scroll bars, no editing or selection, at most 84 pixels high.
+    EXPECT_EQ(form->tWdgFilter->rowCount(), 1);
+    EXPECT_EQ(form->tWdgFilter->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->tWdgFilter->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->tWdgFilter->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(form->tWdgFilter->selectionMode(), QAbstractItemView::NoSelection);
+    EXPECT_EQ(form->tWdgFilter->maximumHeight(), 84);
+    EXPECT_FALSE(form->tWdgFilter->verticalHeader()->isVisible());
+    // The tree has no vertical scroll bar of its own; the view's has steps of 20.
+    EXPECT_EQ(form->tVResults->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(form->tVResults->header()->isHidden());
+    EXPECT_TRUE(form->tVResults->alternatingRowColors());
+    EXPECT_EQ(form->verticalScrollBar->singleStep(), 20);
+    EXPECT_EQ(form->verticalScrollBar->pageStep(), 20);
+    // The loading page's bar is a busy indicator.
+    view.displayLoadingPage(true);
+    EXPECT_EQ(form->stackedWidget->currentWidget(), form->pageWait);
+    EXPECT_EQ(form->progressBar->minimum(), 0);
+    EXPECT_EQ(form->progressBar->maximum(), 0);
+    view.displayLoadingPage(false);
+    EXPECT_EQ(form->stackedWidget->currentWidget(), form->pageResult);
+}
+
+TEST(ResultTreeViewForm, OneMenuPerFilterableColumn)
+{
+    TreeViewApplication application;
+    apptest::LoadedSettings settings;
+    ResultTreeView view;
+    const struct {
+        int column;
+        const char* menuClass;
+    } cases[] = {
+        {0, "FilterNumberMenu"},   {1, "FilterDate"},          {2, "FilterTime"},
+        {3, "FilterDateAndTime"},  {4, "FilterResultType"},    {5, "FilterStatusMenu"},
+        {6, "FilterIdentifierMenu"}, {9, "FilterIdentifierMenu"}, {11, "FilterControllerType"},
+        {15, "FilterIdentifierMenu"}, {16, "FilterNumberMenu"},  {24, "FilterNumberMenu"},
+        {25, "FilterIdentifierMenu"}, {31, "FilterStopSrc"},     {35, "TrendFilter"},
+        {40, "TrendFilter"},       {47, "TrendFilter"},         {51, "TrendFilter"},
+        {52, "FilterFloatIntervalle"}, {53, "FilterFloatIntervalle"}, {54, "TrendFilter"},
+        {83, "FilterTorqueIntervalle"}, {85, "FilterIdentifierMenu"}, {94, "FilterIdentifierMenu"},
+        // No menu.
+        {10, nullptr}, {12, nullptr}, {41, nullptr}, {46, nullptr}, {55, nullptr}, {82, nullptr}, {95, nullptr},
+    };
+    for (const auto& c : cases) {
+        const FilterColumnMenu* menu = view.columnMenus().value(static_cast<Enum_ProfileColumn>(c.column), nullptr);
+        if (!c.menuClass) {
+            EXPECT_EQ(menu, nullptr) << c.column;
+            continue;
+        }
+        ASSERT_NE(menu, nullptr) << c.column;
+        // The float interval menu declares no meta object of its own.
+        if (QByteArray(c.menuClass) == "FilterFloatIntervalle")
+            EXPECT_NE(dynamic_cast<const FilterFloatIntervalle*>(menu), nullptr) << c.column;
+        else
+            EXPECT_STREQ(menu->metaObject()->className(), c.menuClass) << c.column;
+        EXPECT_EQ(menu->column(), c.column);
+    }
+    EXPECT_EQ(view.columnMenus().size(), 49);
+}
+
+class ResultTreeViewOnResults : public MadeResults {
+protected:
+    // Shows the model in the view and waits for its first page.
+    void show(ResultTreeView& view, ProfileResultTreeModel* model)
+    {
+        QSignalSpy added(&view, &ResultTreeView::sg_modelAdded);
+        QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+        view.setModel(model);
+        EXPECT_EQ(added.count(), 1);
+        EXPECT_EQ(view.form()->stackedWidget->currentWidget(), view.form()->pageWait);
+        ASSERT_TRUE(updated.count() > 0 || updated.wait(20000));
+        ASSERT_EQ(view.getModel(), model);
+        EXPECT_EQ(view.form()->stackedWidget->currentWidget(), view.form()->pageResult);
+    }
+
+    // The first tool line (level 1) of the page, selected.
+    QModelIndex selectToolLine(ResultTreeView& view, ProfileResultTreeModel* model)
+    {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex top = model->index(r, 0);
+            for (int c = 0; c < model->rowCount(top); ++c) {
+                const QModelIndex child = model->index(c, 0, top);
+                const auto* id = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(child.internalPointer());
+                if (id && id->iLevel == 1) {
+                    view.getTreeView()->selectionModel()->select(
+                        child, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    return child;
+                }
+            }
+        }
+        return QModelIndex();
+    }
+};
+
+TEST_F(ResultTreeViewOnResults, TheFirstPageUnderTheFilterRow)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    QSignalSpy pages(&view, qOverload<int, bool>(&ResultTreeView::sg_PageCount));
+    show(view, model);
+    EXPECT_EQ(view.getRowCount(), 5);
+    EXPECT_GE(pages.count(), 1);
+    // One filter column per model column, titled as the model; a menu button where the column has a menu.
+    QTableWidget* filter = view.form()->tWdgFilter;
+    ASSERT_EQ(filter->columnCount(), model->columnCount());
+    for (int i = 0; i < model->columnCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(filter->horizontalHeaderItem(i)->text(), model->headerData(i, Qt::Horizontal).toString());
+        const bool hasMenu = view.columnMenus().contains(model->columnEnums().at(i));
+        EXPECT_EQ(qobject_cast<FilterMenu*>(filter->cellWidget(0, i)) != nullptr, hasMenu);
+    }
+    // The profile sorts by result number, newest first.
+    const int sorted = model->columnOfKey(QStringLiteral("res_resNum"));
+    ASSERT_GE(sorted, 0);
+    EXPECT_EQ(model->getResultFromRow(0).commonResultData().resNum,
+              column(QStringLiteral("SELECT MAX(res_resNum) FROM Result_table")).value(0).toInt());
+    // The curve-selection column's cell holds the select-all box when the profile shows it.
+    EXPECT_EQ(view.selectAllBox() != nullptr, model->columnEnums().contains(PROFILE_COL_CURVES_SELECTION));
+
+    QSignalSpy none(&view, &ResultTreeView::sg_noModel);
+    view.setModel(nullptr);
+    EXPECT_EQ(none.count(), 1);
+    EXPECT_EQ(view.getRowCount(), 0);
+    EXPECT_EQ(view.form()->stackedWidget->currentWidget(), view.form()->pageWait);
+    EXPECT_EQ(view.form()->progressBar->maximum(), 0);
+}
+
+TEST_F(ResultTreeViewOnResults, TheSelectionIsSentOnAsResultOrToolLine)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    QSignalSpy results(&view,
+                       qOverload<CommonResultDataStruct, int, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy tools(&view, qOverload<ResultToolRow, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy cleared(&view, &ResultTreeView::sg_selectionCleared);
+    // A result line: its common part, spindle -1.
+    view.getTreeView()->selectionModel()->select(model->index(1, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_EQ(results.count(), 1);
+    EXPECT_EQ(results.at(0).at(0).value<CommonResultDataStruct>().resNum,
+              model->getResultFromRow(1).commonResultData().resNum);
+    EXPECT_EQ(results.at(0).at(1).toInt(), -1);
+    EXPECT_FALSE(results.at(0).at(3).toBool());
+    EXPECT_TRUE(tools.isEmpty());
+    // A tool line: its row, of the spindle it shows.
+    const QModelIndex tool = selectToolLine(view, model);
+    ASSERT_TRUE(tool.isValid());
+    ASSERT_EQ(tools.count(), 1);
+    const ResultToolRow row = tools.at(0).at(0).value<ResultToolRow>();
+    EXPECT_EQ(tools.at(0).at(1).value<QModelIndex>(), tool);
+    EXPECT_EQ(row.rowType, ResultToolRow::ROW_TYPE_TIGHTENING);
+    EXPECT_EQ(results.count(), 1);
+    // Clearing reports once and leaves nothing selected.
+    QMetaObject::invokeMethod(&view, "clearSelection");
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_TRUE(view.getTreeView()->getSelectedIndexes().isEmpty());
+}
+
+TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
+{
+    ProfileResultTreeModel* model = builtModel(4);
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    ASSERT_FALSE(model->isAllLoaded());
+    const QString csvPath = m_folder.file(QStringLiteral("view.csv"));
+    const QString scanPath = m_folder.file(QStringLiteral("scan.csv"));
+
+    // The whole view: every row loaded first, then the file asked for, written and opened.
+    m_asker.files.push_back(csvPath);
+    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    view.onCSVExport();
+    ASSERT_TRUE(all.count() > 0 || all.wait(20000));
+    ASSERT_TRUE(model->isAllLoaded());
+    ASSERT_EQ(m_asker.fileDialogs.size(), 1);
+    EXPECT_TRUE(m_asker.fileDialogs.at(0).contains(QStringLiteral("CSV File (*.csv)")));
+    EXPECT_TRUE(m_asker.fileDialogPlaces.at(0).startsWith(ProfileResultTreeModel::exportFolder() + QLatin1Char('/')));
+    EXPECT_FALSE(m_asker.fileDialogPlaces.at(0).contains(QLatin1Char(' ')));
+    const QByteArray csv = fileBytes(csvPath);
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    QString expected;
+    {
+        QTextStream stream(&expected);
+        model->exportCSV(stream);
+    }
+    EXPECT_EQ(csv.mid(3), expected.toUtf8());
+    EXPECT_FALSE(csv.contains('\r'));
+    const int results = column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt();
+    EXPECT_GT(csv.count('\n'), results);
+    ASSERT_EQ(m_asker.opened.size(), 1);
+    EXPECT_EQ(m_asker.opened.at(0).toLocalFile(), csvPath);
+
+    // The result scan: no byte-order mark, its file head first.
+    m_asker.files.push_back(scanPath);
+    QSignalSpy scanLoaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    view.onCSVResultScanExport();
+    ASSERT_TRUE(scanLoaded.count() > 0 || scanLoaded.wait(20000));
+    const QByteArray scan = fileBytes(scanPath);
+    ASSERT_FALSE(scan.isEmpty());
+    EXPECT_FALSE(scan.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(scan.startsWith("\"File revision:4\"\n")) << scan.left(40).toStdString();
+    EXPECT_TRUE(m_asker.fileDialogPlaces.at(1).endsWith(QStringLiteral("_ResultScan")));
+    EXPECT_EQ(m_asker.opened.size(), 2);
+
+    // A cancelled dialog writes and opens nothing; a file that cannot be written is reported and not opened.
+    const QString cancelled = m_folder.file(QStringLiteral("cancelled.csv"));
+    view.onCSVExport();
+    EXPECT_FALSE(QFile::exists(cancelled));
+    m_asker.files.push_back(m_folder.file(QStringLiteral("missing/folder/view.csv")));
+    view.onCSVExport();
+    EXPECT_EQ(m_asker.fileDialogs.size(), 4);
+    EXPECT_EQ(m_asker.opened.size(), 2);
+    ASSERT_EQ(m_asker.criticals.size(), 1);
+    EXPECT_TRUE(m_asker.criticals.at(0).contains(QStringLiteral("missing/folder/view.csv")));
+}
+
+TEST_F(ResultTreeViewOnResults, TheSelectedLinesAsCSV)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    // Nothing selected: no dialog.
+    view.onSelectionCSVExport();
+    EXPECT_TRUE(m_asker.fileDialogs.isEmpty());
+    const QModelIndex tool = selectToolLine(view, model);
+    ASSERT_TRUE(tool.isValid());
+    view.getTreeView()->selectionModel()->select(model->index(3, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString path = m_folder.file(QStringLiteral("selection.csv"));
+    m_asker.files.push_back(path);
+    view.onSelectionCSVExport();
+    const QByteArray bytes = fileBytes(path);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(0).count(QLatin1Char(';')), model->columnCount());
+    // The lines in the tree's order: the tool line of an earlier result, then result 3.
+    const int numberColumn = model->columnOfKey(QStringLiteral("res_resNum"));
+    ASSERT_GE(numberColumn, 0);
+    EXPECT_EQ(lines.at(2).split(QLatin1Char(';')).at(numberColumn).trimmed(),
+              QString::number(model->getResultFromRow(3).commonResultData().resNum));
+    EXPECT_EQ(m_asker.opened.size(), 1);
+}
+
+TEST_F(ResultTreeViewOnResults, SortAndFilterRunANewQueryAndComeBack)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    const QList<QVariant> numbers =
+        column(QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_type = 1 ORDER BY res_resNum"));
+    ASSERT_GT(numbers.size(), 5);
+
+    // A click on the number's title: ascending, the model away from the tree until its first page is there.
+    const int numberColumn = model->columnOfKey(QStringLiteral("res_resNum"));
+    ASSERT_GE(numberColumn, 0);
+    QSignalSpy sorted(model, &ProfileResultTreeModel::updated);
+    view.form()->tWdgFilter->horizontalHeader()->setSortIndicator(numberColumn, Qt::AscendingOrder);
+    EXPECT_TRUE(model->profile().bSortAscending);
+    ASSERT_TRUE(sorted.count() > 0 || sorted.wait(20000));
+    ASSERT_EQ(view.getModel(), model);
+    EXPECT_EQ(model->getResultFromRow(0).commonResultData().resNum, numbers.first().toInt());
+    // Attached again, the curve-selection column keeps the view's one delegate.
+    const int curveColumn = model->columnEnums().indexOf(PROFILE_COL_CURVES_SELECTION);
+    ASSERT_GE(curveColumn, 0);
+    EXPECT_NE(qobject_cast<CurveSelectionDelegate*>(view.getTreeView()->itemDelegateForColumn(curveColumn)), nullptr);
+    EXPECT_EQ(view.findChildren<CurveSelectionDelegate*>().size(), 1);
+
+    // A condition from the number's menu: the results of that number; an empty one leaves the model on the
+    // tree; removing the condition brings every result back.
+    FilterColumnMenu* menu = view.columnMenus().value(PROFILE_COL_RESULT_NUMBER);
+    ASSERT_NE(menu, nullptr);
+    Filter one;
+    one.values.insert(QStringLiteral("Value"), numbers.at(3));
+    one.operators.insert(QStringLiteral("Value"), QStringLiteral("="));
+    QSignalSpy filtered(model, &ProfileResultTreeModel::updated);
+    emit menu->applyFilter(PROFILE_COL_RESULT_NUMBER, one);
+    ASSERT_TRUE(filtered.count() > 0 || filtered.wait(20000));
+    ASSERT_EQ(view.getModel(), model);
+    // Each unit numbers its own results.
+    const int sharing = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND "
+                                              "res_resNum = %1")
+                                   .arg(numbers.at(3).toInt()))
+                            .value(0)
+                            .toInt();
+    ASSERT_GE(sharing, 1);
+    ASSERT_EQ(view.getRowCount(), sharing);
+    for (int r = 0; r < sharing; ++r)
+        EXPECT_EQ(model->getResultFromRow(r).commonResultData().resNum, numbers.at(3).toInt());
+    emit menu->applyFilter(PROFILE_COL_TOOL, Filter());
+    EXPECT_EQ(view.getModel(), model);
+    QSignalSpy removed(model, &ProfileResultTreeModel::updated);
+    emit menu->removeFilter(PROFILE_COL_RESULT_NUMBER);
+    ASSERT_TRUE(removed.count() > 0 || removed.wait(20000));
+    EXPECT_EQ(view.getModel(), model);
+    EXPECT_EQ(view.getRowCount(), 5);
+}
+
+TEST_F(ResultTreeViewOnResults, AStoredFilterSetGoesIntoTheMenusAndFiltersOnce)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    const int number =
+        column(QStringLiteral("SELECT MIN(res_resNum) FROM Result_table WHERE res_type = 1")).value(0).toInt();
+    const int sharing =
+        column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND res_resNum = %1").arg(number))
+            .value(0)
+            .toInt();
+    ASSERT_GE(sharing, 1);
+    struct_FilterConfiguration byNumber;
+    byNumber.value = QString::number(number);
+    byNumber.valuesType = ARG_TEXT;
+
+    // Put into the number's menu and applied once: only the results of that number.
+    QSignalSpy filtered(model, &ProfileResultTreeModel::updated);
+    view.setFilters({{PROFILE_COL_RESULT_NUMBER, byNumber}}, true);
+    ASSERT_TRUE(filtered.count() > 0 || filtered.wait(20000));
+    ASSERT_EQ(view.getModel(), model);
+    ASSERT_EQ(view.getRowCount(), sharing);
+    for (int r = 0; r < sharing; ++r)
+        EXPECT_EQ(model->getResultFromRow(r).commonResultData().resNum, number);
+    EXPECT_TRUE(model->hasFilterAt(PROFILE_COL_RESULT_NUMBER));
+    // The stored form reads back from the menus.
+    const QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored = view.getFilters();
+    ASSERT_TRUE(stored.contains(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_EQ(stored.value(PROFILE_COL_RESULT_NUMBER).value.toString(), QString::number(number));
+
+    // Without applying: the menus and the model's filter set change, no query runs.
+    filtered.clear();
+    view.setFilters({}, false);
+    EXPECT_FALSE(view.getFilters().contains(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_FALSE(model->hasFilterAt(PROFILE_COL_RESULT_NUMBER));
+    EXPECT_FALSE(filtered.wait(300));
+    EXPECT_EQ(view.getRowCount(), sharing);
+}
+
+TEST_F(ResultTreeViewOnResults, TheContextMenuExpandsAndCollapsesTheTree)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    view.resize(900, 500);
+    view.show();
+    show(view, model);
+    ASSERT_FALSE(QCoreApplication::arguments().contains(QStringLiteral("-dev")));
+    // Opens the view's menu, notes its entries and chooses the entry at position choice with the keyboard.
+    const auto choose = [&view](int choice) {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries, choice] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            menu->setActiveAction(menu->actions().value(choice));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), view.mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(&view, &event);
+        return entries;
+    };
+    const QStringList entries = choose(0);
+    EXPECT_EQ(entries, QStringList({QCoreApplication::translate("ResultTreeView", "DCT_MOT_EXPAND_ALL"),
+                                    QCoreApplication::translate("ResultTreeView", "DCT_MOT_COLLAPSE_ALL")}))
+        << "without -dev, expand and collapse only";
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->rowCount(model->index(r, 0)) > 0) {
+            EXPECT_TRUE(view.getTreeView()->isExpanded(model->index(r, 0))) << r;
+        }
+    }
+    choose(1);
+    for (int r = 0; r < model->rowCount(); ++r)
+        EXPECT_FALSE(view.getTreeView()->isExpanded(model->index(r, 0))) << r;
+}
+
+TEST_F(ResultTreeViewOnResults, SelectAllWalksTheToolLinesOnce)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    ASSERT_NE(view.selectAllBox(), nullptr) << "the profile shows the curve-selection column";
+    QSignalSpy tools(&view, qOverload<ResultToolRow, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy results(&view,
+                       qOverload<CommonResultDataStruct, int, QModelIndex, bool>(&ResultTreeView::sg_sendSelectRow));
+    QSignalSpy synchro(&view, &ResultTreeView::sg_checkEventMarkerSynchroValidity);
+    QSignalSpy cleared(&view, &ResultTreeView::sg_selectionCleared);
+    // Checked: every tool line not marked selected is sent on as a multiple selection, each once.
+    view.selectAllBox()->setChecked(true);
+    EXPECT_GE(tools.count(), model->rowCount());
+    QSet<QPair<int, quintptr>> sent;
+    for (const QList<QVariant>& signal : qAsConst(tools)) {
+        EXPECT_TRUE(signal.at(2).toBool());
+        const QModelIndex index = signal.at(1).value<QModelIndex>();
+        sent.insert(qMakePair(index.row(), reinterpret_cast<quintptr>(index.internalPointer())));
+    }
+    EXPECT_EQ(sent.size(), tools.count());
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_EQ(synchro.count(), 1);
+    // Unchecked: no line is marked selected (the curve panel marks them), so none is sent; the selection is cleared.
+    tools.clear();
+    view.selectAllBox()->setChecked(false);
+    EXPECT_TRUE(tools.isEmpty());
+    EXPECT_EQ(synchro.count(), 2);
+    EXPECT_EQ(cleared.count(), 1);
+    // Set by the panel: no walk.
+    view.checkSelectAll_slot(true);
+    EXPECT_TRUE(view.selectAllBox()->isChecked());
+    EXPECT_TRUE(tools.isEmpty());
+    EXPECT_EQ(synchro.count(), 2);
+}
+
+TEST_F(ResultTreeViewOnResults, TheCurveEntryNeedsAToolLineWithAStoredCurve)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    EXPECT_FALSE(view.selectedCurveExists()) << "nothing selected";
+    view.getTreeView()->selectionModel()->select(model->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_FALSE(view.selectedCurveExists()) << "a result line";
+    const QModelIndex tool = selectToolLine(view, model);
+    ASSERT_TRUE(tool.isValid());
+    EXPECT_TRUE(view.selectedCurveExists()) << "a tool line with its curve";
+    sql({QStringLiteral("DELETE FROM CurvesResults_table")});
+    EXPECT_FALSE(view.selectedCurveExists()) << "a tool line whose curve is not stored";
+}
+
+// A second result under the same number, unit, PSet and second as the one exported, stored before it and
+// holding another result: the export finds the selected one by its GUID.
+class ResultTreeViewMarkup : public ResultTreeViewOnResults {
+protected:
+    void prepareDatabase() override
+    {
+        const QString file = defaultPath();
+        const QVariantList newest = apptest::selectColumn(
+            file, QStringLiteral("SELECT rowid FROM Result_table ORDER BY res_resNum DESC LIMIT 2"));
+        ASSERT_EQ(newest.size(), 2);
+        m_twin = newest.at(1).toLongLong();
+        apptest::runSql(file, {QStringLiteral("UPDATE Result_table SET (res_resNum, res_tuID, res_psetNum, res_date) = "
+                                              "(SELECT res_resNum, res_tuID, res_psetNum, res_date FROM Result_table "
+                                              "WHERE rowid = %1) WHERE rowid = %2")
+                                   .arg(newest.at(0).toLongLong())
+                                   .arg(m_twin)});
+    }
+    qint64 m_twin = 0;
+};
+
+TEST_F(ResultTreeViewMarkup, StoredResultAndCurveReadBackEqual)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    // A result line has no stored object of its own: nothing is asked or written.
+    view.getTreeView()->selectionModel()->select(model->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QMetaObject::invokeMethod(&view, "exportResultMarkupFile");
+    QMetaObject::invokeMethod(&view, "exportCurveMarkupFile");
+    EXPECT_TRUE(m_asker.fileDialogs.isEmpty());
+
+    // The tool line of the newest result.
+    const QModelIndex tool = selectToolLine(view, model);
+    ASSERT_TRUE(tool.isValid());
+    const auto* id = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(tool.internalPointer());
+    const ResultTreeData result = model->getResult(id->iResultIndex);
+    const CommonResultDataStruct& common = result.commonResultData();
+    ASSERT_FALSE(common.resultGuidFirstPart.isEmpty());
+    const QVariantList twins = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_resNum = %1")
+                                          .arg(common.resNum));
+    ASSERT_EQ(twins.value(0).toInt(), 2) << "the twin shares the number";
+
+    const QString resultPath = m_folder.file(QStringLiteral("result.result"));
+    m_asker.files.push_back(resultPath);
+    QMetaObject::invokeMethod(&view, "exportResultMarkupFile");
+    ASSERT_EQ(m_asker.fileDialogs.size(), 1);
+    EXPECT_TRUE(m_asker.fileDialogs.at(0).contains(QStringLiteral("Result markup file (*.result)")));
+    EXPECT_TRUE(m_asker.fileDialogPlaces.at(0).endsWith(QLatin1Char('/') + QString::number(common.resNum)
+                                                        + QStringLiteral(".result")));
+    const QByteArray resultText = fileBytes(resultPath);
+    ASSERT_FALSE(resultText.isEmpty());
+    EXPECT_FALSE(resultText.startsWith("\xEF\xBB\xBF"));
+    const QVariantList stored = column(QStringLiteral("SELECT res_markup FROM Result_table WHERE "
+                                                      "res_GUIDFirstPart = '%1' AND res_GUIDSecondPart = '%2'")
+                                           .arg(common.resultGuidFirstPart, common.resultGuidSecondPart));
+    ASSERT_EQ(stored.size(), 1);
+    const QByteArray storedResult = binaryOfStored<Result>(stored.at(0).toByteArray());
+    ASSERT_FALSE(storedResult.isEmpty());
+    EXPECT_EQ(binaryOfMarkup<Result>(resultText), storedResult);
+    const QVariantList twin =
+        column(QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid = %1").arg(m_twin));
+    EXPECT_NE(binaryOfStored<Result>(twin.value(0).toByteArray()), storedResult) << "the twin holds another result";
+
+    // The curve of the line's spindle; the context menu offers it.
+    const ResultToolRow row = result.getRow(*id, tool.row());
+    const ToolDataStruct toolData = common.mapToolData.value(row.iSpindleId);
+    EXPECT_TRUE(ResultTreeView::storedCurveExists(toolData.curveGuidFirstPart, toolData.curveGuidSecondPart));
+    EXPECT_FALSE(ResultTreeView::storedCurveExists(0, 0));
+    const QString curvePath = m_folder.file(QStringLiteral("curve.curve"));
+    m_asker.files.push_back(curvePath);
+    QMetaObject::invokeMethod(&view, "exportCurveMarkupFile");
+    ASSERT_EQ(m_asker.fileDialogs.size(), 2);
+    EXPECT_TRUE(m_asker.fileDialogs.at(1).contains(QStringLiteral("Curve markup file (*.curve)")));
+    const QByteArray curveText = fileBytes(curvePath);
+    ASSERT_FALSE(curveText.isEmpty());
+    EXPECT_FALSE(curveText.startsWith("\xEF\xBB\xBF"));
+    const QVariantList storedCurve = column(QStringLiteral("SELECT curve_markup FROM CurvesResults_table WHERE "
+                                                           "curve_GUIDFirstPart = '%1' AND curve_GUIDSecondPart = '%2'")
+                                                .arg(toolData.curveGuidFirstPart)
+                                                .arg(toolData.curveGuidSecondPart));
+    ASSERT_EQ(storedCurve.size(), 1);
+    const QByteArray storedCurveBinary = binaryOfStored<Curve>(storedCurve.at(0).toByteArray());
+    ASSERT_FALSE(storedCurveBinary.isEmpty());
+    EXPECT_EQ(binaryOfMarkup<Curve>(curveText), storedCurveBinary);
+    EXPECT_EQ(m_asker.opened.size(), 2);
+    EXPECT_TRUE(m_asker.criticals.isEmpty());
+}
+
+} // namespace resulttreeviewtest

@@ -165,6 +165,10 @@ void ControllerTreePanelForm::setupUi(QMainWindow* window)
         for (const ActionRow& row : kActions)
             if (row.toolBarPlace == place)
                 toolBar->addAction(this->*row.member);
+    // A shortcut of an action outside the tool bar works while the window shows.
+    for (const ActionRow& row : kActions)
+        if (row.toolBarPlace == 0 && *row.shortcut)
+            window->addAction(this->*row.member);
 
     retranslateUi(window);
     QMetaObject::connectSlotsByName(window);

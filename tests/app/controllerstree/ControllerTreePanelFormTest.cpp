@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -196,6 +197,27 @@ TEST_F(PanelForm, LanguageChangeRenewsTextsTooltipsAndShortcuts)
     QCoreApplication::removeTranslator(&marks);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(panel->ui()->actionUpdate->shortcut(), QKeySequence(QStringLiteral("F5")));
+}
+
+TEST_F(PanelForm, ShortcutsReachTheirSlots)
+{
+    ControllerTreePanel* panel = loadedPanel();
+    panel->show();
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    QSignalSpy scans(panel, &ControllerTreePanel::scan);
+    QSignalSpy typed(panel, &ControllerTreePanel::addControllerManually);
+    QSignalSpy fromDatabase(panel, &ControllerTreePanel::addKelvo3DB);
+    panel->ui()->actionUpdate->setEnabled(true);
+    QSignalSpy updates(panel->ui()->actionUpdate, &QAction::triggered);
+    QTest::keyClick(panel, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(panel, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClick(panel, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(panel, Qt::Key_F5);
+    EXPECT_EQ(scans.count(), 1);
+    EXPECT_EQ(typed.count(), 1);
+    EXPECT_EQ(fromDatabase.count(), 1);
+    EXPECT_EQ(updates.count(), 1);
 }
 
 TEST_F(PanelForm, KeysStayInThePanel)

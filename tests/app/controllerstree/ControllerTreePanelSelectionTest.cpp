@@ -3,9 +3,13 @@
 // it gives to new controllers, and a rebuild superseding an older one.
 #include "ControllerTreePanelFixture.h"
 
+#include "filtermenus/FilterControllersTree.h"
+#include "filters/Filter.h"
 #include "resultmodels/FilteredTreeItem.h"
 
 #include <QTest>
+
+#include <functional>
 
 namespace controllerstreetest {
 
@@ -177,6 +181,44 @@ TEST_F(PanelSelection, SelectionSignalsOpeningAndPlace)
     select(panel, area);
     EXPECT_TRUE(view->isExpanded(area));
     EXPECT_FALSE(view->isExpanded(view->model()->index(0, 0, area)));
+}
+
+// A filter that keeps the controllers named "Simulated controller 46" only.
+bool onlyController46(const QVariant& value, FilterParameters&)
+{
+    return value.toString() == QLatin1String("Simulated controller 46");
+}
+
+TEST_F(PanelSelection, FilterMenuFiltersThePanelsTreeAndClearsTheSelection)
+{
+    ControllerTreePanel* panel = loadedPanel();
+    select(panel, firstOfKind(panel, ItemController));
+    ASSERT_EQ(panel->getCurrentSelection().iType, int(ItemController));
+    QSignalSpy selections(panel, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected));
+    Filter filter;
+    filter.match = &onlyController46;
+    emit panel->controllersFilter()->applyFilter(QStringLiteral("Name"), filter);
+    ASSERT_GE(selections.count(), 1);
+    EXPECT_EQ(selections.last().at(0).value<sSelectionItem>().iType, 0);
+    EXPECT_FALSE(panel->getCurrentIndex().isValid());
+    QStringList shown;
+    for (QModelIndex index = firstOfKind(panel, ItemController); index.isValid();
+         index = index.sibling(index.row() + 1, 0))
+        shown << index.data().toString();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Simulated controller 46")});
+    emit panel->controllersFilter()->removeFilter(QStringLiteral("Name"));
+    int controllers = 0;
+    std::function<void(const QModelIndex&)> count = [&](const QModelIndex& parent) {
+        for (int row = 0; row < panel->view()->model()->rowCount(parent); ++row) {
+            const QModelIndex child = panel->view()->model()->index(row, 0, parent);
+            if (ControllersTree::getItemType(child) == ItemController)
+                ++controllers;
+            else
+                count(child);
+        }
+    };
+    count(QModelIndex());
+    EXPECT_EQ(controllers, 4);
 }
 
 TEST_F(PanelSelection, ArchiveDatabaseDisablesEveryChange)

@@ -2,6 +2,7 @@
 // own behind its progress dialog, the job's overwrite questions answered, and the end told or the tree rebuilt.
 #include "controllerstree/ControllerTreePanel.h"
 
+#include "database/Datas.h"
 #include "maintenance/OptnDbImportExport.h"
 #include "paths/AppFolders.h"
 #include "resultmodels/FilteredTreeItem.h"
@@ -93,8 +94,10 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     auto* job = new OptnDbImportExport();
     auto* thread = new QThread();
     job->moveToThread(thread);
-    connect(job, &OptnDbImportExport::controllerExportTerminated, thread, &QThread::quit);
-    connect(job, &OptnDbImportExport::controllerImportTerminated, thread, &QThread::quit);
+    // The end quits the thread directly (quit() is thread-safe): a quit of the program waits for the thread on
+    // the GUI thread, where a queued quit would never run.
+    connect(job, &OptnDbImportExport::controllerExportTerminated, thread, &QThread::quit, Qt::DirectConnection);
+    connect(job, &OptnDbImportExport::controllerImportTerminated, thread, &QThread::quit, Qt::DirectConnection);
     connect(job, &OptnDbImportExport::controllerExportTerminated, this,
             &ControllerTreePanel::onControllerExportTerminated);
     connect(job, &OptnDbImportExport::controllerImportTerminated, this,
@@ -114,6 +117,9 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     connect(thread, &QThread::finished, job, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelImportExport::ondestroy);
+    // A quit while the job runs waits for it before the database closes (a question still open is then taken
+    // as Cancel).
+    Datas::getInstance()->adoptWorker(thread);
     thread->start(QThread::InheritPriority);
     if (mode == TRANSFER_EXPORT)
         emit sg_exportController(controllerId, file);

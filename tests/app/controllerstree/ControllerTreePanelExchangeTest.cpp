@@ -12,9 +12,11 @@
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -303,6 +305,70 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
         EXPECT_EQ(m_panel->getCurrentIndex(), current) << c.what;
     }
     EXPECT_EQ(columnOnFile(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 4);
+}
+
+// The program quits while a job runs: the panel goes with the main window, then the database shuts down. The
+// shutdown waits for the job: an export is finished and in place, an import waiting for an answer nobody gives
+// any more ends as cancelled and rolls back; the database file stays whole either way.
+TEST_F(PanelExchange, AJobStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
+{
+    panel();
+    select({0, 0, 0, 0}); // controller 1
+    const QString exported = m_folder.file(QStringLiteral("controller1.actrl"));
+    run(&ControllerTreePanel::onExportCurrentController, exported);
+    const QString database = file();
+    const QVariantList results = select(database, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+    const QVariantList ofController = select(database, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                                      "res_cUniqueIdentifier=1"));
+    const QString late = m_folder.file(QStringLiteral("late.actrl"));
+    const struct Case {
+        const char* what;
+        void (ControllerTreePanel::*slot)();
+        QString chosen;
+        QString written; // the file the job writes, checked whole
+        int controllers;
+        QVariantList results;
+    } cases[] = {
+        {"export", &ControllerTreePanel::onExportCurrentController, late, late, 1, ofController},
+        // The controller onto itself: its first row asks whether it may be replaced.
+        {"import at its question", &ControllerTreePanel::onImportController, exported, database, 4, results},
+    };
+    for (const Case& c : cases) {
+        if (!m_panel) {
+            // The same database again (the settings have a data folder of their own by now).
+            Datas* datas = Datas::getInstance(database);
+            ASSERT_TRUE(datas->loadDataBase() && datas->connectDataBase() && datas->initialize());
+            panel();
+        }
+        select({0, 0, 0, 0});
+        m_asker.files = {c.chosen};
+        m_asker.questions.clear();
+        (m_panel.get()->*c.slot)();
+        ASSERT_EQ(wheels().size(), 1) << c.what;
+        // The progress dialog is kept to see the job's thread end once the panel is gone.
+        QPointer<ControllersDbLoadingWheelImportExport> wheel = wheels().first();
+        wheel->setParent(nullptr);
+        m_panel.reset();
+        Datas::deleteInstance();
+
+        EXPECT_EQ(select(c.written, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")})
+            << c.what;
+        EXPECT_EQ(select(c.written, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(),
+                  c.controllers)
+            << c.what;
+        EXPECT_EQ(select(c.written, QStringLiteral("SELECT COUNT(*) FROM Result_table")), c.results) << c.what;
+        // Nothing of the export is left beside the chosen file.
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).filter(QStringLiteral("late")),
+                  QStringList{QStringLiteral("late.actrl")})
+            << c.what;
+        EXPECT_EQ(m_asker.questions, QStringList()) << c.what;
+        QElapsedTimer timer;
+        timer.start();
+        while (wheel && timer.elapsed() < 10000)
+            QTest::qWait(10);
+        EXPECT_TRUE(wheel.isNull()) << c.what << ": the job's thread has not ended";
+        delete wheel.data();
+    }
 }
 
 } // namespace

@@ -171,7 +171,8 @@ QVariant ResultTreeData::data(const IndexIdentifier& id, const int& row, const E
                                             "< m_toolsData.size()"));
                 return QVariant();
             }
-            return data(column, role, m_toolsData.at(group->firstRow).iSpindleId, m_commonResultData);
+            return data(column, role, m_toolsData.at(group->firstRow).iSpindleId, m_commonResultData,
+                        id.bCurveSelected);
         }
         if (group->summaryRow >= m_toolsData.size()) {
             APP_CRITICAL(kResultTreeDataUnit, QStringLiteral("m_toolsData.size() < iRowDisplayed"));
@@ -180,7 +181,7 @@ QVariant ResultTreeData::data(const IndexIdentifier& id, const int& row, const E
         const ResultToolRow& summary = m_toolsData.at(group->summaryRow);
         if (summary.isVisible)
             return rowData(id, summary, column, role, trendColours);
-        return data(column, role, summary.iSpindleId, m_commonResultData);
+        return data(column, role, summary.iSpindleId, m_commonResultData, id.bCurveSelected);
     }
     if (id.iLevel != 2)
         return QVariant();

@@ -106,9 +106,10 @@ public:
     static QVariant displayData(const Enum_ProfileColumn& column, const ResultToolRow& row);
     static QVariant decorationData(const Enum_ProfileColumn& column, const ResultToolRow& row);
     static QVariant userData(const Enum_ProfileColumn& column, const ResultToolRow& row);
-    // The cells of a tool-group line that shows no summary row (spindle iSpindle).
+    // The cells of a tool-group line that shows no summary row (spindle iSpindle); curveSelected is the check
+    // state of its curve-selection column, the only column with a check box.
     static QVariant data(const Enum_ProfileColumn& column, const int& role, const int& iSpindle,
-                         const CommonResultDataStruct& common);
+                         const CommonResultDataStruct& common, const bool& curveSelected);
     // The cells of the result line (display and decoration).
     static QVariant commonData(const Enum_ProfileColumn& column, const int& role, const CommonResultDataStruct& common);
     // The display value of the result line, without icons (the exports).

@@ -547,14 +547,16 @@ QVariant ResultTreeData::rowData(const IndexIdentifier& id, const ResultToolRow&
 }
 
 QVariant ResultTreeData::data(const Enum_ProfileColumn& column, const int& role, const int& iSpindle,
-                              const CommonResultDataStruct& common)
+                              const CommonResultDataStruct& common, const bool& curveSelected)
 {
     switch (role) {
     case Qt::DisplayRole: return resultTreeDataCommonDisplay(column, common, true, iSpindle);
     case Qt::DecorationRole: return resultTreeDataCommonDecoration(column, common);
     case Qt::CheckStateRole:
-        APP_DEBUG(kResultTreeDataCellsUnit, QStringLiteral("check state of a tool line"));
-        return static_cast<int>(Qt::Checked);
+        // Only the curve-selection column draws a check box; any other column would draw one in every cell.
+        if (column != PROFILE_COL_CURVES_SELECTION)
+            return QVariant();
+        return static_cast<int>(curveSelected ? Qt::Checked : Qt::Unchecked);
     default: return QVariant();
     }
 }

@@ -891,4 +891,51 @@ TEST_F(ResultRowMakerThreadTest, MarkupStatementsAreReused)
     EXPECT_EQ(maker->markupPreparations(), 2);
 }
 
+// The tool-group lines of stored results: only the curve column carries a check box, on a group without a
+// summary line (a result of version 1) as on one with it, and its state is the line's curve selection.
+TEST_F(ResultRowMakerThreadTest, ToolGroupLinesCarryACheckStateInTheCurveColumnOnly)
+{
+    {
+        Result r; // version 1: per spindle its step lines only
+        tightening(r, {1, 2}, 2, 1);
+        store(r, kOwnFirst);
+    }
+    {
+        Result r; // version 2: per spindle its summary line first
+        tightening(r, {1, 2}, 2, 2);
+        store(r, kOwnFirst + 1);
+    }
+    const RowLoadReply reply =
+        firstPage(thread(), statement(QStringLiteral(" WHERE res_resNum>=:first ORDER BY res_resNum")),
+                  {{QStringLiteral(":first"), kOwnFirst}}, 2);
+    ASSERT_EQ(reply.results.size(), 2);
+    const struct Case {
+        const char* what;
+        int summaryRow; // of the first group
+    } cases[] = {{"without summary line", -1}, {"with summary line", 0}};
+    for (int r = 0; r < 2; ++r) {
+        const Case& c = cases[r];
+        const ResultTreeData& result = reply.results.at(r);
+        ASSERT_EQ(result.toolGroups().size(), 2) << c.what;
+        EXPECT_EQ(result.toolGroups().first().summaryRow, c.summaryRow) << c.what;
+        for (const bool selected : {false, true}) {
+            for (int tool = 0; tool < 2; ++tool) {
+                ResultTreeData::IndexIdentifier id;
+                id.cToolIndex = static_cast<quint8>(tool);
+                id.iLevel = 1;
+                id.bCurveSelected = selected;
+                QList<int> checked;
+                for (int column = 0; column <= PROFILE_COL_CURVES_SELECTION; ++column)
+                    if (result.data(id, 0, static_cast<Enum_ProfileColumn>(column), Qt::CheckStateRole, false, false)
+                            .isValid())
+                        checked << column;
+                EXPECT_EQ(checked, QList<int>{PROFILE_COL_CURVES_SELECTION}) << c.what << " tool " << tool;
+                EXPECT_EQ(result.data(id, 0, PROFILE_COL_CURVES_SELECTION, Qt::CheckStateRole, false, false),
+                          QVariant(int(selected ? Qt::Checked : Qt::Unchecked)))
+                    << c.what << " tool " << tool;
+            }
+        }
+    }
+}
+
 } // namespace rowmakertest

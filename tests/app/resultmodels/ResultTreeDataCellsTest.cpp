@@ -330,7 +330,7 @@ TEST_F(ResultTreeDataCellsTest, Icons)
         const Enum_ProfileColumn column = static_cast<Enum_ProfileColumn>(c.column);
         const QVariant rowIcon = ResultTreeData::decorationData(column, row);
         const QVariant resultIcon = ResultTreeData::commonData(column, Qt::DecorationRole, common);
-        const QVariant toolLineIcon = ResultTreeData::data(column, Qt::DecorationRole, 0, common);
+        const QVariant toolLineIcon = ResultTreeData::data(column, Qt::DecorationRole, 0, common, false);
         for (const QString& path : {c.rowIcon, c.resultLineIcon}) {
             if (!path.isEmpty()) {
                 ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
@@ -483,18 +483,23 @@ TEST_F(ResultTreeDataCellsTest, ResultAndToolLines)
         const Enum_ProfileColumn column = static_cast<Enum_ProfileColumn>(c.column);
         EXPECT_EQ(ResultTreeData::commonData(column, Qt::DisplayRole, common), c.resultLine) << c.column;
         EXPECT_EQ(ResultTreeData::resultCellText(column, common), c.resultLine) << c.column;
-        EXPECT_EQ(ResultTreeData::data(column, Qt::DisplayRole, 1, common), c.toolLine) << c.column;
+        EXPECT_EQ(ResultTreeData::data(column, Qt::DisplayRole, 1, common, false), c.toolLine) << c.column;
         EXPECT_FALSE(ResultTreeData::commonData(column, Qt::ToolTipRole, common).isValid()) << c.column;
         EXPECT_FALSE(ResultTreeData::commonData(column, Qt::CheckStateRole, common).isValid()) << c.column;
-        EXPECT_EQ(ResultTreeData::data(column, Qt::CheckStateRole, 1, common), QVariant(int(Qt::Checked)));
-        EXPECT_FALSE(ResultTreeData::data(column, Qt::BackgroundRole, 1, common).isValid()) << c.column;
+        // The tool line's only check box is its curve selection.
+        for (const bool selected : {false, true})
+            EXPECT_EQ(ResultTreeData::data(column, Qt::CheckStateRole, 1, common, selected),
+                      column == PROFILE_COL_CURVES_SELECTION ? QVariant(int(selected ? Qt::Checked : Qt::Unchecked))
+                                                             : QVariant())
+                << c.column;
+        EXPECT_FALSE(ResultTreeData::data(column, Qt::BackgroundRole, 1, common, false).isValid()) << c.column;
     }
     // No controller record: its columns are empty; a spindle without tool entry is logged.
     common.psCommonPath = nullptr;
     EXPECT_FALSE(ResultTreeData::commonData(PROFILE_COL_FACTORY, Qt::DisplayRole, common).isValid());
     EXPECT_FALSE(ResultTreeData::commonData(PROFILE_COL_CONTROLLER_TYPE, Qt::DecorationRole, common).isValid());
     LogCapture log;
-    EXPECT_FALSE(ResultTreeData::data(PROFILE_COL_TOOL, Qt::DisplayRole, 7, common).isValid());
+    EXPECT_FALSE(ResultTreeData::data(PROFILE_COL_TOOL, Qt::DisplayRole, 7, common, false).isValid());
     EXPECT_TRUE(log.contains("!mapToolData.contains(iSpindle)"));
 }
 

@@ -262,9 +262,10 @@ TEST_F(ResultTreeDataTest, ToolLinesWithoutSummaryShowTheCommonPart)
     EXPECT_EQ(data.data(group, 0, PROFILE_COL_SPINDLE, Qt::DisplayRole, false, false), QVariant(2));
     EXPECT_EQ(data.data(group, 0, PROFILE_COL_TOOL, Qt::DisplayRole, false, false), QVariant("TOOL-1"));
     EXPECT_EQ(data.data(group, 0, PROFILE_COL_RESULT_NUMBER, Qt::DisplayRole, false, false), QVariant(1234));
+    // Its one check box is the curve selection's, unchecked until its curve is selected.
     for (int column = 0; column <= PROFILE_COL_CURVES_SELECTION; ++column)
         EXPECT_EQ(data.data(group, 0, static_cast<Enum_ProfileColumn>(column), Qt::CheckStateRole, false, false),
-                  QVariant(int(Qt::Checked)))
+                  column == PROFILE_COL_CURVES_SELECTION ? QVariant(int(Qt::Unchecked)) : QVariant())
             << column;
     // A step line is a row line: it carries no check state outside the curve column.
     EXPECT_FALSE(data.data(identifier(1, 2), 0, PROFILE_COL_RESULT_NUMBER, Qt::CheckStateRole, false, false).isValid());

@@ -3,15 +3,13 @@
 // (the update flag for the same selection again, no model above a controller), paging through the real model
 // with the buttons and the page-size box, a filter profile applied, a build abandoned by a later selection, and
 // a stop asked from another thread while a build is held that returns at once.
-#include "ResultTreeViewFixture.h"
-
-#include "resultwindows/ModelResultPanel.h"
-#include "resultwindows/ResultTreeView.h"
+#include "ModelResultPanelTestPanel.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 
 #include <chrono>
 #include <condition_variable>
@@ -25,56 +23,11 @@ namespace {
 
 using resulttreeviewtest::MadeResults;
 
-// A paged panel showing its models in a result tree view, recording what the base hands to it.
-class ViewPanel : public ModelResultPanel {
-public:
-    ViewPanel()
-    {
-        m_pView = new ResultTreeView(this);
-        setCentralWidget(m_pView);
-        connect(m_pView, &ResultTreeView::sg_EnablePageCombo, this, &ViewPanel::enablePageCombo);
-        connect(m_pView, qOverload<int, bool>(&ResultTreeView::sg_PageCount), this,
-                qOverload<int, bool>(&ViewPanel::setPageNumber));
-        connect(m_pView, qOverload<int, int, bool>(&ResultTreeView::sg_PageCount), this,
-                qOverload<int, int, bool>(&ViewPanel::setPageNumber));
-        connect(m_pView, &ResultTreeView::sg_noModel, this, &ViewPanel::setNoModel);
-        connect(m_pView, &ResultTreeView::sg_modelAdded, this, &ViewPanel::initModel);
-        connect(m_pView, &ResultTreeView::sg_resultCount, this, &ViewPanel::setResultCount);
-    }
-    ~ViewPanel() override { m_pView->setModel(nullptr); }
-
-    void onProfileView(QString, sCustomViewProfile) override {}
-    void loadFilterProfile(const int&) override {}
-    void resetFilters() override {}
-    bool hasSelectedRows() const override { return false; }
-    QMap<Enum_ProfileColumn, struct_FilterConfiguration> getViewFilters() const override { return {}; }
-    void onCSVExport() override {}
-    void onCSVSelectionExport() override {}
-    void onSelectFromProfile(ResultToolRow, QModelIndex, bool) override {}
-    void onSelectFromProfile(CommonResultDataStruct, int, QModelIndex, bool) override {}
-    void onClearSelectFromProfile() override {}
-    void onDataBaseChange() override {}
-    void onSetModel(ProfileResultTreeModel* resultModel, bool bIsUpdate) override
-    {
-        models << qMakePair(resultModel, bIsUpdate);
-        m_pView->setModel(resultModel);
-    }
-    void clearForSelection(const sSelectionItem&) override
-    {
-        kindsAtClear << m_iSelectionKind;
-        m_pView->setModel(nullptr);
-    }
-    void reapplyFilters() override { filtersApplied << m_qmFilters; }
-
-    ResultTreeView* view() const { return m_pView; }
-
-    QList<QPair<ProfileResultTreeModel*, bool>> models;
-    QList<int> kindsAtClear;
-    QList<QMap<Enum_ProfileColumn, struct_FilterConfiguration>> filtersApplied;
-
-private:
-    ResultTreeView* m_pView = nullptr;
-};
+// A text of the generic context in the language the settings installed.
+QString qtText(const char* key)
+{
+    return QCoreApplication::translate("QObject", key);
+}
 
 // Holds the models maker's build at its row step until released (at most ten seconds).
 class BuildGate {
@@ -154,13 +107,13 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
     ASSERT_EQ(m_panel->toolBarActions().size(), 13);
     for (const auto& c : actions) {
         SCOPED_TRACE(c.toolTip);
-        EXPECT_EQ(action(c.position)->toolTip(), QString::fromLatin1(c.toolTip));
+        EXPECT_EQ(action(c.position)->toolTip(), qtText(c.toolTip));
         EXPECT_TRUE(action(c.position)->text().isEmpty());
         EXPECT_FALSE(action(c.position)->icon().isNull());
         EXPECT_FALSE(action(c.position)->isEnabled());
     }
-    EXPECT_EQ(m_panel->pageCombo()->toolTip(), QStringLiteral("DCT_MOT_PAGE_NUMBER"));
-    EXPECT_EQ(m_panel->pageSizeCombo()->toolTip(), QStringLiteral("DCT_MOT_DISPLAY_SIZE"));
+    EXPECT_EQ(m_panel->pageCombo()->toolTip(), qtText("DCT_MOT_PAGE_NUMBER"));
+    EXPECT_EQ(m_panel->pageSizeCombo()->toolTip(), qtText("DCT_MOT_DISPLAY_SIZE"));
     QStringList sizes;
     for (int i = 0; i < m_panel->pageSizeCombo()->count(); ++i) {
         sizes << m_panel->pageSizeCombo()->itemText(i);
@@ -171,11 +124,54 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
     EXPECT_TRUE(m_panel->pageSizeCombo()->isEnabledTo(m_panel.get()));
     EXPECT_FALSE(action(ModelResultPanel::kCountValueAction)->isVisible());
     EXPECT_FALSE(action(ModelResultPanel::kCountCaptionAction)->isVisible());
-    EXPECT_EQ(m_panel->countCaptionLabel()->text(), QStringLiteral("DCT_MOT_RESULT_COUNT"));
+    EXPECT_EQ(m_panel->countCaptionLabel()->text(), qtText("DCT_MOT_RESULT_COUNT"));
     // The starting page size reached the model.
     EXPECT_EQ(m_panel->modelsMaker().model()->pageSize(), 10);
     EXPECT_EQ(m_panel->selectionKind(), -1);
     EXPECT_EQ(m_panel->viewMode(), VIEW_MODE_PROFILE_TREE);
+}
+
+TEST_F(ModelResultPanelTest, TextsFollowTheLanguage)
+{
+    // A language of its own: every text of the panels' contexts marked.
+    class MarkingTranslator : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            const QByteArray ctx(context);
+            if (ctx != "QObject" && ctx != "DisplayInterface")
+                return QString();
+            return QStringLiteral("~") + QString::fromLatin1(source);
+        }
+    } marking;
+    // Installing a translator posts every window a language change.
+    QCoreApplication::installTranslator(&marking);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(m_panel->profileCombo()->itemText(0), QStringLiteral("~DCT_MOT_DEFAULT"));
+    EXPECT_EQ(m_panel->filterCombo()->itemText(0), QStringLiteral("~DCT_MOT_NO_FILTER"));
+    EXPECT_EQ(action(ModelResultPanel::kFirstAction)->toolTip(), QStringLiteral("~DCT_MOT_FIRST"));
+    EXPECT_EQ(action(ModelResultPanel::kLoadAllAction)->toolTip(), QStringLiteral("~DCT_MOT_LOAD_ALL"));
+    EXPECT_EQ(m_panel->pageCombo()->toolTip(), QStringLiteral("~DCT_MOT_PAGE_NUMBER"));
+    EXPECT_EQ(m_panel->pageSizeCombo()->toolTip(), QStringLiteral("~DCT_MOT_DISPLAY_SIZE"));
+    EXPECT_EQ(m_panel->countCaptionLabel()->text(), QStringLiteral("~DCT_MOT_RESULT_COUNT"));
+    QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(m_panel->profileCombo()->itemText(0), qtText("DCT_MOT_DEFAULT"));
+    EXPECT_EQ(action(ModelResultPanel::kNextAction)->toolTip(), qtText("DCT_MOT_NEXT"));
+#ifdef KELVO_APP_QM
+    // The program's English.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(m_panel->filterCombo()->itemText(0), QStringLiteral("No filter"));
+    EXPECT_EQ(action(ModelResultPanel::kLastAction)->toolTip(), QStringLiteral("Last page"));
+    ViewPanel made;
+    EXPECT_EQ(made.profileCombo()->itemText(0), QStringLiteral("Default"));
+    EXPECT_EQ(made.pageSizeCombo()->toolTip(), QStringLiteral("Results per page"));
+    QCoreApplication::removeTranslator(&english);
+#endif
 }
 
 TEST_F(ModelResultPanelTest, SelectionsBuildModelsInTheBackground)

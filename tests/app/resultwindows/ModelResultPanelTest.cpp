@@ -109,7 +109,8 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
         SCOPED_TRACE(c.toolTip);
         EXPECT_EQ(action(c.position)->toolTip(), qtText(c.toolTip));
         EXPECT_TRUE(action(c.position)->text().isEmpty());
-        EXPECT_FALSE(action(c.position)->icon().isNull());
+        // The picture exists in the resources (an icon of a missing file draws nothing).
+        EXPECT_FALSE(action(c.position)->icon().pixmap(20, 20).isNull());
         EXPECT_FALSE(action(c.position)->isEnabled());
     }
     EXPECT_EQ(m_panel->pageCombo()->toolTip(), qtText("DCT_MOT_PAGE_NUMBER"));

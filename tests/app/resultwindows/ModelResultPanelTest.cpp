@@ -132,6 +132,25 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
     EXPECT_EQ(m_panel->viewMode(), VIEW_MODE_PROFILE_TREE);
 }
 
+TEST_F(ModelResultPanelTest, SelectionSlotsReachedByNameWithAndWithoutTheLastArgument)
+{
+    ViewPanel* panel = m_panel.get();
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile", Q_ARG(ResultToolRow, ResultToolRow()),
+                                          Q_ARG(QModelIndex, QModelIndex())));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile", Q_ARG(ResultToolRow, ResultToolRow()),
+                                          Q_ARG(QModelIndex, QModelIndex()), Q_ARG(bool, true)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile",
+                                          Q_ARG(CommonResultDataStruct, CommonResultDataStruct()), Q_ARG(int, 2),
+                                          Q_ARG(QModelIndex, QModelIndex())));
+    EXPECT_EQ(panel->rowSelections, (QList<bool>{false, true}));
+    EXPECT_EQ(panel->spindleSelections, (QList<QPair<int, bool>>{qMakePair(2, false)}));
+    // The paging slots and the selection slot answer to the names the views and the controllers tree use.
+    for (const char* slot : {"setPageNumber(int,bool)", "setPageNumber(int,int,bool)", "enablePageCombo(bool)",
+                             "setNoModel()", "initModel()", "setResultCount(bool,int)", "onResultsFrom(sSelectionItem)",
+                             "onSetFilter(int)", "addProfileFromProfilePanel(QString)", "allIsLoaded()"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
+}
+
 TEST_F(ModelResultPanelTest, TextsFollowTheLanguage)
 {
     // A language of its own: every text of the panels' contexts marked.

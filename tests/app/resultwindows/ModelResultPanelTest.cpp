@@ -337,6 +337,26 @@ TEST_F(ModelResultPanelTest, AFilterPickedInTheToolBarFiltersTheNextSelection)
     EXPECT_FALSE(action(ModelResultPanel::kCountValueAction)->isVisible());
 }
 
+TEST_F(ModelResultPanelTest, OfTwoSelectionsOnlyTheLatestLands)
+{
+    BuildGate gate;
+    m_panel->modelsMaker().setStepHook(gate.hook());
+    m_panel->onResultsFrom(controller());
+    ASSERT_TRUE(gate.waitHeld());
+    // The second selection returns at once although the first build is held.
+    m_panel->onResultsFrom(unit());
+    gate.release();
+    ASSERT_TRUE(nextModel(0));
+    EXPECT_FALSE(nextModel(1, 500)) << "the first build hands nothing back";
+    EXPECT_FALSE(m_panel->models.last().second);
+    EXPECT_EQ(m_panel->selectionKind(), 4);
+    // The unit's results only.
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_tuID=") + m_unit.toString();
+    const QString unitResults = QStringLiteral("  ") + column(count).value(0).toString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_panel->countValueLabel()->text() == unitResults; }, 20000))
+        << m_panel->countValueLabel()->text().toStdString();
+}
+
 TEST_F(ModelResultPanelTest, ABuildOvertakenByAnAreaSelectionDeliversNothing)
 {
     BuildGate gate;

@@ -2,7 +2,8 @@
 // controllers-tree selection built into the result tree by the panel's own models maker; ticked curves taking
 // curve ids up to the configured maximum (the limit refused with a box, or silently in a multiple selection),
 // plain clicks showing one curve at a time, and every reset of the curves forgetting the current and the last
-// curve with the rest of the bookkeeping.
+// curve with the rest of the bookkeeping; the default-argument entry invoked by name, the undock action following
+// the dock, and the texts set again on a language change.
 #include "ResultTreeViewFixture.h"
 
 #include "charts/CurveData.h"
@@ -340,6 +341,53 @@ TEST_F(CurveResultPanelOnResults, EveryResetForgetsTheCurrentAndTheLastCurve)
         EXPECT_EQ(panel.displayedCurveCount(), 1);
         EXPECT_EQ(panel.currentCurveData(), window.getCurveDataMap().value(window.getCurveDataMap().firstKey()));
     }
+}
+
+} // namespace curveresultpaneltest
+
+namespace curveresultpaneltest {
+
+TEST_F(CurveResultPanelOnResults, ByNameEntriesDockStateAndLanguage)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    // The default-argument entry, invoked by name, runs the panel's own selection (a single selection).
+    const ResultTreeData result = model->getResult(static_cast<const Identifier*>(toolLines.at(0).internalPointer())
+                                                       ->iResultIndex);
+    const ResultToolRow row =
+        result.getRow(*static_cast<const Identifier*>(toolLines.at(0).internalPointer()), toolLines.at(0).row());
+    QSignalSpy answered(panel.curveWindow(), &CurveWindowDB::sg_curveDataCreated);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "onSelectFromProfile", Q_ARG(ResultToolRow, row),
+                                          Q_ARG(QModelIndex, toolLines.at(0))));
+    ASSERT_TRUE(answered.wait(20000));
+    EXPECT_EQ(panel.displayedCurveCount(), 1);
+    EXPECT_NE(panel.currentCurveData(), nullptr);
+
+    // The undock action follows the dock's floating state, with its icon's tool tip.
+    QAction* undock = panel.curveWindow()->undockAction();
+    QMetaObject::invokeMethod(&panel, "onDockWidgetFloatingChanged", Q_ARG(bool, true));
+    EXPECT_TRUE(undock->isChecked());
+    EXPECT_EQ(undock->toolTip(), tr("DCT_MOT_DOCK"));
+    QMetaObject::invokeMethod(&panel, "onDockWidgetFloatingChanged", Q_ARG(bool, false));
+    EXPECT_FALSE(undock->isChecked());
+    EXPECT_EQ(undock->toolTip(), tr("DCT_MOT_UNDOCK"));
+    // Still connected to the window: the action floats the dock, and the dock's change comes back to it.
+    undock->trigger();
+    EXPECT_TRUE(panel.form()->dWdgCurve->isFloating());
+    EXPECT_TRUE(undock->isChecked());
+    undock->trigger();
+    EXPECT_FALSE(panel.form()->dWdgCurve->isFloating());
+    EXPECT_FALSE(undock->isChecked());
+
+    // A language change sets the titles and the count label again.
+    panel.setWindowTitle(QString());
+    panel.curveWindow()->nbCurvesLabel()->clear();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &change);
+    EXPECT_EQ(panel.windowTitle(), tr("MainWindow"));
+    EXPECT_EQ(countText(panel), tr("DCT_MOT_NB_CURVES") + QStringLiteral(" 1"));
 }
 
 } // namespace curveresultpaneltest

@@ -1,6 +1,6 @@
 // The curve result panel over a made results database, offscreen: its form with the curve window in the dock; a
 // controllers-tree selection built into the result tree by the panel's own models maker; ticked curves taking
-// curve ids up to the configured maximum (the limit refused with a box, or silently in a multiple selection),
+// curve ids up to the configured maximum (the limit refused with a box, or silently in the select-all walk),
 // plain clicks showing one curve at a time, and every reset of the curves forgetting the current and the last
 // curve with the rest of the bookkeeping; the default-argument entry invoked by name, the undock action following
 // the dock, and the texts set again on a language change.
@@ -14,6 +14,7 @@
 #include "resultwindows/ResultTreeView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
@@ -219,6 +220,34 @@ TEST_F(CurveResultPanelOnResults, TickedCurvesTakeIdsUpToTheLimit)
     EXPECT_EQ(window.getCurveDataMap().size(), 1);
     EXPECT_EQ(panel.displayedCurveCount(), 1);
     EXPECT_EQ(panel.freeCurveIds(), (QList<int>{0})) << "id 1 stays with the second line's curve";
+}
+
+TEST_F(CurveResultPanelOnResults, SelectAllTicksUpToTheLimitWithoutABox)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    QCheckBox* box = panel.resultView()->selectAllBox();
+    ASSERT_NE(box, nullptr);
+    QSignalSpy selectAll(&panel, &CurveResultPanel::sg_checkSelectAll);
+    QSignalSpy answered(panel.curveWindow(), &CurveWindowDB::sg_curveDataCreated);
+    box->setChecked(true);
+    // Every tool line is sent as a multiple selection: two are read, the others refused without a box.
+    EXPECT_EQ(panel.displayedCurveCount(), 2);
+    EXPECT_TRUE(m_asker.criticals.isEmpty());
+    ASSERT_EQ(selectAll.count(), 1);
+    EXPECT_TRUE(selectAll.at(0).at(0).toBool());
+    EXPECT_TRUE(box->isChecked());
+    while (answered.count() < 2)
+        ASSERT_TRUE(answered.wait(20000));
+    EXPECT_EQ(panel.pendingCurveCount(), 0);
+    EXPECT_EQ(panel.curveWindow()->getCurveDataMap().size(), 2);
+    int tickedLines = 0;
+    for (const QModelIndex& line : qAsConst(toolLines))
+        tickedLines += ticked(line) ? 1 : 0;
+    EXPECT_EQ(tickedLines, 2);
+    EXPECT_EQ(panel.lastSelectedCurveData(), nullptr) << "a multiple selection makes no curve the last one";
 }
 
 TEST_F(CurveResultPanelNoCurves, WithAMaximumOfNoCurveEveryTickIsRefused)

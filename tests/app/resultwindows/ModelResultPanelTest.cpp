@@ -109,7 +109,8 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
         SCOPED_TRACE(c.toolTip);
         EXPECT_EQ(action(c.position)->toolTip(), qtText(c.toolTip));
         EXPECT_TRUE(action(c.position)->text().isEmpty());
-        EXPECT_FALSE(action(c.position)->icon().isNull());
+        // The picture exists in the resources (an icon of a missing file draws nothing).
+        EXPECT_FALSE(action(c.position)->icon().pixmap(20, 20).isNull());
         EXPECT_FALSE(action(c.position)->isEnabled());
     }
     EXPECT_EQ(m_panel->pageCombo()->toolTip(), qtText("DCT_MOT_PAGE_NUMBER"));
@@ -129,6 +130,25 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
     EXPECT_EQ(m_panel->modelsMaker().model()->pageSize(), 10);
     EXPECT_EQ(m_panel->selectionKind(), -1);
     EXPECT_EQ(m_panel->viewMode(), VIEW_MODE_PROFILE_TREE);
+}
+
+TEST_F(ModelResultPanelTest, SelectionSlotsReachedByNameWithAndWithoutTheLastArgument)
+{
+    ViewPanel* panel = m_panel.get();
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile", Q_ARG(ResultToolRow, ResultToolRow()),
+                                          Q_ARG(QModelIndex, QModelIndex())));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile", Q_ARG(ResultToolRow, ResultToolRow()),
+                                          Q_ARG(QModelIndex, QModelIndex()), Q_ARG(bool, true)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile",
+                                          Q_ARG(CommonResultDataStruct, CommonResultDataStruct()), Q_ARG(int, 2),
+                                          Q_ARG(QModelIndex, QModelIndex())));
+    EXPECT_EQ(panel->rowSelections, (QList<bool>{false, true}));
+    EXPECT_EQ(panel->spindleSelections, (QList<QPair<int, bool>>{qMakePair(2, false)}));
+    // The paging slots and the selection slot answer to the names the views and the controllers tree use.
+    for (const char* slot : {"setPageNumber(int,bool)", "setPageNumber(int,int,bool)", "enablePageCombo(bool)",
+                             "setNoModel()", "initModel()", "setResultCount(bool,int)", "onResultsFrom(sSelectionItem)",
+                             "onSetFilter(int)", "addProfileFromProfilePanel(QString)", "allIsLoaded()"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
 }
 
 TEST_F(ModelResultPanelTest, TextsFollowTheLanguage)

@@ -1959,4 +1959,8 @@
     <message><source>DCT_MOT_COLLAPSE_ALL</source><translation>Collapse all</translation></message>
     <message><source>DCT_MOT_FILE_NOT_WRITTEN</source><translation>The file could not be written.</translation></message>
 </context>
+<context>
+    <name>ResultTableView</name>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+</context>
 </TS>

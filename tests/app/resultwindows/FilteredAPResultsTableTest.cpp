@@ -6,8 +6,10 @@
 // at once with the stale reply dropped.
 #include "ResultTreeViewFixture.h"
 
+#include "DesktopSession.h"
 #include "EventWait.h"
 
+#include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/ResultsTreeModel.h"
 #include "resultmodels/StoredGuid.h"
 #include "resultmodels/TableModel.h"
@@ -16,6 +18,9 @@
 #include "resultwindows/TableRowSelection.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -112,8 +117,9 @@ protected:
         ASSERT_NE(list, nullptr);
         QSignalSpy loaded(&table, &FilteredAPResultsTable::rowLoaded);
         list->selectionModel()->select(list->model()->index(line, 0), QItemSelectionModel::ClearAndSelect);
-        if (waitForResult)
+        if (waitForResult) {
             ASSERT_TRUE(loaded.wait(10000));
+        }
     }
 
     // Row 0 back at rest: within the cell's grid line of its resting height, its list showing every line.
@@ -175,6 +181,11 @@ TEST_F(APResultsTable, AClickedResultIsReadByItsGuidAndSentOnSelected)
     const QString guid = table.treeAt(0, QStringLiteral("ap_GUID"))->model()->index(1, 0).data(Qt::UserRole).toString();
     EXPECT_TRUE(result->resultRows().contains(guid));
     EXPECT_EQ(result->rowCount(), 1);
+    // The result's item carries what the row read with it: the process's name and the result's PSet.
+    FilteredTreeItem* item = result->getItem(result->index(0, 0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->data(QStringLiteral("ap_name")).toString(), QStringLiteral("Door left"));
+    EXPECT_TRUE(item->data(QStringLiteral("Pset_version")).isValid());
     ASSERT_FALSE(sent.isEmpty());
     const QList<QVariant> last = sent.last();
     EXPECT_EQ(last.at(3).value<ResultsTreeModel*>(), result);
@@ -351,6 +362,54 @@ TEST_F(APResultsTable, AStopMidReadReturnsAtOnceAndTheStaleReplyIsDropped)
     click(table, 0, 1);
     EXPECT_NE(resultModel(table, 0), nullptr);
     table.setModel(nullptr);
+}
+
+namespace {
+
+const char* const kApShotsVariable = "KELVO_AP_TABLE_SHOTS";
+const char* const kApTableShot = "ap-results-table.png";
+
+class APResultsTableOnScreenChild : public APResultsTable {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kApShotsVariable))
+            GTEST_SKIP() << "run by APResultsTableOnScreen on an X display of its own";
+        APResultsTable::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(APResultsTableOnScreenChild, ProcessesWithAResultOpened)
+{
+    FilteredAPResultsTable table;
+    table.setWindowTitle(QStringLiteral("Assembly-process results"));
+    table.move(30, 30);
+    showFed(table);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    click(table, 0, 1);
+    ASSERT_NE(resultModel(table, 0), nullptr);
+    InternalTableTree* tree = table.treeAt(0, QStringLiteral("GUID"));
+    ASSERT_TRUE(EventWait::until([&] { return tree->verticalScrollBar()->maximum() == 0; }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kApShotsVariable)
+                                                                     + QLatin1Char('/') + QLatin1String(kApTableShot)));
+    table.setModel(nullptr);
+}
+
+TEST(APResultsTableOnScreen, ProcessesWithAResultOpened)
+{
+    if (!qEnvironmentVariableIsEmpty(kApShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("APResultsTableOnScreenChild.*"),
+                                                       kApShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kApTableShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots[0].isNull());
+    EXPECT_TRUE(XvfbTest::hasColours(shots[0], 6, 5));
 }
 
 } // namespace resulttreeviewtest

@@ -187,6 +187,7 @@ void FilteredAPResultsTable::afterSetModel(TableModel* model)
     }
     requestResultLists();
     copyColumnWidths();
+    adjustFilterTable();
 }
 
 void FilteredAPResultsTable::requestResultLists()
@@ -384,6 +385,9 @@ void FilteredAPResultsTable::showResult(const FilteredAPResultsTableLoader::Repl
     for (const Filter* filter : m_qlFilters)
         results->addFilter(filter->values.value(QStringLiteral("parameter")).toString(), *filter);
     tree->expandAll();
+    // The cell is as wide as the result's tree needs.
+    tree->setMinimumWidth(tree->header()->length() + 2 * tree->frameWidth());
+    itsForm->tVResults->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     if (m_pSelectedTree && m_pSelectedTree != tree)
         m_pSelectedTree->clearSelection();
     m_pSelectedTree = tree;

@@ -153,6 +153,14 @@ private:
     // is reported and not opened.
     void saveExport(const QString& title, const QString& proposed, const QString& filter,
                     const std::function<bool(const QString&)>& write);
+    // The two CSV exports of every row wait for the model to load them: 'loaded' runs once they are there,
+    // 'aborted' when the user stops the loading; either one stops the waiting.
+    using ExportStep = void (ResultTreeView::*)();
+    void waitForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted);
+    void stopWaitingForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted);
+    // The model that has loaded every row (the sender, else the view's own), no longer waited on; null if none.
+    ProfileResultTreeModel* loadedExportModel(ExportStep loaded, ExportStep aborted);
+    void saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write);
 
     ResultTreeViewForm* itsForm = nullptr;
     bool itsApplyAtOnce = true;

@@ -161,6 +161,9 @@ private:
     // The model that has loaded every row (the sender, else the view's own), no longer waited on; null if none.
     ProfileResultTreeModel* loadedExportModel(ExportStep loaded, ExportStep aborted);
     void saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write);
+    // Adds a filter to the model, applied at once (a new query, the model detached meanwhile) unless
+    // filters are being set in a batch.
+    void addFilterToModel(ProfileResultTreeModel* model, Enum_ProfileColumn eFilter, const Filter& filterStruct);
 
     ResultTreeViewForm* itsForm = nullptr;
     bool itsApplyAtOnce = true;

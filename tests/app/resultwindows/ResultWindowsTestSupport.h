@@ -1,5 +1,5 @@
 // What the result windows' widget tests share: a widgets application (offscreen) with the widgets layer's icons,
-// made before the first test, and a translator that shows in which context each text was looked up.
+// made before the first test or by a fixture, and a translator that shows in which context each text was looked up.
 #pragma once
 
 #include <QApplication>
@@ -21,19 +21,25 @@ inline void resultWindowsTestLoadIcons()
 
 namespace resultwindowstest {
 
-// A widgets application (offscreen) made before the first test; a test program whose other tests make none finds
-// it made here.
+// The application object of the widgets kind (offscreen), for the whole program, unless one is made already.
+inline void ensureWidgetsApplication()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "kelvo_resultwindows_tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+    }
+}
+
+// A widgets application with the widgets layer's icons made before the first test; a test program whose other
+// tests make none finds it made here.
 class WidgetsApplication : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "kelvo_resultwindows_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication* app = new QApplication(argc, argv);
-            (void)app;
-        }
+        ensureWidgetsApplication();
         resultWindowsTestLoadIcons();
     }
 };

@@ -1,12 +1,11 @@
 // DeleteDialogForm: the deletion question's widgets.
 #include "controllerstree/DeleteDialogForm.h"
 
+#include "controllerstree/DialogButtonRow.h"
+
 #include <QCoreApplication>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QSpacerItem>
 #include <QVariant>
 #include <QVBoxLayout>
 
@@ -24,17 +23,7 @@ void DeleteDialogForm::setupUi(QDialog* dialog)
     lblDescription = new QLabel(dialog);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     verticalLayout->addWidget(lblDescription);
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
-    pBtnOK = new QPushButton(dialog);
-    pBtnOK->setObjectName(QStringLiteral("pBtnOK"));
-    horizontalLayout->addWidget(pBtnOK);
-    pBtnCancel = new QPushButton(dialog);
-    pBtnCancel->setObjectName(QStringLiteral("pBtnCancel"));
-    horizontalLayout->addWidget(pBtnCancel);
-    verticalLayout->addLayout(horizontalLayout);
+    DialogButtonRow::build(dialog, verticalLayout, horizontalLayout, horizontalSpacer, pBtnOK, pBtnCancel);
     retranslateUi(dialog);
 }
 
@@ -44,9 +33,7 @@ void DeleteDialogForm::retranslateUi(QDialog* dialog)
     lblDescription->setText(QCoreApplication::translate("DeleteDialog", "DCT_MOT_ASK_DELETE"));
     // Markers for the application's style sheet.
     lblDescription->setProperty("lblType", QCoreApplication::translate("DeleteDialog", "dialogLabel"));
-    const QString buttonType = QCoreApplication::translate("DeleteDialog", "DialogButton");
-    pBtnOK->setText(QCoreApplication::translate("DeleteDialog", "DCT_MOT_OK"));
-    pBtnOK->setProperty("pBtnType", buttonType);
-    pBtnCancel->setText(QCoreApplication::translate("DeleteDialog", "DCT_MOT_CANCEL"));
-    pBtnCancel->setProperty("pBtnType", buttonType);
+    DialogButtonRow::setTexts(pBtnOK, pBtnCancel, QCoreApplication::translate("DeleteDialog", "DCT_MOT_OK"),
+                              QCoreApplication::translate("DeleteDialog", "DCT_MOT_CANCEL"),
+                              QCoreApplication::translate("DeleteDialog", "DialogButton"));
 }

@@ -4,12 +4,9 @@
 // GUI thread only.
 #pragma once
 
-class QDialog;
-class QHBoxLayout;
+#include "controllerstree/DialogButtonRow.h"
+
 class QLabel;
-class QPushButton;
-class QSpacerItem;
-class QVBoxLayout;
 
 class DeleteDialogForm {
 public:

@@ -1,12 +1,11 @@
 // UpdateDialogForm: the number-of-results question's widgets.
 #include "controllerstree/UpdateDialogForm.h"
 
+#include "controllerstree/DialogButtonRow.h"
+
 #include <QCoreApplication>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QSpacerItem>
 #include <QVariant>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -34,17 +33,7 @@ void UpdateDialogForm::setupUi(QDialog* dialog)
     verticalLayout->addLayout(horizontalLayout_2);
     verticalSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout->addItem(verticalSpacer);
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
-    pBtnOK = new QPushButton(dialog);
-    pBtnOK->setObjectName(QStringLiteral("pBtnOK"));
-    horizontalLayout->addWidget(pBtnOK);
-    pBtnCancel = new QPushButton(dialog);
-    pBtnCancel->setObjectName(QStringLiteral("pBtnCancel"));
-    horizontalLayout->addWidget(pBtnCancel);
-    verticalLayout->addLayout(horizontalLayout);
+    DialogButtonRow::build(dialog, verticalLayout, horizontalLayout, horizontalSpacer, pBtnOK, pBtnCancel);
     retranslateUi(dialog);
 }
 
@@ -53,9 +42,7 @@ void UpdateDialogForm::retranslateUi(QDialog* dialog)
     dialog->setWindowTitle(QCoreApplication::translate("UpdateDialog", "DCT_MOT_UPDATE_LAST"));
     lblResultNumber->setText(QCoreApplication::translate("UpdateDialog", "DCT_MOT_NUMBER_OF_RESULTS"));
     // Markers for the application's style sheet.
-    const QString buttonType = QCoreApplication::translate("UpdateDialog", "DialogButton");
-    pBtnOK->setText(QCoreApplication::translate("UpdateDialog", "DCT_MOT_OK"));
-    pBtnOK->setProperty("pBtnType", buttonType);
-    pBtnCancel->setText(QCoreApplication::translate("UpdateDialog", "DCT_MOT_CANCEL"));
-    pBtnCancel->setProperty("pBtnType", buttonType);
+    DialogButtonRow::setTexts(pBtnOK, pBtnCancel, QCoreApplication::translate("UpdateDialog", "DCT_MOT_OK"),
+                              QCoreApplication::translate("UpdateDialog", "DCT_MOT_CANCEL"),
+                              QCoreApplication::translate("UpdateDialog", "DialogButton"));
 }

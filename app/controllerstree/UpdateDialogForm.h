@@ -4,13 +4,10 @@
 // GUI thread only.
 #pragma once
 
-class QDialog;
-class QHBoxLayout;
+#include "controllerstree/DialogButtonRow.h"
+
 class QLabel;
-class QPushButton;
-class QSpacerItem;
 class QSpinBox;
-class QVBoxLayout;
 
 class UpdateDialogForm {
 public:

@@ -399,21 +399,28 @@ void ResultTreeView::onSortChanged(int iSection, Qt::SortOrder order)
 
 // ---- filters -------------------------------------------------------------------------------------------------
 
+void ResultTreeView::addFilterToModel(ProfileResultTreeModel* model, Enum_ProfileColumn eFilter,
+                                      const Filter& filterStruct)
+{
+    if (!itsApplyAtOnce) {
+        model->addFilter(eFilter, filterStruct, false);
+        return;
+    }
+    // Detached from the tree while the filter is applied; an empty filter puts it back at once.
+    itsForm->tVResults->setModel(nullptr);
+    if (!model->addFilter(eFilter, filterStruct, true)) {
+        itsForm->tVResults->setModel(model);
+        itsForm->tVResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+}
+
 void ResultTreeView::addFilter(Enum_ProfileColumn eFilter, Filter filterStruct)
 {
     clearSelection();
     ProfileResultTreeModel* model = profileModel();
     if (!model)
         return;
-    if (!itsApplyAtOnce) {
-        model->addFilter(eFilter, filterStruct, false);
-        return;
-    }
-    itsForm->tVResults->setModel(nullptr);
-    if (!model->addFilter(eFilter, filterStruct, true)) {
-        itsForm->tVResults->setModel(model);
-        itsForm->tVResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    addFilterToModel(model, eFilter, filterStruct);
 }
 
 void ResultTreeView::updateFilter(Enum_ProfileColumn eFilter, Filter filterStruct)
@@ -423,15 +430,7 @@ void ResultTreeView::updateFilter(Enum_ProfileColumn eFilter, Filter filterStruc
     if (!model)
         return;
     model->removeFilter(eFilter, false);
-    if (!itsApplyAtOnce) {
-        model->addFilter(eFilter, filterStruct, false);
-        return;
-    }
-    itsForm->tVResults->setModel(nullptr);
-    if (!model->addFilter(eFilter, filterStruct, true)) {
-        itsForm->tVResults->setModel(model);
-        itsForm->tVResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    addFilterToModel(model, eFilter, filterStruct);
 }
 
 void ResultTreeView::removeFilter(Enum_ProfileColumn eFilter)

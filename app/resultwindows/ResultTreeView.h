@@ -153,6 +153,17 @@ private:
     // is reported and not opened.
     void saveExport(const QString& title, const QString& proposed, const QString& filter,
                     const std::function<bool(const QString&)>& write);
+    // The two CSV exports of every row wait for the model to load them: 'loaded' runs once they are there,
+    // 'aborted' when the user stops the loading; either one stops the waiting.
+    using ExportStep = void (ResultTreeView::*)();
+    void waitForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted);
+    void stopWaitingForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted);
+    // The model that has loaded every row (the sender, else the view's own), no longer waited on; null if none.
+    ProfileResultTreeModel* loadedExportModel(ExportStep loaded, ExportStep aborted);
+    void saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write);
+    // Adds a filter to the model, applied at once (a new query, the model detached meanwhile) unless
+    // filters are being set in a batch.
+    void addFilterToModel(ProfileResultTreeModel* model, Enum_ProfileColumn eFilter, const Filter& filterStruct);
 
     ResultTreeViewForm* itsForm = nullptr;
     bool itsApplyAtOnce = true;

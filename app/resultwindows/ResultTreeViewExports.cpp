@@ -117,6 +117,34 @@ void ResultTreeView::saveExport(const QString& title, const QString& proposed, c
 
 // ---- CSV exports ---------------------------------------------------------------------------------------------
 
+void ResultTreeView::waitForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted)
+{
+    connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, loaded, Qt::UniqueConnection);
+    connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, aborted, Qt::UniqueConnection);
+}
+
+void ResultTreeView::stopWaitingForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted)
+{
+    if (!model)
+        return;
+    disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, loaded);
+    disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, aborted);
+}
+
+ProfileResultTreeModel* ResultTreeView::loadedExportModel(ExportStep loaded, ExportStep aborted)
+{
+    ProfileResultTreeModel* model = qobject_cast<ProfileResultTreeModel*>(sender());
+    if (!model)
+        model = profileModel();
+    stopWaitingForAllRows(model, loaded, aborted);
+    return model;
+}
+
+void ResultTreeView::saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write)
+{
+    saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"), write);
+}
+
 void ResultTreeView::onCSVExport()
 {
     APP_DEBUG(kResultTreeViewExportsUnit, QString());
@@ -128,38 +156,24 @@ void ResultTreeView::onCSVExport()
         return;
     }
     // The model shows its abortable loading wheel while its thread loads every row.
-    connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportCSV,
-            Qt::UniqueConnection);
-    connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, &ResultTreeView::onAbortLoadingCSVExport,
-            Qt::UniqueConnection);
+    waitForAllRows(model, &ResultTreeView::canExportCSV, &ResultTreeView::onAbortLoadingCSVExport);
     model->loadAll();
 }
 
 void ResultTreeView::canExportCSV()
 {
-    ProfileResultTreeModel* model = qobject_cast<ProfileResultTreeModel*>(sender());
-    if (!model)
-        model = profileModel();
-    if (model) {
-        disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportCSV);
-        disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
-                   &ResultTreeView::onAbortLoadingCSVExport);
-    }
+    ProfileResultTreeModel* model = loadedExportModel(&ResultTreeView::canExportCSV,
+                                                      &ResultTreeView::onAbortLoadingCSVExport);
     if (!model)
         return;
     const QString proposed =
         ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->exportFileName().remove(QLatin1Char(' '));
-    saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"),
-               [model](const QString& path) { return model->writeCSVFile(path); });
+    saveCSVExport(proposed, [model](const QString& path) { return model->writeCSVFile(path); });
 }
 
 void ResultTreeView::onAbortLoadingCSVExport()
 {
-    ProfileResultTreeModel* model = profileModel();
-    if (!model)
-        return;
-    disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportCSV);
-    disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, &ResultTreeView::onAbortLoadingCSVExport);
+    stopWaitingForAllRows(profileModel(), &ResultTreeView::canExportCSV, &ResultTreeView::onAbortLoadingCSVExport);
 }
 
 void ResultTreeView::onCSVResultScanExport()
@@ -172,38 +186,24 @@ void ResultTreeView::onCSVResultScanExport()
         canExportResultScanCSV();
         return;
     }
-    connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportResultScanCSV,
-            Qt::UniqueConnection);
-    connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
-            &ResultTreeView::onAbortLoadingCSVResultScanExport, Qt::UniqueConnection);
+    waitForAllRows(model, &ResultTreeView::canExportResultScanCSV, &ResultTreeView::onAbortLoadingCSVResultScanExport);
     model->loadAllResultScan();
 }
 
 void ResultTreeView::canExportResultScanCSV()
 {
-    ProfileResultTreeModel* model = qobject_cast<ProfileResultTreeModel*>(sender());
-    if (!model)
-        model = profileModel();
-    if (model) {
-        disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportResultScanCSV);
-        disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
-                   &ResultTreeView::onAbortLoadingCSVResultScanExport);
-    }
+    ProfileResultTreeModel* model = loadedExportModel(&ResultTreeView::canExportResultScanCSV,
+                                                      &ResultTreeView::onAbortLoadingCSVResultScanExport);
     if (!model)
         return;
     const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->resultScanFileName();
-    saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"),
-               [model](const QString& path) { return model->writeResultScanFile(path); });
+    saveCSVExport(proposed, [model](const QString& path) { return model->writeResultScanFile(path); });
 }
 
 void ResultTreeView::onAbortLoadingCSVResultScanExport()
 {
-    ProfileResultTreeModel* model = profileModel();
-    if (!model)
-        return;
-    disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::canExportResultScanCSV);
-    disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this,
-               &ResultTreeView::onAbortLoadingCSVResultScanExport);
+    stopWaitingForAllRows(profileModel(), &ResultTreeView::canExportResultScanCSV,
+                          &ResultTreeView::onAbortLoadingCSVResultScanExport);
 }
 
 QString ResultTreeView::selectionCSV() const
@@ -249,8 +249,7 @@ void ResultTreeView::onSelectionCSVExport()
     const QString text = selectionCSV();
     const QString proposed =
         ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->exportFileName().remove(QLatin1Char(' '));
-    saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"),
-               [text](const QString& path) { return writeTextFile(path, text, true); });
+    saveCSVExport(proposed, [text](const QString& path) { return writeTextFile(path, text, true); });
 }
 
 // ---- markup exports ------------------------------------------------------------------------------------------

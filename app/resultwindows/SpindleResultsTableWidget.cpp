@@ -164,15 +164,25 @@ void SpindleResultsTableWidget::applyShownColumns(bool bStepsDisplay, int offset
         m_pUi->tWdgSpindles->setColumnHidden(column, !shown.at(column));
 }
 
-void SpindleResultsTableWidget::displaySteps(const QList<TreeItem*>& steps)
+void SpindleResultsTableWidget::writeRows(const QVector<QPair<const TreeItem*, int>>& items, bool bStepsDisplay)
 {
     QTableWidget* table = m_pUi->tWdgSpindles;
     // Rows are written whole before the user's sort order applies again, so that each keeps one item's cells.
     table->setSortingEnabled(false);
     table->setRowCount(0);
-    int row = 0;
     int offsetCount = 0;
     int prevailingCount = 0;
+    for (int row = 0; row < items.size(); ++row) {
+        table->setRowCount(row + 1);
+        fillRow(row, items.at(row).first, offsetCount, prevailingCount, items.at(row).second);
+    }
+    table->setSortingEnabled(true);
+    applyShownColumns(bStepsDisplay, offsetCount, prevailingCount);
+}
+
+void SpindleResultsTableWidget::displaySteps(const QList<TreeItem*>& steps)
+{
+    QVector<QPair<const TreeItem*, int>> spindles;
     for (const TreeItem* step : steps) {
         if (!step)
             continue;
@@ -180,16 +190,13 @@ void SpindleResultsTableWidget::displaySteps(const QList<TreeItem*>& steps)
         const int stepNumber = spindleResultsTableInt(step, "StepID") + 1;
         for (int child = 0; child < children; ++child) {
             const TreeItem* spindle = spindleResultsTableChild(step, child);
-            if (!spindle)
-                continue;
-            table->setRowCount(row + 1);
-            fillRow(row, spindle, offsetCount, prevailingCount, stepNumber);
-            ++row;
+            if (spindle)
+                spindles.append(qMakePair(spindle, stepNumber));
         }
     }
-    table->setSortingEnabled(true);
-    applyShownColumns(true, offsetCount, prevailingCount);
+    writeRows(spindles, true);
 
+    QTableWidget* table = m_pUi->tWdgSpindles;
     table->resizeRowsToContents();
     int rowsHeight = 0;
     for (int r = 0; r < table->rowCount(); ++r)
@@ -205,21 +212,11 @@ void SpindleResultsTableWidget::displaySteps(const QList<TreeItem*>& steps)
 
 void SpindleResultsTableWidget::displayTools(const QList<TreeItem*>& tools)
 {
-    QTableWidget* table = m_pUi->tWdgSpindles;
-    table->setSortingEnabled(false);
-    table->setRowCount(0);
-    int row = 0;
-    int offsetCount = 0;
-    int prevailingCount = 0;
-    for (const TreeItem* tool : tools) {
-        if (!tool)
-            continue;
-        table->setRowCount(row + 1);
-        fillRow(row, tool, offsetCount, prevailingCount, 0);
-        ++row;
-    }
-    table->setSortingEnabled(true);
-    applyShownColumns(false, offsetCount, prevailingCount);
+    QVector<QPair<const TreeItem*, int>> rows;
+    for (const TreeItem* tool : tools)
+        if (tool)
+            rows.append(qMakePair(tool, 0));
+    writeRows(rows, false);
 }
 
 void SpindleResultsTableWidget::refreshValueTexts(int row)

@@ -9,6 +9,8 @@
 #include "utils/Units.h"
 
 #include <QList>
+#include <QPair>
+#include <QVector>
 #include <QWidget>
 
 class QEvent;
@@ -48,6 +50,8 @@ private:
     // The number texts of columns 7 to 12 of a row from their stored values.
     void refreshValueTexts(int row);
     void applyShownColumns(bool bStepsDisplay, int offsetCount, int prevailingCount);
+    // Writes the table anew, a row an item with its step number (0 for tools), and shows the columns they fill.
+    void writeRows(const QVector<QPair<const TreeItem*, int>>& items, bool bStepsDisplay);
 
     SpindleResultsTableWidgetForm* m_pUi = nullptr;
 };

@@ -3,7 +3,7 @@
 // band, a selected controller opened down to its folders, and its context menu; the screenshot stays in the build
 // tree's artifacts.
 #include "ControllerTreePanelFixture.h"
-#include "DesktopSession.h"
+#include "OnScreenSupport.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -31,10 +31,7 @@ protected:
 TEST_F(PanelOnScreenChild, MadeDatabaseInThePanel)
 {
     QTranslator english;
-#ifdef KELVO_APP_QM
-    EXPECT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
-    QCoreApplication::installTranslator(&english);
-#endif
+    installEnglishTexts(english);
     ControllerTreePanel* panel = loadedPanel();
     panel->getControllersTree()->onRetranslate();
     panel->setWindowTitle(QStringLiteral("Controllers"));
@@ -62,12 +59,7 @@ TEST(PanelOnScreen, MadeDatabaseInThePanel)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("PanelOnScreenChild.*"), kPanelShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)},
-                                                       120000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
+    expectOneChildShot(QStringLiteral("PanelOnScreenChild.*"), kPanelShotsVariable, kPanelShot);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // the icons of each kind, a controller without address in red; the screenshot stays in the build tree's
 // artifacts.
 #include "ControllersTreeBuildFixture.h"
-#include "DesktopSession.h"
+#include "OnScreenSupport.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -36,10 +36,7 @@ protected:
 TEST_F(TreeOnScreenChild, MadeDatabaseInATreeView)
 {
     QTranslator english;
-#ifdef KELVO_APP_QM
-    EXPECT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
-    QCoreApplication::installTranslator(&english);
-#endif
+    installEnglishTexts(english);
     // A battery controller and one without address beside the made ones.
     sqlOnFile({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
                               "ctrl_workingArea, ctrl_name, ctrl_serial, ctrl_IP, ctrl_type, ctrl_displayOrder) VALUES "
@@ -92,12 +89,7 @@ TEST(TreeOnScreen, MadeDatabaseInATreeView)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("TreeOnScreenChild.*"), kShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kTreeShot)},
-                                                       120000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
-    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
+    expectOneChildShot(QStringLiteral("TreeOnScreenChild.*"), kShotsVariable, kTreeShot);
 }
 
 } // namespace

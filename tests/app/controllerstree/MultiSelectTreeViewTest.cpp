@@ -1,6 +1,7 @@
 // The result tables' tree view: each selection change as the leaves newly selected, the leaves deselected and
 // the current index, also across a queued connection.
 #include "ControllersTreeBuildFixture.h"
+#include "LetterTreeModel.h"
 
 #include "controllerstree/MultiSelectTreeView.h"
 
@@ -15,28 +16,9 @@ namespace multiselecttreeviewtest {
 namespace {
 
 // A: A1 (A1a, A1b (A1b-x)), A2; B; C: C1. Two columns: "<name>" and "<name>.1".
-QList<QStandardItem*> row(const QString& name)
-{
-    return {new QStandardItem(name), new QStandardItem(name + QStringLiteral(".1"))};
-}
-
 std::unique_ptr<QStandardItemModel> makeModel()
 {
-    auto model = std::make_unique<QStandardItemModel>();
-    QList<QStandardItem*> a = row(QStringLiteral("A"));
-    QList<QStandardItem*> a1 = row(QStringLiteral("A1"));
-    a1.first()->appendRow(row(QStringLiteral("A1a")));
-    QList<QStandardItem*> a1b = row(QStringLiteral("A1b"));
-    a1b.first()->appendRow(row(QStringLiteral("A1b-x")));
-    a1.first()->appendRow(a1b);
-    a.first()->appendRow(a1);
-    a.first()->appendRow(row(QStringLiteral("A2")));
-    model->appendRow(a);
-    model->appendRow(row(QStringLiteral("B")));
-    QList<QStandardItem*> c = row(QStringLiteral("C"));
-    c.first()->appendRow(row(QStringLiteral("C1")));
-    model->appendRow(c);
-    return model;
+    return controllerstreetest::letterTreeModel(2, true);
 }
 
 QString names(const QModelIndexList& indexes)

@@ -2,6 +2,7 @@
 // changes, left clicks that clear or select anew, the cell of the row last pressed, the Delete key, the view made
 // unselectable, and the expansion saved and restored.
 #include "ControllersTreeBuildFixture.h"
+#include "LetterTreeModel.h"
 #include "LogCapture.h"
 
 #include "controllerstree/RightClickTreeView.h"
@@ -17,27 +18,9 @@ namespace rightclicktreeviewtest {
 namespace {
 
 // A: A1 (A1a, A1b), A2; B; C: C1. Three columns: "<name>", "<name>.1", "<name>.2".
-QList<QStandardItem*> row(const QString& name)
-{
-    return {new QStandardItem(name), new QStandardItem(name + QStringLiteral(".1")),
-            new QStandardItem(name + QStringLiteral(".2"))};
-}
-
 std::unique_ptr<QStandardItemModel> makeModel()
 {
-    auto model = std::make_unique<QStandardItemModel>();
-    QList<QStandardItem*> a = row(QStringLiteral("A"));
-    QList<QStandardItem*> a1 = row(QStringLiteral("A1"));
-    a1.first()->appendRow(row(QStringLiteral("A1a")));
-    a1.first()->appendRow(row(QStringLiteral("A1b")));
-    a.first()->appendRow(a1);
-    a.first()->appendRow(row(QStringLiteral("A2")));
-    model->appendRow(a);
-    model->appendRow(row(QStringLiteral("B")));
-    QList<QStandardItem*> c = row(QStringLiteral("C"));
-    c.first()->appendRow(row(QStringLiteral("C1")));
-    model->appendRow(c);
-    return model;
+    return controllerstreetest::letterTreeModel(3, false);
 }
 
 QString nameOf(const QModelIndex& index)

@@ -3,6 +3,7 @@
 // icons, the result number's colours, the identifiers, the minimum height after fills, the date and time
 // rendered again on a format change of the real settings (also while hidden) and a language change.
 #include "LoadedSettings.h"
+#include "ResultWindowsTestSupport.h"
 
 #include "resultwindows/PsetPanel.h"
 #include "resultwindows/PsetPanelForm.h"
@@ -23,47 +24,14 @@
 #include <functional>
 #include <memory>
 
-// The widgets layer's icons (the resource's initialiser is a global function).
-inline void psetPanelTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
-
 namespace psetpaneltest {
 
 namespace {
 
-// A widgets application (offscreen) made before the first test; a test program whose other tests make none finds
-// it made here.
-class WidgetsApplication : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "kelvo_resultwindows_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication* app = new QApplication(argc, argv);
-            (void)app;
-        }
-        psetPanelTestLoadIcons();
-    }
-};
-const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetsApplication);
+using resultwindowstest::ContextKeyTranslator;
 
-// Answers every text with its context and key, so that a test sees in which context a text was looked up.
-class ContextKeyTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+const ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new resultwindowstest::WidgetsApplication);
 
 // Installs the translator for the test's life; the widgets made before it get a language change.
 struct InstalledTranslator {

@@ -9,6 +9,7 @@
 #include "DatasFixture.h"
 #include "LoadedSettings.h"
 #include "RecordingAsker.h"
+#include "ResultWindowsTestSupport.h"
 #include "ResultsDatabaseMaker.h"
 
 #include "resultmodels/ModelsMakerThread.h"
@@ -28,16 +29,7 @@ namespace resulttreeviewtest {
 
 // The widgets need an application object of the widgets kind, made before the data folder would make a plain one.
 struct TreeViewApplication {
-    TreeViewApplication()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "kelvo_resultwindows_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication* app = new QApplication(argc, argv);
-            (void)app;
-        }
-    }
+    TreeViewApplication() { resultwindowstest::ensureWidgetsApplication(); }
 };
 
 class MadeResults : private TreeViewApplication, public DatasFixture {

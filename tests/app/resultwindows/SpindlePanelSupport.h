@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "ResultWindowsTestSupport.h"
 
 #include "resultitems/CommonResultDataStruct.h"
 #include "resultmodels/PsetDataStruct.h"
@@ -14,26 +15,12 @@
 #include "serialization/ISerializerFactory.h"
 #include "serialization/factory/SerializerFactory.h"
 
-#include <QApplication>
 #include <QStringList>
 #include <QTableWidget>
 
 namespace spindlepaneltest {
 
-// The widgets need an application object of the widgets kind (offscreen), made before the first test.
-class WidgetsApplication : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "kelvo_resultwindows_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication* app = new QApplication(argc, argv);
-            (void)app;
-        }
-    }
-};
+using resultwindowstest::WidgetsApplication;
 
 // The serializers and the model's classes, for the whole test program (the PSet markup loads through them).
 inline void ensureModelClasses()

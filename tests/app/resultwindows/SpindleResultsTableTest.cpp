@@ -4,6 +4,7 @@
 // re-expressed from the stored values, never rounded twice), the language change, and the dock widget that
 // reports its closing.
 #include "LoadedSettings.h"
+#include "ResultWindowsTestSupport.h"
 
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/TreeItem.h"
@@ -30,45 +31,16 @@
 
 #include <memory>
 
-inline void spindleResultsTableTestLoadIcons()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(KelvoAnalyzerWidgets);
-        return true;
-    }();
-    (void)loaded;
-}
-
 namespace spindleresultstabletest {
 
 namespace {
 
 using namespace SpindleResultsColumns;
 
-class WidgetsApplication : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "kelvo_resultwindows_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication* app = new QApplication(argc, argv);
-            (void)app;
-        }
-        spindleResultsTableTestLoadIcons();
-    }
-};
-const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetsApplication);
+using resultwindowstest::ContextKeyTranslator;
 
-class ContextKeyTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
-    }
-};
+const ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new resultwindowstest::WidgetsApplication);
 
 bool sameIcon(const QIcon& icon, const char* path)
 {

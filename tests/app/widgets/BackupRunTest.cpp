@@ -8,7 +8,6 @@
 #include "widgets/BackupRun.h"
 #include "widgets/LoadingWheel.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
@@ -17,19 +16,11 @@ namespace backupruntest {
 
 namespace {
 
+using widgetstest::eventually;
+
 class BackupRunTest : public DatasFixture {
 protected:
     static void SetUpTestSuite() { widgetstest::ensureWidgetsApplication(); }
-
-    template <typename Condition>
-    static bool eventually(Condition condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 20000)
-            QTest::qWait(10);
-        return condition();
-    }
 };
 
 TEST_F(BackupRunTest, TheUserIsToldOnceHowTheRunEnded)

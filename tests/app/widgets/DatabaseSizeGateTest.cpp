@@ -9,7 +9,6 @@
 #include "widgets/DatabaseSizeGate.h"
 #include "widgets/LoadingWheel.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -18,6 +17,8 @@
 namespace databasesizegatetest {
 
 namespace {
+
+using widgetstest::eventually;
 
 QString gate(const char* key)
 {
@@ -33,16 +34,6 @@ protected:
     {
         QFile file(Datas::getInstance()->getDatabaseLocation());
         ASSERT_TRUE(file.resize(static_cast<qint64>(size)));
-    }
-
-    template <typename Condition>
-    static bool eventually(Condition condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 20000)
-            QTest::qWait(10);
-        return condition();
     }
 };
 

@@ -1,8 +1,10 @@
-// What the widgets tests share: one QApplication for the whole program, made by the first test that needs it, and
-// a look into the log lines they capture.
+// What the widgets tests share: one QApplication for the whole program, made by the first test that needs it, a
+// bounded wait for a condition, and a look into the log lines they capture.
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
 
 #include <sstream>
 #include <string>
@@ -18,6 +20,17 @@ inline void ensureWidgetsApplication()
         static QApplication* app = new QApplication(argc, argv);
         (void)app;
     }
+}
+
+// Whether the condition holds within 20 s, the events processed meanwhile.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 20000)
+        QTest::qWait(10);
+    return condition();
 }
 
 // Whether the captured log holds a line of the level ("CRITICAL", "WARNING", "DEBUG1") written by the function

@@ -170,7 +170,17 @@ void FilteredAPResultsTable::afterSetModel(TableModel* model)
         for (int row = first; row <= last; ++row)
             createApTree(QString(), row);
     });
-    connect(model, &QAbstractItemModel::modelReset, this, &FilteredAPResultsTable::requestResultLists);
+    // A model run again (sorted, filtered) shows other processes in its rows: the rows' trees went with the
+    // reset, and what was asked for them is of no use.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_pLoader->cancel();
+        m_resultTokens.clear();
+        m_listTokens.clear();
+        m_pSelectedTree = nullptr;
+        m_pLastClickedTree = nullptr;
+        emit clearResult();
+        requestResultLists();
+    });
 
     // The header row carries the column titles of the shown fields.
     const int columns = model->columnCount();

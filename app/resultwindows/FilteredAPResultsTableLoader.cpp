@@ -94,6 +94,7 @@ void FilteredAPResultsTableLoader::run()
 {
     for (;;) {
         Request next;
+        std::function<void()> hook;
         {
             QMutexLocker lock(&m_mutex);
             while (m_queue.isEmpty() && !m_bQuit && !isInterruptionRequested())
@@ -102,9 +103,10 @@ void FilteredAPResultsTableLoader::run()
                 return;
             next = m_queue.dequeue();
             m_bReading = true;
+            hook = m_beforeRead;
         }
-        if (m_beforeRead)
-            m_beforeRead();
+        if (hook)
+            hook();
         Reply reply = read(next);
         if (m_stop)
             reply.status = Cancelled;

@@ -34,6 +34,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 namespace resulttreeviewtest {
 
@@ -331,36 +332,97 @@ TEST_F(APResultsTable, RowsGrowWithTheirTreesAndCollapseBackToRest)
     table.setModel(nullptr);
 }
 
+TEST_F(APResultsTable, SortingFromTheHeaderRunsTheModelAgainAndListsTheNewRows)
+{
+    FilteredAPResultsTable table;
+    showFed(table);
+    click(table, 0, 0);
+    auto* filter = table.findChild<QTableWidget*>(QStringLiteral("tWdgFilter"));
+    const int name = table.columnIndex(QStringLiteral("ap_name"));
+    QSignalSpy cleared(&table, &FilteredAPResultsTable::selectionCleared);
+    QSignalSpy gone(&table, &FilteredAPResultsTable::clearResult);
+    struct Case {
+        Qt::SortOrder order;
+        QStringList names;
+        QList<int> listed;
+    };
+    const QList<Case> cases = {
+        {Qt::DescendingOrder, {QStringLiteral("Hood"), QStringLiteral("Door right"), QStringLiteral("Door left")}, {0, 2, 3}},
+        {Qt::AscendingOrder, {QStringLiteral("Door left"), QStringLiteral("Door right"), QStringLiteral("Hood")}, {3, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        filter->horizontalHeader()->setSortIndicator(name, c.order);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(m_model->index(row, name).data().toString(), c.names[row]) << row;
+            ASSERT_TRUE(EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; }, 10000));
+            EXPECT_EQ(table.treeAt(row, QStringLiteral("ap_GUID"))->model()->rowCount(), c.listed[row]) << row;
+        }
+    }
+    EXPECT_EQ(cleared.count(), 2);
+    EXPECT_GE(gone.count(), 2); // the result shown went with the rows
+    EXPECT_EQ(resultModel(table, 0), nullptr);
+    table.setModel(nullptr);
+}
+
 TEST_F(APResultsTable, AStopMidReadReturnsAtOnceAndTheStaleReplyIsDropped)
 {
     FilteredAPResultsTable table;
     showFed(table);
-    QSemaphore entered;
-    QSemaphore release;
-    table.loader()->setBeforeReadHook([&] {
-        entered.release();
-        release.acquire();
-    });
-    QSignalSpy sent(&table, &FilteredAPResultsTable::selectionListChanged);
-    QSignalSpy loaded(&table, &FilteredAPResultsTable::rowLoaded);
-    click(table, 0, 0, false);
-    ASSERT_TRUE(entered.tryAcquire(1, 10000)); // the worker is mid-read
-    EXPECT_TRUE(table.isLoading());
-    QElapsedTimer timer;
-    timer.start();
-    table.killLoadingThread();
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_FALSE(table.isLoading());
-    release.release();
-    ASSERT_TRUE(EventWait::until([&] { return !table.loader()->isBusy(); }, 5000));
-    QTest::qWait(50); // the queued reply, if any, has been delivered
-    EXPECT_EQ(loaded.count(), 0);
-    EXPECT_EQ(resultModel(table, 0), nullptr);
-    table.loader()->setBeforeReadHook(nullptr);
+    // The window's stop and another results database both drop what the worker was reading; the database
+    // change also runs the model again, whose rows are then listed anew.
+    struct Stop {
+        const char* name;
+        std::function<void()> run;
+        bool listsAgain;
+    };
+    const QList<Stop> stops = {
+        {"stop", [&] { table.killLoadingThread(); }, false},
+        {"database change", [] { Datas::getInstance()->emitDataBaseChange(); }, true},
+    };
+    for (const Stop& stop : stops) {
+        QSemaphore entered;
+        QSemaphore release;
+        table.loader()->setBeforeReadHook([&] {
+            entered.release();
+            release.acquire();
+        });
+        // Whatever fails below, the worker is let go before the semaphores go.
+        const std::unique_ptr<QSemaphore, std::function<void(QSemaphore*)>> letGo(&release, [&](QSemaphore* s) {
+            table.loader()->setBeforeReadHook(nullptr);
+            s->release(100);
+            EventWait::until([&] { return !table.loader()->isBusy(); }, 5000);
+        });
+        QSignalSpy sent(&table, &FilteredAPResultsTable::selectionListChanged);
+        const QPointer<QAbstractItemModel> before = resultModel(table, 0);
+        click(table, 0, 0, false);
+        ASSERT_TRUE(entered.tryAcquire(1, 10000)) << stop.name; // the worker is mid-read
+        EXPECT_TRUE(table.isLoading()) << stop.name;
+        QElapsedTimer timer;
+        timer.start();
+        stop.run();
+        EXPECT_LT(timer.elapsed(), 1000) << stop.name;
+        if (!stop.listsAgain) {
+            EXPECT_FALSE(table.isLoading()) << stop.name;
+        }
+        table.loader()->setBeforeReadHook(nullptr);
+        release.release();
+        ASSERT_TRUE(EventWait::until([&] { return !table.loader()->isBusy() && !table.isLoading(); }, 5000))
+            << stop.name;
+        QTest::qWait(50); // the queued replies have been delivered
+        EXPECT_EQ(sent.count(), 0) << stop.name; // the stale result was not shown
+        if (stop.listsAgain) {
+            for (int row = 0; row < 3; ++row)
+                ASSERT_TRUE(EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; },
+                                             10000));
+            EXPECT_EQ(resultModel(table, 0), nullptr) << stop.name;
+        } else {
+            EXPECT_EQ(resultModel(table, 0), before.data()) << stop.name;
+        }
 
-    // The next click is served again.
-    click(table, 0, 1);
-    EXPECT_NE(resultModel(table, 0), nullptr);
+        // The next click is served again.
+        click(table, 0, 1);
+        EXPECT_NE(resultModel(table, 0), nullptr) << stop.name;
+    }
     table.setModel(nullptr);
 }
 

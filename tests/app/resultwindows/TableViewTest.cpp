@@ -130,6 +130,13 @@ TEST_F(TableViews, TheSeparateScrollBarFollowsTheBodysRange)
         EXPECT_EQ(bar->minimum(), c.min);
         EXPECT_EQ(bar->maximum(), c.max);
     }
+    // Scrolled to its end, the bar reaches one step further; anywhere else nothing changes.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&view, "onVerticalRange", Q_ARG(int, 0), Q_ARG(int, 20)));
+    for (const int value : {10, 20}) {
+        bar->setValue(value);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&view, "onVerticalScroll", Q_ARG(int, value)));
+        EXPECT_EQ(bar->maximum(), value == 20 ? 21 : 20) << value;
+    }
     // A body taller than the view shows the bar with the body's range, and the bar drives the body; a body that
     // fits hides it.
     auto tall = wideModel(2, 60);
@@ -304,6 +311,35 @@ TEST_F(TableViews, ColumnsShownAndHiddenByFieldName)
     // The GUID halves the table reads stay hidden.
     for (const QString& field : FilteredAPResultsTable::hiddenFields())
         EXPECT_TRUE(body->isColumnHidden(view.columnIndex(field))) << field.toStdString();
+    view.setModel(nullptr);
+}
+
+TEST_F(TableViews, ALanguageChangeAppliesTheTextsAndTheHeaderTitlesAgain)
+{
+    FilteredAPResultsTable view;
+    auto* filter = child<QTableWidget>(view, "tWdgFilter");
+    auto* label = child<QLabel>(view, "lblMSG");
+    QEvent change(QEvent::LanguageChange);
+    // Without model: the form's texts only.
+    label->setText(QString());
+    view.setWindowTitle(QString());
+    QCoreApplication::sendEvent(&view, &change);
+    EXPECT_EQ(label->text(), QStringLiteral("DCT_MOT_LOADING"));
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("Form"));
+    EXPECT_EQ(filter->columnCount(), 0);
+
+    // With a model: every title again from the model, the header table as wide as the body.
+    TableModel model(nullptr, *Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(FilteredAPResultsTable::feedModel(&model, QString(), {}));
+    view.setModel(&model);
+    for (int i = 0; i < filter->columnCount(); ++i)
+        filter->horizontalHeaderItem(i)->setText(QStringLiteral("stale"));
+    QCoreApplication::sendEvent(&view, &change);
+    ASSERT_EQ(filter->columnCount(), model.columnCount());
+    for (int i = 0; i < model.columnCount(); ++i) {
+        EXPECT_EQ(filter->horizontalHeaderItem(i)->text(), model.headerData(i, Qt::Horizontal).toString()) << i;
+        EXPECT_EQ(filter->columnWidth(i), view.getTableView()->columnWidth(i)) << i;
+    }
     view.setModel(nullptr);
 }
 

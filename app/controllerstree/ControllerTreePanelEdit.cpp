@@ -149,7 +149,10 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
     emit panel->deleteItem();
     auto* thread = new QThread();
     deleter->moveToThread(thread);
-    QObject::connect(deleter, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
+    // The end quits the thread directly (quit() is thread-safe): a quit of the program waits for the thread on
+    // the GUI thread, where a queued quit would never run.
+    QObject::connect(deleter, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit,
+                     Qt::DirectConnection);
     QObject::connect(thread, &QThread::started, deleter, &OptnDbDeleteControllers::processDelete);
     QObject::connect(wheel, &ControllersDbLoadingWheelDelete::sg_abort, deleter, &OptnDbDeleteControllers::onStopRequest,
             Qt::DirectConnection);

@@ -250,7 +250,9 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     job->initFullDelete(true);
     auto* thread = new QThread();
     job->moveToThread(thread);
-    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
+    // The end quits the thread directly (quit() is thread-safe): a quit of the program waits for the thread on
+    // the GUI thread, where a queued quit would never run.
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);

@@ -10,10 +10,14 @@
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "widgets/AppContext.h"
+#include "widgets/ControllersDbLoadingWheelDelete.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -430,6 +434,46 @@ TEST_F(PanelEdits, ADeletionRunsTheDeleterUnlessTheDatabaseHoldsOnlyThatFactory)
         EXPECT_EQ(scalar(QLatin1String(c.checkStatement)).toString(),
                   c.checkValue.isNull() ? before.toString() : c.checkValue);
     }
+}
+
+// The program quits right after a deletion starts: the panels go with their windows, then the database shuts
+// down and waits for the deleter's thread, which has to end by itself (the waiting GUI thread runs no queued
+// call). The deletion is whole and the file sound.
+TEST_F(PanelEdits, ADeletionStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
+{
+    const QString database = defaultPath();
+    const int results = scalar(QStringLiteral("SELECT COUNT(*) FROM Result_table")).toInt();
+    const int ofController =
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier = 1")).toInt();
+    ASSERT_GT(ofController, 0);
+    select(*m_first, ItemController, kArea1 + QVariantList{1});
+    m_dialogs.deletions = QList<bool>{true};
+    QSignalSpy started(m_first.get(), &ControllerTreePanel::deleteItem);
+    m_first->onDeleteCurrentItem();
+    ASSERT_EQ(started.count(), 1);
+    // The progress dialog is kept to see the deleter's thread end once the panel is gone.
+    const QList<ControllersDbLoadingWheelDelete*> wheels = m_first->findChildren<ControllersDbLoadingWheelDelete*>();
+    ASSERT_EQ(wheels.size(), 1);
+    QPointer<ControllersDbLoadingWheelDelete> wheel = wheels.first();
+    wheel->setParent(nullptr);
+    m_first.reset();
+    m_second.reset();
+    m_tree.reset();
+    Datas::deleteInstance();
+
+    auto onFile = [&database](const char* statement) {
+        return apptest::selectColumn(database, QLatin1String(statement)).value(0);
+    };
+    EXPECT_EQ(onFile("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    EXPECT_EQ(onFile("SELECT group_concat(ctrl_uniqueIdentifier) FROM Controllers_table").toString(),
+              QStringLiteral("2,3,4,5,6,7"));
+    EXPECT_EQ(onFile("SELECT COUNT(*) FROM Result_table").toInt(), results - ofController);
+    QElapsedTimer timer;
+    timer.start();
+    while (wheel && timer.elapsed() < 10000)
+        QTest::qWait(10);
+    EXPECT_TRUE(wheel.isNull()) << "the deleter's thread has not ended";
+    delete wheel.data();
 }
 
 TEST_F(PanelEdits, ASortWhoseOrdersCannotAllBeStoredKeepsNoneAndReadsTheTreeAgain)

@@ -13,6 +13,7 @@
 #include "utils/ThreadJoin.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QThread>
@@ -257,6 +258,38 @@ TEST_F(OptnDbArchiveTest, AcceptedRunMovesTheResultsOlderThanTheKeptMonthsIntoAN
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).value(0), 5);
     EXPECT_EQ(integrity(file), QStringLiteral("ok"));
     EXPECT_EQ(integrity(loadedFile), QStringLiteral("ok"));
+}
+
+// The program quits right after a move starts: the database shuts down and waits for the move's thread, which the
+// move ends itself (the run, on the GUI thread, gets the report only later). Every result is in one file exactly,
+// both files sound, and the run still ends once.
+TEST_F(OptnDbArchiveTest, AMoveStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int n = 1; n <= 6; ++n)
+        result(n, 1 + n % 2, now.addMonths(-14));
+    const QString loadedFile = Datas::getInstance()->getDatabaseLocation();
+
+    OptnDbArchive job;
+    job.m_param.m_bActivateEnableTrigger = true;
+    job.m_param.m_sArchiveDirectory = m_archives;
+    QSignalSpy ended(&job, &OptnDbArchive::sg_archiveTerminated);
+    job.processArchive();
+    job.onDoArchiveAnswer(true);
+    ASSERT_FALSE(job.archiveFileName().isEmpty());
+    Datas::deleteInstance();
+
+    QStringList all = results(loadedFile);
+    if (QFileInfo::exists(job.archiveFileName())) {
+        EXPECT_EQ(integrity(job.archiveFileName()), QStringLiteral("ok"));
+        all += results(job.archiveFileName());
+    }
+    all.sort();
+    EXPECT_EQ(all, names({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(integrity(loadedFile), QStringLiteral("ok"));
+    EXPECT_TRUE(EventWait::until([&] { return !ended.isEmpty(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(ended.count(), 1);
 }
 
 TEST_F(OptnDbArchiveTest, RunsThatArchiveNothing)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 namespace archiveconfigurationtest {
 
@@ -292,6 +295,46 @@ TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehi
     child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(count("Result_table"), 0);
     EXPECT_EQ(finished.count(), 1);
+}
+
+// The program quits right after a purge starts: the dialog goes, then the database shuts down and waits for the
+// job's thread, which has to end by itself (the waiting GUI thread runs no queued call). The purge is whole and
+// the file sound.
+TEST_F(DbArchiveConfigurationDialogTest, APurgeStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
+{
+    loaded();
+    sql({"INSERT INTO Factory_table (fact_name) VALUES ('F')",
+         "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
+         "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
+         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
+         "VALUES (1, 'F', 'L', 'A')",
+         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+         "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1)"});
+    ParamOptnDbArchive parameters;
+    auto dialog = std::make_unique<DbArchiveConfigurationDialog>(&parameters);
+    dialog->open();
+    m_asker.confirmAnswers = {true};
+    child<QPushButton>(*dialog, "btnPurgeCurrentDb")->click();
+    const QList<LoadingWheel*> wheels = dialog->findChildren<LoadingWheel*>();
+    ASSERT_EQ(wheels.size(), 1);
+    // The wait dialog is kept to see the job's thread end once the configuration dialog is gone.
+    QPointer<LoadingWheel> wheel = wheels.first();
+    wheel->setParent(nullptr);
+    dialog.reset();
+    Datas::deleteInstance();
+
+    auto onFile = [this](const char* statement) {
+        return apptest::selectColumn(defaultPath(), QLatin1String(statement)).value(0);
+    };
+    EXPECT_EQ(onFile("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    EXPECT_EQ(onFile("SELECT COUNT(*) FROM Result_table").toInt(), 0);
+    EXPECT_EQ(onFile("SELECT COUNT(*) FROM Controllers_table").toInt(), 1);
+    QElapsedTimer waited;
+    waited.start();
+    while (!wheel.isNull() && waited.elapsed() < 10000)
+        QTest::qWait(10);
+    EXPECT_TRUE(wheel.isNull()) << "the job's thread has not ended";
+    delete wheel.data();
 }
 
 // The developer's box: the stored date range as it is, and the keep and archive dates of the parameters now.

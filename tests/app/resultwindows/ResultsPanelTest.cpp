@@ -206,6 +206,11 @@ TEST_F(ResultsPanelOnResults, AToolLineFillsTheDockAndItsThumbnailOffTheGuiThrea
     EXPECT_GT(curves.first().display->dataSize(), 0u);
     EXPECT_EQ(ui->stckWdgCurve->currentIndex(), 0);
     EXPECT_FALSE(ui->stckWdgCurve->isHidden());
+    // The made PSets hold no limits: the curve is not out of range and the axes span its own extent.
+    EXPECT_TRUE(ui->lblRange->isHidden());
+    const QRectF extent = curves.first().display->boundingRect();
+    EXPECT_DOUBLE_EQ(ui->cVThumbnail->axisScaleDiv(9).upperBound(), extent.right());
+    EXPECT_DOUBLE_EQ(ui->cVThumbnail->axisScaleDiv(0).upperBound(), extent.bottom());
 
     const ResultTreeData result = model->getResultFromRow(0);
     const CommonResultDataStruct& common = result.commonResultData();

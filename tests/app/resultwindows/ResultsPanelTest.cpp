@@ -388,6 +388,67 @@ TEST_F(ResultsPanelOnResults, TheDockTitleFollowsTheLanguage)
     ASSERT_TRUE(curvesRead(panel));
 }
 
+// Each statement on the loaded database's GUI connection.
+void runStatements(const QStringList& statements)
+{
+    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+    ASSERT_NE(query, nullptr);
+    for (const QString& statement : statements)
+        ASSERT_TRUE(query->exec(statement)) << statement.toStdString() << query->lastError().text().toStdString();
+}
+
+TEST_F(ResultsPanelOnResults, TheAssemblyProcessViewShowsTheSelectedControllersProcesses)
+{
+    const int id = controllerId().toInt();
+    runStatements({QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
+                                  "ap_num, ap_cUniqueIdentifier, ap_name, ap_date, ap_status) VALUES "
+                                  "('1', 'a', 7, %1, 'Door', '2026-01-01T00:00:00', 1), "
+                                  "('1', 'b', 8, %1, 'Door', '2026-01-02T00:00:00', -1), "
+                                  "('2', 'c', 9, %2, 'Other', '2026-01-03T00:00:00', 1)")
+                       .arg(id)
+                       .arg(id + 1000)});
+    ResultsPanel panel;
+    panel.onAPResultView();
+    EXPECT_EQ(panel.form()->stackedWidget->currentIndex(), 0);
+    sSelectionItem item;
+    item.iType = 4;
+    item.vPath = {QVariant(), QVariant(), QVariant(), id};
+    panel.onResultsFrom(item);
+    QAbstractItemModel* model = panel.apResultTable()->getModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->rowCount(), 2);
+    // Another controller: its own processes in the same table.
+    item.vPath = {QVariant(), QVariant(), QVariant(), id + 1000};
+    panel.onResultsFrom(item);
+    ASSERT_NE(panel.apResultTable()->getModel(), nullptr);
+    EXPECT_EQ(panel.apResultTable()->getModel()->rowCount(), 1);
+}
+
+TEST_F(ResultsPanelOnResults, ResultsWithoutPsetWarnAndLoadNoTighteningCurve)
+{
+    runStatements({QStringLiteral("DELETE FROM PsetInfo_table")});
+    ResultsPanel panel;
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    QSignalSpy warnings(&panel, &DisplayInterface::selectWarning);
+    const QModelIndex tool = firstToolLine(model, 0);
+    ASSERT_TRUE(tool.isValid());
+    select(panel, tool);
+    ASSERT_GE(warnings.count(), 2);
+    EXPECT_EQ(warnings.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(warnings.last().at(0).toInt(), 2);
+    // The rest of the dock is filled; a tightening without PSet gets no curve.
+    EXPECT_FALSE(panel.form()->dckWdgSpindlesResults->isHidden());
+    EXPECT_FALSE(panel.form()->widgSpindelPanel->isHidden());
+    EXPECT_EQ(panel.pendingCurveReads(), 0);
+    EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
+    EXPECT_EQ(panel.form()->stckWdgCurve->currentIndex(), 1);
+    warnings.clear();
+    select(panel, model->index(1, 0));
+    ASSERT_FALSE(warnings.isEmpty());
+    EXPECT_EQ(warnings.last().at(0).toInt(), 2);
+}
+
 } // namespace
 
 } // namespace resultspaneltest

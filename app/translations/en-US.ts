@@ -210,6 +210,18 @@
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
     <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
+    <message><source>DCT_MOT_NO_FILTER</source><translation>No filter</translation></message>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_FIRST</source><translation>First page</translation></message>
+    <message><source>DCT_MOT_PREVIOUS</source><translation>Previous page</translation></message>
+    <message><source>DCT_MOT_NEXT</source><translation>Next page</translation></message>
+    <message><source>DCT_MOT_LAST</source><translation>Last page</translation></message>
+    <message><source>DCT_MOT_LOAD_ALL</source><translation>Load all results</translation></message>
+    <message><source>DCT_MOT_PAGE_NUMBER</source><translation>Page number</translation></message>
+    <message><source>DCT_MOT_DISPLAY_SIZE</source><translation>Results per page</translation></message>
+    <message><source>DCT_MOT_RESULT_COUNT</source><translation>Results:</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -1958,6 +1970,13 @@
     <message><source>DCT_MOT_EXPAND_ALL</source><translation>Expand all</translation></message>
     <message><source>DCT_MOT_COLLAPSE_ALL</source><translation>Collapse all</translation></message>
     <message><source>DCT_MOT_FILE_NOT_WRITTEN</source><translation>The file could not be written.</translation></message>
+</context>
+<context>
+    <name>DisplayInterface</name>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
+    <message><source>DCT_MOT_NO_FILTER</source><translation>No filter</translation></message>
 </context>
 <context>
     <name>ResultsPanel</name>

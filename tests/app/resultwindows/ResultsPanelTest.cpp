@@ -23,6 +23,7 @@
 #include "resultwindows/ResultsPanelRules.h"
 #include "resultwindows/SpindlePanel.h"
 #include "resultwindows/SpindleResultsTableWidget.h"
+#include "settings/Settings.h"
 
 #include <QDeadlineTimer>
 #include <QDockWidget>
@@ -447,6 +448,34 @@ TEST_F(ResultsPanelOnResults, ResultsWithoutPsetWarnAndLoadNoTighteningCurve)
     select(panel, model->index(1, 0));
     ASSERT_FALSE(warnings.isEmpty());
     EXPECT_EQ(warnings.last().at(0).toInt(), 2);
+}
+
+TEST_F(ResultsPanelOnResults, AUnitChangeRedrawsTheThumbnailFromItsStoredCurve)
+{
+    ResultsPanel panel;
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    select(panel, firstToolLine(model, 0));
+    ASSERT_TRUE(curvesRead(panel));
+    ASSERT_EQ(panel.thumbnailCurves().size(), 1);
+    const ResultsPanel::ThumbnailCurve before = panel.thumbnailCurves().first().first();
+    ASSERT_NE(before.display, nullptr);
+    const double torque = before.display->boundingRect().bottom();
+    const double angle = before.display->boundingRect().right();
+    ASSERT_GT(torque, 0.0);
+
+    Settings* settings = Settings::getInstance();
+    settings->changeTorqueUnitTo_IN_LB();
+    const ResultsPanel::ThumbnailCurve after = panel.thumbnailCurves().first().first();
+    EXPECT_EQ(after.source, before.source);
+    ASSERT_NE(after.display, nullptr);
+    EXPECT_EQ(after.display->plot(), panel.form()->cVThumbnail);
+    // 1 N.m is about 8.85 in.lb; the angle stays.
+    EXPECT_NEAR(after.display->boundingRect().bottom() / torque, 8.8507, 0.01);
+    EXPECT_DOUBLE_EQ(after.display->boundingRect().right(), angle);
+    // And back: the values of the stored curve again, not converted twice.
+    settings->changeTorqueUnitTo_N_M();
+    EXPECT_NEAR(panel.thumbnailCurves().first().first().display->boundingRect().bottom(), torque, 1e-9);
 }
 
 } // namespace

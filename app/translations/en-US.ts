@@ -1995,4 +1995,8 @@
     <message><source>errorLabel</source><translation>errorLabel</translation></message>
     <message><source>notAvailable</source><translation>notAvailable</translation></message>
 </context>
+<context>
+    <name>ResultTableView</name>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+</context>
 </TS>

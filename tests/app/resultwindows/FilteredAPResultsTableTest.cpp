@@ -6,8 +6,10 @@
 // at once with the stale reply dropped.
 #include "ResultTreeViewFixture.h"
 
+#include "DesktopSession.h"
 #include "EventWait.h"
 
+#include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/ResultsTreeModel.h"
 #include "resultmodels/StoredGuid.h"
 #include "resultmodels/TableModel.h"
@@ -16,6 +18,9 @@
 #include "resultwindows/TableRowSelection.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -29,6 +34,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 namespace resulttreeviewtest {
 
@@ -112,8 +118,9 @@ protected:
         ASSERT_NE(list, nullptr);
         QSignalSpy loaded(&table, &FilteredAPResultsTable::rowLoaded);
         list->selectionModel()->select(list->model()->index(line, 0), QItemSelectionModel::ClearAndSelect);
-        if (waitForResult)
+        if (waitForResult) {
             ASSERT_TRUE(loaded.wait(10000));
+        }
     }
 
     // Row 0 back at rest: within the cell's grid line of its resting height, its list showing every line.
@@ -175,6 +182,11 @@ TEST_F(APResultsTable, AClickedResultIsReadByItsGuidAndSentOnSelected)
     const QString guid = table.treeAt(0, QStringLiteral("ap_GUID"))->model()->index(1, 0).data(Qt::UserRole).toString();
     EXPECT_TRUE(result->resultRows().contains(guid));
     EXPECT_EQ(result->rowCount(), 1);
+    // The result's item carries what the row read with it: the process's name and the result's PSet.
+    FilteredTreeItem* item = result->getItem(result->index(0, 0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->data(QStringLiteral("ap_name")).toString(), QStringLiteral("Door left"));
+    EXPECT_TRUE(item->data(QStringLiteral("Pset_version")).isValid());
     ASSERT_FALSE(sent.isEmpty());
     const QList<QVariant> last = sent.last();
     EXPECT_EQ(last.at(3).value<ResultsTreeModel*>(), result);
@@ -320,37 +332,146 @@ TEST_F(APResultsTable, RowsGrowWithTheirTreesAndCollapseBackToRest)
     table.setModel(nullptr);
 }
 
+TEST_F(APResultsTable, SortingFromTheHeaderRunsTheModelAgainAndListsTheNewRows)
+{
+    FilteredAPResultsTable table;
+    showFed(table);
+    click(table, 0, 0);
+    auto* filter = table.findChild<QTableWidget*>(QStringLiteral("tWdgFilter"));
+    const int name = table.columnIndex(QStringLiteral("ap_name"));
+    QSignalSpy cleared(&table, &FilteredAPResultsTable::selectionCleared);
+    QSignalSpy gone(&table, &FilteredAPResultsTable::clearResult);
+    struct Case {
+        Qt::SortOrder order;
+        QStringList names;
+        QList<int> listed;
+    };
+    const QList<Case> cases = {
+        {Qt::DescendingOrder, {QStringLiteral("Hood"), QStringLiteral("Door right"), QStringLiteral("Door left")}, {0, 2, 3}},
+        {Qt::AscendingOrder, {QStringLiteral("Door left"), QStringLiteral("Door right"), QStringLiteral("Hood")}, {3, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        filter->horizontalHeader()->setSortIndicator(name, c.order);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(m_model->index(row, name).data().toString(), c.names[row]) << row;
+            ASSERT_TRUE(EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; }, 10000));
+            EXPECT_EQ(table.treeAt(row, QStringLiteral("ap_GUID"))->model()->rowCount(), c.listed[row]) << row;
+        }
+    }
+    EXPECT_EQ(cleared.count(), 2);
+    EXPECT_GE(gone.count(), 2); // the result shown went with the rows
+    EXPECT_EQ(resultModel(table, 0), nullptr);
+    table.setModel(nullptr);
+}
+
 TEST_F(APResultsTable, AStopMidReadReturnsAtOnceAndTheStaleReplyIsDropped)
 {
     FilteredAPResultsTable table;
     showFed(table);
-    QSemaphore entered;
-    QSemaphore release;
-    table.loader()->setBeforeReadHook([&] {
-        entered.release();
-        release.acquire();
-    });
-    QSignalSpy sent(&table, &FilteredAPResultsTable::selectionListChanged);
-    QSignalSpy loaded(&table, &FilteredAPResultsTable::rowLoaded);
-    click(table, 0, 0, false);
-    ASSERT_TRUE(entered.tryAcquire(1, 10000)); // the worker is mid-read
-    EXPECT_TRUE(table.isLoading());
-    QElapsedTimer timer;
-    timer.start();
-    table.killLoadingThread();
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_FALSE(table.isLoading());
-    release.release();
-    ASSERT_TRUE(EventWait::until([&] { return !table.loader()->isBusy(); }, 5000));
-    QTest::qWait(50); // the queued reply, if any, has been delivered
-    EXPECT_EQ(loaded.count(), 0);
-    EXPECT_EQ(resultModel(table, 0), nullptr);
-    table.loader()->setBeforeReadHook(nullptr);
+    // The window's stop and another results database both drop what the worker was reading; the database
+    // change also runs the model again, whose rows are then listed anew.
+    struct Stop {
+        const char* name;
+        std::function<void()> run;
+        bool listsAgain;
+    };
+    const QList<Stop> stops = {
+        {"stop", [&] { table.killLoadingThread(); }, false},
+        {"database change", [] { Datas::getInstance()->emitDataBaseChange(); }, true},
+    };
+    for (const Stop& stop : stops) {
+        QSemaphore entered;
+        QSemaphore release;
+        table.loader()->setBeforeReadHook([&] {
+            entered.release();
+            release.acquire();
+        });
+        // Whatever fails below, the worker is let go before the semaphores go.
+        const std::unique_ptr<QSemaphore, std::function<void(QSemaphore*)>> letGo(&release, [&](QSemaphore* s) {
+            table.loader()->setBeforeReadHook(nullptr);
+            s->release(100);
+            EventWait::until([&] { return !table.loader()->isBusy(); }, 5000);
+        });
+        QSignalSpy sent(&table, &FilteredAPResultsTable::selectionListChanged);
+        const QPointer<QAbstractItemModel> before = resultModel(table, 0);
+        click(table, 0, 0, false);
+        ASSERT_TRUE(entered.tryAcquire(1, 10000)) << stop.name; // the worker is mid-read
+        EXPECT_TRUE(table.isLoading()) << stop.name;
+        QElapsedTimer timer;
+        timer.start();
+        stop.run();
+        EXPECT_LT(timer.elapsed(), 1000) << stop.name;
+        if (!stop.listsAgain) {
+            EXPECT_FALSE(table.isLoading()) << stop.name;
+        }
+        table.loader()->setBeforeReadHook(nullptr);
+        release.release();
+        ASSERT_TRUE(EventWait::until([&] { return !table.loader()->isBusy() && !table.isLoading(); }, 5000))
+            << stop.name;
+        QTest::qWait(50); // the queued replies have been delivered
+        EXPECT_EQ(sent.count(), 0) << stop.name; // the stale result was not shown
+        if (stop.listsAgain) {
+            for (int row = 0; row < 3; ++row)
+                ASSERT_TRUE(EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; },
+                                             10000));
+            EXPECT_EQ(resultModel(table, 0), nullptr) << stop.name;
+        } else {
+            EXPECT_EQ(resultModel(table, 0), before.data()) << stop.name;
+        }
 
-    // The next click is served again.
-    click(table, 0, 1);
-    EXPECT_NE(resultModel(table, 0), nullptr);
+        // The next click is served again.
+        click(table, 0, 1);
+        EXPECT_NE(resultModel(table, 0), nullptr) << stop.name;
+    }
     table.setModel(nullptr);
+}
+
+namespace {
+
+const char* const kApShotsVariable = "KELVO_AP_TABLE_SHOTS";
+const char* const kApTableShot = "ap-results-table.png";
+
+class APResultsTableOnScreenChild : public APResultsTable {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kApShotsVariable))
+            GTEST_SKIP() << "run by APResultsTableOnScreen on an X display of its own";
+        APResultsTable::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(APResultsTableOnScreenChild, ProcessesWithAResultOpened)
+{
+    FilteredAPResultsTable table;
+    table.setWindowTitle(QStringLiteral("Assembly-process results"));
+    table.move(30, 30);
+    showFed(table);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    click(table, 0, 1);
+    ASSERT_NE(resultModel(table, 0), nullptr);
+    InternalTableTree* tree = table.treeAt(0, QStringLiteral("GUID"));
+    ASSERT_TRUE(EventWait::until([&] { return tree->verticalScrollBar()->maximum() == 0; }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kApShotsVariable)
+                                                                     + QLatin1Char('/') + QLatin1String(kApTableShot)));
+    table.setModel(nullptr);
+}
+
+TEST(APResultsTableOnScreen, ProcessesWithAResultOpened)
+{
+    if (!qEnvironmentVariableIsEmpty(kApShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("APResultsTableOnScreenChild.*"),
+                                                       kApShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kApTableShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots[0].isNull());
+    EXPECT_TRUE(XvfbTest::hasColours(shots[0], 6, 5));
 }
 
 } // namespace resulttreeviewtest

@@ -307,4 +307,33 @@ TEST_F(TableViews, ColumnsShownAndHiddenByFieldName)
     view.setModel(nullptr);
 }
 
+TEST_F(TableViews, ALanguageChangeAppliesTheTextsAndTheHeaderTitlesAgain)
+{
+    FilteredAPResultsTable view;
+    auto* filter = child<QTableWidget>(view, "tWdgFilter");
+    auto* label = child<QLabel>(view, "lblMSG");
+    QEvent change(QEvent::LanguageChange);
+    // Without model: the form's texts only.
+    label->setText(QString());
+    view.setWindowTitle(QString());
+    QCoreApplication::sendEvent(&view, &change);
+    EXPECT_EQ(label->text(), QStringLiteral("DCT_MOT_LOADING"));
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("Form"));
+    EXPECT_EQ(filter->columnCount(), 0);
+
+    // With a model: every title again from the model, the header table as wide as the body.
+    TableModel model(nullptr, *Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(FilteredAPResultsTable::feedModel(&model, QString(), {}));
+    view.setModel(&model);
+    for (int i = 0; i < filter->columnCount(); ++i)
+        filter->horizontalHeaderItem(i)->setText(QStringLiteral("stale"));
+    QCoreApplication::sendEvent(&view, &change);
+    ASSERT_EQ(filter->columnCount(), model.columnCount());
+    for (int i = 0; i < model.columnCount(); ++i) {
+        EXPECT_EQ(filter->horizontalHeaderItem(i)->text(), model.headerData(i, Qt::Horizontal).toString()) << i;
+        EXPECT_EQ(filter->columnWidth(i), view.getTableView()->columnWidth(i)) << i;
+    }
+    view.setModel(nullptr);
+}
+
 } // namespace resulttreeviewtest

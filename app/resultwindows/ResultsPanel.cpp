@@ -198,7 +198,7 @@ void ResultsPanel::onAPResultView(bool clear)
     Q_UNUSED(clear)
     emit enableCSVExport(false);
     emit enableCSVSelectExport(false);
-    modelsMaker().stopLoading();
+    // A build still running is not waited for: its model finds the panel in this view and is not shown.
     ui->stackedWidget->setCurrentIndex(0);
     m_eViewMode = VIEW_MODE_ASSEMBLY_PROCESS;
     clearDetails();
@@ -256,7 +256,7 @@ void ResultsPanel::onProfileView(QString profileName, sCustomViewProfile profile
             tree->setProfile(profile);
             return;
         }
-        maker.stopLoading();
+        // The start below abandons a build still running (the latest request wins).
         clearDetails();
         tree->setModel(nullptr);
         maker.setSelection(m_iSelectionKind, m_lSelection);
@@ -266,7 +266,6 @@ void ResultsPanel::onProfileView(QString profileName, sCustomViewProfile profile
         emit enableCSVExport(true);
         emit enableCSVSelectExport(true);
         ui->stackedWidget->setCurrentIndex(1);
-        maker.stopLoading();
         clearDetails();
         tree->setModel(nullptr);
         maker.setSelection(m_iSelectionKind, m_lSelection);
@@ -281,6 +280,9 @@ void ResultsPanel::onProfileView(QString profileName, sCustomViewProfile profile
 
 void ResultsPanel::onSetModel(ProfileResultTreeModel* resultModel, bool bIsUpdate)
 {
+    // A model built before a switch to the assembly-process view; the result view asks again when it comes back.
+    if (m_eViewMode != VIEW_MODE_PROFILE_TREE)
+        return;
     ui->tWdgSpindles->updateUnitHeaders();
     ui->profileViewTree->setModel(resultModel);
     if (!bIsUpdate)
@@ -329,7 +331,9 @@ void ResultsPanel::onCSVResultScanExport()
 
 void ResultsPanel::onKillLoadingThread()
 {
-    modelsMaker().stopLoading();
+    // Cancel flags only: the threads end on their own and are joined when the panel goes.
+    requestStopLoading();
+    ui->apResultTable->killLoadingThread();
 }
 
 void ResultsPanel::onKillLoadingThreadIfLoad(sSelectionItem item)
@@ -338,7 +342,7 @@ void ResultsPanel::onKillLoadingThreadIfLoad(sSelectionItem item)
         return;
     ui->apResultTable->showResultPage();
     ui->profileViewTree->showResultPage();
-    modelsMaker().stopLoading();
+    onKillLoadingThread();
 }
 
 void ResultsPanel::setResultPage()

@@ -26,6 +26,8 @@
 #include "settings/Settings.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QDockWidget>
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -476,6 +478,41 @@ TEST_F(ResultsPanelOnResults, AUnitChangeRedrawsTheThumbnailFromItsStoredCurve)
     // And back: the values of the stored curve again, not converted twice.
     settings->changeTorqueUnitTo_N_M();
     EXPECT_NEAR(panel.thumbnailCurves().first().first().display->boundingRect().bottom(), torque, 1e-9);
+}
+
+TEST_F(ResultsPanelOnResults, SwitchesAndStopsReturnWhileABuildIsHeldOnItsThread)
+{
+    ResultsPanel panel;
+    QSemaphore release;
+    QSemaphore held;
+    panel.modelsMaker().setStepHook([&](const char* step, quint64) {
+        if (qstrcmp(step, "count") == 0) {
+            held.release();
+            release.tryAcquire(1, 5000);
+        }
+    });
+    sSelectionItem item;
+    item.iType = 4;
+    item.vPath = {QVariant(), QVariant(), QVariant(), controllerId()};
+    panel.onResultsFrom(item);
+    ASSERT_TRUE(held.tryAcquire(1, 20000));
+    // Each call returns at once although the build's thread waits in its count.
+    QElapsedTimer timer;
+    timer.start();
+    panel.onAPResultView();
+    panel.onProfileView(QString(), sCustomViewProfile());
+    panel.onKillLoadingThread();
+    panel.onKillLoadingThreadIfLoad(item);
+    EXPECT_LT(timer.elapsed(), 2000);
+    release.release(4);
+    // The queued stops run; the held build ends on its own.
+    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&panel] { return !panel.modelsMaker().isRunning(); }, 20000));
+    panel.modelsMaker().setStepHook({});
+    // The panel still shows the results of the next selection.
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    EXPECT_GT(panel.profileView()->getRowCount(), 0);
 }
 
 } // namespace

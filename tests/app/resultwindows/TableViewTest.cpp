@@ -130,6 +130,13 @@ TEST_F(TableViews, TheSeparateScrollBarFollowsTheBodysRange)
         EXPECT_EQ(bar->minimum(), c.min);
         EXPECT_EQ(bar->maximum(), c.max);
     }
+    // Scrolled to its end, the bar reaches one step further; anywhere else nothing changes.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&view, "onVerticalRange", Q_ARG(int, 0), Q_ARG(int, 20)));
+    for (const int value : {10, 20}) {
+        bar->setValue(value);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&view, "onVerticalScroll", Q_ARG(int, value)));
+        EXPECT_EQ(bar->maximum(), value == 20 ? 21 : 20) << value;
+    }
     // A body taller than the view shows the bar with the body's range, and the bar drives the body; a body that
     // fits hides it.
     auto tall = wideModel(2, 60);

@@ -3,6 +3,9 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>QObject</name>
+    <message><source>DCT_MOT_NO_RESULT_FOUND</source><translation>No result found</translation></message>
+    <message><source>DCT_MOT_NO_PSET_ASSOCIATE</source><translation>No PSet associated</translation></message>
+    <message><source>DCT_MOT_NO_CURVE_FOUND</source><translation>No curve found</translation></message>
     <message><source>DCT_MOT_FINAL_ANGLE</source><translation>Final angle</translation></message>
     <message><source>DCT_MOT_HOLD_TORQUE_PEAK</source><translation>Hold torque peak</translation></message>
     <message><source>DCT_MOT_ABORT_ANGLE_SZ22</source><translation>Abort angle</translation></message>
@@ -1958,5 +1961,25 @@
     <message><source>DCT_MOT_EXPAND_ALL</source><translation>Expand all</translation></message>
     <message><source>DCT_MOT_COLLAPSE_ALL</source><translation>Collapse all</translation></message>
     <message><source>DCT_MOT_FILE_NOT_WRITTEN</source><translation>The file could not be written.</translation></message>
+</context>
+<context>
+    <name>ResultTighteningWindow</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+</context>
+<context>
+    <name>ResultCurveWindow</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+</context>
+<context>
+    <name>ResultReportWindow</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_REPORT</source><translation>Report</translation></message>
 </context>
 </TS>

@@ -1,0 +1,14 @@
+// ResultCurveWindowForm: the curve window's widget tree: the controllers, profile and filter pages in
+// the left dock, the curve result panel in the right dock.
+#pragma once
+
+#include "resultwindows/ResultWindowForm.h"
+
+class QWidget;
+
+class ResultCurveWindowForm : public ResultWindowForm {
+public:
+    QWidget* pageResults = nullptr;
+
+    void setupUi(QMainWindow* window);
+};

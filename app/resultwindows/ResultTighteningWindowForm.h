@@ -1,0 +1,14 @@
+// ResultTighteningWindowForm: the tightening window's widget tree: the controllers, profile and filter pages in
+// the left dock, the results panel in the right dock.
+#pragma once
+
+#include "resultwindows/ResultWindowForm.h"
+
+class QWidget;
+
+class ResultTighteningWindowForm : public ResultWindowForm {
+public:
+    QWidget* pageResults = nullptr;
+
+    void setupUi(QMainWindow* window);
+};

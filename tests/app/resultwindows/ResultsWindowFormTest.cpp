@@ -12,6 +12,7 @@
 
 #include <QDockWidget>
 #include <QEvent>
+#include <QLayout>
 #include <QToolBox>
 #include <QTranslator>
 

@@ -9,4 +9,8 @@ public:
     QWidget* pageResults = nullptr;
 
     void setupUi(QMainWindow* window);
+    void retranslateUi(QMainWindow* window);
+
+private:
+    static Texts texts(bool translated);
 };

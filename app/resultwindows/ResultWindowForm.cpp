@@ -4,18 +4,17 @@
 #include "filtermenus/FilterConfigPanel.h"
 #include "filtermenus/ProfilePanel.h"
 
-#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLayout>
 #include <QMainWindow>
 #include <QToolBox>
 #include <QVBoxLayout>
 
-void ResultWindowForm::setupCommon(QMainWindow* window, const Shape& shape, QWidget* results)
+void ResultWindowForm::setupCommon(QMainWindow* window, const Shape& shape, QWidget* results, const Texts& keys,
+                                   const Texts& translated)
 {
-    itsContext = shape.context;
     if (window->objectName().isEmpty())
-        window->setObjectName(QLatin1String(shape.context));
+        window->setObjectName(QLatin1String(shape.name));
     window->resize(shape.size);
 
     centralwidget = new QWidget(window);
@@ -48,17 +47,17 @@ void ResultWindowForm::setupCommon(QMainWindow* window, const Shape& shape, QWid
     pagePlantLine = new ControllerTreePanel();
     pagePlantLine->setObjectName(QStringLiteral("pagePlantLine"));
     pagePlantLine->setGeometry(QRect(QPoint(0, 0), shape.pageGeometry));
-    toolBox->addItem(pagePlantLine, QStringLiteral("DCT_MOT_FACTORY"));
+    toolBox->addItem(pagePlantLine, keys.factory);
     if (shape.hasProfilePage) {
         pageProfile = new ProfilePanel();
         pageProfile->setObjectName(QStringLiteral("pageProfile"));
         pageProfile->setGeometry(QRect(QPoint(0, 0), shape.pageGeometry));
-        toolBox->addItem(pageProfile, QStringLiteral("DCT_MOT_PROFILE"));
+        toolBox->addItem(pageProfile, keys.profile);
     }
     pageFilter = new FilterConfigPanel();
     pageFilter->setObjectName(QStringLiteral("pageFilter"));
     pageFilter->setGeometry(QRect(QPoint(0, 0), shape.pageGeometry));
-    toolBox->addItem(pageFilter, QStringLiteral("DCT_MOT_FILTER"));
+    toolBox->addItem(pageFilter, keys.filter);
 
     verticalLayout->addWidget(toolBox);
     dWdgControllers->setWidget(dockWidgetContents);
@@ -74,26 +73,26 @@ void ResultWindowForm::setupCommon(QMainWindow* window, const Shape& shape, QWid
     dWdgResults->setWidget(results);
     window->addDockWidget(Qt::RightDockWidgetArea, dWdgResults);
 
-    retranslateUi(window);
+    retranslateCommon(window, translated);
     toolBox->setCurrentIndex(0);
     toolBox->layout()->setSpacing(2);
     QMetaObject::connectSlotsByName(window);
 }
 
-void ResultWindowForm::retranslateUi(QMainWindow* window)
+void ResultWindowForm::retranslateCommon(QMainWindow* window, const Texts& translated)
 {
-    const auto tr = [this](const char* key) { return QCoreApplication::translate(itsContext, key); };
-    window->setWindowTitle(tr("MainWindow"));
-    dWdgControllers->setWindowTitle(tr("DCT_MOT_FACTORY"));
-    toolBox->setProperty("toolBx", QVariant(tr("toolBxMenu")));
+    window->setWindowTitle(translated.windowTitle);
+    dWdgControllers->setWindowTitle(translated.controllersTitle);
+    toolBox->setProperty("toolBx", QVariant(translated.toolBox));
+    // Each item is found by its page, wherever the page stands now.
     const struct {
         QWidget* page;
-        const char* key;
-    } pages[] = {{pagePlantLine, "DCT_MOT_FACTORY"}, {pageProfile, "DCT_MOT_PROFILE"}, {pageFilter, "DCT_MOT_FILTER"}};
+        const QString& text;
+    } pages[] = {{pagePlantLine, translated.factory}, {pageProfile, translated.profile}, {pageFilter, translated.filter}};
     for (const auto& p : pages) {
         if (!p.page)
             continue;
-        p.page->setProperty("wdgType", QVariant(tr("dialogWidget")));
-        toolBox->setItemText(toolBox->indexOf(p.page), tr(p.key));
+        p.page->setProperty("wdgType", QVariant(translated.page));
+        toolBox->setItemText(toolBox->indexOf(p.page), p.text);
     }
 }

@@ -213,6 +213,18 @@
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_LUNETA</source><translation>LunetA</translation></message>
     <message><source>DCT_MOT_LUNETC_STANDALONE</source><translation>LunetC Standalone</translation></message>
+    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
+    <message><source>DCT_MOT_NO_FILTER</source><translation>No filter</translation></message>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_FIRST</source><translation>First page</translation></message>
+    <message><source>DCT_MOT_PREVIOUS</source><translation>Previous page</translation></message>
+    <message><source>DCT_MOT_NEXT</source><translation>Next page</translation></message>
+    <message><source>DCT_MOT_LAST</source><translation>Last page</translation></message>
+    <message><source>DCT_MOT_LOAD_ALL</source><translation>Load all results</translation></message>
+    <message><source>DCT_MOT_PAGE_NUMBER</source><translation>Page number</translation></message>
+    <message><source>DCT_MOT_DISPLAY_SIZE</source><translation>Results per page</translation></message>
+    <message><source>DCT_MOT_RESULT_COUNT</source><translation>Results:</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -1981,5 +1993,12 @@
     <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
     <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
     <message><source>DCT_MOT_REPORT</source><translation>Report</translation></message>
+</context>
+<context>
+    <name>DisplayInterface</name>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
+    <message><source>DCT_MOT_NO_FILTER</source><translation>No filter</translation></message>
 </context>
 </TS>

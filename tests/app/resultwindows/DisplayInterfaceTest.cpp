@@ -47,6 +47,20 @@ public:
     QList<int> filtersApplied;
 };
 
+// The settings install the program's translator: the keys are compared in the language it gives.
+QString shown(const char* key)
+{
+    return QCoreApplication::translate("DisplayInterface", key);
+}
+
+QStringList shownList(const QStringList& keys)
+{
+    QStringList out;
+    for (const QString& key : keys)
+        out << shown(key.toLatin1().constData());
+    return out;
+}
+
 QStringList texts(const QComboBox* combo)
 {
     QStringList out;
@@ -93,13 +107,13 @@ public:
 TEST_F(DisplayInterfaceTest, ListsTheStoredProfilesAndFilters)
 {
     EXPECT_EQ(texts(profiles()),
-              (QStringList{QStringLiteral("DCT_MOT_DEFAULT"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
+              (QStringList{shown("DCT_MOT_DEFAULT"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
                            QStringLiteral("Gamma")}));
     EXPECT_EQ(profiles()->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("Beta"));
     EXPECT_FALSE(profiles()->itemData(0, Qt::UserRole).isValid());
     EXPECT_FALSE(profiles()->itemIcon(1).isNull());
     // Filters in name order, each with its id.
-    EXPECT_EQ(texts(filters()), (QStringList{QStringLiteral("DCT_MOT_NO_FILTER"), QStringLiteral("alpha"),
+    EXPECT_EQ(texts(filters()), (QStringList{shown("DCT_MOT_NO_FILTER"), QStringLiteral("alpha"),
                                              QStringLiteral("mid"), QStringLiteral("zeta")}));
     EXPECT_EQ(filters()->itemData(0).toInt(), -1);
     EXPECT_EQ(filters()->itemData(1).toInt(), filterId("alpha"));
@@ -147,7 +161,7 @@ TEST_F(DisplayInterfaceTest, SelectionsFromThePagesAreNotEchoed)
     };
     for (const auto& c : profileCases) {
         m_panel->onSelectProfileFromConfigPanel(QString::fromLatin1(c.profile));
-        EXPECT_EQ(profiles()->currentText(), QString::fromLatin1(c.shown)) << c.profile;
+        EXPECT_EQ(profiles()->currentText(), shown(c.shown)) << c.profile;
         EXPECT_EQ(profiles()->toolTip(), QString::fromLatin1(c.toolTip)) << c.profile;
     }
 
@@ -164,8 +178,8 @@ TEST_F(DisplayInterfaceTest, SelectionsFromThePagesAreNotEchoed)
     };
     for (const auto& c : filterCases) {
         m_panel->onSelectFilterFromConfigPanel(c.id);
-        EXPECT_EQ(filters()->currentText(), QString::fromLatin1(c.shown)) << c.id;
-        EXPECT_EQ(filters()->toolTip(), QString::fromLatin1(c.toolTip)) << c.id;
+        EXPECT_EQ(filters()->currentText(), shown(c.shown)) << c.id;
+        EXPECT_EQ(filters()->toolTip(), shown(c.toolTip)) << c.id;
     }
     EXPECT_EQ(profilePicks.count(), 0);
     EXPECT_EQ(filterPicks.count(), 0);
@@ -224,8 +238,8 @@ TEST_F(DisplayInterfaceTest, FilterSelectorFollowsTheStoredFilters)
         ASSERT_EQ(filters()->currentText(), QString::fromLatin1(c.selected));
         QSignalSpy filterPicks(m_panel.get(), &DisplayInterface::setCurrentFilter);
         c.change(*this);
-        EXPECT_EQ(filters()->currentText(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(texts(filters()), c.listed);
+        EXPECT_EQ(filters()->currentText(), shown(c.shown));
+        EXPECT_EQ(texts(filters()), shownList(c.listed));
         EXPECT_EQ(m_panel->filtersApplied, c.reportedNoFilter ? QList<int>{-1} : QList<int>{});
         EXPECT_EQ(filterPicks.count(), c.reportedNoFilter ? 1 : 0);
     }
@@ -291,8 +305,8 @@ TEST_F(DisplayInterfaceTest, ProfileSelectorFollowsTheStoredProfiles)
         m_panel->onSelectProfileFromConfigPanel(QString::fromLatin1(c.selected));
         QSignalSpy profilePicks(m_panel.get(), &DisplayInterface::setCurrentProfile);
         c.change(*this);
-        EXPECT_EQ(profiles()->currentText(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(texts(profiles()), c.listed);
+        EXPECT_EQ(profiles()->currentText(), shown(c.shown));
+        EXPECT_EQ(texts(profiles()), shownList(c.listed));
         ASSERT_EQ(profilePicks.count(), c.reportedDefault ? 1 : 0);
         if (c.reportedDefault) {
             EXPECT_EQ(profilePicks.at(0).at(0).toInt(), 0);

@@ -2001,4 +2001,21 @@
     <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
     <message><source>DCT_MOT_NO_FILTER</source><translation>No filter</translation></message>
 </context>
+<context>
+    <name>ResultsPanel</name>
+    <message><source>MainWindow</source><translation>MainWindow</translation></message>
+    <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
+    <message><source>DCT_MOT_INFORMATION</source><translation>Information</translation></message>
+    <message><source>DCT_MOT_PREVIEW</source><translation>Preview</translation></message>
+    <message><source>DCT_MOT_CURVE_VALUES_OUT_OF_RANGE</source><translation>Curve values out of range</translation></message>
+    <message><source>DCT_MOT_CURVE_NOT_AVAILABLE</source><translation>Curve not available</translation></message>
+    <message><source>DCT_MOT_RESULT</source><translation>Result</translation></message>
+    <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
+    <message><source>DCT_MOT_STEP</source><translation>Step</translation></message>
+    <message><source>DCT_MOT_IDENTIFIER</source><translation>Identifier</translation></message>
+    <message><source>DCT_MOT_TORQUE_SLASH_ANGLE</source><translation>Torque/Angle</translation></message>
+    <message><source>wdgInfoContainer</source><translation>wdgInfoContainer</translation></message>
+    <message><source>errorLabel</source><translation>errorLabel</translation></message>
+    <message><source>notAvailable</source><translation>notAvailable</translation></message>
+</context>
 </TS>

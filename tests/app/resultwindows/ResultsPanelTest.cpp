@@ -1,0 +1,388 @@
+// The results panel on a made database, offscreen: its form and start state, a controller's page of results in
+// the result view, a tool line and a result line filling the details dock (title, colours, PSet panel, spindle
+// panel, the thumbnail read off the GUI thread), the selections of a result tree (steps, a step's spindles,
+// one spindle), stale curve reads dropped, the view switches with their CSV states, filter profiles and a
+// database change.
+#include "ResultTreeViewFixture.h"
+
+#include "charts/ChartViewer.h"
+#include "charts/CurveItem.h"
+#include "controllerstree/RightClickTreeView.h"
+#include "database/Datas.h"
+#include "database/StoredForms.h"
+#include "resultmodels/FilteredTreeItem.h"
+#include "resultmodels/ResultDataStruct.h"
+#include "resultmodels/ResultTreeData.h"
+#include "resultmodels/ResultsTreeModel.h"
+#include "resultmodels/TreeItem.h"
+#include "resultwindows/FilteredAPResultsTable.h"
+#include "resultwindows/PsetPanel.h"
+#include "resultwindows/ResultTreeView.h"
+#include "resultwindows/ResultsPanel.h"
+#include "resultwindows/ResultsPanelForm.h"
+#include "resultwindows/ResultsPanelRules.h"
+#include "resultwindows/SpindlePanel.h"
+#include "resultwindows/SpindleResultsTableWidget.h"
+
+#include <QDeadlineTimer>
+#include <QDockWidget>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace resultspaneltest {
+
+namespace {
+
+using resulttreeviewtest::MadeResults;
+
+class ResultsPanelOnResults : public MadeResults {
+protected:
+    void TearDown() override
+    {
+        m_tree.reset();
+        MadeResults::TearDown();
+    }
+
+    QVariant controllerId() { return column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0); }
+
+    // The controller selected in the tree: the panel's models maker builds its results and the view shows the
+    // first page.
+    ProfileResultTreeModel* showController(ResultsPanel& panel)
+    {
+        sSelectionItem item;
+        item.iType = 4;
+        item.vPath = {QVariant(), QVariant(), QVariant(), controllerId()};
+        panel.onResultsFrom(item);
+        ResultTreeView* view = panel.profileView();
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->getModel() != nullptr && view->getRowCount() > 0; }, 20000));
+        auto* model = qobject_cast<ProfileResultTreeModel*>(view->getModel());
+        return model;
+    }
+
+    // Waits until the curve reads of the current selection are in.
+    static bool curvesRead(ResultsPanel& panel)
+    {
+        return QTest::qWaitFor([&panel] { return panel.pendingCurveReads() == 0; }, 20000);
+    }
+
+    static QModelIndex firstToolLine(ProfileResultTreeModel* model, int result)
+    {
+        const QModelIndex top = model->index(result, 0);
+        for (int c = 0; c < model->rowCount(top); ++c) {
+            const QModelIndex child = model->index(c, 0, top);
+            const auto* id = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(child.internalPointer());
+            if (id && id->iLevel == 1)
+                return child;
+        }
+        return QModelIndex();
+    }
+
+    static void select(ResultsPanel& panel, const QModelIndex& index)
+    {
+        panel.profileView()->getTreeView()->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    // The first stored tightening as a result tree, as a row of the assembly-process table loads it.
+    ResultsTreeModel* resultTree()
+    {
+        m_tree = std::make_unique<ResultsTreeModel>();
+        std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
+        EXPECT_TRUE(rows->exec(QStringLiteral(
+            "SELECT res_markup, res_resNum, res_tuID, res_psetGUIDFirstPart, res_psetGUIDSecondPart, ctrl_name "
+            "FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+            "WHERE res_type=1 ORDER BY res_resNum LIMIT 1")))
+            << rows->lastError().text().toStdString();
+        if (!rows->next())
+            return nullptr;
+        ResultDataStruct data;
+        data.resNum = rows->value(1).toInt();
+        data.tuId = rows->value(2).toInt();
+        data.psetGuidFirstPart = rows->value(3).toString().toULongLong();
+        data.psetGuidSecondPart = rows->value(4).toString().toULongLong();
+        data.psetGuid = joinGUID(data.psetGuidFirstPart, data.psetGuidSecondPart);
+        data.controllerName = rows->value(5).toString();
+        EXPECT_TRUE(m_tree->addResult(qUncompress(rows->value(0).toByteArray()), QString::number(data.resNum), data));
+        return m_tree.get();
+    }
+
+    // The leaves of the subtree at index (the index itself when it has no children), by item type.
+    static QModelIndexList leaves(ResultsTreeModel* model, const QModelIndex& index)
+    {
+        QModelIndexList found;
+        const int rows = model->rowCount(index);
+        if (rows == 0 && index.isValid())
+            found.append(index);
+        for (int r = 0; r < rows; ++r)
+            found += leaves(model, model->index(r, 0, index));
+        return found;
+    }
+    static int typeOf(ResultsTreeModel* model, const QModelIndex& index)
+    {
+        return model->getItem(index)->data(QStringLiteral("ItemType")).toInt();
+    }
+
+    std::unique_ptr<ResultsTreeModel> m_tree;
+};
+
+TEST_F(ResultsPanelOnResults, FormAndStartState)
+{
+    ResultsPanel panel;
+    const ResultsPanelForm* ui = panel.form();
+    const struct {
+        const char* name;
+        const char* className;
+    } widgets[] = {
+        {"centerWdg", "QWidget"},
+        {"stackedWidget", "QStackedWidget"},
+        {"apResultTable", "FilteredAPResultsTable"},
+        {"profileViewTree", "ResultTreeView"},
+        {"dckWdgSpindlesResults", "QDockWidget"},
+        {"tWdgSpindles", "SpindleResultsTableWidget"},
+        {"scrollArea", "QScrollArea"},
+        {"widgSpindelPanel", "SpindlePanel"},
+        {"wdgPsetPanel", "PsetPanel"},
+        {"stckWdgCurve", "QStackedWidget"},
+        {"lblCurvePreview", "QLabel"},
+        {"lblRange", "QLabel"},
+        {"cVThumbnail", "ChartViewer"},
+        {"lblNotAvailable", "QLabel"},
+    };
+    for (const auto& w : widgets) {
+        SCOPED_TRACE(w.name);
+        auto* found = panel.findChild<QWidget*>(QLatin1String(w.name));
+        ASSERT_NE(found, nullptr);
+        EXPECT_STREQ(found->metaObject()->className(), w.className);
+    }
+    EXPECT_EQ(panel.objectName(), QStringLiteral("ResultsPanel"));
+    QDockWidget* dock = ui->dckWdgSpindlesResults;
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    EXPECT_EQ(dock->allowedAreas(), Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    EXPECT_EQ(panel.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(dock->minimumSize(), QSize(584, 234));
+    // The result view, no dock, no title, no context menu, the curve page.
+    EXPECT_EQ(ui->stackedWidget->currentIndex(), 1);
+    EXPECT_EQ(panel.viewMode(), VIEW_MODE_PROFILE_TREE);
+    EXPECT_TRUE(dock->isHidden());
+    EXPECT_TRUE(dock->windowTitle().isEmpty());
+    EXPECT_EQ(panel.contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(ui->stckWdgCurve->currentIndex(), 0);
+    EXPECT_EQ(panel.selectedKind(), 4);
+    EXPECT_EQ(panel.selectedNumber(), -1);
+    EXPECT_EQ(ui->lblRange->property("lblType").toString(), QStringLiteral("errorLabel"));
+    EXPECT_EQ(ui->lblNotAvailable->property("lblType").toString(), QStringLiteral("notAvailable"));
+    EXPECT_EQ(ui->scrollAreaWidgetContents->property("wdgType").toString(), QStringLiteral("wdgInfoContainer"));
+}
+
+TEST_F(ResultsPanelOnResults, AToolLineFillsTheDockAndItsThumbnailOffTheGuiThread)
+{
+    ResultsPanel panel;
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    const ResultsPanelForm* ui = panel.form();
+    QSignalSpy warnings(&panel, &DisplayInterface::selectWarning);
+
+    const QModelIndex tool = firstToolLine(model, 0);
+    ASSERT_TRUE(tool.isValid());
+    select(panel, tool);
+    EXPECT_FALSE(ui->dckWdgSpindlesResults->isHidden());
+    // The curve is read by the worker: nothing is on the plot before its reply.
+    EXPECT_EQ(panel.pendingCurveReads(), 1);
+    EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
+    ASSERT_TRUE(curvesRead(panel));
+    ASSERT_EQ(panel.thumbnailCurves().size(), 1);
+    const auto& curves = panel.thumbnailCurves().first();
+    ASSERT_FALSE(curves.isEmpty());
+    EXPECT_NE(curves.first().source, nullptr);
+    ASSERT_NE(curves.first().display, nullptr);
+    EXPECT_EQ(curves.first().display->plot(), ui->cVThumbnail);
+    EXPECT_GT(curves.first().display->dataSize(), 0u);
+    EXPECT_EQ(ui->stckWdgCurve->currentIndex(), 0);
+    EXPECT_FALSE(ui->stckWdgCurve->isHidden());
+
+    const ResultTreeData result = model->getResultFromRow(0);
+    const CommonResultDataStruct& common = result.commonResultData();
+    const QString title = ui->dckWdgSpindlesResults->windowTitle();
+    EXPECT_TRUE(title.startsWith(ResultsPanelRules::dockTitle(QString::number(common.resNum), QString())))
+        << title.toStdString();
+    EXPECT_EQ(title.count(QStringLiteral("\t\t")), 2);
+    const QColor window = ui->dckWdgSpindlesResults->palette().color(QPalette::Window);
+    EXPECT_EQ(window, common.generalStatus == 1 ? QColor(Qt::green) : QColor(Qt::red));
+    EXPECT_TRUE(ui->tWdgSpindles->isHidden());
+    EXPECT_FALSE(ui->widgSpindelPanel->isHidden());
+    EXPECT_EQ(warnings.value(0).value(0).toInt(), 0);
+
+    // The same line again: a new selection reads its curve again, once.
+    select(panel, QModelIndex());
+    select(panel, tool);
+    ASSERT_TRUE(curvesRead(panel));
+    EXPECT_EQ(panel.thumbnailCurves().size(), 1);
+
+    // A result line: no curve, the curve part hidden, neither spindle view.
+    select(panel, model->index(1, 0));
+    EXPECT_EQ(panel.pendingCurveReads(), 0);
+    EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
+    EXPECT_TRUE(ui->stckWdgCurve->isHidden());
+    EXPECT_TRUE(ui->widgSpindelPanel->isHidden());
+    EXPECT_TRUE(ui->tWdgSpindles->isHidden());
+    EXPECT_EQ(ui->dckWdgSpindlesResults->windowTitle(),
+              ResultsPanelRules::dockTitle(QString::number(model->getResultFromRow(1).commonResultData().resNum)));
+}
+
+TEST_F(ResultsPanelOnResults, AReplyOfAnEarlierSelectionIsDropped)
+{
+    ResultsPanel panel;
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    const QModelIndex first = firstToolLine(model, 0);
+    const QModelIndex second = firstToolLine(model, 1);
+    ASSERT_TRUE(first.isValid());
+    ASSERT_TRUE(second.isValid());
+    // Three selections before any reply can come: only the last one's curve is shown.
+    select(panel, first);
+    select(panel, model->index(2, 0));
+    select(panel, second);
+    ASSERT_TRUE(curvesRead(panel));
+    QTest::qWait(200); // room for the dropped replies
+    ASSERT_EQ(panel.thumbnailCurves().size(), 1);
+    const ResultTreeData secondResult = model->getResultFromRow(1);
+    QStringList expected;
+    for (const ToolDataStruct& data : secondResult.commonResultData().mapToolData)
+        expected.append(joinGUID(data.curveGuidFirstPart, data.curveGuidSecondPart));
+    EXPECT_TRUE(expected.contains(panel.thumbnailCurves().firstKey()));
+
+    // A clear in between leaves nothing.
+    select(panel, first);
+    panel.clearSelection();
+    QTest::qWait(300);
+    EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
+    EXPECT_TRUE(panel.form()->dckWdgSpindlesResults->isHidden());
+}
+
+TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
+{
+    ResultsPanel panel;
+    ResultsTreeModel* tree = resultTree();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex result = tree->index(0, 0);
+    const ResultsPanelForm* ui = panel.form();
+    QModelIndexList spindleLeaves;
+    for (const QModelIndex& leaf : leaves(tree, result))
+        if (typeOf(tree, leaf) == 3)
+            spindleLeaves.append(leaf);
+    ASSERT_FALSE(spindleLeaves.isEmpty());
+
+    // Nothing selected: the information title, the dock hidden.
+    panel.onSelectFromTreeResults({}, {}, result, tree);
+    EXPECT_EQ(ui->dckWdgSpindlesResults->windowTitle(), QCoreApplication::translate("ResultsPanel", "DCT_MOT_INFORMATION"));
+    EXPECT_TRUE(ui->dckWdgSpindlesResults->isHidden());
+
+    // One spindle leaf: the spindle panel and its curve.
+    const QModelIndex one = spindleLeaves.first();
+    panel.onSelectFromTreeResults({one}, {}, one, tree);
+    EXPECT_FALSE(ui->dckWdgSpindlesResults->isHidden());
+    EXPECT_EQ(ui->dckWdgSpindlesResults->windowTitle(),
+              ResultsPanelRules::dockTitle(tree->getItem(result)->data(QStringLiteral("Result_ID")).toString()));
+    EXPECT_EQ(panel.selectedKind(), 2);
+    EXPECT_TRUE(ui->tWdgSpindles->isHidden());
+    EXPECT_FALSE(ui->widgSpindelPanel->isHidden());
+    ASSERT_TRUE(curvesRead(panel));
+    EXPECT_EQ(panel.thumbnailCurves().size(), 1);
+    EXPECT_EQ(ui->stckWdgCurve->currentIndex(), 0);
+
+    // The same leaf twice: its spindle's curve once.
+    panel.onSelectFromTreeResults({one, one}, {}, one, tree);
+    ASSERT_TRUE(curvesRead(panel));
+    EXPECT_EQ(panel.thumbnailCurves().size(), 1);
+
+    // The result row: every leaf; the steps table when the result has more than one step, else the spindles.
+    QSet<TreeItem*> steps;
+    QSet<int> spindles;
+    for (const QModelIndex& leaf : spindleLeaves) {
+        steps.insert(tree->getItem(leaf)->m_parentItem);
+        spindles.insert(tree->getItem(leaf)->data(QStringLiteral("SpindleID")).toInt());
+    }
+    panel.onSelectFromTreeResults(spindleLeaves, {}, result, tree);
+    EXPECT_FALSE(ui->tWdgSpindles->isHidden());
+    EXPECT_TRUE(ui->widgSpindelPanel->isHidden());
+    EXPECT_EQ(panel.selectedKind(), steps.size() > 1 ? 0 : (spindleLeaves.size() > 1 ? 1 : 2));
+    ASSERT_TRUE(curvesRead(panel));
+    EXPECT_EQ(panel.thumbnailCurves().size(), spindles.size());
+}
+
+TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)
+{
+    ResultsPanel panel;
+    QSignalSpy exports(&panel, &ModelResultPanel::enableCSVExport);
+    QSignalSpy selectExports(&panel, &ModelResultPanel::enableCSVSelectExport);
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(panel.hasSelectedRows());
+    exports.clear();
+
+    // The assembly-process view: both exports off, page 0, the CSV slots do nothing.
+    panel.onAPResultView(true);
+    EXPECT_EQ(panel.viewMode(), VIEW_MODE_ASSEMBLY_PROCESS);
+    EXPECT_EQ(panel.form()->stackedWidget->currentIndex(), 0);
+    ASSERT_GE(exports.count(), 1);
+    EXPECT_FALSE(exports.first().at(0).toBool());
+    EXPECT_FALSE(selectExports.last().at(0).toBool());
+    EXPECT_FALSE(panel.hasSelectedRows());
+    const int dialogs = m_asker.fileDialogs.size();
+    panel.onCSVExport();
+    panel.onCSVSelectionExport();
+    panel.onCSVResultScanExport();
+    EXPECT_EQ(m_asker.fileDialogs.size(), dialogs);
+
+    // Back to the result view with a profile: both exports on, the model built again.
+    exports.clear();
+    sCustomViewProfile profile;
+    panel.onProfileView(QString(), profile);
+    EXPECT_EQ(panel.viewMode(), VIEW_MODE_PROFILE_TREE);
+    EXPECT_EQ(panel.form()->stackedWidget->currentIndex(), 1);
+    ASSERT_GE(exports.count(), 1);
+    EXPECT_TRUE(exports.first().at(0).toBool());
+    EXPECT_TRUE(selectExports.last().at(0).toBool());
+    ResultTreeView* view = panel.profileView();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->getModel() != nullptr && view->getRowCount() > 0; }, 20000));
+
+    // No filter profile: the flag stays off and the view's filters are empty.
+    panel.loadFilterProfile(-1);
+    EXPECT_TRUE(panel.getViewFilters().isEmpty());
+
+    // A database change drops the model and the dock.
+    select(panel, firstToolLine(qobject_cast<ProfileResultTreeModel*>(panel.profileView()->getModel()), 0));
+    panel.onDataBaseChange();
+    EXPECT_EQ(panel.profileView()->getModel(), nullptr);
+    EXPECT_TRUE(panel.form()->dckWdgSpindlesResults->isHidden());
+    EXPECT_FALSE(panel.hasSelectedRows());
+}
+
+TEST_F(ResultsPanelOnResults, TheDockTitleFollowsTheLanguage)
+{
+    ResultsPanel panel;
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    select(panel, firstToolLine(model, 0));
+    const QString title = panel.form()->dckWdgSpindlesResults->windowTitle();
+    ASSERT_FALSE(title.isEmpty());
+    panel.form()->dckWdgSpindlesResults->setWindowTitle(QStringLiteral("X-%1\t\tY-%2\t\tZ-%3")
+                                                            .arg(ResultsPanelRules::dockTitleNumbers(title).value(0),
+                                                                 ResultsPanelRules::dockTitleNumbers(title).value(1),
+                                                                 ResultsPanelRules::dockTitleNumbers(title).value(2)));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &change);
+    EXPECT_EQ(panel.form()->dckWdgSpindlesResults->windowTitle(), title);
+    ASSERT_TRUE(curvesRead(panel));
+}
+
+} // namespace
+
+} // namespace resultspaneltest

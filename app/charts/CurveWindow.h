@@ -87,6 +87,9 @@ public:
     const QMap<QString, ResultDataStruct>& getResultDataMap() const { return m_mapResultData; }
     QMap<QString, ResultDataStruct>& resultDataMap() { return m_mapResultData; }
     CurveData* getSelectedCurveData() const { return m_pSelectedCurveData; }
+    // The slope tool's and the undock toolbar actions, for the panel that holds the window.
+    QAction* slopeAction() const;
+    QAction* undockAction() const { return m_pUndockAction; }
     void setSelectedCurveData(CurveData* pCurveData) { m_pSelectedCurveData = pCurveData; }
     int getCurrentStep() const { return m_iCurrentStep; }
     void enableAllZoom(bool bEnable);

@@ -89,6 +89,11 @@ void CurveWindow::onCheckZoom(bool bcheck)
     m_pUi->chartViewer->enableAllZoom(bcheck);
 }
 
+QAction* CurveWindow::slopeAction() const
+{
+    return m_pUi->actionCurveSlope;
+}
+
 void CurveWindow::onClear()
 {
     showSlopeTools(false);

@@ -2018,4 +2018,14 @@
     <message><source>errorLabel</source><translation>errorLabel</translation></message>
     <message><source>notAvailable</source><translation>notAvailable</translation></message>
 </context>
+<context>
+    <name>CurveResultPanel</name>
+    <message><source>MainWindow</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_CURVE</source><translation>Curve</translation></message>
+    <message><source>DCT_MOT_NB_CURVES</source><translation>Number of curves:</translation></message>
+    <message><source>DCT_MOT_MULTI_CURVES_SELECTION</source><translation>Curves</translation></message>
+    <message><source>DCT_MOT_CURVES_MULTI_SELECTION_WARNING</source><translation>No more than %1 curves can be shown at once.</translation></message>
+    <message><source>DCT_MOT_DOCK</source><translation>Dock</translation></message>
+    <message><source>DCT_MOT_UNDOCK</source><translation>Undock</translation></message>
+</context>
 </TS>

@@ -1,0 +1,55 @@
+#include "resultwindows/CurveResultPanelRules.h"
+
+namespace CurveResultPanelRules {
+
+QList<int> freeCurveIds(int maxCurves)
+{
+    QList<int> ids;
+    for (int id = 0; id < maxCurves; ++id)
+        ids.append(id);
+    return ids;
+}
+
+int takeCurveId(QList<int>& freeIds)
+{
+    return freeIds.isEmpty() ? -1 : freeIds.takeFirst();
+}
+
+void giveCurveIdBack(QList<int>& freeIds, int id)
+{
+    if (id >= 0 && !freeIds.contains(id))
+        freeIds.append(id);
+}
+
+bool canAddCurve(int shownCurves, int maxCurves)
+{
+    return shownCurves < maxCurves;
+}
+
+QString curveCountText(const QString& caption, int shownCurves)
+{
+    return caption + QLatin1Char(' ') + QString::number(shownCurves);
+}
+
+QString curveCountStyle(int shownCurves, int maxCurves)
+{
+    return shownCurves >= maxCurves ? QStringLiteral("QLabel { color : red; }")
+                                    : QStringLiteral("QLabel { color : black; }");
+}
+
+QString curveLimitMessage(const QString& translatedText, int maxCurves)
+{
+    return translatedText.arg(maxCurves);
+}
+
+QString curveLimitLogLine(int maxCurves)
+{
+    return QStringLiteral("Displayed results curves limit exceeded. Limit=") + QString::number(maxCurves);
+}
+
+QColor dockColour(int generalStatus)
+{
+    return generalStatus == 1 ? QColor(Qt::green) : QColor(Qt::red);
+}
+
+} // namespace CurveResultPanelRules

@@ -1,0 +1,33 @@
+// CurveResultPanelRules: the curve result panel's bookkeeping and texts as plain functions: the free curve ids,
+// taking and giving back an id, the curve-count label's text and style, the curve-limit texts and the dock colour
+// of a result status.
+// Pure functions; any thread.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace CurveResultPanelRules {
+
+// The free ids after a reset: 0 to maxCurves - 1 in ascending order (none for a maximum of 0 or less).
+QList<int> freeCurveIds(int maxCurves);
+// Takes the first free id; -1 when none is free.
+int takeCurveId(QList<int>& freeIds);
+// Gives an id back at the end of the list (a negative id is not kept).
+void giveCurveIdBack(QList<int>& freeIds, int id);
+// Whether one more ticked curve may be shown.
+bool canAddCurve(int shownCurves, int maxCurves);
+
+// The count label: the translated caption, a blank and the count.
+QString curveCountText(const QString& caption, int shownCurves);
+// Red once the count reaches the maximum, black otherwise.
+QString curveCountStyle(int shownCurves, int maxCurves);
+// The refusal: the message box text (the translated text with %1 = the maximum) and the log line.
+QString curveLimitMessage(const QString& translatedText, int maxCurves);
+QString curveLimitLogLine(int maxCurves);
+
+// The dock's window colour for a result's general status: green for OK (1), red otherwise.
+QColor dockColour(int generalStatus);
+
+} // namespace CurveResultPanelRules

@@ -1,0 +1,75 @@
+// The curve result panel's bookkeeping rules: the free curve ids after a reset, taking and giving back ids, the
+// curve-count label's text and colour, the curve-limit texts and the dock colour of a result status.
+#include "resultwindows/CurveResultPanelRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace CurveResultPanelRules;
+
+TEST(CurveResultPanelRules, FreeIdsAfterAResetCountUpToTheMaximum)
+{
+    const struct {
+        int max;
+        QList<int> ids;
+    } cases[] = {{-1, {}}, {0, {}}, {1, {0}}, {3, {0, 1, 2}}, {10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(freeCurveIds(c.max), c.ids) << c.max;
+}
+
+TEST(CurveResultPanelRules, IdsAreTakenFromTheFrontAndGivenBackAtTheEnd)
+{
+    QList<int> ids = freeCurveIds(3);
+    EXPECT_EQ(takeCurveId(ids), 0);
+    EXPECT_EQ(takeCurveId(ids), 1);
+    giveCurveIdBack(ids, 0);
+    EXPECT_EQ(ids, (QList<int>{2, 0}));
+    // An id is kept once, a missing one (-1) not at all.
+    giveCurveIdBack(ids, 0);
+    giveCurveIdBack(ids, -1);
+    EXPECT_EQ(ids, (QList<int>{2, 0}));
+    EXPECT_EQ(takeCurveId(ids), 2);
+    EXPECT_EQ(takeCurveId(ids), 0);
+    EXPECT_EQ(takeCurveId(ids), -1) << "none left";
+    EXPECT_TRUE(ids.isEmpty());
+}
+
+TEST(CurveResultPanelRules, CountLabelAndLimit)
+{
+    const struct {
+        int shown;
+        int max;
+        bool canAdd;
+        const char* style;
+    } cases[] = {
+        {0, 0, false, "QLabel { color : red; }"},  // a maximum of 0 refuses every ticked curve
+        {0, 2, true, "QLabel { color : black; }"},
+        {1, 2, true, "QLabel { color : black; }"},
+        {2, 2, false, "QLabel { color : red; }"},
+        {9, 10, true, "QLabel { color : black; }"},
+        {10, 10, false, "QLabel { color : red; }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 of %2").arg(c.shown).arg(c.max).toStdString());
+        EXPECT_EQ(canAddCurve(c.shown, c.max), c.canAdd);
+        EXPECT_EQ(curveCountStyle(c.shown, c.max), QLatin1String(c.style));
+        EXPECT_EQ(curveCountText(QStringLiteral("Curves:"), c.shown), QStringLiteral("Curves: %1").arg(c.shown));
+    }
+}
+
+TEST(CurveResultPanelRules, LimitTextsNameTheMaximum)
+{
+    EXPECT_EQ(curveLimitMessage(QStringLiteral("No more than %1 curves can be shown."), 10),
+              QStringLiteral("No more than 10 curves can be shown."));
+    EXPECT_EQ(curveLimitLogLine(0), QStringLiteral("Displayed results curves limit exceeded. Limit=0"));
+    EXPECT_EQ(curveLimitLogLine(25), QStringLiteral("Displayed results curves limit exceeded. Limit=25"));
+}
+
+TEST(CurveResultPanelRules, DockColourFollowsTheGeneralStatus)
+{
+    const struct {
+        int status;
+        QColor colour;
+    } cases[] = {{1, Qt::green}, {-1, Qt::red}, {-2, Qt::red}, {0, Qt::red}, {3, Qt::red}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dockColour(c.status), c.colour) << c.status;
+}

@@ -4,6 +4,7 @@
 #include "controllerstree/ControllersTree.h"
 #include "filtermenus/FilterConfigPanel.h"
 #include "filtermenus/ProfilePanel.h"
+#include "resultwindows/CurveResultPanel.h"
 #include "resultwindows/ResultCurveWindowForm.h"
 
 #include <QDockWidget>
@@ -28,6 +29,7 @@ ResultCurveWindow::ResultCurveWindow(ControllersTree* tree, QWidget* parent)
     profile->selectProfile(0);
     ControllerTreePanel* controllers = ui->pagePlantLine;
     connect(controllers, &ControllerTreePanel::alphabeticalSorted, this, &ResultsWindow::alphabeticalSorted);
+    ui->pageResults->setResultPage();
     connect(controllers, qOverload<QString>(&ControllerTreePanel::itemSelected), this, &ResultsWindow::itemSelected);
     connect(controllers, &ControllerTreePanel::sg_modelChangeFromDeletion, this,
             &ResultsWindow::sg_modelChangeFromDelete);
@@ -40,17 +42,26 @@ void ResultCurveWindow::connectSignals()
     ControllerTreePanel* controllers = ui->pagePlantLine;
     ProfilePanel* profile = ui->pageProfile;
     FilterConfigPanel* filter = ui->pageFilter;
+    CurveResultPanel* results = ui->pageResults;
+    connect(controllers, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected), results,
+            &ModelResultPanel::onResultsFrom);
     connect(profile, &ProfilePanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
     connect(profile, &ProfilePanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
     connect(profile, &ProfilePanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(profile, &ProfilePanel::profileSaved, results, &DisplayInterface::addProfileFromProfilePanel);
+    connect(profile, &ProfilePanel::changeProfile, results, &CurveResultPanel::onProfileView);
     connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
     connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
     connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(filter, &FilterConfigPanel::applyFilter, results, &ModelResultPanel::onSetFilter);
     connect(controllers, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
     connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
     connect(controllers, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
     connect(controllers, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
+    connect(results, &ModelResultPanel::enableCSVExport, this, &ResultsWindow::setCSVEnable);
     connect(profile, &ProfilePanel::profileChange, this, &ResultsWindow::profileChange);
+    connect(results, &DisplayInterface::setCurrentFilter, this, &ResultsWindow::setCurrentFilter);
+    connect(results, &DisplayInterface::setCurrentProfile, this, &ResultsWindow::setCurrentProfile);
 }
 
 ControllersTree* ResultCurveWindow::getControllersTree() const
@@ -83,16 +94,21 @@ void ResultCurveWindow::setFilterPanelEnabled(const bool& bEnabled)
     ui->pageFilter->setEnabled(bEnabled);
 }
 
-void ResultCurveWindow::exportCSV() {}
+void ResultCurveWindow::exportCSV()
+{
+    ui->pageResults->onCSVExport();
+}
 
 void ResultCurveWindow::killLoadingThread()
 {
     ResultsWindow::killLoadingThread();
+    ui->pageResults->requestStopLoading();
 }
 
 void ResultCurveWindow::resetResultPage()
 {
     ResultsWindow::resetResultPage();
+    ui->pageResults->setResultPage();
 }
 
 bool ResultCurveWindow::isCSVExportPossible() const

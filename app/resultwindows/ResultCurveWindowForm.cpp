@@ -1,7 +1,8 @@
 #include "resultwindows/ResultCurveWindowForm.h"
 
+#include "resultwindows/CurveResultPanel.h"
+
 #include <QCoreApplication>
-#include <QWidget>
 
 ResultWindowForm::Texts ResultCurveWindowForm::texts(bool translated)
 {
@@ -14,7 +15,7 @@ ResultWindowForm::Texts ResultCurveWindowForm::texts(bool translated)
 
 void ResultCurveWindowForm::setupUi(QMainWindow* window)
 {
-    pageResults = new QWidget();
+    pageResults = new CurveResultPanel();
     setupCommon(window, {"ResultCurveWindow", QSize(800, 600), 360, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
                  true, QSize(150, 509)}, pageResults, texts(false),
                 texts(true));

@@ -4,11 +4,11 @@
 
 #include "resultwindows/ResultWindowForm.h"
 
-class QWidget;
+class CurveResultPanel;
 
 class ResultCurveWindowForm : public ResultWindowForm {
 public:
-    QWidget* pageResults = nullptr;
+    CurveResultPanel* pageResults = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);

@@ -1,7 +1,7 @@
 #include "resultwindows/ResultTighteningWindowForm.h"
 
 #include <QCoreApplication>
-#include <QWidget>
+#include "resultwindows/ResultsPanel.h"
 
 ResultWindowForm::Texts ResultTighteningWindowForm::texts(bool translated)
 {
@@ -14,7 +14,7 @@ ResultWindowForm::Texts ResultTighteningWindowForm::texts(bool translated)
 
 void ResultTighteningWindowForm::setupUi(QMainWindow* window)
 {
-    pageResults = new QWidget();
+    pageResults = new ResultsPanel();
     setupCommon(window, {"ResultTighteningWindow", QSize(800, 600), 360, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
                  true, QSize(150, 509)}, pageResults, texts(false),
                 texts(true));

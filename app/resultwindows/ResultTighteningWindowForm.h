@@ -4,11 +4,11 @@
 
 #include "resultwindows/ResultWindowForm.h"
 
-class QWidget;
+class ResultsPanel;
 
 class ResultTighteningWindowForm : public ResultWindowForm {
 public:
-    QWidget* pageResults = nullptr;
+    ResultsPanel* pageResults = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);

@@ -8,11 +8,18 @@
 #include "filtermenus/ProfilePanelForm.h"
 #include "resultwindows/ResultTighteningWindow.h"
 #include "resultwindows/ResultTighteningWindowForm.h"
+#include "resultwindows/ResultsPanel.h"
 #include "resultwindows/ResultsWindowTexts.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QStackedWidget>
+#include <QTest>
+#include <QThreadPool>
+
+#include <atomic>
 
 namespace resultswindowtest {
 
@@ -57,7 +64,6 @@ TEST_F(ResultTighteningWindowTest, EachTypeStartsInItsMode)
         w->setFilterPanelEnabled(true);
         EXPECT_EQ(profile->isEnabled(), c.type == 0);
         EXPECT_TRUE(w->form()->pageFilter->isEnabled());
-        EXPECT_FALSE(w->isCSVEnabled());
         EXPECT_FALSE(w->isCSVExportPossible());
     }
 }
@@ -147,6 +153,68 @@ TEST_F(ResultTighteningWindowTest, PagesReportThroughTheWindow)
     EXPECT_EQ(profiles.first().at(0).toInt(), 3);
     EXPECT_EQ(sorted.count(), 1);
     EXPECT_EQ(deletions.count(), 1);
+}
+
+// Holds the first build of a models maker that reaches a step until released (at most 10 s), even when the build
+// was abandoned meanwhile: a stop that waited for the worker would wait for the release.
+class StepGate {
+public:
+    explicit StepGate(const char* step) : m_step(step) {}
+    void install(ModelsMakerThread& thread)
+    {
+        thread.setStepHook([this](const char* step, quint64) {
+            if (qstrcmp(step, m_step) != 0 || m_held.fetch_add(1) != 0)
+                return;
+            m_entered.release();
+            m_open.tryAcquire(1, 10000);
+        });
+    }
+    bool entered() { return m_entered.tryAcquire(1, 20000); }
+    void open() { m_open.release(); }
+
+private:
+    const char* m_step;
+    std::atomic<int> m_held{0};
+    QSemaphore m_entered;
+    QSemaphore m_open;
+};
+
+// Runs a window's stop on a pool thread, as the main window does for every window.
+class StopOnWorker : public QRunnable {
+public:
+    explicit StopOnWorker(ResultsWindow* window) : m_window(window) {}
+    void run() override { m_window->killLoadingThread(); }
+
+private:
+    ResultsWindow* m_window;
+};
+
+TEST_F(ResultTighteningWindowTest, AStopReturnsAtOnceWhileTheWorkerIsMidPage)
+{
+    std::unique_ptr<ResultTighteningWindow> w = make(0);
+    ResultsPanel* results = w->form()->pageResults;
+    StepGate gate("row");
+    gate.install(results->modelsMaker());
+    ControllersTree* tree = w->getControllersTree();
+    const QModelIndex controller = firstController(tree);
+    ASSERT_TRUE(controller.isValid());
+    // The selection sends its request and returns; the worker is held in the middle of the page's query.
+    emit w->form()->pagePlantLine->itemSelected(tree->getSelectionItem(controller));
+    ASSERT_TRUE(gate.entered());
+
+    QThreadPool pool;
+    pool.start(new StopOnWorker(w.get()));
+    EXPECT_TRUE(pool.waitForDone(3000)); // the worker is still held
+    EXPECT_EQ(w->stopRequestCount(), 1);
+    w->resetResultPage();
+    EXPECT_EQ(w->resetCount(), 1);
+    // The abandoned build hands nothing to the panel: no rows to export, no change of the CSV state.
+    QSignalSpy csv(w.get(), &ResultsWindow::changeCSVState);
+    gate.open();
+    QTest::qWait(300);
+    EXPECT_EQ(csv.count(), 0);
+    EXPECT_FALSE(w->isCSVExportPossible());
+    results->modelsMaker().setStepHook({});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A tightening window on a real X display with a window manager (this program runs itself again on an X server
-// of its own with openbox): the controllers tree of a made database with its controller selected, the tool box
-// and the results dock, and the status bar with a warning and the version, in the analyzer's English texts; the
-// screenshot stays in the build tree's artifacts.
+// of its own with openbox): the controllers tree of a made database with its controller selected, the tool box,
+// the results dock showing the first page of the controller's results, and the status bar with the version, in
+// the analyzer's English texts; the screenshot stays in the build tree's artifacts.
 #include "DesktopSession.h"
 #include "ResultsWindowFixture.h"
 
@@ -57,8 +57,9 @@ TEST_F(TighteningWindowOnScreenChild, MadeDatabaseInTheWindow)
     RightClickTreeView* view = w->getControllerTreePanel()->view();
     view->expandAll();
     view->selectionModel()->setCurrentIndex(controller, QItemSelectionModel::ClearAndSelect);
-    w->selectedResultWarning(2);
-    QTest::qWait(800);
+    // The page arrives from the panel's worker.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->isCSVExportPossible(); }, 20000));
+    QTest::qWait(300);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
                                                                       + QLatin1Char('/') + QLatin1String(kShot)));
     QCoreApplication::removeTranslator(&english);

@@ -48,7 +48,8 @@ TEST_F(ResultTighteningWindowTest, EachTypeStartsInItsMode)
         int type;
         bool profileChoice; // the profile combo and its buttons
         int profilePage;    // the profile page's stacked page
-    } cases[] = {{0, true, 0}, {1, false, 1}};
+        enum_ViewMode view; // the results panel's view
+    } cases[] = {{0, true, 0, VIEW_MODE_PROFILE_TREE}, {1, false, 1, VIEW_MODE_ASSEMBLY_PROCESS}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         std::unique_ptr<ResultTighteningWindow> w = make(c.type);
@@ -58,6 +59,7 @@ TEST_F(ResultTighteningWindowTest, EachTypeStartsInItsMode)
         EXPECT_EQ(profile->form()->pBtnAddNewProfile->isEnabled(), c.profileChoice);
         EXPECT_EQ(profile->form()->stckWdgNormalView->currentIndex(), c.profilePage);
         EXPECT_EQ(profile->currentProfileIndex(), 0);
+        EXPECT_EQ(w->form()->pageResults->viewMode(), c.view);
         // The main window enables the pages; the assembly-process window keeps its profile page as it is.
         profile->setEnabled(false);
         w->setProfilePanelEnabled(true);
@@ -94,12 +96,6 @@ TEST_F(ResultTighteningWindowTest, TheMainWindowsCallsReachThePages)
     EXPECT_EQ(copy->getItem(copied)->data(QStringLiteral("IP_Address")).toString(), QStringLiteral("10.9.9.9"));
     EXPECT_EQ(tree->getItem(controller)->data(QStringLiteral("IP_Address")).toString(), before);
 
-    // The stop only counts and returns; the reset follows.
-    firstWindow.killLoadingThread();
-    firstWindow.resetResultPage();
-    EXPECT_EQ(firstWindow.stopRequestCount(), 1);
-    EXPECT_EQ(firstWindow.resetCount(), 1);
-
     // The panel's choice of profile reaches the profile page; the tab becoming current keeps it.
     firstWindow.setCurrentProfile(0);
     firstWindow.updateTreeModel();
@@ -107,8 +103,20 @@ TEST_F(ResultTighteningWindowTest, TheMainWindowsCallsReachThePages)
     EXPECT_EQ(first->form()->pageProfile->currentProfileIndex(), 0);
     firstWindow.setCurrentFilter(-1);
     EXPECT_EQ(first->form()->pageFilter->activeFilterId(), -1);
+    // With a page of results the selection export is possible, and the CSV export asks for its file (once every
+    // row is loaded).
+    EXPECT_FALSE(firstWindow.isCSVExportPossible());
+    emit first->form()->pagePlantLine->itemSelected(item);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstWindow.isCSVExportPossible(); }, 20000));
+    EXPECT_TRUE(m_asker.fileDialogs.isEmpty());
     firstWindow.exportCSV();
-    EXPECT_EQ(m_asker.boxCount(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_asker.fileDialogs.size() == 1; }, 20000));
+
+    // The stop only counts and returns; the reset follows.
+    firstWindow.killLoadingThread();
+    firstWindow.resetResultPage();
+    EXPECT_EQ(firstWindow.stopRequestCount(), 1);
+    EXPECT_EQ(firstWindow.resetCount(), 1);
 }
 
 TEST_F(ResultTighteningWindowTest, PagesReportThroughTheWindow)

@@ -109,7 +109,8 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
         SCOPED_TRACE(c.toolTip);
         EXPECT_EQ(action(c.position)->toolTip(), qtText(c.toolTip));
         EXPECT_TRUE(action(c.position)->text().isEmpty());
-        EXPECT_FALSE(action(c.position)->icon().isNull());
+        // The picture exists in the resources (an icon of a missing file draws nothing).
+        EXPECT_FALSE(action(c.position)->icon().pixmap(20, 20).isNull());
         EXPECT_FALSE(action(c.position)->isEnabled());
     }
     EXPECT_EQ(m_panel->pageCombo()->toolTip(), qtText("DCT_MOT_PAGE_NUMBER"));
@@ -129,6 +130,25 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
     EXPECT_EQ(m_panel->modelsMaker().model()->pageSize(), 10);
     EXPECT_EQ(m_panel->selectionKind(), -1);
     EXPECT_EQ(m_panel->viewMode(), VIEW_MODE_PROFILE_TREE);
+}
+
+TEST_F(ModelResultPanelTest, SelectionSlotsReachedByNameWithAndWithoutTheLastArgument)
+{
+    ViewPanel* panel = m_panel.get();
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile", Q_ARG(ResultToolRow, ResultToolRow()),
+                                          Q_ARG(QModelIndex, QModelIndex())));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile", Q_ARG(ResultToolRow, ResultToolRow()),
+                                          Q_ARG(QModelIndex, QModelIndex()), Q_ARG(bool, true)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onSelectFromProfile",
+                                          Q_ARG(CommonResultDataStruct, CommonResultDataStruct()), Q_ARG(int, 2),
+                                          Q_ARG(QModelIndex, QModelIndex())));
+    EXPECT_EQ(panel->rowSelections, (QList<bool>{false, true}));
+    EXPECT_EQ(panel->spindleSelections, (QList<QPair<int, bool>>{qMakePair(2, false)}));
+    // The paging slots and the selection slot answer to the names the views and the controllers tree use.
+    for (const char* slot : {"setPageNumber(int,bool)", "setPageNumber(int,int,bool)", "enablePageCombo(bool)",
+                             "setNoModel()", "initModel()", "setResultCount(bool,int)", "onResultsFrom(sSelectionItem)",
+                             "onSetFilter(int)", "addProfileFromProfilePanel(QString)", "allIsLoaded()"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
 }
 
 TEST_F(ModelResultPanelTest, TextsFollowTheLanguage)
@@ -283,6 +303,58 @@ TEST_F(ModelResultPanelTest, AFilterProfileIsAppliedAndShownWithoutEcho)
     EXPECT_TRUE(m_panel->filtersApplied.last().isEmpty());
     EXPECT_EQ(m_panel->filterCombo()->currentIndex(), 0);
     EXPECT_EQ(echoes.count(), 0);
+}
+
+TEST_F(ModelResultPanelTest, AFilterPickedInTheToolBarFiltersTheNextSelection)
+{
+    int id = -1;
+    ASSERT_TRUE(m_settings->get()->createNewFilterProfile(QStringLiteral("numbers 3 to 4"), id));
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
+    struct_FilterConfiguration numbers;
+    numbers.value = QStringLiteral("3-4");
+    numbers.valuesType = ARG_NUMBER_INTERVAL;
+    conditions.insert(PROFILE_COL_RESULT_NUMBER, numbers);
+    ASSERT_TRUE(m_settings->get()->updateFilter(id, conditions));
+    emit m_settings->get()->filterSaved(id);
+    QSignalSpy picks(m_panel.get(), &DisplayInterface::setCurrentFilter);
+
+    m_panel->filterCombo()->setCurrentIndex(m_panel->filterCombo()->findData(id));
+    ASSERT_EQ(picks.count(), 1);
+    EXPECT_EQ(picks.at(0).at(0).toInt(), id);
+    ASSERT_EQ(m_panel->filtersApplied.size(), 1);
+    EXPECT_EQ(m_panel->filtersApplied.last().keys(), QList<Enum_ProfileColumn>{PROFILE_COL_RESULT_NUMBER});
+
+    const int expected =
+        column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_resNum BETWEEN 3 AND 4")).value(0).toInt();
+    const int all = column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt();
+    ASSERT_GT(expected, 0);
+    ASSERT_LT(expected, all);
+    m_panel->onResultsFrom(controller());
+    ASSERT_TRUE(nextModel(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_panel->view()->getRowCount() == qMin(expected, 10); }, 20000))
+        << m_panel->view()->getRowCount() << " rows";
+    // The model shows no total under a filter.
+    EXPECT_FALSE(action(ModelResultPanel::kCountValueAction)->isVisible());
+}
+
+TEST_F(ModelResultPanelTest, OfTwoSelectionsOnlyTheLatestLands)
+{
+    BuildGate gate;
+    m_panel->modelsMaker().setStepHook(gate.hook());
+    m_panel->onResultsFrom(controller());
+    ASSERT_TRUE(gate.waitHeld());
+    // The second selection returns at once although the first build is held.
+    m_panel->onResultsFrom(unit());
+    gate.release();
+    ASSERT_TRUE(nextModel(0));
+    EXPECT_FALSE(nextModel(1, 500)) << "the first build hands nothing back";
+    EXPECT_FALSE(m_panel->models.last().second);
+    EXPECT_EQ(m_panel->selectionKind(), 4);
+    // The unit's results only.
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_tuID=") + m_unit.toString();
+    const QString unitResults = QStringLiteral("  ") + column(count).value(0).toString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_panel->countValueLabel()->text() == unitResults; }, 20000))
+        << m_panel->countValueLabel()->text().toStdString();
 }
 
 TEST_F(ModelResultPanelTest, ABuildOvertakenByAnAreaSelectionDeliversNothing)

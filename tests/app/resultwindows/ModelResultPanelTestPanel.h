@@ -28,7 +28,6 @@ public:
         connect(m_pView, &ResultTreeView::sg_modelAdded, this, &ViewPanel::initModel);
         connect(m_pView, &ResultTreeView::sg_resultCount, this, &ViewPanel::setResultCount);
     }
-    ~ViewPanel() override { m_pView->setModel(nullptr); }
 
     void onProfileView(QString, sCustomViewProfile) override {}
     void loadFilterProfile(const int&) override {}
@@ -37,8 +36,14 @@ public:
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> getViewFilters() const override { return {}; }
     void onCSVExport() override {}
     void onCSVSelectionExport() override {}
-    void onSelectFromProfile(ResultToolRow, QModelIndex, bool) override {}
-    void onSelectFromProfile(CommonResultDataStruct, int, QModelIndex, bool) override {}
+    void onSelectFromProfile(ResultToolRow, QModelIndex, bool bMultiSelection) override
+    {
+        rowSelections << bMultiSelection;
+    }
+    void onSelectFromProfile(CommonResultDataStruct, int iSpindle, QModelIndex, bool bMultiSelection) override
+    {
+        spindleSelections << qMakePair(iSpindle, bMultiSelection);
+    }
     void onClearSelectFromProfile() override {}
     void onDataBaseChange() override {}
     void onSetModel(ProfileResultTreeModel* resultModel, bool bIsUpdate) override
@@ -57,6 +62,8 @@ public:
 
     QList<QPair<ProfileResultTreeModel*, bool>> models;
     QList<int> kindsAtClear;
+    QList<bool> rowSelections;
+    QList<QPair<int, bool>> spindleSelections;
     QList<QMap<Enum_ProfileColumn, struct_FilterConfiguration>> filtersApplied;
 
 private:

@@ -170,7 +170,17 @@ void FilteredAPResultsTable::afterSetModel(TableModel* model)
         for (int row = first; row <= last; ++row)
             createApTree(QString(), row);
     });
-    connect(model, &QAbstractItemModel::modelReset, this, &FilteredAPResultsTable::requestResultLists);
+    // A model run again (sorted, filtered) shows other processes in its rows: the rows' trees went with the
+    // reset, and what was asked for them is of no use.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_pLoader->cancel();
+        m_resultTokens.clear();
+        m_listTokens.clear();
+        m_pSelectedTree = nullptr;
+        m_pLastClickedTree = nullptr;
+        emit clearResult();
+        requestResultLists();
+    });
 
     // The header row carries the column titles of the shown fields.
     const int columns = model->columnCount();
@@ -187,6 +197,7 @@ void FilteredAPResultsTable::afterSetModel(TableModel* model)
     }
     requestResultLists();
     copyColumnWidths();
+    adjustFilterTable();
 }
 
 void FilteredAPResultsTable::requestResultLists()
@@ -384,6 +395,9 @@ void FilteredAPResultsTable::showResult(const FilteredAPResultsTableLoader::Repl
     for (const Filter* filter : m_qlFilters)
         results->addFilter(filter->values.value(QStringLiteral("parameter")).toString(), *filter);
     tree->expandAll();
+    // The cell is as wide as the result's tree needs.
+    tree->setMinimumWidth(tree->header()->length() + 2 * tree->frameWidth());
+    itsForm->tVResults->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     if (m_pSelectedTree && m_pSelectedTree != tree)
         m_pSelectedTree->clearSelection();
     m_pSelectedTree = tree;

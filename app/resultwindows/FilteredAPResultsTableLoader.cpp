@@ -3,6 +3,7 @@
 #include "resultwindows/FilteredAPResultsTableLoader.h"
 
 #include "database/Datas.h"
+#include "database/StoredForms.h"
 #include "resultmodels/StoredGuid.h"
 
 #include <QMutexLocker>
@@ -93,6 +94,7 @@ void FilteredAPResultsTableLoader::run()
 {
     for (;;) {
         Request next;
+        std::function<void()> hook;
         {
             QMutexLocker lock(&m_mutex);
             while (m_queue.isEmpty() && !m_bQuit && !isInterruptionRequested())
@@ -101,9 +103,10 @@ void FilteredAPResultsTableLoader::run()
                 return;
             next = m_queue.dequeue();
             m_bReading = true;
+            hook = m_beforeRead;
         }
-        if (m_beforeRead)
-            m_beforeRead();
+        if (hook)
+            hook();
         Reply reply = read(next);
         if (m_stop)
             reply.status = Cancelled;
@@ -204,7 +207,12 @@ void FilteredAPResultsTableLoader::loadResult(Reply& reply)
     data.resNum = static_cast<int>(query->value(record.indexOf(QStringLiteral("res_resNum"))).toUInt());
     data.apId = static_cast<int>(query->value(record.indexOf(QStringLiteral("res_apNum"))).toUInt());
     data.freeText = reply.request.apName;
+    // The PSet by its stored halves; the text form when the row keeps one.
+    data.psetGuidFirstPart = StoredGuid::half(query->value(record.indexOf(QStringLiteral("res_psetGUIDFirstPart"))));
+    data.psetGuidSecondPart = StoredGuid::half(query->value(record.indexOf(QStringLiteral("res_psetGUIDSecondPart"))));
     data.psetGuid = text("res_psetGUID");
+    if (data.psetGuid.isEmpty())
+        data.psetGuid = joinGUID(data.psetGuidFirstPart, data.psetGuidSecondPart);
     for (int i = 1; i <= 10; ++i) {
         const QString code = query->value(record.indexOf(QStringLiteral("res_tightCode") + QString::number(i))).toString();
         if (!code.isEmpty())

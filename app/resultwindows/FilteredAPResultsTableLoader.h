@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QQueue>
 #include <QString>
 #include <QThread>
@@ -76,7 +77,11 @@ public:
     static bool guidHalves(const QString& guid, quint64& first, quint64& second);
 
     // For tests: called on the worker thread before each request is read.
-    void setBeforeReadHook(std::function<void()> hook) { m_beforeRead = std::move(hook); }
+    void setBeforeReadHook(std::function<void()> hook)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_beforeRead = std::move(hook);
+    }
 
 signals:
     void replied(FilteredAPResultsTableLoader::Reply reply);

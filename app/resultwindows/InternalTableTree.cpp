@@ -24,7 +24,9 @@ InternalTableTree::InternalTableTree(const int& row, const int& column, QWidget*
 
 InternalTableTree::~InternalTableTree()
 {
-    // The tree owns its model: take it off the view first so that the view forgets it before it goes.
+    // The tree owns its model: take it off the view first so that the view forgets it before it goes. The
+    // table holding the tree may be going too: nothing is reported from here on.
+    blockSignals(true);
     QAbstractItemModel* owned = model();
     if (owned) {
         setModel(nullptr);

@@ -12,6 +12,13 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
+namespace {
+
+// The form's limit of the header table's height.
+constexpr int kFilterTableMaximumHeight = 84;
+
+} // namespace
+
 ResultTableView::ResultTableView(QWidget* parent) : QWidget(parent), itsForm(new ResultTableViewForm)
 {
     itsForm->setupUi(this);
@@ -75,6 +82,8 @@ void ResultTableView::enableFilter(bool bEnable)
     filter->setRowHidden(0, !bEnable);
     if (bEnable && getModel())
         copyColumnWidths();
+    if (getModel())
+        adjustFilterTable();
 }
 
 void ResultTableView::sortColumn(int iColumn, Qt::SortOrder order)
@@ -108,12 +117,12 @@ void ResultTableView::copyColumnWidths()
 
 void ResultTableView::adjustFilterTable()
 {
-    // Sizes are taken from the hints: nothing here waits for the layout to run.
+    // Sizes come from the header's hint and the row's height, so nothing waits for pending events; the page's
+    // layout then puts the body just below the header table.
     QTableWidget* filter = itsForm->tWdgFilter;
-    const int headerHeight = filter->horizontalHeader()->isVisible() ? filter->horizontalHeader()->sizeHint().height() : 0;
+    const int headerHeight = filter->horizontalHeader()->isHidden() ? 0 : filter->horizontalHeader()->sizeHint().height();
     const int height = headerHeight + (filter->isRowHidden(0) ? 0 : filter->rowHeight(0));
-    filter->resize(filter->width(), height);
-    itsForm->tVResults->move(itsForm->tVResults->x(), height);
+    filter->setMaximumHeight(qMin(height, kFilterTableMaximumHeight));
 }
 
 void ResultTableView::changeEvent(QEvent* event)

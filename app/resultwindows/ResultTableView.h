@@ -57,7 +57,7 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    // Fits the header table to its header and first row and puts the body just below it.
+    // Fits the header table to its header and its filter row (when shown); the body follows just below.
     void adjustFilterTable();
     // Copies the width of every body column to the header table.
     void copyColumnWidths();

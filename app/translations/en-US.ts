@@ -2028,4 +2028,8 @@
     <message><source>DCT_MOT_DOCK</source><translation>Dock</translation></message>
     <message><source>DCT_MOT_UNDOCK</source><translation>Undock</translation></message>
 </context>
+<context>
+    <name>ResultTableView</name>
+    <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
+</context>
 </TS>

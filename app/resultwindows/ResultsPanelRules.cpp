@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 QString resultsPanelText(const char* key)
@@ -195,6 +197,14 @@ void thumbnailLimits(int toolFamily, int strategy, QPointF& minimum, QPointF& ma
         minimum.setX(0.0);
         maximum.setX(99999.0);
     }
+}
+
+void openMissingLimits(QPointF& minimum, QPointF& maximum)
+{
+    if (!(maximum.x() > minimum.x()))
+        maximum.setX(std::numeric_limits<double>::max());
+    if (!(maximum.y() > minimum.y()))
+        maximum.setY(std::numeric_limits<double>::max());
 }
 
 QString previewStyleSheet(bool inRange)

@@ -104,6 +104,10 @@ bool familyShowsThumbnail(int toolFamily);
 // The limits a curve is checked against: a digital wrench (family 8) with strategy 11 is checked on torque
 // only (angle 0 to 99999).
 void thumbnailLimits(int toolFamily, int strategy, QPointF& minimum, QPointF& maximum);
+// An axis without limits (its upper limit not above its lower one, as for a spindle without PSet limits) is not
+// bounded: its upper limit becomes the largest double, so that the check passes on it and the thumbnail spans
+// the curve's own extent.
+void openMissingLimits(QPointF& minimum, QPointF& maximum);
 // The style of the preview label.
 QString previewStyleSheet(bool inRange);
 

@@ -213,8 +213,9 @@ void ResultsPanel::showThumbnailTree()
     }
     ui->stckWdgCurve->setCurrentIndex(0);
     SpindlePanel* spindle = ui->widgSpindelPanel;
-    const QPointF minimum(spindle->getAngleMin(), spindle->getTorqueMin());
-    const QPointF maximum(spindle->getAngleMax(), spindle->getTorqueMax());
+    QPointF minimum(spindle->getAngleMin(), spindle->getTorqueMin());
+    QPointF maximum(spindle->getAngleMax(), spindle->getTorqueMax());
+    ResultsPanelRules::openMissingLimits(minimum, maximum);
     bool inRange = true;
     int count = 0;
     for (QList<ThumbnailCurve>& curves : m_qmThumbnailCurves) {
@@ -266,6 +267,7 @@ void ResultsPanel::showThumbnailRow()
         }
     } else {
         ResultsPanelRules::thumbnailLimits(family, m_thumbnailRow.stepStrategy, minimum, maximum);
+        ResultsPanelRules::openMissingLimits(minimum, maximum);
         for (QList<ThumbnailCurve>& curves : m_qmThumbnailCurves) {
             for (ThumbnailCurve& curve : curves) {
                 if (curve.display == nullptr)

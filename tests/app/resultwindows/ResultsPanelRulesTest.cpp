@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace resultspanelrulestest {
@@ -238,6 +240,25 @@ TEST(ResultsPanelRules, ThumbnailFamiliesLimitsAndStyle)
         Rules::thumbnailLimits(l.family, l.strategy, min, max);
         EXPECT_EQ(min, l.min);
         EXPECT_EQ(max, l.max);
+    }
+    // Axes without limits are not bounded; axes with limits keep them.
+    const double open = std::numeric_limits<double>::max();
+    const struct {
+        QPointF min;
+        QPointF max;
+        QPointF openedMax;
+    } missing[] = {
+        {{0.0, 0.0}, {0.0, 0.0}, {open, open}},
+        {{10.0, 5.0}, {90.0, 9.0}, {90.0, 9.0}},
+        {{10.0, 5.0}, {0.0, 9.0}, {open, 9.0}},
+        {{10.0, 5.0}, {90.0, 5.0}, {90.0, open}},
+    };
+    for (const auto& m : missing) {
+        QPointF min = m.min;
+        QPointF max = m.max;
+        Rules::openMissingLimits(min, max);
+        EXPECT_EQ(min, m.min);
+        EXPECT_EQ(max, m.openedMax);
     }
     EXPECT_EQ(Rules::previewStyleSheet(true),
               QStringLiteral("background-color: rgb(255, 255,255);color: black;font-weight:bold;font: 25px;"));

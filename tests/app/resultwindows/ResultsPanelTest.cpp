@@ -23,6 +23,7 @@
 #include "resultwindows/ResultsPanelRules.h"
 #include "resultwindows/SpindlePanel.h"
 #include "resultwindows/SpindleResultsTableWidget.h"
+#include "settings/Settings.h"
 
 #include <QDeadlineTimer>
 #include <QDockWidget>
@@ -206,6 +207,11 @@ TEST_F(ResultsPanelOnResults, AToolLineFillsTheDockAndItsThumbnailOffTheGuiThrea
     EXPECT_GT(curves.first().display->dataSize(), 0u);
     EXPECT_EQ(ui->stckWdgCurve->currentIndex(), 0);
     EXPECT_FALSE(ui->stckWdgCurve->isHidden());
+    // The made PSets hold no limits: the curve is not out of range and the axes span its own extent.
+    EXPECT_TRUE(ui->lblRange->isHidden());
+    const QRectF extent = curves.first().display->boundingRect();
+    EXPECT_DOUBLE_EQ(ui->cVThumbnail->axisScaleDiv(9).upperBound(), extent.right());
+    EXPECT_DOUBLE_EQ(ui->cVThumbnail->axisScaleDiv(0).upperBound(), extent.bottom());
 
     const ResultTreeData result = model->getResultFromRow(0);
     const CommonResultDataStruct& common = result.commonResultData();
@@ -381,6 +387,95 @@ TEST_F(ResultsPanelOnResults, TheDockTitleFollowsTheLanguage)
     QCoreApplication::sendEvent(&panel, &change);
     EXPECT_EQ(panel.form()->dckWdgSpindlesResults->windowTitle(), title);
     ASSERT_TRUE(curvesRead(panel));
+}
+
+// Each statement on the loaded database's GUI connection.
+void runStatements(const QStringList& statements)
+{
+    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+    ASSERT_NE(query, nullptr);
+    for (const QString& statement : statements)
+        ASSERT_TRUE(query->exec(statement)) << statement.toStdString() << query->lastError().text().toStdString();
+}
+
+TEST_F(ResultsPanelOnResults, TheAssemblyProcessViewShowsTheSelectedControllersProcesses)
+{
+    const int id = controllerId().toInt();
+    runStatements({QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
+                                  "ap_num, ap_cUniqueIdentifier, ap_name, ap_date, ap_status) VALUES "
+                                  "('1', 'a', 7, %1, 'Door', '2026-01-01T00:00:00', 1), "
+                                  "('1', 'b', 8, %1, 'Door', '2026-01-02T00:00:00', -1), "
+                                  "('2', 'c', 9, %2, 'Other', '2026-01-03T00:00:00', 1)")
+                       .arg(id)
+                       .arg(id + 1000)});
+    ResultsPanel panel;
+    panel.onAPResultView();
+    EXPECT_EQ(panel.form()->stackedWidget->currentIndex(), 0);
+    sSelectionItem item;
+    item.iType = 4;
+    item.vPath = {QVariant(), QVariant(), QVariant(), id};
+    panel.onResultsFrom(item);
+    QAbstractItemModel* model = panel.apResultTable()->getModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->rowCount(), 2);
+    // Another controller: its own processes in the same table.
+    item.vPath = {QVariant(), QVariant(), QVariant(), id + 1000};
+    panel.onResultsFrom(item);
+    ASSERT_NE(panel.apResultTable()->getModel(), nullptr);
+    EXPECT_EQ(panel.apResultTable()->getModel()->rowCount(), 1);
+}
+
+TEST_F(ResultsPanelOnResults, ResultsWithoutPsetWarnAndLoadNoTighteningCurve)
+{
+    runStatements({QStringLiteral("DELETE FROM PsetInfo_table")});
+    ResultsPanel panel;
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    QSignalSpy warnings(&panel, &DisplayInterface::selectWarning);
+    const QModelIndex tool = firstToolLine(model, 0);
+    ASSERT_TRUE(tool.isValid());
+    select(panel, tool);
+    ASSERT_GE(warnings.count(), 2);
+    EXPECT_EQ(warnings.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(warnings.last().at(0).toInt(), 2);
+    // The rest of the dock is filled; a tightening without PSet gets no curve.
+    EXPECT_FALSE(panel.form()->dckWdgSpindlesResults->isHidden());
+    EXPECT_FALSE(panel.form()->widgSpindelPanel->isHidden());
+    EXPECT_EQ(panel.pendingCurveReads(), 0);
+    EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
+    EXPECT_EQ(panel.form()->stckWdgCurve->currentIndex(), 1);
+    warnings.clear();
+    select(panel, model->index(1, 0));
+    ASSERT_FALSE(warnings.isEmpty());
+    EXPECT_EQ(warnings.last().at(0).toInt(), 2);
+}
+
+TEST_F(ResultsPanelOnResults, AUnitChangeRedrawsTheThumbnailFromItsStoredCurve)
+{
+    ResultsPanel panel;
+    ProfileResultTreeModel* model = showController(panel);
+    ASSERT_NE(model, nullptr);
+    select(panel, firstToolLine(model, 0));
+    ASSERT_TRUE(curvesRead(panel));
+    ASSERT_EQ(panel.thumbnailCurves().size(), 1);
+    const ResultsPanel::ThumbnailCurve before = panel.thumbnailCurves().first().first();
+    ASSERT_NE(before.display, nullptr);
+    const double torque = before.display->boundingRect().bottom();
+    const double angle = before.display->boundingRect().right();
+    ASSERT_GT(torque, 0.0);
+
+    Settings* settings = Settings::getInstance();
+    settings->changeTorqueUnitTo_IN_LB();
+    const ResultsPanel::ThumbnailCurve after = panel.thumbnailCurves().first().first();
+    EXPECT_EQ(after.source, before.source);
+    ASSERT_NE(after.display, nullptr);
+    EXPECT_EQ(after.display->plot(), panel.form()->cVThumbnail);
+    // 1 N.m is about 8.85 in.lb; the angle stays.
+    EXPECT_NEAR(after.display->boundingRect().bottom() / torque, 8.8507, 0.01);
+    EXPECT_DOUBLE_EQ(after.display->boundingRect().right(), angle);
+    // And back: the values of the stored curve again, not converted twice.
+    settings->changeTorqueUnitTo_N_M();
+    EXPECT_NEAR(panel.thumbnailCurves().first().first().display->boundingRect().bottom(), torque, 1e-9);
 }
 
 } // namespace

@@ -627,18 +627,8 @@ void CurveResultPanel::onKillLoadingThread()
 
 void CurveResultPanel::onKillLoadingThreadIfLoad(sSelectionItem item)
 {
-    int compared = 5;
-    if (item.iType == 0 || item.iType == 1)
-        compared = 1;
-    else if (item.iType == 2)
-        compared = 2;
-    else if (item.iType == 3)
-        compared = 3;
-    if (m_lSelection.size() < compared || item.vPath.size() < compared)
+    if (!itemHoldsSelection(item.iType, item.vPath, m_lSelection))
         return;
-    for (int i = 0; i < compared; ++i)
-        if (item.vPath.at(i) != m_lSelection.at(i))
-            return;
     setResultPage();
     requestStopLoading();
 }

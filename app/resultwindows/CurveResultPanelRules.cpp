@@ -47,6 +47,23 @@ QString curveLimitLogLine(int maxCurves)
     return QStringLiteral("Displayed results curves limit exceeded. Limit=") + QString::number(maxCurves);
 }
 
+bool itemHoldsSelection(int itemType, const QList<QVariant>& itemPath, const QList<QVariant>& selection)
+{
+    int compared = 5;
+    if (itemType == 0 || itemType == 1)
+        compared = 1;
+    else if (itemType == 2)
+        compared = 2;
+    else if (itemType == 3)
+        compared = 3;
+    if (selection.size() < compared || itemPath.size() < compared)
+        return false;
+    for (int i = 0; i < compared; ++i)
+        if (itemPath.at(i) != selection.at(i))
+            return false;
+    return true;
+}
+
 QColor dockColour(int generalStatus)
 {
     return generalStatus == 1 ? QColor(Qt::green) : QColor(Qt::red);

@@ -1,12 +1,13 @@
 // CurveResultPanelRules: the curve result panel's bookkeeping and texts as plain functions: the free curve ids,
-// taking and giving back an id, the curve-count label's text and style, the curve-limit texts and the dock colour
-// of a result status.
+// taking and giving back an id, the curve-count label's text and style, the curve-limit texts, the dock colour
+// of a result status and whether a removed tree item holds the selection.
 // Pure functions; any thread.
 #pragma once
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace CurveResultPanelRules {
 
@@ -26,6 +27,11 @@ QString curveCountStyle(int shownCurves, int maxCurves);
 // The refusal: the message box text (the translated text with %1 = the maximum) and the log line.
 QString curveLimitMessage(const QString& translatedText, int maxCurves);
 QString curveLimitLogLine(int maxCurves);
+
+// Whether a removed controllers-tree item (its type and path) is the selection or one of its ancestors: the
+// leading path values are compared, 1 for types 0 and 1, 2 for type 2, 3 for type 3, 5 otherwise; a path or a
+// selection shorter than that never matches.
+bool itemHoldsSelection(int itemType, const QList<QVariant>& itemPath, const QList<QVariant>& selection);
 
 // The dock's window colour for a result's general status: green for OK (1), red otherwise.
 QColor dockColour(int generalStatus);

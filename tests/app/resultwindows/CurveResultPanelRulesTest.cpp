@@ -73,3 +73,31 @@ TEST(CurveResultPanelRules, DockColourFollowsTheGeneralStatus)
     for (const auto& c : cases)
         EXPECT_EQ(dockColour(c.status), c.colour) << c.status;
 }
+
+TEST(CurveResultPanelRules, ARemovedItemHoldsTheSelectionByItsLeadingPath)
+{
+    const QList<QVariant> unit = {1, 2, 3, 4, 5};
+    const QList<QVariant> area = {1, 2, 3};
+    const struct {
+        int type;
+        QList<QVariant> path;
+        QList<QVariant> selection;
+        bool holds;
+    } cases[] = {
+        {0, {1}, unit, true},              // the factory above
+        {1, {1, 9}, unit, true},           // a line compares the factory only
+        {2, {1, 2}, unit, true},
+        {2, {1, 9}, unit, false},
+        {3, {1, 2, 3}, unit, true},
+        {3, {1, 2, 9}, unit, false},
+        {4, {1, 2, 3, 4, 5}, unit, true},  // a controller or unit compares five values
+        {4, {1, 2, 3, 4, 6}, unit, false},
+        {4, {1, 2, 3, 4}, unit, false},    // a path too short
+        {4, {1, 2, 3, 4, 5}, area, false}, // a selection too short
+        {0, {}, area, false},
+        {0, {1}, {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(itemHoldsSelection(c.type, c.path, c.selection), c.holds)
+            << c.type << " " << c.path.size() << " " << c.selection.size();
+}

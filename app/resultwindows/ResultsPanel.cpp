@@ -70,8 +70,9 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     connect(tree, &ResultTreeView::sg_noModel, this, &ResultsPanel::setNoModel, Qt::UniqueConnection);
     connect(tree, &ResultTreeView::sg_modelAdded, this, &ResultsPanel::initModel, Qt::UniqueConnection);
     connect(tree, &ResultTreeView::sg_resultCount, this, &ResultsPanel::setResultCount, Qt::UniqueConnection);
-    connect(m_pCurveWorker, &CurveWindowDBWorker::sg_curveRead, this, &ResultsPanel::onCurveRead,
-            Qt::QueuedConnection);
+    connect(
+        m_pCurveWorker, &CurveWindowDBWorker::sg_curveRead, this,
+        [this](CurveWindowDBWorker::Reply reply) { onCurveRead(reply); }, Qt::QueuedConnection);
 }
 
 ResultsPanel::~ResultsPanel()
@@ -195,11 +196,6 @@ void ResultsPanel::clearForSelection(const sSelectionItem& item)
 void ResultsPanel::onAPResultView(bool clear)
 {
     Q_UNUSED(clear)
-    onAPResultView();
-}
-
-void ResultsPanel::onAPResultView()
-{
     emit enableCSVExport(false);
     emit enableCSVSelectExport(false);
     modelsMaker().stopLoading();

@@ -74,8 +74,11 @@ public:
     // Curve reads of the current selection still waiting for their reply.
     int pendingCurveReads() const { return m_iPendingCurves; }
 
-public slots:
+    // The base's selection, then, in the assembly-process view, the selection's processes in the table (the
+    // models maker builds no model for that view).
     void onResultsFrom(sSelectionItem item) override;
+
+protected slots:
     void onSelectFromTreeResults(QModelIndexList selected, QModelIndexList deselected, QModelIndex currentSelected,
                                  ResultsTreeModel* model);
     void onSelectFromProfile(ResultToolRow row, QModelIndex modelIndex, bool bMultiSelection = false) override;
@@ -84,16 +87,19 @@ public slots:
     void onClearSelectFromProfile() override;
     void onDataBaseChange() override;
     void onSetModel(ProfileResultTreeModel* resultModel, bool bIsUpdate) override;
-    // Ask for one curve of the thumbnail; false when that curve is already loaded or asked for in this
-    // selection. The step is accepted and not used: the thumbnail always shows the whole curve.
+    // Asks for one curve of the thumbnail; false when that curve is already loaded or asked for in this
+    // selection. The read runs on the worker; the curve is shown with the selection's last reply (psetDate is
+    // left as it is). The step is accepted and not used: the thumbnail always shows the whole curve.
     bool createCurveData(QString cGUID, int spindle, int step, int iTuId, QByteArray psetMarkup, QDateTime& psetDate,
                          Enum_SecondSensorMode eSecondSensorMode, Enum_SensorId eSecondSensorId);
     bool createCurveData(qulonglong uiGUID1, qulonglong uiGUID2, int spindle, int step, int iTuId,
                          QByteArray psetMarkup, QDateTime& psetDate, Enum_SecondSensorMode eSecondSensorMode,
                          Enum_SensorId eSecondSensorId);
     void onUnitChange();
-    void onAPResultView(bool clear);
-    void onAPResultView();
+
+public slots:
+    // Switches to the assembly-process view; the argument is not used.
+    void onAPResultView(bool clear = false);
     void onProfileView(QString profileName, sCustomViewProfile profile) override;
     void onShowFilter(bool bVisible);
     void clear();
@@ -111,10 +117,10 @@ protected:
     void reapplyFilters() override;
     void changeEvent(QEvent* event) override;
 
-private slots:
-    void onCurveRead(CurveWindowDBWorker::Reply reply);
-
 private:
+    // A reply of the curve worker (queued from its thread).
+    void onCurveRead(const CurveWindowDBWorker::Reply& reply);
+
     // What a curve read carries besides the worker's request: how to build the curve data from the reply.
     struct CurveRequest {
         quint64 token = 0;

@@ -80,7 +80,8 @@ struct TreeDetails {
 };
 TreeDetails treeDetails(const QVector<TreeLeaf>& leaves, bool currentIsResult, int resultId, int previousNumber);
 
-// The identifiers that have a code, each with its name (tr("DCT_MOT_IDENTIFIER") + " " + n when it has none).
+// The identifiers that have a code, each with its name (the translated identifier text, a blank and n, when it
+// has none).
 void identifierLists(const QString* codes, const QString* names, int count, QStringList& outCodes,
                      QStringList& outNames);
 

@@ -128,7 +128,7 @@ void ResultsPanel::createCurveThumbNails(CommonResultDataStruct& result, const i
     }
 }
 
-void ResultsPanel::onCurveRead(CurveWindowDBWorker::Reply reply)
+void ResultsPanel::onCurveRead(const CurveWindowDBWorker::Reply& reply)
 {
     const CurveWindowDBWorker::Request& request = reply.request;
     auto found = m_requestedCurves.find(request.key);

@@ -286,13 +286,13 @@ TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
     ASSERT_FALSE(spindleLeaves.isEmpty());
 
     // Nothing selected: the information title, the dock hidden.
-    panel.onSelectFromTreeResults({}, {}, result, tree);
+    emit panel.apResultTable()->selectionListChanged({}, {}, result, tree);
     EXPECT_EQ(ui->dckWdgSpindlesResults->windowTitle(), QCoreApplication::translate("ResultsPanel", "DCT_MOT_INFORMATION"));
     EXPECT_TRUE(ui->dckWdgSpindlesResults->isHidden());
 
     // One spindle leaf: the spindle panel and its curve.
     const QModelIndex one = spindleLeaves.first();
-    panel.onSelectFromTreeResults({one}, {}, one, tree);
+    emit panel.apResultTable()->selectionListChanged({one}, {}, one, tree);
     EXPECT_FALSE(ui->dckWdgSpindlesResults->isHidden());
     EXPECT_EQ(ui->dckWdgSpindlesResults->windowTitle(),
               ResultsPanelRules::dockTitle(tree->getItem(result)->data(QStringLiteral("Result_ID")).toString()));
@@ -304,7 +304,7 @@ TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
     EXPECT_EQ(ui->stckWdgCurve->currentIndex(), 0);
 
     // The same leaf twice: its spindle's curve once.
-    panel.onSelectFromTreeResults({one, one}, {}, one, tree);
+    emit panel.apResultTable()->selectionListChanged({one, one}, {}, one, tree);
     ASSERT_TRUE(curvesRead(panel));
     EXPECT_EQ(panel.thumbnailCurves().size(), 1);
 
@@ -315,7 +315,7 @@ TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
         steps.insert(tree->getItem(leaf)->m_parentItem);
         spindles.insert(tree->getItem(leaf)->data(QStringLiteral("SpindleID")).toInt());
     }
-    panel.onSelectFromTreeResults(spindleLeaves, {}, result, tree);
+    emit panel.apResultTable()->selectionListChanged(spindleLeaves, {}, result, tree);
     EXPECT_FALSE(ui->tWdgSpindles->isHidden());
     EXPECT_TRUE(ui->widgSpindelPanel->isHidden());
     EXPECT_EQ(panel.selectedKind(), steps.size() > 1 ? 0 : (spindleLeaves.size() > 1 ? 1 : 2));
@@ -365,7 +365,7 @@ TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)
 
     // A database change drops the model and the dock.
     select(panel, firstToolLine(qobject_cast<ProfileResultTreeModel*>(panel.profileView()->getModel()), 0));
-    panel.onDataBaseChange();
+    emit Datas::getInstance()->dataBaseChange();
     EXPECT_EQ(panel.profileView()->getModel(), nullptr);
     EXPECT_TRUE(panel.form()->dckWdgSpindlesResults->isHidden());
     EXPECT_FALSE(panel.hasSelectedRows());

@@ -1,3 +1,93 @@
 #include "resultwindows/ResultReportWindow.h"
 
-ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent) : ResultsWindow(4, tree, parent) {}
+#include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/ControllersTree.h"
+#include "filtermenus/FilterConfigPanel.h"
+#include "resultwindows/ResultReportWindowForm.h"
+
+#include <QDockWidget>
+#include <QEvent>
+
+ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent)
+    : ResultsWindow(parent), ui(new ResultReportWindowForm)
+{
+    ui->setupUi(this);
+    if (tree)
+        ui->pagePlantLine->setSourceTree(tree);
+    else
+        ui->pagePlantLine->loadModel();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setWindowType(4);
+    ui->centralwidget->hide();
+    retranslateResultsDock();
+
+    ControllerTreePanel* controllers = ui->pagePlantLine;
+    FilterConfigPanel* filter = ui->pageFilter;
+    connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
+    connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
+    connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(controllers, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
+    connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
+    connect(controllers, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
+    connect(controllers, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
+    connect(controllers, &ControllerTreePanel::alphabeticalSorted, this, &ResultsWindow::alphabeticalSorted);
+    connect(controllers, qOverload<QString>(&ControllerTreePanel::itemSelected), this, &ResultsWindow::itemSelected);
+    connect(controllers, &ControllerTreePanel::sg_modelChangeFromDeletion, this, &ResultsWindow::sg_modelChangeFromDelete);
+}
+
+ResultReportWindow::~ResultReportWindow() = default;
+
+ControllersTree* ResultReportWindow::getControllersTree() const
+{
+    return ui->pagePlantLine->getControllersTree();
+}
+
+ControllerTreePanel* ResultReportWindow::getControllerTreePanel() const
+{
+    return ui->pagePlantLine;
+}
+
+void ResultReportWindow::updateTreeModel()
+{
+    ui->pagePlantLine->updateModel();
+}
+
+void ResultReportWindow::setFilterPanelEnabled(const bool& bEnabled)
+{
+    ui->pageFilter->setEnabled(bEnabled);
+}
+
+void ResultReportWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
+{
+    if (ControllersTree* tree = ui->pagePlantLine->getControllersTree())
+        tree->updateControllerIP(item, ipAddress);
+}
+
+void ResultReportWindow::sortTreeAlphabetically()
+{
+    ui->pagePlantLine->onAlphabeticalSortFromOtherTree();
+}
+
+void ResultReportWindow::onModelChangeFromDeletion()
+{
+    ui->pagePlantLine->onModelChangeFromDeletion();
+}
+
+void ResultReportWindow::setCurrentFilter(int iIndex)
+{
+    ui->pageFilter->setActiveFilter(iIndex);
+}
+
+void ResultReportWindow::retranslateResultsDock()
+{
+    ui->dWdgResults->setWindowTitle(tr("DCT_MOT_REPORT"));
+}
+
+void ResultReportWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && ui) {
+        ui->retranslateUi(this);
+        retranslateResultsDock();
+    }
+    ResultsWindow::changeEvent(event);
+}

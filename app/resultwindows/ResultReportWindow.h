@@ -1,13 +1,44 @@
-// ResultReportWindow: the report window (type 4). It shows the controllers tree beside its
-// profile, filter and result pages.
+// ResultReportWindow: the report window (type 4): the controllers tree and the filter profiles in the left dock,
+// the report in the right dock. It has no view profiles, no CSV export and no result selection.
 // GUI thread only.
 #pragma once
 
 #include "resultwindows/ResultsWindow.h"
+
+#include <memory>
+
+class ResultReportWindowForm;
 
 class ResultReportWindow : public ResultsWindow {
     Q_OBJECT
 
 public:
     ResultReportWindow(ControllersTree* tree, QWidget* parent);
+    ~ResultReportWindow() override;
+
+    ResultReportWindowForm* form() const { return ui.get(); }
+
+    ControllersTree* getControllersTree() const override;
+    ControllerTreePanel* getControllerTreePanel() const override;
+    void updateTreeModel() override;
+    void applyPendingProfile() override {}
+    void setProfilePanelEnabled(const bool&) override {}
+    void setFilterPanelEnabled(const bool& bEnabled) override;
+    void exportCSV() override {}
+    bool isCSVExportPossible() const override { return false; }
+    void updateControllerIP(sSelectionItem item, QString ipAddress) override;
+    void sortTreeAlphabetically() override;
+
+public slots:
+    void onModelChangeFromDeletion() override;
+    void setCurrentProfile(int) override {}
+    void setCurrentFilter(int iIndex) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateResultsDock();
+
+    std::unique_ptr<ResultReportWindowForm> ui;
 };

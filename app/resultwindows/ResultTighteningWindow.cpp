@@ -1,9 +1,174 @@
 #include "resultwindows/ResultTighteningWindow.h"
 
-ResultTighteningWindow::ResultTighteningWindow(int type, ControllersTree* tree, QWidget* parent) : ResultsWindow(type, tree, parent) {}
+#include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/ControllersTree.h"
+#include "filtermenus/FilterConfigPanel.h"
+#include "filtermenus/ProfilePanel.h"
+#include "resultwindows/ResultTighteningWindowForm.h"
+#include "resultwindows/ResultsPanel.h"
+
+#include <QDockWidget>
+#include <QEvent>
+
+ResultTighteningWindow::ResultTighteningWindow(int windowType, ControllersTree* tree, QWidget* parent)
+    : ResultsWindow(parent), ui(new ResultTighteningWindowForm)
+{
+    ui->setupUi(this);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    if (tree)
+        ui->pagePlantLine->setSourceTree(tree);
+    else
+        ui->pagePlantLine->loadModel();
+    setWindowType(windowType);
+    ui->centralwidget->hide();
+    retranslateResultsDock();
+    connectSignals();
+
+    ProfilePanel* profile = ui->pageProfile;
+    if (windowType == 1) {
+        profile->setViewMode(1);
+        ui->pageResults->onAPResultView(false);
+    } else {
+        profile->setViewMode(0);
+        profile->selectProfile(0);
+    }
+    ControllerTreePanel* controllers = ui->pagePlantLine;
+    connect(controllers, &ControllerTreePanel::alphabeticalSorted, this, &ResultsWindow::alphabeticalSorted);
+    profile->resetProfileSelection();
+    ui->pageResults->setResultPage();
+    connect(controllers, qOverload<QString>(&ControllerTreePanel::itemSelected), this, &ResultsWindow::itemSelected);
+    connect(controllers, &ControllerTreePanel::exportToCSVForResultScan, this,
+            &ResultTighteningWindow::onCSVResultScanExport);
+    connect(controllers, &ControllerTreePanel::sg_modelChangeFromDeletion, this,
+            &ResultsWindow::sg_modelChangeFromDelete);
+}
+
+ResultTighteningWindow::~ResultTighteningWindow() = default;
+
+void ResultTighteningWindow::connectSignals()
+{
+    ControllerTreePanel* controllers = ui->pagePlantLine;
+    ProfilePanel* profile = ui->pageProfile;
+    FilterConfigPanel* filter = ui->pageFilter;
+    ResultsPanel* results = ui->pageResults;
+    connect(controllers, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected), results,
+            &ModelResultPanel::onResultsFrom);
+    connect(profile, &ProfilePanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
+    connect(profile, &ProfilePanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
+    connect(profile, &ProfilePanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(profile, &ProfilePanel::profileSaved, results, &DisplayInterface::addProfileFromProfilePanel);
+    connect(profile, &ProfilePanel::changeProfile, results, &ResultsPanel::onProfileView);
+    connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
+    connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
+    connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(filter, &FilterConfigPanel::applyFilter, results, &ModelResultPanel::onSetFilter);
+    connect(controllers, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
+    connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
+    connect(controllers, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
+    connect(controllers, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
+    connect(results, &DisplayInterface::selectWarning, this, &ResultsWindow::selectedResultWarning);
+    connect(results, &ModelResultPanel::enableCSVExport, this, &ResultsWindow::setCSVEnable);
+    connect(profile, &ProfilePanel::profileChange, this, &ResultsWindow::profileChange);
+    // The tree's own stop (before it rebuilds) stops this window's loading only.
+    connect(controllers, &ControllerTreePanel::killLoading, results, &ModelResultPanel::requestStopLoading);
+    connect(results, &DisplayInterface::setCurrentFilter, this, &ResultsWindow::setCurrentFilter);
+    connect(results, &DisplayInterface::setCurrentProfile, this, &ResultsWindow::setCurrentProfile);
+}
+
+ControllersTree* ResultTighteningWindow::getControllersTree() const
+{
+    return ui->pagePlantLine->getControllersTree();
+}
+
+ControllerTreePanel* ResultTighteningWindow::getControllerTreePanel() const
+{
+    return ui->pagePlantLine;
+}
+
+void ResultTighteningWindow::updateTreeModel()
+{
+    ui->pagePlantLine->updateModel();
+}
+
+void ResultTighteningWindow::applyPendingProfile()
+{
+    ui->pageProfile->reconnectProfileSelection();
+}
 
 void ResultTighteningWindow::setProfilePanelEnabled(const bool& bEnabled)
 {
     if (getWindowType() != 1)
-        ResultsWindow::setProfilePanelEnabled(bEnabled);
+        ui->pageProfile->setEnabled(bEnabled);
+}
+
+void ResultTighteningWindow::setFilterPanelEnabled(const bool& bEnabled)
+{
+    ui->pageFilter->setEnabled(bEnabled);
+}
+
+void ResultTighteningWindow::exportCSV()
+{
+    ui->pageResults->onCSVExport();
+}
+
+void ResultTighteningWindow::killLoadingThread()
+{
+    ResultsWindow::killLoadingThread();
+    ui->pageResults->requestStopLoading();
+}
+
+void ResultTighteningWindow::resetResultPage()
+{
+    ResultsWindow::resetResultPage();
+    ui->pageResults->setResultPage();
+}
+
+bool ResultTighteningWindow::isCSVExportPossible() const
+{
+    return ui->pageResults->hasSelectedRows();
+}
+
+void ResultTighteningWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
+{
+    if (ControllersTree* tree = ui->pagePlantLine->getControllersTree())
+        tree->updateControllerIP(item, ipAddress);
+}
+
+void ResultTighteningWindow::sortTreeAlphabetically()
+{
+    ui->pagePlantLine->onAlphabeticalSortFromOtherTree();
+}
+
+void ResultTighteningWindow::setCurrentProfile(int iIndex)
+{
+    ui->pageProfile->setProfile(iIndex);
+}
+
+void ResultTighteningWindow::setCurrentFilter(int iIndex)
+{
+    ui->pageFilter->setActiveFilter(iIndex);
+}
+
+void ResultTighteningWindow::onCSVResultScanExport()
+{
+    ui->pageResults->onCSVResultScanExport();
+}
+
+void ResultTighteningWindow::onModelChangeFromDeletion()
+{
+    ui->pagePlantLine->onModelChangeFromDeletion();
+}
+
+void ResultTighteningWindow::retranslateResultsDock()
+{
+    ui->dWdgResults->setWindowTitle(tr("DCT_MOT_RESULTS"));
+}
+
+void ResultTighteningWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && ui) {
+        ui->retranslateUi(this);
+        retranslateResultsDock();
+    }
+    ResultsWindow::changeEvent(event);
 }

@@ -1,102 +1,30 @@
 #include "resultwindows/ResultsWindow.h"
 
-#include "controllerstree/ControllerTreePanel.h"
-#include "controllerstree/ControllersTree.h"
-#include "database/Datas.h"
+#include "resultwindows/ResultsWindowTexts.h"
 #include "widgets/AppContext.h"
 #include "widgets/DatabaseSizeGate.h"
-#include "widgets/UserAsker.h"
+#include "widgets/StatusBar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QIcon>
-#include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 
-ResultsWindow::ResultsWindow(int windowType, ControllersTree* tree, QWidget* parent)
-    : QMainWindow(parent), m_iWindowType(windowType)
+using namespace ResultsWindowTexts;
+
+ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent)
 {
-    auto* splitter = new QSplitter(this);
-    auto* side = new QTabWidget(splitter);
-    m_pTreePanel = new ControllerTreePanel(side);
-    m_pProfilePage = new QWidget(side);
-    m_pProfilePage->setObjectName(QStringLiteral("profilePage"));
-    m_pProfilePage->setEnabled(false);
-    m_pFilterPage = new QWidget(side);
-    m_pFilterPage->setObjectName(QStringLiteral("filterPage"));
-    m_pFilterPage->setEnabled(false);
-    side->setObjectName(QStringLiteral("sideTabs"));
-    side->addTab(m_pTreePanel, QIcon(QStringLiteral(":/img/icones/assemblyline.png")), QString());
-    side->addTab(m_pProfilePage, QIcon(QStringLiteral(":/img/icones/profile.png")), QString());
-    side->addTab(m_pFilterPage, QIcon(QStringLiteral(":/img/icones/filter.png")), QString());
-    m_pSideTabs = side;
-    retranslateSideTabs();
-    m_pResultPage = new QWidget(splitter);
-    m_pResultPage->setObjectName(QStringLiteral("resultPage"));
-    splitter->addWidget(side);
-    splitter->addWidget(m_pResultPage);
-    setCentralWidget(splitter);
-    statusBar();
-
-    connect(m_pTreePanel, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
-    connect(m_pTreePanel, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
-    connect(m_pTreePanel, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
-    connect(m_pTreePanel, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
-    connect(m_pTreePanel, qOverload<QString>(&ControllerTreePanel::itemSelected), this,
-            qOverload<QString>(&ResultsWindow::itemSelected));
-    connect(m_pTreePanel, &ControllerTreePanel::alphabeticalSorted, this, &ResultsWindow::alphabeticalSorted);
-    connect(m_pTreePanel, &ControllerTreePanel::sg_modelChangeFromDeletion, this,
-            &ResultsWindow::sg_modelChangeFromDelete);
-
-    // Deleting an item stops the loading of every window: the main window does that.
-    if (parent && parent->metaObject()->indexOfSlot("onKillLoadingThread()") >= 0)
-        connect(m_pTreePanel, SIGNAL(deleteItem()), parent, SLOT(onKillLoadingThread()));
-
-    if (tree)
-        m_pTreePanel->setSourceTree(tree);
-    else
-        m_pTreePanel->loadModel();
+    m_pStatusBar = new StatusBar(this, false);
+    statusBar()->addPermanentWidget(m_pStatusBar, 1);
+    m_pStatusBar->addArea(QString(), Qt::AlignLeft, QString(), false);
+    m_pStatusBar->addTimerArea(QString(), Qt::AlignCenter, QString(), true);
+    m_pStatusBar->addArea(versionAreaText(QCoreApplication::applicationVersion(), QCoreApplication::arguments()),
+                          Qt::AlignRight, QString(), true);
 }
 
-ResultsWindow::~ResultsWindow() = default;
-
-ControllersTree* ResultsWindow::getControllersTree() const
+ResultsWindow::~ResultsWindow()
 {
-    return m_pTreePanel->getControllersTree();
+    delete m_pStatusBar;
 }
-
-void ResultsWindow::retranslateSideTabs()
-{
-    m_pSideTabs->setTabText(0, tr("DCT_MOT_FACTORY"));
-    m_pSideTabs->setTabText(1, tr("DCT_MOT_PROFILE"));
-    m_pSideTabs->setTabText(2, tr("DCT_MOT_FILTER"));
-}
-
-void ResultsWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateSideTabs();
-    QMainWindow::changeEvent(event);
-}
-
-void ResultsWindow::updateTreeModel()
-{
-    m_pTreePanel->updateModel();
-}
-
-void ResultsWindow::applyPendingProfile() {}
-
-void ResultsWindow::setProfilePanelEnabled(const bool& bEnabled)
-{
-    m_pProfilePage->setEnabled(bEnabled);
-}
-
-void ResultsWindow::setFilterPanelEnabled(const bool& bEnabled)
-{
-    m_pFilterPage->setEnabled(bEnabled);
-}
-
-void ResultsWindow::exportCSV() {}
 
 void ResultsWindow::killLoadingThread()
 {
@@ -106,56 +34,71 @@ void ResultsWindow::killLoadingThread()
 void ResultsWindow::resetResultPage()
 {
     ++m_iResets;
-    m_pResultPage->update();
 }
 
-bool ResultsWindow::isCSVExportPossible() const
+void ResultsWindow::onDisplayError(QString strError)
 {
-    return false;
+    const MessageStyle style = messageStyle(MessageKind::Error, strError);
+    m_pStatusBar->updateTimerText(kMessageArea, strError, style.styleSheet, style.displayType);
 }
 
-void ResultsWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
+void ResultsWindow::onDisplayWarning(QString strWarning)
 {
-    if (ControllersTree* tree = m_pTreePanel->getControllersTree())
-        tree->updateControllerIP(item, ipAddress);
+    const MessageStyle style = messageStyle(MessageKind::Warning, strWarning);
+    m_pStatusBar->updateTimerText(kMessageArea, strWarning, style.styleSheet, style.displayType);
 }
 
-void ResultsWindow::sortTreeAlphabetically()
+void ResultsWindow::onDisplayInfo(QString strInfo)
 {
-    m_pTreePanel->onAlphabeticalSortFromOtherTree();
+    const MessageStyle style = messageStyle(MessageKind::Info, strInfo);
+    m_pStatusBar->updateTimerText(kMessageArea, strInfo, style.styleSheet, style.displayType);
 }
 
 void ResultsWindow::onDisplayOK(QString strInfo)
 {
-    statusBar()->showMessage(strInfo);
+    const MessageStyle style = messageStyle(MessageKind::Confirmation, strInfo);
+    m_pStatusBar->updateTimerText(kMessageArea, strInfo, style.styleSheet, style.displayType);
 }
 
-void ResultsWindow::onModelChangeFromDeletion()
+void ResultsWindow::selectedResultWarning(int iWarning)
 {
-    m_pTreePanel->onModelChangeFromDeletion();
+    m_iWarning = iWarning;
+    updateWarningText();
 }
 
-void ResultsWindow::setCSVEnable(bool bEnabled)
+void ResultsWindow::updateWarningText()
 {
-    m_bCSVEnabled = bEnabled;
-    emit changeCSVState(bEnabled);
+    onDisplayWarning(warningText(m_iWarning));
+}
+
+void ResultsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateWarningText();
+    QWidget::changeEvent(event);
+}
+
+void ResultsWindow::setCSVEnable(bool bEnable)
+{
+    m_bCSVEnabled = bEnable;
+    emit changeCSVState(bEnable);
 }
 
 void ResultsWindow::onSetDiscoveryController(QStringList sPath)
 {
-    APP_DEBUG("ResultsWindow", QString());
+    APP_DEBUG("ResultsWindow", QStringLiteral("onSetDiscoveryController"));
     requestConfiguration(0, sPath);
 }
 
 void ResultsWindow::onSetManualController(QStringList sPath)
 {
-    APP_DEBUG("ResultsWindow", QString());
+    APP_DEBUG("ResultsWindow", QStringLiteral("onSetManualController"));
     requestConfiguration(1, sPath);
 }
 
 void ResultsWindow::onSetManualTamsel(QStringList sPath)
 {
-    APP_DEBUG("ResultsWindow", QString());
+    APP_DEBUG("ResultsWindow", QStringLiteral("onSetManualTamsel"));
     requestConfiguration(2, sPath);
 }
 

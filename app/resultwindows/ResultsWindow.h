@@ -1,8 +1,10 @@
 // ResultsWindow: the base of the result windows that the main window shows as tabs (tightening results,
-// assembly-process results, curves, report). It owns the window's controllers tree panel (whose tree is the panel's
-// own: built from the results database or copied from another window's tree), its profile and filter pages and
-// its result page, and it keeps the type and number the main window gives it.
-// GUI thread only, except killLoadingThread (any thread).
+// assembly-process results, curves, report). It owns what they share: the status bar (an empty area, the timed
+// message area and the version), the message slots of the window's pages, the warning about the selected result,
+// the requests for new controllers (which pass the database size gate first), the CSV-export state, the window's
+// type and number, and the operations the main window calls on any window without knowing its kind. The windows
+// build their form, delegate these operations to its pages and wire the pages in their constructors.
+// GUI thread only, except killLoadingThread (any thread: it only raises the loading workers' cancel flags).
 #pragma once
 
 #include "utils/AppLog.h"
@@ -16,84 +18,94 @@
 
 class ControllersTree;
 class ControllerTreePanel;
-class QTabWidget;
-class QWidget;
+class StatusBar;
 
 class ResultsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // With a null tree the panel builds its tree from the results database; otherwise it shows a copy of tree.
-    ResultsWindow(int windowType, ControllersTree* tree, QWidget* parent);
+    explicit ResultsWindow(QWidget* parent);
     ~ResultsWindow() override;
 
     int getWindowType() const { return m_iWindowType; }
     quint16 getWindowNumber() const { return m_uiWindowNumber; }
-    void setWindowNumber(quint16 number) { m_uiWindowNumber = number; }
+    void setWindowNumber(const quint16& number) { m_uiWindowNumber = number; }
     bool isCSVEnabled() const { return m_bCSVEnabled; }
+    int warningBits() const { return m_iWarning; }
+    StatusBar* statusBarWidget() const { return m_pStatusBar; }
 
-    // The tree the window's panel shows; null while it has none.
-    virtual ControllersTree* getControllersTree() const;
-    virtual ControllerTreePanel* getControllerTreePanel() const { return m_pTreePanel; }
-    virtual void updateTreeModel();
-    virtual void applyPendingProfile();
-    virtual void setProfilePanelEnabled(const bool& bEnabled);
-    virtual void setFilterPanelEnabled(const bool& bEnabled);
-    virtual void exportCSV();
-    // Stops the loading thread of the result page; called from a worker thread.
+    // The tree the window's controllers page shows; null while it has none.
+    virtual ControllersTree* getControllersTree() const = 0;
+    virtual ControllerTreePanel* getControllerTreePanel() const = 0;
+    // The controllers page applies its pending model change (the tab became current).
+    virtual void updateTreeModel() = 0;
+    // The profile page takes up its remembered profile again (the tab became current).
+    virtual void applyPendingProfile() = 0;
+    virtual void setProfilePanelEnabled(const bool& bEnabled) = 0;
+    virtual void setFilterPanelEnabled(const bool& bEnabled) = 0;
+    virtual void exportCSV() = 0;
+    // Raises the cancel flags of the result page's loading workers and returns at once; any thread.
     virtual void killLoadingThread();
+    // The result page shows its results again (after every window's loading was stopped).
     virtual void resetResultPage();
-    virtual bool isCSVExportPossible() const;
-    virtual void updateControllerIP(sSelectionItem item, QString ipAddress);
-    virtual void sortTreeAlphabetically();
+    // The rows selected in the result page can be exported.
+    virtual bool isCSVExportPossible() const = 0;
+    virtual void updateControllerIP(sSelectionItem item, QString ipAddress) = 0;
+    // Another window's tree was sorted by name: this one follows.
+    virtual void sortTreeAlphabetically() = 0;
 
-    QWidget* profilePage() const { return m_pProfilePage; }
-    QWidget* filterPage() const { return m_pFilterPage; }
     // How many stop requests and result-page resets the window has had.
     int stopRequestCount() const { return m_iStopRequests.loadAcquire(); }
     int resetCount() const { return m_iResets; }
 
+    // The size from which a results database takes no more transfers (5 GiB).
+    static constexpr quint64 kMaxTransferDatabaseSize = DatabaseSizeGate::kMaxDatabaseSize;
+
 signals:
     void changeConf(int, QStringList);
     void addKelvo3DB(QStringList);
-    void changeCSVState(bool);
-    void itemSelected(QString);
+    void changeCSVState(bool bEnabled);
+    void profileSaved(QString);
+    void profileChange(int iIndex);
+    void itemSelected(QString sItem);
     void alphabeticalSorted();
     void sg_modelChangeFromDelete();
 
 public slots:
+    // The profile page selects the profile at that index; the filter page marks the filter of that id.
+    virtual void setCurrentProfile(int iIndex) = 0;
+    virtual void setCurrentFilter(int iIndex) = 0;
+    // Messages of the window's pages, shown in the status bar's message area.
+    void onDisplayError(QString strError);
+    void onDisplayWarning(QString strWarning);
+    void onDisplayInfo(QString strInfo);
+    void onDisplayOK(QString strInfo);
+    // Bits: 1 no result found, 2 no PSet associated, 4 no curve found; 0 clears the warning.
+    void selectedResultWarning(int iWarning);
     // New controllers asked for at a place: below the size limit of the results database the configuration window
     // opens on the page of the request (0 network scan, 1 typed address, 2 docking station); at or above it the
     // user is offered a backup and purge instead.
     void onSetDiscoveryController(QStringList sPath);
     void onSetManualController(QStringList sPath);
     void onSetManualTamsel(QStringList sPath);
-    void onDisplayOK(QString strInfo);
-    void onModelChangeFromDeletion();
-    void setCSVEnable(bool bEnabled);
-
-public:
-    // The size from which a results database takes no more transfers (5 GiB).
-    static constexpr quint64 kMaxTransferDatabaseSize = DatabaseSizeGate::kMaxDatabaseSize;
+    void setCSVEnable(bool bEnable);
+    // Another window's tree lost items: the controllers page reloads its tree.
+    virtual void onModelChangeFromDeletion() = 0;
 
 protected:
-    QWidget* resultPage() const { return m_pResultPage; }
-    // The side tabs' texts follow the language.
+    void setWindowType(int windowType) { m_iWindowType = windowType; }
+    // The warning text is shown again in the new language.
     void changeEvent(QEvent* event) override;
 
 private:
     void requestConfiguration(int page, const QStringList& sPath);
-    // The side tabs (controllers, profiles, filters) get their texts in the current language.
-    void retranslateSideTabs();
+    void updateWarningText();
 
-    int m_iWindowType;
+    StatusBar* m_pStatusBar = nullptr;
+    int m_iWindowType = -1;
     quint16 m_uiWindowNumber = 0;
     bool m_bCSVEnabled = false;
-    ControllerTreePanel* m_pTreePanel = nullptr;
-    QWidget* m_pProfilePage = nullptr;
-    QWidget* m_pFilterPage = nullptr;
-    QWidget* m_pResultPage = nullptr;
-    QTabWidget* m_pSideTabs = nullptr;
+    int m_iWarning = 0;
     QAtomicInt m_iStopRequests{0};
     int m_iResets = 0;
 };

@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "accesslevel/LocalAccessLevel.h"
+#include "controllerstree/ControllerTreePanel.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
 #include "resultwindows/ResultCurveWindow.h"
@@ -12,7 +14,9 @@
 #include "shell/LanguageMenu.h"
 #include "shell/MainWindowForm.h"
 #include "widgets/Pdf.h"
+#include "shell/KelvoAnalyzerApp.h"
 #include "shell/KillLoadingThread.h"
+#include "widgets/StatusBar.h"
 #include "shell/TorqueUnitActions.h"
 #include "utils/FunctionName.h"
 
@@ -343,6 +347,11 @@ void MainWindow::onNewResultWindow(int windowType)
     connect(window, &ResultsWindow::itemSelected, this, &MainWindow::onItemSelected);
     connect(window, &ResultsWindow::sg_modelChangeFromDelete, this, &MainWindow::onModelChangeFromDelete);
     connect(this, &MainWindow::sg_modelChangeFromDelete, window, &ResultsWindow::onModelChangeFromDeletion);
+    // Deleting an item of any window's tree stops the loading of every window.
+    connect(window->getControllerTreePanel(), &ControllerTreePanel::deleteItem, this, &MainWindow::onKillLoadingThread);
+    if (auto* app = qobject_cast<KelvoAnalyzerApp*>(QCoreApplication::instance()))
+        if (LocalAccessLevel* access = app->getLocalAccessLevel())
+            connect(access, &LocalAccessLevel::sg_statusBarUpdateText, window->statusBarWidget(), &StatusBar::updateText);
 }
 
 void MainWindow::onDeleteCurrentResultWindow(int index)
@@ -443,15 +452,15 @@ void MainWindow::onModelChangeFromDelete()
     emit sg_modelChangeFromDelete();
 }
 
-// The stop requests run in a pool of their own while this thread resets the result pages; the slot returns once
-// every stop request has returned.
+// The stop requests run in a pool of their own; once every one has returned (each only raises its window's cancel
+// flags), the result pages are shown again.
 void MainWindow::onKillLoadingThread()
 {
     qDebug().noquote() << functionPrefix(__PRETTY_FUNCTION__);
     QThreadPool pool;
     for (ResultsWindow* window : m_qlResultWindows)
         pool.start(new KillLoadingThread(window));
+    pool.waitForDone(-1);
     for (ResultsWindow* window : m_qlResultWindows)
         window->resetResultPage();
-    pool.waitForDone(-1);
 }

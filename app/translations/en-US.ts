@@ -222,6 +222,9 @@
     <message><source>DCT_MOT_PAGE_NUMBER</source><translation>Page number</translation></message>
     <message><source>DCT_MOT_DISPLAY_SIZE</source><translation>Results per page</translation></message>
     <message><source>DCT_MOT_RESULT_COUNT</source><translation>Results:</translation></message>
+    <message><source>DCT_MOT_NO_RESULT_FOUND</source><translation>No result found</translation></message>
+    <message><source>DCT_MOT_NO_PSET_ASSOCIATE</source><translation>No PSet associated</translation></message>
+    <message><source>DCT_MOT_NO_CURVE_FOUND</source><translation>No curve found</translation></message>
 </context>
 <context>
     <name>KelvoAnalyzerApp</name>
@@ -2008,5 +2011,25 @@
     <message><source>wdgInfoContainer</source><translation>wdgInfoContainer</translation></message>
     <message><source>errorLabel</source><translation>errorLabel</translation></message>
     <message><source>notAvailable</source><translation>notAvailable</translation></message>
+</context>
+<context>
+    <name>ResultTighteningWindow</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+</context>
+<context>
+    <name>ResultCurveWindow</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_PROFILE</source><translation>Profile</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+</context>
+<context>
+    <name>ResultReportWindow</name>
+    <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
+    <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
+    <message><source>DCT_MOT_REPORT</source><translation>Report</translation></message>
 </context>
 </TS>

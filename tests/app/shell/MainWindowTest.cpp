@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QToolBox>
 #include <QToolBar>
 
 namespace {
@@ -292,15 +293,13 @@ TEST_F(MainWindowTest, ToolbarButtonsMenuEntriesAndTabsShowTheirIcons)
     QTabWidget* tabs = w->form()->TabResults;
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_TRUE(drawsSomething(tabs->tabIcon(i))) << tabs->tabText(i).toStdString();
-    // The side tabs of a result window: the controllers, the view profiles, the filters.
-    QTabWidget* side = w->resultWindows().first()->findChild<QTabWidget*>(QStringLiteral("sideTabs"));
+    // The tool box of a result window: the controllers, the view profiles, the filters (the pages carry no icon).
+    QToolBox* side = w->resultWindows().first()->findChild<QToolBox*>(QStringLiteral("toolBox"));
     ASSERT_NE(side, nullptr);
     ASSERT_EQ(side->count(), 3);
     const QStringList sideTexts = {QStringLiteral("Factory"), QStringLiteral("Profile"), QStringLiteral("Filter")};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(side->tabText(i), sideTexts.at(i));
-        EXPECT_TRUE(drawsSomething(side->tabIcon(i))) << i;
-    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(side->itemText(i), sideTexts.at(i));
 }
 
 TEST(AnalyzerResources, EveryIconPathOfTheSourcesIsInTheResources)

@@ -5,9 +5,11 @@
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "resultwindows/ResultsWindow.h"
+#include "resultwindows/ResultsWindowTexts.h"
 #include "settings/Settings.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowForm.h"
+#include "widgets/StatusBar.h"
 
 #include <QStatusBar>
 #include <QTabWidget>
@@ -149,7 +151,8 @@ TEST_F(ResultTabsTest, ItemTextsBecomeTabToolTipsAndAnAddressChangeIsConfirmedIn
 
     w->onUpdateControllerIP(sSelectionItem(), QStringLiteral("10.0.0.7"));
     for (ResultsWindow* r : w->resultWindows())
-        EXPECT_EQ(r->statusBar()->currentMessage(), QCoreApplication::translate("MainWindow", "DCT_MOT_IP_ADDRESS_UPDATED"));
+        EXPECT_EQ(r->statusBarWidget()->getText(ResultsWindowTexts::kMessageArea),
+                  QCoreApplication::translate("MainWindow", "DCT_MOT_IP_ADDRESS_UPDATED"));
 }
 
 TEST_F(ResultTabsTest, DeletingATreeItemStopsEveryLoadingThreadBeforeTheSlotReturns)

@@ -9,7 +9,7 @@
 #include "controllerstree/ControllersTree.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "resultmodels/FilteredTreeItem.h"
-#include "resultwindows/ResultsWindow.h"
+#include "resultwindows/ResultTighteningWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,7 +41,7 @@ protected:
     // A window whose panel built its tree (null tree) or copied the given one.
     std::unique_ptr<ResultsWindow> openWindow(ControllersTree* tree)
     {
-        std::unique_ptr<ResultsWindow> window(new ResultsWindow(0, tree, nullptr));
+        std::unique_ptr<ResultsWindow> window(new ResultTighteningWindow(0, tree, nullptr));
         if (!tree) {
             QSignalSpy built(window->getControllerTreePanel(), &ControllerTreePanel::stopLoadingWheel);
             EXPECT_TRUE(window->getControllersTree() || built.wait(10000));

@@ -1,0 +1,54 @@
+#include "resultwindows/ResultsWindowTexts.h"
+
+#include <QCoreApplication>
+
+namespace ResultsWindowTexts {
+
+QString versionAreaText(const QString& version, const QStringList& arguments)
+{
+    QString text = QStringLiteral("v") + version + QLatin1Char(' ');
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QLatin1Char('-')))
+            text += argument + QLatin1Char(' ');
+    return text;
+}
+
+MessageStyle messageStyle(MessageKind kind, const QString& text)
+{
+    const auto sheet = [](const char* colour) {
+        return QStringLiteral("QLabel{\ncolor : white;\nbackground-color: ") + QLatin1String(colour)
+               + QStringLiteral(";\nborder-radius: 3px;\nfont: 12px;\n}");
+    };
+    switch (kind) {
+    case MessageKind::Error:
+        return {sheet("red"), kLongDisplay};
+    case MessageKind::Warning:
+        return {text.isEmpty() ? QString() : sheet("rgb(255, 61, 2)"), kLastingDisplay};
+    case MessageKind::Info:
+        return {sheet("rgb(92, 92, 92)"), kShortDisplay};
+    case MessageKind::Confirmation:
+        break;
+    }
+    return {sheet("green"), kShortDisplay};
+}
+
+QString warningText(int bits)
+{
+    const struct {
+        int bit;
+        const char* key;
+    } parts[] = {{kNoResultFound, "DCT_MOT_NO_RESULT_FOUND"},
+                 {kNoPsetAssociated, "DCT_MOT_NO_PSET_ASSOCIATE"},
+                 {kNoCurveFound, "DCT_MOT_NO_CURVE_FOUND"}};
+    QString text;
+    for (const auto& part : parts) {
+        if (!(bits & part.bit))
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QCoreApplication::translate("QObject", part.key);
+    }
+    return text;
+}
+
+} // namespace ResultsWindowTexts

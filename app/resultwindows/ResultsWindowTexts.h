@@ -1,0 +1,40 @@
+// ResultsWindowTexts: the texts and looks of a result window's status bar: the version area, the styles of the
+// message area and the warning about the selected result.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ResultsWindowTexts {
+
+// Status bar areas of a result window, counted from 1.
+constexpr int kEmptyArea = 1;
+constexpr int kMessageArea = 2;
+constexpr int kVersionArea = 3;
+
+// How long the message area keeps a text: 2 for 1.5 s, 3 for 4 s, anything else until the next text.
+constexpr int kShortDisplay = 2;
+constexpr int kLongDisplay = 3;
+constexpr int kLastingDisplay = 0;
+
+// Bits of the warning about the selected result.
+constexpr int kNoResultFound = 1;
+constexpr int kNoPsetAssociated = 2;
+constexpr int kNoCurveFound = 4;
+
+enum class MessageKind { Error, Warning, Info, Confirmation };
+
+struct MessageStyle {
+    QString styleSheet;
+    int displayType;
+};
+
+// "v" and the version, a blank, then every switch of the command line (arguments beginning with "-"), each
+// followed by a blank.
+QString versionAreaText(const QString& version, const QStringList& arguments);
+// The look and duration of a message of that kind; a warning without text has no style.
+MessageStyle messageStyle(MessageKind kind, const QString& text);
+// The warning texts of the set bits, in the current language, joined by one blank; empty with no bit set.
+QString warningText(int bits);
+
+} // namespace ResultsWindowTexts

@@ -556,7 +556,7 @@ void CurveResultPanel::onProfileView(QString profileName, sCustomViewProfile pro
         }
     }
     // A build still running is abandoned by this one: the latest request wins.
-    m_modelsMaker.start(m_eViewMode, false);
+    startModelsMaker(m_eViewMode, false);
 }
 
 void CurveResultPanel::headerAPChange(QMap<QString, bool> qmHeaderVisibility)

@@ -199,6 +199,16 @@ void ModelResultPanel::onStopRequested()
     m_modelsMaker.stopLoading();
 }
 
+void ModelResultPanel::startModelsMaker(enum_ViewMode mode, bool bIsUpdate)
+{
+    // A stop asked for before this request ends the build it was meant for now, so that its queued run cannot
+    // cancel the build started here.
+    if (m_bStopRequested.exchange(false))
+        m_modelsMaker.stopLoading();
+    m_bModelAwaited = true;
+    m_modelsMaker.start(mode, bIsUpdate);
+}
+
 void ModelResultPanel::onModelBuilt(ProfileResultTreeModel* resultModel, bool bIsUpdate)
 {
     if (!m_bModelAwaited || !kindShowsResults(m_iSelectionKind)) {
@@ -240,8 +250,7 @@ void ModelResultPanel::onResultsFrom(sSelectionItem item)
     m_modelsMaker.setFilters(m_qmFilters);
     const bool same = isSameSelection(oldSelection, oldKind, m_lSelection, m_iSelectionKind);
     if (kindShowsResults(m_iSelectionKind)) {
-        m_bModelAwaited = true;
-        m_modelsMaker.start(m_eViewMode, same);
+        startModelsMaker(m_eViewMode, same);
     } else {
         m_modelsMaker.clearCurrentModel();
         emit enableCSVExport(false);

@@ -132,6 +132,9 @@ protected:
     // Column visibility of the assembly-process table, by column key.
     QMap<QString, bool> m_qmAPHeaderVisibility;
 
+    // Starts a build of the models maker that a stop requested earlier cannot cancel any more.
+    void startModelsMaker(enum_ViewMode mode, bool bIsUpdate);
+
 private slots:
     // On the GUI thread after requestStopLoading: the models maker stops, no model is awaited any more.
     void onStopRequested();

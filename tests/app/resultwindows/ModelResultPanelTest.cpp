@@ -390,6 +390,22 @@ TEST_F(ModelResultPanelTest, AStopFromAnotherThreadReturnsAtOnceWhileABuildIsHel
     EXPECT_FALSE(m_panel->models.last().second);
 }
 
+// A selection made on the GUI thread after a stop request, before the queued stop ran, is the user's newest
+// request: the stop ends the build it was asked for, never the one that follows it.
+TEST_F(ModelResultPanelTest, ASelectionRightAfterAStopRequestStillBuilds)
+{
+    BuildGate gate;
+    m_panel->modelsMaker().setStepHook(gate.hook());
+    m_panel->onResultsFrom(controller());
+    ASSERT_TRUE(gate.waitHeld());
+    std::thread([this] { m_panel->requestStopLoading(); }).join();
+    gate.release();
+    m_panel->modelsMaker().setStepHook({});
+    m_panel->onResultsFrom(unit());
+    ASSERT_TRUE(nextModel(0)) << "the queued stop cancelled the selection made after it";
+    EXPECT_FALSE(m_panel->models.last().second);
+}
+
 } // namespace
 
 } // namespace modelresultpaneltest

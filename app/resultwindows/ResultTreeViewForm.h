@@ -1,38 +1,17 @@
-// ResultTreeViewForm: the widget tree of the result tree view, built in code: a stacked widget with the loading
-// page (message above a busy bar) and the result page (the filter row above the result tree, and the view's own
-// vertical scroll bar at the right). setupUi builds it on the view and leaves the result page shown;
-// retranslateUi sets its texts and style properties again (context "ResultTreeView").
+// ResultTreeViewForm: the widget tree of the result tree view, built in code on the pages the result table views
+// share (ResultViewPagesForm): the filter row above the result tree. setupUi builds it on the view and leaves the
+// result page shown; retranslateUi sets its texts and style properties again (context "ResultTreeView").
 // GUI thread only.
 #pragma once
 
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QProgressBar;
-class QScrollBar;
-class QStackedWidget;
-class QTableWidget;
-class QVBoxLayout;
-class QWidget;
+#include "resultwindows/ResultViewPagesForm.h"
+
 class RightClickTreeView;
 
-class ResultTreeViewForm {
+class ResultTreeViewForm : public ResultViewPagesForm {
 public:
-    enum Page : int { PageWait = 0, PageResult = 1 };
-
     void setupUi(QWidget* view);
     void retranslateUi(QWidget* view);
 
-    QVBoxLayout* verticalLayout = nullptr;
-    QStackedWidget* stackedWidget = nullptr;
-    QWidget* pageWait = nullptr;
-    QGridLayout* gridLayout = nullptr;
-    QLabel* lblMSG = nullptr;
-    QProgressBar* progressBar = nullptr;
-    QWidget* pageResult = nullptr;
-    QHBoxLayout* horizontalLayout = nullptr;
-    QVBoxLayout* vLay = nullptr;
-    QTableWidget* tWdgFilter = nullptr;
     RightClickTreeView* tVResults = nullptr;
-    QScrollBar* verticalScrollBar = nullptr;
 };

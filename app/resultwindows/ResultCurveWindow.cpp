@@ -39,29 +39,7 @@ ResultCurveWindow::~ResultCurveWindow() = default;
 
 void ResultCurveWindow::connectSignals()
 {
-    ControllerTreePanel* controllers = ui->pagePlantLine;
-    ProfilePanel* profile = ui->pageProfile;
-    FilterConfigPanel* filter = ui->pageFilter;
-    CurveResultPanel* results = ui->pageResults;
-    connect(controllers, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected), results,
-            &ModelResultPanel::onResultsFrom);
-    connect(profile, &ProfilePanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
-    connect(profile, &ProfilePanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
-    connect(profile, &ProfilePanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
-    connect(profile, &ProfilePanel::profileSaved, results, &DisplayInterface::addProfileFromProfilePanel);
-    connect(profile, &ProfilePanel::changeProfile, results, &CurveResultPanel::onProfileView);
-    connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
-    connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
-    connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
-    connect(filter, &FilterConfigPanel::applyFilter, results, &ModelResultPanel::onSetFilter);
-    connect(controllers, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
-    connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
-    connect(controllers, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
-    connect(controllers, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
-    connect(results, &ModelResultPanel::enableCSVExport, this, &ResultsWindow::setCSVEnable);
-    connect(profile, &ProfilePanel::profileChange, this, &ResultsWindow::profileChange);
-    connect(results, &DisplayInterface::setCurrentFilter, this, &ResultsWindow::setCurrentFilter);
-    connect(results, &DisplayInterface::setCurrentProfile, this, &ResultsWindow::setCurrentProfile);
+    connectPanels(ui->pagePlantLine, ui->pageProfile, ui->pageFilter, ui->pageResults);
 }
 
 ControllersTree* ResultCurveWindow::getControllersTree() const

@@ -48,31 +48,11 @@ ResultTighteningWindow::~ResultTighteningWindow() = default;
 void ResultTighteningWindow::connectSignals()
 {
     ControllerTreePanel* controllers = ui->pagePlantLine;
-    ProfilePanel* profile = ui->pageProfile;
-    FilterConfigPanel* filter = ui->pageFilter;
-    ResultsPanel* results = ui->pageResults;
-    connect(controllers, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected), results,
-            &ModelResultPanel::onResultsFrom);
-    connect(profile, &ProfilePanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
-    connect(profile, &ProfilePanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
-    connect(profile, &ProfilePanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
-    connect(profile, &ProfilePanel::profileSaved, results, &DisplayInterface::addProfileFromProfilePanel);
-    connect(profile, &ProfilePanel::changeProfile, results, &ResultsPanel::onProfileView);
-    connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
-    connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
-    connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
-    connect(filter, &FilterConfigPanel::applyFilter, results, &ModelResultPanel::onSetFilter);
-    connect(controllers, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
-    connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
-    connect(controllers, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
-    connect(controllers, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
+    ModelResultPanel* results = ui->pageResults;
+    connectPanels(controllers, ui->pageProfile, ui->pageFilter, results);
     connect(results, &DisplayInterface::selectWarning, this, &ResultsWindow::selectedResultWarning);
-    connect(results, &ModelResultPanel::enableCSVExport, this, &ResultsWindow::setCSVEnable);
-    connect(profile, &ProfilePanel::profileChange, this, &ResultsWindow::profileChange);
     // The tree's own stop (before it rebuilds) stops this window's loading only.
     connect(controllers, &ControllerTreePanel::killLoading, results, &ModelResultPanel::requestStopLoading);
-    connect(results, &DisplayInterface::setCurrentFilter, this, &ResultsWindow::setCurrentFilter);
-    connect(results, &DisplayInterface::setCurrentProfile, this, &ResultsWindow::setCurrentProfile);
 }
 
 ControllersTree* ResultTighteningWindow::getControllersTree() const

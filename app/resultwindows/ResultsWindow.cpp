@@ -1,5 +1,9 @@
 #include "resultwindows/ResultsWindow.h"
 
+#include "controllerstree/ControllerTreePanel.h"
+#include "filtermenus/FilterConfigPanel.h"
+#include "filtermenus/ProfilePanel.h"
+#include "resultwindows/ModelResultPanel.h"
 #include "resultwindows/ResultsWindowTexts.h"
 #include "widgets/AppContext.h"
 #include "widgets/DatabaseSizeGate.h"
@@ -24,6 +28,30 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent)
 ResultsWindow::~ResultsWindow()
 {
     delete m_pStatusBar;
+}
+
+void ResultsWindow::connectPanels(ControllerTreePanel* controllers, ProfilePanel* profile, FilterConfigPanel* filter,
+                                  ModelResultPanel* results)
+{
+    connect(controllers, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected), results,
+            &ModelResultPanel::onResultsFrom);
+    connect(profile, &ProfilePanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
+    connect(profile, &ProfilePanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
+    connect(profile, &ProfilePanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(profile, &ProfilePanel::profileSaved, results, &DisplayInterface::addProfileFromProfilePanel);
+    connect(profile, &ProfilePanel::changeProfile, results, &DisplayInterface::onProfileView);
+    connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
+    connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
+    connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(filter, &FilterConfigPanel::applyFilter, results, &ModelResultPanel::onSetFilter);
+    connect(controllers, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
+    connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
+    connect(controllers, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
+    connect(controllers, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
+    connect(results, &ModelResultPanel::enableCSVExport, this, &ResultsWindow::setCSVEnable);
+    connect(profile, &ProfilePanel::profileChange, this, &ResultsWindow::profileChange);
+    connect(results, &DisplayInterface::setCurrentFilter, this, &ResultsWindow::setCurrentFilter);
+    connect(results, &DisplayInterface::setCurrentProfile, this, &ResultsWindow::setCurrentProfile);
 }
 
 void ResultsWindow::killLoadingThread()

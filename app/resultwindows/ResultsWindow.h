@@ -18,6 +18,9 @@
 
 class ControllersTree;
 class ControllerTreePanel;
+class FilterConfigPanel;
+class ModelResultPanel;
+class ProfilePanel;
 class StatusBar;
 
 class ResultsWindow : public QMainWindow {
@@ -94,6 +97,11 @@ public slots:
 
 protected:
     void setWindowType(int windowType) { m_iWindowType = windowType; }
+    // The wiring every window with a left dock (controllers, profiles, filters) and a result panel shares: the
+    // selection and the chosen profile and filter reach the result panel, the pages' messages and requests reach
+    // this window, and the result panel's export state and profile and filter choices come back to it.
+    void connectPanels(ControllerTreePanel* controllers, ProfilePanel* profile, FilterConfigPanel* filter,
+                       ModelResultPanel* results);
     // The warning text is shown again in the new language.
     void changeEvent(QEvent* event) override;
 

@@ -64,28 +64,35 @@ void ResultsWindow::resetResultPage()
     ++m_iResets;
 }
 
+namespace {
+
+// A page's message in the window's timed message area, styled after its kind.
+void showTimedMessage(StatusBar* statusBar, MessageKind kind, const QString& text)
+{
+    const MessageStyle style = messageStyle(kind, text);
+    statusBar->updateTimerText(kMessageArea, text, style.styleSheet, style.displayType);
+}
+
+} // namespace
+
 void ResultsWindow::onDisplayError(QString strError)
 {
-    const MessageStyle style = messageStyle(MessageKind::Error, strError);
-    m_pStatusBar->updateTimerText(kMessageArea, strError, style.styleSheet, style.displayType);
+    showTimedMessage(m_pStatusBar, MessageKind::Error, strError);
 }
 
 void ResultsWindow::onDisplayWarning(QString strWarning)
 {
-    const MessageStyle style = messageStyle(MessageKind::Warning, strWarning);
-    m_pStatusBar->updateTimerText(kMessageArea, strWarning, style.styleSheet, style.displayType);
+    showTimedMessage(m_pStatusBar, MessageKind::Warning, strWarning);
 }
 
 void ResultsWindow::onDisplayInfo(QString strInfo)
 {
-    const MessageStyle style = messageStyle(MessageKind::Info, strInfo);
-    m_pStatusBar->updateTimerText(kMessageArea, strInfo, style.styleSheet, style.displayType);
+    showTimedMessage(m_pStatusBar, MessageKind::Info, strInfo);
 }
 
 void ResultsWindow::onDisplayOK(QString strInfo)
 {
-    const MessageStyle style = messageStyle(MessageKind::Confirmation, strInfo);
-    m_pStatusBar->updateTimerText(kMessageArea, strInfo, style.styleSheet, style.displayType);
+    showTimedMessage(m_pStatusBar, MessageKind::Confirmation, strInfo);
 }
 
 void ResultsWindow::selectedResultWarning(int iWarning)

@@ -148,6 +148,9 @@ private:
     bool requestCurve(CurveWindowDBWorker::Request request, bool bNeedsPset);
     void clearThumbnails();
     void setRangeState(bool inRange);
+    // Adds every loaded curve to the thumbnail, checked against the limits (inRange is cleared when one leaves
+    // them); the last curve's corner from that check becomes the thumbnail's maximum. Returns how many it added.
+    int addThumbnailCurves(const QPointF& minimum, const QPointF& maximum, bool& inRange);
     void showThumbnailTree();
     void showThumbnailRow();
     void showPendingThumbnail();

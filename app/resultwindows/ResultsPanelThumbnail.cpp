@@ -205,18 +205,8 @@ void ResultsPanel::setRangeState(bool inRange)
     ui->lblCurvePreview->setStyleSheet(ResultsPanelRules::previewStyleSheet(inRange));
 }
 
-void ResultsPanel::showThumbnailTree()
+int ResultsPanel::addThumbnailCurves(const QPointF& minimum, const QPointF& maximum, bool& inRange)
 {
-    if (m_qmThumbnailCurves.isEmpty()) {
-        ui->stckWdgCurve->setCurrentIndex(1);
-        return;
-    }
-    ui->stckWdgCurve->setCurrentIndex(0);
-    SpindlePanel* spindle = ui->widgSpindelPanel;
-    QPointF minimum(spindle->getAngleMin(), spindle->getTorqueMin());
-    QPointF maximum(spindle->getAngleMax(), spindle->getTorqueMax());
-    ResultsPanelRules::openMissingLimits(minimum, maximum);
-    bool inRange = true;
     int count = 0;
     for (QList<ThumbnailCurve>& curves : m_qmThumbnailCurves) {
         for (ThumbnailCurve& curve : curves) {
@@ -230,6 +220,22 @@ void ResultsPanel::showThumbnailTree()
             ++count;
         }
     }
+    return count;
+}
+
+void ResultsPanel::showThumbnailTree()
+{
+    if (m_qmThumbnailCurves.isEmpty()) {
+        ui->stckWdgCurve->setCurrentIndex(1);
+        return;
+    }
+    ui->stckWdgCurve->setCurrentIndex(0);
+    SpindlePanel* spindle = ui->widgSpindelPanel;
+    QPointF minimum(spindle->getAngleMin(), spindle->getTorqueMin());
+    QPointF maximum(spindle->getAngleMax(), spindle->getTorqueMax());
+    ResultsPanelRules::openMissingLimits(minimum, maximum);
+    bool inRange = true;
+    const int count = addThumbnailCurves(minimum, maximum, inRange);
     setRangeState(inRange);
     updateBaseCurve();
     ui->cVThumbnail->setLegendVisible(count > 1);
@@ -268,18 +274,7 @@ void ResultsPanel::showThumbnailRow()
     } else {
         ResultsPanelRules::thumbnailLimits(family, m_thumbnailRow.stepStrategy, minimum, maximum);
         ResultsPanelRules::openMissingLimits(minimum, maximum);
-        for (QList<ThumbnailCurve>& curves : m_qmThumbnailCurves) {
-            for (ThumbnailCurve& curve : curves) {
-                if (curve.display == nullptr)
-                    continue;
-                ui->cVThumbnail->addItem(curve.display, true, false);
-                QPointF out;
-                inRange = curve.display->samplesInRect(minimum, maximum, out) && inRange;
-                m_dThumbnailMax[0] = out.x();
-                m_dThumbnailMax[1] = out.y();
-                ++count;
-            }
-        }
+        count = addThumbnailCurves(minimum, maximum, inRange);
     }
     setRangeState(inRange);
     updateBaseCurve();

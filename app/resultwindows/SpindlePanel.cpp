@@ -400,11 +400,11 @@ QLineEdit* SpindlePanel::monitoringEdit(int row) const
 
 void SpindlePanel::setMonitoringText(int row)
 {
-    const SpindlePanelRules::MonitoringRow& spec = SpindlePanelRules::monitoringRow(row);
+    const SpindlePanelRules::MonitoringRow& rowRule = SpindlePanelRules::monitoringRow(row);
     if (QLineEdit* edit = monitoringEdit(row))
         edit->setText(SpindlePanelRules::monitoringNumber(
-                          spindleSettings()->convertValueByType(m_dMonitoringValue[row], spec.unitType), spec.format)
-                      + QLatin1Char(' ') + spindleSettings()->getUnitNameByType(spec.unitType));
+                          spindleSettings()->convertValueByType(m_dMonitoringValue[row], rowRule.unitType), rowRule.format)
+                      + QLatin1Char(' ') + spindleSettings()->getUnitNameByType(rowRule.unitType));
 }
 
 void SpindlePanel::fillMonitoringRow(int row, double value, int status)
@@ -454,9 +454,9 @@ void SpindlePanel::fillMonitoringFromItem(TreeItem* item)
     if (item == nullptr)
         return;
     for (int i = 0; i < kMonitoringRows; ++i) {
-        const SpindlePanelRules::MonitoringRow& spec = SpindlePanelRules::monitoringRow(i);
-        fillMonitoringRow(i, item->data(QLatin1String(spec.valueKey)).toDouble(),
-                          SpindlePanelRules::signedStatus(item->data(QLatin1String(spec.statusKey)).toInt()));
+        const SpindlePanelRules::MonitoringRow& rowRule = SpindlePanelRules::monitoringRow(i);
+        fillMonitoringRow(i, item->data(QLatin1String(rowRule.valueKey)).toDouble(),
+                          SpindlePanelRules::signedStatus(item->data(QLatin1String(rowRule.statusKey)).toInt()));
     }
 }
 

@@ -158,7 +158,9 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
             Qt::DirectConnection);
     QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordCount, wheel, &ControllersDbLoadingWheelDelete::onSetMaxValue);
     QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordDeleted, wheel, &ControllersDbLoadingWheelDelete::onSetValue);
-    QObject::connect(thread, &QThread::finished, deleter, &QObject::deleteLater);
+    // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
+    // stop request) never meet its deletion on the worker thread.
+    QObject::connect(thread, &QThread::finished, thread, [deleter] { delete deleter; });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelDelete::ondestroy);
     QObject::connect(thread, &QThread::finished, panel, &ControllerTreePanel::sg_modelChangeFromDeletion);

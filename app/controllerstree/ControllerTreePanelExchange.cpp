@@ -114,7 +114,9 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     connect(job, &OptnDbImportExport::sg_nbDataCountChange, wheel,
             &ControllersDbLoadingWheelImportExport::onNbDataCountChange);
     connect(job, &OptnDbImportExport::sg_nbDataChange, wheel, &ControllersDbLoadingWheelImportExport::onNbDataChange);
-    connect(thread, &QThread::finished, job, &QObject::deleteLater);
+    // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
+    // stop request) never meet its deletion on the worker thread.
+    connect(thread, &QThread::finished, thread, [job] { delete job; });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelImportExport::ondestroy);
     // A quit while the job runs waits for it before the database closes (a question still open is then taken

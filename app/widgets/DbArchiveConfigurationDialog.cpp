@@ -256,7 +256,9 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
-    connect(thread, &QThread::finished, job, &QObject::deleteLater);
+    // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
+    // stop request) never meet its deletion on the worker thread.
+    connect(thread, &QThread::finished, thread, [job] { delete job; });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
     // A quit while the purge runs waits for it before the database closes.

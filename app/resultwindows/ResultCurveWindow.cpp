@@ -1,7 +1,6 @@
 #include "resultwindows/ResultCurveWindow.h"
 
 #include "controllerstree/ControllerTreePanel.h"
-#include "controllerstree/ControllersTree.h"
 #include "filtermenus/FilterConfigPanel.h"
 #include "filtermenus/ProfilePanel.h"
 #include "resultwindows/CurveResultPanel.h"
@@ -15,10 +14,7 @@ ResultCurveWindow::ResultCurveWindow(ControllersTree* tree, QWidget* parent)
 {
     ui->setupUi(this);
     setContextMenuPolicy(Qt::NoContextMenu);
-    if (tree)
-        ui->pagePlantLine->setSourceTree(tree);
-    else
-        ui->pagePlantLine->loadModel();
+    adoptPages(ui.get(), tree);
     setWindowType(2);
     ui->centralwidget->hide();
     retranslateResultsDock();
@@ -42,36 +38,6 @@ void ResultCurveWindow::connectSignals()
     connectPanels(ui->pagePlantLine, ui->pageProfile, ui->pageFilter, ui->pageResults);
 }
 
-ControllersTree* ResultCurveWindow::getControllersTree() const
-{
-    return ui->pagePlantLine->getControllersTree();
-}
-
-ControllerTreePanel* ResultCurveWindow::getControllerTreePanel() const
-{
-    return ui->pagePlantLine;
-}
-
-void ResultCurveWindow::updateTreeModel()
-{
-    ui->pagePlantLine->updateModel();
-}
-
-void ResultCurveWindow::applyPendingProfile()
-{
-    ui->pageProfile->reconnectProfileSelection();
-}
-
-void ResultCurveWindow::setProfilePanelEnabled(const bool& bEnabled)
-{
-    ui->pageProfile->setEnabled(bEnabled);
-}
-
-void ResultCurveWindow::setFilterPanelEnabled(const bool& bEnabled)
-{
-    ui->pageFilter->setEnabled(bEnabled);
-}
-
 void ResultCurveWindow::exportCSV()
 {
     ui->pageResults->onCSVExport();
@@ -92,32 +58,6 @@ void ResultCurveWindow::resetResultPage()
 bool ResultCurveWindow::isCSVExportPossible() const
 {
     return false;
-}
-
-void ResultCurveWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
-{
-    if (ControllersTree* tree = ui->pagePlantLine->getControllersTree())
-        tree->updateControllerIP(item, ipAddress);
-}
-
-void ResultCurveWindow::sortTreeAlphabetically()
-{
-    ui->pagePlantLine->onAlphabeticalSortFromOtherTree();
-}
-
-void ResultCurveWindow::setCurrentProfile(int iIndex)
-{
-    ui->pageProfile->setProfile(iIndex);
-}
-
-void ResultCurveWindow::setCurrentFilter(int iIndex)
-{
-    ui->pageFilter->setActiveFilter(iIndex);
-}
-
-void ResultCurveWindow::onModelChangeFromDeletion()
-{
-    ui->pagePlantLine->onModelChangeFromDeletion();
 }
 
 void ResultCurveWindow::retranslateResultsDock()

@@ -1,7 +1,6 @@
 #include "resultwindows/ResultReportWindow.h"
 
 #include "controllerstree/ControllerTreePanel.h"
-#include "controllerstree/ControllersTree.h"
 #include "filtermenus/FilterConfigPanel.h"
 #include "resultwindows/ResultReportWindowForm.h"
 
@@ -12,10 +11,7 @@ ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent)
     : ResultsWindow(parent), ui(new ResultReportWindowForm)
 {
     ui->setupUi(this);
-    if (tree)
-        ui->pagePlantLine->setSourceTree(tree);
-    else
-        ui->pagePlantLine->loadModel();
+    adoptPages(ui.get(), tree);
     setContextMenuPolicy(Qt::NoContextMenu);
     setWindowType(4);
     ui->centralwidget->hide();
@@ -36,47 +32,6 @@ ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent)
 }
 
 ResultReportWindow::~ResultReportWindow() = default;
-
-ControllersTree* ResultReportWindow::getControllersTree() const
-{
-    return ui->pagePlantLine->getControllersTree();
-}
-
-ControllerTreePanel* ResultReportWindow::getControllerTreePanel() const
-{
-    return ui->pagePlantLine;
-}
-
-void ResultReportWindow::updateTreeModel()
-{
-    ui->pagePlantLine->updateModel();
-}
-
-void ResultReportWindow::setFilterPanelEnabled(const bool& bEnabled)
-{
-    ui->pageFilter->setEnabled(bEnabled);
-}
-
-void ResultReportWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
-{
-    if (ControllersTree* tree = ui->pagePlantLine->getControllersTree())
-        tree->updateControllerIP(item, ipAddress);
-}
-
-void ResultReportWindow::sortTreeAlphabetically()
-{
-    ui->pagePlantLine->onAlphabeticalSortFromOtherTree();
-}
-
-void ResultReportWindow::onModelChangeFromDeletion()
-{
-    ui->pagePlantLine->onModelChangeFromDeletion();
-}
-
-void ResultReportWindow::setCurrentFilter(int iIndex)
-{
-    ui->pageFilter->setActiveFilter(iIndex);
-}
 
 void ResultReportWindow::retranslateResultsDock()
 {

@@ -18,21 +18,8 @@ public:
 
     ResultReportWindowForm* form() const { return ui.get(); }
 
-    ControllersTree* getControllersTree() const override;
-    ControllerTreePanel* getControllerTreePanel() const override;
-    void updateTreeModel() override;
-    void applyPendingProfile() override {}
-    void setProfilePanelEnabled(const bool&) override {}
-    void setFilterPanelEnabled(const bool& bEnabled) override;
     void exportCSV() override {}
     bool isCSVExportPossible() const override { return false; }
-    void updateControllerIP(sSelectionItem item, QString ipAddress) override;
-    void sortTreeAlphabetically() override;
-
-public slots:
-    void onModelChangeFromDeletion() override;
-    void setCurrentProfile(int) override {}
-    void setCurrentFilter(int iIndex) override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,7 +1,6 @@
 #include "resultwindows/ResultTighteningWindow.h"
 
 #include "controllerstree/ControllerTreePanel.h"
-#include "controllerstree/ControllersTree.h"
 #include "filtermenus/FilterConfigPanel.h"
 #include "filtermenus/ProfilePanel.h"
 #include "resultwindows/ResultTighteningWindowForm.h"
@@ -15,10 +14,7 @@ ResultTighteningWindow::ResultTighteningWindow(int windowType, ControllersTree* 
 {
     ui->setupUi(this);
     setContextMenuPolicy(Qt::NoContextMenu);
-    if (tree)
-        ui->pagePlantLine->setSourceTree(tree);
-    else
-        ui->pagePlantLine->loadModel();
+    adoptPages(ui.get(), tree);
     setWindowType(windowType);
     ui->centralwidget->hide();
     retranslateResultsDock();
@@ -55,35 +51,10 @@ void ResultTighteningWindow::connectSignals()
     connect(controllers, &ControllerTreePanel::killLoading, results, &ModelResultPanel::requestStopLoading);
 }
 
-ControllersTree* ResultTighteningWindow::getControllersTree() const
-{
-    return ui->pagePlantLine->getControllersTree();
-}
-
-ControllerTreePanel* ResultTighteningWindow::getControllerTreePanel() const
-{
-    return ui->pagePlantLine;
-}
-
-void ResultTighteningWindow::updateTreeModel()
-{
-    ui->pagePlantLine->updateModel();
-}
-
-void ResultTighteningWindow::applyPendingProfile()
-{
-    ui->pageProfile->reconnectProfileSelection();
-}
-
 void ResultTighteningWindow::setProfilePanelEnabled(const bool& bEnabled)
 {
     if (getWindowType() != 1)
         ui->pageProfile->setEnabled(bEnabled);
-}
-
-void ResultTighteningWindow::setFilterPanelEnabled(const bool& bEnabled)
-{
-    ui->pageFilter->setEnabled(bEnabled);
 }
 
 void ResultTighteningWindow::exportCSV()
@@ -108,35 +79,9 @@ bool ResultTighteningWindow::isCSVExportPossible() const
     return ui->pageResults->hasSelectedRows();
 }
 
-void ResultTighteningWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
-{
-    if (ControllersTree* tree = ui->pagePlantLine->getControllersTree())
-        tree->updateControllerIP(item, ipAddress);
-}
-
-void ResultTighteningWindow::sortTreeAlphabetically()
-{
-    ui->pagePlantLine->onAlphabeticalSortFromOtherTree();
-}
-
-void ResultTighteningWindow::setCurrentProfile(int iIndex)
-{
-    ui->pageProfile->setProfile(iIndex);
-}
-
-void ResultTighteningWindow::setCurrentFilter(int iIndex)
-{
-    ui->pageFilter->setActiveFilter(iIndex);
-}
-
 void ResultTighteningWindow::onCSVResultScanExport()
 {
     ui->pageResults->onCSVResultScanExport();
-}
-
-void ResultTighteningWindow::onModelChangeFromDeletion()
-{
-    ui->pagePlantLine->onModelChangeFromDeletion();
 }
 
 void ResultTighteningWindow::retranslateResultsDock()

@@ -20,25 +20,15 @@ public:
 
     ResultTighteningWindowForm* form() const { return ui.get(); }
 
-    ControllersTree* getControllersTree() const override;
-    ControllerTreePanel* getControllerTreePanel() const override;
-    void updateTreeModel() override;
-    void applyPendingProfile() override;
     // The assembly-process window keeps its profile page as it is.
     void setProfilePanelEnabled(const bool& bEnabled) override;
-    void setFilterPanelEnabled(const bool& bEnabled) override;
     void exportCSV() override;
     void killLoadingThread() override;
     void resetResultPage() override;
     bool isCSVExportPossible() const override;
-    void updateControllerIP(sSelectionItem item, QString ipAddress) override;
-    void sortTreeAlphabetically() override;
 
 public slots:
-    void setCurrentProfile(int iIndex) override;
-    void setCurrentFilter(int iIndex) override;
     void onCSVResultScanExport();
-    void onModelChangeFromDeletion() override;
 
 protected:
     void changeEvent(QEvent* event) override;

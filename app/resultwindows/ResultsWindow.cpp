@@ -1,9 +1,11 @@
 #include "resultwindows/ResultsWindow.h"
 
 #include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/ControllersTree.h"
 #include "filtermenus/FilterConfigPanel.h"
 #include "filtermenus/ProfilePanel.h"
 #include "resultwindows/ModelResultPanel.h"
+#include "resultwindows/ResultWindowForm.h"
 #include "resultwindows/ResultsWindowTexts.h"
 #include "widgets/AppContext.h"
 #include "widgets/DatabaseSizeGate.h"
@@ -143,4 +145,78 @@ void ResultsWindow::requestConfiguration(int page, const QStringList& sPath)
     if (!DatabaseSizeGate::pass(this, AppContext::userAsker()))
         return;
     emit changeConf(page, sPath);
+}
+
+void ResultsWindow::adoptPages(ResultWindowForm* pages, ControllersTree* tree)
+{
+    m_pPages = pages;
+    if (tree)
+        pages->pagePlantLine->setSourceTree(tree);
+    else
+        pages->pagePlantLine->loadModel();
+}
+
+ControllersTree* ResultsWindow::getControllersTree() const
+{
+    return m_pPages ? m_pPages->pagePlantLine->getControllersTree() : nullptr;
+}
+
+ControllerTreePanel* ResultsWindow::getControllerTreePanel() const
+{
+    return m_pPages ? m_pPages->pagePlantLine : nullptr;
+}
+
+void ResultsWindow::updateTreeModel()
+{
+    if (m_pPages)
+        m_pPages->pagePlantLine->updateModel();
+}
+
+// The report window has no profile page: its profile operations do nothing.
+void ResultsWindow::applyPendingProfile()
+{
+    if (m_pPages && m_pPages->pageProfile)
+        m_pPages->pageProfile->reconnectProfileSelection();
+}
+
+void ResultsWindow::setProfilePanelEnabled(const bool& bEnabled)
+{
+    if (m_pPages && m_pPages->pageProfile)
+        m_pPages->pageProfile->setEnabled(bEnabled);
+}
+
+void ResultsWindow::setFilterPanelEnabled(const bool& bEnabled)
+{
+    if (m_pPages)
+        m_pPages->pageFilter->setEnabled(bEnabled);
+}
+
+void ResultsWindow::updateControllerIP(sSelectionItem item, QString ipAddress)
+{
+    if (ControllersTree* tree = getControllersTree())
+        tree->updateControllerIP(item, ipAddress);
+}
+
+void ResultsWindow::sortTreeAlphabetically()
+{
+    if (m_pPages)
+        m_pPages->pagePlantLine->onAlphabeticalSortFromOtherTree();
+}
+
+void ResultsWindow::setCurrentProfile(int iIndex)
+{
+    if (m_pPages && m_pPages->pageProfile)
+        m_pPages->pageProfile->setProfile(iIndex);
+}
+
+void ResultsWindow::setCurrentFilter(int iIndex)
+{
+    if (m_pPages)
+        m_pPages->pageFilter->setActiveFilter(iIndex);
+}
+
+void ResultsWindow::onModelChangeFromDeletion()
+{
+    if (m_pPages)
+        m_pPages->pagePlantLine->onModelChangeFromDeletion();
 }

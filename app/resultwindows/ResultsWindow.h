@@ -18,6 +18,7 @@
 
 class ControllersTree;
 class ControllerTreePanel;
+class ResultWindowForm;
 class FilterConfigPanel;
 class ModelResultPanel;
 class ProfilePanel;
@@ -38,14 +39,14 @@ public:
     StatusBar* statusBarWidget() const { return m_pStatusBar; }
 
     // The tree the window's controllers page shows; null while it has none.
-    virtual ControllersTree* getControllersTree() const = 0;
-    virtual ControllerTreePanel* getControllerTreePanel() const = 0;
+    virtual ControllersTree* getControllersTree() const;
+    virtual ControllerTreePanel* getControllerTreePanel() const;
     // The controllers page applies its pending model change (the tab became current).
-    virtual void updateTreeModel() = 0;
+    virtual void updateTreeModel();
     // The profile page takes up its remembered profile again (the tab became current).
-    virtual void applyPendingProfile() = 0;
-    virtual void setProfilePanelEnabled(const bool& bEnabled) = 0;
-    virtual void setFilterPanelEnabled(const bool& bEnabled) = 0;
+    virtual void applyPendingProfile();
+    virtual void setProfilePanelEnabled(const bool& bEnabled);
+    virtual void setFilterPanelEnabled(const bool& bEnabled);
     virtual void exportCSV() = 0;
     // Raises the cancel flags of the result page's loading workers and returns at once; any thread.
     virtual void killLoadingThread();
@@ -53,9 +54,9 @@ public:
     virtual void resetResultPage();
     // The rows selected in the result page can be exported.
     virtual bool isCSVExportPossible() const = 0;
-    virtual void updateControllerIP(sSelectionItem item, QString ipAddress) = 0;
+    virtual void updateControllerIP(sSelectionItem item, QString ipAddress);
     // Another window's tree was sorted by name: this one follows.
-    virtual void sortTreeAlphabetically() = 0;
+    virtual void sortTreeAlphabetically();
 
     // How many stop requests and result-page resets the window has had.
     int stopRequestCount() const { return m_iStopRequests.loadAcquire(); }
@@ -76,8 +77,8 @@ signals:
 
 public slots:
     // The profile page selects the profile at that index; the filter page marks the filter of that id.
-    virtual void setCurrentProfile(int iIndex) = 0;
-    virtual void setCurrentFilter(int iIndex) = 0;
+    virtual void setCurrentProfile(int iIndex);
+    virtual void setCurrentFilter(int iIndex);
     // Messages of the window's pages, shown in the status bar's message area.
     void onDisplayError(QString strError);
     void onDisplayWarning(QString strWarning);
@@ -93,10 +94,14 @@ public slots:
     void onSetManualTamsel(QStringList sPath);
     void setCSVEnable(bool bEnable);
     // Another window's tree lost items: the controllers page reloads its tree.
-    virtual void onModelChangeFromDeletion() = 0;
+    virtual void onModelChangeFromDeletion();
 
 protected:
     void setWindowType(int windowType) { m_iWindowType = windowType; }
+    // The pages of the window's left dock, which the operations above reach; the controllers page copies tree,
+    // or loads its own tree when it is null. Called once, right after the form was built.
+    void adoptPages(ResultWindowForm* pages, ControllersTree* tree);
+    ResultWindowForm* pages() const { return m_pPages; }
     // The wiring every window with a left dock (controllers, profiles, filters) and a result panel shares: the
     // selection and the chosen profile and filter reach the result panel, the pages' messages and requests reach
     // this window, and the result panel's export state and profile and filter choices come back to it.
@@ -110,6 +115,7 @@ private:
     void updateWarningText();
 
     StatusBar* m_pStatusBar = nullptr;
+    ResultWindowForm* m_pPages = nullptr;
     int m_iWindowType = -1;
     quint16 m_uiWindowNumber = 0;
     bool m_bCSVEnabled = false;

@@ -8,7 +8,7 @@
 // GUI thread only, except requestStopLoading (any thread).
 #pragma once
 
-#include "resultwindows/DisplayInterface.h"
+#include "report/DisplayInterface.h"
 #include "resultwindows/ModelResultPanelRules.h"
 
 #include "filters/FilterConfiguration.h"

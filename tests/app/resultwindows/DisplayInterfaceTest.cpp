@@ -6,7 +6,7 @@
 
 #include "LoadedSettings.h"
 
-#include "resultwindows/DisplayInterface.h"
+#include "report/DisplayInterface.h"
 
 #include <QAction>
 #include <QApplication>

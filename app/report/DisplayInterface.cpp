@@ -1,4 +1,4 @@
-#include "resultwindows/DisplayInterface.h"
+#include "report/DisplayInterface.h"
 
 #include "settings/Settings.h"
 

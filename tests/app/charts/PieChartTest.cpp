@@ -174,6 +174,18 @@ TEST_F(PieChartTest, OwnsItsItemsUntilRemoved)
     }
     EXPECT_TRUE(destroyed.isNull());
     EXPECT_EQ(removed->value(), 1.0); // still the caller's, alive
+
+    // One its creator deletes while the chart holds it leaves the chart: not painted, not deleted again.
+    PieChart chart;
+    chart.resize(102, 102);
+    auto* kept = new PieItem(Qt::red, QStringLiteral("kept"), 2);
+    auto* deleted = new PieItem(Qt::blue, QStringLiteral("deleted"), 3);
+    chart.addItem(kept);
+    chart.addItem(deleted);
+    delete deleted;
+    EXPECT_EQ(chart.items(), (QList<PieItem*>{kept}));
+    EXPECT_EQ(chart.total(), 2.0);
+    EXPECT_EQ(countOf(pixelsOf(chart), Qt::blue, QRect(0, 0, 102, 102)), 0);
 }
 
 TEST_F(PieChartTest, RepaintsOnChangesOfItsOwn)

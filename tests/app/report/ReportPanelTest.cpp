@@ -360,6 +360,22 @@ TEST_F(ReportPanelTest, FiguresEqualTheCountsOfTheFile)
     m_panel->onResultsFrom(controller.item);
     ASSERT_TRUE(figuresDrawn());
     EXPECT_EQ(m_panel->histograms().keys(), (QList<int>{-1, 3, 8, 13, 18}));
+    // The torque trends of the NOK results' last steps are in their tool rows too: low, high and abort slices
+    // (codes 1, 3 and 4) as many as sqlite3 counts there.
+    QMap<int, int> torque;
+    for (const QString& row : reporttest::sqlite3Rows(
+             m_file, QStringLiteral("SELECT tools_lastTorqueTrend, COUNT(*) FROM Result_table JOIN Controllers_table "
+                                    "ON ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN Tools_table ON "
+                                    "tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                                    "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum WHERE "
+                                    "res_status=-1 AND tools_lastTorqueTrend IN (1, 3, 4) AND %1 GROUP BY 1")
+                        .arg(controller.resultCondition)))
+        torque.insert(row.section(QLatin1Char('|'), 0, 0).toInt(), row.section(QLatin1Char('|'), 1, 1).toInt());
+    ASSERT_FALSE(torque.isEmpty());
+    for (auto it = torque.cbegin(); it != torque.cend(); ++it) {
+        ASSERT_TRUE(m_panel->monitoringItems().contains(it.key())) << it.key();
+        EXPECT_EQ(m_panel->monitoringItems().value(it.key())->value(), it.value()) << it.key();
+    }
     EXPECT_EQ(m_panel->histograms().value(-1)->barColor(0), QColor(0, 0, 0));
 }
 

@@ -70,6 +70,16 @@ public:
     }
 };
 
+// The panel with the replies of its threads and the pie's hover open to the tests.
+class ExposedPanel : public ReportPanel {
+public:
+    using ReportPanel::ReportPanel;
+    using ReportPanel::onCountThreadFinished;
+    using ReportPanel::onMonitoringItemSelected;
+    using ReportPanel::onMonitoringThreadFinished;
+    using ReportPanel::onStopSrcThreadFinished;
+};
+
 constexpr int kFigureTimeoutMs = 20000;
 
 // A selection of the controllers tree and the same condition written for the sqlite3 program: on the result
@@ -103,7 +113,7 @@ protected:
         Datas::deleteInstance();
         Datas* datas = Datas::getInstance(m_file);
         ASSERT_TRUE(datas->loadUserDataBase(m_file));
-        m_panel = std::make_unique<ReportPanel>();
+        m_panel = std::make_unique<ExposedPanel>();
         m_panel->resize(900, 640);
     }
     void TearDown() override
@@ -277,7 +287,7 @@ protected:
     QTemporaryDir m_copyFolder;
     QString m_file;
     std::unique_ptr<apptest::LoadedSettings> m_settings;
-    std::unique_ptr<ReportPanel> m_panel;
+    std::unique_ptr<ExposedPanel> m_panel;
 };
 
 } // namespace
@@ -406,7 +416,7 @@ TEST_F(ReportPanelTest, AFilterProfileNarrowsTheCountsAndNoneRestoresThem)
     profile.insert(PROFILE_COL_RESULT_STATUS, onlyOk);
     ASSERT_TRUE((*m_settings)->updateFilter(id, profile));
     // A panel made now lists the profile in its filter selector.
-    m_panel = std::make_unique<ReportPanel>();
+    m_panel = std::make_unique<ExposedPanel>();
 
     m_panel->onResultsFrom(controller.item);
     ASSERT_TRUE(figuresDrawn());

@@ -2032,4 +2032,44 @@
     <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
     <message><source>DCT_MOT_REPORT</source><translation>Report</translation></message>
 </context>
+<context>
+    <name>ReportPanel</name>
+    <message><source>MainWindow</source><translation>MainWindow</translation></message>
+    <message><source>wdgInfoContainer</source><translation>wdgInfoContainer</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_OK</source><translation>Tightening OK</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_NOT_OK</source><translation>Tightening not OK</translation></message>
+    <message><source>DCT_MOT_MONITORING</source><translation>Monitoring</translation></message>
+    <message><source>DCT_MOT_LOAD</source><translation>Loading...</translation></message>
+    <message><source>wheelInfo</source><translation>wheelInfo</translation></message>
+    <message><source>infoContainer</source><translation>infoContainer</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>dialogWidget</source><translation>dialogWidget</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>
+    <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Torque (monitoring)</translation></message>
+    <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS</source><translation>Angle (monitoring)</translation></message>
+    <message><source>DCT_MOT_CONTROLLING_TRANSDUCER</source><translation>Controlling transducer</translation></message>
+    <message><source>DCT_MOT_CURRENT</source><translation>Current</translation></message>
+    <message><source>DCT_MOT_ANGLE_2VS1</source><translation>Angle 2 vs 1</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART1</source><translation>Angle 2 part 1</translation></message>
+    <message><source>DCT_MOT_ANGLE_2PART2</source><translation>Angle 2 part 2</translation></message>
+    <message><source>DCT_MOT_2ND_TORQUE_VS_1ST</source><translation>Torque 2 vs 1</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN1</source><translation>Maximum torque in window 1</translation></message>
+    <message><source>DCT_MOT_TORQUE_MAXWIN2</source><translation>Maximum torque in window 2</translation></message>
+    <message><source>DCT_MOT_OVERALL_ANGLE</source><translation>Overall angle</translation></message>
+    <message><source>DCT_MOT_OVERALL_TIME</source><translation>Overall time</translation></message>
+    <message><source>DCT_MOT_RUNDOWN_ANGLE</source><translation>Rundown angle</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_TORQUE_RATE</source><translation>Torque rate</translation></message>
+    <message><source>DCT_MOT_ZERO_T_ANGLE</source><translation>Zero torque angle</translation></message>
+    <message><source>DCT_MOT_A0_TORQUE_RATE</source><translation>A0 torque rate</translation></message>
+    <message><source>DCT_MOT_PULSE</source><translation>Pulse</translation></message>
+    <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
+    <message><source>DCT_MOT_UNKNOWN</source><translation>Unknown</translation></message>
+    <message><source>DCT_MOT_LOW</source><translation>Low</translation></message>
+    <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_HIGH</source><translation>High</translation></message>
+    <message><source>DCT_MOT_ABORT</source><translation>Abort</translation></message>
+</context>
 </TS>

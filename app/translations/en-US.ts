@@ -2031,6 +2031,7 @@
     <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
     <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
     <message><source>DCT_MOT_REPORT</source><translation>Report</translation></message>
+    <message><source>DCT_MOT_STATISTICS</source><translation>Statistics</translation></message>
 </context>
 <context>
     <name>ReportPanel</name>

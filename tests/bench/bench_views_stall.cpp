@@ -10,8 +10,8 @@
 // by result number, a filter on the result status through the status column's menu, a saved filter profile
 // applied through the filter page; in the curve window every row of the page checked (the curves open); in the
 // report window the report computed for the controller, then computed for the whole factory and cancelled
-// half-way by a new selection. A screenshot of the main window after each window's steps goes to the build
-// tree's artifacts.
+// half-way by a new selection, then its statistics tab shown. A screenshot of the main window after each
+// window's steps (and of the statistics tab) goes to the build tree's artifacts.
 // Stall meter: a 1 ms precise timer on the GUI thread; the stall is the largest gap between two of its ticks.
 // Baseline: the same loop (the same wait, the same timer) run idle for two seconds, with a main window shown.
 // Each iteration runs the whole tour on a fresh main window; the counters are the longest stall of the tour's
@@ -33,6 +33,7 @@
 #include "filtermenus/FilterColumnMenu.h"
 #include "filtermenus/FilterConfigPanel.h"
 #include "filtermenus/MakeFilters.h"
+#include "report/ControllersResultsStatsPage.h"
 #include "resultwindows/ModelResultPanel.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultTreeViewForm.h"
@@ -53,6 +54,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -346,6 +348,18 @@ void runTour(Tour& tour, int filterProfile, bool shots)
         }
         if (shots)
             shoot(*main, k.shot);
+        if (k.type == 4) {
+            // The statistics of the same controller, in the report window's second tab.
+            auto* statistics = window->findChild<ControllersResultsStatsPage*>();
+            tour.step(kind + "/statistics", [&] {
+                for (QTabBar* bar : window->findChildren<QTabBar*>())
+                    if (bar->parentWidget() == window)
+                        bar->setCurrentIndex(1);
+            }, [&] { return statistics && !statistics->isRefreshing(); });
+            runFor(300);
+            if (shots)
+                shoot(*main, "views-statistics.png");
+        }
     }
     tour.step("close", [&] { main.reset(); }, [] { return true; });
 }

@@ -60,12 +60,14 @@ public slots:
     void onProfileView(QString profileName, sCustomViewProfile profile) override;
     // Loads the filter profile (none for a negative id) and refreshes the stored selection.
     void onSetFilter(int iProfileId) override;
+
+protected slots:
     // Replies of the report threads; those of an older refresh than the latest are dropped.
-    void onCountThreadFinished(quint64 token, double okCount, double nokCount);
     void onStopSrcThreadFinished(quint64 token, QMap<int, double> percents);
     void onMonitoringThreadFinished(quint64 token, QMap<int, int> counts);
     // The monitoring pie's hover: highlights the legend row of that index (-1: none).
     void onMonitoringItemSelected(int iIndex);
+    void onCountThreadFinished(quint64 token, double okCount, double nokCount);
 
 protected:
     // Legend rows: Enter highlights the row and its slice, Leave clears both. Never consumes the event.

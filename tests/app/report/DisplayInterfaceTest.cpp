@@ -27,7 +27,7 @@ struct WidgetsApplication {
     {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
-            static char name[] = "kelvo_resultwindows_tests";
+            static char name[] = "kelvo_report_tests";
             static char* argv[] = {name, nullptr};
             static QApplication* app = new QApplication(argc, argv);
             (void)app;

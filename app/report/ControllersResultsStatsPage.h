@@ -107,7 +107,7 @@ private:
     PieItem* m_pPieBatchDecrement = nullptr;
     PieItem* m_pPiePercentOk = nullptr;
     PieItem* m_pPiePercentNok = nullptr;
-    // PSet GUID text -> its histogram (a child of the page).
+    // PSet GUID halves ("first:second") -> its histogram (a child of the page).
     QMap<QString, Histogram*> m_qmHistograms;
     QString m_sResultsDateColumn;
     QString m_sPsetDateColumn;

@@ -193,7 +193,8 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
             QHash<QString, int> places; // PSet GUID text -> its place in psets
             qint64 row = 0;
             while (query.next()) {
-                const QString key = query.value(1).toString();
+                // The PSet's GUID halves: the GUID text column is left empty by the storage.
+                const QString key = query.value(6).toString() + QLatin1Char(':') + query.value(7).toString();
                 auto place = places.constFind(key);
                 if (place == places.constEnd()) {
                     PsetCounts pset;

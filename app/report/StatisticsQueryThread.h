@@ -57,7 +57,7 @@ public:
 
     // One PSet of the rows, in the order in which the PSets first occur, with its OK and NOK results.
     struct PsetCounts {
-        QString key; // the PSet's GUID text
+        QString key; // the PSet's GUID halves, "first:second"
         QVariant number;
         QDateTime date;
         QVariant version;

@@ -1,7 +1,7 @@
 // StatisticsStatements: the statements of the statistics page per selection kind of the controllers tree, with
 // the values they bind taken from the selection's values (a value missing from the list binds an invalid value,
-// which matches no row). Results by status select "res_status, res_date"; results by PSet select the status and
-// the PSet's GUID text, number, date, version and name. Kinds 6 and 8 reach the results through the tool rows
+// which matches no row). Results by status select "res_status, res_date"; results by PSet select the status, the
+// PSet's GUID text (which the storage leaves empty), number, date, version and name, then its GUID halves. Kinds 6 and 8 reach the results through the tool rows
 // of the spindle (and tool): each result is taken once however many of its tool rows match.
 // Pure functions.
 #pragma once

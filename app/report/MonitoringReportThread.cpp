@@ -8,6 +8,7 @@
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningStepResultBySpindle.h"
+#include "serialization/factory/SerializerFactory.h"
 
 #include <QSqlQuery>
 
@@ -80,6 +81,8 @@ bool MonitoringReportThread::addStoredCounts(QMap<int, int>& counts, const QByte
     const QByteArray bytes = uncompressBounded(storedMarkup);
     if (bytes.isEmpty())
         return false;
+    // The stored results are read back through the process's serialisers.
+    SerializerFactory::ensureInstance();
     Result result;
     Enum_SerializationType type = SERIALIZATION_BINARY;
     if (!result.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),

@@ -129,18 +129,20 @@ namespace {
 class MonitoringMadeTest : public reporttest::ReportThreadFixture {
 protected:
     // The counts sqlite3 gives for the NOK results of the selection: the torque and angle trends of every tool
-    // row of each (their stored last steps), and the known time trends of the same rows.
+    // row of each (their stored last steps; a twin's stored result is its twin's), and the known time trends of
+    // the same rows.
     QMap<int, int> expectedCounts(const reporttest::Selection& selection)
     {
         QMap<int, int> counts;
         const QString rows = QStringLiteral(
                                  "SELECT t.tools_resNum, t.tools_spindleID, t.tools_lastTorqueTrend, t.tools_lastAngleTrend "
                                  "FROM Tools_table t JOIN (%1) s ON t.tools_resGUIDFirstPart=s.res_GUIDFirstPart AND "
-                                 "t.tools_resGUIDSecondPart=s.res_GUIDSecondPart AND t.tools_resNum=s.res_resNum")
-                                 .arg(reporttest::selectedResults(selection, -1));
+                                 "t.tools_resGUIDSecondPart=s.res_GUIDSecondPart AND t.tools_resNum=s.res_resNum % %2")
+                                 .arg(reporttest::selectedResults(selection, -1))
+                                 .arg(reporttest::kTwinOffset);
         for (const QString& row : reporttest::sqlite3Rows(m_file, rows)) {
             const QStringList cells = row.split(QLatin1Char('|'));
-            const int number = cells[0].toInt() % reporttest::kTwinOffset;
+            const int number = cells[0].toInt();
             const int spindle = cells[1].toInt();
             const QList<QPair<int, int>> trends = {{0, cells[2].toInt()}, {5, cells[3].toInt()},
                                                    {75, reporttest::knownTimeTrend(number, spindle)}};
@@ -323,9 +325,15 @@ TEST_F(ReportThreadStopTest, TheApplicationsStopSignalStopsAndJoins)
     MonitoringReportThread thread;
     thread.followStopSignal(&application);
     QSemaphore reached;
+    // The run is held at its first row until it is stopped.
     thread.setRowHook([&](quint64, qint64 row) {
-        if (row == 1)
-            reached.release();
+        if (row != 1)
+            return;
+        reached.release();
+        QElapsedTimer held;
+        held.start();
+        while (thread.latestToken() != 0 && held.elapsed() < 10000)
+            QThread::msleep(1);
     });
     QSignalSpy ended(&thread, &MonitoringReportThread::ended);
     thread.setRequest({1, controller.kind, controller.values, {}});

@@ -34,6 +34,10 @@ TEST(ReportMadeDatabaseTest, HoldsOkAndNokResultsOfSeveralToolRowsAndTwins)
                              "res_GUIDSecondPart HAVING COUNT(*) > 1)")).toInt();
     EXPECT_EQ(results, 200);
     EXPECT_EQ(twins, 40);
+    const int nokTwins = reporttest::sqlite3Value(
+        file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=-1 AND res_resNum > %1")
+                  .arg(reporttest::kTwinOffset)).toInt();
+    EXPECT_GT(nokTwins, 0);
     EXPECT_GT(toolRows, results);
     EXPECT_GT(several, 0);
     EXPECT_GT(reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=1")).toInt(), 0);

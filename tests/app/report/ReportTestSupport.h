@@ -4,7 +4,8 @@
 // Known figures: the last step of spindle s of result n has the torque trend knownTorqueTrend(n, s), the angle
 // trend knownAngleTrend(n, s), the time trend knownTimeTrend(n, s) and the stop source knownStopSource(n, s),
 // in its stored markup and in its tool row alike; and every fourth result of a unit has a twin, a result of the
-// same GUID halves under the number n + kTwinOffset, with tool rows of their own.
+// same GUID halves under the number n + kTwinOffset, with tool rows of their own (of the stop sources + 5, and
+// none of spindle 2).
 #pragma once
 
 #include "AppTestSupport.h"
@@ -114,7 +115,11 @@ inline void giveKnownFigures(const QString& file)
         ASSERT_TRUE(twins.exec(QStringLiteral("INSERT INTO Result_table SELECT * FROM twin_results")));
         ASSERT_TRUE(twins.exec(QStringLiteral("CREATE TEMP TABLE twin_tools AS SELECT * FROM Tools_table")
                                + twinOf.arg(QStringLiteral("tools_resNum"))));
-        ASSERT_TRUE(twins.exec(QStringLiteral("UPDATE twin_tools SET tools_resNum=tools_resNum+%1").arg(kTwinOffset)));
+        // ... whose tool rows stopped on other sources than their twins'.
+        ASSERT_TRUE(twins.exec(QStringLiteral("UPDATE twin_tools SET tools_resNum=tools_resNum+%1, "
+                                              "tools_stopReason=tools_stopReason+5").arg(kTwinOffset)));
+        // ... and of one tool row less where their twins have two.
+        ASSERT_TRUE(twins.exec(QStringLiteral("DELETE FROM twin_tools WHERE tools_spindleID=2")));
         ASSERT_TRUE(twins.exec(QStringLiteral("INSERT INTO Tools_table SELECT * FROM twin_tools")));
         ASSERT_TRUE(db.commit());
     }

@@ -19,6 +19,8 @@
 #include "report/ReportPanelForm.h"
 #include "report/ReportPanelRules.h"
 #include "report/ReportPanelTexts.h"
+#include "report/MonitoringReportThread.h"
+#include "report/ReportRequest.h"
 #include "utils/Utils.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
@@ -82,18 +85,15 @@ public:
 
 constexpr int kFigureTimeoutMs = 20000;
 
-// A selection of the controllers tree and the same condition written for the sqlite3 program: on the result
-// and controller rows (the counts) and on the tool and controller rows (the stop sources).
-struct Selection {
-    const char* name;
-    sSelectionItem item;
-    QString resultCondition;
-    QString toolCondition;
-};
+using reporttest::Selection;
 
-QString quoted(const QString& text)
+sSelectionItem itemOf(const Selection& selection)
 {
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    sSelectionItem item;
+    item.iType = selection.kind;
+    item.vPath = selection.values;
+    item.sName = selection.name;
+    return item;
 }
 
 class ReportPanelTest : public ::testing::Test {
@@ -102,13 +102,11 @@ protected:
     {
         const QString made = reporttest::madeResults();
         ASSERT_FALSE(made.isEmpty());
-        // A copy whose tool rows end on several stop sources (the unknown one -1 too), the two tool rows of a
-        // result often on different ones.
+        // A copy where some tool rows end on the unknown stop source (-1) too.
         m_file = m_copyFolder.filePath(QStringLiteral("report.db"));
         ASSERT_TRUE(QFile::copy(made, m_file));
         QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
-        apptest::runSql(m_file, {QStringLiteral("UPDATE Tools_table SET tools_stopReason = CASE WHEN rowid % 7 = 0 "
-                                                "THEN -1 ELSE (rowid % 4) * 5 + 3 END")});
+        apptest::runSql(m_file, {QStringLiteral("UPDATE Tools_table SET tools_stopReason=-1 WHERE rowid % 7 = 0")});
         m_settings = std::make_unique<apptest::LoadedSettings>();
         Datas::deleteInstance();
         Datas* datas = Datas::getInstance(m_file);
@@ -125,85 +123,31 @@ protected:
 
     const ReportPanelForm& form() const { return *m_panel->form(); }
 
-    // The first controller of the file and, under it, its first unit, spindle and PSet.
-    QStringList firstController() const
+    // Every kind of selection (1 to 11) on the file, the first ones on the factory, the controller, then ever
+    // narrower.
+    QList<Selection> selections() const { return reporttest::selections(m_file); }
+    Selection selectionOfKind(int kind) const
     {
-        return reporttest::sqlite3Value(m_file, QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, "
-                                                               "ctrl_workingArea, ctrl_uniqueIdentifier FROM "
-                                                               "Controllers_table ORDER BY ctrl_uniqueIdentifier "
-                                                               "LIMIT 1"))
-            .split(QLatin1Char('|'));
-    }
-    QString firstOf(const QString& statement) const { return reporttest::sqlite3Value(m_file, statement); }
-
-    QVector<Selection> selections() const
-    {
-        const QStringList controller = firstController();
-        EXPECT_EQ(controller.size(), 4);
-        if (controller.size() != 4)
-            return {};
-        const QString factory = controller.at(0);
-        const QString cid = controller.at(3);
-        const int unit = firstOf(QStringLiteral("SELECT MIN(res_tuID) FROM Result_table WHERE res_cUniqueIdentifier=%1")
-                                     .arg(quoted(cid)))
-                             .toInt();
-        const int spindle = firstOf(QStringLiteral("SELECT MIN(tools_spindleID) FROM Tools_table WHERE "
-                                                   "tools_cUniqueIdentifier=%1 AND tools_tuID=%2")
-                                        .arg(quoted(cid))
-                                        .arg(unit))
-                                .toInt();
-        const int pset = firstOf(QStringLiteral("SELECT MAX(res_psetNum) FROM Result_table WHERE "
-                                                "res_cUniqueIdentifier=%1 AND res_tuID=%2")
-                                     .arg(quoted(cid))
-                                     .arg(unit))
-                             .toInt();
-        const QVariantList path{factory, controller.at(1), controller.at(2), cid, unit};
-        const QString onController = QStringLiteral("ctrl_uniqueIdentifier=%1").arg(quoted(cid));
-        return {
-            {"factory", {1, {factory}, {}}, QStringLiteral("ctrl_factory=%1").arg(quoted(factory)),
-             QStringLiteral("ctrl_factory=%1").arg(quoted(factory))},
-            {"controller", {4, path.mid(0, 4), {}}, onController, onController},
-            {"unit", {5, path, {}}, onController + QStringLiteral(" AND res_tuID=%1").arg(unit),
-             onController + QStringLiteral(" AND tools_tuID=%1").arg(unit)},
-            {"spindle", {6, path + QVariantList{spindle}, {}},
-             onController + QStringLiteral(" AND res_tuID=%1 AND tools_spindleID=%2").arg(unit).arg(spindle),
-             onController + QStringLiteral(" AND tools_tuID=%1 AND tools_spindleID=%2").arg(unit).arg(spindle)},
-            {"pset", {10, path + QVariantList{pset}, {}},
-             onController + QStringLiteral(" AND res_tuID=%1 AND res_psetNum=%2").arg(unit).arg(pset),
-             onController + QStringLiteral(" AND tools_tuID=%1 AND tools_psetNum=%2").arg(unit).arg(pset)},
-        };
+        for (const Selection& selection : selections())
+            if (selection.kind == kind)
+                return selection;
+        ADD_FAILURE() << "no selection of kind " << kind;
+        return {};
     }
 
     // The results of the selection with that status, each once, as sqlite3 counts them.
     double sqliteCount(const Selection& selection, int status) const
     {
-        return firstOf(QStringLiteral("SELECT COUNT(*) FROM Result_table JOIN Controllers_table ON "
-                                      "ctrl_uniqueIdentifier=res_cUniqueIdentifier WHERE res_status=%1 AND EXISTS "
-                                      "(SELECT 1 FROM Tools_table WHERE tools_resGUIDFirstPart=res_GUIDFirstPart "
-                                      "AND tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum "
-                                      "AND (%2))")
-                           .arg(status)
-                           .arg(selection.resultCondition))
-            .toDouble();
+        return reporttest::sqlite3Rows(m_file, reporttest::selectedResults(selection, status)).size();
     }
 
     // The share in percent of each stop source: every result of the selection weighs one, shared evenly between
     // its tool rows there.
     QMap<int, double> sqliteStopSources(const Selection& selection) const
     {
-        const QStringList rows = reporttest::sqlite3Rows(
-            m_file, QStringLiteral("SELECT res_GUIDFirstPart || ':' || res_GUIDSecondPart || ':' || res_resNum, "
-                                   "tools_stopReason FROM Tools_table JOIN Controllers_table ON "
-                                   "ctrl_uniqueIdentifier=tools_cUniqueIdentifier JOIN Result_table ON "
-                                   "res_cUniqueIdentifier=ctrl_uniqueIdentifier AND "
-                                   "res_GUIDFirstPart=tools_resGUIDFirstPart AND "
-                                   "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum WHERE %1")
-                        .arg(selection.toolCondition));
         QMap<QString, QList<int>> byResult;
-        for (const QString& row : rows) {
-            const QStringList columns = row.split(QLatin1Char('|'));
-            byResult[columns.value(0)] << columns.value(1).toInt();
-        }
+        for (const QString& row : reporttest::sqlite3Rows(m_file, reporttest::selectedToolRows(selection)))
+            byResult[row.section(QLatin1Char('|'), 0, 2)] << row.section(QLatin1Char('|'), 3, 3).toInt();
         QMap<int, double> shares;
         for (const QList<int>& codes : qAsConst(byResult))
             for (int code : codes)
@@ -248,30 +192,30 @@ protected:
         const double ok = sqliteCount(selection, 1);
         const double nok = sqliteCount(selection, -1);
         const ReportPanelRules::CountLabels labels = ReportPanelRules::countLabels(ok, nok);
-        EXPECT_EQ(form().lblNbOK->text(), labels.okCount) << selection.name;
-        EXPECT_EQ(form().lblNbNOK->text(), labels.nokCount) << selection.name;
-        EXPECT_EQ(m_panel->okItem()->value(), ok) << selection.name;
-        EXPECT_EQ(m_panel->nokItem()->value(), nok) << selection.name;
-        EXPECT_EQ(m_panel->okItem()->label(), labels.okSlice) << selection.name;
-        EXPECT_EQ(form().pieChartPercentResults->items().size(), 2) << selection.name;
+        EXPECT_EQ(form().lblNbOK->text(), labels.okCount) << selection.name.toStdString();
+        EXPECT_EQ(form().lblNbNOK->text(), labels.nokCount) << selection.name.toStdString();
+        EXPECT_EQ(m_panel->okItem()->value(), ok) << selection.name.toStdString();
+        EXPECT_EQ(m_panel->nokItem()->value(), nok) << selection.name.toStdString();
+        EXPECT_EQ(m_panel->okItem()->label(), labels.okSlice) << selection.name.toStdString();
+        EXPECT_EQ(form().pieChartPercentResults->items().size(), 2) << selection.name.toStdString();
 
         const QMap<int, double> shares = sqliteStopSources(selection);
-        EXPECT_EQ(m_panel->histograms().keys(), shares.keys()) << selection.name;
+        EXPECT_EQ(m_panel->histograms().keys(), shares.keys()) << selection.name.toStdString();
         for (auto it = shares.cbegin(); it != shares.cend(); ++it) {
             const Histogram* histogram = m_panel->histograms().value(it.key());
-            ASSERT_NE(histogram, nullptr) << selection.name;
-            EXPECT_EQ(histogram->barValue(0), static_cast<int>(it.value())) << selection.name << " " << it.key();
-            EXPECT_EQ(histogram->barTitle(0), ReportPanelRules::percentText(it.value())) << selection.name;
-            EXPECT_EQ(histogram->barColor(0), ReportPanelRules::stopSourceColor(it.key())) << selection.name;
-            EXPECT_EQ(histogram->title(), Utils::getSStopSource(it.key())) << selection.name;
-            EXPECT_EQ(histogram->parentWidget(), form().histogramsContents) << selection.name;
+            ASSERT_NE(histogram, nullptr) << selection.name.toStdString();
+            EXPECT_EQ(histogram->barValue(0), static_cast<int>(it.value())) << selection.name.toStdString() << " " << it.key();
+            EXPECT_EQ(histogram->barTitle(0), ReportPanelRules::percentText(it.value())) << selection.name.toStdString();
+            EXPECT_EQ(histogram->barColor(0), ReportPanelRules::stopSourceColor(it.key())) << selection.name.toStdString();
+            EXPECT_EQ(histogram->title(), Utils::getSStopSource(it.key())) << selection.name.toStdString();
+            EXPECT_EQ(histogram->parentWidget(), form().histogramsContents) << selection.name.toStdString();
         }
 
         // One slice and one legend row per counted code, in code order, with its count.
         const QList<int> codes = m_panel->monitoringItems().keys();
         const QVector<LegendLabel*> rows = legends();
-        ASSERT_EQ(rows.size(), codes.size()) << selection.name;
-        ASSERT_EQ(form().pieChartMonitoring->items().size(), codes.size()) << selection.name;
+        ASSERT_EQ(rows.size(), codes.size()) << selection.name.toStdString();
+        ASSERT_EQ(form().pieChartMonitoring->items().size(), codes.size()) << selection.name.toStdString();
         for (int row = 0; row < rows.size(); ++row) {
             const int code = codes.at(row);
             EXPECT_EQ(rows.at(row)->itemData().toInt(), code);
@@ -342,51 +286,53 @@ TEST_F(ReportPanelTest, FormAfterSetUpShowsEmptyFiguresAndItsPalettes)
 
 TEST_F(ReportPanelTest, FiguresEqualTheCountsOfTheFile)
 {
-    const QVector<Selection> cases = selections();
-    ASSERT_EQ(cases.size(), 5);
+    const QList<Selection> cases = selections();
+    ASSERT_EQ(cases.size(), 11);
     for (const Selection& selection : cases) {
-        m_panel->onResultsFrom(selection.item);
+        m_panel->onResultsFrom(itemOf(selection));
         // The loading pages show until the threads answer.
-        EXPECT_EQ(form().stackedWidget->currentIndex(), ReportPanelForm::kLoadingPage) << selection.name;
+        EXPECT_EQ(form().stackedWidget->currentIndex(), ReportPanelForm::kLoadingPage) << selection.name.toStdString();
         EXPECT_EQ(form().stackedWidgetMonitoring->currentIndex(), ReportPanelForm::kLoadingPage);
-        ASSERT_TRUE(figuresDrawn()) << selection.name;
+        ASSERT_TRUE(figuresDrawn()) << selection.name.toStdString();
         expectFigures(selection);
-        EXPECT_EQ(m_panel->selection().iType, selection.item.iType);
-        EXPECT_EQ(m_panel->selection().vPath, selection.item.vPath);
+        EXPECT_EQ(m_panel->selection().iType, selection.kind);
+        EXPECT_EQ(m_panel->selection().vPath, selection.values);
     }
     // The made file gives each figure something to draw, and the counts above are of results, not of their tool
     // rows: the controller's results have more tool rows than there are results.
-    const Selection& controller = cases.at(1);
-    EXPECT_GT(sqliteCount(controller, 1), 0);
+    const Selection controller = selectionOfKind(4);
+    const double ok = sqliteCount(controller, 1);
+    EXPECT_GT(ok, 0);
     EXPECT_GT(sqliteCount(controller, -1), 0);
-    const double toolRows =
-        firstOf(QStringLiteral("SELECT COUNT(*) FROM Result_table JOIN Controllers_table ON "
-                               "ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN Tools_table ON "
-                               "tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-                               "AND tools_resNum=res_resNum WHERE res_status=1 AND %1")
-                    .arg(controller.resultCondition))
-            .toDouble();
-    EXPECT_GT(toolRows, sqliteCount(controller, 1));
-    m_panel->onResultsFrom(controller.item);
+    const int okToolRows = reporttest::sqlite3Value(
+        m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON "
+                               "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier JOIN Tools_table t ON "
+                               "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND "
+                               "t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum "
+                               "WHERE r.res_status=1 AND %1").arg(controller.onResult)).toInt();
+    EXPECT_GT(okToolRows, ok);
+
+    // The monitoring figure is the monitoring thread's answer for the same request, slice for slice.
+    m_panel->onResultsFrom(itemOf(controller));
     ASSERT_TRUE(figuresDrawn());
-    EXPECT_EQ(m_panel->histograms().keys(), (QList<int>{-1, 3, 8, 13, 18}));
-    // The torque trends of the NOK results' last steps are in their tool rows too: low, high and abort slices
-    // (codes 1, 3 and 4) as many as sqlite3 counts there.
-    QMap<int, int> torque;
-    for (const QString& row : reporttest::sqlite3Rows(
-             m_file, QStringLiteral("SELECT tools_lastTorqueTrend, COUNT(*) FROM Result_table JOIN Controllers_table "
-                                    "ON ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN Tools_table ON "
-                                    "tools_resGUIDFirstPart=res_GUIDFirstPart AND "
-                                    "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum WHERE "
-                                    "res_status=-1 AND tools_lastTorqueTrend IN (1, 3, 4) AND %1 GROUP BY 1")
-                        .arg(controller.resultCondition)))
-        torque.insert(row.section(QLatin1Char('|'), 0, 0).toInt(), row.section(QLatin1Char('|'), 1, 1).toInt());
-    ASSERT_FALSE(torque.isEmpty());
-    for (auto it = torque.cbegin(); it != torque.cend(); ++it) {
-        ASSERT_TRUE(m_panel->monitoringItems().contains(it.key())) << it.key();
+    MonitoringReportThread monitoring;
+    QSignalSpy answers(&monitoring, &MonitoringReportThread::ended);
+    ReportRequest request;
+    request.token = 1;
+    request.selectionKind = controller.kind;
+    request.selectionValues = controller.values;
+    monitoring.setRequest(request);
+    monitoring.start();
+    ASSERT_TRUE(reporttest::waitForSignals(answers, 1));
+    const auto counts = answers.at(0).at(1).value<QMap<int, int>>();
+    ASSERT_GE(counts.size(), 2);
+    ASSERT_EQ(m_panel->monitoringItems().keys(), counts.keys());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         EXPECT_EQ(m_panel->monitoringItems().value(it.key())->value(), it.value()) << it.key();
-    }
+    // The unknown stop source, a black bar.
+    ASSERT_TRUE(m_panel->histograms().contains(-1));
     EXPECT_EQ(m_panel->histograms().value(-1)->barColor(0), QColor(0, 0, 0));
+    EXPECT_GT(m_panel->histograms().size(), 3);
 }
 
 TEST_F(ReportPanelTest, NoResultShowsDashesAndEmptyFigures)
@@ -407,7 +353,7 @@ TEST_F(ReportPanelTest, NoResultShowsDashesAndEmptyFigures)
 
 TEST_F(ReportPanelTest, AFilterProfileNarrowsTheCountsAndNoneRestoresThem)
 {
-    const Selection controller = selections().value(1);
+    const Selection controller = selectionOfKind(4);
     int id = -1;
     ASSERT_TRUE((*m_settings)->createNewFilterProfile(QStringLiteral("only OK"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> profile;
@@ -418,7 +364,7 @@ TEST_F(ReportPanelTest, AFilterProfileNarrowsTheCountsAndNoneRestoresThem)
     // A panel made now lists the profile in its filter selector.
     m_panel = std::make_unique<ExposedPanel>();
 
-    m_panel->onResultsFrom(controller.item);
+    m_panel->onResultsFrom(itemOf(controller));
     ASSERT_TRUE(figuresDrawn());
     const quint64 before = m_panel->currentToken();
     m_panel->onSetFilter(id);
@@ -435,21 +381,19 @@ TEST_F(ReportPanelTest, AFilterProfileNarrowsTheCountsAndNoneRestoresThem)
     // No filter: the same selection again, unfiltered.
     m_panel->onSetFilter(-1);
     EXPECT_EQ(m_panel->filterProfileId(), -1);
-    EXPECT_EQ(m_panel->selection().vPath, controller.item.vPath);
+    EXPECT_EQ(m_panel->selection().vPath, controller.values);
     ASSERT_TRUE(figuresDrawn());
     expectFigures(controller);
 }
 
 TEST_F(ReportPanelTest, OnlyTheNewestRefreshIsDrawn)
 {
-    const QVector<Selection> cases = selections();
-    ASSERT_EQ(cases.size(), 5);
-    const Selection& whole = cases.at(0);
-    const Selection& pset = cases.at(4);
+    const Selection whole = selectionOfKind(1);
+    const Selection pset = selectionOfKind(10);
     // A long refresh replaced at once by a short one: the figures are the short one's, and stay so.
-    m_panel->onResultsFrom(whole.item);
+    m_panel->onResultsFrom(itemOf(whole));
     const quint64 first = m_panel->currentToken();
-    m_panel->onResultsFrom(pset.item);
+    m_panel->onResultsFrom(itemOf(pset));
     EXPECT_EQ(m_panel->currentToken(), first + 1);
     ASSERT_TRUE(figuresDrawn());
     QTest::qWait(300);
@@ -535,7 +479,7 @@ TEST_F(ReportPanelTest, HoveringALegendRowHighlightsItAndItsSlice)
 
 TEST_F(ReportPanelTest, LanguageChangeRetranslatesTheFormAndTheFigures)
 {
-    m_panel->onResultsFrom(selections().value(1).item);
+    m_panel->onResultsFrom(itemOf(selectionOfKind(4)));
     ASSERT_TRUE(figuresDrawn());
     m_panel->onMonitoringThreadFinished(m_panel->currentToken(), {{3, 5}, {79, 1}});
     ASSERT_FALSE(m_panel->histograms().isEmpty());

@@ -23,6 +23,7 @@
 #include "report/ReportRequest.h"
 #include "utils/Utils.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>

@@ -2,6 +2,8 @@
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "filtermenus/FilterConfigPanel.h"
+#include "report/ControllersResultsStatsPage.h"
+#include "report/ReportPanel.h"
 #include "resultwindows/ResultReportWindowForm.h"
 
 #include <QDockWidget>
@@ -15,10 +17,11 @@ ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setWindowType(4);
     ui->centralwidget->hide();
-    retranslateResultsDock();
 
     ControllerTreePanel* controllers = ui->pagePlantLine;
     FilterConfigPanel* filter = ui->pageFilter;
+    ReportPanel* report = ui->pageResults;
+    ControllersResultsStatsPage* statistics = ui->pageStatistics;
     connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
     connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
     connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
@@ -26,6 +29,13 @@ ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent)
     connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
     connect(controllers, &ControllerTreePanel::addTamselManually, this, &ResultsWindow::onSetManualTamsel);
     connect(controllers, &ControllerTreePanel::addKelvo3DB, this, &ResultsWindow::addKelvo3DB);
+    connect(filter, &FilterConfigPanel::applyFilter, report, &ReportPanel::onSetFilter);
+    connect(controllers, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected), report,
+            &ReportPanel::onResultsFrom);
+    connect(controllers, qOverload<sSelectionItem>(&ControllerTreePanel::itemSelected), statistics,
+            &ControllersResultsStatsPage::setSelected);
+    connect(report, &DisplayInterface::setCurrentFilter, this, &ResultsWindow::setCurrentFilter);
+    connect(report, &DisplayInterface::setCurrentProfile, this, &ResultsWindow::setCurrentProfile);
     connect(controllers, &ControllerTreePanel::alphabeticalSorted, this, &ResultsWindow::alphabeticalSorted);
     connect(controllers, qOverload<QString>(&ControllerTreePanel::itemSelected), this, &ResultsWindow::itemSelected);
     connect(controllers, &ControllerTreePanel::sg_modelChangeFromDeletion, this, &ResultsWindow::sg_modelChangeFromDelete);
@@ -33,16 +43,9 @@ ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent)
 
 ResultReportWindow::~ResultReportWindow() = default;
 
-void ResultReportWindow::retranslateResultsDock()
-{
-    ui->dWdgResults->setWindowTitle(tr("DCT_MOT_REPORT"));
-}
-
 void ResultReportWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && ui) {
+    if (event->type() == QEvent::LanguageChange && ui)
         ui->retranslateUi(this);
-        retranslateResultsDock();
-    }
     ResultsWindow::changeEvent(event);
 }

@@ -1,5 +1,7 @@
-// ResultReportWindow: the report window (type 4): the controllers tree and the filter profiles in the left dock,
-// the report in the right dock. It has no view profiles, no CSV export and no result selection.
+// ResultReportWindow: the report window (type 4): the controllers tree and the filter profiles in the left dock;
+// the results area on the right with two tabs, the report of the tree's selection and the results statistics of
+// the same selection. Applying a filter profile reruns the report with it and marks it active in the filter page.
+// It has no view profiles, no CSV export and no result selection: those operations do nothing here.
 // GUI thread only.
 #pragma once
 
@@ -13,6 +15,7 @@ class ResultReportWindow : public ResultsWindow {
     Q_OBJECT
 
 public:
+    // With a tree, the controllers page copies it; without one, it builds its own from the results database.
     ResultReportWindow(ControllersTree* tree, QWidget* parent);
     ~ResultReportWindow() override;
 
@@ -25,7 +28,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void retranslateResultsDock();
-
     std::unique_ptr<ResultReportWindowForm> ui;
 };

@@ -1,7 +1,12 @@
 #include "resultwindows/ResultReportWindowForm.h"
 
+#include "report/ControllersResultsStatsPage.h"
+#include "report/ReportPanel.h"
+
 #include <QCoreApplication>
-#include <QWidget>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QTabWidget>
 
 ResultWindowForm::Texts ResultReportWindowForm::texts(bool translated)
 {
@@ -14,12 +19,29 @@ ResultWindowForm::Texts ResultReportWindowForm::texts(bool translated)
 
 void ResultReportWindowForm::setupUi(QMainWindow* window)
 {
-    pageResults = new QWidget();
+    pageResults = new ReportPanel();
     setupCommon(window, {"ResultReportWindow", QSize(686, 515), 400, Qt::LeftDockWidgetArea, false, QSize(150, 447)}, pageResults, texts(false),
                 texts(true));
+
+    // The statistics dock shares the right area with the report dock, as a tab behind it; the tabs sit on top.
+    dWdgStatistics = new QDockWidget(window);
+    dWdgStatistics->setObjectName(QStringLiteral("dWdgStatistics"));
+    dWdgStatistics->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
+    dWdgStatistics->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dWdgStatistics->setAllowedAreas(Qt::RightDockWidgetArea);
+    pageStatistics = new ControllersResultsStatsPage(nullptr);
+    pageStatistics->setObjectName(QStringLiteral("pageStatistics"));
+    dWdgStatistics->setWidget(pageStatistics);
+    window->addDockWidget(Qt::RightDockWidgetArea, dWdgStatistics);
+    window->setTabPosition(Qt::RightDockWidgetArea, QTabWidget::North);
+    window->tabifyDockWidget(dWdgResults, dWdgStatistics);
+    dWdgResults->raise();
+    retranslateUi(window);
 }
 
 void ResultReportWindowForm::retranslateUi(QMainWindow* window)
 {
     retranslateCommon(window, texts(true));
+    dWdgResults->setWindowTitle(QCoreApplication::translate("ResultReportWindow", "DCT_MOT_REPORT"));
+    dWdgStatistics->setWindowTitle(QCoreApplication::translate("ResultReportWindow", "DCT_MOT_STATISTICS"));
 }

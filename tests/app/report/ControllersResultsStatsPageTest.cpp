@@ -6,6 +6,8 @@
 
 #include "charts/Histogram.h"
 #include "charts/HistogramBackground.h"
+#include "charts/HistogramBackgroundGeometry.h"
+#include "charts/HistogramGeometry.h"
 #include "charts/LegendLabel.h"
 #include "charts/PieChart.h"
 #include "charts/PieItem.h"
@@ -323,6 +325,20 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
         EXPECT_EQ(histogram->endScale(), 100);
     }
 
+    // Shown, each histogram's scale lies on the background's lines: its top on the 100 % line, its base line on
+    // the 0 % line.
+    form().tabWdgResultsStats->setCurrentIndex(1);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    const HistogramBackground* background = form().histogramsContents;
+    const QVector<int> lines = HistogramBackgroundGeometry::lineHeights(
+        background->height(), background->topMargin(), background->bottomMargin(), background->percentageScale());
+    ASSERT_GE(lines.size(), 2);
+    for (const Histogram* histogram : shown) {
+        EXPECT_EQ(histogram->y(), lines.last());
+        EXPECT_EQ(histogram->y() + static_cast<int>(HistogramGeometry::baseLine(histogram->height())), lines.first());
+    }
+
     sSelectionItem pset = unit(2, 1);
     pset.iType = 10;
     pset.vPath << m_pset;
@@ -355,6 +371,15 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
     };
     const QDate today = QDate::currentDate();
     for (const auto& tab : tabs) {
+        // Every date the editors show on the way: never a start after the end.
+        QStringList crossed;
+        const auto check = [&crossed, &tab](const QDate&) {
+            if (tab.start->date() > tab.end->date())
+                crossed << tab.start->date().toString(Qt::ISODate) + QLatin1Char('>') + tab.end->date().toString(Qt::ISODate);
+        };
+        QObject watcher;
+        QObject::connect(tab.start, &QDateTimeEdit::dateChanged, &watcher, check);
+        QObject::connect(tab.end, &QDateTimeEdit::dateChanged, &watcher, check);
         tab.end->setDate(QDate(2001, 1, 20));
         tab.start->setDate(QDate(2001, 1, 10));
         EXPECT_EQ(tab.combo->currentIndex(), 0) << tab.name;
@@ -377,6 +402,7 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
         // Moving the end before the start brings the start back.
         tab.end->setDate(today);
         EXPECT_EQ(tab.start->date(), today) << tab.name;
+        EXPECT_TRUE(crossed.isEmpty()) << tab.name << ": " << crossed.join(QLatin1Char(' ')).toStdString();
         tab.endTime->setTime(QTime(10, 0));
         tab.startTime->setTime(QTime(11, 0));
         EXPECT_EQ(tab.endTime->time(), QTime(11, 0)) << tab.name;

@@ -317,15 +317,16 @@ TEST_F(ReportPanelTest, FiguresEqualTheCountsOfTheFile)
     m_panel->onResultsFrom(itemOf(controller));
     ASSERT_TRUE(figuresDrawn());
     MonitoringReportThread monitoring;
-    QSignalSpy answers(&monitoring, &MonitoringReportThread::ended);
+    reporttest::Answers answers;
+    answers.follow(monitoring);
     ReportRequest request;
     request.token = 1;
     request.selectionKind = controller.kind;
     request.selectionValues = controller.values;
     monitoring.setRequest(request);
     monitoring.start();
-    ASSERT_TRUE(reporttest::waitForSignals(answers, 1));
-    const auto counts = answers.at(0).at(1).value<QMap<int, int>>();
+    ASSERT_TRUE(answers.waitForEnds(1));
+    const auto counts = answers.ends.at(0).value.value<QMap<int, int>>();
     ASSERT_GE(counts.size(), 2);
     ASSERT_EQ(m_panel->monitoringItems().keys(), counts.keys());
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)

@@ -97,7 +97,7 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     pset->setPsetName(text("Pset_name"));
     pset->setAssemblyProcessName(text("ap_name"));
     pset->setBatchCount(integer("NB_batch"), integer("Batch_size"));
-    pset->setDateTime(result->data(QStringLiteral("time_end")).toDateTime());
+    pset->setDateTime(ResultsPanelRules::treeEndTime(result->data(QStringLiteral("time_end"))));
     pset->setResultNumber(static_cast<int>(result->data(QStringLiteral("Result_num")).toUInt()),
                           integer("General_status") == 1, false);
     pset->setCableSerial(QString(), true);

@@ -4,6 +4,7 @@
 // one spindle), stale curve reads dropped, the view switches with their CSV states, filter profiles and a
 // database change.
 #include "ResultTreeViewFixture.h"
+#include "TimeZone.h"
 
 #include "charts/ChartViewer.h"
 #include "charts/CurveItem.h"
@@ -17,6 +18,7 @@
 #include "resultmodels/TreeItem.h"
 #include "resultwindows/FilteredAPResultsTable.h"
 #include "resultwindows/PsetPanel.h"
+#include "resultwindows/PsetPanelForm.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultsPanel.h"
 #include "resultwindows/ResultsPanelForm.h"
@@ -35,6 +37,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -323,6 +326,33 @@ TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
     EXPECT_EQ(panel.selectedKind(), steps.size() > 1 ? 0 : (spindleLeaves.size() > 1 ? 1 : 2));
     ASSERT_TRUE(curvesRead(panel));
     EXPECT_EQ(panel.thumbnailCurves().size(), spindles.size());
+}
+
+// A result of an assembly-process tree shows its date and time in the details as the result view does: the
+// stored end, in local time, in the settings' formats (the tree keeps it as UTC digits).
+TEST_F(ResultsPanelOnResults, ATreeResultShowsItsDateAndTimeInTheDetails)
+{
+    TimeZone zone("Europe/Paris");
+    ResultsPanel panel;
+    ResultsTreeModel* tree = resultTree();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex result = tree->index(0, 0);
+    QModelIndexList leavesOfResult = leaves(tree, result);
+    ASSERT_FALSE(leavesOfResult.isEmpty());
+    emit panel.apResultTable()->selectionListChanged(leavesOfResult, {}, result, tree);
+    ASSERT_TRUE(curvesRead(panel));
+
+    const QDateTime stored =
+        column(QStringLiteral("SELECT res_date FROM Result_table WHERE res_type=1 ORDER BY res_resNum LIMIT 1"))
+            .value(0)
+            .toDateTime();
+    ASSERT_TRUE(stored.isValid());
+    const QDateTime local = QDateTime(stored.date(), stored.time(), Qt::UTC).toLocalTime();
+    ASSERT_NE(local.time(), stored.time()) << "the zone shows the conversion";
+    const QTableWidget* second = panel.form()->wdgPsetPanel->form()->tWdgSecond;
+    ASSERT_NE(second->item(PsetPanelForm::RowDate, 1), nullptr);
+    EXPECT_EQ(second->item(PsetPanelForm::RowDate, 1)->text(), local.date().toString(Settings::getInstance()->getDateFormat()));
+    EXPECT_EQ(second->item(PsetPanelForm::RowTime, 1)->text(), local.time().toString(Settings::getInstance()->getTimeFormat()));
 }
 
 TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)

@@ -11,9 +11,13 @@
 
 #include "database/Datas.h"
 #include "settings/Settings.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowForm.h"
 
 #include <QDir>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -142,6 +146,24 @@ int iconRows(const QImage& shot, QRgb colour, const QRect& area)
         inRun = found;
     }
     return rows;
+}
+
+// How many lines of dark text the area shows: runs of pixel lines holding a nearly black pixel.
+int textLines(const QImage& shot, const QRect& area)
+{
+    int lines = 0;
+    bool inRun = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool found = false;
+        for (int x = area.left(); x <= area.right() && !found; ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            found = qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+        }
+        if (found && !inRun)
+            ++lines;
+        inRun = found;
+    }
+    return lines;
 }
 
 // How many pixels of the area show that colour.
@@ -276,6 +298,99 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << said();
     std::cout << "walked in " << clock.elapsed() << " ms" << std::endl;
+}
+
+// The assembly-process window: the program keeps its button hidden (no user opens one), so this test program's
+// child shows the main window of the same data folder on the display with the button shown, and the pointer
+// drives it from there as in the program: the button, the controller in the tree, the process's results.
+const char* const kApChildVariable = "KELVO_WHOLE_AP_CHILD";
+
+TEST(ResultWindowsOnDisplayChild, MainWindowWithTheAssemblyProcessButton)
+{
+    if (qEnvironmentVariableIsEmpty(kApChildVariable))
+        GTEST_SKIP() << "run by ResultWindowsOnDisplay on an X display of its own";
+    shelltest::EnglishTranslation english;
+    Settings::getInstance()->load();
+    Datas* datas = Datas::getInstance();
+    ASSERT_TRUE(datas->loadDataBase() && datas->connectDataBase() && datas->initialize());
+    {
+        MainWindow window(nullptr);
+        window.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+        window.form()->actionAssemblyProcess->setVisible(true);
+        window.showMaximized();
+        // Shown until the driving test is done with it.
+        const QString done = qEnvironmentVariable(kApChildVariable);
+        EXPECT_TRUE(EventWait::until([&] { return QFileInfo::exists(done); }, 60000));
+    }
+    Datas::deleteInstance();
+    Settings::deleteInstance();
+}
+
+TEST_F(ResultWindowsOnDisplay, TheAssemblyProcessWindowListsTheProcessWithItsResults)
+{
+    const QString done = m_dir.path() + QStringLiteral("/done");
+    QProcess child;
+    QProcessEnvironment environment = m_environment;
+    environment.insert(QStringLiteral("KELVO_DATA_DIR"), data());
+    environment.insert(QLatin1String(kApChildVariable), done);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ResultWindowsOnDisplayChild.MainWindowWithTheAssemblyProcessButton")});
+    ASSERT_TRUE(child.waitForStarted(XvfbTest::kWaitMs));
+    const auto said = [&child] { return QString::fromLocal8Bit(child.readAll()).toStdString(); };
+    QImage shot;
+    const auto until = [&](const std::function<bool(const QImage&)>& check, int ms) {
+        return EventWait::until(
+            [&] {
+                shot = m_probe->screenshot();
+                return !shot.isNull() && check(shot);
+            },
+            ms);
+    };
+    quint64 window = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            window = m_probe->shownWindowOf(child.processId());
+            return window && m_probe->geometry(window).width() == XvfbTest::kScreenWidth;
+        },
+        60000))
+        << said();
+    ASSERT_TRUE(until([](const QImage& s) { return XvfbTest::hasColours(s, 6, 3, kTree); }, 30000)) << "no tree";
+
+    // The assembly-process button, second in the toolbar: a tab of its own.
+    const QRect tabs(0, 85, 480, 22);
+    const QImage oneTab = shot.copy(tabs);
+    ASSERT_TRUE(m_input->click(QPoint(84, 61)));
+    ASSERT_TRUE(until([&](const QImage& s) { return s.copy(tabs) != oneTab && XvfbTest::hasColours(s, 6, 3, kTree); }, 20000))
+        << "no assembly-process window";
+    shoot("ap-1-window");
+
+    // The controller clicked in its tree: the one stored process, its four results listed in its row.
+    const QRect listed(850, 222, 240, 66);
+    ASSERT_TRUE(m_input->click(QPoint(162, 285)));
+    ASSERT_TRUE(until([&](const QImage& s) { return textLines(s, listed) == 4; }, 20000))
+        << "listed lines: " << textLines(shot, listed);
+    shoot("ap-2-process");
+
+    // Its first result clicked: read by its GUID into the row's result tree, its details in the dock below.
+    ASSERT_TRUE(m_input->click(QPoint(950, 228)));
+    ASSERT_TRUE(until([](const QImage& s) { return pixels(s, kOkNumber, QRect(370, 300, 1540, 740)) > 500; }, 20000))
+        << "no details of the result";
+    // Its date and time there, beside their names, as in the tightening window.
+    const QRect date(1075, 700, 95, 26);
+    const QRect time(1075, 725, 95, 26);
+    EXPECT_TRUE(until([&](const QImage& s) { return textLines(s, date) == 1 && textLines(s, time) == 1; }, 5000))
+        << "no date or time of the result";
+    shoot("ap-3-result");
+
+    QFile mark(done);
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.close();
+    ASSERT_TRUE(child.waitForFinished(30000)) << said();
+    const std::string output = said();
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 } // namespace

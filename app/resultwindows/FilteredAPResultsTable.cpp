@@ -9,7 +9,9 @@
 #include "resultwindows/InternalTableTree.h"
 #include "resultwindows/ResultTableViewForm.h"
 #include "resultwindows/TableRowSelection.h"
+#include "settings/Settings.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSqlQuery>
@@ -343,6 +345,18 @@ void FilteredAPResultsTable::onLoaderReply(FilteredAPResultsTableLoader::Reply r
     emit rowLoaded(row);
 }
 
+QString FilteredAPResultsTable::listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat)
+{
+    const QString number = QString::number(resNum) + QStringLiteral(" - ");
+    QDateTime end = QDateTime::fromString(storedDate, Qt::ISODateWithMs);
+    if (!end.isValid())
+        return number + storedDate;
+    // The storage writes the end in UTC; the views show the local time.
+    if (end.timeSpec() != Qt::LocalTime)
+        end = end.toLocalTime();
+    return number + end.toString(dateTimeFormat);
+}
+
 void FilteredAPResultsTable::showResultList(const FilteredAPResultsTableLoader::Reply& reply)
 {
     TableModel* model = tableModel();
@@ -352,9 +366,11 @@ void FilteredAPResultsTable::showResultList(const FilteredAPResultsTableLoader::
         return;
     if (reply.status == FilteredAPResultsTableLoader::Failed)
         APP_DEBUG(kFilteredAPResultsTableUnit, QStringLiteral("SQL Error ") + reply.error);
+    const Settings* settings = Settings::existingInstance();
+    const QString dateTimeFormat = settings ? settings->getDateTimeFormat() : QStringLiteral("yyyy-MM-dd hh:mm:ss");
     auto* list = new QStandardItemModel;
     for (const FilteredAPResultsTableLoader::ResultEntry& entry : reply.results) {
-        auto* item = new QStandardItem(QString::number(entry.resNum) + QStringLiteral(" - ") + entry.date);
+        auto* item = new QStandardItem(listedResultText(entry.resNum, entry.date, dateTimeFormat));
         item->setData(entry.guid, kApGuidRole);
         item->setData(entry.resNum, kApResultNumberRole);
         item->setEditable(false);

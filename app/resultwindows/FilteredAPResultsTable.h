@@ -41,6 +41,10 @@ public:
     // the statement could not run (no results database, a failed statement), the previous rows then stay.
     static bool feedModel(TableModel* model, const QString& whereClause, const QMap<QString, QVariant>& boundValues);
 
+    // The line of a process's list for one of its results: the number, " - ", and the stored end of the result
+    // (res_date, UTC) in local time in dateTimeFormat; the stored text itself when it is no date-time.
+    static QString listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat);
+
     // Shows model (not owned; null: the loading page). keepFilters false drops the tree filters.
     void setModel(TableModel* model, bool keepFilters);
     void setModel(TableModel* model) override;

@@ -95,6 +95,8 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     pset->setPset(integer("Pset_Num"));
     pset->setPsetVersion(text("Pset_version"));
     pset->setPsetName(text("Pset_name"));
+    // The process's number too: the row would otherwise keep what an earlier selection put there.
+    pset->setAssemblyProcess(integer("ap_num"));
     pset->setAssemblyProcessName(text("ap_name"));
     pset->setBatchCount(integer("NB_batch"), integer("Batch_size"));
     pset->setDateTime(ResultsPanelRules::treeEndTime(result->data(QStringLiteral("time_end"))));

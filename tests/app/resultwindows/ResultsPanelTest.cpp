@@ -97,7 +97,7 @@ protected:
     }
 
     // The first stored tightening as a result tree, as a row of the assembly-process table loads it.
-    ResultsTreeModel* resultTree()
+    ResultsTreeModel* resultTree(int apId = -1)
     {
         m_tree = std::make_unique<ResultsTreeModel>();
         std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
@@ -115,6 +115,7 @@ protected:
         data.psetGuidSecondPart = rows->value(4).toString().toULongLong();
         data.psetGuid = joinGUID(data.psetGuidFirstPart, data.psetGuidSecondPart);
         data.controllerName = rows->value(5).toString();
+        data.apId = apId;
         EXPECT_TRUE(m_tree->addResult(qUncompress(rows->value(0).toByteArray()), QString::number(data.resNum), data));
         return m_tree.get();
     }
@@ -353,6 +354,30 @@ TEST_F(ResultsPanelOnResults, ATreeResultShowsItsDateAndTimeInTheDetails)
     ASSERT_NE(second->item(PsetPanelForm::RowDate, 1), nullptr);
     EXPECT_EQ(second->item(PsetPanelForm::RowDate, 1)->text(), local.date().toString(Settings::getInstance()->getDateFormat()));
     EXPECT_EQ(second->item(PsetPanelForm::RowTime, 1)->text(), local.time().toString(Settings::getInstance()->getTimeFormat()));
+}
+
+// The process number of a tree's result in the details: shown when it has one, the row hidden when it has
+// none, whatever the result shown before had.
+TEST_F(ResultsPanelOnResults, ATreeResultShowsItsProcessNumberInTheDetails)
+{
+    ResultsPanel panel;
+    const QTableWidget* second = panel.form()->wdgPsetPanel->form()->tWdgSecond;
+    const struct {
+        int apId;
+        bool shown;
+        const char* text;
+    } cases[] = {{7, true, "7"}, {-1, false, "---"}, {12, true, "12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apId);
+        ResultsTreeModel* tree = resultTree(c.apId);
+        ASSERT_NE(tree, nullptr);
+        const QModelIndex result = tree->index(0, 0);
+        emit panel.apResultTable()->selectionListChanged(leaves(tree, result), {}, result, tree);
+        ASSERT_TRUE(curvesRead(panel));
+        EXPECT_EQ(second->isRowHidden(PsetPanelForm::RowAssemblyProcess), !c.shown);
+        ASSERT_NE(second->item(PsetPanelForm::RowAssemblyProcess, 1), nullptr);
+        EXPECT_EQ(second->item(PsetPanelForm::RowAssemblyProcess, 1)->text(), QLatin1String(c.text));
+    }
 }
 
 TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)

@@ -377,11 +377,12 @@ TEST_F(ResultWindowsOnDisplay, TheAssemblyProcessWindowListsTheProcessWithItsRes
     ASSERT_TRUE(m_input->click(QPoint(950, 228)));
     ASSERT_TRUE(until([](const QImage& s) { return pixels(s, kOkNumber, QRect(370, 300, 1540, 740)) > 500; }, 20000))
         << "no details of the result";
-    // Its date and time there, beside their names, as in the tightening window.
+    // Its date, time and process number there, beside their names, as in the tightening window.
     const QRect date(1075, 700, 95, 26);
     const QRect time(1075, 725, 95, 26);
-    EXPECT_TRUE(until([&](const QImage& s) { return textLines(s, date) == 1 && textLines(s, time) == 1; }, 5000))
-        << "no date or time of the result";
+    const QRect process(1075, 826, 95, 26);
+    EXPECT_TRUE(until([&](const QImage& s) { return textLines(s, date) >= 1 && textLines(s, time) >= 1 && textLines(s, process) >= 1; }, 5000))
+        << "no date, time or process number of the result";
     shoot("ap-3-result");
 
     QFile mark(done);

@@ -8,10 +8,10 @@
 #include "resultmodels/TableModel.h"
 #include "resultwindows/InternalTableTree.h"
 #include "resultwindows/ResultTableViewForm.h"
+#include "resultwindows/StoredDateTimeDelegate.h"
 #include "resultwindows/TableRowSelection.h"
 #include "settings/Settings.h"
 
-#include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSqlQuery>
@@ -30,6 +30,7 @@ const char* const kFilteredAPResultsTableUnit = "FilteredAPResultsTable";
 const QString kApListField = QStringLiteral("ap_GUID");
 const QString kApResultField = QStringLiteral("GUID");
 const QString kApNameField = QStringLiteral("ap_name");
+const QString kApDateField = QStringLiteral("ap_date");
 const QString kApFirstHalfField = QStringLiteral("ap_GUIDFirstPart");
 const QString kApSecondHalfField = QStringLiteral("ap_GUIDSecondPart");
 const QString kApNumberField = QStringLiteral("ap_num");
@@ -43,7 +44,8 @@ constexpr int kApResultNumberRole = Qt::UserRole + 1;
 } // namespace
 
 FilteredAPResultsTable::FilteredAPResultsTable(QWidget* parent)
-    : TableView(parent), m_pLoader(new FilteredAPResultsTableLoader(this))
+    : TableView(parent), m_pLoader(new FilteredAPResultsTableLoader(this)),
+      m_pDateDelegate(new StoredDateTimeDelegate(this))
 {
     qRegisterMetaType<ResultsTreeModel*>("ResultsTreeModel*");
     itsForm->tVResults->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -161,6 +163,12 @@ void FilteredAPResultsTable::beforeSetModel(TableModel*) {}
 void FilteredAPResultsTable::afterSetModel(TableModel* model)
 {
     QTableWidget* filter = itsForm->tWdgFilter;
+    // The process's date as the other views show dates, not as it is stored.
+    if (m_iDateColumn >= 0)
+        itsForm->tVResults->setItemDelegateForColumn(m_iDateColumn, nullptr);
+    m_iDateColumn = model ? columnIndex(model, kApDateField) : -1;
+    if (m_iDateColumn >= 0)
+        itsForm->tVResults->setItemDelegateForColumn(m_iDateColumn, m_pDateDelegate);
     if (!model) {
         filter->setColumnCount(0);
         return;
@@ -347,14 +355,8 @@ void FilteredAPResultsTable::onLoaderReply(FilteredAPResultsTableLoader::Reply r
 
 QString FilteredAPResultsTable::listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat)
 {
-    const QString number = QString::number(resNum) + QStringLiteral(" - ");
-    QDateTime end = QDateTime::fromString(storedDate, Qt::ISODateWithMs);
-    if (!end.isValid())
-        return number + storedDate;
-    // The storage writes the end in UTC; the views show the local time.
-    if (end.timeSpec() != Qt::LocalTime)
-        end = end.toLocalTime();
-    return number + end.toString(dateTimeFormat);
+    const QString shown = StoredDateTimeDelegate::shownText(storedDate, dateTimeFormat);
+    return QString::number(resNum) + QStringLiteral(" - ") + (shown.isEmpty() ? storedDate : shown);
 }
 
 void FilteredAPResultsTable::showResultList(const FilteredAPResultsTableLoader::Reply& reply)

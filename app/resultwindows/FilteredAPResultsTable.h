@@ -22,6 +22,7 @@
 
 class InternalTableTree;
 class ResultsTreeModel;
+class StoredDateTimeDelegate;
 class TableModel;
 
 class FilteredAPResultsTable : public TableView {
@@ -102,6 +103,9 @@ private:
 
     QPointer<QWidget> m_pLastClickedTree;
     FilteredAPResultsTableLoader* m_pLoader;
+    // Shows the process's stored date in the column of "ap_date" (-1 without one).
+    StoredDateTimeDelegate* m_pDateDelegate;
+    int m_iDateColumn = -1;
     quint64 m_lastToken = 0;
     // Per row: the token of the result read it waits for, and of its list.
     QHash<int, quint64> m_resultTokens;

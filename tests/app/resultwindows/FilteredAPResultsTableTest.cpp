@@ -31,6 +31,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QThread>
 
@@ -203,6 +204,27 @@ TEST_F(APResultsTable, EachListedResultShowsItsNumberAndItsLocalEnd)
         EXPECT_EQ(FilteredAPResultsTable::listedResultText(7, QLatin1String(r.stored), QStringLiteral("dd/MM/yyyy hh:mm:ss")),
                   QLatin1String(r.shown))
             << r.stored;
+}
+
+// The process's date shows in local time in the settings' form, as the storage's UTC text would not.
+TEST_F(APResultsTable, TheProcessDateShowsInLocalTime)
+{
+    TimeZone zone("Europe/Paris");
+    sql({QStringLiteral("UPDATE AssemblyProcessResults_table SET ap_date='2026-03-01T09:00:00.000Z' WHERE ap_num=1")});
+    FilteredAPResultsTable table;
+    showFed(table);
+    const int column = table.columnIndex(QStringLiteral("ap_date"));
+    ASSERT_GE(column, 0);
+    QAbstractItemDelegate* delegate = table.getTableView()->itemDelegateForColumn(column);
+    ASSERT_NE(delegate, nullptr);
+    auto* styled = qobject_cast<QStyledItemDelegate*>(delegate);
+    ASSERT_NE(styled, nullptr);
+    ASSERT_EQ(m_model->index(0, table.columnIndex(QStringLiteral("ap_num"))).data().toInt(), 1);
+    EXPECT_EQ(styled->displayText(m_model->index(0, column).data(), QLocale::c()), QStringLiteral("01/03/2026 10:00:00"));
+    // Other columns keep the standard display.
+    EXPECT_NE(table.getTableView()->itemDelegateForColumn(table.columnIndex(QStringLiteral("ap_name"))), delegate);
+    table.setModel(nullptr);
+    EXPECT_EQ(table.getTableView()->itemDelegateForColumn(column), nullptr);
 }
 
 TEST_F(APResultsTable, AClickedResultIsReadByItsGuidAndSentOnSelected)

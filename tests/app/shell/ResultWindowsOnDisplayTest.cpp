@@ -88,7 +88,7 @@ protected:
                                        "ctrl_assemblyLine, ctrl_workingArea, '' FROM Controllers_table")});
         sql(results(), {QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
                                        "ap_num, ap_cUniqueIdentifier, ap_name, ap_date, ap_status) SELECT '4901', '4902', "
-                                       "7, MIN(ctrl_uniqueIdentifier), 'Door left', '2026-03-02 10:00:00', 1 FROM "
+                                       "7, MIN(ctrl_uniqueIdentifier), 'Door left', '2026-03-02T10:00:00.000Z', 1 FROM "
                                        "Controllers_table"),
                         QStringLiteral("UPDATE Result_table SET res_apGUIDFirstPart='4901', res_apGUIDSecondPart='4902', "
                                        "res_apNum=7 WHERE rowid IN (SELECT rowid FROM Result_table ORDER BY rowid LIMIT 4)")});

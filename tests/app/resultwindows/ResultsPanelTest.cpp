@@ -37,6 +37,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QImage>
 #include <QTableWidget>
 #include <QTest>
 
@@ -378,6 +379,35 @@ TEST_F(ResultsPanelOnResults, ATreeResultShowsItsProcessNumberInTheDetails)
         ASSERT_NE(second->item(PsetPanelForm::RowAssemblyProcess, 1), nullptr);
         EXPECT_EQ(second->item(PsetPanelForm::RowAssemblyProcess, 1)->text(), QLatin1String(c.text));
     }
+}
+
+// The details dock shows its result's colour also under the program's style sheet, which paints main windows
+// (the panel is one) in their own background: its title bar is not left in that background under the white
+// title text.
+TEST_F(ResultsPanelOnResults, TheDockKeepsItsResultColourUnderTheStyleSheet)
+{
+    struct StyleSheet {
+        StyleSheet() { qApp->setStyleSheet(QStringLiteral("QMainWindow { background: #f4f5f7; }")); }
+        ~StyleSheet() { qApp->setStyleSheet(QString()); }
+    } styleSheet;
+    ResultsPanel panel;
+    panel.resize(1200, 800);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ResultsTreeModel* tree = resultTree();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex result = tree->index(0, 0);
+    emit panel.apResultTable()->selectionListChanged(leaves(tree, result), {}, result, tree);
+    ASSERT_TRUE(curvesRead(panel));
+    const bool ok = tree->getItem(result)->data(QStringLiteral("General_status")).toInt() == 1;
+    QDockWidget* dock = panel.form()->dckWdgSpindlesResults;
+    ASSERT_FALSE(dock->isHidden());
+    // The panel as the screen shows it (a grab of the dock alone would fill the dock with its own colour).
+    const QImage shot = panel.grab().toImage();
+    const QPoint dockPlace = dock->mapTo(&panel, QPoint(0, 0));
+    // The title bar, right of its text.
+    const QPoint title = dockPlace + QPoint(dock->width() - 40, 6);
+    EXPECT_EQ(shot.pixelColor(title), ok ? QColor(Qt::green) : QColor(Qt::red)) << title.x() << "," << title.y();
 }
 
 TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)

@@ -242,6 +242,8 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
     // Its first tool clicked: the thumbnail draws the tool's torque/angle curve.
     ASSERT_TRUE(m_input->click(QPoint(700, 252)));
     ASSERT_TRUE(until([](const QImage& s) { return pixels(s, kCurve, kThumbnail) > 150; }, 20000)) << "no curve drawn";
+    // The dock's title bar in the OK result's green under its white title.
+    EXPECT_GT(pixels(shot, kOkNumber, QRect(370, 632, 1540, 10)), 5000) << "the dock's title is not on the result's colour";
     shoot("4-thumbnail");
 
     // The curve window from the toolbar: a tab of its own whose tree is the tightening window's; the controller

@@ -60,6 +60,9 @@ CurveResultPanel::CurveResultPanel(QWidget* parent) : ModelResultPanel(parent), 
     m_eViewMode = VIEW_MODE_PROFILE_TREE;
     ui->stackedWidget->setCurrentIndex(CurveResultPanelForm::PageResultTree);
 
+    // The dock paints its own colour (the result's green or red behind the white title): under the program's
+    // style sheet its title bar would otherwise show the main window's background beneath.
+    ui->dWdgCurve->setAutoFillBackground(true);
     m_pCurveWindowDB = new CurveWindowDB(ui->dWdgCurve);
     ui->gridLayout_0->addWidget(m_pCurveWindowDB, 0, 0, 1, 1);
 

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -248,6 +249,37 @@ TEST_F(CurveResultPanelOnResults, SelectAllTicksUpToTheLimitWithoutABox)
         tickedLines += ticked(line) ? 1 : 0;
     EXPECT_EQ(tickedLines, 2);
     EXPECT_EQ(panel.lastSelectedCurveData(), nullptr) << "a multiple selection makes no curve the last one";
+}
+
+// The curve dock's title bar shows the dock's colour under the program's style sheet, which paints main windows
+// (the panel is one) in their own light background: the white title stays readable.
+TEST_F(CurveResultPanelOnResults, TheCurveDockKeepsItsColourUnderTheStyleSheet)
+{
+    struct StyleSheet {
+        StyleSheet() { qApp->setStyleSheet(QStringLiteral("QMainWindow { background: #f4f5f7; }")); }
+        ~StyleSheet() { qApp->setStyleSheet(QString()); }
+    } styleSheet;
+    CurveResultPanel panel;
+    panel.resize(1200, 800);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    QCheckBox* box = panel.resultView()->selectAllBox();
+    ASSERT_NE(box, nullptr);
+    QSignalSpy answered(panel.curveWindow(), &CurveWindowDB::sg_curveDataCreated);
+    box->setChecked(true);
+    while (answered.count() < 2)
+        ASSERT_TRUE(answered.wait(20000));
+    QDockWidget* dock = panel.form()->dWdgCurve;
+    ASSERT_TRUE(dock->isVisible());
+    const QColor colour = dock->palette().color(QPalette::Window);
+    ASSERT_TRUE(colour == QColor(Qt::green) || colour == QColor(Qt::red)) << colour.name().toStdString();
+    // The panel as the screen shows it: the title bar, right of its text.
+    const QImage shot = panel.grab().toImage();
+    const QPoint title = dock->mapTo(&panel, QPoint(dock->width() - 60, 6));
+    EXPECT_EQ(shot.pixelColor(title), colour) << title.x() << "," << title.y();
 }
 
 TEST_F(CurveResultPanelNoCurves, WithAMaximumOfNoCurveEveryTickIsRefused)

@@ -262,6 +262,8 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
     ASSERT_TRUE(until([](const QImage& s) { return XvfbTest::hasColours(s, 12, 2, kCurvePlot) && XvfbTest::hasColours(s, 4, 1, kLastLegend); }, 20000))
         << "no ten curves drawn";
     EXPECT_GT(pixels(shot, kCountRed, kCurveCount), 30) << "the count of curves is not in red";
+    // The pane's title bar in the result colour under its white title.
+    EXPECT_GT(pixels(shot, kOkNumber, QRect(370, 764, 1540, 10)), 5000) << "the pane's title is not on a result colour";
     shoot("6-curves-chosen");
 
     // Back in the tightening window: the stored filter profile chosen in the filter list leaves the NOK

@@ -123,6 +123,22 @@ protected:
     int maxCurves() const override { return 0; }
 };
 
+// A controller whose results were stored without curves: no tool row names a curve.
+class CurveResultPanelWithoutCurves : public CurveResultPanelOnResults {
+protected:
+    void prepareDatabase() override
+    {
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 1;
+        sizes.places = 1;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 12);
+        sizes.controller.curves = false;
+        QString error;
+        ASSERT_TRUE(ResultsDatabaseMaker::make(defaultPath(), 45, sizes, error)) << error.toStdString();
+    }
+    int maxCurves() const override { return 10; }
+};
+
 } // namespace
 
 TEST_F(CurveResultPanelOnResults, TheFormHoldsBothViewsAndTheCurveDock)
@@ -280,6 +296,30 @@ TEST_F(CurveResultPanelOnResults, TheCurveDockKeepsItsColourUnderTheStyleSheet)
     const QImage shot = panel.grab().toImage();
     const QPoint title = dock->mapTo(&panel, QPoint(dock->width() - 60, 6));
     EXPECT_EQ(shot.pixelColor(title), colour) << title.x() << "," << title.y();
+}
+
+// Tool rows without a stored curve, all ticked at once: nothing is counted, nothing stays ticked, the
+// pane stays hidden (they share one empty curve key, whose earlier reads were dropped as stale and left counted).
+TEST_F(CurveResultPanelWithoutCurves, ToolsWithoutCurvesCountNoCurve)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(toolLines.size(), 2);
+    QCheckBox* box = panel.resultView()->selectAllBox();
+    ASSERT_NE(box, nullptr);
+    box->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.pendingCurveCount() == 0 && panel.curveWindow()->pendingCurveCount() == 0; }, 20000));
+    QTest::qWait(100); // room for any reply still queued
+    EXPECT_EQ(panel.displayedCurveCount(), 0);
+    EXPECT_EQ(countText(panel), tr("DCT_MOT_NB_CURVES") + QStringLiteral(" 0"));
+    EXPECT_FALSE(panel.form()->dWdgCurve->isVisibleTo(&panel));
+    int tickedLines = 0;
+    for (const QModelIndex& line : qAsConst(toolLines))
+        tickedLines += ticked(line) ? 1 : 0;
+    EXPECT_EQ(tickedLines, 0);
+    EXPECT_EQ(panel.freeCurveIds().size(), 10);
 }
 
 TEST_F(CurveResultPanelNoCurves, WithAMaximumOfNoCurveEveryTickIsRefused)

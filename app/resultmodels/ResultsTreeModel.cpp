@@ -147,6 +147,7 @@ bool ResultsTreeModel::setupData(const QByteArray& markup, const ResultDataStruc
         values.insert(QStringLiteral("TightCodeName_") + n, resultsTreeModelText(code->getSName()));
     }
     values.insert(QStringLiteral("ap_name"), data.freeText);
+    values.insert(QStringLiteral("ap_num"), data.apId);
     item->m_columnCount = 2;
 
     const int resultType = result.getTypeResult();

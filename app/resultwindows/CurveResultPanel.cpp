@@ -60,6 +60,9 @@ CurveResultPanel::CurveResultPanel(QWidget* parent) : ModelResultPanel(parent), 
     m_eViewMode = VIEW_MODE_PROFILE_TREE;
     ui->stackedWidget->setCurrentIndex(CurveResultPanelForm::PageResultTree);
 
+    // The dock paints its own colour (the result's green or red behind the white title): under the program's
+    // style sheet its title bar would otherwise show the main window's background beneath.
+    ui->dWdgCurve->setAutoFillBackground(true);
     m_pCurveWindowDB = new CurveWindowDB(ui->dWdgCurve);
     ui->gridLayout_0->addWidget(m_pCurveWindowDB, 0, 0, 1, 1);
 
@@ -263,6 +266,13 @@ void CurveResultPanel::onSelectFromProfile(ResultToolRow row, QModelIndex index,
     const QString key = CurveWindowDB::curveKey(first, second);
     const int status = row.psCommonResultPart ? row.psCommonResultPart->generalStatus : 0;
     bool awaiting = false;
+    // A tool stored without a curve has nothing to show: nothing is asked for, counted or ticked. (Such tools
+    // would all share the one empty curve key, and the reads of all but the last would be dropped as stale.)
+    if (!identifier->bCurveSelected && !hasStoredCurve(first, second)) {
+        APP_DEBUG(kCurveResultPanelUnit, QStringLiteral("no curve stored for this tool"));
+        finishToolSelection(bMultiSelection, false);
+        return;
+    }
 
     if (isCurveSelectionColumn(index)) {
         if (identifier->bCurveSelected) {
@@ -361,7 +371,8 @@ void CurveResultPanel::onSelectFromProfile(CommonResultDataStruct row, int iSpin
     }
     const ResultDataStruct result(row, iSpindle);
     const ToolDataStruct tool = row.mapToolData.value(iSpindle);
-    if (m_pCurveWindowDB->createCurveData(tool.curveGuidFirstPart, tool.curveGuidSecondPart, result, iSpindle, -1)) {
+    if (hasStoredCurve(tool.curveGuidFirstPart, tool.curveGuidSecondPart)
+        && m_pCurveWindowDB->createCurveData(tool.curveGuidFirstPart, tool.curveGuidSecondPart, result, iSpindle, -1)) {
         ++m_iNbDisplayedCurves;
         updateCountLabel();
         PendingCurve pending;

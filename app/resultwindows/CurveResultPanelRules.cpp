@@ -26,6 +26,11 @@ bool canAddCurve(int shownCurves, int maxCurves)
     return shownCurves < maxCurves;
 }
 
+bool hasStoredCurve(quint64 curveFirstHalf, quint64 curveSecondHalf)
+{
+    return curveFirstHalf != 0 || curveSecondHalf != 0;
+}
+
 QString curveCountText(const QString& caption, int shownCurves)
 {
     return caption + QLatin1Char(' ') + QString::number(shownCurves);

@@ -1,6 +1,6 @@
 // CurveResultPanelRules: the curve result panel's bookkeeping and texts as plain functions: the free curve ids,
 // taking and giving back an id, the curve-count label's text and style, the curve-limit texts, the dock colour
-// of a result status and whether a removed tree item holds the selection.
+// of a result status, whether a tool names a stored curve, and whether a removed tree item holds the selection.
 // Pure functions; any thread.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 
 namespace CurveResultPanelRules {
 
@@ -19,6 +20,8 @@ int takeCurveId(QList<int>& freeIds);
 void giveCurveIdBack(QList<int>& freeIds, int id);
 // Whether one more ticked curve may be shown.
 bool canAddCurve(int shownCurves, int maxCurves);
+// Whether a tool names a stored curve: a tool stored without one has both halves of its curve GUID 0.
+bool hasStoredCurve(quint64 curveFirstHalf, quint64 curveSecondHalf);
 
 // The count label: the translated caption, a blank and the count.
 QString curveCountText(const QString& caption, int shownCurves);

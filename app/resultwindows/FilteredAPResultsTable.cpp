@@ -8,7 +8,9 @@
 #include "resultmodels/TableModel.h"
 #include "resultwindows/InternalTableTree.h"
 #include "resultwindows/ResultTableViewForm.h"
+#include "resultwindows/StoredDateTimeDelegate.h"
 #include "resultwindows/TableRowSelection.h"
+#include "settings/Settings.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,6 +30,7 @@ const char* const kFilteredAPResultsTableUnit = "FilteredAPResultsTable";
 const QString kApListField = QStringLiteral("ap_GUID");
 const QString kApResultField = QStringLiteral("GUID");
 const QString kApNameField = QStringLiteral("ap_name");
+const QString kApDateField = QStringLiteral("ap_date");
 const QString kApFirstHalfField = QStringLiteral("ap_GUIDFirstPart");
 const QString kApSecondHalfField = QStringLiteral("ap_GUIDSecondPart");
 const QString kApNumberField = QStringLiteral("ap_num");
@@ -41,7 +44,8 @@ constexpr int kApResultNumberRole = Qt::UserRole + 1;
 } // namespace
 
 FilteredAPResultsTable::FilteredAPResultsTable(QWidget* parent)
-    : TableView(parent), m_pLoader(new FilteredAPResultsTableLoader(this))
+    : TableView(parent), m_pLoader(new FilteredAPResultsTableLoader(this)),
+      m_pDateDelegate(new StoredDateTimeDelegate(this))
 {
     qRegisterMetaType<ResultsTreeModel*>("ResultsTreeModel*");
     itsForm->tVResults->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -159,6 +163,12 @@ void FilteredAPResultsTable::beforeSetModel(TableModel*) {}
 void FilteredAPResultsTable::afterSetModel(TableModel* model)
 {
     QTableWidget* filter = itsForm->tWdgFilter;
+    // The process's date as the other views show dates, not as it is stored.
+    if (m_iDateColumn >= 0)
+        itsForm->tVResults->setItemDelegateForColumn(m_iDateColumn, nullptr);
+    m_iDateColumn = model ? columnIndex(model, kApDateField) : -1;
+    if (m_iDateColumn >= 0)
+        itsForm->tVResults->setItemDelegateForColumn(m_iDateColumn, m_pDateDelegate);
     if (!model) {
         filter->setColumnCount(0);
         return;
@@ -343,6 +353,12 @@ void FilteredAPResultsTable::onLoaderReply(FilteredAPResultsTableLoader::Reply r
     emit rowLoaded(row);
 }
 
+QString FilteredAPResultsTable::listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat)
+{
+    const QString shown = StoredDateTimeDelegate::shownText(storedDate, dateTimeFormat);
+    return QString::number(resNum) + QStringLiteral(" - ") + (shown.isEmpty() ? storedDate : shown);
+}
+
 void FilteredAPResultsTable::showResultList(const FilteredAPResultsTableLoader::Reply& reply)
 {
     TableModel* model = tableModel();
@@ -352,9 +368,11 @@ void FilteredAPResultsTable::showResultList(const FilteredAPResultsTableLoader::
         return;
     if (reply.status == FilteredAPResultsTableLoader::Failed)
         APP_DEBUG(kFilteredAPResultsTableUnit, QStringLiteral("SQL Error ") + reply.error);
+    const Settings* settings = Settings::existingInstance();
+    const QString dateTimeFormat = settings ? settings->getDateTimeFormat() : QStringLiteral("yyyy-MM-dd hh:mm:ss");
     auto* list = new QStandardItemModel;
     for (const FilteredAPResultsTableLoader::ResultEntry& entry : reply.results) {
-        auto* item = new QStandardItem(QString::number(entry.resNum) + QStringLiteral(" - ") + entry.date);
+        auto* item = new QStandardItem(listedResultText(entry.resNum, entry.date, dateTimeFormat));
         item->setData(entry.guid, kApGuidRole);
         item->setData(entry.resNum, kApResultNumberRole);
         item->setEditable(false);

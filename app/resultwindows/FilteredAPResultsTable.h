@@ -22,6 +22,7 @@
 
 class InternalTableTree;
 class ResultsTreeModel;
+class StoredDateTimeDelegate;
 class TableModel;
 
 class FilteredAPResultsTable : public TableView {
@@ -40,6 +41,10 @@ public:
     // Shows in model the processes that whereClause selects (values bound by name from boundValues); false when
     // the statement could not run (no results database, a failed statement), the previous rows then stay.
     static bool feedModel(TableModel* model, const QString& whereClause, const QMap<QString, QVariant>& boundValues);
+
+    // The line of a process's list for one of its results: the number, " - ", and the stored end of the result
+    // (res_date, UTC) in local time in dateTimeFormat; the stored text itself when it is no date-time.
+    static QString listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat);
 
     // Shows model (not owned; null: the loading page). keepFilters false drops the tree filters.
     void setModel(TableModel* model, bool keepFilters);
@@ -98,6 +103,9 @@ private:
 
     QPointer<QWidget> m_pLastClickedTree;
     FilteredAPResultsTableLoader* m_pLoader;
+    // Shows the process's stored date in the column of "ap_date" (-1 without one).
+    StoredDateTimeDelegate* m_pDateDelegate;
+    int m_iDateColumn = -1;
     quint64 m_lastToken = 0;
     // Per row: the token of the result read it waits for, and of its list.
     QHash<int, quint64> m_resultTokens;

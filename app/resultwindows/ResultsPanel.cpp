@@ -36,6 +36,9 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     m_iSelectedNumber = -1;
 
     setDockTitle(QString());
+    // The dock paints its own colours (the result's green or red behind the white title): under the program's
+    // style sheet its title bar would otherwise show the main window's background beneath.
+    ui->dckWdgSpindlesResults->setAutoFillBackground(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     ui->cVThumbnail->setLegendVisible(false);
     const QString white = QStringLiteral("background-color: rgb(255, 255, 255);");

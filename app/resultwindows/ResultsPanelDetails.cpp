@@ -95,9 +95,11 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     pset->setPset(integer("Pset_Num"));
     pset->setPsetVersion(text("Pset_version"));
     pset->setPsetName(text("Pset_name"));
+    // The process's number too: the row would otherwise keep what an earlier selection put there.
+    pset->setAssemblyProcess(integer("ap_num"));
     pset->setAssemblyProcessName(text("ap_name"));
     pset->setBatchCount(integer("NB_batch"), integer("Batch_size"));
-    pset->setDateTime(result->data(QStringLiteral("time_end")).toDateTime());
+    pset->setDateTime(ResultsPanelRules::treeEndTime(result->data(QStringLiteral("time_end"))));
     pset->setResultNumber(static_cast<int>(result->data(QStringLiteral("Result_num")).toUInt()),
                           integer("General_status") == 1, false);
     pset->setCableSerial(QString(), true);

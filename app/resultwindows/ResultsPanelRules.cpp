@@ -15,6 +15,18 @@ QString resultsPanelText(const char* key)
 
 namespace ResultsPanelRules {
 
+QDateTime treeEndTime(const QVariant& stored)
+{
+    const QString digits = stored.toString();
+    if (digits.size() != 14)
+        return QDateTime();
+    QDateTime end = QDateTime::fromString(digits, QStringLiteral("yyyyMMddhhmmss"));
+    if (!end.isValid())
+        return QDateTime();
+    end.setTimeSpec(Qt::UTC);
+    return end.toLocalTime();
+}
+
 QString titleSeparator()
 {
     return QStringLiteral("\t\t");

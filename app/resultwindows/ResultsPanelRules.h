@@ -6,12 +6,14 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QPalette>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 #include <QVector>
 #include <QtGlobal>
@@ -30,6 +32,10 @@ QString rowDockTitle(int resultNumber, int spindle, int resultType, int stepNumb
 QStringList dockTitleNumbers(const QString& title);
 // The title again in the current language: one, two or three parts; any other count gives an empty title.
 QString retranslatedDockTitle(const QString& title);
+
+// The end of a result as a result tree keeps it ("time_end": UTC digits "yyyyMMddhhmmss") in local time, as the
+// PSet panel shows it; an invalid date-time for anything else.
+QDateTime treeEndTime(const QVariant& stored);
 
 // The dock's palette: for a batch row (result kinds 3 to 6) Base white and WindowText black, else Window green
 // (OK) or red and WindowText white; all colour groups.

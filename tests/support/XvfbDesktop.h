@@ -117,10 +117,15 @@ public:
     }
 
     // Where the open pop-up menus are: mapped windows that say they are one.
-    QList<QRect> openMenus()
+    QList<QRect> openMenus() { return shownOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU"); }
+    // Where the open lists of combo boxes are.
+    QList<QRect> openComboLists() { return shownOfType("_NET_WM_WINDOW_TYPE_COMBO"); }
+
+    // Where the mapped top-level windows of that window type are.
+    QList<QRect> shownOfType(const char* windowType)
     {
         QList<QRect> menus;
-        const xcb_atom_t popupMenu = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+        const xcb_atom_t popupMenu = atom(windowType);
         xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
         if (!tree)
             return menus;

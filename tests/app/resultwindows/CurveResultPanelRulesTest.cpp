@@ -33,6 +33,17 @@ TEST(CurveResultPanelRules, IdsAreTakenFromTheFrontAndGivenBackAtTheEnd)
     EXPECT_TRUE(ids.isEmpty());
 }
 
+TEST(CurveResultPanelRules, OnlyAToolWithACurveGuidHasAStoredCurve)
+{
+    const struct {
+        quint64 first;
+        quint64 second;
+        bool stored;
+    } rows[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}, {0xffffffffffffffffULL, 42, true}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CurveResultPanelRules::hasStoredCurve(r.first, r.second), r.stored) << r.first << " " << r.second;
+}
+
 TEST(CurveResultPanelRules, CountLabelAndLimit)
 {
     const struct {

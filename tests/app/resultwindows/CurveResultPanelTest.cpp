@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -120,6 +121,22 @@ protected:
 class CurveResultPanelNoCurves : public CurveResultPanelOnResults {
 protected:
     int maxCurves() const override { return 0; }
+};
+
+// A controller whose results were stored without curves: no tool row names a curve.
+class CurveResultPanelWithoutCurves : public CurveResultPanelOnResults {
+protected:
+    void prepareDatabase() override
+    {
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 1;
+        sizes.places = 1;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 12);
+        sizes.controller.curves = false;
+        QString error;
+        ASSERT_TRUE(ResultsDatabaseMaker::make(defaultPath(), 45, sizes, error)) << error.toStdString();
+    }
+    int maxCurves() const override { return 10; }
 };
 
 } // namespace
@@ -248,6 +265,61 @@ TEST_F(CurveResultPanelOnResults, SelectAllTicksUpToTheLimitWithoutABox)
         tickedLines += ticked(line) ? 1 : 0;
     EXPECT_EQ(tickedLines, 2);
     EXPECT_EQ(panel.lastSelectedCurveData(), nullptr) << "a multiple selection makes no curve the last one";
+}
+
+// The curve dock's title bar shows the dock's colour under the program's style sheet, which paints main windows
+// (the panel is one) in their own light background: the white title stays readable.
+TEST_F(CurveResultPanelOnResults, TheCurveDockKeepsItsColourUnderTheStyleSheet)
+{
+    struct StyleSheet {
+        StyleSheet() { qApp->setStyleSheet(QStringLiteral("QMainWindow { background: #f4f5f7; }")); }
+        ~StyleSheet() { qApp->setStyleSheet(QString()); }
+    } styleSheet;
+    CurveResultPanel panel;
+    panel.resize(1200, 800);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    QCheckBox* box = panel.resultView()->selectAllBox();
+    ASSERT_NE(box, nullptr);
+    QSignalSpy answered(panel.curveWindow(), &CurveWindowDB::sg_curveDataCreated);
+    box->setChecked(true);
+    while (answered.count() < 2)
+        ASSERT_TRUE(answered.wait(20000));
+    QDockWidget* dock = panel.form()->dWdgCurve;
+    ASSERT_TRUE(dock->isVisible());
+    const QColor colour = dock->palette().color(QPalette::Window);
+    ASSERT_TRUE(colour == QColor(Qt::green) || colour == QColor(Qt::red)) << colour.name().toStdString();
+    // The panel as the screen shows it: the title bar, right of its text.
+    const QImage shot = panel.grab().toImage();
+    const QPoint title = dock->mapTo(&panel, QPoint(dock->width() - 60, 6));
+    EXPECT_EQ(shot.pixelColor(title), colour) << title.x() << "," << title.y();
+}
+
+// Tool rows without a stored curve, all ticked at once: nothing is counted, nothing stays ticked, the
+// pane stays hidden (they share one empty curve key, whose earlier reads were dropped as stale and left counted).
+TEST_F(CurveResultPanelWithoutCurves, ToolsWithoutCurvesCountNoCurve)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(toolLines.size(), 2);
+    QCheckBox* box = panel.resultView()->selectAllBox();
+    ASSERT_NE(box, nullptr);
+    box->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.pendingCurveCount() == 0 && panel.curveWindow()->pendingCurveCount() == 0; }, 20000));
+    QTest::qWait(100); // room for any reply still queued
+    EXPECT_EQ(panel.displayedCurveCount(), 0);
+    EXPECT_EQ(countText(panel), tr("DCT_MOT_NB_CURVES") + QStringLiteral(" 0"));
+    EXPECT_FALSE(panel.form()->dWdgCurve->isVisibleTo(&panel));
+    int tickedLines = 0;
+    for (const QModelIndex& line : qAsConst(toolLines))
+        tickedLines += ticked(line) ? 1 : 0;
+    EXPECT_EQ(tickedLines, 0);
+    EXPECT_EQ(panel.freeCurveIds().size(), 10);
 }
 
 TEST_F(CurveResultPanelNoCurves, WithAMaximumOfNoCurveEveryTickIsRefused)

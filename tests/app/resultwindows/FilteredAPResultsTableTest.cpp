@@ -8,6 +8,7 @@
 
 #include "DesktopSession.h"
 #include "EventWait.h"
+#include "TimeZone.h"
 
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/ResultsTreeModel.h"
@@ -30,6 +31,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QThread>
 
@@ -169,6 +171,60 @@ TEST_F(APResultsTable, EachRowListsItsProcessesResultsReadOffTheGuiThread)
     EXPECT_EQ(filter->columnCount(), m_model->columnCount());
     EXPECT_TRUE(table.getTableView()->isColumnHidden(table.columnIndex(QStringLiteral("ap_GUIDFirstPart"))));
     table.setModel(nullptr);
+}
+
+// Each listed result shows its number and its end in local time in the settings' form, not the stored text.
+TEST_F(APResultsTable, EachListedResultShowsItsNumberAndItsLocalEnd)
+{
+    TimeZone zone("Europe/Paris");
+    FilteredAPResultsTable table;
+    showFed(table);
+    const int row = 0;
+    ASSERT_EQ(m_model->index(row, table.columnIndex(QStringLiteral("ap_num"))).data().toInt(), 1);
+    QAbstractItemModel* list = table.treeAt(row, QStringLiteral("ap_GUID"))->model();
+    QStringList listed;
+    for (int line = 0; line < list->rowCount(); ++line)
+        listed << list->index(line, 0).data().toString();
+    // The first three stored results, ended at 00:01, 00:02 and 00:03 UTC.
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("1 - 01/01/2026 01:01:00"), QStringLiteral("2 - 01/01/2026 01:02:00"),
+                                   QStringLiteral("3 - 01/01/2026 01:03:00")}));
+    table.setModel(nullptr);
+
+    const struct {
+        const char* stored;
+        const char* shown;
+    } rows[] = {
+        {"2026-01-01T00:01:00.000Z", "7 - 01/01/2026 01:01:00"},
+        {"2026-07-01T23:30:00.000Z", "7 - 02/07/2026 01:30:00"},
+        {"2026-07-01T23:30:00Z", "7 - 02/07/2026 01:30:00"},
+        {"not a date", "7 - not a date"},
+        {"", "7 - "},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(FilteredAPResultsTable::listedResultText(7, QLatin1String(r.stored), QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                  QLatin1String(r.shown))
+            << r.stored;
+}
+
+// The process's date shows in local time in the settings' form, as the storage's UTC text would not.
+TEST_F(APResultsTable, TheProcessDateShowsInLocalTime)
+{
+    TimeZone zone("Europe/Paris");
+    sql({QStringLiteral("UPDATE AssemblyProcessResults_table SET ap_date='2026-03-01T09:00:00.000Z' WHERE ap_num=1")});
+    FilteredAPResultsTable table;
+    showFed(table);
+    const int column = table.columnIndex(QStringLiteral("ap_date"));
+    ASSERT_GE(column, 0);
+    QAbstractItemDelegate* delegate = table.getTableView()->itemDelegateForColumn(column);
+    ASSERT_NE(delegate, nullptr);
+    auto* styled = qobject_cast<QStyledItemDelegate*>(delegate);
+    ASSERT_NE(styled, nullptr);
+    ASSERT_EQ(m_model->index(0, table.columnIndex(QStringLiteral("ap_num"))).data().toInt(), 1);
+    EXPECT_EQ(styled->displayText(m_model->index(0, column).data(), QLocale::c()), QStringLiteral("01/03/2026 10:00:00"));
+    // Other columns keep the standard display.
+    EXPECT_NE(table.getTableView()->itemDelegateForColumn(table.columnIndex(QStringLiteral("ap_name"))), delegate);
+    table.setModel(nullptr);
+    EXPECT_EQ(table.getTableView()->itemDelegateForColumn(column), nullptr);
 }
 
 TEST_F(APResultsTable, AClickedResultIsReadByItsGuidAndSentOnSelected)

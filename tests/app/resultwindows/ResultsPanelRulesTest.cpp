@@ -3,11 +3,14 @@
 // to the kind shown), identifiers, the PSet panel's tool rows, and the thumbnail's families, limits and style.
 #include "resultwindows/ResultsPanelRules.h"
 
+#include <QDateTime>
 #include <QPalette>
 #include <QString>
 #include <QVariantList>
 
 #include <limits>
+
+#include "TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,33 @@ namespace resultspanelrulestest {
 namespace {
 
 namespace Rules = ResultsPanelRules;
+
+TEST(ResultsPanelRules, TheEndOfATreeResultInLocalTime)
+{
+    TimeZone zone("Europe/Paris");
+    const struct {
+        QVariant stored;
+        const char* local; // "" for none
+    } rows[] = {
+        {QStringLiteral("20260101000100"), "2026-01-01T01:01:00"},
+        {QStringLiteral("20260701235959"), "2026-07-02T01:59:59"},
+        {QString(), ""},
+        {QStringLiteral("2026010100010"), ""},
+        {QStringLiteral("20261301000100"), ""},
+        {QStringLiteral("2026-01-01T00:01:00"), ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored.toString().toStdString());
+        const QDateTime end = Rules::treeEndTime(row.stored);
+        if (*row.local == 0) {
+            EXPECT_FALSE(end.isValid());
+            continue;
+        }
+        ASSERT_TRUE(end.isValid());
+        EXPECT_EQ(end.timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(end.toString(Qt::ISODate), QLatin1String(row.local));
+    }
+}
 
 TEST(ResultsPanelRules, DockTitlesAndTheirRebuilding)
 {

@@ -4,6 +4,7 @@
 // one spindle), stale curve reads dropped, the view switches with their CSV states, filter profiles and a
 // database change.
 #include "ResultTreeViewFixture.h"
+#include "TimeZone.h"
 
 #include "charts/ChartViewer.h"
 #include "charts/CurveItem.h"
@@ -17,6 +18,7 @@
 #include "resultmodels/TreeItem.h"
 #include "resultwindows/FilteredAPResultsTable.h"
 #include "resultwindows/PsetPanel.h"
+#include "resultwindows/PsetPanelForm.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultsPanel.h"
 #include "resultwindows/ResultsPanelForm.h"
@@ -35,6 +37,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QImage>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -94,7 +98,7 @@ protected:
     }
 
     // The first stored tightening as a result tree, as a row of the assembly-process table loads it.
-    ResultsTreeModel* resultTree()
+    ResultsTreeModel* resultTree(int apId = -1)
     {
         m_tree = std::make_unique<ResultsTreeModel>();
         std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
@@ -112,6 +116,7 @@ protected:
         data.psetGuidSecondPart = rows->value(4).toString().toULongLong();
         data.psetGuid = joinGUID(data.psetGuidFirstPart, data.psetGuidSecondPart);
         data.controllerName = rows->value(5).toString();
+        data.apId = apId;
         EXPECT_TRUE(m_tree->addResult(qUncompress(rows->value(0).toByteArray()), QString::number(data.resNum), data));
         return m_tree.get();
     }
@@ -323,6 +328,86 @@ TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
     EXPECT_EQ(panel.selectedKind(), steps.size() > 1 ? 0 : (spindleLeaves.size() > 1 ? 1 : 2));
     ASSERT_TRUE(curvesRead(panel));
     EXPECT_EQ(panel.thumbnailCurves().size(), spindles.size());
+}
+
+// A result of an assembly-process tree shows its date and time in the details as the result view does: the
+// stored end, in local time, in the settings' formats (the tree keeps it as UTC digits).
+TEST_F(ResultsPanelOnResults, ATreeResultShowsItsDateAndTimeInTheDetails)
+{
+    TimeZone zone("Europe/Paris");
+    ResultsPanel panel;
+    ResultsTreeModel* tree = resultTree();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex result = tree->index(0, 0);
+    QModelIndexList leavesOfResult = leaves(tree, result);
+    ASSERT_FALSE(leavesOfResult.isEmpty());
+    emit panel.apResultTable()->selectionListChanged(leavesOfResult, {}, result, tree);
+    ASSERT_TRUE(curvesRead(panel));
+
+    const QDateTime stored =
+        column(QStringLiteral("SELECT res_date FROM Result_table WHERE res_type=1 ORDER BY res_resNum LIMIT 1"))
+            .value(0)
+            .toDateTime();
+    ASSERT_TRUE(stored.isValid());
+    const QDateTime local = QDateTime(stored.date(), stored.time(), Qt::UTC).toLocalTime();
+    ASSERT_NE(local.time(), stored.time()) << "the zone shows the conversion";
+    const QTableWidget* second = panel.form()->wdgPsetPanel->form()->tWdgSecond;
+    ASSERT_NE(second->item(PsetPanelForm::RowDate, 1), nullptr);
+    EXPECT_EQ(second->item(PsetPanelForm::RowDate, 1)->text(), local.date().toString(Settings::getInstance()->getDateFormat()));
+    EXPECT_EQ(second->item(PsetPanelForm::RowTime, 1)->text(), local.time().toString(Settings::getInstance()->getTimeFormat()));
+}
+
+// The process number of a tree's result in the details: shown when it has one, the row hidden when it has
+// none, whatever the result shown before had.
+TEST_F(ResultsPanelOnResults, ATreeResultShowsItsProcessNumberInTheDetails)
+{
+    ResultsPanel panel;
+    const QTableWidget* second = panel.form()->wdgPsetPanel->form()->tWdgSecond;
+    const struct {
+        int apId;
+        bool shown;
+        const char* text;
+    } cases[] = {{7, true, "7"}, {-1, false, "---"}, {12, true, "12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apId);
+        ResultsTreeModel* tree = resultTree(c.apId);
+        ASSERT_NE(tree, nullptr);
+        const QModelIndex result = tree->index(0, 0);
+        emit panel.apResultTable()->selectionListChanged(leaves(tree, result), {}, result, tree);
+        ASSERT_TRUE(curvesRead(panel));
+        EXPECT_EQ(second->isRowHidden(PsetPanelForm::RowAssemblyProcess), !c.shown);
+        ASSERT_NE(second->item(PsetPanelForm::RowAssemblyProcess, 1), nullptr);
+        EXPECT_EQ(second->item(PsetPanelForm::RowAssemblyProcess, 1)->text(), QLatin1String(c.text));
+    }
+}
+
+// The details dock shows its result's colour also under the program's style sheet, which paints main windows
+// (the panel is one) in their own background: its title bar is not left in that background under the white
+// title text.
+TEST_F(ResultsPanelOnResults, TheDockKeepsItsResultColourUnderTheStyleSheet)
+{
+    struct StyleSheet {
+        StyleSheet() { qApp->setStyleSheet(QStringLiteral("QMainWindow { background: #f4f5f7; }")); }
+        ~StyleSheet() { qApp->setStyleSheet(QString()); }
+    } styleSheet;
+    ResultsPanel panel;
+    panel.resize(1200, 800);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ResultsTreeModel* tree = resultTree();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex result = tree->index(0, 0);
+    emit panel.apResultTable()->selectionListChanged(leaves(tree, result), {}, result, tree);
+    ASSERT_TRUE(curvesRead(panel));
+    const bool ok = tree->getItem(result)->data(QStringLiteral("General_status")).toInt() == 1;
+    QDockWidget* dock = panel.form()->dckWdgSpindlesResults;
+    ASSERT_FALSE(dock->isHidden());
+    // The panel as the screen shows it (a grab of the dock alone would fill the dock with its own colour).
+    const QImage shot = panel.grab().toImage();
+    const QPoint dockPlace = dock->mapTo(&panel, QPoint(0, 0));
+    // The title bar, right of its text.
+    const QPoint title = dockPlace + QPoint(dock->width() - 40, 6);
+    EXPECT_EQ(shot.pixelColor(title), ok ? QColor(Qt::green) : QColor(Qt::red)) << title.x() << "," << title.y();
 }
 
 TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)

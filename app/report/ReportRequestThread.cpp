@@ -1,0 +1,184 @@
+#include "report/ReportRequestThread.h"
+
+#include "database/Datas.h"
+#include "resultmodels/QueryFilterFactory.h"
+#include "resultmodels/sFilteringQueryParameter.h"
+#include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
+
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+const char* const kReportRequestThreadUnit = "ReportRequestThread";
+
+} // namespace
+
+ReportRequestThread::ReportRequestThread(QObject* parent) : QThread(parent)
+{
+    qRegisterMetaType<ReportRequest>("ReportRequest");
+    qRegisterMetaType<QMap<int, int>>("QMap<int,int>");
+    qRegisterMetaType<QMap<int, double>>("QMap<int,double>");
+    // Told to stop and waited for before the results database closes its connections.
+    Datas::getInstance()->adoptWorker(this);
+    followStopSignal(QCoreApplication::instance());
+}
+
+ReportRequestThread::~ReportRequestThread()
+{
+    finish();
+}
+
+void ReportRequestThread::followStopSignal(QObject* source)
+{
+    // The application's class stands above the report: its signal is found by name.
+    if (!source)
+        return;
+    const int signal = source->metaObject()->indexOfSignal("stopThread()");
+    const int slot = staticMetaObject.indexOfSlot("onApplicationStop()");
+    if (signal >= 0 && slot >= 0)
+        connect(source, source->metaObject()->method(signal), this, staticMetaObject.method(slot));
+}
+
+void ReportRequestThread::setRequest(const ReportRequest& request)
+{
+    std::lock_guard<std::mutex> lock(m_requestMutex);
+    m_pendingRequest.reset(new ReportRequest(request));
+    // From here on the run in progress is stale.
+    m_latestToken = request.token;
+}
+
+void ReportRequestThread::start()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_requestMutex);
+        if (!m_pendingRequest || m_bLoopActive)
+            return;
+        m_bLoopActive = true;
+    }
+    // The thread, if it still runs, is on its way out: it saw no request waiting.
+    ThreadJoin::join(*this);
+    QThread::start(QThread::InheritPriority);
+}
+
+void ReportRequestThread::stop()
+{
+    std::lock_guard<std::mutex> lock(m_requestMutex);
+    m_latestToken = 0;
+    m_pendingRequest.reset();
+}
+
+void ReportRequestThread::finish()
+{
+    stop();
+    ThreadJoin::join(*this);
+}
+
+void ReportRequestThread::onApplicationStop()
+{
+    finish();
+}
+
+int ReportRequestThread::percentOf(qint64 row, qint64 expected)
+{
+    if (expected <= 0 || row <= 0)
+        return 0;
+    const double percent = static_cast<double>(row) * 100.0 / static_cast<double>(expected);
+    return percent >= 100.0 ? 100 : static_cast<int>(std::floor(percent));
+}
+
+bool ReportRequestThread::isCancelled(quint64 token) const
+{
+    return token == 0 || token != m_latestToken.load() || isInterruptionRequested();
+}
+
+void ReportRequestThread::run()
+{
+    for (;;) {
+        std::unique_ptr<ReportRequest> request;
+        {
+            std::lock_guard<std::mutex> lock(m_requestMutex);
+            request = std::move(m_pendingRequest);
+            if (!request || isInterruptionRequested()) {
+                m_bLoopActive = false;
+                return;
+            }
+        }
+        if (isCancelled(request->token))
+            continue;
+        // The thread's own connection, opened by Datas outside any lock of this thread.
+        QSqlDatabase* database = Datas::getInstance()->getDataBase();
+        if (!database) {
+            APP_CRITICAL(kReportRequestThreadUnit, QStringLiteral("no connection to the results database"));
+            continue;
+        }
+        m_iLastPercent = -1;
+        compute(*request, *database);
+    }
+}
+
+void ReportRequestThread::rowRead(quint64 token, qint64 row, qint64 expected)
+{
+    if (m_rowHook)
+        m_rowHook(token, row);
+    const int percent = percentOf(row, expected);
+    if (percent != m_iLastPercent && !isCancelled(token)) {
+        m_iLastPercent = percent;
+        emit progress(percent);
+    }
+}
+
+bool ReportRequestThread::prepareFiltered(QSqlQuery& query, const ReportStatements::Statement& statement,
+                                          const ReportRequest& request)
+{
+    if (!statement.isValid()) {
+        APP_DEBUG(kReportRequestThreadUnit, QStringLiteral("no statement for the selection kind ")
+                                                + QString::number(request.selectionKind) + QStringLiteral(" of ")
+                                                + QString::number(request.selectionValues.size()) + QStringLiteral(" values"));
+        return false;
+    }
+    QueryFilterFactory factory;
+    for (auto it = request.filters.constBegin(); it != request.filters.constEnd(); ++it)
+        factory.addFilter(it.key(), it.value());
+    sFilteringQueryParameter parameters;
+    parameters.query = &query;
+    parameters.boundValues = statement.boundValues;
+    parameters.statement = statement.text;
+    parameters.statementHasWhere = true;
+    factory.applyFilters(parameters);
+    return true;
+}
+
+qint64 ReportRequestThread::countFiltered(QSqlDatabase& database, const ReportStatements::Statement& statement,
+                                          const ReportRequest& request)
+{
+    QSqlQuery filtered(database);
+    if (!prepareFiltered(filtered, statement, request))
+        return -1;
+    // The filtered statement and every value bound to it, counted.
+    QSqlQuery count(database);
+    if (!count.prepare(ReportStatements::countOf(filtered.lastQuery()))) {
+        logFailure(count);
+        return -1;
+    }
+    const QMap<QString, QVariant> values = filtered.boundValues();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        count.bindValue(it.key(), it.value());
+    if (!count.exec() || !count.next()) {
+        logFailure(count);
+        return -1;
+    }
+    return count.value(0).toLongLong();
+}
+
+void ReportRequestThread::logFailure(const QSqlQuery& query)
+{
+    APP_DEBUG(kReportRequestThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ')
+                                            + query.lastError().text());
+}

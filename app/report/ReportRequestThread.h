@@ -1,0 +1,95 @@
+// ReportRequestThread: the frame of the report threads. The panel hands a request (setRequest) and starts it
+// (start); the thread runs it on a connection of its own to the results database (taken from Datas on the
+// thread, given back when the thread ends) and answers by queued signals that carry the request's token.
+// The newest request wins: setRequest makes the run in progress stale (it gives up at its next row and
+// answers nothing) and the thread's loop takes the newest request next. stop() gives up the run in progress
+// and the request not begun yet and returns at once; a run given up emits no end. The thread is joined only
+// when it is destroyed, when the results database closes its connections (Datas waits for it) and when the
+// application stops its threads (its stopThread() signal, when the application has one).
+// Progress: the rows read over the rows the run counted first, in floating point, clamped to 0..100, emitted
+// when its whole percentage changes.
+// setRequest, start, stop, the destructor: GUI thread (the thread object's own); run() and compute(): the
+// thread; what they share is guarded by a mutex or atomic.
+#pragma once
+
+#include "report/ReportRequest.h"
+#include "report/ReportStatements.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+class ReportRequestThread : public QThread {
+    Q_OBJECT
+
+public:
+    explicit ReportRequestThread(QObject* parent = nullptr);
+    ~ReportRequestThread() override;
+
+    // The request of the next run; it replaces one not begun yet and makes the run in progress stale.
+    void setRequest(const ReportRequest& request);
+    // Runs the request set last: the thread starts, or its loop takes the request when it runs already.
+    // Nothing when no request is waiting.
+    void start();
+    // The token of the request set last; 0 before the first and after stop().
+    quint64 latestToken() const { return m_latestToken.load(); }
+
+    // Connects source's stopThread() signal, when it has one, to the thread's stop and join (made at
+    // construction for the application object).
+    void followStopSignal(QObject* source);
+
+    // The whole percentage of row rows read out of expected, clamped to 0..100 (0 when nothing is expected).
+    static int percentOf(qint64 row, qint64 expected);
+
+    // Called on the thread after each row a run reads (row counted from 1); tests hold a run there. Set
+    // while no run is in progress.
+    using RowHook = std::function<void(quint64 token, qint64 row)>;
+    void setRowHook(RowHook hook) { m_rowHook = std::move(hook); }
+
+public slots:
+    // Gives up the run in progress and the request not begun yet; returns at once.
+    void stop();
+
+signals:
+    void progress(int percent);
+
+protected:
+    void run() final;
+    // The thread's own work for one request, on the thread's connection; its end signal is emitted here,
+    // unless isCancelled(request.token) says the run was given up.
+    virtual void compute(const ReportRequest& request, QSqlDatabase& database) = 0;
+
+    // Gives up the run and waits for the thread: the destructor of each subclass calls it first, so that no
+    // run is in its compute() while the subclass goes.
+    void finish();
+    bool isCancelled(quint64 token) const;
+    // After row (counted from 1) of expected: the test hook, then the progress when its percentage changed.
+    void rowRead(quint64 token, qint64 row, qint64 expected);
+    // Prepares on query the statement with the request's filters appended, its values and theirs bound.
+    // False (logged) when the statement is not valid.
+    static bool prepareFiltered(QSqlQuery& query, const ReportStatements::Statement& statement,
+                                const ReportRequest& request);
+    // The number of rows of the filtered statement, -1 (logged) when it cannot be counted.
+    static qint64 countFiltered(QSqlDatabase& database, const ReportStatements::Statement& statement,
+                                const ReportRequest& request);
+    // Logs a failed statement: "SQL Error", its text and its error.
+    static void logFailure(const QSqlQuery& query);
+
+private slots:
+    // The application stops its threads: the run is given up and the thread joined.
+    void onApplicationStop();
+
+private:
+    std::mutex m_requestMutex;
+    std::unique_ptr<ReportRequest> m_pendingRequest; // guarded by m_requestMutex
+    bool m_bLoopActive = false;                      // guarded: run() has not yet seen no request waiting
+    std::atomic<quint64> m_latestToken{0};
+    int m_iLastPercent = -1; // the thread's
+    RowHook m_rowHook;
+};

@@ -1,0 +1,145 @@
+#include "report/ReportStatements.h"
+
+#include <QStringList>
+
+namespace {
+
+// The results, each once: a result with several tool rows of the selection is one row.
+const char* const kReportResultsHead =
+    "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table "
+    "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+    "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+    "AND tools_resNum=res_resNum";
+
+// The tool rows of the results, joined on the result's GUID halves and number, each with the number of tool
+// rows its result has among them.
+const char* const kReportStopSourcesHead =
+    "SELECT tools_stopReason AS ResNumber, "
+    "COUNT(*) OVER (PARTITION BY res_GUIDFirstPart, res_GUIDSecondPart, res_resNum) AS ToolRows "
+    "FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
+    "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
+    "AND res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
+
+// A placeholder of a kind's condition and the index of its value in the selection's values.
+struct ReportPlaceholder {
+    const char* name;
+    int index;
+    bool text; // bound as text (the stored GUID halves)
+};
+
+// The placeholders of a kind, in the order its conditions name them; empty for a kind of no statement.
+QList<ReportPlaceholder> reportPlaceholders(int kind)
+{
+    switch (kind) {
+    case 1:
+        return {{":fact", 0, false}};
+    case 2:
+        return {{":fact", 0, false}, {":asLine", 1, false}};
+    case 3:
+        return {{":fact", 0, false}, {":asLine", 1, false}, {":workingArea", 2, false}};
+    case 4:
+        return {{":cid", 3, false}};
+    case 5:
+    case 7:
+    case 9:
+        return {{":cid", 3, false}, {":tuID", 4, false}};
+    case 6:
+        return {{":cid", 3, false}, {":tuID", 4, false}, {":sID", 5, false}};
+    case 8:
+        return {{":cid", 3, false}, {":tuID", 4, false}, {":sID", 5, false}, {":toolSerial", 6, false}};
+    case 10:
+        return {{":cid", 3, false}, {":tuID", 4, false}, {":psetID", 5, false}};
+    case 11:
+        return {{":cid", 3, false}, {":psetGUID1", 6, true}, {":psetGUID2", 7, true}};
+    default:
+        return {};
+    }
+}
+
+// The kind's condition on the result or on the tool row, without its " WHERE " and the status.
+QString reportCondition(int kind, bool onTools)
+{
+    const QString unit = onTools ? QStringLiteral("tools_tuID=:tuID") : QStringLiteral("res_tuID=:tuID");
+    switch (kind) {
+    case 1:
+        return QStringLiteral("ctrl_factory=:fact");
+    case 2:
+        return QStringLiteral("ctrl_factory=:fact AND ctrl_assemblyLine=:asLine");
+    case 3:
+        return QStringLiteral("ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea");
+    case 4:
+        return QStringLiteral("ctrl_uniqueIdentifier=:cid");
+    case 5:
+    case 7:
+    case 9:
+        return QStringLiteral("ctrl_uniqueIdentifier=:cid AND ") + unit;
+    case 6:
+        return QStringLiteral("ctrl_uniqueIdentifier=:cid AND ") + unit + QStringLiteral(" AND tools_spindleID=:sID");
+    case 8:
+        return QStringLiteral("ctrl_uniqueIdentifier=:cid AND ") + unit
+               + QStringLiteral(" AND tools_spindleID=:sID AND tools_spindleSerial=:toolSerial");
+    case 10:
+        return QStringLiteral("ctrl_uniqueIdentifier=:cid AND ") + unit
+               + (onTools ? QStringLiteral(" AND tools_psetNum=:psetID") : QStringLiteral(" AND res_psetNum=:psetID"));
+    case 11:
+        return onTools ? QStringLiteral("ctrl_uniqueIdentifier=:cid AND tools_psetGUIDFirstPart=:psetGUID1 AND "
+                                        "tools_psetGUIDSecondPart=:psetGUID2")
+                       : QStringLiteral("ctrl_uniqueIdentifier=:cid AND res_psetGUIDFirstPart=:psetGUID1 AND "
+                                        "res_psetGUIDSecondPart=:psetGUID2");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+QString ReportStatements::statusCondition(int kind)
+{
+    const QString condition = reportCondition(kind, false);
+    return condition.isEmpty() ? QString()
+                               : QStringLiteral(" WHERE ") + condition + QStringLiteral(" AND res_status=:status");
+}
+
+QString ReportStatements::toolCondition(int kind)
+{
+    const QString condition = reportCondition(kind, true);
+    return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
+}
+
+QMap<QString, QVariant> ReportStatements::conditionValues(int kind, const QVariantList& values)
+{
+    QMap<QString, QVariant> bound;
+    for (const ReportPlaceholder& placeholder : reportPlaceholders(kind)) {
+        if (placeholder.index >= values.size())
+            return {};
+        const QVariant& value = values.at(placeholder.index);
+        bound.insert(QLatin1String(placeholder.name), placeholder.text ? QVariant(value.toString()) : value);
+    }
+    return bound;
+}
+
+ReportStatements::Statement ReportStatements::results(int kind, const QVariantList& values, int status)
+{
+    Statement statement;
+    statement.boundValues = conditionValues(kind, values);
+    if (statement.boundValues.isEmpty())
+        return {};
+    statement.text = QLatin1String(kReportResultsHead) + statusCondition(kind);
+    statement.boundValues.insert(QStringLiteral(":status"), status);
+    return statement;
+}
+
+ReportStatements::Statement ReportStatements::stopSources(int kind, const QVariantList& values)
+{
+    Statement statement;
+    statement.boundValues = conditionValues(kind, values);
+    if (statement.boundValues.isEmpty())
+        return {};
+    statement.text = QLatin1String(kReportStopSourcesHead) + toolCondition(kind);
+    return statement;
+}
+
+QString ReportStatements::countOf(const QString& statement)
+{
+    return QStringLiteral("SELECT COUNT(*) AS ResNumber FROM (") + statement + QLatin1Char(')');
+}

@@ -1,0 +1,42 @@
+// ReportStatements: the report's statements for a selection of the controllers tree: a fixed head, joined
+// over the results, their controllers and their tool rows, and the condition of the selection's kind, every
+// value bound (the GUID halves as text). Each result is one row of the result statement however many tool
+// rows it has; the stop-source statement gives one row per tool row, with the number of tool rows its result
+// has there, so that a result weighs one in the stop-source shares whatever its tool rows.
+// The filters of the profile are appended to a statement by QueryFilterFactory (the statements end in their
+// WHERE clause); countOf wraps the filtered statement into the count of its rows.
+// Kinds (sSelectionItem): 1 factory, 2 assembly line, 3 working area, 4 controller, 5, 7 and 9 tightening
+// unit, 6 spindle, 8 tool, 10 PSet number, 11 PSet GUID; values by index as the controllers tree fills them.
+// Thread-safe: functions without state.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class ReportStatements {
+public:
+    struct Statement {
+        // Empty for a kind of no statement (0, above 11, or too few values).
+        QString text;
+        // Placeholder (":fact") -> value, in the order the kind's condition names them.
+        QMap<QString, QVariant> boundValues;
+        bool isValid() const { return !text.isEmpty(); }
+    };
+
+    // The results of the selection whose status is status (1 OK, -1 NOK), once each: their GUID halves and
+    // number ("res_GUIDFirstPart, res_GUIDSecondPart, res_resNum").
+    static Statement results(int kind, const QVariantList& values, int status);
+    // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ToolRows"
+    // the number of the result's tool rows that the statement gives.
+    static Statement stopSources(int kind, const QVariantList& values);
+    // The count of the rows of a (filtered) statement, as "ResNumber".
+    static QString countOf(const QString& statement);
+
+    // The condition of the kind on the result row (with the status) and on the tool row, and the values bound
+    // to it; empty when the kind has none.
+    static QString statusCondition(int kind);
+    static QString toolCondition(int kind);
+    static QMap<QString, QVariant> conditionValues(int kind, const QVariantList& values);
+};

@@ -1,0 +1,26 @@
+// StopSrcReportThread: the stop sources of the results of a report request (OK and NOK alike), as the share in
+// percent of the results per stop-source code: each result weighs one, shared evenly between its tool rows of
+// the selection (the tool-row join includes the result number). Answers ended(token, percentages) when the run
+// was not given up. See ReportRequestThread for the frame.
+#pragma once
+
+#include "report/ReportRequestThread.h"
+
+#include <QMap>
+
+class StopSrcReportThread : public ReportRequestThread {
+    Q_OBJECT
+
+public:
+    explicit StopSrcReportThread(QObject* parent = nullptr);
+    ~StopSrcReportThread() override;
+
+    // The percentages of weights (code -> summed weight) over their total; empty for a total of 0.
+    static QMap<int, double> percentages(const QMap<int, double>& weights);
+
+signals:
+    void ended(quint64 token, QMap<int, double> percentages);
+
+protected:
+    void compute(const ReportRequest& request, QSqlDatabase& database) override;
+};

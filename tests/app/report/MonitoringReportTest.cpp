@@ -1,0 +1,348 @@
+#include "ReportTestSupport.h"
+
+#include "report/MonitoringReportThread.h"
+#include "report/ReportCountThread.h"
+#include "report/StopSrcReportThread.h"
+#include "results/TighteningResultBySpindle.h"
+#include "results/TighteningResultByStep.h"
+#include "serialization/factory/SerializerFactory.h"
+
+#include <QSemaphore>
+
+#include <functional>
+
+namespace {
+
+struct Trends {
+    int torque = -1;
+    int angle = -1;
+    int time = -1;
+};
+
+void setTrends(TighteningStepResultBySpindle& step, const Trends& trends)
+{
+    SpindleActionTrend& trend = step.getItsSpindleActionResult().getItsSpindleActionTrend();
+    trend.setTEnumTorqueTrend(trends.torque);
+    trend.setTEnumAngleTrend(trends.angle);
+    trend.setTEnumTimeTrend(trends.time);
+}
+
+// A tightening of the version whose spindles have a last executed step of the trends lastSteps[i] and, from
+// version 2, a reference step (an earlier one) of the trends refSteps[i].
+std::unique_ptr<Result> tightening(uint32_t version, const QList<Trends>& lastSteps, const QList<Trends>& refSteps = {})
+{
+    auto result = std::make_unique<Result>();
+    result->setUiVersion(version);
+    TighteningResult* tightening = result->newItsTighteningResult();
+    TighteningResultByStep* lastStep = tightening->newItsTighteningResultByStep(20, 1);
+    TighteningResultByStep* refStep = tightening->newItsTighteningResultByStep(10, 0);
+    for (int i = 0; i < lastSteps.size(); ++i) {
+        const int spindle = i + 1;
+        TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
+        bySpindle->setUiSpindleID(static_cast<uint32_t>(spindle));
+        TighteningStepResultBySpindle* last = lastStep->newItsTighteningStepResultBySpindle(spindle);
+        setTrends(*last, lastSteps.at(i));
+        tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), last);
+        if (i < refSteps.size()) {
+            TighteningStepResultBySpindle* ref = refStep->newItsTighteningStepResultBySpindle(spindle);
+            setTrends(*ref, refSteps.at(i));
+            bySpindle->setItsRefStepResult(ref);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// The counting rule: OK, unknown (0) and the default (-1) count nothing; low, high and abort count under the
+// type base plus the status.
+TEST(MonitoringReportTest, AddMonitoringCount)
+{
+    struct Case {
+        int base, status, key;
+    };
+    const QList<Case> cases = {{0, 1, 1},   {0, 3, 3},   {0, 4, 4},   {5, 1, 6},   {75, 4, 79}, {80, 3, 83},
+                               {0, 2, -1},  {0, 0, -1},  {0, -1, -1}, {75, 2, -1}, {15, -7, -1}};
+    for (const Case& c : cases) {
+        QMap<int, int> counts{{c.base + 1, 5}};
+        MonitoringReportThread::addMonitoringCount(counts, c.base, c.status);
+        QMap<int, int> expected{{c.base + 1, 5}};
+        if (c.key >= 0)
+            expected[c.key] += 1;
+        EXPECT_EQ(counts, expected) << c.base << " + " << c.status;
+    }
+}
+
+// The steps chosen by version: the last executed step of each spindle up to version 1, each spindle's reference
+// step from version 2; a result that is no tightening counts nothing.
+TEST(MonitoringReportTest, CountsTheChosenStepsOfAResult)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Result>()> make;
+        QMap<int, int> counts;
+    };
+    const QList<Case> cases = {
+        {"two spindles, torque high and low, angle OK",
+         [] { return tightening(1, {{3, 2, 2}, {1, 2, 2}}); }, {{1, 1}, {3, 1}}},
+        {"time abort", [] { return tightening(0, {{-1, 0, 4}}); }, {{79, 1}}},
+        {"nothing out of limits", [] { return tightening(1, {{-1, 0, 2}, {0, -1, 2}}); }, {}},
+        {"version 2: the reference steps",
+         [] { return tightening(2, {{3, 3, 3}, {3, 3, 3}}, {{1, 4, 2}, {2, 2, 2}}); }, {{1, 1}, {9, 1}}},
+        {"version 2, a spindle without reference step",
+         [] { return tightening(3, {{3, 3, 3}, {1, 1, 1}}, {{4, 2, 2}}); }, {{4, 1}}},
+        {"a loosening", [] {
+             auto result = std::make_unique<Result>();
+             result->setUiVersion(1);
+             result->newItsLooseningResult();
+             return result;
+         }, {}},
+        {"a batch counter", [] {
+             auto result = std::make_unique<Result>();
+             result->newItsBatchIncrementResult();
+             return result;
+         }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Result> result = c.make();
+        QMap<int, int> counts;
+        MonitoringReportThread::addResultCounts(counts, *result);
+        EXPECT_EQ(counts, c.counts);
+        // The same from the stored form (written through the process's serialisers).
+        SerializerFactory::ensureInstance();
+        RhpBinary bytes;
+        ASSERT_TRUE(result->serialize(bytes, SERIALIZATION_BINARY));
+        QMap<int, int> stored;
+        EXPECT_TRUE(MonitoringReportThread::addStoredCounts(
+            stored, qCompress(QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength())))));
+        EXPECT_EQ(stored, c.counts);
+    }
+    QMap<int, int> none;
+    EXPECT_FALSE(MonitoringReportThread::addStoredCounts(none, QByteArray("damaged")));
+    EXPECT_FALSE(MonitoringReportThread::addStoredCounts(none, qCompress(QByteArray("not a result"))));
+    EXPECT_TRUE(none.isEmpty());
+}
+
+namespace {
+
+class MonitoringMadeTest : public reporttest::ReportThreadFixture {
+protected:
+    // The counts sqlite3 gives for the NOK results of the selection: the torque and angle trends of every tool
+    // row of each (their stored last steps; a twin's stored result is its twin's), and the known time trends of
+    // the same rows.
+    QMap<int, int> expectedCounts(const reporttest::Selection& selection)
+    {
+        QMap<int, int> counts;
+        const QString rows = QStringLiteral(
+                                 "SELECT t.tools_resNum, t.tools_spindleID, t.tools_lastTorqueTrend, t.tools_lastAngleTrend "
+                                 "FROM Tools_table t JOIN (%1) s ON t.tools_resGUIDFirstPart=s.res_GUIDFirstPart AND "
+                                 "t.tools_resGUIDSecondPart=s.res_GUIDSecondPart AND t.tools_resNum=s.res_resNum % %2")
+                                 .arg(reporttest::selectedResults(selection, -1))
+                                 .arg(reporttest::kTwinOffset);
+        for (const QString& row : reporttest::sqlite3Rows(m_file, rows)) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            const int number = cells[0].toInt();
+            const int spindle = cells[1].toInt();
+            const QList<QPair<int, int>> trends = {{0, cells[2].toInt()}, {5, cells[3].toInt()},
+                                                   {75, reporttest::knownTimeTrend(number, spindle)}};
+            for (const QPair<int, int>& trend : trends)
+                if (trend.second == 1 || trend.second == 3 || trend.second == 4)
+                    ++counts[trend.first + trend.second];
+        }
+        return counts;
+    }
+};
+
+} // namespace
+
+// Every kind of selection on the made database: the monitoring counts of its NOK results, each result once
+// (twins apart), are those sqlite3 finds in their tool rows; the progress ends at 100.
+TEST_F(MonitoringMadeTest, CountsAsSqlite3FindsThem)
+{
+    MonitoringReportThread thread;
+    quint64 token = 0;
+    const QList<reporttest::Selection> selections = reporttest::selections(m_file);
+    ASSERT_EQ(selections.size(), 11);
+    for (const reporttest::Selection& selection : selections) {
+        SCOPED_TRACE(selection.name.toStdString());
+        QSignalSpy ended(&thread, &MonitoringReportThread::ended);
+        QSignalSpy progress(&thread, &MonitoringReportThread::progress);
+        thread.setRequest({++token, selection.kind, selection.values, {}});
+        thread.start();
+        ASSERT_TRUE(reporttest::waitForSignals(ended, 1));
+        ASSERT_TRUE(reporttest::waitIdle(thread));
+        ASSERT_EQ(ended.count(), 1);
+        EXPECT_EQ(ended.first().at(0).value<quint64>(), token);
+        const QMap<int, int> expected = expectedCounts(selection);
+        EXPECT_FALSE(expected.isEmpty());
+        const QMap<int, int> counted = ended.first().at(1).value<QMap<int, int>>();
+        EXPECT_EQ(counted, expected);
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.last().at(0).toInt(), 100);
+    }
+}
+
+namespace {
+
+// One report thread of each kind, held at a row by its test hook; its end signal counted whatever its kind.
+struct HeldThread {
+    const char* name;
+    std::function<ReportRequestThread*()> make;
+    std::function<QMetaObject::Connection(ReportRequestThread*, std::function<void(quint64)>)> onEnd;
+};
+
+QList<HeldThread> heldThreads()
+{
+    return {
+        {"monitoring", [] { return new MonitoringReportThread; },
+         [](ReportRequestThread* t, std::function<void(quint64)> f) {
+             return QObject::connect(static_cast<MonitoringReportThread*>(t), &MonitoringReportThread::ended,
+                                     [f](quint64 token, QMap<int, int>) { f(token); });
+         }},
+        {"stop sources", [] { return new StopSrcReportThread; },
+         [](ReportRequestThread* t, std::function<void(quint64)> f) {
+             return QObject::connect(static_cast<StopSrcReportThread*>(t), &StopSrcReportThread::ended,
+                                     [f](quint64 token, QMap<int, double>) { f(token); });
+         }},
+        {"counts", [] { return new ReportCountThread; },
+         [](ReportRequestThread* t, std::function<void(quint64)> f) {
+             return QObject::connect(static_cast<ReportCountThread*>(t), &ReportCountThread::counted,
+                                     [f](quint64 token, double, double) { f(token); });
+         }},
+    };
+}
+
+using ReportThreadStopTest = reporttest::ReportThreadFixture;
+
+} // namespace
+
+// Each thread, stopped while its run is held at its first row: stop() returns while the run is held, the run
+// gives up at once and emits no end and no progress after; the thread takes a new request afterwards.
+TEST_F(ReportThreadStopTest, AStoppedRunEmitsNoEnd)
+{
+    const reporttest::Selection controller = reporttest::selections(m_file).value(3);
+    for (const HeldThread& held : heldThreads()) {
+        SCOPED_TRACE(held.name);
+        std::unique_ptr<ReportRequestThread> thread(held.make());
+        QSemaphore reached;
+        QSemaphore release;
+        std::atomic<qint64> lastRow{0};
+        thread->setRowHook([&](quint64 token, qint64 row) {
+            lastRow = row;
+            if (token == 1 && row == 1) {
+                reached.release();
+                release.acquire();
+            }
+        });
+        QList<quint64> ends;
+        held.onEnd(thread.get(), [&](quint64 token) { ends << token; });
+        QSignalSpy progress(thread.get(), &ReportRequestThread::progress);
+        thread->setRequest({1, controller.kind, controller.values, {}});
+        thread->start();
+        ASSERT_TRUE(reached.tryAcquire(1, 30000));
+        thread->stop(); // returns with the run still held
+        EXPECT_EQ(thread->latestToken(), 0u);
+        release.release();
+        ASSERT_TRUE(reporttest::waitIdle(*thread));
+        EXPECT_TRUE(ends.isEmpty());
+        EXPECT_EQ(lastRow.load(), 1) << "the run read on after its stop";
+        EXPECT_TRUE(progress.isEmpty());
+
+        thread->setRequest({2, controller.kind, controller.values, {}});
+        thread->start();
+        ASSERT_TRUE(reporttest::waitIdle(*thread));
+        EXPECT_EQ(ends, QList<quint64>{2});
+    }
+}
+
+// Each thread, given a newer request while its run of the older one is held: only the newer request is
+// answered, with what a run of it alone gives.
+TEST_F(ReportThreadStopTest, TheNewerRequestWins)
+{
+    const QList<reporttest::Selection> selections = reporttest::selections(m_file);
+    const reporttest::Selection controller = selections.value(3);
+    const reporttest::Selection spindle = selections.value(7);
+    ASSERT_EQ(spindle.kind, 6);
+    for (const HeldThread& held : heldThreads()) {
+        SCOPED_TRACE(held.name);
+        std::unique_ptr<ReportRequestThread> thread(held.make());
+        QSemaphore reached;
+        QSemaphore release;
+        thread->setRowHook([&](quint64 token, qint64 row) {
+            if (token == 1 && row == 1) {
+                reached.release();
+                release.acquire();
+            }
+        });
+        QList<quint64> ends;
+        held.onEnd(thread.get(), [&](quint64 token) { ends << token; });
+        thread->setRequest({1, controller.kind, controller.values, {}});
+        thread->start();
+        ASSERT_TRUE(reached.tryAcquire(1, 30000));
+        thread->setRequest({2, spindle.kind, spindle.values, {}});
+        thread->start();
+        release.release();
+        ASSERT_TRUE(reporttest::waitIdle(*thread));
+        EXPECT_EQ(ends, QList<quint64>{2});
+    }
+    // The newer request's answer is its own.
+    StopSrcReportThread alone;
+    StopSrcReportThread raced;
+    QSignalSpy aloneEnded(&alone, &StopSrcReportThread::ended);
+    QSignalSpy racedEnded(&raced, &StopSrcReportThread::ended);
+    alone.setRequest({5, spindle.kind, spindle.values, {}});
+    alone.start();
+    raced.setRequest({1, controller.kind, controller.values, {}});
+    raced.start();
+    raced.setRequest({2, spindle.kind, spindle.values, {}});
+    raced.start();
+    ASSERT_TRUE(reporttest::waitIdle(alone));
+    ASSERT_TRUE(reporttest::waitIdle(raced));
+    ASSERT_EQ(aloneEnded.count(), 1);
+    ASSERT_EQ(racedEnded.count(), 1);
+    EXPECT_EQ(racedEnded.first().at(0).value<quint64>(), 2u);
+    using Shares = QMap<int, double>;
+    EXPECT_EQ(racedEnded.first().at(1).value<Shares>(), aloneEnded.first().at(1).value<Shares>());
+}
+
+namespace {
+
+// An application object's signal of the same name as the analyzer application's.
+class StoppingApplication : public QObject {
+    Q_OBJECT
+signals:
+    void stopThread();
+};
+
+} // namespace
+
+// The application's stopThread() gives up the run in progress and joins the thread before it returns.
+TEST_F(ReportThreadStopTest, TheApplicationsStopSignalStopsAndJoins)
+{
+    const reporttest::Selection controller = reporttest::selections(m_file).value(3);
+    StoppingApplication application;
+    MonitoringReportThread thread;
+    thread.followStopSignal(&application);
+    QSemaphore reached;
+    // The run is held at its first row until it is stopped.
+    thread.setRowHook([&](quint64, qint64 row) {
+        if (row != 1)
+            return;
+        reached.release();
+        QElapsedTimer held;
+        held.start();
+        while (thread.latestToken() != 0 && held.elapsed() < 10000)
+            QThread::msleep(1);
+    });
+    QSignalSpy ended(&thread, &MonitoringReportThread::ended);
+    thread.setRequest({1, controller.kind, controller.values, {}});
+    thread.start();
+    ASSERT_TRUE(reached.tryAcquire(1, 30000));
+    emit application.stopThread();
+    EXPECT_TRUE(thread.isFinished());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ended.count(), 0);
+}
+
+#include "MonitoringReportTest.moc"

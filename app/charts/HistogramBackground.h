@@ -1,0 +1,39 @@
+// HistogramBackground: the container behind a row of Histograms that paints their percentage scale: evenly
+// spaced horizontal lines from the bottom margin (0 %) up to the top margin (100 %), one per percentage step,
+// between the left and right margins. The setters only store: a new value shows at the next paint. Line heights
+// in HistogramBackgroundGeometry.
+// GUI thread only.
+#pragma once
+
+#include <QWidget>
+
+class QPaintEvent;
+
+class HistogramBackground : public QWidget {
+    Q_OBJECT
+public:
+    explicit HistogramBackground(QWidget* parent = nullptr);
+
+    int topMargin() const { return m_topMargin; }
+    int bottomMargin() const { return m_bottomMargin; }
+    int leftMargin() const { return m_leftMargin; }
+    int rightMargin() const { return m_rightMargin; }
+    float percentageScale() const { return m_percentageScale; }
+
+public slots:
+    void setTopMargin(int margin);
+    void setBottomMargin(int margin);
+    void setLeftMargin(int margin);
+    void setRightMargin(int margin);
+    void setPercentageScale(float percentage);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_topMargin = 0;
+    int m_bottomMargin = 0;
+    int m_leftMargin = 0;
+    int m_rightMargin = 0;
+    float m_percentageScale = 10.0f;
+};

@@ -1,0 +1,33 @@
+#include "charts/HistogramBackgroundGeometry.h"
+
+#include <cmath>
+
+int HistogramBackgroundGeometry::stepCount(float percentageScale)
+{
+    if (!(percentageScale > 0.0f)) {
+        return 0;
+    }
+    const float steps = 100.0f / percentageScale;
+    if (!std::isfinite(steps) || steps >= static_cast<float>(kMaxLines)) {
+        return kMaxLines;
+    }
+    return static_cast<int>(steps);
+}
+
+QVector<int> HistogramBackgroundGeometry::lineHeights(int height, int topMargin, int bottomMargin,
+                                                      float percentageScale)
+{
+    QVector<int> heights;
+    const int count = stepCount(percentageScale);
+    if (count == 0) {
+        return heights;
+    }
+    const int usable = height - topMargin - bottomMargin;
+    const float step = static_cast<float>(usable) / static_cast<float>(count);
+    heights.reserve(count + 1);
+    for (int i = 0; i <= count; ++i) {
+        heights.append(static_cast<int>(static_cast<float>(height) - static_cast<float>(i) * step -
+                                        static_cast<float>(bottomMargin)));
+    }
+    return heights;
+}

@@ -1,0 +1,18 @@
+// HistogramBackgroundGeometry: the heights of a HistogramBackground's scale lines: one line per percentage step
+// of a 0 to 100 scale, both ends included, the 0 % line on the bottom margin and the 100 % line on the top
+// margin. A step that does not divide 100 gives the whole steps it holds, spread over the full height. No lines
+// for a step that is not above 0 or above 100, and no more than kMaxLines for a tiny one.
+// Pure: no widget is touched.
+#pragma once
+
+#include <QVector>
+
+class HistogramBackgroundGeometry {
+public:
+    static constexpr int kMaxLines = 10000;
+
+    // The number of steps between the 0 % and the 100 % line; 0 when no line is drawn.
+    static int stepCount(float percentageScale);
+    // The y of each line, from the 0 % line upwards (downwards when the margins exceed the height).
+    static QVector<int> lineHeights(int height, int topMargin, int bottomMargin, float percentageScale);
+};

@@ -1,0 +1,155 @@
+#include "charts/PieChart.h"
+
+#include "charts/PieChartGeometry.h"
+#include "charts/PieItem.h"
+
+#include <QFont>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+
+PieChart::PieChart(QWidget* parent) : QWidget(parent), m_selectionColor(Qt::gray)
+{
+    setMouseTracking(true);
+}
+
+PieChart::~PieChart()
+{
+    clear();
+}
+
+void PieChart::setSelectionColor(QColor selectColor)
+{
+    m_selectionColor = selectColor;
+}
+
+void PieChart::addItem(PieItem* item, bool bRepaint)
+{
+    if (item == nullptr) {
+        return;
+    }
+    if (!m_items.contains(item)) {
+        m_items.append(item);
+        m_total += item->value();
+    }
+    connect(item, &PieItem::onItemLabelChange, this, qOverload<>(&QWidget::repaint));
+    if (bRepaint) {
+        repaint();
+    }
+}
+
+void PieChart::rmItem(PieItem* item, bool bRepaint)
+{
+    if (item == nullptr || !m_items.contains(item)) {
+        return;
+    }
+    m_total -= item->value();
+    m_items.removeOne(item);
+    if (bRepaint) {
+        repaint();
+    }
+}
+
+void PieChart::onItemChange(double oldValue)
+{
+    auto* item = qobject_cast<PieItem*>(sender());
+    if (item == nullptr || !m_items.contains(item)) {
+        return;
+    }
+    m_total = m_total - oldValue + item->value();
+    repaint();
+}
+
+void PieChart::onSelectItem(PieItem* item)
+{
+    m_selectedIndex = item == nullptr ? -1 : m_items.indexOf(item);
+    repaint();
+}
+
+void PieChart::onSelectItem(int index)
+{
+    m_selectedIndex = index;
+    repaint();
+}
+
+void PieChart::clear()
+{
+    m_total = 0.0;
+    const QList<PieItem*> items = m_items;
+    m_items.clear();
+    for (PieItem* item : items) {
+        delete item;
+    }
+    repaint();
+}
+
+void PieChart::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    selectItemAt(event->pos());
+}
+
+void PieChart::selectItemAt(const QPoint& pos)
+{
+    const QImage pixel = grab(QRect(pos, pos)).toImage();
+    if (pixel.isNull()) {
+        return;
+    }
+    QVector<QColor> colors;
+    colors.reserve(m_items.size());
+    for (const PieItem* item : m_items) {
+        colors.append(item->color());
+    }
+    const std::optional<int> index = PieChartGeometry::indexAt(pixel.pixelColor(0, 0), m_selectionColor, colors);
+    if (index) {
+        emit itemSelected(*index);
+    }
+}
+
+void PieChart::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const QRectF rect = PieChartGeometry::pieRect(size());
+    if (m_total == 0.0) {
+        painter.setBrush(QBrush(Qt::gray, Qt::SolidPattern));
+        painter.drawPie(rect, 0, PieChartGeometry::kFullTurn);
+        return;
+    }
+    QFont font = painter.font();
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(12);
+    painter.setFont(font);
+
+    QVector<double> values;
+    values.reserve(m_items.size());
+    for (const PieItem* item : m_items) {
+        values.append(item->value());
+    }
+    const QVector<PieChartGeometry::Slice> slices = PieChartGeometry::slices(values, m_total);
+    for (int i = 0; i < slices.size(); ++i) {
+        const QColor fill = i == m_selectedIndex ? m_selectionColor : m_items.at(i)->color();
+        painter.setBrush(QBrush(fill, Qt::SolidPattern));
+        painter.drawPie(rect, slices[i].start, slices[i].span);
+    }
+
+    painter.setPen(QPen(QColor(Qt::white)));
+    const QVector<QRect> labels = PieChartGeometry::labelRects(values, m_total, size());
+    for (int i = 0; i < labels.size(); ++i) {
+        if (!labels[i].isNull()) {
+            painter.drawText(labels[i], Qt::AlignCenter, m_items.at(i)->label());
+        }
+    }
+}
+
+void PieChart::resizeEvent(QResizeEvent* event)
+{
+    const QRect fitted = PieChartGeometry::squareFit(QRect(pos(), event->size()));
+    if (fitted.size() != event->size()) {
+        resize(fitted.size());
+        move(fitted.topLeft());
+    }
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,223 @@
+#include "report/StatisticsQueryThread.h"
+
+#include "database/Datas.h"
+#include "report/StatisticsStatements.h"
+#include "resultmodels/QueryFilterFactory.h"
+#include "resultmodels/sFilteringQueryParameter.h"
+#include "utils/AppLog.h"
+#include "utils/ThreadJoin.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMetaMethod>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const char* const kStatisticsQueryThreadUnit = "StatisticsQueryThread";
+
+// Prepares the statement with the request's filters on query and runs it; false (logged) when the statement is
+// empty or fails.
+bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& statement,
+                  const StatisticsQueryThread::Request& request)
+{
+    QueryFilterFactory factory;
+    for (auto it = request.filters.constBegin(); it != request.filters.constEnd(); ++it)
+        factory.addFilter(it.key(), it.value());
+    sFilteringQueryParameter parameters;
+    parameters.useSelectList = true;
+    parameters.query = &query;
+    parameters.boundValues = statement.boundValues;
+    parameters.statement = statement.text;
+    parameters.ascending = false;
+    parameters.statementHasWhere = statement.hasWhere;
+    if (!statement.text.isEmpty())
+        factory.applyFilters(parameters);
+    if (statement.text.isEmpty() || !query.exec()) {
+        APP_DEBUG(kStatisticsQueryThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ')
+                                                  + query.lastError().text());
+        return false;
+    }
+    APP_DEBUG(kStatisticsQueryThreadUnit, QStringLiteral(" Query ") + query.lastQuery());
+    return true;
+}
+
+} // namespace
+
+void StatisticsQueryThread::StatusCounts::add(int status)
+{
+    switch (status) {
+    case 1:
+        ++ok;
+        break;
+    case -1:
+        ++nok;
+        break;
+    case -2:
+        ++loosening;
+        break;
+    case 3:
+        ++batchIncrement;
+        break;
+    case 4:
+        ++batchDecrement;
+        break;
+    default:
+        break;
+    }
+}
+
+StatisticsQueryThread::StatisticsQueryThread(QObject* parent) : QThread(parent)
+{
+    qRegisterMetaType<StatisticsQueryThread::StatusCounts>("StatisticsQueryThread::StatusCounts");
+    qRegisterMetaType<QList<StatisticsQueryThread::PsetCounts>>("QList<StatisticsQueryThread::PsetCounts>");
+    // Told to stop and waited for before the results database closes its connections.
+    Datas::getInstance()->adoptWorker(this);
+    // The application's class stands above the report: its stop signal is found by name.
+    if (QObject* application = QCoreApplication::instance()) {
+        const int signal = application->metaObject()->indexOfSignal("stopThread()");
+        const int slot = staticMetaObject.indexOfSlot("onApplicationStop()");
+        if (signal >= 0 && slot >= 0)
+            connect(application, application->metaObject()->method(signal), this, staticMetaObject.method(slot));
+    }
+}
+
+StatisticsQueryThread::~StatisticsQueryThread()
+{
+    finish();
+}
+
+void StatisticsQueryThread::request(Kind kind, const Request& request)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_requestMutex);
+        m_pending[kind].reset(new Request(request));
+        // From here on the run of that kind in progress is stale.
+        m_latestToken[kind] = request.token;
+        if (m_bLoopActive)
+            return;
+        m_bLoopActive = true;
+    }
+    // The thread, if it still runs, is on its way out: it saw no request waiting.
+    ThreadJoin::join(*this);
+    QThread::start(QThread::InheritPriority);
+}
+
+void StatisticsQueryThread::stop()
+{
+    std::lock_guard<std::mutex> lock(m_requestMutex);
+    for (int kind = 0; kind < 2; ++kind) {
+        m_latestToken[kind] = 0;
+        m_pending[kind].reset();
+    }
+}
+
+void StatisticsQueryThread::finish()
+{
+    stop();
+    ThreadJoin::join(*this);
+}
+
+void StatisticsQueryThread::onApplicationStop()
+{
+    finish();
+}
+
+bool StatisticsQueryThread::isCancelled(Kind kind, quint64 token) const
+{
+    return token == 0 || token != m_latestToken[kind].load() || isInterruptionRequested();
+}
+
+void StatisticsQueryThread::run()
+{
+    for (;;) {
+        std::unique_ptr<Request> request;
+        Kind kind = ResultsByStatus;
+        {
+            std::lock_guard<std::mutex> lock(m_requestMutex);
+            if (!m_pending[ResultsByStatus])
+                kind = ResultsByPset;
+            request = std::move(m_pending[kind]);
+            if (!request || isInterruptionRequested()) {
+                m_bLoopActive = false;
+                return;
+            }
+        }
+        if (isCancelled(kind, request->token))
+            continue;
+        // The thread's own connection, opened by Datas outside any lock of this thread.
+        QSqlDatabase* database = Datas::getInstance()->getDataBase();
+        if (!database) {
+            APP_CRITICAL(kStatisticsQueryThreadUnit, QStringLiteral("no connection to the results database"));
+            continue;
+        }
+        if (kind == ResultsByStatus)
+            countResults(*request, *database);
+        else
+            countPsets(*request, *database);
+    }
+}
+
+void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& database)
+{
+    StatusCounts counts;
+    {
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (statsExecFiltered(query, StatisticsStatements::results(request.selectionKind, request.selectionValues),
+                         request)) {
+            qint64 row = 0;
+            while (query.next()) {
+                counts.add(query.value(0).toInt());
+                if (m_rowHook)
+                    m_rowHook(ResultsByStatus, request.token, ++row);
+                if (isCancelled(ResultsByStatus, request.token))
+                    return;
+            }
+        }
+    }
+    if (!isCancelled(ResultsByStatus, request.token))
+        emit resultsCounted(request.token, counts);
+}
+
+void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& database)
+{
+    QList<PsetCounts> psets;
+    {
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (statsExecFiltered(query, StatisticsStatements::psets(request.selectionKind, request.selectionValues),
+                         request)) {
+            QHash<QString, int> places; // PSet GUID text -> its place in psets
+            qint64 row = 0;
+            while (query.next()) {
+                // The PSet's GUID halves: the GUID text column is left empty by the storage.
+                const QString key = query.value(6).toString() + QLatin1Char(':') + query.value(7).toString();
+                auto place = places.constFind(key);
+                if (place == places.constEnd()) {
+                    PsetCounts pset;
+                    pset.key = key;
+                    pset.number = query.value(2);
+                    pset.date = query.value(3).toDateTime();
+                    pset.version = query.value(4);
+                    pset.name = query.value(5);
+                    place = places.insert(key, psets.size());
+                    psets.append(pset);
+                }
+                const int status = query.value(0).toInt();
+                if (status == -1)
+                    ++psets[place.value()].nok;
+                else if (status == 1)
+                    ++psets[place.value()].ok;
+                if (m_rowHook)
+                    m_rowHook(ResultsByPset, request.token, ++row);
+                if (isCancelled(ResultsByPset, request.token))
+                    return;
+            }
+        }
+    }
+    if (!isCancelled(ResultsByPset, request.token))
+        emit psetsCounted(request.token, psets);
+}

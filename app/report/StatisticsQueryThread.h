@@ -1,0 +1,115 @@
+// StatisticsQueryThread: the worker of the statistics page's two refreshes. The page hands a request of either
+// kind (results by status, results by PSet) and the thread runs its statement (StatisticsStatements) with the
+// request's filters (through a QueryFilterFactory of its own) on a connection of its own to the results database
+// (taken from Datas on the thread, given back when the thread ends), counts the rows and answers by a queued
+// signal that carries the request's token. Per kind the newest request wins: a newer one makes the run of that
+// kind in progress stale (it gives up at its next row and answers nothing) and is run next. stop() gives up
+// both kinds and returns at once; the thread is joined only when it is destroyed, when the results database
+// closes its connections (Datas waits for it) and when the application stops its threads (stopThread()).
+// A statement that is empty or fails is logged ("SQL Error") and answered with no rows.
+// request, stop, the destructor: GUI thread (the thread object's own); run(): the thread; what they share is
+// guarded by a mutex or atomic.
+#pragma once
+
+#include "filters/Filter.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QString>
+#include <QThread>
+#include <QVariant>
+#include <QVariantList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QSqlDatabase;
+
+class StatisticsQueryThread : public QThread {
+    Q_OBJECT
+
+public:
+    enum Kind : int { ResultsByStatus = 0, ResultsByPset = 1 };
+
+    struct Request {
+        quint64 token = 0;
+        int selectionKind = 0;
+        QVariantList selectionValues;
+        // Column key -> filter, as the page's filter factory holds them.
+        QMap<QString, Filter> filters;
+    };
+
+    // The results counted by status: OK (1), NOK (-1), loosening (-2), batch increment (3), batch decrement (4);
+    // other codes are counted nowhere.
+    struct StatusCounts {
+        int ok = 0;
+        int nok = 0;
+        int loosening = 0;
+        int batchIncrement = 0;
+        int batchDecrement = 0;
+        // Adds one result of the status.
+        void add(int status);
+    };
+
+    // One PSet of the rows, in the order in which the PSets first occur, with its OK and NOK results.
+    struct PsetCounts {
+        QString key; // the PSet's GUID halves, "first:second"
+        QVariant number;
+        QDateTime date;
+        QVariant version;
+        QVariant name;
+        int ok = 0;
+        int nok = 0;
+    };
+
+    explicit StatisticsQueryThread(QObject* parent = nullptr);
+    ~StatisticsQueryThread() override;
+
+    // Queues the request of that kind in place of one not begun yet (the run of the kind in progress becomes
+    // stale) and starts the thread when it is not running.
+    void request(Kind kind, const Request& request);
+    // A new token for a request: non-zero, increasing.
+    quint64 nextToken() { return ++m_lastIssued; }
+    // The token handed out last (0 before the first): tests count the requests by it.
+    quint64 lastIssuedToken() const { return m_lastIssued; }
+
+    // Called on the thread after each row a run reads (row counted from 1); tests hold a run there. Set while
+    // no run is in progress.
+    using RowHook = std::function<void(Kind kind, quint64 token, qint64 row)>;
+    void setRowHook(RowHook hook) { m_rowHook = std::move(hook); }
+
+public slots:
+    // Gives up both runs in progress and the requests not begun yet; returns at once.
+    void stop();
+
+signals:
+    void resultsCounted(quint64 token, StatisticsQueryThread::StatusCounts counts);
+    void psetsCounted(quint64 token, QList<StatisticsQueryThread::PsetCounts> psets);
+
+protected:
+    void run() override;
+
+private slots:
+    void onApplicationStop();
+
+private:
+    void finish();
+    bool isCancelled(Kind kind, quint64 token) const;
+    void countResults(const Request& request, QSqlDatabase& database);
+    void countPsets(const Request& request, QSqlDatabase& database);
+
+    std::mutex m_requestMutex;
+    std::unique_ptr<Request> m_pending[2]; // guarded by m_requestMutex
+    bool m_bLoopActive = false;            // guarded: run() has not yet seen no request waiting
+    std::atomic<quint64> m_latestToken[2] = {{0}, {0}};
+    quint64 m_lastIssued = 0; // GUI thread
+    RowHook m_rowHook;
+};
+
+Q_DECLARE_METATYPE(StatisticsQueryThread::StatusCounts)
+Q_DECLARE_METATYPE(StatisticsQueryThread::PsetCounts)
+Q_DECLARE_METATYPE(QList<StatisticsQueryThread::PsetCounts>)

@@ -1,0 +1,119 @@
+#include "report/StatisticsStatements.h"
+
+namespace {
+
+struct StatsPlaceholder {
+    const char* name;
+    int index;     // in the selection's values
+    bool text;     // bound as text (the stored GUID halves)
+};
+
+const char* const kStatsResultsHead = "SELECT res_status, res_date FROM Result_table";
+// The storage leaves res_psetGUID empty: the PSet's GUID halves follow the selected columns and key the PSets.
+const char* const kStatsPsetsHead =
+    "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
+    "res_psetGUIDSecondPart FROM (Result_table JOIN "
+    "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart)";
+
+// The results of a spindle (and of a tool of it) through their tool rows, grouped: a result whose several tool rows
+// match is joined once.
+const char* const kStatsSpindleTools =
+    " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
+    "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID GROUP BY tools_resGUIDFirstPart, "
+    "tools_resGUIDSecondPart, tools_resNum)AS Tools ON "
+    "res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart AND "
+    "res_resNum=tools_resNum";
+const char* const kStatsToolTools =
+    " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
+    "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID AND "
+    "tools_spindleSerial=:toolSerial GROUP BY tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum)AS Tools "
+    "ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
+    "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
+
+// The part after the head for the kind, empty for a kind without a statement; hasWhere: it ends in a WHERE
+// clause of its own.
+QString statsContinuation(int kind, bool& hasWhere)
+{
+    const QString place = QStringLiteral(" JOIN Controllers_table ON res_cUniqueIdentifier=ctrl_uniqueIdentifier "
+                                         "WHERE ctrl_factory=:fact");
+    hasWhere = true;
+    switch (kind) {
+    case 1:
+        return place;
+    case 2:
+        return place + QStringLiteral(" AND ctrl_assemblyLine=:asLine");
+    case 3:
+        return place + QStringLiteral(" AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea");
+    case 4:
+        return QStringLiteral(" WHERE res_cUniqueIdentifier=:cid");
+    case 5:
+        return QStringLiteral(" WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID");
+    case 6:
+        hasWhere = false;
+        return QLatin1String(kStatsSpindleTools);
+    case 8:
+        hasWhere = false;
+        return QLatin1String(kStatsToolTools);
+    case 10:
+        return QStringLiteral(" WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND res_psetNum=:psetID");
+    case 11:
+        return QStringLiteral(" WHERE res_psetGUIDFirstPart=:psetGUID1 AND res_psetGUIDSecondPart=:psetGUID2");
+    default:
+        hasWhere = false;
+        return QString();
+    }
+}
+
+QList<StatsPlaceholder> statsPlaceholders(int kind)
+{
+    switch (kind) {
+    case 1:
+        return {{":fact", 0, false}};
+    case 2:
+        return {{":fact", 0, false}, {":asLine", 1, false}};
+    case 3:
+        return {{":fact", 0, false}, {":asLine", 1, false}, {":workingArea", 2, false}};
+    case 4:
+        return {{":cid", 3, false}};
+    case 5:
+        return {{":cid", 3, false}, {":tuID", 4, false}};
+    case 6:
+        return {{":cid", 3, false}, {":tuID", 4, false}, {":sID", 5, false}};
+    case 8:
+        return {{":cid", 3, false}, {":tuID", 4, false}, {":sID", 5, false}, {":toolSerial", 6, false}};
+    case 10:
+        return {{":cid", 3, false}, {":tuID", 4, false}, {":psetID", 5, false}};
+    case 11:
+        return {{":psetGUID1", 6, true}, {":psetGUID2", 7, true}};
+    default:
+        return {};
+    }
+}
+
+StatisticsStatements::Statement statsStatement(const char* head, int kind, const QVariantList& values)
+{
+    StatisticsStatements::Statement made;
+    const QString tail = statsContinuation(kind, made.hasWhere);
+    if (tail.isEmpty())
+        return made;
+    made.text = QLatin1String(head) + tail;
+    for (const StatsPlaceholder& placeholder : statsPlaceholders(kind)) {
+        // A value missing from the list binds a null, which equals nothing.
+        const QVariant value = values.value(placeholder.index);
+        made.boundValues.insert(QLatin1String(placeholder.name),
+                                placeholder.text && value.isValid() ? QVariant(value.toString()) : value);
+    }
+    return made;
+}
+
+} // namespace
+
+StatisticsStatements::Statement StatisticsStatements::results(int kind, const QVariantList& values)
+{
+    return statsStatement(kStatsResultsHead, kind, values);
+}
+
+StatisticsStatements::Statement StatisticsStatements::psets(int kind, const QVariantList& values)
+{
+    return statsStatement(kStatsPsetsHead, kind, values);
+}

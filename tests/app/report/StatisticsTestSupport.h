@@ -1,0 +1,112 @@
+// What the statistics tests share: a copy of the made results file that a test may change with the sqlite3
+// program, the statistics worker asked and waited for, and the independent counts of a selection by the sqlite3
+// program.
+#pragma once
+
+#include "ReportTestSupport.h"
+
+#include "report/StatisticsQueryThread.h"
+
+#include <QFile>
+#include <QMap>
+#include <QPair>
+
+namespace statstest {
+
+// Runs the statements on the file with the sqlite3 program, writing; a failure is added when it fails.
+inline void sqlite3Exec(const QString& file, const QString& statements)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, statements});
+    if (!sqlite.waitForFinished(30000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
+        ADD_FAILURE() << "sqlite3 failed on " << statements.toStdString() << ": "
+                      << sqlite.readAllStandardError().toStdString();
+}
+
+// A copy of the made file in folder, for a test that changes it.
+inline QString copyOfMade(const QTemporaryDir& folder)
+{
+    const QString copy = folder.filePath(QStringLiteral("statistics.db"));
+    QFile::remove(copy);
+    if (!QFile::copy(reporttest::madeResults(), copy))
+        ADD_FAILURE() << "made file not copied";
+    return copy;
+}
+
+// The request of that kind answered by the worker (30 s at most); ok false when no answer came.
+inline StatisticsQueryThread::StatusCounts countResults(StatisticsQueryThread& thread, int kind,
+                                                         const QVariantList& values,
+                                                         const QMap<QString, Filter>& filters, bool& ok)
+{
+    QSignalSpy spy(&thread, &StatisticsQueryThread::resultsCounted);
+    StatisticsQueryThread::Request request{thread.nextToken(), kind, values, filters};
+    thread.request(StatisticsQueryThread::ResultsByStatus, request);
+    ok = reporttest::waitForSignals(spy, 1) && spy.at(0).at(0).toULongLong() == request.token;
+    return ok ? spy.at(0).at(1).value<StatisticsQueryThread::StatusCounts>() : StatisticsQueryThread::StatusCounts();
+}
+
+inline QList<StatisticsQueryThread::PsetCounts> countPsets(StatisticsQueryThread& thread, int kind,
+                                                           const QVariantList& values,
+                                                           const QMap<QString, Filter>& filters, bool& ok)
+{
+    QSignalSpy spy(&thread, &StatisticsQueryThread::psetsCounted);
+    StatisticsQueryThread::Request request{thread.nextToken(), kind, values, filters};
+    thread.request(StatisticsQueryThread::ResultsByPset, request);
+    ok = reporttest::waitForSignals(spy, 1) && spy.at(0).at(0).toULongLong() == request.token;
+    return ok ? spy.at(0).at(1).value<QList<StatisticsQueryThread::PsetCounts>>()
+              : QList<StatisticsQueryThread::PsetCounts>();
+}
+
+// The results of the selection by status, each once, as the sqlite3 program counts them; extra: a further
+// condition on the result r.
+inline QMap<int, int> sqlite3StatusCounts(const QString& file, const reporttest::Selection& selection,
+                                          const QString& extra = QString())
+{
+    QMap<int, int> counts;
+    for (const int status : {1, -1, -2, 3, 4})
+        counts[status] = reporttest::sqlite3Rows(file, reporttest::selectedResults(selection, status, extra)).size();
+    return counts;
+}
+
+inline QMap<int, int> asMap(const StatisticsQueryThread::StatusCounts& counts)
+{
+    return {{1, counts.ok}, {-1, counts.nok}, {-2, counts.loosening}, {3, counts.batchIncrement},
+            {4, counts.batchDecrement}};
+}
+
+// PSet GUID halves ("first:second") -> "number|version|name|ok|nok" of the selection's results whose PSet is stored, as the sqlite3
+// program counts them; extra: a further condition on the result r or its PSet p.
+inline QMap<QString, QString> sqlite3PsetCounts(const QString& file, const reporttest::Selection& selection,
+                                                const QString& extra = QString())
+{
+    QMap<QString, QString> psets;
+    const QString statement =
+        QStringLiteral("SELECT r.res_psetGUIDFirstPart || ':' || r.res_psetGUIDSecondPart, r.res_psetNum, p.Pset_version, p.Pset_name, SUM(r.res_status=1), "
+                       "SUM(r.res_status=-1) FROM Result_table r JOIN Controllers_table c ON "
+                       "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier JOIN PsetInfo_table p ON "
+                       "p.Pset_GUIDFirstPart=r.res_psetGUIDFirstPart AND p.Pset_GUIDSecondPart=r.res_psetGUIDSecondPart "
+                       "WHERE %1 AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
+                       "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum%2)%3 "
+                       "GROUP BY r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart")
+            .arg(selection.onResult,
+                 selection.onResultTool.isEmpty() ? QString() : QStringLiteral(" AND ") + selection.onResultTool,
+                 extra.isEmpty() ? QString() : QStringLiteral(" AND ") + extra);
+    for (const QString& row : reporttest::sqlite3Rows(file, statement)) {
+        const int bar = row.indexOf(QLatin1Char('|'));
+        psets.insert(row.left(bar), row.mid(bar + 1));
+    }
+    return psets;
+}
+
+inline QMap<QString, QString> asMap(const QList<StatisticsQueryThread::PsetCounts>& psets)
+{
+    QMap<QString, QString> map;
+    for (const StatisticsQueryThread::PsetCounts& pset : psets)
+        map.insert(pset.key, QStringLiteral("%1|%2|%3|%4|%5")
+                                 .arg(pset.number.toString(), pset.version.toString(), pset.name.toString())
+                                 .arg(pset.ok)
+                                 .arg(pset.nok));
+    return map;
+}
+
+} // namespace statstest

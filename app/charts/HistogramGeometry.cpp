@@ -8,7 +8,7 @@
 namespace {
 
 // Cut toward zero, held to a range a pixel coordinate can take without overflow.
-int cutTowardZero(double value)
+int histogramPixel(double value)
 {
     constexpr double kLimit = 1.0e9;
     if (std::isnan(value)) {
@@ -40,13 +40,13 @@ int HistogramGeometry::barWidth(int width, int barCount)
 
 int HistogramGeometry::barTop(int value, float scaleFactor, float baseLine)
 {
-    return cutTowardZero(static_cast<double>(baseLine - static_cast<float>(value) * scaleFactor));
+    return histogramPixel(static_cast<double>(baseLine - static_cast<float>(value) * scaleFactor));
 }
 
 QRect HistogramGeometry::barRect(int index, int barWidth, int value, float scaleFactor, float baseLine)
 {
     const int top = barTop(value, scaleFactor, baseLine);
-    const int bottom = cutTowardZero(static_cast<double>(static_cast<float>(value) * scaleFactor)) + top - 1;
+    const int bottom = histogramPixel(static_cast<double>(static_cast<float>(value) * scaleFactor)) + top - 1;
     const int left = index * barWidth;
     return QRect(QPoint(left, top), QPoint(left + barWidth - 1, bottom));
 }

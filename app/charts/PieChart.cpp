@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 PieChart::PieChart(QWidget* parent) : QWidget(parent), m_selectionColor(Qt::gray)
 {
     setMouseTracking(true);
@@ -33,6 +35,22 @@ void PieChart::addItem(PieItem* item, bool bRepaint)
     if (!m_items.contains(item)) {
         m_items.append(item);
         m_total += item->value();
+        // An item its creator deletes while the chart still holds it leaves the chart, so that the chart neither
+        // paints nor deletes it again; its value can no longer be read, so the total becomes the sum of the
+        // items left.
+        connect(item, &QObject::destroyed, this, [this](QObject* gone) {
+            const auto held = std::find_if(m_items.begin(), m_items.end(),
+                                           [gone](const QObject* candidate) { return candidate == gone; });
+            if (held == m_items.end()) {
+                return;
+            }
+            m_items.erase(held);
+            m_total = 0.0;
+            for (const PieItem* left : qAsConst(m_items)) {
+                m_total += left->value();
+            }
+            update();
+        });
     }
     connect(item, &PieItem::onItemLabelChange, this, qOverload<>(&QWidget::repaint));
     if (bRepaint) {

@@ -2,7 +2,8 @@
 // its label in white; the selected slice in the selection colour. It keeps itself square and centred in the
 // geometry it is given. A mouse move names the slice under the pointer by the colour of the pixel there
 // (itemSelected, -1 for none), and names nothing over the selection colour. The chart owns the items it holds:
-// clear() and the destructor delete them; rmItem gives one back to the caller. It follows label changes by
+// clear() and the destructor delete them; rmItem gives one back to the caller; one its creator deletes all the
+// same leaves the chart (the total then becomes the sum of the items left). It follows label changes by
 // itself; whoever adds an item connects its itemChange to onItemChange when value and colour changes shall
 // show. Geometry in PieChartGeometry.
 // GUI thread only.

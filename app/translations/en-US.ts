@@ -2032,4 +2032,37 @@
     <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
     <message><source>DCT_MOT_REPORT</source><translation>Report</translation></message>
 </context>
+<context>
+    <name>ControllersResultsStatsPage</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>dialogWidget</source><translation>dialogWidget</translation></message>
+    <message><source>bigTransparentLabel</source><translation>bigTransparentLabel</translation></message>
+    <message><source>minitransparentLabel</source><translation>minitransparentLabel</translation></message>
+    <message><source>DCT_MOT_RESULTS_STATS</source><translation>Results statistics</translation></message>
+    <message><source>DCT_MOT_PSET_RESULTS_STATS</source><translation>PSet statistics</translation></message>
+    <message><source>DCT_MOT_GLOBAL_DATA</source><translation>Results by status</translation></message>
+    <message><source>DCT_MOT_TIGTENING_STAT</source><translation>OK and NOK tightenings</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_OK</source><translation>OK</translation></message>
+    <message><source>DCT_MOT_TIGHTENING_NOT_OK</source><translation>Not OK</translation></message>
+    <message><source>DCT_MOT_RUN_REVERSE</source><translation>Loosening</translation></message>
+    <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
+    <message><source>DCT_MOT_BATCH_DECREMENT_SZ15</source><translation>Batch decrement</translation></message>
+    <message><source>DCT_MOT_DATE</source><translation>Date</translation></message>
+    <message><source>DCT_MOT_TIME</source><translation>Time</translation></message>
+    <message><source>DCT_MOT_CONFIGURATION</source><translation>Configuration</translation></message>
+    <message><source>DCT_MOT_START</source><translation>Start</translation></message>
+    <message><source>DCT_MOT_END</source><translation>End</translation></message>
+    <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_NUMBER_FILTER</source><translation>Number filter</translation></message>
+    <message><source>DCT_MOT_PSET</source><translation>PSet</translation></message>
+    <message><source>DCT_MOT_CUSTOM</source><translation>Custom</translation></message>
+    <message><source>DCT_MOT_TODAY</source><translation>Today</translation></message>
+    <message><source>DCT_MOT_YESTERDAY</source><translation>Yesterday</translation></message>
+    <message><source>DCT_MOT_THIS_WEEK</source><translation>This week</translation></message>
+    <message><source>DCT_MOT_LAST_WEEK</source><translation>Last week</translation></message>
+    <message><source>DCT_MOT_THIS_MONTH</source><translation>This month</translation></message>
+    <message><source>DCT_MOT_LAST_MONTH</source><translation>Last month</translation></message>
+    <message><source>DCT_MOT_THIS_YEAR</source><translation>This year</translation></message>
+    <message><source>DCT_MOT_LAST_YEAR</source><translation>Last year</translation></message>
+</context>
 </TS>

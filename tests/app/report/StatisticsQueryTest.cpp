@@ -67,8 +67,9 @@ TEST_F(StatisticsQueryTest, PsetCountsOfEveryKindEqualSqlite3)
         EXPECT_EQ(statstest::asMap(psets), expected) << selection.name.toStdString();
         EXPECT_EQ(psets.size(), expected.size()) << "each PSet once: " << selection.name.toStdString();
         // A unit runs three PSets: each has its own counts (the PSet GUID text column is empty in every row).
-        if (selection.kind < 10)
+        if (selection.kind < 10) {
             EXPECT_GE(psets.size(), 3) << selection.name.toStdString();
+        }
         for (const StatisticsQueryThread::PsetCounts& pset : psets)
             EXPECT_TRUE(pset.date.isValid()) << selection.name.toStdString();
     }
@@ -230,8 +231,9 @@ TEST_F(StatisticsQueryTest, NewestRequestOfEachKindWinsAndStopAnswersNothing)
             release.acquire();
         }
     });
-    QSignalSpy results(&thread, &StatisticsQueryThread::resultsCounted);
-    QSignalSpy psets(&thread, &StatisticsQueryThread::psetsCounted);
+    statstest::StatisticsReplies replies(thread);
+    const auto& results = replies.results;
+    const auto& psets = replies.psets;
     const StatisticsQueryThread::Request stale{thread.nextToken(), controller.kind, controller.values, {}};
     holdToken = stale.token;
     thread.request(StatisticsQueryThread::ResultsByStatus, stale);
@@ -241,12 +243,13 @@ TEST_F(StatisticsQueryTest, NewestRequestOfEachKindWinsAndStopAnswersNothing)
     thread.request(StatisticsQueryThread::ResultsByPset, pset);
     thread.request(StatisticsQueryThread::ResultsByStatus, newest);
     release.release();
-    ASSERT_TRUE(reporttest::waitForSignals(results, 1));
-    ASSERT_TRUE(reporttest::waitForSignals(psets, 1));
+    ASSERT_TRUE(EventWait::until([&] { return !results.isEmpty() && !psets.isEmpty(); }, 30000));
     ASSERT_TRUE(thread.wait(30000));
-    ASSERT_EQ(results.count(), 1);
-    EXPECT_EQ(results.at(0).at(0).toULongLong(), newest.token);
-    EXPECT_EQ(psets.at(0).at(0).toULongLong(), pset.token);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.at(0).first, newest.token);
+    ASSERT_EQ(psets.size(), 1);
+    EXPECT_EQ(psets.at(0).first, pset.token);
 
     // Stopped while it reads: no answer.
     const StatisticsQueryThread::Request stopped{thread.nextToken(), controller.kind, controller.values, {}};
@@ -256,7 +259,8 @@ TEST_F(StatisticsQueryTest, NewestRequestOfEachKindWinsAndStopAnswersNothing)
     thread.stop();
     release.release();
     ASSERT_TRUE(thread.wait(30000));
-    EXPECT_EQ(results.count(), 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(results.size(), 1);
 }
 
 // The statements keep their heads; the PSet one selects the PSet's GUID halves after its own columns.

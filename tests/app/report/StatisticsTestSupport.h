@@ -5,6 +5,8 @@
 
 #include "ReportTestSupport.h"
 
+#include "EventWait.h"
+
 #include "report/StatisticsQueryThread.h"
 
 #include <QFile>
@@ -33,28 +35,45 @@ inline QString copyOfMade(const QTemporaryDir& folder)
     return copy;
 }
 
+// The worker's answers, taken on the test's thread (queued), as the page takes them.
+class StatisticsReplies : public QObject {
+public:
+    explicit StatisticsReplies(StatisticsQueryThread& thread)
+    {
+        connect(&thread, &StatisticsQueryThread::resultsCounted, this,
+                [this](quint64 token, StatisticsQueryThread::StatusCounts counts) { results.append({token, counts}); },
+                Qt::QueuedConnection);
+        connect(&thread, &StatisticsQueryThread::psetsCounted, this,
+                [this](quint64 token, QList<StatisticsQueryThread::PsetCounts> counted) { psets.append({token, counted}); },
+                Qt::QueuedConnection);
+    }
+    QList<QPair<quint64, StatisticsQueryThread::StatusCounts>> results;
+    QList<QPair<quint64, QList<StatisticsQueryThread::PsetCounts>>> psets;
+};
+
 // The request of that kind answered by the worker (30 s at most); ok false when no answer came.
 inline StatisticsQueryThread::StatusCounts countResults(StatisticsQueryThread& thread, int kind,
                                                          const QVariantList& values,
                                                          const QMap<QString, Filter>& filters, bool& ok)
 {
-    QSignalSpy spy(&thread, &StatisticsQueryThread::resultsCounted);
+    StatisticsReplies replies(thread);
     StatisticsQueryThread::Request request{thread.nextToken(), kind, values, filters};
     thread.request(StatisticsQueryThread::ResultsByStatus, request);
-    ok = reporttest::waitForSignals(spy, 1) && spy.at(0).at(0).toULongLong() == request.token;
-    return ok ? spy.at(0).at(1).value<StatisticsQueryThread::StatusCounts>() : StatisticsQueryThread::StatusCounts();
+    ok = EventWait::until([&replies] { return !replies.results.isEmpty(); }, 30000)
+         && replies.results.first().first == request.token;
+    return ok ? replies.results.first().second : StatisticsQueryThread::StatusCounts();
 }
 
 inline QList<StatisticsQueryThread::PsetCounts> countPsets(StatisticsQueryThread& thread, int kind,
                                                            const QVariantList& values,
                                                            const QMap<QString, Filter>& filters, bool& ok)
 {
-    QSignalSpy spy(&thread, &StatisticsQueryThread::psetsCounted);
+    StatisticsReplies replies(thread);
     StatisticsQueryThread::Request request{thread.nextToken(), kind, values, filters};
     thread.request(StatisticsQueryThread::ResultsByPset, request);
-    ok = reporttest::waitForSignals(spy, 1) && spy.at(0).at(0).toULongLong() == request.token;
-    return ok ? spy.at(0).at(1).value<QList<StatisticsQueryThread::PsetCounts>>()
-              : QList<StatisticsQueryThread::PsetCounts>();
+    ok = EventWait::until([&replies] { return !replies.psets.isEmpty(); }, 30000)
+         && replies.psets.first().first == request.token;
+    return ok ? replies.psets.first().second : QList<StatisticsQueryThread::PsetCounts>();
 }
 
 // The results of the selection by status, each once, as the sqlite3 program counts them; extra: a further

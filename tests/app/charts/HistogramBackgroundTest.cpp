@@ -1,0 +1,87 @@
+// The histogram background: the heights of its percentage lines for margins and steps, and the lines it paints,
+// which only its next paint shows.
+#include "charts/HistogramBackground.h"
+#include "charts/HistogramBackgroundGeometry.h"
+
+#include "ChartsTestSupport.h"
+#include "PaintedChartsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <limits>
+#include <vector>
+
+namespace histogrambackgroundtest {
+
+using paintedchartstest::colourAt;
+using paintedchartstest::countDark;
+using paintedchartstest::PaintCounter;
+using paintedchartstest::pixelsOf;
+
+TEST(HistogramBackgroundGeometry, LineHeightsForMarginsAndSteps)
+{
+    struct Case {
+        const char* what;
+        int height;
+        int top;
+        int bottom;
+        float percentage;
+        QVector<int> lines;
+    };
+    const std::vector<Case> cases = {
+        {"10 % steps over a bottom margin of 20", 220, 0, 20, 10.0f,
+         {200, 180, 160, 140, 120, 100, 80, 60, 40, 20, 0}},
+        {"30 % steps: three thirds, the top one on the top margin", 220, 0, 20, 30.0f, {200, 133, 66, 0}},
+        {"both margins", 120, 10, 10, 25.0f, {110, 85, 60, 35, 10}},
+        {"margins beyond the height: the lines run downwards", 100, 80, 40, 50.0f, {60, 70, 80}},
+        {"a step of 0: no line", 220, 0, 20, 0.0f, {}},
+        {"a negative step: no line", 220, 0, 20, -10.0f, {}},
+        {"a step above 100: no line", 220, 0, 20, 150.0f, {}},
+        {"a step of 100: the 0 % and the 100 % line", 220, 0, 20, 100.0f, {200, 0}},
+        {"not a number: no line", 220, 0, 20, std::numeric_limits<float>::quiet_NaN(), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HistogramBackgroundGeometry::lineHeights(c.height, c.top, c.bottom, c.percentage), c.lines)
+            << c.what;
+    EXPECT_EQ(HistogramBackgroundGeometry::lineHeights(220, 0, 20, 1.0e-30f).size(),
+              HistogramBackgroundGeometry::kMaxLines + 1)
+        << "a tiny step stops at the most lines drawn";
+}
+
+TEST(HistogramBackgroundTest, PaintsItsLinesAtTheNextPaint)
+{
+    chartstest::ensureApplication();
+    HistogramBackground background;
+    EXPECT_EQ(background.topMargin(), 0);
+    EXPECT_EQ(background.bottomMargin(), 0);
+    EXPECT_EQ(background.leftMargin(), 0);
+    EXPECT_EQ(background.rightMargin(), 0);
+    EXPECT_FLOAT_EQ(background.percentageScale(), 10.0f);
+    background.resize(300, 220);
+    background.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&background));
+    PaintCounter paints(&background);
+    background.setBottomMargin(20);
+    background.setLeftMargin(30);
+    background.setRightMargin(50);
+    background.setTopMargin(0);
+    background.setPercentageScale(25.0f);
+    EXPECT_EQ(paints.count(), 0) << "the setters only store";
+    EXPECT_EQ(background.bottomMargin(), 20);
+    EXPECT_EQ(background.leftMargin(), 30);
+    EXPECT_EQ(background.rightMargin(), 50);
+    EXPECT_FLOAT_EQ(background.percentageScale(), 25.0f);
+
+    const QImage image = pixelsOf(background);
+    for (int y : {200, 150, 100, 50, 0}) {
+        EXPECT_EQ(countDark(image, QRect(30, y, 221, 1)), 221) << "the line at " << y << " from x = 30 to 250";
+        EXPECT_EQ(countDark(image, QRect(0, y, 30, 1)), 0) << y;
+        EXPECT_EQ(countDark(image, QRect(251, y, 49, 1)), 0) << y;
+    }
+    EXPECT_EQ(countDark(image, image.rect()), 5 * 221) << "lines only";
+    EXPECT_NE(colourAt(image, 100, 125), colourAt(image, 100, 150));
+}
+
+} // namespace histogrambackgroundtest

@@ -1,0 +1,511 @@
+// The statistics page offscreen on a copy of the made results file whose statuses a test sets with the sqlite3
+// program: the form, the pies and histograms a selection fills, the presets and the coupling of the editors, the
+// date, time and number filters, language and format changes.
+#include "LoadedSettings.h"
+#include "StatisticsTestSupport.h"
+
+#include "charts/Histogram.h"
+#include "charts/HistogramBackground.h"
+#include "charts/LegendLabel.h"
+#include "charts/PieChart.h"
+#include "charts/PieItem.h"
+#include "report/ControllersResultsStatsPage.h"
+#include "report/ControllersResultsStatsPageForm.h"
+#include "report/StatisticsFilters.h"
+#include "widgets/HelpButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTranslator>
+
+#include <memory>
+
+namespace statspagetest {
+
+namespace {
+
+// The widgets application, made before the first test of the program unless one is made already.
+class WidgetsApplication : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "kelvo_report_tests";
+            static char* argv[] = {name, nullptr};
+            static QApplication* app = new QApplication(argc, argv);
+            (void)app;
+        }
+    }
+};
+
+const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetsApplication);
+
+// Answers every text with its context and key.
+class ContextKeyTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QStringLiteral("<%1:%2>").arg(QLatin1String(context), QLatin1String(sourceText));
+    }
+};
+
+// The page's text of the key, as the settings' language gives it.
+QString pageText(const char* key)
+{
+    return QCoreApplication::translate("ControllersResultsStatsPage", key);
+}
+
+// A selection of kind 5 (a tightening unit), as the controllers tree hands it.
+sSelectionItem unit(int controller, int tightening)
+{
+    sSelectionItem item;
+    item.iType = 5;
+    item.vPath = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), controller, tightening};
+    return item;
+}
+
+// The page on a copy of the made file in which controller 1's unit 1 holds 3 OK, 1 NOK and 2 loosening results
+// (numbers 1 to 6) and nothing counted else, its unit 2 only loosening results, and controller 2's unit 1 2 OK and
+// 1 NOK results of the PSet of its result 1 and only loosening and batch results else.
+class StatsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_settings = std::make_unique<apptest::LoadedSettings>();
+        m_file = statstest::copyOfMade(m_folder);
+        const QString unit11 = QStringLiteral("res_cUniqueIdentifier=1 AND res_tuID=1");
+        const QString unit21 = QStringLiteral("res_cUniqueIdentifier=2 AND res_tuID=1");
+        m_pset = reporttest::sqlite3Value(m_file, QStringLiteral("SELECT res_psetNum FROM Result_table WHERE %1 AND "
+                                                                 "res_resNum=1").arg(unit21)).toInt();
+        const QStringList three = reporttest::sqlite3Rows(
+            m_file, QStringLiteral("SELECT res_resNum FROM Result_table WHERE %1 AND res_psetNum=%2 ORDER BY res_resNum "
+                                   "LIMIT 3").arg(unit21).arg(m_pset));
+        ASSERT_EQ(three.size(), 3);
+        statstest::sqlite3Exec(
+            m_file,
+            QStringLiteral("UPDATE Result_table SET res_status=0 WHERE %1; "
+                           "UPDATE Result_table SET res_status=1 WHERE %1 AND res_resNum IN (1,2,3); "
+                           "UPDATE Result_table SET res_status=-1 WHERE %1 AND res_resNum=4; "
+                           "UPDATE Result_table SET res_status=-2 WHERE %1 AND res_resNum IN (5,6); "
+                           "UPDATE Result_table SET res_status=-2 WHERE res_cUniqueIdentifier=1 AND res_tuID=2; "
+                           "UPDATE Result_table SET res_status=CASE res_resNum % 3 WHEN 0 THEN -2 WHEN 1 THEN 3 ELSE 4 END "
+                           "WHERE %2; "
+                           "UPDATE Result_table SET res_status=1 WHERE %2 AND res_resNum IN (%3,%4); "
+                           "UPDATE Result_table SET res_status=-1 WHERE %2 AND res_resNum=%5;")
+                .arg(unit11, unit21, three[0], three[1], three[2]));
+        Datas::getInstance(m_file);
+        m_page = std::make_unique<ControllersResultsStatsPage>(nullptr);
+        m_page->resize(889, 564);
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        Datas::deleteInstance();
+        m_settings.reset();
+    }
+
+    const ControllersResultsStatsPageForm& form() const { return *m_page->form(); }
+    quint64 requests() const { return m_page->queryThread()->lastIssuedToken(); }
+    // Waits until every refresh asked has been answered (30 s at most).
+    bool refreshed() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_page->isRefreshing() && timer.elapsed() < 30000)
+            QTest::qWait(5);
+        return !m_page->isRefreshing();
+    }
+    QStringList pieLabels() const
+    {
+        QStringList labels;
+        for (const PieItem* item : m_page->pieItems())
+            labels << item->label();
+        return labels;
+    }
+    // "number|NOK bar|NOK title|OK bar|OK title" of each histogram.
+    QStringList bars() const
+    {
+        QStringList shown;
+        for (const Histogram* histogram : m_page->histograms())
+            shown << QStringLiteral("%1|%2|%3|%4|%5")
+                         .arg(histogram->itsNamedValues.value(QStringLiteral("Pset_Num")).toString())
+                         .arg(histogram->barValue(0))
+                         .arg(histogram->barTitle(0))
+                         .arg(histogram->barValue(1))
+                         .arg(histogram->barTitle(1));
+        shown.sort();
+        return shown;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<apptest::LoadedSettings> m_settings;
+    QString m_file;
+    int m_pset = 0;
+    std::unique_ptr<ControllersResultsStatsPage> m_page;
+};
+
+} // namespace
+
+// The widgets of the form where the page's code and its style sheet look for them, and the page as made: nothing
+// selected, nothing asked of the database, empty pies, no histogram, the number box disabled.
+TEST_F(StatsPageTest, FormAsBuiltAndThePageBeforeASelection)
+{
+    const struct {
+        const char* name;
+        const char* className;
+        const char* text;
+    } widgets[] = {
+        {"tabWdgResultsStats", "QTabWidget", nullptr},
+        {"tabResultsStats", "QWidget", nullptr},
+        {"label", "QLabel", "DCT_MOT_GLOBAL_DATA"},
+        {"label_2", "QLabel", "DCT_MOT_TIGTENING_STAT"},
+        {"pieChartResultsByController", "PieChart", nullptr},
+        {"pieChartPercentResultsByController", "PieChart", nullptr},
+        {"legendlblOK", "LegendLabel", "DCT_MOT_TIGHTENING_OK"},
+        {"legendlblNOK", "LegendLabel", "DCT_MOT_TIGHTENING_NOT_OK"},
+        {"legendlblLoosening", "LegendLabel", "DCT_MOT_RUN_REVERSE"},
+        {"LegendlblBatchIncr", "LegendLabel", "DCT_MOT_BATCH_INCREMENT_SZ15"},
+        {"LegendlblBatchDecr", "LegendLabel", "DCT_MOT_BATCH_DECREMENT_SZ15"},
+        {"legendlblPercentOK", "LegendLabel", "DCT_MOT_TIGHTENING_OK"},
+        {"legendlblPercentNOK", "LegendLabel", "DCT_MOT_TIGHTENING_NOT_OK"},
+        {"groupBox_3", "QGroupBox", "DCT_MOT_DATE"},
+        {"groupBox_4", "QGroupBox", "DCT_MOT_TIME"},
+        {"cBxApplyDatePie", "QCheckBox", "DCT_MOT_APPLY"},
+        {"dtEdtStartPie", "QDateTimeEdit", nullptr},
+        {"tEdtEndPie", "QTimeEdit", nullptr},
+        {"tabPsetStats", "QWidget", nullptr},
+        {"scrollArea", "QScrollArea", nullptr},
+        {"histogramsContents", "HistogramBackground", nullptr},
+        {"legendlblPsetNOK", "LegendLabel", "DCT_MOT_TIGHTENING_NOT_OK"},
+        {"legendlblPsetOK", "LegendLabel", "DCT_MOT_TIGHTENING_OK"},
+        {"gBxPsetNumFilter", "QGroupBox", "DCT_MOT_NUMBER_FILTER"},
+        {"lblPset", "QLabel", "DCT_MOT_PSET"},
+        {"ledtNumbersList", "QLineEdit", nullptr},
+        {"pBtnHelp", "HelpButton", "?"},
+        {"cBxFilterApplyNumber", "QCheckBox", "DCT_MOT_APPLY"},
+        {"groupBox", "QGroupBox", "DCT_MOT_DATE"},
+        {"lblStart", "QLabel", "DCT_MOT_START"},
+        {"lblEnd_2", "QLabel", "DCT_MOT_END"},
+        {"cBxApplyTime", "QCheckBox", "DCT_MOT_APPLY"},
+    };
+    for (const auto& w : widgets) {
+        const QWidget* widget = m_page->findChild<QWidget*>(QLatin1String(w.name));
+        ASSERT_NE(widget, nullptr) << w.name;
+        EXPECT_STREQ(widget->metaObject()->className(), w.className) << w.name;
+        if (!w.text)
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            text = label->text();
+        else if (auto* legend = qobject_cast<const LegendLabel*>(widget))
+            text = legend->itemText();
+        else if (auto* box = qobject_cast<const QGroupBox*>(widget))
+            text = box->title();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            text = button->text();
+        EXPECT_EQ(text, pageText(w.text)) << w.name;
+    }
+    EXPECT_EQ(m_page->objectName(), QStringLiteral("ControllersResultsStatsPage"));
+    // The settings' English texts.
+    EXPECT_EQ(form().tabWdgResultsStats->tabText(0), QStringLiteral("Results statistics"));
+    EXPECT_EQ(form().tabWdgResultsStats->tabText(1), QStringLiteral("PSet statistics"));
+    EXPECT_EQ(form().tabWdgResultsStats->currentIndex(), 0);
+    EXPECT_EQ(form().label->property("lblType").toString(), QStringLiteral("bigTransparentLabel"));
+    EXPECT_EQ(form().lblStart_3->property("lblType").toString(), QStringLiteral("minitransparentLabel"));
+    EXPECT_EQ(form().tabPsetStats->property("wdgType").toString(), QStringLiteral("dialogWidget"));
+    EXPECT_EQ(form().histogramsContents->topMargin(), 40);
+    EXPECT_EQ(form().histogramsContents->bottomMargin(), 40);
+    EXPECT_EQ(form().legendlblLoosening->itemColor(), QColor(0, 0, 255));
+    EXPECT_TRUE(form().dtEdtEnd->calendarPopup());
+    EXPECT_EQ(form().dtEdtStart->displayFormat(), (*m_settings)->getDateFormat());
+    EXPECT_EQ(form().tEdtStart->displayFormat(), (*m_settings)->getTimeFormat());
+    for (const QComboBox* combo : {form().cboIntervalTypePie, form().cboIntervalType}) {
+        ASSERT_EQ(combo->count(), 9);
+        EXPECT_EQ(combo->itemText(0), QStringLiteral("Custom"));
+        EXPECT_EQ(combo->itemText(6), QStringLiteral("Last month"));
+        EXPECT_EQ(combo->currentIndex(), 0);
+    }
+    // The pie items in the charts' order, with their colours (the percent OK one (2, 255, 0)).
+    const QList<QColor> colours = {QColor(0, 255, 0),   QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0),
+                                   QColor(255, 85, 0),  QColor(2, 255, 0), QColor(255, 0, 0)};
+    const QList<PieItem*> items = m_page->pieItems();
+    for (int i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items.at(i)->color(), colours.at(i)) << i;
+        EXPECT_EQ(items.at(i)->value(), 0.0) << i;
+    }
+    EXPECT_EQ(form().pieChartResultsByController->items(), items.mid(0, 5));
+    EXPECT_EQ(form().pieChartPercentResultsByController->items(), items.mid(5));
+    EXPECT_EQ(m_page->selectionType(), 0);
+    EXPECT_TRUE(m_page->selectionValues().isEmpty());
+    EXPECT_TRUE(m_page->histograms().isEmpty());
+    EXPECT_FALSE(form().cBxFilterApplyNumber->isEnabled());
+    EXPECT_TRUE(m_page->resultsFilters().isEmpty());
+    EXPECT_TRUE(m_page->psetFilters().isEmpty());
+    EXPECT_EQ(requests(), 0u);
+}
+
+// The pies of a selection: counts as labels, OK and NOK shares among OK and NOK results only with two decimals,
+// 0.00% twice when there is none; the selection kept for the host.
+TEST_F(StatsPageTest, PiesOfASelection)
+{
+    const struct {
+        const char* name;
+        int controller;
+        int tightening;
+        QStringList labels;
+        double okPercent;
+    } cases[] = {
+        {"3 OK, 1 NOK, 2 loosening", 1, 1, {"3", "1", "2", "0", "0", "75.00%", "25.00%"}, 75.0},
+        {"only loosening", 1, 2, {"0", "0", "50", "0", "0", "0.00%", "0.00%"}, 0.0},
+    };
+    for (const auto& c : cases) {
+        const sSelectionItem item = unit(c.controller, c.tightening);
+        m_page->setSelected(item);
+        EXPECT_EQ(m_page->selectionType(), 5);
+        EXPECT_EQ(m_page->selectionValues(), item.vPath);
+        ASSERT_TRUE(refreshed()) << c.name;
+        EXPECT_EQ(pieLabels(), c.labels) << c.name;
+        EXPECT_DOUBLE_EQ(m_page->pieItems().at(5)->value(), c.okPercent) << c.name;
+        // Each chart's total follows its items.
+        double total = 0;
+        for (const PieItem* item : m_page->pieItems().mid(0, 5))
+            total += item->value();
+        EXPECT_DOUBLE_EQ(form().pieChartResultsByController->total(), total) << c.name;
+    }
+    // The loosening count is the sqlite3 program's.
+    EXPECT_EQ(reporttest::sqlite3Value(m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                              "res_cUniqueIdentifier=1 AND res_tuID=2 AND res_status=-2")),
+              QStringLiteral("50"));
+    // Nothing selected any more: empty labels, zero values.
+    m_page->clearSelection();
+    EXPECT_EQ(m_page->selectionType(), 0);
+    EXPECT_EQ(pieLabels(), (QStringList{"", "", "", "", "", "", ""}));
+    EXPECT_EQ(m_page->pieItems().at(2)->value(), 0.0);
+}
+
+// One histogram per PSet of the unit: 2 OK and 1 NOK give bars of 66 (OK, 66.67%) and 33 (NOK, 33.33%), PSets of
+// only loosening and batch results two bars of 0 titled 0.00%; a PSet selected after the unit shows its own only,
+// the unit selected again replaces it by the unit's.
+TEST_F(StatsPageTest, HistogramsOfThePsets)
+{
+    m_page->setSelected(unit(2, 1));
+    ASSERT_TRUE(refreshed());
+    QStringList expected;
+    for (int number = 1; number <= 3; ++number)
+        expected << (number == m_pset ? QStringLiteral("%1|33|33.33%|66|66.67%").arg(number)
+                                      : QStringLiteral("%1|0|0.00%|0|0.00%").arg(number));
+    EXPECT_EQ(bars(), expected);
+    const QList<Histogram*> shown = m_page->histograms();
+    ASSERT_EQ(shown.size(), 3);
+    for (const Histogram* histogram : shown) {
+        const QString number = histogram->itsNamedValues.value(QStringLiteral("Pset_Num")).toString();
+        EXPECT_EQ(histogram->title(), QStringLiteral("PSet %1 - 1.0").arg(number));
+        EXPECT_EQ(histogram->toolTip(), histogram->title());
+        EXPECT_EQ(histogram->itsNamedValues.value(QStringLiteral("Pset_name")).toString(),
+                  QStringLiteral("PSet %1 of unit 1").arg(number));
+        EXPECT_TRUE(histogram->itsNamedValues.value(QStringLiteral("Pset_date")).toDateTime().isValid());
+        EXPECT_EQ(histogram->barColor(0), QColor(255, 0, 0));
+        EXPECT_EQ(histogram->barColor(1), QColor(0, 255, 0));
+        EXPECT_EQ(histogram->width(), 150);
+        EXPECT_EQ(histogram->endScale(), 100);
+    }
+
+    sSelectionItem pset = unit(2, 1);
+    pset.iType = 10;
+    pset.vPath << m_pset;
+    m_page->setSelected(pset);
+    ASSERT_TRUE(refreshed());
+    EXPECT_EQ(bars(), QStringList{QStringLiteral("%1|33|33.33%|66|66.67%").arg(m_pset)});
+    QPointer<Histogram> psetLevel = m_page->histograms().value(0);
+    m_page->setSelected(unit(2, 1));
+    ASSERT_TRUE(refreshed());
+    EXPECT_TRUE(psetLevel.isNull());
+    EXPECT_EQ(bars(), expected);
+}
+
+// The presets of both tabs: the editors move to the interval (the end first when the start passes it) with one
+// refresh of the tab only; a hand edit of a start after the end moves the end to it and returns the combo to
+// "custom"; a time start after the end moves the end time.
+TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
+{
+    const ControllersResultsStatsPageForm& f = form();
+    const struct {
+        const char* name;
+        QComboBox* combo;
+        QDateTimeEdit* start;
+        QDateTimeEdit* end;
+        QTimeEdit* startTime;
+        QTimeEdit* endTime;
+    } tabs[] = {
+        {"results tab", f.cboIntervalTypePie, f.dtEdtStartPie, f.dtEdtEndPie, f.tEdtStartPie, f.tEdtEndPie},
+        {"PSet tab", f.cboIntervalType, f.dtEdtStart, f.dtEdtEnd, f.tEdtStart, f.tEdtEnd},
+    };
+    const QDate today = QDate::currentDate();
+    for (const auto& tab : tabs) {
+        tab.end->setDate(QDate(2001, 1, 20));
+        tab.start->setDate(QDate(2001, 1, 10));
+        EXPECT_EQ(tab.combo->currentIndex(), 0) << tab.name;
+        ASSERT_TRUE(refreshed());
+        for (const int preset : {int(StatisticsFilters::ThisYear), int(StatisticsFilters::LastWeek),
+                                 int(StatisticsFilters::Today)}) {
+            const QPair<QDate, QDate> interval = StatisticsFilters::presetInterval(preset, today);
+            const quint64 before = requests();
+            tab.combo->setCurrentIndex(preset);
+            EXPECT_EQ(requests(), before + 1) << tab.name << " one refresh for preset " << preset;
+            EXPECT_EQ(tab.start->date(), interval.first) << tab.name << " " << preset;
+            EXPECT_EQ(tab.end->date(), interval.second) << tab.name << " " << preset;
+            EXPECT_EQ(tab.combo->currentIndex(), preset) << tab.name;
+            ASSERT_TRUE(refreshed());
+        }
+        const QDate later = today.addDays(5);
+        tab.start->setDate(later);
+        EXPECT_EQ(tab.end->date(), later) << tab.name;
+        EXPECT_EQ(tab.combo->currentIndex(), 0) << tab.name;
+        // Moving the end before the start brings the start back.
+        tab.end->setDate(today);
+        EXPECT_EQ(tab.start->date(), today) << tab.name;
+        tab.endTime->setTime(QTime(10, 0));
+        tab.startTime->setTime(QTime(11, 0));
+        EXPECT_EQ(tab.endTime->time(), QTime(11, 0)) << tab.name;
+        tab.startTime->setTime(QTime(9, 0));
+        tab.endTime->setTime(QTime(8, 30));
+        EXPECT_EQ(tab.startTime->time(), QTime(8, 30)) << tab.name;
+        ASSERT_TRUE(refreshed());
+    }
+}
+
+// The date and time boxes install the tab's filter (time alone whatever the date, both together) and the pies
+// count what the sqlite3 program counts under the same conditions.
+TEST_F(StatsPageTest, DateAndTimeBoxesFilterTheirTab)
+{
+    const ControllersResultsStatsPageForm& f = form();
+    m_page->setSelected(unit(1, 1));
+    ASSERT_TRUE(refreshed());
+    // Results 1 to 6 end one minute apart from 00:01 (UTC) of 2026-01-01.
+    f.tEdtStartPie->setTime(QTime(0, 0));
+    f.tEdtEndPie->setTime(QTime(0, 3, 30));
+    f.cBxApplyTimePie->click();
+    ASSERT_TRUE(refreshed());
+    const QMap<QString, Filter> timeOnly = m_page->resultsFilters();
+    ASSERT_EQ(timeOnly.keys(), QStringList{QStringLiteral("res_date")});
+    EXPECT_EQ(timeOnly.first().values.keys(), (QStringList{"BeginTime", "EndTime"}));
+    const QString condition = QStringLiteral("res_cUniqueIdentifier=1 AND res_tuID=1 AND time(res_date) BETWEEN '%1' AND '%2'")
+                                  .arg(f.tEdtStartPie->time().toString(Qt::ISODate), f.tEdtEndPie->time().toString(Qt::ISODate));
+    const QString ok = reporttest::sqlite3Value(m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE %1 AND "
+                                                                       "res_status=1").arg(condition));
+    EXPECT_EQ(ok, QStringLiteral("3"));
+    EXPECT_EQ(pieLabels(), (QStringList{ok, "0", "0", "0", "0", "100.00%", "0.00%"}));
+
+    // Both: a date interval without the results' day leaves nothing.
+    f.dtEdtEndPie->setDate(QDate(2025, 12, 31));
+    f.dtEdtStartPie->setDate(QDate(2025, 12, 1));
+    f.cBxApplyDatePie->click();
+    ASSERT_TRUE(refreshed());
+    EXPECT_EQ(m_page->resultsFilters().value(QStringLiteral("res_date")).values.size(), 4);
+    EXPECT_EQ(pieLabels(), (QStringList{"0", "0", "0", "0", "0", "0.00%", "0.00%"}));
+    f.cBxApplyDatePie->click();
+    f.cBxApplyTimePie->click();
+    ASSERT_TRUE(refreshed());
+    EXPECT_TRUE(m_page->resultsFilters().isEmpty());
+    EXPECT_EQ(pieLabels().mid(0, 3), (QStringList{"3", "1", "2"}));
+    EXPECT_TRUE(m_page->psetFilters().isEmpty()) << "each tab its own filters";
+
+    // The PSet tab's boxes filter on the PSet's date: none of the PSets is of a day in 2001.
+    f.dtEdtEnd->setDate(QDate(2001, 1, 31));
+    f.dtEdtStart->setDate(QDate(2001, 1, 1));
+    f.cBxApplyDate->click();
+    ASSERT_TRUE(refreshed());
+    EXPECT_EQ(m_page->psetFilters().keys(), QStringList{QStringLiteral("Pset_date")});
+    EXPECT_TRUE(m_page->histograms().isEmpty());
+    f.cBxApplyDate->click();
+    ASSERT_TRUE(refreshed());
+    EXPECT_EQ(m_page->histograms().size(), 3);
+}
+
+// The number text: refused characters never reach it; typed while the box is unchecked it changes nothing; the
+// box applies it; a new text refilters at once; emptying it unchecks and disables the box and shows all PSets.
+TEST_F(StatsPageTest, PsetNumberText)
+{
+    const ControllersResultsStatsPageForm& f = form();
+    m_page->setSelected(unit(2, 1));
+    ASSERT_TRUE(refreshed());
+    ASSERT_EQ(m_page->histograms().size(), 3);
+    f.ledtNumbersList->setFocus();
+    QTest::keyClicks(f.ledtNumbersList, QStringLiteral("a0"));
+    EXPECT_TRUE(f.ledtNumbersList->text().isEmpty());
+    const quint64 before = requests();
+    QTest::keyClicks(f.ledtNumbersList, QStringLiteral("2"));
+    EXPECT_EQ(f.ledtNumbersList->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.cBxFilterApplyNumber->isEnabled());
+    EXPECT_EQ(requests(), before) << "unchecked: no statistics change";
+    f.cBxFilterApplyNumber->click();
+    ASSERT_TRUE(refreshed());
+    EXPECT_EQ(m_page->psetFilters().keys(), QStringList{QStringLiteral("res_psetNum")});
+    ASSERT_EQ(m_page->histograms().size(), 1);
+    EXPECT_EQ(m_page->histograms().first()->itsNamedValues.value(QStringLiteral("Pset_Num")).toInt(), 2);
+    QTest::keyClicks(f.ledtNumbersList, QStringLiteral("-3"));
+    ASSERT_TRUE(refreshed());
+    EXPECT_EQ(m_page->histograms().size(), 2);
+    f.ledtNumbersList->clear();
+    ASSERT_TRUE(refreshed());
+    EXPECT_FALSE(f.cBxFilterApplyNumber->isChecked());
+    EXPECT_FALSE(f.cBxFilterApplyNumber->isEnabled());
+    EXPECT_TRUE(m_page->psetFilters().isEmpty());
+    EXPECT_EQ(m_page->histograms().size(), 3);
+}
+
+// A language change retranslates the form in the page's context, brings both combos back to "custom" refreshing
+// each tab twice, and titles the histograms without date; a date or time format change gives the editors the
+// format and titles the histograms with the PSet's date in the settings' formats.
+TEST_F(StatsPageTest, LanguageAndFormatChanges)
+{
+    const ControllersResultsStatsPageForm& f = form();
+    m_page->setSelected(unit(2, 1));
+    ASSERT_TRUE(refreshed());
+    f.cboIntervalTypePie->setCurrentIndex(StatisticsFilters::ThisMonth);
+    f.cboIntervalType->setCurrentIndex(StatisticsFilters::LastYear);
+    ASSERT_TRUE(refreshed());
+
+    (*m_settings)->changeDateFormat(QStringLiteral("yyyy-MM-dd"));
+    (*m_settings)->changeTimeFormat(QStringLiteral("HH:mm"));
+    EXPECT_EQ(f.dtEdtEndPie->displayFormat(), QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(f.tEdtStart->displayFormat(), QStringLiteral("HH:mm"));
+    for (const Histogram* histogram : m_page->histograms()) {
+        const QDateTime date = histogram->itsNamedValues.value(QStringLiteral("Pset_date")).toDateTime();
+        EXPECT_EQ(histogram->title(), QStringLiteral("PSet %1 - 1.0\n%2")
+                                          .arg(histogram->itsNamedValues.value(QStringLiteral("Pset_Num")).toString(),
+                                               date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    }
+
+    ContextKeyTranslator translator;
+    const quint64 before = requests();
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(requests(), before + 4) << "each tab's preset slot twice";
+    EXPECT_EQ(f.cboIntervalTypePie->currentIndex(), 0);
+    EXPECT_EQ(f.cboIntervalType->currentIndex(), 0);
+    EXPECT_EQ(f.cboIntervalType->itemText(3), QStringLiteral("<ControllersResultsStatsPage:DCT_MOT_THIS_WEEK>"));
+    EXPECT_EQ(f.legendlblPsetOK->itemText(), QStringLiteral("<ControllersResultsStatsPage:DCT_MOT_TIGHTENING_OK>"));
+    EXPECT_EQ(f.dtEdtStart->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    ASSERT_TRUE(refreshed());
+    ASSERT_EQ(m_page->histograms().size(), 3);
+    for (const Histogram* histogram : m_page->histograms())
+        EXPECT_EQ(histogram->title(), QStringLiteral("<ControllersResultsStatsPage:DCT_MOT_PSET> %1 - 1.0")
+                                          .arg(histogram->itsNamedValues.value(QStringLiteral("Pset_Num")).toString()));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+} // namespace statspagetest

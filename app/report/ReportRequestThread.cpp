@@ -1,6 +1,7 @@
 #include "report/ReportRequestThread.h"
 
 #include "database/Datas.h"
+#include "database/StatementCancel.h"
 #include "resultmodels/QueryFilterFactory.h"
 #include "resultmodels/sFilteringQueryParameter.h"
 #include "utils/AppLog.h"
@@ -119,6 +120,9 @@ void ReportRequestThread::run()
             continue;
         }
         m_iLastPercent = -1;
+        // A statement in progress gives up too when the run is given up.
+        const quint64 token = request->token;
+        const StatementCancel cancel(*database, [this, token] { return isCancelled(token); });
         compute(*request, *database);
     }
 }

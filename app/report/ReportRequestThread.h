@@ -3,7 +3,8 @@
 // thread, given back when the thread ends) and answers by queued signals that carry the request's token.
 // The newest request wins: setRequest makes the run in progress stale (it gives up at its next row and
 // answers nothing) and the thread's loop takes the newest request next. stop() gives up the run in progress
-// and the request not begun yet and returns at once; a run given up emits no end. The thread is joined only
+// and the request not begun yet and returns at once; a run given up emits no end, and a statement it runs then
+// gives up within a few thousand steps (StatementCancel). The thread is joined only
 // when it is destroyed, when the results database closes its connections (Datas waits for it) and when the
 // application stops its threads (its stopThread() signal, when the application has one).
 // Progress: the rows read over the rows the run counted first, in floating point, clamped to 0..100, emitted

@@ -166,51 +166,42 @@ TEST_F(MonitoringMadeTest, CountsAsSqlite3FindsThem)
     ASSERT_EQ(selections.size(), 11);
     for (const reporttest::Selection& selection : selections) {
         SCOPED_TRACE(selection.name.toStdString());
-        QSignalSpy ended(&thread, &MonitoringReportThread::ended);
-        QSignalSpy progress(&thread, &MonitoringReportThread::progress);
+        reporttest::Answers answers;
+        answers.follow(thread);
         thread.setRequest({++token, selection.kind, selection.values, {}});
         thread.start();
-        ASSERT_TRUE(reporttest::waitForSignals(ended, 1));
+        ASSERT_TRUE(answers.waitForEnds(1));
         ASSERT_TRUE(reporttest::waitIdle(thread));
-        ASSERT_EQ(ended.count(), 1);
-        EXPECT_EQ(ended.first().at(0).value<quint64>(), token);
+        ASSERT_EQ(answers.tokens(), QList<quint64>{token});
         const QMap<int, int> expected = expectedCounts(selection);
         EXPECT_FALSE(expected.isEmpty());
-        const QMap<int, int> counted = ended.first().at(1).value<QMap<int, int>>();
+        const QMap<int, int> counted = answers.ends.first().value.value<QMap<int, int>>();
         EXPECT_EQ(counted, expected);
-        ASSERT_FALSE(progress.isEmpty());
-        EXPECT_EQ(progress.last().at(0).toInt(), 100);
+        ASSERT_FALSE(answers.progress.isEmpty());
+        EXPECT_EQ(answers.progress.last(), 100);
     }
 }
 
 namespace {
 
-// One report thread of each kind, held at a row by its test hook; its end signal counted whatever its kind.
+// One report thread of each kind, held at a row by its test hook; its answers followed whatever its kind.
 struct HeldThread {
     const char* name;
-    std::function<ReportRequestThread*()> make;
-    std::function<QMetaObject::Connection(ReportRequestThread*, std::function<void(quint64)>)> onEnd;
+    std::function<ReportRequestThread*(reporttest::Answers&)> make;
 };
+
+template <typename T> ReportRequestThread* followedThread(reporttest::Answers& answers)
+{
+    T* thread = new T;
+    answers.follow(*thread);
+    return thread;
+}
 
 QList<HeldThread> heldThreads()
 {
-    return {
-        {"monitoring", [] { return new MonitoringReportThread; },
-         [](ReportRequestThread* t, std::function<void(quint64)> f) {
-             return QObject::connect(static_cast<MonitoringReportThread*>(t), &MonitoringReportThread::ended,
-                                     [f](quint64 token, QMap<int, int>) { f(token); });
-         }},
-        {"stop sources", [] { return new StopSrcReportThread; },
-         [](ReportRequestThread* t, std::function<void(quint64)> f) {
-             return QObject::connect(static_cast<StopSrcReportThread*>(t), &StopSrcReportThread::ended,
-                                     [f](quint64 token, QMap<int, double>) { f(token); });
-         }},
-        {"counts", [] { return new ReportCountThread; },
-         [](ReportRequestThread* t, std::function<void(quint64)> f) {
-             return QObject::connect(static_cast<ReportCountThread*>(t), &ReportCountThread::counted,
-                                     [f](quint64 token, double, double) { f(token); });
-         }},
-    };
+    return {{"monitoring", &followedThread<MonitoringReportThread>},
+            {"stop sources", &followedThread<StopSrcReportThread>},
+            {"counts", &followedThread<ReportCountThread>}};
 }
 
 using ReportThreadStopTest = reporttest::ReportThreadFixture;
@@ -224,7 +215,8 @@ TEST_F(ReportThreadStopTest, AStoppedRunEmitsNoEnd)
     const reporttest::Selection controller = reporttest::selections(m_file).value(3);
     for (const HeldThread& held : heldThreads()) {
         SCOPED_TRACE(held.name);
-        std::unique_ptr<ReportRequestThread> thread(held.make());
+        reporttest::Answers answers;
+        std::unique_ptr<ReportRequestThread> thread(held.make(answers));
         QSemaphore reached;
         QSemaphore release;
         std::atomic<qint64> lastRow{0};
@@ -235,9 +227,6 @@ TEST_F(ReportThreadStopTest, AStoppedRunEmitsNoEnd)
                 release.acquire();
             }
         });
-        QList<quint64> ends;
-        held.onEnd(thread.get(), [&](quint64 token) { ends << token; });
-        QSignalSpy progress(thread.get(), &ReportRequestThread::progress);
         thread->setRequest({1, controller.kind, controller.values, {}});
         thread->start();
         ASSERT_TRUE(reached.tryAcquire(1, 30000));
@@ -245,14 +234,14 @@ TEST_F(ReportThreadStopTest, AStoppedRunEmitsNoEnd)
         EXPECT_EQ(thread->latestToken(), 0u);
         release.release();
         ASSERT_TRUE(reporttest::waitIdle(*thread));
-        EXPECT_TRUE(ends.isEmpty());
+        EXPECT_TRUE(answers.ends.isEmpty());
         EXPECT_EQ(lastRow.load(), 1) << "the run read on after its stop";
-        EXPECT_TRUE(progress.isEmpty());
+        EXPECT_TRUE(answers.progress.isEmpty());
 
         thread->setRequest({2, controller.kind, controller.values, {}});
         thread->start();
         ASSERT_TRUE(reporttest::waitIdle(*thread));
-        EXPECT_EQ(ends, QList<quint64>{2});
+        EXPECT_EQ(answers.tokens(), QList<quint64>{2});
     }
 }
 
@@ -266,7 +255,8 @@ TEST_F(ReportThreadStopTest, TheNewerRequestWins)
     ASSERT_EQ(spindle.kind, 6);
     for (const HeldThread& held : heldThreads()) {
         SCOPED_TRACE(held.name);
-        std::unique_ptr<ReportRequestThread> thread(held.make());
+        reporttest::Answers answers;
+        std::unique_ptr<ReportRequestThread> thread(held.make(answers));
         QSemaphore reached;
         QSemaphore release;
         thread->setRowHook([&](quint64 token, qint64 row) {
@@ -275,8 +265,6 @@ TEST_F(ReportThreadStopTest, TheNewerRequestWins)
                 release.acquire();
             }
         });
-        QList<quint64> ends;
-        held.onEnd(thread.get(), [&](quint64 token) { ends << token; });
         thread->setRequest({1, controller.kind, controller.values, {}});
         thread->start();
         ASSERT_TRUE(reached.tryAcquire(1, 30000));
@@ -284,13 +272,15 @@ TEST_F(ReportThreadStopTest, TheNewerRequestWins)
         thread->start();
         release.release();
         ASSERT_TRUE(reporttest::waitIdle(*thread));
-        EXPECT_EQ(ends, QList<quint64>{2});
+        EXPECT_EQ(answers.tokens(), QList<quint64>{2});
     }
     // The newer request's answer is its own.
     StopSrcReportThread alone;
     StopSrcReportThread raced;
-    QSignalSpy aloneEnded(&alone, &StopSrcReportThread::ended);
-    QSignalSpy racedEnded(&raced, &StopSrcReportThread::ended);
+    reporttest::Answers aloneEnded;
+    reporttest::Answers racedEnded;
+    aloneEnded.follow(alone);
+    racedEnded.follow(raced);
     alone.setRequest({5, spindle.kind, spindle.values, {}});
     alone.start();
     raced.setRequest({1, controller.kind, controller.values, {}});
@@ -299,11 +289,10 @@ TEST_F(ReportThreadStopTest, TheNewerRequestWins)
     raced.start();
     ASSERT_TRUE(reporttest::waitIdle(alone));
     ASSERT_TRUE(reporttest::waitIdle(raced));
-    ASSERT_EQ(aloneEnded.count(), 1);
-    ASSERT_EQ(racedEnded.count(), 1);
-    EXPECT_EQ(racedEnded.first().at(0).value<quint64>(), 2u);
+    ASSERT_EQ(aloneEnded.tokens(), QList<quint64>{5});
+    ASSERT_EQ(racedEnded.tokens(), QList<quint64>{2});
     using Shares = QMap<int, double>;
-    EXPECT_EQ(racedEnded.first().at(1).value<Shares>(), aloneEnded.first().at(1).value<Shares>());
+    EXPECT_EQ(racedEnded.ends.first().value.value<Shares>(), aloneEnded.ends.first().value.value<Shares>());
 }
 
 namespace {
@@ -335,14 +324,15 @@ TEST_F(ReportThreadStopTest, TheApplicationsStopSignalStopsAndJoins)
         while (thread.latestToken() != 0 && held.elapsed() < 10000)
             QThread::msleep(1);
     });
-    QSignalSpy ended(&thread, &MonitoringReportThread::ended);
+    reporttest::Answers answers;
+    answers.follow(thread);
     thread.setRequest({1, controller.kind, controller.values, {}});
     thread.start();
     ASSERT_TRUE(reached.tryAcquire(1, 30000));
     emit application.stopThread();
     EXPECT_TRUE(thread.isFinished());
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(answers.ends.isEmpty());
 }
 
 #include "MonitoringReportTest.moc"

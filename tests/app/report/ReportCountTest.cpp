@@ -14,16 +14,17 @@ protected:
     // The counts of one request, waited for.
     QPair<double, double> counted(ReportCountThread& thread, const ReportRequest& request)
     {
-        QSignalSpy spy(&thread, &ReportCountThread::counted);
+        reporttest::Answers answers;
+        answers.follow(thread);
         thread.setRequest(request);
         thread.start();
-        EXPECT_TRUE(reporttest::waitForSignals(spy, 1));
+        EXPECT_TRUE(answers.waitForEnds(1));
         EXPECT_TRUE(reporttest::waitIdle(thread));
-        EXPECT_EQ(spy.count(), 1);
-        if (spy.isEmpty())
+        EXPECT_EQ(answers.tokens(), QList<quint64>{request.token});
+        if (answers.ends.isEmpty())
             return {-1.0, -1.0};
-        EXPECT_EQ(spy.first().at(0).value<quint64>(), request.token);
-        return {spy.first().at(1).toDouble(), spy.first().at(2).toDouble()};
+        const QVariantList counts = answers.ends.first().value.toList();
+        return {counts.value(0).toDouble(), counts.value(1).toDouble()};
     }
     int sqliteCount(const reporttest::Selection& selection, int status, const QString& extra = QString())
     {

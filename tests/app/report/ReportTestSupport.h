@@ -21,11 +21,14 @@
 #include <gtest/gtest.h>
 
 #include "database/Datas.h"
-#include "report/ReportRequestThread.h"
+#include "report/MonitoringReportThread.h"
+#include "report/ReportCountThread.h"
+#include "report/StopSrcReportThread.h"
+#include "utils/ThreadJoin.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -286,20 +289,67 @@ protected:
     QString m_file;
 };
 
-// Waits (with the events of the test's thread running) until the spy holds count signals, at most 30 s.
-inline bool waitForSignals(QSignalSpy& spy, int count)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (spy.count() < count && timer.elapsed() < 30000)
-        spy.wait(50);
-    return spy.count() >= count;
-}
+// The answers of report threads as the panel receives them: by queued connections, on the test's thread. An end
+// holds its token and its value: the counts map, the shares map, or the OK and NOK counts as a list of two.
+class Answers : public QObject {
+public:
+    struct End {
+        quint64 token = 0;
+        QVariant value;
+    };
+    QList<End> ends;
+    QList<int> progress;
 
-// Waits until the thread has ended its loop, the queued signals it emitted delivered.
+    void follow(MonitoringReportThread& thread)
+    {
+        connect(&thread, &MonitoringReportThread::ended, this,
+                [this](quint64 token, QMap<int, int> counts) { ends << End{token, QVariant::fromValue(counts)}; },
+                Qt::QueuedConnection);
+        followProgress(thread);
+    }
+    void follow(StopSrcReportThread& thread)
+    {
+        connect(&thread, &StopSrcReportThread::ended, this,
+                [this](quint64 token, QMap<int, double> shares) { ends << End{token, QVariant::fromValue(shares)}; },
+                Qt::QueuedConnection);
+        followProgress(thread);
+    }
+    void follow(ReportCountThread& thread)
+    {
+        connect(&thread, &ReportCountThread::counted, this,
+                [this](quint64 token, double ok, double nok) { ends << End{token, QVariantList{ok, nok}}; },
+                Qt::QueuedConnection);
+        followProgress(thread);
+    }
+    QList<quint64> tokens() const
+    {
+        QList<quint64> list;
+        for (const End& end : ends)
+            list << end.token;
+        return list;
+    }
+    // Waits, running the test thread's events, until count ends have arrived; at most 30 s.
+    bool waitForEnds(int count)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (ends.size() < count && timer.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        return ends.size() >= count;
+    }
+
+private:
+    void followProgress(ReportRequestThread& thread)
+    {
+        connect(&thread, &ReportRequestThread::progress, this, [this](int percent) { progress << percent; },
+                Qt::QueuedConnection);
+    }
+};
+
+// Waits until the thread has ended its loop, then delivers what it emitted.
 inline bool waitIdle(ReportRequestThread& thread)
 {
-    const bool ended = thread.wait(30000);
+    const bool ended = ThreadJoin::join(thread);
     QCoreApplication::sendPostedEvents();
     return ended;
 }

@@ -49,20 +49,19 @@ struct StopSrcRun {
 
 StopSrcRun runRequest(StopSrcReportThread& thread, const ReportRequest& request)
 {
-    QSignalSpy ended(&thread, &StopSrcReportThread::ended);
-    QSignalSpy progress(&thread, &StopSrcReportThread::progress);
+    reporttest::Answers answers;
+    answers.follow(thread);
     thread.setRequest(request);
     thread.start();
-    EXPECT_TRUE(reporttest::waitForSignals(ended, 1));
+    EXPECT_TRUE(answers.waitForEnds(1));
     EXPECT_TRUE(reporttest::waitIdle(thread));
     StopSrcRun run;
-    run.ends = ended.count();
-    if (!ended.isEmpty()) {
-        EXPECT_EQ(ended.first().at(0).value<quint64>(), request.token);
-        run.shares = ended.first().at(1).value<QMap<int, double>>();
+    run.ends = answers.ends.size();
+    if (!answers.ends.isEmpty()) {
+        EXPECT_EQ(answers.ends.first().token, request.token);
+        run.shares = answers.ends.first().value.value<QMap<int, double>>();
     }
-    for (const QList<QVariant>& signal : progress)
-        run.progress << signal.at(0).toInt();
+    run.progress = answers.progress;
     return run;
 }
 

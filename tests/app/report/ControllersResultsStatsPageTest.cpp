@@ -355,6 +355,15 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
     };
     const QDate today = QDate::currentDate();
     for (const auto& tab : tabs) {
+        // Every date the editors show on the way: never a start after the end.
+        QStringList crossed;
+        const auto check = [&crossed, &tab](const QDate&) {
+            if (tab.start->date() > tab.end->date())
+                crossed << tab.start->date().toString(Qt::ISODate) + QLatin1Char('>') + tab.end->date().toString(Qt::ISODate);
+        };
+        QObject watcher;
+        QObject::connect(tab.start, &QDateTimeEdit::dateChanged, &watcher, check);
+        QObject::connect(tab.end, &QDateTimeEdit::dateChanged, &watcher, check);
         tab.end->setDate(QDate(2001, 1, 20));
         tab.start->setDate(QDate(2001, 1, 10));
         EXPECT_EQ(tab.combo->currentIndex(), 0) << tab.name;
@@ -377,6 +386,7 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
         // Moving the end before the start brings the start back.
         tab.end->setDate(today);
         EXPECT_EQ(tab.start->date(), today) << tab.name;
+        EXPECT_TRUE(crossed.isEmpty()) << tab.name << ": " << crossed.join(QLatin1Char(' ')).toStdString();
         tab.endTime->setTime(QTime(10, 0));
         tab.startTime->setTime(QTime(11, 0));
         EXPECT_EQ(tab.endTime->time(), QTime(11, 0)) << tab.name;

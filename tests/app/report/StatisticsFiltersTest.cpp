@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QTime>
 
+namespace statsfilterstest {
+
 namespace {
 
 struct PresetCase {
@@ -132,3 +134,5 @@ TEST(StatisticsFiltersTest, DateAndTimeConditions)
         }
     }
 }
+
+} // namespace statsfilterstest

@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+namespace statsquerytest {
+
 using reporttest::ReportThreadFixture;
 using reporttest::Selection;
 
@@ -289,3 +291,5 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
     for (const int kind : {0, 7, 9, 12})
         EXPECT_TRUE(StatisticsStatements::results(kind, values).text.isEmpty()) << kind;
 }
+
+} // namespace statsquerytest

@@ -12,11 +12,12 @@ const char* const kReportResultsHead =
     "AND tools_resNum=res_resNum";
 
 // The tool rows of the results, joined on the result's GUID halves and number, each with the number of tool
-// rows its result has among them.
-const char* const kReportStopSourcesHead =
-    "SELECT tools_stopReason AS ResNumber, "
-    "COUNT(*) OVER (PARTITION BY res_GUIDFirstPart, res_GUIDSecondPart, res_resNum) AS ToolRows "
-    "FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
+// rows its result has among them (the window column: counting the rows goes without it).
+const char* const kReportStopSourcesSelect = "SELECT tools_stopReason AS ResNumber";
+const char* const kReportStopSourcesWindow =
+    ", COUNT(*) OVER (PARTITION BY res_GUIDFirstPart, res_GUIDSecondPart, res_resNum) AS ToolRows";
+const char* const kReportStopSourcesFrom =
+    " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
     "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
     "AND res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
 
@@ -131,11 +132,23 @@ ReportStatements::Statement ReportStatements::results(int kind, const QVariantLi
 
 ReportStatements::Statement ReportStatements::stopSources(int kind, const QVariantList& values)
 {
+    return stopSourceStatement(kind, values, true);
+}
+
+ReportStatements::Statement ReportStatements::stopSourceRows(int kind, const QVariantList& values)
+{
+    return stopSourceStatement(kind, values, false);
+}
+
+ReportStatements::Statement ReportStatements::stopSourceStatement(int kind, const QVariantList& values, bool toolRows)
+{
     Statement statement;
     statement.boundValues = conditionValues(kind, values);
     if (statement.boundValues.isEmpty())
         return {};
-    statement.text = QLatin1String(kReportStopSourcesHead) + toolCondition(kind);
+    statement.text = QLatin1String(kReportStopSourcesSelect)
+                     + (toolRows ? QLatin1String(kReportStopSourcesWindow) : QLatin1String())
+                     + QLatin1String(kReportStopSourcesFrom) + toolCondition(kind);
     return statement;
 }
 

@@ -31,6 +31,8 @@ public:
     // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ToolRows"
     // the number of the result's tool rows that the statement gives.
     static Statement stopSources(int kind, const QVariantList& values);
+    // The same rows with the stop source only: what their count reads.
+    static Statement stopSourceRows(int kind, const QVariantList& values);
     // The count of the rows of a (filtered) statement, as "ResNumber".
     static QString countOf(const QString& statement);
 
@@ -39,4 +41,7 @@ public:
     static QString statusCondition(int kind);
     static QString toolCondition(int kind);
     static QMap<QString, QVariant> conditionValues(int kind, const QVariantList& values);
+
+private:
+    static Statement stopSourceStatement(int kind, const QVariantList& values, bool toolRows);
 };

@@ -30,7 +30,8 @@ void StopSrcReportThread::compute(const ReportRequest& request, QSqlDatabase& da
         ReportStatements::stopSources(request.selectionKind, request.selectionValues);
     QSqlQuery rows(database);
     if (prepareFiltered(rows, statement, request)) {
-        const qint64 expected = countFiltered(database, statement, request);
+        const qint64 expected = countFiltered(
+            database, ReportStatements::stopSourceRows(request.selectionKind, request.selectionValues), request);
         if (!rows.exec()) {
             logFailure(rows);
         } else {

@@ -55,6 +55,8 @@ TEST(ReportStatementsTest, EachKindBindsWhatItNames)
         const bool hasStatement = kind >= 1 && kind <= 11;
         const ReportStatements::Statement results = ReportStatements::results(kind, values, -1);
         const ReportStatements::Statement stops = ReportStatements::stopSources(kind, values);
+        const ReportStatements::Statement stopRows = ReportStatements::stopSourceRows(kind, values);
+        ASSERT_EQ(stopRows.isValid(), hasStatement);
         ASSERT_EQ(results.isValid(), hasStatement);
         ASSERT_EQ(stops.isValid(), hasStatement);
         if (!hasStatement)
@@ -63,6 +65,8 @@ TEST(ReportStatementsTest, EachKindBindsWhatItNames)
         const QStringList stopNames = stops.boundValues.keys();
         EXPECT_EQ(placeholdersOf(results.text), QSet<QString>(resultNames.begin(), resultNames.end()));
         EXPECT_EQ(placeholdersOf(stops.text), QSet<QString>(stopNames.begin(), stopNames.end()));
+        EXPECT_EQ(stopRows.boundValues, stops.boundValues);
+        EXPECT_EQ(placeholdersOf(stopRows.text), placeholdersOf(stops.text));
         EXPECT_EQ(results.boundValues.value(QStringLiteral(":status")), QVariant(-1));
         EXPECT_FALSE(stops.boundValues.contains(QStringLiteral(":status")));
         for (const ReportStatements::Statement* statement : {&results, &stops}) {
@@ -126,5 +130,7 @@ TEST(ReportStatementsTest, CountResultsAndToolRowsOnceWhereTheFormerStatementsDi
     EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::results(controller.kind, controller.values, 1))).toInt(),
               results);
     EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::stopSources(controller.kind, controller.values))).toInt(),
+              toolRows);
+    EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::stopSourceRows(controller.kind, controller.values))).toInt(),
               toolRows);
 }

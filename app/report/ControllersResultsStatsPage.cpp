@@ -2,6 +2,7 @@
 
 #include "charts/Histogram.h"
 #include "charts/HistogramBackground.h"
+#include "charts/HistogramGeometry.h"
 #include "charts/PieChart.h"
 #include "charts/PieItem.h"
 #include "report/ControllersResultsStatsPageForm.h"
@@ -56,6 +57,10 @@ ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(StatisticsFilters::numberPattern()), ui->ledtNumbersList));
     ui->histogramsContents->setTopMargin(40);
     ui->histogramsContents->setBottomMargin(40);
+    // The histograms stand between the background's margins: the top of each (its 100 %) on the background's
+    // 100 % line, its base line (above its title band) on the 0 % line.
+    ui->histogramLayout->setContentsMargins(0, ui->histogramsContents->topMargin(), 0,
+                                            ui->histogramsContents->bottomMargin() - HistogramGeometry::kTitleBandHeight);
     Settings* settings = Settings::existingInstance();
     if (settings) {
         for (QDateTimeEdit* date : {ui->dtEdtStartPie, ui->dtEdtEndPie, ui->dtEdtStart, ui->dtEdtEnd})

@@ -1,6 +1,7 @@
 #include "report/StatisticsQueryThread.h"
 
 #include "database/Datas.h"
+#include "database/StatementCancel.h"
 #include "report/StatisticsStatements.h"
 #include "resultmodels/QueryFilterFactory.h"
 #include "resultmodels/sFilteringQueryParameter.h"
@@ -153,6 +154,9 @@ void StatisticsQueryThread::run()
             APP_CRITICAL(kStatisticsQueryThreadUnit, QStringLiteral("no connection to the results database"));
             continue;
         }
+        // A statement in progress gives up too when its run is given up.
+        const quint64 token = request->token;
+        const StatementCancel cancel(*database, [this, kind, token] { return isCancelled(kind, token); });
         if (kind == ResultsByStatus)
             countResults(*request, *database);
         else

@@ -3,7 +3,8 @@
 // request's filters (through a QueryFilterFactory of its own) on a connection of its own to the results database
 // (taken from Datas on the thread, given back when the thread ends), counts the rows and answers by a queued
 // signal that carries the request's token. Per kind the newest request wins: a newer one makes the run of that
-// kind in progress stale (it gives up at its next row and answers nothing) and is run next. stop() gives up
+// kind in progress stale (it gives up at its next row, or within its statement, and answers nothing) and is run
+// next. stop() gives up
 // both kinds and returns at once; the thread is joined only when it is destroyed, when the results database
 // closes its connections (Datas waits for it) and when the application stops its threads (stopThread()).
 // A statement that is empty or fails is logged ("SQL Error") and answered with no rows.

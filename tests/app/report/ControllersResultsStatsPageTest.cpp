@@ -6,6 +6,8 @@
 
 #include "charts/Histogram.h"
 #include "charts/HistogramBackground.h"
+#include "charts/HistogramBackgroundGeometry.h"
+#include "charts/HistogramGeometry.h"
 #include "charts/LegendLabel.h"
 #include "charts/PieChart.h"
 #include "charts/PieItem.h"
@@ -321,6 +323,20 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
         EXPECT_EQ(histogram->barColor(1), QColor(0, 255, 0));
         EXPECT_EQ(histogram->width(), 150);
         EXPECT_EQ(histogram->endScale(), 100);
+    }
+
+    // Shown, each histogram's scale lies on the background's lines: its top on the 100 % line, its base line on
+    // the 0 % line.
+    form().tabWdgResultsStats->setCurrentIndex(1);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    const HistogramBackground* background = form().histogramsContents;
+    const QVector<int> lines = HistogramBackgroundGeometry::lineHeights(
+        background->height(), background->topMargin(), background->bottomMargin(), background->percentageScale());
+    ASSERT_GE(lines.size(), 2);
+    for (const Histogram* histogram : shown) {
+        EXPECT_EQ(histogram->y(), lines.last());
+        EXPECT_EQ(histogram->y() + static_cast<int>(HistogramGeometry::baseLine(histogram->height())), lines.first());
     }
 
     sSelectionItem pset = unit(2, 1);

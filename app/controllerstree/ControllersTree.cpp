@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
+#include "utils/ThreadJoin.h"
 
 #include <QThread>
 
@@ -33,7 +34,7 @@ ControllersTree::~ControllersTree()
     if (itsBuildThread) {
         itsBuildThread->requestInterruption();
         itsBuildThread->quit();
-        itsBuildThread->wait();
+        ThreadJoin::join(*itsBuildThread);
         delete itsBuildThread;
         itsBuildThread = nullptr;
     }

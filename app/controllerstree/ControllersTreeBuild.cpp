@@ -3,6 +3,7 @@
 
 #include "controllerstree/ControllersTreeBuilder.h"
 #include "resultmodels/FilteredTreeItem.h"
+#include "utils/ThreadJoin.h"
 
 #include <QThread>
 
@@ -31,6 +32,8 @@ void ControllersTree::startModelBuild()
     itsBuilder.reset(new ControllersTreeBuilder(nullptr));
     itsBuildThread = new QThread();
     itsBuildThread->setObjectName(QStringLiteral("ControllersTreeBuild"));
+    // Its end is marked, so that what the builder did on it is ordered before the join, for the thread checker too.
+    ThreadJoin::markEnd(*itsBuildThread);
     ControllersTreeBuilder* builder = itsBuilder.get();
     builder->moveToThread(itsBuildThread);
     QThread* target = thread();
@@ -64,7 +67,7 @@ void ControllersTree::onBuildHandedOver()
         return;
     // The worker only returns from its build now: this wait is short.
     itsBuildThread->quit();
-    itsBuildThread->wait();
+    ThreadJoin::join(*itsBuildThread);
     delete itsBuildThread;
     itsBuildThread = nullptr;
     FilteredTreeItem* root = itsBuilder->takeRoot();

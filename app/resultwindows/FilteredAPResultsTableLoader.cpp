@@ -5,13 +5,14 @@
 #include "database/Datas.h"
 #include "database/StoredForms.h"
 #include "resultmodels/StoredGuid.h"
+#include "utils/ThreadJoin.h"
 
-#include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -31,36 +32,40 @@ const QString kApResultStatement = QStringLiteral(
 const QString kApResultNumberCondition = QStringLiteral(" AND res_resNum=:resNum");
 
 // How long the idle worker sleeps before it looks for an interruption again.
-constexpr unsigned long kApLoaderIdleWaitMs = 100;
+constexpr std::chrono::milliseconds kApLoaderIdleWait(100);
 
 } // namespace
 
 FilteredAPResultsTableLoader::FilteredAPResultsTableLoader(QObject* parent) : QThread(parent)
 {
     qRegisterMetaType<FilteredAPResultsTableLoader::Reply>("FilteredAPResultsTableLoader::Reply");
+    // Told to stop and waited for before the results database closes its connections (which marks its end for
+    // ThreadJoin too); without one, its end is marked here.
     if (Datas* datas = Datas::getInstance())
         datas->adoptWorker(this);
+    else
+        ThreadJoin::markEnd(*this);
 }
 
 FilteredAPResultsTableLoader::~FilteredAPResultsTableLoader()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bQuit = true;
         m_queue.clear();
         m_stop = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
-    wait();
+    ThreadJoin::join(*this);
 }
 
 void FilteredAPResultsTableLoader::request(const Request& request)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.enqueue(request);
         m_stop = false;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     if (!isRunning())
         start();
@@ -68,14 +73,14 @@ void FilteredAPResultsTableLoader::request(const Request& request)
 
 void FilteredAPResultsTableLoader::cancel()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.clear();
     m_stop = true;
 }
 
 bool FilteredAPResultsTableLoader::isBusy() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_bReading || !m_queue.isEmpty();
 }
 
@@ -96,9 +101,9 @@ void FilteredAPResultsTableLoader::run()
         Request next;
         std::function<void()> hook;
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             while (m_queue.isEmpty() && !m_bQuit && !isInterruptionRequested())
-                m_wake.wait(&m_mutex, kApLoaderIdleWaitMs);
+                m_wake.wait_for(lock, kApLoaderIdleWait);
             if (m_bQuit || isInterruptionRequested())
                 return;
             next = m_queue.dequeue();
@@ -111,7 +116,7 @@ void FilteredAPResultsTableLoader::run()
         if (m_stop)
             reply.status = Cancelled;
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             m_bReading = false;
         }
         emit replied(reply);

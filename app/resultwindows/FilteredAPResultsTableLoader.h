@@ -5,7 +5,9 @@
 // carries the caller's token and row and is answered by a queued signal; the caller drops a reply whose token is
 // not the one it waits for. The requests wait in a queue; cancel() empties it and raises the stop flag, so that
 // the request in progress is answered as cancelled, and returns at once. The thread is joined on destruction.
-// Requests and cancel: GUI thread; the reads: the worker thread.
+// Requests and cancel: GUI thread; the reads: the worker thread. What the two share is guarded by a std::mutex
+// and woken by a std::condition_variable, whose locking the thread checker sees (it does not see the lock that
+// a QWaitCondition takes again inside Qt when its wait returns).
 #pragma once
 
 #include "resultmodels/ResultDataStruct.h"
@@ -13,15 +15,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QQueue>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class FilteredAPResultsTableLoader : public QThread {
     Q_OBJECT
@@ -79,7 +80,7 @@ public:
     // For tests: called on the worker thread before each request is read.
     void setBeforeReadHook(std::function<void()> hook)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_beforeRead = std::move(hook);
     }
 
@@ -94,8 +95,8 @@ private:
     void listResults(Reply& reply);
     void loadResult(Reply& reply);
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
     QQueue<Request> m_queue;
     bool m_bReading = false;
     bool m_bQuit = false;

@@ -2,6 +2,7 @@
 #include "HeldWriteTransaction.h"
 
 #include "database/BackupDBThread.h"
+#include "framework/ThreadHandOver.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -33,6 +34,9 @@ void runBackup(BackupDBThread* backup, const QString& target, bool purge)
     backup->setBackupParameters(target, purge);
     backup->start();
     ASSERT_TRUE(backup->wait(20000));
+    // What the run did (its results, the spies' records) is ordered before what follows, for the thread
+    // checker too: Datas marked the thread's end (ThreadJoin), which the wait has seen.
+    ThreadHandOver::acquire(static_cast<QThread*>(backup));
 }
 
 // Caps the size of the files this process writes, so that a copy past the cap fails with an error on write.

@@ -5,6 +5,7 @@
 #include "database/BackupDBThread.h"
 #include "database/LoadingDBThread.h"
 #include "settings/Settings.h"
+#include "utils/ThreadJoin.h"
 
 #include <QFile>
 #include <QSemaphore>
@@ -103,8 +104,9 @@ TEST_F(Datas_, ABackgroundLoadSwitchesEveryThreadToTheNewFile)
         seenByWorker = Datas::getInstance()->getFactoryList();
         workerConnection = Datas::getInstance()->getDataBase()->connectionName();
     }));
+    ThreadJoin::markEnd(*worker);
     worker->start();
-    worker->wait();
+    ThreadJoin::join(*worker);
     EXPECT_EQ(seenByWorker, QStringList{QStringLiteral("UserFactory")});
     EXPECT_NE(workerConnection, datas->getDataBase()->connectionName());
 
@@ -329,7 +331,8 @@ TEST_F(Datas_, TheBackupCopiesTheLoadedFileWithItsProgress)
     backup->setBackupParameters(target);
     QSignalSpy percentages(backup, &BackupDBThread::sendPercentage);
     backup->start();
-    backup->wait();
+    // Datas marked the thread's end: what it did is ordered before what follows, for the thread checker too.
+    ThreadJoin::join(*backup);
     QCoreApplication::processEvents();
     EXPECT_TRUE(backup->succeeded());
     ASSERT_GE(percentages.count(), 1);

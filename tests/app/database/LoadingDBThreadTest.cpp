@@ -4,6 +4,7 @@
 #include "DatasFixture.h"
 
 #include "database/LoadingDBThread.h"
+#include "framework/ThreadHandOver.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -42,6 +43,9 @@ TEST_F(LoadingDBThreadTest, ALoadReplacesTheLoadedDatabaseOnlyWhenTheFileLoads)
         thread->setDataBaseName(c.file);
         thread->start(QThread::InheritPriority);
         ASSERT_TRUE(thread->wait(20000)) << c.what;
+        // What the thread did (the spy's record of its signal) is ordered before what follows, for the thread
+        // checker too: Datas marked the thread's end (ThreadJoin), which the wait has seen.
+        ThreadHandOver::acquire(static_cast<QThread*>(thread));
         ASSERT_EQ(loads.count(), 1) << c.what;
         EXPECT_EQ(loads.first().at(0).toBool(), c.loads) << c.what;
         EXPECT_EQ(loads.first().at(1).toString(), c.file) << c.what;

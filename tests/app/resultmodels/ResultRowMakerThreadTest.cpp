@@ -574,13 +574,22 @@ TEST_F(ResultRowMakerThreadTest, PagesIntervalsAndLoadAll)
     reply = replies.takeFirst().at(0).value<RowLoadReply>();
     // The query stood at its end: mode 5 with -1 does not move it.
     EXPECT_EQ(reply.results.size(), 0);
+    // The restart asks for the first page itself: when the worker takes that request before the load-all one
+    // replaces it, the two replies share the results; either way each result is read once.
     maker->restart();
     maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
     maker->waitForLoading();
-    ASSERT_EQ(replies.count(), 1);
-    reply = replies.takeFirst().at(0).value<RowLoadReply>();
-    EXPECT_EQ(reply.results.size(), total);
-    EXPECT_EQ(reply.displayedCount, total);
+    ASSERT_GE(replies.count(), 1);
+    ASSERT_LE(replies.count(), 2);
+    int read = 0;
+    int displayed = 0;
+    while (!replies.isEmpty()) {
+        reply = replies.takeFirst().at(0).value<RowLoadReply>();
+        read += reply.results.size();
+        displayed += reply.displayedCount;
+    }
+    EXPECT_EQ(read, total);
+    EXPECT_EQ(displayed, total);
     EXPECT_TRUE(maker->isAllLoaded());
 
     // Positioned on row 0, everything after the first row.

@@ -46,10 +46,21 @@ void statsPagePercentages(int ok, int nok, T& okPercent, T& nokPercent)
 
 } // namespace
 
-ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent)
-    : QWidget(parent), ui(new ControllersResultsStatsPageForm), m_pQueryThread(new StatisticsQueryThread)
+ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent, std::function<QDate()> today)
+    : QWidget(parent),
+      ui(new ControllersResultsStatsPageForm),
+      m_today(today ? std::move(today) : std::function<QDate()>(&QDate::currentDate)),
+      m_pQueryThread(new StatisticsQueryThread)
 {
     ui->setupUi(this);
+    // A box ticked at once filters on today, the whole day (set before the editors' couplings are connected).
+    const QDate day = m_today();
+    for (QDateTimeEdit* date : {ui->dtEdtStartPie, ui->dtEdtEndPie, ui->dtEdtStart, ui->dtEdtEnd})
+        date->setDate(day);
+    for (QTimeEdit* time : {ui->tEdtStartPie, ui->tEdtStart})
+        time->setTime(QTime(0, 0, 0));
+    for (QTimeEdit* time : {ui->tEdtEndPie, ui->tEdtEnd})
+        time->setTime(QTime(23, 59, 59));
     m_sResultsDateColumn = QStringLiteral("res_date");
     m_sPsetDateColumn = QStringLiteral("Pset_date");
     m_sPsetNumColumn = QStringLiteral("res_psetNum");
@@ -391,7 +402,7 @@ void ControllersResultsStatsPage::onSortByNumberTextChange(QString text)
 void ControllersResultsStatsPage::onPieIntervalTypeChange(int index)
 {
     m_bPieIntervalUpdating = true;
-    const QPair<QDate, QDate> interval = StatisticsFilters::presetInterval(index, QDate::currentDate());
+    const QPair<QDate, QDate> interval = StatisticsFilters::presetInterval(index, m_today());
     if (interval.first.isValid()) {
         // The start moves back and the end forward first, so that the editors never show a start after the end.
         setMaxDateStartPie(interval.first);
@@ -406,7 +417,7 @@ void ControllersResultsStatsPage::onPieIntervalTypeChange(int index)
 void ControllersResultsStatsPage::onIntervalTypeChange(int index)
 {
     m_bPsetIntervalUpdating = true;
-    const QPair<QDate, QDate> interval = StatisticsFilters::presetInterval(index, QDate::currentDate());
+    const QPair<QDate, QDate> interval = StatisticsFilters::presetInterval(index, m_today());
     if (interval.first.isValid()) {
         setMaxDateStart(interval.first);
         setMinDateEnd(interval.second);

@@ -21,6 +21,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 class ControllersResultsStatsPageForm;
 class Histogram;
 class PieItem;
@@ -30,7 +32,9 @@ class ControllersResultsStatsPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ControllersResultsStatsPage(QWidget* parent = nullptr);
+    // today gives the day the editors start on and the presets count from (the system's date when empty); the
+    // date editors start on it, the time editors on the whole day (00:00:00 to 23:59:59).
+    explicit ControllersResultsStatsPage(QWidget* parent = nullptr, std::function<QDate()> today = {});
     ~ControllersResultsStatsPage() override;
 
     // The last selection handed by setSelected (kind 0 and no values before it and after clearSelection).
@@ -98,6 +102,7 @@ private:
     QString histogramTitle(const Histogram* histogram, bool bWithDate) const;
 
     ControllersResultsStatsPageForm* ui = nullptr;
+    std::function<QDate()> m_today;
     int m_iSelectionType = 0;
     QVariantList m_qlSelectionValues;
     PieItem* m_pPieOk = nullptr;

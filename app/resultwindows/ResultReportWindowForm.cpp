@@ -36,6 +36,9 @@ void ResultReportWindowForm::setupUi(QMainWindow* window)
     window->setTabPosition(Qt::RightDockWidgetArea, QTabWidget::North);
     window->tabifyDockWidget(dWdgResults, dWdgStatistics);
     dWdgResults->raise();
+    // The tabs show the docks' titles: an empty title bar keeps each from being drawn a second time under its tab.
+    for (QDockWidget* dock : {dWdgResults, dWdgStatistics})
+        dock->setTitleBarWidget(new QWidget(dock));
     retranslateUi(window);
 }
 

@@ -352,6 +352,57 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
     EXPECT_EQ(bars(), expected);
 }
 
+// A fresh page's editors stand on the day its clock gives, the whole day: ticking the boxes at once keeps today's
+// results (here the results' own day) instead of filtering everything out; the presets count from the same clock.
+TEST_F(StatsPageTest, FreshEditorsStandOnTodayTheWholeDay)
+{
+    const QDate day(2026, 1, 1);
+    ControllersResultsStatsPage page(nullptr, [day] { return day; });
+    const ControllersResultsStatsPageForm& f = *page.form();
+    for (const QDateTimeEdit* date : {f.dtEdtStartPie, f.dtEdtEndPie, f.dtEdtStart, f.dtEdtEnd})
+        EXPECT_EQ(date->date(), day) << date->objectName().toStdString();
+    const struct {
+        const QTimeEdit* edit;
+        QTime time;
+    } times[] = {{f.tEdtStartPie, QTime(0, 0, 0)}, {f.tEdtEndPie, QTime(23, 59, 59)},
+                 {f.tEdtStart, QTime(0, 0, 0)},    {f.tEdtEnd, QTime(23, 59, 59)}};
+    for (const auto& t : times)
+        EXPECT_EQ(t.edit->time(), t.time) << t.edit->objectName().toStdString();
+    EXPECT_EQ(page.queryThread()->lastIssuedToken(), 0u) << "setting the editors asks nothing";
+
+    page.setSelected(unit(1, 1));
+    const auto settled = [&page] {
+        QElapsedTimer timer;
+        timer.start();
+        while (page.isRefreshing() && timer.elapsed() < 30000)
+            QTest::qWait(5);
+        return !page.isRefreshing();
+    };
+    ASSERT_TRUE(settled());
+    QStringList unfiltered;
+    for (const PieItem* item : page.pieItems())
+        unfiltered << item->label();
+    EXPECT_EQ(unfiltered.mid(0, 3), (QStringList{"3", "1", "2"}));
+    f.cBxApplyDatePie->click();
+    f.cBxApplyTimePie->click();
+    ASSERT_TRUE(settled());
+    const Filter filter = page.resultsFilters().value(QStringLiteral("res_date"));
+    EXPECT_EQ(filter.values.value(QStringLiteral("BeginDate")).toDate(), day);
+    EXPECT_EQ(filter.values.value(QStringLiteral("EndDate")).toDate(), day);
+    EXPECT_EQ(filter.values.value(QStringLiteral("BeginTime")).toTime(), QTime(0, 0, 0));
+    EXPECT_EQ(filter.values.value(QStringLiteral("EndTime")).toTime(), QTime(23, 59, 59));
+    QStringList filtered;
+    for (const PieItem* item : page.pieItems())
+        filtered << item->label();
+    EXPECT_EQ(filtered, unfiltered);
+
+    f.cboIntervalTypePie->setCurrentIndex(StatisticsFilters::Yesterday);
+    EXPECT_EQ(f.dtEdtStartPie->date(), day.addDays(-1));
+    f.cboIntervalType->setCurrentIndex(StatisticsFilters::ThisMonth);
+    EXPECT_EQ(f.dtEdtEnd->date(), QDate(2026, 1, 31));
+    ASSERT_TRUE(settled());
+}
+
 // The presets of both tabs: the editors move to the interval (the end first when the start passes it) with one
 // refresh of the tab only; a hand edit of a start after the end moves the end to it and returns the combo to
 // "custom"; a time start after the end moves the end time.

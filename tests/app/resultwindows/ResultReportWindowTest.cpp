@@ -148,6 +148,32 @@ TEST_F(ResultReportWindowTest, TheResultsAreaShowsTheReportAndTheStatisticsAsTab
     EXPECT_TRUE(w->form()->pageResults->visibleRegion().isEmpty());
 }
 
+// Each title is shown once, on its tab: the docks keep their titles for the tabs, but under the tab the page
+// starts at the dock's top, with no title bar repeating it.
+TEST_F(ResultReportWindowTest, TheTabsAloneShowTheDocksTitles)
+{
+    std::unique_ptr<ResultReportWindow> w = reportWindow();
+    w->show();
+    QTabBar* tabs = resultsTabs(*w);
+    ASSERT_NE(tabs, nullptr);
+    const struct {
+        QDockWidget* dock;
+        QWidget* page;
+        const char* title;
+    } docks[] = {{w->form()->dWdgResults, w->form()->pageResults, "DCT_MOT_REPORT"},
+                 {w->form()->dWdgStatistics, w->form()->pageStatistics, "DCT_MOT_STATISTICS"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& d = docks[i];
+        tabs->setCurrentIndex(i);
+        QTest::qWait(1);
+        EXPECT_EQ(d.dock->windowTitle(), QCoreApplication::translate("ResultReportWindow", d.title));
+        EXPECT_EQ(tabs->tabText(i), d.dock->windowTitle());
+        ASSERT_TRUE(d.page->isVisible()) << d.title;
+        EXPECT_LE(d.page->geometry().top(), 1) << d.title << ": a title bar above the page";
+        EXPECT_NE(d.dock->titleBarWidget(), nullptr) << d.title;
+    }
+}
+
 TEST_F(ResultReportWindowTest, TheTreeSelectionReachesTheReportAndTheStatistics)
 {
     std::unique_ptr<ResultReportWindow> w = reportWindow();

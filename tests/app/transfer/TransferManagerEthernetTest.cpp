@@ -2,6 +2,7 @@
 // and curves land in the results database of a temporary data folder and in the transfer dialogs; a second run
 // stores nothing new; the update question; cancellation; controllers that misbehave or stop answering end with
 // their error in the information dialog and the run goes on.
+#include "settings/Settings.h"
 #include "EthernetManagerRun.h"
 
 #include "transfer/ContextErrorTexts.h"
@@ -262,6 +263,10 @@ TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTh
         {"garbage", SimulatedController::Garbage, false, {TRANSFER_ERROR_CONNECTION_LOST}},
         {"drop", SimulatedController::DropOnConnect, true, {TRANSFER_ERROR_CONNECTION_CLOSED}},
     };
+    // The slow controller drips its bigger frames for a few seconds, near the settings' answer time of 3 s on a
+    // loaded machine; what is checked here is how each misbehaviour ends, so the answer time is set well above it.
+    Settings::getInstance()->changeTimeOut(15000);
+    ASSERT_EQ(Settings::getInstance()->getConnectTimeOut(), 15000);
     int n = 10;
     for (const Case& c : cases) {
         n += 2;

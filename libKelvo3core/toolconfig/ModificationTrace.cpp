@@ -6,40 +6,40 @@
 #include "serialization/SerializableAttributeRow.h"
 
 namespace {
-typedef ModificationTrace C;
+typedef ModificationTrace MTR;
 
 const char* const kModificationTraceUnit = "ModificationTrace.cpp";
 const char* const kTraceFileName = "ConfigChangeTraceability";
 
 // A time value stored as its 19-character text (form 0, local time); a text of another length or with a
 // field out of range reads as time 0.
-class TimeTextRow : public SerializableAttributeRow<C> {
+class TimeTextRow : public SerializableAttributeRow<MTR> {
 public:
-    TimeTextRow(uint32_t number, const char* name, TimeValue C::*member)
-        : SerializableAttributeRow<C>(number, name), m_member(member)
+    TimeTextRow(uint32_t number, const char* name, TimeValue MTR::*member)
+        : SerializableAttributeRow<MTR>(number, name), m_member(member)
     {
     }
-    void write(const C& owner, SerializerForAttributes& s) const override
+    void write(const MTR& owner, SerializerForAttributes& s) const override
     {
         s.serializeAttribute(getNumber(), getName(), (owner.*m_member).toString(0));
     }
-    void read(C& owner, UnserializerForAttributes& u) const override
+    void read(MTR& owner, UnserializerForAttributes& u) const override
     {
         OMString text;
         if (u.unserializeAttribute(getNumber(), getName(), &text))
             (owner.*m_member).setFromDateTimeString(text);
     }
-    void reset(C& owner) const override { owner.*m_member = TimeValue(); }
-    bool equal(const C& a, const C& b) const override
+    void reset(MTR& owner) const override { owner.*m_member = TimeValue(); }
+    bool equal(const MTR& a, const MTR& b) const override
     {
         return (a.*m_member).getTime() == (b.*m_member).getTime() &&
                (a.*m_member).getNanoseconds() == (b.*m_member).getNanoseconds();
     }
-    void copy(C& to, const C& from) const override { to.*m_member = from.*m_member; }
-    void fill(C& owner, uint32_t seed) const override { (owner.*m_member).setTime(int32_t(1000000000u + seed * 3607u)); }
+    void copy(MTR& to, const MTR& from) const override { to.*m_member = from.*m_member; }
+    void fill(MTR& owner, uint32_t seed) const override { (owner.*m_member).setTime(int32_t(1000000000u + seed * 3607u)); }
 
 private:
-    TimeValue C::*m_member;
+    TimeValue MTR::*m_member;
 };
 
 } // namespace
@@ -47,8 +47,8 @@ private:
 void ModificationTrace::declareTable(SerializableClassTable<ModificationTrace>& table)
 {
     table.name("ModificationTrace")
-        .attribute(1, "kelvoKey", &C::kelvoKey, OMString())
-        .row(new TimeTextRow(2, "timeValue", &C::timeValue));
+        .attribute(1, "kelvoKey", &MTR::kelvoKey, OMString())
+        .row(new TimeTextRow(2, "timeValue", &MTR::timeValue));
 }
 
 ModificationTrace::ModificationTrace(const TimeValue& time, const OMString& key)

@@ -7,17 +7,17 @@
 #include <string>
 
 namespace {
-typedef UWBTrackerConfiguration C;
+typedef UWBTrackerConfiguration UWBC;
 
 const char* const kUWBTrackerConfigurationUnit = "UWBTrackerConfiguration.cpp";
 const char* const kRootName = "ConfigFile";
 
 // The production date as its day text; unlike the tool records' dates it is always read: a stored form
 // without it reads as an empty text, which gives time 0.
-class ProductionDateRow : public DayDateRow<C> {
+class ProductionDateRow : public DayDateRow<UWBC> {
 public:
-    using DayDateRow<C>::DayDateRow;
-    void read(C& owner, UnserializerForAttributes& u) const override
+    using DayDateRow<UWBC>::DayDateRow;
+    void read(UWBC& owner, UnserializerForAttributes& u) const override
     {
         OMString text;
         u.unserializeAttribute(getNumber(), getName(), &text);
@@ -63,19 +63,19 @@ void UWBTrackerConfiguration::declareTable(SerializableClassTable<UWBTrackerConf
 {
     const OMString none("N/A");
     table.name("UWBTrackerConfiguration")
-        .attribute(1, "usApplicationVersion", &C::usApplicationVersion, uint16_t(0))
-        .attribute(2, "usApplicationRevision", &C::usApplicationRevision, uint16_t(0))
-        .attribute(3, "usApplicationBuild", &C::usApplicationBuild, uint16_t(0))
-        .attribute(4, "usBootLoaderVersion", &C::usBootLoaderVersion, uint16_t(0))
-        .attribute(5, "usBootLoaderRevision", &C::usBootLoaderRevision, uint16_t(0))
-        .attribute(6, "usBootLoaderBuild", &C::usBootLoaderBuild, uint16_t(0))
-        .attribute(7, "sModel", &C::sModel, none)
-        .attribute(8, "sSerialNumber", &C::sSerialNumber, none)
-        .attribute(9, "sUserComment", &C::sUserComment, none)
-        .row(new ProductionDateRow(10, "ProductionDate", &C::ProductionDate))
-        .attribute(11, "sHWVersion", &C::sHWVersion, none)
-        .attribute(12, "sMACAddress", &C::sMACAddress, none)
-        .attribute(13, "usUWBChannel", &C::usUWBChannel, uint16_t(0));
+        .attribute(1, "usApplicationVersion", &UWBC::usApplicationVersion, uint16_t(0))
+        .attribute(2, "usApplicationRevision", &UWBC::usApplicationRevision, uint16_t(0))
+        .attribute(3, "usApplicationBuild", &UWBC::usApplicationBuild, uint16_t(0))
+        .attribute(4, "usBootLoaderVersion", &UWBC::usBootLoaderVersion, uint16_t(0))
+        .attribute(5, "usBootLoaderRevision", &UWBC::usBootLoaderRevision, uint16_t(0))
+        .attribute(6, "usBootLoaderBuild", &UWBC::usBootLoaderBuild, uint16_t(0))
+        .attribute(7, "sModel", &UWBC::sModel, none)
+        .attribute(8, "sSerialNumber", &UWBC::sSerialNumber, none)
+        .attribute(9, "sUserComment", &UWBC::sUserComment, none)
+        .row(new ProductionDateRow(10, "ProductionDate", &UWBC::ProductionDate))
+        .attribute(11, "sHWVersion", &UWBC::sHWVersion, none)
+        .attribute(12, "sMACAddress", &UWBC::sMACAddress, none)
+        .attribute(13, "usUWBChannel", &UWBC::usUWBChannel, uint16_t(0));
 }
 
 void UWBTrackerConfiguration::clear()

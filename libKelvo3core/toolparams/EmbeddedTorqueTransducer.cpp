@@ -6,16 +6,16 @@
 #include <cmath>
 
 namespace {
-typedef EmbeddedTorqueTransducer C;
+typedef EmbeddedTorqueTransducer ETT;
 
 double roundTo3(double value)
 {
     return std::round(value * 1000.0) / 1000.0;
 }
 
-std::array<double, C::kFirstStageGains> geometricGains(double first, double ratio)
+std::array<double, ETT::kFirstStageGains> geometricGains(double first, double ratio)
 {
-    std::array<double, C::kFirstStageGains> gains{};
+    std::array<double, ETT::kFirstStageGains> gains{};
     for (uint32_t i = 0; i < gains.size(); ++i)
         gains[i] = roundTo3(first * std::pow(ratio, static_cast<double>(i) / 127.0));
     return gains;
@@ -23,23 +23,23 @@ std::array<double, C::kFirstStageGains> geometricGains(double first, double rati
 
 // The gain tables, made on first use (their getters and setters are public: another file's start-up may
 // reach them before this file's has run).
-std::array<double, C::kFirstStageGains>& batteryFirstStageTable()
+std::array<double, ETT::kFirstStageGains>& batteryFirstStageTable()
 {
-    static std::array<double, C::kFirstStageGains> gains = [] {
+    static std::array<double, ETT::kFirstStageGains> gains = [] {
         auto made = geometricGains(2.8, 5.2 / 2.8);
         made[89] = 4.3; // the tools' own table repeats entry 88 here
         return made;
     }();
     return gains;
 }
-std::array<double, C::kFirstStageGains>& firstStageTable()
+std::array<double, ETT::kFirstStageGains>& firstStageTable()
 {
-    static std::array<double, C::kFirstStageGains> gains = geometricGains(4.0, 1.6);
+    static std::array<double, ETT::kFirstStageGains> gains = geometricGains(4.0, 1.6);
     return gains;
 }
 // (constant-initialised: ready before any start-up)
-std::array<double, C::kSecondStageGains> batterySecondStage = {10, 16, 25, 40, 63, 100, 160, 250};
-std::array<double, C::kSecondStageGains> secondStage = {17.5, 25, 35, 50, 70, 100, 140, 200};
+std::array<double, ETT::kSecondStageGains> batterySecondStage = {10, 16, 25, 40, 63, 100, 160, 250};
+std::array<double, ETT::kSecondStageGains> secondStage = {17.5, 25, 35, 50, 70, 100, 140, 200};
 
 template <std::size_t N> double entry(const std::array<double, N>& table, uint32_t index)
 {
@@ -55,25 +55,25 @@ template <std::size_t N> void store(std::array<double, N>& table, uint32_t index
 void EmbeddedTorqueTransducer::declareTable(SerializableClassTable<EmbeddedTorqueTransducer>& table)
 {
     table.name("EmbeddedTorqueTransducer")
-        .array(1, "arLinearizationCoeff", &C::arLinearizationCoeff, 0.0, -1, 0, ',')
-        .array(2, "auiLinearizationInterValue", &C::auiLinearizationInterValue, 0u, -1, 0, ',')
-        .attribute(3, "rCalibrationValue", &C::rCalibrationValue, 0.0)
-        .attribute(15, "rCalibrationValueCx4", &C::rCalibrationValueCx4, 0.0)
-        .attribute(4, "rInitialCalibrationValue", &C::rInitialCalibrationValue, 0.0)
-        .attribute(5, "uiTightsAtCalibration", &C::uiTightsAtCalibration, 0u)
-        .attribute(18, "uiTightsAtCalibrationCx4", &C::uiTightsAtCalibrationCx4, 0u)
-        .row(new DayDateRow<C>(6, "TorqueLastCalibrationDate", &C::TorqueLastCalibrationDate))
-        .row(new DayDateRow<C>(16, "TorqueLastCalibrationDateCx4", &C::TorqueLastCalibrationDateCx4))
-        .row(new DayDateRow<C>(7, "TorqueNextCalibrationDate", &C::TorqueNextCalibrationDate))
-        .row(new DayDateRow<C>(17, "TorqueNextCalibrationDateCx4", &C::TorqueNextCalibrationDateCx4))
-        .attribute(8, "usAmplifierFirstStageGain", &C::usAmplifierFirstStageGain, uint16_t(65535))
-        .attribute(9, "usAmplifierOffset", &C::usAmplifierOffset, uint16_t(0))
-        .attribute(10, "usAmplifierSecondStageGain", &C::usAmplifierSecondStageGain, uint16_t(65535))
-        .attribute(11, "usMaxOffsetTolerance", &C::usMaxOffsetTolerance, uint16_t(0))
-        .attribute(12, "usMinOffsetTolerance", &C::usMinOffsetTolerance, uint16_t(0))
-        .attribute(13, "usSpanReference", &C::usSpanReference, uint16_t(0))
-        .attribute(14, "usSpanTolerance", &C::usSpanTolerance, uint16_t(0))
-        .attribute(19, "bUseCx4Data", &C::bUseCx4Data, false);
+        .array(1, "arLinearizationCoeff", &ETT::arLinearizationCoeff, 0.0, -1, 0, ',')
+        .array(2, "auiLinearizationInterValue", &ETT::auiLinearizationInterValue, 0u, -1, 0, ',')
+        .attribute(3, "rCalibrationValue", &ETT::rCalibrationValue, 0.0)
+        .attribute(15, "rCalibrationValueCx4", &ETT::rCalibrationValueCx4, 0.0)
+        .attribute(4, "rInitialCalibrationValue", &ETT::rInitialCalibrationValue, 0.0)
+        .attribute(5, "uiTightsAtCalibration", &ETT::uiTightsAtCalibration, 0u)
+        .attribute(18, "uiTightsAtCalibrationCx4", &ETT::uiTightsAtCalibrationCx4, 0u)
+        .row(new DayDateRow<ETT>(6, "TorqueLastCalibrationDate", &ETT::TorqueLastCalibrationDate))
+        .row(new DayDateRow<ETT>(16, "TorqueLastCalibrationDateCx4", &ETT::TorqueLastCalibrationDateCx4))
+        .row(new DayDateRow<ETT>(7, "TorqueNextCalibrationDate", &ETT::TorqueNextCalibrationDate))
+        .row(new DayDateRow<ETT>(17, "TorqueNextCalibrationDateCx4", &ETT::TorqueNextCalibrationDateCx4))
+        .attribute(8, "usAmplifierFirstStageGain", &ETT::usAmplifierFirstStageGain, uint16_t(65535))
+        .attribute(9, "usAmplifierOffset", &ETT::usAmplifierOffset, uint16_t(0))
+        .attribute(10, "usAmplifierSecondStageGain", &ETT::usAmplifierSecondStageGain, uint16_t(65535))
+        .attribute(11, "usMaxOffsetTolerance", &ETT::usMaxOffsetTolerance, uint16_t(0))
+        .attribute(12, "usMinOffsetTolerance", &ETT::usMinOffsetTolerance, uint16_t(0))
+        .attribute(13, "usSpanReference", &ETT::usSpanReference, uint16_t(0))
+        .attribute(14, "usSpanTolerance", &ETT::usSpanTolerance, uint16_t(0))
+        .attribute(19, "bUseCx4Data", &ETT::bUseCx4Data, false);
 }
 
 void EmbeddedTorqueTransducer::clear()

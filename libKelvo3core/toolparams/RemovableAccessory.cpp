@@ -3,13 +3,13 @@
 #include "toolconfig/ConfigEnumerationChecks.h"
 
 namespace {
-typedef RemovableAccessory C;
+typedef RemovableAccessory RA;
 
-OMString guidText(const C& c)
+OMString guidText(const RA& c)
 {
     return c.getSGUID();
 }
-void setGuidText(C& c, const OMString& text)
+void setGuidText(RA& c, const OMString& text)
 {
     UniqueIdentifier id;
     id.setFromHexString(text);
@@ -19,19 +19,19 @@ OMString sampleGuid(uint32_t seed)
 {
     return OMString::format("%08X%08X%08X%08X", seed * 2654435761u + 1u, seed + 7u, ~seed, seed * 40503u + 3u);
 }
-uint32_t calibrationSeconds(const C& c)
+uint32_t calibrationSeconds(const RA& c)
 {
     return static_cast<uint32_t>(c.getACalibrationDate().getTime());
 }
-void setCalibrationSeconds(C& c, const uint32_t& seconds)
+void setCalibrationSeconds(RA& c, const uint32_t& seconds)
 {
     c.setACalibrationDate(TimeValue(static_cast<int32_t>(seconds)));
 }
-uint32_t lastChangeSeconds(const C& c)
+uint32_t lastChangeSeconds(const RA& c)
 {
     return static_cast<uint32_t>(c.getTLastChangeDate().getTime());
 }
-void setLastChangeSeconds(C& c, const uint32_t& seconds)
+void setLastChangeSeconds(RA& c, const uint32_t& seconds)
 {
     c.setTLastChangeDate(TimeValue(static_cast<int32_t>(seconds)));
 }
@@ -70,29 +70,29 @@ void RemovableAccessory::declareTable(SerializableClassTable<RemovableAccessory>
     // dates are copied whole; the last change date is kept by a reset.
     table.name("RemovableAccessory")
         .readingLabel("RemovableAccessory::unserializeAttributes")
-        .attribute(11, "uiID", &C::uiID, 0u)
-        .attribute(1, "bInverter", &C::bInverter, false)
+        .attribute(11, "uiID", &RA::uiID, 0u)
+        .attribute(1, "bInverter", &RA::bInverter, false)
         .numbersWithin(1e-10)
-        .attribute(2, "rCalibrationValueCoeff", &C::rCalibrationValueCoeff, 1.0, 10)
-        .attribute(3, "rEfficiencyCoeff", &C::rEfficiencyCoeff, 1.0, 10)
-        .attribute(4, "rGearRatio", &C::rGearRatio, 1.0, 10)
-        .attribute(5, "rMaxInputTorque", &C::rMaxInputTorque, 0.0, 10)
-        .attribute(6, "rTorqueCurrentFactorCoeff", &C::rTorqueCurrentFactorCoeff, 1.0, 10)
-        .checked<int32_t>(8, "tRotationDirection", &C::tRotationDirection, 1, ConfigEnumerationChecks::kRotationDir)
-        .attribute(9, "rReindexMaxSpeed", &C::rReindexMaxSpeed, 60.0, 10)
+        .attribute(2, "rCalibrationValueCoeff", &RA::rCalibrationValueCoeff, 1.0, 10)
+        .attribute(3, "rEfficiencyCoeff", &RA::rEfficiencyCoeff, 1.0, 10)
+        .attribute(4, "rGearRatio", &RA::rGearRatio, 1.0, 10)
+        .attribute(5, "rMaxInputTorque", &RA::rMaxInputTorque, 0.0, 10)
+        .attribute(6, "rTorqueCurrentFactorCoeff", &RA::rTorqueCurrentFactorCoeff, 1.0, 10)
+        .checked<int32_t>(8, "tRotationDirection", &RA::tRotationDirection, 1, ConfigEnumerationChecks::kRotationDir)
+        .attribute(9, "rReindexMaxSpeed", &RA::rReindexMaxSpeed, 60.0, 10)
         .numbersWithin(-1.0)
-        .attribute(10, "uiReindexMaxTorque", &C::uiReindexMaxTorque, 20u)
-        .attribute(12, "sDescription", &C::sDescription, "")
+        .attribute(10, "uiReindexMaxTorque", &RA::uiReindexMaxTorque, 20u)
+        .attribute(12, "sDescription", &RA::sDescription, "")
         .accessor<uint32_t>(13, "aCalibrationDate", &calibrationSeconds, &setCalibrationSeconds, 0u, -1, nullptr,
                             &sampleSeconds)
-        .copiedAs(&C::aCalibrationDate)
-        .attribute(14, "bIsTubeNutAccessory", &C::bIsTubeNutAccessory, false)
+        .copiedAs(&RA::aCalibrationDate)
+        .attribute(14, "bIsTubeNutAccessory", &RA::bIsTubeNutAccessory, false)
         .accessor<OMString>(7, "sGUID", &guidText, &setGuidText, OMString(), -1, nullptr, &sampleGuid)
-        .copiedAs(&C::uniqueIdentifier)
-        .attribute(16, "bPsetCoefficient", &C::bPsetCoefficient, false)
+        .copiedAs(&RA::uniqueIdentifier)
+        .attribute(16, "bPsetCoefficient", &RA::bPsetCoefficient, false)
         .accessor<uint32_t>(15, "tLastChangeDate", &lastChangeSeconds, &setLastChangeSeconds, 0u, -1, nullptr,
                             &sampleSeconds)
-        .copiedAs(&C::tLastChangeDate)
+        .copiedAs(&RA::tLastChangeDate)
         .notReset();
 }
 

@@ -3,30 +3,30 @@
 #include "serialization/UnserializerForAttributes.h"
 
 namespace {
-typedef ToolAccessoryConfiguration C;
+typedef ToolAccessoryConfiguration TAC;
 
 // Bit positions of the accessory words: word, bit, flag; readOnly flags are taken but never written.
 struct AccessoryBit {
     uint32_t word;
     uint32_t bit;
-    bool (C::*get)() const;
-    void (C::*set)(const bool&);
+    bool (TAC::*get)() const;
+    void (TAC::*set)(const bool&);
     bool readOnly;
 };
 const AccessoryBit kAccessoryBits[] = {
-    {0, 0, &C::getIsToolEquippedOfAFrontLight, &C::setIsToolEquippedOfAFrontLight, false},
-    {0, 1, &C::getIsToolEquippedOfADisplayAndSelector, &C::setIsToolEquippedOfADisplayAndSelector, false},
-    {0, 2, &C::getIsToolEquippedOfABarcodeReader, &C::setIsToolEquippedOfABarcodeReader, false},
-    {0, 3, &C::getIsToolEquippedOfAIODevice, &C::setIsToolEquippedOfAIODevice, false},
-    {0, 4, &C::getIsToolEquippedOfATorqueMultiplier, &C::setIsToolEquippedOfATorqueMultiplier, false},
-    {0, 5, &C::getIsToolEquippedOfAExternalTorqueAndAngleTransducer,
-     &C::setIsToolEquippedOfAExternalTorqueAndAngleTransducer, false},
-    {0, 6, &C::getIsToolEquippedOfATubeNut, &C::setIsToolEquippedOfATubeNut, false},
-    {0, 7, &C::getIsToolEquippedOfACrowfoot, &C::setIsToolEquippedOfACrowfoot, false},
-    {0, 8, &C::getIsToolEquippedOfAAccelerometer, &C::setIsToolEquippedOfAAccelerometer, true},
-    {0, 9, &C::getIsToolEquippedOfAFan, &C::setIsToolEquippedOfAFan, true},
-    {1, 0, &C::getIsToolEquippedOfAUWBTracker, &C::setIsToolEquippedOfAUWBTracker, false},
-    {1, 1, &C::getIsToolEquippedOfAQRRFID, &C::setIsToolEquippedOfAQRRFID, false},
+    {0, 0, &TAC::getIsToolEquippedOfAFrontLight, &TAC::setIsToolEquippedOfAFrontLight, false},
+    {0, 1, &TAC::getIsToolEquippedOfADisplayAndSelector, &TAC::setIsToolEquippedOfADisplayAndSelector, false},
+    {0, 2, &TAC::getIsToolEquippedOfABarcodeReader, &TAC::setIsToolEquippedOfABarcodeReader, false},
+    {0, 3, &TAC::getIsToolEquippedOfAIODevice, &TAC::setIsToolEquippedOfAIODevice, false},
+    {0, 4, &TAC::getIsToolEquippedOfATorqueMultiplier, &TAC::setIsToolEquippedOfATorqueMultiplier, false},
+    {0, 5, &TAC::getIsToolEquippedOfAExternalTorqueAndAngleTransducer,
+     &TAC::setIsToolEquippedOfAExternalTorqueAndAngleTransducer, false},
+    {0, 6, &TAC::getIsToolEquippedOfATubeNut, &TAC::setIsToolEquippedOfATubeNut, false},
+    {0, 7, &TAC::getIsToolEquippedOfACrowfoot, &TAC::setIsToolEquippedOfACrowfoot, false},
+    {0, 8, &TAC::getIsToolEquippedOfAAccelerometer, &TAC::setIsToolEquippedOfAAccelerometer, true},
+    {0, 9, &TAC::getIsToolEquippedOfAFan, &TAC::setIsToolEquippedOfAFan, true},
+    {1, 0, &TAC::getIsToolEquippedOfAUWBTracker, &TAC::setIsToolEquippedOfAUWBTracker, false},
+    {1, 1, &TAC::getIsToolEquippedOfAQRRFID, &TAC::setIsToolEquippedOfAQRRFID, false},
 };
 } // namespace
 
@@ -35,29 +35,29 @@ void ToolAccessoryConfiguration::declareTable(SerializableClassTable<ToolAccesso
     // Written in this order (not the order of the numbers); number 13, the older integer reindex speed, is
     // only read (see unserializeAttributes). The four numbers compare within 0.00001.
     table.name("ToolAccessoryConfiguration")
-        .attribute(1, "bInverterModule", &C::bInverterModule, false)
-        .attribute(17, "isToolEquippedOfAAccelerometer", &C::isToolEquippedOfAAccelerometer, false)
-        .attribute(2, "isToolEquippedOfABarcodeReader", &C::isToolEquippedOfABarcodeReader, false)
-        .attribute(3, "isToolEquippedOfACrowfoot", &C::isToolEquippedOfACrowfoot, false)
-        .attribute(4, "isToolEquippedOfADisplayAndSelector", &C::isToolEquippedOfADisplayAndSelector, false)
+        .attribute(1, "bInverterModule", &TAC::bInverterModule, false)
+        .attribute(17, "isToolEquippedOfAAccelerometer", &TAC::isToolEquippedOfAAccelerometer, false)
+        .attribute(2, "isToolEquippedOfABarcodeReader", &TAC::isToolEquippedOfABarcodeReader, false)
+        .attribute(3, "isToolEquippedOfACrowfoot", &TAC::isToolEquippedOfACrowfoot, false)
+        .attribute(4, "isToolEquippedOfADisplayAndSelector", &TAC::isToolEquippedOfADisplayAndSelector, false)
         .attribute(5, "isToolEquippedOfAExternalTorqueAndAngleTransducer",
-                   &C::isToolEquippedOfAExternalTorqueAndAngleTransducer, false)
-        .attribute(18, "isToolEquippedOfAFan", &C::isToolEquippedOfAFan, false)
-        .attribute(6, "isToolEquippedOfAFrontLight", &C::isToolEquippedOfAFrontLight, false)
-        .attribute(19, "isToolEquippedOfAGyroscope", &C::isToolEquippedOfAGyroscope, false)
-        .attribute(7, "isToolEquippedOfAIODevice", &C::isToolEquippedOfAIODevice, false)
-        .attribute(20, "isToolEquippedOfAQRRFID", &C::isToolEquippedOfAQRRFID, false)
-        .attribute(8, "isToolEquippedOfATorqueMultiplier", &C::isToolEquippedOfATorqueMultiplier, false)
-        .attribute(9, "isToolEquippedOfATubeNut", &C::isToolEquippedOfATubeNut, false)
-        .attribute(21, "isToolEquippedOfAUWBTracker", &C::isToolEquippedOfAUWBTracker, false)
+                   &TAC::isToolEquippedOfAExternalTorqueAndAngleTransducer, false)
+        .attribute(18, "isToolEquippedOfAFan", &TAC::isToolEquippedOfAFan, false)
+        .attribute(6, "isToolEquippedOfAFrontLight", &TAC::isToolEquippedOfAFrontLight, false)
+        .attribute(19, "isToolEquippedOfAGyroscope", &TAC::isToolEquippedOfAGyroscope, false)
+        .attribute(7, "isToolEquippedOfAIODevice", &TAC::isToolEquippedOfAIODevice, false)
+        .attribute(20, "isToolEquippedOfAQRRFID", &TAC::isToolEquippedOfAQRRFID, false)
+        .attribute(8, "isToolEquippedOfATorqueMultiplier", &TAC::isToolEquippedOfATorqueMultiplier, false)
+        .attribute(9, "isToolEquippedOfATubeNut", &TAC::isToolEquippedOfATubeNut, false)
+        .attribute(21, "isToolEquippedOfAUWBTracker", &TAC::isToolEquippedOfAUWBTracker, false)
         .numbersWithin(0.00001)
-        .attribute(10, "rEfficiencyCoeff", &C::rEfficiencyCoeff, 0.0)
-        .attribute(11, "rGearRatio", &C::rGearRatio, 0.0)
-        .attribute(12, "rMaxTorque", &C::rMaxTorque, 0.0)
-        .attribute(14, "rIndexSpeed", &C::rIndexSpeed, 0.0)
+        .attribute(10, "rEfficiencyCoeff", &TAC::rEfficiencyCoeff, 0.0)
+        .attribute(11, "rGearRatio", &TAC::rGearRatio, 0.0)
+        .attribute(12, "rMaxTorque", &TAC::rMaxTorque, 0.0)
+        .attribute(14, "rIndexSpeed", &TAC::rIndexSpeed, 0.0)
         .numbersWithin(-1.0)
-        .attribute(15, "uiIndexTorque", &C::uiIndexTorque, 0u)
-        .attribute(16, "usRelease", &C::usRelease, uint16_t(0));
+        .attribute(15, "uiIndexTorque", &TAC::uiIndexTorque, 0u)
+        .attribute(16, "usRelease", &TAC::usRelease, uint16_t(0));
 }
 
 void ToolAccessoryConfiguration::unserializeAttributes(UnserializerForAttributes& u)

@@ -8,55 +8,55 @@
 #include <string>
 
 namespace {
-typedef ToolProductionActionReport C;
+typedef ToolProductionActionReport TPAR;
 
 const char* const kToolProductionActionReportUnit = "ToolProductionActionReport.cpp";
 const char* const kReadingLabel = "ToolProductionActionReport::unserializeAttributes";
 
 // One element of a table member, written and read as a 32-bit signed attribute of its own.
-template <std::size_t N> class TableElementRow : public SerializableAttributeRow<C> {
+template <std::size_t N> class TableElementRow : public SerializableAttributeRow<TPAR> {
 public:
-    TableElementRow(uint32_t number, const char* name, int32_t (C::*member)[N], std::size_t index)
-        : SerializableAttributeRow<C>(number, name), m_member(member), m_index(index)
+    TableElementRow(uint32_t number, const char* name, int32_t (TPAR::*member)[N], std::size_t index)
+        : SerializableAttributeRow<TPAR>(number, name), m_member(member), m_index(index)
     {
     }
-    void write(const C& owner, SerializerForAttributes& s) const override
+    void write(const TPAR& owner, SerializerForAttributes& s) const override
     {
         s.serializeAttribute(getNumber(), getName(), value(owner));
     }
-    void read(C& owner, UnserializerForAttributes& u) const override
+    void read(TPAR& owner, UnserializerForAttributes& u) const override
     {
         u.unserializeAttribute(getNumber(), getName(), &value(owner));
     }
-    void reset(C& owner) const override { value(owner) = 0; }
-    bool equal(const C& a, const C& b) const override { return value(a) == value(b); }
-    void copy(C& to, const C& from) const override { value(to) = value(from); }
-    void fill(C& owner, uint32_t seed) const override { value(owner) = static_cast<int32_t>(seed * 37u + 11u); }
+    void reset(TPAR& owner) const override { value(owner) = 0; }
+    bool equal(const TPAR& a, const TPAR& b) const override { return value(a) == value(b); }
+    void copy(TPAR& to, const TPAR& from) const override { value(to) = value(from); }
+    void fill(TPAR& owner, uint32_t seed) const override { value(owner) = static_cast<int32_t>(seed * 37u + 11u); }
 
 private:
-    int32_t& value(C& owner) const { return (owner.*m_member)[m_index]; }
-    const int32_t& value(const C& owner) const { return (owner.*m_member)[m_index]; }
+    int32_t& value(TPAR& owner) const { return (owner.*m_member)[m_index]; }
+    const int32_t& value(const TPAR& owner) const { return (owner.*m_member)[m_index]; }
 
-    int32_t (C::*m_member)[N];
+    int32_t (TPAR::*m_member)[N];
     std::size_t m_index;
 };
 
 // A checked enumeration written as a 32-bit signed number and read as R (16 or 32 bits) into a 0 that a
 // stored value replaces; a value that valid refuses reads as 0 with the reading error.
-template <typename E, typename R> class CheckedEnumRow : public SerializableAttributeRow<C> {
+template <typename E, typename R> class CheckedEnumRow : public SerializableAttributeRow<TPAR> {
 public:
     typedef bool (*Valid)(int32_t value);
-    CheckedEnumRow(uint32_t number, const char* name, E C::*member, Valid valid, const char* defaultName,
+    CheckedEnumRow(uint32_t number, const char* name, E TPAR::*member, Valid valid, const char* defaultName,
                    int32_t lowest)
-        : SerializableAttributeRow<C>(number, name), m_member(member), m_valid(valid), m_defaultName(defaultName),
+        : SerializableAttributeRow<TPAR>(number, name), m_member(member), m_valid(valid), m_defaultName(defaultName),
           m_lowest(lowest)
     {
     }
-    void write(const C& owner, SerializerForAttributes& s) const override
+    void write(const TPAR& owner, SerializerForAttributes& s) const override
     {
         s.serializeAttribute(getNumber(), getName(), static_cast<int32_t>(owner.*m_member));
     }
-    void read(C& owner, UnserializerForAttributes& u) const override
+    void read(TPAR& owner, UnserializerForAttributes& u) const override
     {
         R value = 0;
         u.unserializeAttribute(getNumber(), getName(), &value);
@@ -71,11 +71,11 @@ public:
                        "Reading Error param : " + OMString(getName()) + " set to default value : " + m_defaultName);
         }
     }
-    void reset(C& owner) const override { owner.*m_member = static_cast<E>(0); }
-    bool equal(const C& a, const C& b) const override { return a.*m_member == b.*m_member; }
-    void copy(C& to, const C& from) const override { to.*m_member = from.*m_member; }
+    void reset(TPAR& owner) const override { owner.*m_member = static_cast<E>(0); }
+    bool equal(const TPAR& a, const TPAR& b) const override { return a.*m_member == b.*m_member; }
+    void copy(TPAR& to, const TPAR& from) const override { to.*m_member = from.*m_member; }
     // A valid value other than 0.
-    void fill(C& owner, uint32_t seed) const override
+    void fill(TPAR& owner, uint32_t seed) const override
     {
         for (uint32_t step = 0; step < 64; ++step) {
             const int32_t candidate = m_lowest + static_cast<int32_t>((seed + step) % 40u);
@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    E C::*m_member;
+    E TPAR::*m_member;
     Valid m_valid;
     const char* m_defaultName;
     int32_t m_lowest;
@@ -118,36 +118,36 @@ void ToolProductionActionReport::declareTable(SerializableClassTable<ToolProduct
             const uint32_t index = kTuneCorrColumns * row + column;
             table.row(new TableElementRow<kTuneCorrRows * kTuneCorrColumns>(
                 1000 + index, keptName("aiTuneCorrTable[" + std::to_string(row) + "][" + std::to_string(column) + "]"),
-                &C::aiTuneCorrTable, index));
+                &TPAR::aiTuneCorrTable, index));
         }
     }
     for (uint32_t index = 0; index < kAngleLinearSize; ++index)
         table.row(new TableElementRow<kAngleLinearSize>(
-            2000 + index, keptName("aiAngleLinearTable[" + std::to_string(index) + "]"), &C::aiAngleLinearTable, index));
-    table.attribute(2, "iCommutationOffsetCos", &C::iCommutationOffsetCos, 0)
-        .attribute(3, "iCommutationOffsetSin", &C::iCommutationOffsetSin, 0)
-        .attribute(4, "iMotorAlignElectricalOffset", &C::iMotorAlignElectricalOffset, 0)
-        .attribute(5, "iMotorAlignNbOfPoles", &C::iMotorAlignNbOfPoles, 0)
-        .attribute(9, "iTuneCorrAngleDelay", &C::iTuneCorrAngleDelay, 0)
-        .attribute(19, "fAngleDelayCoef", &C::fAngleDelayCoef, 0.0)
+            2000 + index, keptName("aiAngleLinearTable[" + std::to_string(index) + "]"), &TPAR::aiAngleLinearTable, index));
+    table.attribute(2, "iCommutationOffsetCos", &TPAR::iCommutationOffsetCos, 0)
+        .attribute(3, "iCommutationOffsetSin", &TPAR::iCommutationOffsetSin, 0)
+        .attribute(4, "iMotorAlignElectricalOffset", &TPAR::iMotorAlignElectricalOffset, 0)
+        .attribute(5, "iMotorAlignNbOfPoles", &TPAR::iMotorAlignNbOfPoles, 0)
+        .attribute(9, "iTuneCorrAngleDelay", &TPAR::iTuneCorrAngleDelay, 0)
+        .attribute(19, "fAngleDelayCoef", &TPAR::fAngleDelayCoef, 0.0)
         .tolerance(0.0)
-        .attribute(20, "uRotorPositionOffset", &C::uRotorPositionOffset, 0u)
-        .attribute(21, "bOrvikCalibData", &C::bOrvikCalibData, false)
-        .array(6, "iShuntCalibrationOffset", &C::iShuntCalibrationOffset, 0, -1, 0, ',')
-        .attribute(7, "iShuntCalibrationResult", &C::iShuntCalibrationResult, 0)
-        .array(8, "iShuntCalibrationSpan", &C::iShuntCalibrationSpan, 0, -1, 0, ',')
-        .row(new CheckedEnumRow<PRODUCTION_ACTION, int16_t>(10, "tActionId", &C::tActionId, &validAction,
+        .attribute(20, "uRotorPositionOffset", &TPAR::uRotorPositionOffset, 0u)
+        .attribute(21, "bOrvikCalibData", &TPAR::bOrvikCalibData, false)
+        .array(6, "iShuntCalibrationOffset", &TPAR::iShuntCalibrationOffset, 0, -1, 0, ',')
+        .attribute(7, "iShuntCalibrationResult", &TPAR::iShuntCalibrationResult, 0)
+        .array(8, "iShuntCalibrationSpan", &TPAR::iShuntCalibrationSpan, 0, -1, 0, ',')
+        .row(new CheckedEnumRow<PRODUCTION_ACTION, int16_t>(10, "tActionId", &TPAR::tActionId, &validAction,
                                                              "PRODUCTION_ACTION_UNKNOW", 0))
         // Read in 32 bits: the flags from bit 15 up do not fit 16.
-        .row(new CheckedEnumRow<Enum_ERROR, int32_t>(11, "tEnumError", &C::tEnumError, &validError,
+        .row(new CheckedEnumRow<Enum_ERROR, int32_t>(11, "tEnumError", &TPAR::tEnumError, &validError,
                                                      "Enum_ERROR_NO", 0))
-        .row(new CheckedEnumRow<Enum_STOP_SOURCE, int16_t>(12, "tEnumStopSource", &C::tEnumStopSource,
+        .row(new CheckedEnumRow<Enum_STOP_SOURCE, int16_t>(12, "tEnumStopSource", &TPAR::tEnumStopSource,
                                                            &validStopSource, "Enum_STOP_SOURCE_NO", -1))
-        .attribute(13, "iGyroCalibZeroRateX", &C::iGyroCalibZeroRateX, 0)
-        .attribute(14, "iGyroCalibZeroRateY", &C::iGyroCalibZeroRateY, 0)
-        .attribute(15, "iGyroCalibZeroRateZ", &C::iGyroCalibZeroRateZ, 0)
-        .attribute(16, "iGyroCalibTemperature", &C::iGyroCalibTemperature, 0)
-        .row(new CheckedEnumRow<GYRO_CALIB, int16_t>(17, "eGyroCalibStatus", &C::eGyroCalibStatus, &validGyroStatus,
+        .attribute(13, "iGyroCalibZeroRateX", &TPAR::iGyroCalibZeroRateX, 0)
+        .attribute(14, "iGyroCalibZeroRateY", &TPAR::iGyroCalibZeroRateY, 0)
+        .attribute(15, "iGyroCalibZeroRateZ", &TPAR::iGyroCalibZeroRateZ, 0)
+        .attribute(16, "iGyroCalibTemperature", &TPAR::iGyroCalibTemperature, 0)
+        .row(new CheckedEnumRow<GYRO_CALIB, int16_t>(17, "eGyroCalibStatus", &TPAR::eGyroCalibStatus, &validGyroStatus,
                                                       "GYRO_CALIB_IDLE", 0));
 }
 

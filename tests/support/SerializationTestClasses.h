@@ -263,3 +263,16 @@ public:
 };
 
 } // namespace SerializationTestPkg
+
+// A program that compiles SerializationTestClasses.cpp (and defines KELVO_TEST_TABLES_MADE_ONCE) has these classes'
+// table levels made once, there, instead of in each of its batches that includes this header.
+#ifdef KELVO_TEST_TABLES_MADE_ONCE
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestItem)
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestSpecialItem)
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestHeader)
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestShape)
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestCircle)
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestNode)
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestNodeMap)
+SERIALIZABLE_TABLE_EXTERN(SerializationTestPkg::TestAllKinds)
+#endif

@@ -10,7 +10,7 @@ namespace TarnStackImplementationPkg {
 template <IOxfEvent::ID EventId>
 class TarnEvent : public OMEvent {
 public:
-    static const ID Id = EventId;
+    static constexpr ID Id = EventId;
 
     TarnEvent() : OMEvent(EventId) {}
     bool isTypeOf(ID id) const override { return id == EventId; }

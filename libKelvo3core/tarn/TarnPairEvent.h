@@ -11,7 +11,7 @@ namespace TarnStackImplementationPkg {
 template <IOxfEvent::ID EventId, class A, class B>
 class TarnPairEvent : public OMEvent {
 public:
-    static const ID Id = EventId;
+    static constexpr ID Id = EventId;
 
     TarnPairEvent(const A& first, const B& second) : OMEvent(EventId), itsFirst(first), itsSecond(second) {}
     bool isTypeOf(ID id) const override { return id == EventId; }

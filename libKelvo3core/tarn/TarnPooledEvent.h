@@ -19,8 +19,8 @@ template <class Event, int N>
 class TarnPooledEvent : public Event {
 public:
     typedef OMSelfLinkedMemoryAllocator<TarnPooledEvent, N> Pool;
-    static const int32_t PoolSize = N;
-    static const int32_t PoolIncrement = 2;
+    static constexpr int32_t PoolSize = N;
+    static constexpr int32_t PoolIncrement = 2;
 
     template <class... Args>
     explicit TarnPooledEvent(Args&&... args) : Event(std::forward<Args>(args)...)

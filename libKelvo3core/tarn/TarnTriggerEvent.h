@@ -14,7 +14,7 @@ namespace TarnStackImplementationPkg {
 template <class Owner, IOxfEvent::ID EventId>
 class TarnTriggerEvent : public OMEvent {
 public:
-    static const ID Id = EventId;
+    static constexpr ID Id = EventId;
 
     TarnTriggerEvent() : OMEvent(EventId) { setDeleteAfterConsume(false); }
     bool isTypeOf(ID id) const override { return id == EventId; }

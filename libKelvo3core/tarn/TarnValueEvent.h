@@ -11,7 +11,7 @@ namespace TarnStackImplementationPkg {
 template <IOxfEvent::ID EventId, class T>
 class TarnValueEvent : public OMEvent {
 public:
-    static const ID Id = EventId;
+    static constexpr ID Id = EventId;
 
     explicit TarnValueEvent(const T& value) : OMEvent(EventId), itsValue(value) {}
     bool isTypeOf(ID id) const override { return id == EventId; }

@@ -97,9 +97,16 @@ TEST(SubscriptionPool, LendsEachRecordOnceAndTakesItBackInHandBackOrder)
     notification(packet, 1, false, {0x0200, 0});
     EXPECT_EQ(again->push(&packet), 0u) << "the counter starts at 1 again";
 
+    // A record destroyed on its own leaves its pool.
+    delete first;
+    EXPECT_EQ(pool.getCount(), 1u);
+    EXPECT_EQ(pool.getFreeCount(), 0u);
+
     // A record the pool did not make is not taken in.
     TarnSubscriptionData stranger;
     pool.release(&stranger);
+    EXPECT_EQ(pool.getFreeCount(), 0u);
+    again->release();
     EXPECT_EQ(pool.getFreeCount(), 1u);
 }
 

@@ -10,7 +10,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
@@ -424,6 +426,31 @@ TEST_F(TarnTransactionTest, BootExchangeSendsTheRequestAsOnePacketAndKeepsTheWho
     EXPECT_EQ(itsTransaction.getReceiveCapacity(), 6);
     itsTransaction.complete();
     EXPECT_EQ(itsTransaction.getStatus(), 0);
+}
+
+// The requester polls from its own thread while the transaction layer's thread fills the reply and ends it.
+TEST_F(TarnTransactionTest, ReplyFilledOnAnotherThreadIsWholeOnceDone)
+{
+    initRead(60);
+    std::thread layer([this] {
+        for (uint8_t counter = 1; counter <= 3; ++counter) {
+            std::vector<uint16_t> words(20, counter);
+            if (counter == 1)
+                words.insert(words.begin(), 0x0003);
+            push(itsTransaction, reply(9, counter, counter < 3, words));
+        }
+        itsTransaction.setStatus(0);
+        itsTransaction.complete();
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!itsTransaction.isDone() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(itsTransaction.isDone());
+    EXPECT_EQ(itsTransaction.getStatus(), 0);
+    EXPECT_EQ(itsTransaction.getReceivedWords(), 60);
+    EXPECT_EQ(itsReceive[0], 1);
+    EXPECT_EQ(itsReceive[59], 3);
+    layer.join();
 }
 
 } // namespace

@@ -15,63 +15,63 @@ using namespace TarnStackImplementationPkg;
 namespace {
 
 template <class Event, class... Args>
-std::unique_ptr<IOxfEvent> make(Args... args)
+std::unique_ptr<IOxfEvent> evMake(Args... args)
 {
     return std::unique_ptr<IOxfEvent>(new Event(args...));
 }
 
 // One event of every class of the catalogue.
-std::vector<std::unique_ptr<IOxfEvent>> everyEvent()
+std::vector<std::unique_ptr<IOxfEvent>> evEveryEvent()
 {
     std::vector<std::unique_ptr<IOxfEvent>> events;
-    events.push_back(make<evDisconnectedLink>());
-    events.push_back(make<evTransaction>(static_cast<TarnTransaction*>(nullptr)));
-    events.push_back(make<evDisconnectedSessionLayer>(static_cast<SessionLayer*>(nullptr)));
-    events.push_back(make<evStartSession>());
-    events.push_back(make<evStatus>(static_cast<TarnSession*>(nullptr), uint16_t(0)));
-    events.push_back(make<evSubscription>(static_cast<TarnSession*>(nullptr), static_cast<TarnSubscriptionData*>(nullptr)));
-    events.push_back(make<evDeviceDetected>());
-    events.push_back(make<evTerminate>());
-    events.push_back(make<evARQ>(static_cast<TarnSession*>(nullptr)));
-    events.push_back(make<evCIP>(static_cast<TarnSession*>(nullptr)));
-    events.push_back(make<evDeviceDisconnected>());
-    events.push_back(make<evSlaveTransmitionEnd>());
-    events.push_back(make<evReplyComplete>());
-    events.push_back(make<evReplyTaskStatus>(uint8_t(0)));
-    events.push_back(make<evReplyBootStatus>(uint8_t(0)));
-    events.push_back(make<evChangeScheduling>());
-    events.push_back(make<evCommError>(int32_t(0)));
-    events.push_back(make<evFromBoot>());
-    events.push_back(make<evToolToBoot>());
-    events.push_back(make<evToolFromBoot>());
-    events.push_back(make<evStartDevicePoll>());
-    events.push_back(make<evNotifyARQSet>(uint16_t(0)));
-    events.push_back(make<evARQCleared>(static_cast<TarnSession*>(nullptr)));
-    events.push_back(make<evSetPriority>(int32_t(0)));
-    events.push_back(make<evDeviceAccess>());
-    events.push_back(make<evDisconnectSessions>(uint8_t(0), uint8_t(0)));
-    events.push_back(make<evAllDisconnectedSessionsDeleted>());
-    events.push_back(make<evSessionDeleted>(static_cast<TarnSession*>(nullptr)));
-    events.push_back(make<evDisconnectParentSessions>(uint8_t(0), uint8_t(0)));
-    events.push_back(make<evPollDevice>());
-    events.push_back(make<evStartEmaPoll>());
-    events.push_back(make<evTerminateUDPServer>());
-    events.push_back(make<evCloseSession>());
-    events.push_back(make<evDeviceConnectFailed>());
-    events.push_back(make<evDisconnectedLinkLayer>(static_cast<SessionLayer*>(nullptr)));
-    events.push_back(make<evSubscriptionOther>(static_cast<TarnSubscriptionData*>(nullptr)));
-    events.push_back(make<evReadableCallback>(OctetData()));
-    events.push_back(make<evLcpFullDuplex>());
-    events.push_back(make<evKeepAlive>());
-    events.push_back(make<evAllLowerLayersTerminated>());
-    events.push_back(make<evLowerLayersTerminated>());
-    events.push_back(make<evStartRescueSession>(int32_t(0)));
+    events.push_back(evMake<evDisconnectedLink>());
+    events.push_back(evMake<evTransaction>(static_cast<TarnTransaction*>(nullptr)));
+    events.push_back(evMake<evDisconnectedSessionLayer>(static_cast<SessionLayer*>(nullptr)));
+    events.push_back(evMake<evStartSession>());
+    events.push_back(evMake<evStatus>(static_cast<TarnSession*>(nullptr), uint16_t(0)));
+    events.push_back(evMake<evSubscription>(static_cast<TarnSession*>(nullptr), static_cast<TarnSubscriptionData*>(nullptr)));
+    events.push_back(evMake<evDeviceDetected>());
+    events.push_back(evMake<evTerminate>());
+    events.push_back(evMake<evARQ>(static_cast<TarnSession*>(nullptr)));
+    events.push_back(evMake<evCIP>(static_cast<TarnSession*>(nullptr)));
+    events.push_back(evMake<evDeviceDisconnected>());
+    events.push_back(evMake<evSlaveTransmitionEnd>());
+    events.push_back(evMake<evReplyComplete>());
+    events.push_back(evMake<evReplyTaskStatus>(uint8_t(0)));
+    events.push_back(evMake<evReplyBootStatus>(uint8_t(0)));
+    events.push_back(evMake<evChangeScheduling>());
+    events.push_back(evMake<evCommError>(int32_t(0)));
+    events.push_back(evMake<evFromBoot>());
+    events.push_back(evMake<evToolToBoot>());
+    events.push_back(evMake<evToolFromBoot>());
+    events.push_back(evMake<evStartDevicePoll>());
+    events.push_back(evMake<evNotifyARQSet>(uint16_t(0)));
+    events.push_back(evMake<evARQCleared>(static_cast<TarnSession*>(nullptr)));
+    events.push_back(evMake<evSetPriority>(int32_t(0)));
+    events.push_back(evMake<evDeviceAccess>());
+    events.push_back(evMake<evDisconnectSessions>(uint8_t(0), uint8_t(0)));
+    events.push_back(evMake<evAllDisconnectedSessionsDeleted>());
+    events.push_back(evMake<evSessionDeleted>(static_cast<TarnSession*>(nullptr)));
+    events.push_back(evMake<evDisconnectParentSessions>(uint8_t(0), uint8_t(0)));
+    events.push_back(evMake<evPollDevice>());
+    events.push_back(evMake<evStartEmaPoll>());
+    events.push_back(evMake<evTerminateUDPServer>());
+    events.push_back(evMake<evCloseSession>());
+    events.push_back(evMake<evDeviceConnectFailed>());
+    events.push_back(evMake<evDisconnectedLinkLayer>(static_cast<SessionLayer*>(nullptr)));
+    events.push_back(evMake<evSubscriptionOther>(static_cast<TarnSubscriptionData*>(nullptr)));
+    events.push_back(evMake<evReadableCallback>(OctetData()));
+    events.push_back(evMake<evLcpFullDuplex>());
+    events.push_back(evMake<evKeepAlive>());
+    events.push_back(evMake<evAllLowerLayersTerminated>());
+    events.push_back(evMake<evLowerLayersTerminated>());
+    events.push_back(evMake<evStartRescueSession>(int32_t(0)));
     return events;
 }
 
 TEST(TarnEvents, EveryIdFrom23601To23642BelongsToExactlyOneClass)
 {
-    const std::vector<std::unique_ptr<IOxfEvent>> events = everyEvent();
+    const std::vector<std::unique_ptr<IOxfEvent>> events = evEveryEvent();
     ASSERT_EQ(events.size(), 42u);
     std::set<IOxfEvent::ID> ids;
     for (size_t i = 0; i < events.size(); ++i) {

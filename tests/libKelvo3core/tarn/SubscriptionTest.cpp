@@ -13,7 +13,7 @@ using namespace TarnStackImplementationPkg;
 namespace {
 
 // A notification packet from device 129: flag nibble 1, the words low byte first.
-void notification(TarnLlpPacket& packet, uint8_t counter, bool more, const std::vector<uint16_t>& words)
+void subNotification(TarnLlpPacket& packet, uint8_t counter, bool more, const std::vector<uint16_t>& words)
 {
     TarnGicPacket::buildData(packet, 3, 129, 4, counter, TarnGicPacket::flagUnsolicited, more,
                              static_cast<uint16_t>(words.size()), words.data());
@@ -28,15 +28,15 @@ TEST(TarnSubscriptionData, PacketsAreCollectedInCounterOrderWithTheirHeaderWords
 
     TarnLlpPacket packet;
     // Reference 0x21 in word 0's high byte, 4 data words.
-    notification(packet, 1, true, {0x2100, 4, 0xA1});
+    subNotification(packet, 1, true, {0x2100, 4, 0xA1});
     EXPECT_EQ(packet.getBytes()[4], 0x18 | TarnGicPacket::sizeClass(6));
     EXPECT_EQ(record->push(&packet), 0u);
-    notification(packet, 2, true, {0xA2, 0xA3});
+    subNotification(packet, 2, true, {0xA2, 0xA3});
     EXPECT_EQ(record->push(&packet), 0u);
-    notification(packet, 3, false, {0xA4});
+    subNotification(packet, 3, false, {0xA4});
     EXPECT_EQ(record->push(&packet), 0u);
     EXPECT_EQ(record->push(&packet), 4u) << "counter 3 again";
-    notification(packet, 5, false, {0xA5});
+    subNotification(packet, 5, false, {0xA5});
     EXPECT_EQ(record->push(&packet), 4u) << "a gap";
 
     EXPECT_EQ(record->getReceivedWords(), 6);
@@ -58,15 +58,15 @@ TEST(TarnSubscriptionData, NotificationLongerThanTheRecordIsRefused)
     const std::vector<uint16_t> full(127, 0x5A5A);
     uint8_t counter = 1;
     for (int i = 0; i < 10; ++i) {
-        notification(packet, counter, true, full);
+        subNotification(packet, counter, true, full);
         ASSERT_EQ(record->push(&packet), 0u) << i;
         counter = TarnGicPacket::nextCounter(counter);
     }
-    notification(packet, counter, false, std::vector<uint16_t>(28, 1));
+    subNotification(packet, counter, false, std::vector<uint16_t>(28, 1));
     ASSERT_EQ(record->push(&packet), 0u);
     EXPECT_EQ(record->getReceivedWords(), 1298);
     counter = TarnGicPacket::nextCounter(counter);
-    notification(packet, counter, false, {1});
+    subNotification(packet, counter, false, {1});
     EXPECT_EQ(record->push(&packet), TarnSubscriptionData::PushOverflow);
     EXPECT_EQ(record->getReceivedWords(), 1298);
 }
@@ -83,7 +83,7 @@ TEST(SubscriptionPool, LendsEachRecordOnceAndTakesItBackInHandBackOrder)
     EXPECT_EQ(pool.take(130), nullptr) << "all in use: the notification is dropped";
 
     TarnLlpPacket packet;
-    notification(packet, 1, false, {0x0100, 0});
+    subNotification(packet, 1, false, {0x0100, 0});
     ASSERT_EQ(second->push(&packet), 0u);
     second->release();
     second->release();
@@ -94,7 +94,7 @@ TEST(SubscriptionPool, LendsEachRecordOnceAndTakesItBackInHandBackOrder)
     EXPECT_EQ(again, second);
     EXPECT_EQ(again->getSource(), 130);
     EXPECT_EQ(again->getReceivedWords(), 0) << "set up afresh";
-    notification(packet, 1, false, {0x0200, 0});
+    subNotification(packet, 1, false, {0x0200, 0});
     EXPECT_EQ(again->push(&packet), 0u) << "the counter starts at 1 again";
 
     // A record destroyed on its own leaves its pool.

@@ -19,10 +19,10 @@ using namespace TarnStackImplementationPkg;
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef std::vector<uint8_t> TxBytes;
 
 // Keeps every line with its severity.
-class RecordingEventLog : public IEventLog {
+class TxRecordingLog : public IEventLog {
 public:
     void open() override {}
     int32_t getMask() const override { return 0; }
@@ -62,19 +62,19 @@ private:
     }
 };
 
-Bytes bytesOf(const TarnLlpPacket& packet)
+TxBytes txBytesOf(const TarnLlpPacket& packet)
 {
-    return Bytes(packet.getBytes(), packet.getBytes() + packet.getLength());
+    return TxBytes(packet.getBytes(), packet.getBytes() + packet.getLength());
 }
 
 // A reply packet from device 2 to this system (3): header, then the payload words low byte first, padded to
 // the size class.
-Bytes reply(uint8_t messageId, uint8_t counter, bool more, const std::vector<uint16_t>& words, uint8_t source = 2,
+TxBytes txReply(uint8_t messageId, uint8_t counter, bool more, const std::vector<uint16_t>& words, uint8_t source = 2,
             uint8_t destination = 3)
 {
     const uint16_t payload = static_cast<uint16_t>(2 * words.size());
     const int sizeClass = TarnGicPacket::sizeClass(payload);
-    Bytes bytes = {0x33,
+    TxBytes bytes = {0x33,
                    destination,
                    source,
                    static_cast<uint8_t>(messageId << 4 | counter),
@@ -89,14 +89,14 @@ Bytes reply(uint8_t messageId, uint8_t counter, bool more, const std::vector<uin
 }
 
 // A header word and `words` data words.
-std::vector<uint16_t> dataReply(uint16_t words)
+std::vector<uint16_t> txDataReply(uint16_t words)
 {
     std::vector<uint16_t> payload(words + 1u, 0x1111);
     payload[0] = 0x0003;
     return payload;
 }
 
-uint32_t push(TarnTransaction& transaction, const Bytes& bytes)
+uint32_t txPush(TarnTransaction& transaction, const TxBytes& bytes)
 {
     TarnLlpPacket packet;
     packet.setBytes(bytes.data(), static_cast<uint16_t>(bytes.size()));
@@ -118,7 +118,7 @@ protected:
         return std::vector<uint16_t>(itsReceive.begin(), itsReceive.begin() + itsTransaction.getReceivedWords());
     }
 
-    RecordingEventLog itsLog;
+    TxRecordingLog itsLog;
     TarnTransaction itsTransaction{&itsLog};
     TarnPacketPool itsPool{8};
     std::vector<uint16_t> itsRequest;
@@ -152,9 +152,9 @@ TEST_F(TarnTransactionTest, RequestIsCutIntoNumberedPacketsOfTheGoldenBytes)
         words[i] = static_cast<uint16_t>(0x0100 * i + 0x11);
     itsTransaction.initGic(5, 2, 3, 0x10, 0x22, 8, nullptr, 0, words.data(), 20);
 
-    std::vector<Bytes> packets;
+    std::vector<TxBytes> packets;
     while (TarnLlpPacket* packet = itsTransaction.nextPacket(&itsPool)) {
-        packets.push_back(bytesOf(*packet));
+        packets.push_back(txBytesOf(*packet));
         const bool more = TarnGicPacket::moreFollows(*packet);
         itsPool.release(packet);
         if (!more)
@@ -162,13 +162,13 @@ TEST_F(TarnTransactionTest, RequestIsCutIntoNumberedPacketsOfTheGoldenBytes)
     }
     ASSERT_EQ(packets.size(), 3u);
     // 7 words + task and key = 16 payload bytes: class 2, 22 bytes.
-    EXPECT_EQ(packets[0], (Bytes{0x33, 0x02, 0x03, 0x51, 0x0A, 0x10, 0x10, 0x22, 0x11, 0x00, 0x11, 0x01, 0x11,
+    EXPECT_EQ(packets[0], (TxBytes{0x33, 0x02, 0x03, 0x51, 0x0A, 0x10, 0x10, 0x22, 0x11, 0x00, 0x11, 0x01, 0x11,
                                  0x02, 0x11, 0x03, 0x11, 0x04, 0x11, 0x05, 0x11, 0x06}));
     // 8 words = 16 bytes, class 2, more follows; counter 2.
-    EXPECT_EQ(packets[1], (Bytes{0x33, 0x02, 0x03, 0x52, 0x0A, 0x10, 0x11, 0x07, 0x11, 0x08, 0x11, 0x09, 0x11,
+    EXPECT_EQ(packets[1], (TxBytes{0x33, 0x02, 0x03, 0x52, 0x0A, 0x10, 0x11, 0x07, 0x11, 0x08, 0x11, 0x09, 0x11,
                                  0x0A, 0x11, 0x0B, 0x11, 0x0C, 0x11, 0x0D, 0x11, 0x0E}));
     // The last 5 words = 10 bytes, class 2, padding zero; counter 3, no more.
-    EXPECT_EQ(packets[2], (Bytes{0x33, 0x02, 0x03, 0x53, 0x02, 0x0A, 0x11, 0x0F, 0x11, 0x10, 0x11, 0x11, 0x11,
+    EXPECT_EQ(packets[2], (TxBytes{0x33, 0x02, 0x03, 0x53, 0x02, 0x0A, 0x11, 0x0F, 0x11, 0x10, 0x11, 0x11, 0x11,
                                  0x12, 0x11, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     EXPECT_FALSE(itsTransaction.hasMoreToSend());
 }
@@ -230,7 +230,7 @@ TEST_F(TarnTransactionTest, ReplyHeaderWordsAreSkipped)
     const Case cases[] = {{0x0003, {0x0002, 0xBEEF, 0x1234}}, {0x000C, {0xBEEF, 0x1234}}, {0x010C, {0xBEEF, 0x1234}}};
     for (const Case& c : cases) {
         initRead(static_cast<uint16_t>(c.expected.size()));
-        EXPECT_EQ(push(itsTransaction, reply(7, 1, false, {c.firstWord, 0x0002, 0xBEEF, 0x1234})), 0u);
+        EXPECT_EQ(txPush(itsTransaction, txReply(7, 1, false, {c.firstWord, 0x0002, 0xBEEF, 0x1234})), 0u);
         EXPECT_EQ(received(), c.expected) << c.firstWord;
         EXPECT_TRUE(itsTransaction.isFirstReceived());
         itsTransaction.setStatus(0);
@@ -243,9 +243,9 @@ TEST_F(TarnTransactionTest, ReplyHeaderWordsAreSkipped)
 TEST_F(TarnTransactionTest, MultiPacketReplyIsCollectedInOrder)
 {
     initRead(5);
-    EXPECT_EQ(push(itsTransaction, reply(9, 1, true, {0x0003, 1, 2})), 0u);
-    EXPECT_EQ(push(itsTransaction, reply(9, 2, true, {3, 4})), 0u);
-    EXPECT_EQ(push(itsTransaction, reply(9, 3, false, {5})), 0u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 1, true, {0x0003, 1, 2})), 0u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 2, true, {3, 4})), 0u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 3, false, {5})), 0u);
     EXPECT_EQ(received(), (std::vector<uint16_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(itsReceive[5], 0xEEEE) << "nothing written past the reply";
 }
@@ -255,32 +255,32 @@ TEST_F(TarnTransactionTest, ReplyPacketsFailingTheirChecksAreRefusedWithTheirFla
 {
     struct Case {
         const char* name;
-        Bytes second;
+        TxBytes second;
         uint32_t flags;
         const char* line;
     };
     const Case cases[] = {
-        {"to another address", reply(9, 2, false, {3}, 2, 5), 0x01, "3 GIC source error [Exp=03 ; Is:05]."},
-        {"from another device", reply(9, 2, false, {3}, 4), 0x02, "3 GIC destination error [Exp=02 ; Is:04]."},
-        {"counter", reply(9, 3, false, {3}), 0x04, "3 GIC counter error [Exp:02 ; Is:03]."},
-        {"message id", reply(8, 2, false, {3}), 0x08, "3 GIC message ID error [Exp:09 ; Is:08]."},
-        {"overflow", reply(9, 2, false, {3, 4}), 0x10, "3 Incoming read overflow [2;2;3]"},
+        {"to another address", txReply(9, 2, false, {3}, 2, 5), 0x01, "3 GIC source error [Exp=03 ; Is:05]."},
+        {"from another device", txReply(9, 2, false, {3}, 4), 0x02, "3 GIC destination error [Exp=02 ; Is:04]."},
+        {"counter", txReply(9, 3, false, {3}), 0x04, "3 GIC counter error [Exp:02 ; Is:03]."},
+        {"message id", txReply(8, 2, false, {3}), 0x08, "3 GIC message ID error [Exp:09 ; Is:08]."},
+        {"overflow", txReply(9, 2, false, {3, 4}), 0x10, "3 Incoming read overflow [2;2;3]"},
     };
     for (const Case& c : cases) {
         itsLog.lines.clear();
         initRead(3);
         // A counter error sticks through initGic; the transaction layer's resend clears it.
         itsTransaction.reset();
-        ASSERT_EQ(push(itsTransaction, reply(9, 1, true, {0x0003, 1, 2})), 0u);
-        EXPECT_EQ(push(itsTransaction, c.second), c.flags) << c.name;
+        ASSERT_EQ(txPush(itsTransaction, txReply(9, 1, true, {0x0003, 1, 2})), 0u);
+        EXPECT_EQ(txPush(itsTransaction, c.second), c.flags) << c.name;
         EXPECT_EQ(received(), (std::vector<uint16_t>{1, 2})) << c.name;
         EXPECT_TRUE(itsLog.has(c.line)) << c.name;
     }
     // Flags add up, and a message id failure logs the packet's bytes.
     itsLog.lines.clear();
     initRead(3);
-    ASSERT_EQ(push(itsTransaction, reply(9, 1, true, {0x0003, 1, 2})), 0u);
-    EXPECT_EQ(push(itsTransaction, reply(8, 2, false, {3}, 4, 5)), 0x0Bu);
+    ASSERT_EQ(txPush(itsTransaction, txReply(9, 1, true, {0x0003, 1, 2})), 0u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(8, 2, false, {3}, 4, 5)), 0x0Bu);
     EXPECT_TRUE(itsLog.has("3 GIC packet verification failed ERROR[11] size[10] : 0x33 0x05 0x04 0x82 0x00 0x02 "
                            "0x03 0x00 0x00 0x00 "));
 }
@@ -289,24 +289,24 @@ TEST_F(TarnTransactionTest, ReplyPacketsFailingTheirChecksAreRefusedWithTheirFla
 TEST_F(TarnTransactionTest, CounterErrorSticksUntilResetOrResend)
 {
     initRead(2);
-    EXPECT_EQ(push(itsTransaction, reply(9, 2, true, {0x0003, 1})), 0x04u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 2, true, {0x0003, 1})), 0x04u);
     EXPECT_TRUE(itsLog.has("3 GIC counter error for 1st packet [Exp:01 ; Is:02]."));
     EXPECT_FALSE(itsTransaction.isFirstReceived());
-    EXPECT_EQ(push(itsTransaction, reply(9, 1, false, {0x0003, 1, 2})), 0x04u) << "sticky: even a good first packet";
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 1, false, {0x0003, 1, 2})), 0x04u) << "sticky: even a good first packet";
 
     itsTransaction.reset();
     EXPECT_EQ(itsTransaction.getMessageId(), 4);
-    EXPECT_EQ(push(itsTransaction, reply(9, 1, true, {0x0003, 1})), 0u);
-    EXPECT_EQ(push(itsTransaction, reply(9, 3, false, {2})), 0x04u);
-    EXPECT_EQ(push(itsTransaction, reply(9, 2, false, {2})), 0x04u) << "kept after a counter error inside the reply";
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 1, true, {0x0003, 1})), 0u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 3, false, {2})), 0x04u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 2, false, {2})), 0x04u) << "kept after a counter error inside the reply";
     EXPECT_TRUE(itsLog.has("3 GIC counter error KEEP [Exp:02 ; Is:02]."));
 
     // The device session's simulated counter error fails the packet of that counter once.
     initRead(2);
     itsTransaction.resendWithOffset(0);
     itsTransaction.setSimulatedCounterError(2);
-    EXPECT_EQ(push(itsTransaction, reply(9, 1, true, {0x0003, 1})), 0u);
-    EXPECT_EQ(push(itsTransaction, reply(9, 2, false, {2})), 0x04u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 1, true, {0x0003, 1})), 0u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 2, false, {2})), 0x04u);
     EXPECT_TRUE(itsLog.has("3 GIC counter error SIMU [Exp:02 ; Is:02]."));
 }
 
@@ -328,7 +328,7 @@ TEST_F(TarnTransactionTest, ResetGoesBackOneMessageIdAndKeepsTheStatus)
 TEST_F(TarnTransactionTest, ResendWithOffsetAsksForTheRestAndAppendsIt)
 {
     initRead(50, {100, 50});
-    ASSERT_EQ(push(itsTransaction, reply(9, 1, true, dataReply(10))), 0u);
+    ASSERT_EQ(txPush(itsTransaction, txReply(9, 1, true, txDataReply(10))), 0u);
     ASSERT_EQ(itsTransaction.getReceivedWords(), 10);
     TarnLlpPacket* first = itsTransaction.nextPacket(&itsPool);
     itsPool.release(first);
@@ -339,10 +339,10 @@ TEST_F(TarnTransactionTest, ResendWithOffsetAsksForTheRestAndAppendsIt)
     EXPECT_FALSE(itsTransaction.isDone());
     TarnLlpPacket* again = itsTransaction.nextPacket(&itsPool);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(bytesOf(*again), (Bytes{0x33, 0x02, 0x03, 0x51, 0x01, 0x06, 0x10, 0x22, 0x6E, 0x00, 0x28, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(txBytesOf(*again), (TxBytes{0x33, 0x02, 0x03, 0x51, 0x01, 0x06, 0x10, 0x22, 0x6E, 0x00, 0x28, 0x00, 0x00, 0x00}));
     itsPool.release(again);
 
-    EXPECT_EQ(push(itsTransaction, reply(10, 1, false, dataReply(40))), 0u);
+    EXPECT_EQ(txPush(itsTransaction, txReply(10, 1, false, txDataReply(40))), 0u);
     EXPECT_EQ(itsTransaction.getReceivedWords(), 50);
     itsTransaction.setStatus(0);
     itsTransaction.complete();
@@ -360,7 +360,7 @@ TEST_F(TarnTransactionTest, ResendWithOffsetAsksForTheRestAndAppendsIt)
 TEST_F(TarnTransactionTest, FinalStatusesReachTheRequester)
 {
     // The task-status reply of a refused write: first payload byte 7, status 0x2A at packet byte 9.
-    const Bytes taskStatus = {0x33, 0x03, 0x02, 0x51, 0x00, 0x04, 0x07, 0x00, 0x00, 0x2A};
+    const TxBytes taskStatus = {0x33, 0x03, 0x02, 0x51, 0x00, 0x04, 0x07, 0x00, 0x00, 0x2A};
     struct Case {
         uint8_t status;
         uint16_t receivedOf4;
@@ -371,7 +371,7 @@ TEST_F(TarnTransactionTest, FinalStatusesReachTheRequester)
         itsLog.lines.clear();
         initRead(4);
         if (c.receivedOf4 > 0) {
-            ASSERT_EQ(push(itsTransaction, reply(5, 1, false, dataReply(c.receivedOf4))), 0u);
+            ASSERT_EQ(txPush(itsTransaction, txReply(5, 1, false, txDataReply(c.receivedOf4))), 0u);
         }
         itsTransaction.setStatus(c.status);
         itsTransaction.complete();
@@ -381,7 +381,7 @@ TEST_F(TarnTransactionTest, FinalStatusesReachTheRequester)
     EXPECT_FALSE(itsLog.has("3 GIC reply size corrupt [task: 16 key: 34 received: 2 expected: 4]."))
         << "a failed exchange keeps its status";
     initRead(4);
-    push(itsTransaction, reply(5, 1, false, dataReply(3)));
+    txPush(itsTransaction, txReply(5, 1, false, txDataReply(3)));
     itsTransaction.setStatus(0);
     itsTransaction.complete();
     EXPECT_TRUE(itsLog.has("3 GIC reply size corrupt [task: 16 key: 34 received: 3 expected: 4]."));
@@ -390,11 +390,11 @@ TEST_F(TarnTransactionTest, FinalStatusesReachTheRequester)
 // Packets shorter than their own header says, or than a header, are refused; nothing is read beyond them.
 TEST_F(TarnTransactionTest, TruncatedReplyPacketsAreRefused)
 {
-    const Bytes full = reply(9, 1, false, {0x0003, 1, 2});
+    const TxBytes full = txReply(9, 1, false, {0x0003, 1, 2});
     for (size_t length : {size_t(0), size_t(1), size_t(5), size_t(6), size_t(9)}) {
         initRead(2);
-        Bytes cut(full.begin(), full.begin() + length);
-        EXPECT_EQ(push(itsTransaction, cut), 0x08u) << length;
+        TxBytes cut(full.begin(), full.begin() + length);
+        EXPECT_EQ(txPush(itsTransaction, cut), 0x08u) << length;
         EXPECT_EQ(itsTransaction.getReceivedWords(), 0) << length;
     }
     initRead(2);
@@ -412,15 +412,15 @@ TEST_F(TarnTransactionTest, BootExchangeSendsTheRequestAsOnePacketAndKeepsTheWho
     EXPECT_TRUE(itsTransaction.hasMoreToSend());
     TarnLlpPacket* packet = itsTransaction.nextBootPacket(&itsPool);
     ASSERT_NE(packet, nullptr);
-    EXPECT_EQ(bytesOf(*packet), (Bytes{0x2D, 0x02, 0x07, 0x80}));
+    EXPECT_EQ(txBytesOf(*packet), (TxBytes{0x2D, 0x02, 0x07, 0x80}));
     EXPECT_FALSE(itsTransaction.hasMoreToSend());
     itsPool.release(packet);
 
-    const Bytes bootReply = {0x2D, 0x03, 0x80, 0x80, 0x01, 0x00};
+    const TxBytes bootReply = {0x2D, 0x03, 0x80, 0x80, 0x01, 0x00};
     TarnLlpPacket replyPacket;
     replyPacket.setBytes(bootReply.data(), static_cast<uint16_t>(bootReply.size()));
     itsTransaction.receiveBoot(&replyPacket);
-    EXPECT_EQ(Bytes(replyBuffer, replyBuffer + 6), bootReply);
+    EXPECT_EQ(TxBytes(replyBuffer, replyBuffer + 6), bootReply);
     EXPECT_EQ(replyBuffer[6], 0);
     EXPECT_EQ(itsTransaction.getReceivedWords(), 6);
     EXPECT_EQ(itsTransaction.getReceiveCapacity(), 6);
@@ -437,7 +437,7 @@ TEST_F(TarnTransactionTest, ReplyFilledOnAnotherThreadIsWholeOnceDone)
             std::vector<uint16_t> words(20, counter);
             if (counter == 1)
                 words.insert(words.begin(), 0x0003);
-            push(itsTransaction, reply(9, counter, counter < 3, words));
+            txPush(itsTransaction, txReply(9, counter, counter < 3, words));
         }
         itsTransaction.setStatus(0);
         itsTransaction.complete();

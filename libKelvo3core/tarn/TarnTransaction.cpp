@@ -13,19 +13,6 @@
 
 namespace TarnStackImplementationPkg {
 
-namespace {
-
-const uint16_t HeaderBytes = 6;
-const uint16_t MaxPayloadWords = 127;
-const uint8_t ReplyWithTwoHeaderWords = 12;
-
-uint8_t nextCounter(uint8_t counter)
-{
-    return static_cast<uint8_t>((counter % 15) + 1);
-}
-
-} // namespace
-
 #define TARN_TX_LOG(severity, ...)                                                                             \
     do {                                                                                                       \
         if (itsEventLog != nullptr)                                                                            \
@@ -118,7 +105,7 @@ TarnLlpPacket* TarnTransaction::nextPacket(TarnPacketPool* pool)
     if (pool == nullptr)
         return nullptr;
     // The task and key take one word of the first packet; no packet carries more than 254 payload bytes.
-    if (itsMaxWordsPerPacket < 2 || itsMaxWordsPerPacket > MaxPayloadWords) {
+    if (itsMaxWordsPerPacket < 2 || itsMaxWordsPerPacket > MaxWordsPerPacket) {
         TARN_TX_LOG(IEventLog::SEVERITY_ERROR, "GIC request cannot be split [maxWordsPerPacket: %d]",
                     itsMaxWordsPerPacket);
         return nullptr;
@@ -150,7 +137,7 @@ TarnLlpPacket* TarnTransaction::nextPacket(TarnPacketPool* pool)
     if (packet == nullptr)
         return nullptr;
     itsTransmitIndex = static_cast<uint16_t>(itsTransmitIndex + words);
-    itsTransmitCounter = nextCounter(itsTransmitCounter);
+    itsTransmitCounter = TarnGicPacket::nextCounter(itsTransmitCounter);
     return packet;
 }
 
@@ -177,13 +164,13 @@ uint32_t TarnTransaction::pushPacket(const TarnLlpPacket* packet)
     const uint8_t* bytes = packet->getBytes();
     const uint16_t length = packet->getLength();
     // A packet shorter than its own header says is refused like a packet of another message.
-    const int payloadWords = length >= HeaderBytes ? TarnGicPacket::payloadWords(*packet) : 0;
-    if (length < HeaderBytes || HeaderBytes + 2 * payloadWords > length) {
+    const int payloadWords = length >= TarnGicPacket::headerLength ? TarnGicPacket::payloadWords(*packet) : 0;
+    if (length < TarnGicPacket::headerLength || TarnGicPacket::headerLength + 2 * payloadWords > length) {
         logPacket(FlagMessageId, bytes, length);
         return FlagMessageId;
     }
 
-    uint16_t work[MaxPayloadWords];
+    uint16_t work[MaxWordsPerPacket];
     TarnGicPacket::copyPayload(*packet, work, static_cast<uint16_t>(payloadWords));
     int words = payloadWords;
     int index = 0;
@@ -195,7 +182,7 @@ uint32_t TarnTransaction::pushPacket(const TarnLlpPacket* packet)
             itsReplyMessageId = TarnGicPacket::messageId(*packet);
             words -= 1;
             index = 1;
-            if (payloadWords > 0 && (work[0] & 0xFF) == ReplyWithTwoHeaderWords) {
+            if (payloadWords > 0 && (work[0] & 0xFF) == TwoHeaderWordsMark) {
                 words -= 1;
                 index = 2;
             }
@@ -225,10 +212,10 @@ uint32_t TarnTransaction::pushPacket(const TarnLlpPacket* packet)
         } else {
             std::copy(work + index, work + index + words, itsReceiveBuffer + itsReceivedWords);
             itsReceivedWords = static_cast<uint16_t>(itsReceivedWords + words);
-            itsReceiveCounter = nextCounter(itsReceiveCounter);
+            itsReceiveCounter = TarnGicPacket::nextCounter(itsReceiveCounter);
         }
     }
-    if (flags != 0)
+    if ((flags & ~FlagOverflow) != 0)
         logPacket(flags, bytes, length);
     return flags;
 }

@@ -99,6 +99,11 @@ public:
     void resendWithOffset(uint16_t count);
 
 private:
+    // No packet carries more than 254 payload bytes.
+    static constexpr uint16_t MaxWordsPerPacket = 127;
+    // The low byte of a data reply's first word that marks a second header word.
+    static constexpr uint8_t TwoHeaderWordsMark = 12;
+
     uint32_t verify(const uint8_t* bytes);
     void logPacket(uint32_t flags, const uint8_t* bytes, uint16_t length);
 

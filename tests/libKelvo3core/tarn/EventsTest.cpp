@@ -1,4 +1,5 @@
 // The stack's event catalogue: one class per id, pooled events back to their own pool, triggers never freed.
+#include "../framework/FrameworkTestSupport.h"
 #include "tarn/OctetData.h"
 #include "tarn/TarnEvents.h"
 #include "tarn/TarnTriggerEvents.h"
@@ -178,6 +179,35 @@ TEST(TarnTriggerEvents, TriggersAreNeverFreedAndCarryTheirClassesIds)
     EXPECT_EQ(trSubscriptionReceived_SubscriptionProcessor_Event::Id, 31001);
     static_assert(!std::is_same<trLcpFullDuplex_LinkLayer_Event, trSessionBackFromBoot_SessionLayerEth_Event>::value,
                   "equal ids of different classes are different events");
+}
+
+// A reactive that takes no event, on the thread of another.
+class TarnEventRefuser : public OMReactive {
+public:
+    explicit TarnEventRefuser(IOxfActive* thread) : OMReactive(thread) {}
+    TakeEventStatus processEvent() override { return NotConsumed; }
+};
+
+using TarnEventDelivery = fwtest::ManualClockFramework;
+
+// Through the framework's own delivery: consumed and discarded pooled events alike end in their pools.
+TEST_F(TarnEventDelivery, ConsumedAndDiscardedPooledEventsGoBackToTheirOwnPools)
+{
+    const int32_t arqFree = evARQ::getPool().countFree();
+    const int32_t statusFree = evStatus::getPool().countFree();
+    auto* active = new fwtest::RecordingActive();
+    TarnEventRefuser refuser(active);
+    ASSERT_TRUE(refuser.startBehavior());
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(active->send(new evARQ(static_cast<TarnSession*>(nullptr))));
+    ASSERT_TRUE(refuser.send(new evStatus(static_cast<TarnSession*>(nullptr), uint16_t(1))));
+    ASSERT_TRUE(refuser.send(new evARQ(static_cast<TarnSession*>(nullptr))));
+    EXPECT_EQ(evARQ::getPool().countFree(), arqFree - 2);
+    EXPECT_EQ(evStatus::getPool().countFree(), statusFree - 1);
+    ASSERT_TRUE(fwtest::drain(active));
+    EXPECT_EQ(evARQ::getPool().countFree(), arqFree);
+    EXPECT_EQ(evStatus::getPool().countFree(), statusFree);
+    refuser.setActiveContext(nullptr);
 }
 
 } // namespace

@@ -120,11 +120,15 @@ IOxfReactive::TakeEventStatus LinkLayerEth::processEvent()
             continue;
         if (id == OMTimeoutEventId)
             itsTimer = nullptr; // delivered: the framework frees it
+        // A re-entered state's timer runs again before the step's action sends anything, so that the period
+        // of the next expiry always starts before the bytes this one sends.
         if (t.target != Stay)
             exitState();
+        if (t.target == Reenter)
+            enter(t.next);
         if (t.action)
             (this->*t.action)();
-        if (t.target != Stay)
+        if (t.target == Go)
             enter(t.next);
         checkGuards();
         return Consumed;
@@ -141,19 +145,17 @@ void LinkLayerEth::exitState()
 
 void LinkLayerEth::enter(State state)
 {
+    // The state's timer runs before the state shows, so whoever sees the state sees its timer running.
+    if (state == LinkRequest || state == ReturnFromBoot || state == FullDuplex)
+        itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "LinkLayerEth");
     itsActiveState = state;
     switch (state) {
     case LinkRequest:
         sendLcp(TarnLcpPacket::cmdFullDuplex);
-        itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "LinkRequest");
         break;
     case ReturnFromBoot:
-        sendLcp(TarnLcpPacket::cmdFullDuplex);
         itsMissedReplies = 0;
-        itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "ReturnFromBoot");
-        break;
-    case FullDuplex:
-        itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "FullDuplex");
+        sendLcp(TarnLcpPacket::cmdFullDuplex);
         break;
     case DisconnectLink:
         if (itsTransactionLayer)

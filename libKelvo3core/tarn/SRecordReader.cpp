@@ -202,30 +202,4 @@ SRecordReader::Status SRecordReader::acceptRecord(const SRecord& record, TMAFile
     return ok;
 }
 
-const char* SRecordReader::describe(Status status)
-{
-    switch (status) {
-    case ok: return "ok";
-    case badLength: return "Bad SRec Length";
-    case badStart: return "Bad SRec start";
-    case badTypeFormat: return "Bad SRec type format";
-    case badType: return "Bad SRec type";
-    case badSizeFormat: return "Bad SRec size format";
-    case badSize: return "Bad SRec size";
-    case badDigits: return "Bad SRec format";
-    case badChecksum: return "Bad SRec checksum";
-    case badRecordSize: return "Bad record Size";
-    case noImage: return "No image";
-    case noHeaderOrBadTrailer: return "No Header or Bad Trailer";
-    case badTrailer: return "Bad Trailer";
-    case missingTrailer: return "Missing Trailer";
-    case packageNotSupported: return "process package not supported by device bootloader";
-    case tooManyRecords: return "Too many SRec lines";
-    case noPath: return "No path to TMA File";
-    case openError: return "Error opening file";
-    case readError: return "Error reading input file";
-    }
-    return "unknown";
-}
-
 } // namespace TarnImageLoaderImplementationPkg

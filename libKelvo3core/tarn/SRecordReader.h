@@ -69,9 +69,6 @@ public:
     int getErrorLine() const { return itsErrorLine; }
     size_t getErrorPosition() const { return itsErrorPosition; }
 
-    // A short English text for a status, for the loader's messages.
-    static const char* describe(Status status);
-
 private:
     Status acceptRecord(const SRecord& record, TMAFile& file, uint32_t bootProtocol, int line);
 

@@ -177,6 +177,9 @@ SRecordReader::Status SRecordReader::acceptRecord(const SRecord& record, TMAFile
             return noImage;
         if (!open)
             return noHeaderOrBadTrailer;
+        // A bank number above the command's four bits would turn the selection into another command.
+        if (record.getType() == 6 && record.getAddress() > kMaxBank)
+            return badBank;
         if (record.getType() == 6 && record.getAddress() == kPackageBank && bootProtocol < kPackageBootProtocol)
             return packageNotSupported;
         break;

@@ -37,6 +37,7 @@ public:
         badTrailer,           // a second S7 for one image
         missingTrailer,       // an image not closed by an S7 before the next S0 or the end of the file
         packageNotSupported,  // an S6 for bank 4 while the device's boot protocol level is below 32
+        badBank,              // an S6 for a bank above kMaxBank
         tooManyRecords,       // more than kMaxRecords lines
         // the file
         noPath,
@@ -51,6 +52,8 @@ public:
     // The boot protocol level from which a device's boot loader has the package area (bank 4).
     static constexpr uint32_t kPackageBootProtocol = 32;
     static constexpr uint32_t kPackageBank = 4;
+    // The boot loader's bank selection carries the bank in the low four bits of its command byte.
+    static constexpr uint32_t kMaxBank = 15;
 
     SRecordReader() = default;
 

@@ -79,32 +79,37 @@ struct FirmwareFileCase {
 TEST(FirmwareFile, RecordOrderTable)
 {
     const std::string h = firmwareHeader("<7>1");
+    const std::string h2 = firmwareHeader("<7>2");
     const std::string d = firmwareData(0x100, {1, 2, 3, 4});
+    const std::string e = kFirmwareEnd;
+    const std::string b = kFirmwareBlock;
     std::string badChecksum = d;
     badChecksum.back() = badChecksum.back() == '0' ? '1' : '0';
+    using R = SRecordReader;
     const std::vector<FirmwareFileCase> cases = {
-        {"good", {h, firmwareBank(1), d, kFirmwareBlock, kFirmwareEnd}, 8, SRecordReader::ok, 0, 1},
-        {"block before any image", {kFirmwareBlock, h, d, kFirmwareEnd}, 8, SRecordReader::ok, 0, 1},
-        {"package firmwareBank with boot protocol 1.3", {h, firmwareBank(4), d, kFirmwareBlock, kFirmwareEnd}, 32, SRecordReader::ok, 0, 1},
-        {"several images", {h, d, kFirmwareEnd, kFirmwareBlock, firmwareHeader("<7>2"), d, kFirmwareEnd, firmwareHeader("<8>1"), kFirmwareEnd}, 8,
-         SRecordReader::ok, 0, 3},
+        {"good", {h, firmwareBank(1), d, b, e}, 8, R::ok, 0, 1},
+        {"block before any image", {b, h, d, e}, 8, R::ok, 0, 1},
+        {"package bank with boot protocol 1.3", {h, firmwareBank(4), d, b, e}, 32, R::ok, 0, 1},
+        {"several images", {h, d, e, b, h2, d, e, firmwareHeader("<8>1"), e}, 8, R::ok, 0, 3},
         // The checksums were never checked: a damaged data record was written to the device.
-        {"bad checksum", {h, firmwareBank(1), badChecksum, kFirmwareEnd}, 8, SRecordReader::badChecksum, 3, 1},
-        {"bad length", {h, d.substr(0, d.size() - 2), kFirmwareEnd}, 8, SRecordReader::badSize, 2, 1},
-        {"odd digits", {h, d + "0", kFirmwareEnd}, 8, SRecordReader::badSize, 2, 1},
-        {"unknown type", {h, "S9030000FC", kFirmwareEnd}, 8, SRecordReader::badType, 2, 1},
-        {"blank line", {h, "", d, kFirmwareEnd}, 8, SRecordReader::badLength, 2, 1},
+        {"bad checksum", {h, firmwareBank(1), badChecksum, e}, 8, R::badChecksum, 3, 1},
+        {"bad length", {h, d.substr(0, d.size() - 2), e}, 8, R::badSize, 2, 1},
+        {"odd digits", {h, d + "0", e}, 8, R::badSize, 2, 1},
+        {"unknown type", {h, "S9030000FC", e}, 8, R::badType, 2, 1},
+        {"blank line", {h, "", d, e}, 8, R::badLength, 2, 1},
         // A cut file was loaded to its end and the device told to leave its boot loader.
-        {"missing S7", {h, firmwareBank(1), d}, 8, SRecordReader::missingTrailer, 3, 1},
-        {"next image before the S7", {h, d, firmwareHeader("<7>2"), d, kFirmwareEnd}, 8, SRecordReader::missingTrailer, 3, 1},
-        {"firmwareData before any image", {d, h, kFirmwareEnd}, 8, SRecordReader::noImage, 1, 0},
-        {"end before any image", {kFirmwareEnd}, 8, SRecordReader::noImage, 1, 0},
-        {"firmwareData after the end", {h, kFirmwareEnd, d}, 8, SRecordReader::noHeaderOrBadTrailer, 3, 1},
-        {"firmwareBank after the end", {h, kFirmwareEnd, firmwareBank(1)}, 8, SRecordReader::noHeaderOrBadTrailer, 3, 1},
-        {"second end", {h, kFirmwareEnd, kFirmwareEnd}, 8, SRecordReader::badTrailer, 3, 1},
-        {"package firmwareBank with boot protocol 1.2", {h, firmwareBank(4), d, kFirmwareEnd}, 8, SRecordReader::packageNotSupported, 2, 1},
-        {"no image", {kFirmwareBlock}, 8, SRecordReader::noImage, 0, 0},
-        {"empty", {}, 8, SRecordReader::noImage, 0, 0},
+        {"missing S7", {h, firmwareBank(1), d}, 8, R::missingTrailer, 3, 1},
+        {"next image before the S7", {h, d, h2, d, e}, 8, R::missingTrailer, 3, 1},
+        {"data before any image", {d, h, e}, 8, R::noImage, 1, 0},
+        {"end before any image", {e}, 8, R::noImage, 1, 0},
+        {"data after the end", {h, e, d}, 8, R::noHeaderOrBadTrailer, 3, 1},
+        {"bank after the end", {h, e, firmwareBank(1)}, 8, R::noHeaderOrBadTrailer, 3, 1},
+        {"second end", {h, e, e}, 8, R::badTrailer, 3, 1},
+        {"package bank with boot protocol 1.2", {h, firmwareBank(4), d, e}, 8, R::packageNotSupported, 2, 1},
+        // The bank went into the low four bits of the selection's command byte: bank 0x20 made it a write.
+        {"bank above 15", {h, firmwareBank(15), d, firmwareBank(0x20), d, e}, 32, R::badBank, 4, 1},
+        {"no image", {b}, 8, R::noImage, 0, 0},
+        {"empty", {}, 8, R::noImage, 0, 0},
     };
     TempDirectory dir;
     for (const FirmwareFileCase& c : cases) {
@@ -129,7 +134,8 @@ TEST(FirmwareFile, SeveralImagesReadWholeAndTheDevicesImageIsTaken)
     // Carriage returns end the lines as well; the block between two images belongs to neither.
     const std::vector<std::string> lines = {
         firmwareHeader("@APP<7>1"), firmwareBank(1), firmwareData(0x100, {1, 2}), kFirmwareEnd, kFirmwareBlock,
-        firmwareHeader("@APP<7>5|2"), firmwareBank(1), firmwareData(0x100, {3, 4}), firmwareData(0x102, {5}), kFirmwareBlock, kFirmwareEnd,
+        firmwareHeader("@APP<7>5|2"), firmwareBank(1), firmwareData(0x100, {3, 4}), firmwareData(0x102, {5}),
+        kFirmwareBlock, kFirmwareEnd,
         firmwareHeader("@APP<9>3"), firmwareBank(2), firmwareData(0, {6}), kFirmwareEnd,
     };
     TempDirectory dir;
@@ -176,7 +182,9 @@ TEST(FirmwareFile, SeveralImagesReadWholeAndTheDevicesImageIsTaken)
         uint16_t variant;
         int image;
     };
-    const FirmwareDevice devices[] = {{7, 1, 1}, {7, 2, 2}, {7, 5, 2}, {7, 6, -1}, {9, 3, 3}, {9, 2, -1}, {123, 456, -1}};
+    const FirmwareDevice devices[] = {
+        {7, 1, 1}, {7, 2, 2}, {7, 5, 2}, {7, 6, -1}, {9, 3, 3}, {9, 2, -1}, {123, 456, -1},
+    };
     for (const FirmwareDevice& d : devices) {
         SCOPED_TRACE(std::to_string(d.model) + "/" + std::to_string(d.variant));
         EXPECT_EQ(file.findImage(d.model, d.variant), d.image);
@@ -195,7 +203,8 @@ TEST(FirmwareFile, ImageWithAnUnreadableHeaderFitsNoDevice)
     // The date is outside the years a header may carry: the identity after it is not taken.
     TempDirectory dir;
     const std::string path = dir.file("dated.tma");
-    TempDirectory::writeBytes(path, firmwareText({firmwareHeader("&2021-01-01<7>1"), firmwareData(0, {1}), kFirmwareEnd}));
+    TempDirectory::writeBytes(path,
+                              firmwareText({firmwareHeader("&2021-01-01<7>1"), firmwareData(0, {1}), kFirmwareEnd}));
     TMAFile file;
     SRecordReader reader;
     ASSERT_EQ(reader.readFile(path, file, 8), SRecordReader::ok);

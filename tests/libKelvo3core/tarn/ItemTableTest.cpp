@@ -15,6 +15,7 @@
 #include <future>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 using namespace AlpRefHandlerImplementationPkg;
 
@@ -220,4 +221,55 @@ TEST(ItemHashTable, ProbesWrapFromTheLastSlotAndStopAtAnEmptyOne)
     EXPECT_EQ(table.insert("\xFF\xFF\x0A", &second), HashTable::InsertResult::Duplicate);
     EXPECT_EQ(table.lookup("\xFF\xFF\x0A"), last);
     EXPECT_EQ(table.getEntryCount(), 3);
+}
+
+// The tables shipped in the analyzer's read-only tarn/ folder load whole, with the items their sessions use.
+TEST(ShippedItemTables, ScannerAndTrackerTablesLoadTheirItems)
+{
+    struct Item {
+        const char* name;
+        int words;
+        int group;
+    };
+    struct Case {
+        const char* file;
+        std::vector<Item> items;
+    } cases[] = {
+        {"BarcodeReaderAlpRef.xml",
+         {{"ModeAndMainLEDs", 2, 0}, {"ConfigurationResetTime", 1, 0}, {"ScanTimeout", 1, 0}, {"Command", 1, 0},
+          {"StatusRegister", 1, 0}, {"ReceiveFromScanEngine", 129, 0}}},
+        {"UWBTrackerAlpRef.xml",
+         {{"SerialNumber", 8, 0}, {"Model", 8, 0}, {"ProductionDate", 2, 0}, {"UWBMACaddress", 3, 0},
+          {"UWBChannel", 1, 1}, {"UserComment", 16, 1}, {"HWVersion", 8, 0}, {"BootSW", 3, 0},
+          {"ApplicationSW", 3, 0}}},
+    };
+    const std::string folder = std::string(KELVO_TEST_SOURCE_DIR) + "/../../../app/resources/tarn/";
+    for (const Case& c : cases) {
+        FakeTarnSession session;
+        RecordingEventLog log;
+        AlpRefHandler handler(&log);
+        testing::internal::CaptureStdout();
+        handler.doInitHandler(&session, (folder + c.file).c_str());
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(handler.getItemCount(), static_cast<int>(c.items.size())) << c.file;
+        for (const Item& i : c.items) {
+            int words = -1;
+            EXPECT_TRUE(handler.getNumberOfWord(i.name, words)) << c.file << " " << i.name;
+            EXPECT_EQ(words, i.words) << i.name;
+            EXPECT_EQ(handler.getChecksumGroup(i.name), i.group) << i.name;
+        }
+        EXPECT_TRUE(log.texts().empty()) << c.file;
+        handler.shutdown(true);
+    }
+    // The tracker's software versions read as version text.
+    FakeTarnSession session;
+    AlpRefHandler handler;
+    testing::internal::CaptureStdout();
+    handler.doInitHandler(&session, (folder + "UWBTrackerAlpRef.xml").c_str());
+    testing::internal::GetCapturedStdout();
+    session.device[48] = {3, 1, 12};
+    OctetData value;
+    EXPECT_EQ(handler.doReadReference("ApplicationSW", value, 129), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(value.getData()), "3.1.12");
+    handler.shutdown(true);
 }

@@ -77,7 +77,8 @@ TEST_F(ItemTable, AttributesAreReadAsTheFileGivesThem)
         const char* name;
         int words;
         int group;
-    } cases[] = {{"Plain", 12, 3},     {"Empty size", 0, 255}, {"Signed", 2, 10}, {"Negative", -2, 0}, {"No digits", 4, 0},
+    } cases[] = {{"Plain", 12, 3},     {"Empty size", 0, 255}, {"Signed", 2, 10}, {"Negative", -2, 0},
+                 {"No digits", 4, 0},
                  {"Wide", 1, 0},       {"Tagged", 2, 0},       {"NoOptions", -1, 0}, {"Last", 3, 0},
                  {"plain", -1, 0}};
     for (const Case& c : cases) {

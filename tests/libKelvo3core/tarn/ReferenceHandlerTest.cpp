@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,7 +108,8 @@ TEST_F(ReferenceHandler, RefusedTransfersSendNothingAndSayWhy)
          "AlpRefHandler::doReadReference pAlpRef=NULL ! ref Nope ", 128},
         {"read 30001 words", 23, [](AlpRefHandler& h) { OctetData v; return h.doReadReference("TooLarge", v, 0); },
          "AlpRefHandler::doReadReference - Reference size > Buffer size - ref TooLarge ", 128},
-        {"write unknown", 21, [](AlpRefHandler& h) { OctetData v = valueOf("ab"); return h.doWriteReference("Nope", v, 0); },
+        {"write unknown", 21,
+         [](AlpRefHandler& h) { OctetData v = valueOf("ab"); return h.doWriteReference("Nope", v, 0); },
          "AlpRefHandler::doWriteReference AlpRef=NULL ! ref Nope ", 184},
         {"write 30001 words", 21,
          [](AlpRefHandler& h) { OctetData v = valueOf("ab"); return h.doWriteReference("TooLarge", v, 0); },

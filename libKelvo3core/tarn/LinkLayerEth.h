@@ -1,0 +1,94 @@
+// LinkLayerEth: framing and unframing over a byte stream, the fixed receive buffer, and the link statechart:
+// Init, then LinkActive with WaitWorkingMode, LinkRequest (full-duplex requests until answered), FullDuplex
+// (keep-alives and a count of unanswered transmissions), Boot and ReturnFromBoot; DisconnectLink when the
+// device stays silent beyond the retry limit or the connection is gone; Terminate at the end. The
+// statechart's transitions are a table; every timer runs linkTimeout milliseconds.
+// Thread rule: as LinkLayer; dataReceived and the whole receive path run on the connection's thread only,
+// which alone touches the receive buffer; transmitPacket runs on its caller's thread.
+#pragma once
+
+#include "tarn/LinkFrame.h"
+#include "tarn/LinkLayer.h"
+
+#include <atomic>
+#include <cstdint>
+
+class IOxfTimeout;
+class OctetData;
+
+namespace TarnStackImplementationPkg {
+
+class LinkLayerEth : public LinkLayer {
+public:
+    enum State { Init, WaitWorkingMode, LinkRequest, ReturnFromBoot, Boot, FullDuplex, DisconnectLink, Terminate };
+
+    LinkLayerEth(IEventLog* eventLog, int maxRetries, IOxfActive* thread);
+    ~LinkLayerEth() override;
+
+    bool startBehavior() override;
+    void enterDefaultState() override;
+    TakeEventStatus processEvent() override;
+
+    State getActiveState() const;
+    bool isLinkEstablished() const;
+    bool isLinkUpFor(int mode);
+    void setDeviceKnown(bool deviceKnown);
+    int getMissedReplies();
+    int getMaxRetries() const;
+
+    // Sends when the link is up or the device is known; otherwise the packet goes back to the pool unsent.
+    virtual void sendPacket(TarnLlpPacket* packet);
+    // Frames and transmits unconditionally, then returns the packet to the pool.
+    virtual void transmitPacket(TarnLlpPacket* packet);
+    void sendLcp(uint8_t command);
+    // The bytes of one frame to the connection.
+    virtual void transmitBytes(const uint8_t* bytes, uint16_t length) = 0;
+
+    // Received bytes: appended to the receive buffer, every complete frame handled at once; 0 bytes means the
+    // connection is gone.
+    void receiveBytes(const uint8_t* bytes, uint16_t length);
+
+protected:
+    virtual void readableHook(const OctetData& data);
+    virtual void disconnectHook();
+
+private:
+    enum Target { Stay, Reenter, Go };
+    typedef void (LinkLayerEth::*Action)();
+    struct Transition {
+        State state; // the sub-state, or Init for every sub-state of LinkActive
+        IOxfEvent::ID event;
+        Action action;
+        Target target;
+        State next;
+    };
+    static const Transition transitions[];
+
+    bool inLinkActive(State state) const;
+    void enter(State state);
+    void exitState();
+    // Completion transitions: the retry limits.
+    void checkGuards();
+    void processBuffer();
+
+    void countMissed();
+    void countReturnRequest();
+    void startLinkRequest();
+    void keepAliveTick();
+    void keepAliveReceived();
+    void backFromBoot();
+    void readable();
+    void terminateFromLinkActive();
+    void terminateFromDisconnect();
+
+    int itsMissedReplies = 0;
+    bool itsDeviceKnown = false;
+    uint8_t itsReceiveBuffer[LinkFrame::receiveBufferSize];
+    uint16_t itsReceiveCount = 0;
+    int itsReturnRequests = 0;
+    int itsMaxRetries;
+    std::atomic<int> itsActiveState{Init};
+    IOxfTimeout* itsTimer = nullptr;
+};
+
+} // namespace TarnStackImplementationPkg

@@ -1,0 +1,39 @@
+// LinkLayerTcpOverRs232: the link layer of one docking-station serial connection: receives the connection's
+// bytes through ITarnEthOverRs232ConnectionCallback and writes each frame with the connection's
+// packetTransmit.
+// Thread rule: as LinkLayerEth; the callback operations run on the connection's receiving thread.
+#pragma once
+
+#include "tarn/ITarnEthOverRs232ConnectionCallback.h"
+#include "tarn/LinkLayerEth.h"
+
+class OMString;
+
+namespace TarnStackSpecificationPkg {
+class ITarnEthOverRs232Connection;
+}
+
+namespace TarnStackImplementationPkg {
+
+class LinkLayerTcpOverRs232 : public LinkLayerEth, public TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback {
+public:
+    LinkLayerTcpOverRs232(IEventLog* eventLog, int maxRetries, IOxfActive* thread);
+    ~LinkLayerTcpOverRs232() override;
+
+    void setConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection);
+    // Fires disconnectedLinkLayer.
+    void disconnect();
+    void transmitBytes(const uint8_t* bytes, uint16_t length) override;
+    // The source name, the root state (0) and the active state.
+    int getStateInfo(OMString& source, int& rootState);
+
+    void connectionLost(int reason) override;
+    void connectionError(int code) override;
+    int dataReceived(uint8_t* buffer, uint16_t length) override;
+    int echo(int value) override;
+
+private:
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* itsConnection = nullptr;
+};
+
+} // namespace TarnStackImplementationPkg

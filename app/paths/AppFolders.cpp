@@ -102,6 +102,11 @@ QString AppFolders::templatePath(const QString& name)
     return templateFolder() + QLatin1Char('/') + name;
 }
 
+QString AppFolders::itemTableFolder()
+{
+    return resourceFolder() + QStringLiteral("/tarn/");
+}
+
 QString AppFolders::dataBasesFolder()
 {
     return dataFolder() + QStringLiteral("/DataBases");

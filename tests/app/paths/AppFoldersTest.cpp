@@ -50,4 +50,15 @@ TEST(AppFolders, TemplatesComeFromTheBuiltResourcesUnlessAnotherFolderIsSet)
     EXPECT_NE(AppFolders::resourceFolder(), other.path());
 }
 
+TEST(AppFolders, ItemTablesAreBuiltIntoTheTarnFolderBesideTheTemplates)
+{
+    apptest::application();
+    const QString folder = AppFolders::itemTableFolder();
+    EXPECT_EQ(folder, AppFolders::resourceFolder() + QStringLiteral("/tarn/"));
+    for (const char* name : {"BarcodeReaderAlpRef.xml", "UWBTrackerAlpRef.xml"}) {
+        // The library puts the file name right behind the folder.
+        EXPECT_TRUE(QFileInfo::exists(folder + QLatin1String(name))) << (folder + QLatin1String(name)).toStdString();
+    }
+}
+
 } // namespace

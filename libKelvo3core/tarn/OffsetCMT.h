@@ -1,0 +1,20 @@
+// OffsetCMT: the torque transducer offset item (4-byte value).
+// Its value passes through unchanged, like a plain item's.
+#pragma once
+
+#include "tarn/AlpRef.h"
+#include "tarn/OctetData.h"
+
+namespace AlpRefHandlerImplementationPkg {
+
+class OffsetCMT : public AlpRef {
+public:
+    int getValueSize() const override { return 4; }
+    // A copy of count words, count * 2 bytes long.
+    OctetData getWordsCopy(const uint16_t* words, uint16_t count) const
+    {
+        return copyOfWords(words, count);
+    }
+};
+
+} // namespace AlpRefHandlerImplementationPkg

@@ -103,7 +103,10 @@ public:
             commErrors.clear();
             gicPackets.clear();
             bootPackets.clear();
-            disconnected = slaveEnds = backFromBoot = terminated = 0;
+            disconnected = 0;
+            slaveEnds = 0;
+            backFromBoot = 0;
+            terminated = 0;
         });
         waitingForReply = false;
         onWaitingForReply = nullptr;
@@ -141,10 +144,10 @@ public:
     std::vector<int> commErrors;
     std::vector<Bytes> gicPackets;
     std::vector<Bytes> bootPackets;
-    int disconnected = 0;
-    int slaveEnds = 0;
-    int backFromBoot = 0;
-    int terminated = 0;
+    std::atomic<int> disconnected{0};
+    std::atomic<int> slaveEnds{0};
+    std::atomic<int> backFromBoot{0};
+    std::atomic<int> terminated{0};
     std::atomic<bool> waitingForReply{false};
     std::function<void()> onWaitingForReply;
 
@@ -176,9 +179,11 @@ protected:
     }
     void TearDown() override
     {
-        // The layer first: it cancels what is still queued for it on the thread.
-        delete link;
+        // The thread first, which frees what is still queued for the layer while the layer is there; then the
+        // layer, which no longer names the thread.
         thread->destroyThread();
+        link->setActiveContext(nullptr);
+        delete link;
         fwtest::ManualClockFramework::TearDown();
     }
 

@@ -42,6 +42,8 @@ public:
     // Destroys the table when deleteTable is set.
     virtual void shutdown(bool deleteTable);
     virtual IEventLog* getLog() const { return itsEventLog; }
+    // The device's session given to doInitHandler; null before.
+    TarnStackSpecificationPkg::ITarnSession* getSession() const { return itsITarnSession; }
 
     // Keeps the session and loads the item table of fileName. An empty file name ends the process.
     void doInitHandler(TarnStackSpecificationPkg::ITarnSession* session, const OMString& fileName);

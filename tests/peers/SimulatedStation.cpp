@@ -138,6 +138,7 @@ void SimulatedStation::handlePacket(const uint8_t* bytes, uint16_t length)
 
 void SimulatedStation::writeAll(const std::vector<uint8_t>& bytes)
 {
+    std::lock_guard<std::mutex> lock(itsWriteMutex);
     std::size_t done = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (done < bytes.size() && std::chrono::steady_clock::now() < end) {

@@ -56,6 +56,8 @@ private:
     std::atomic<Behaviour> itsBehaviour{answering};
     std::atomic<bool> itsStopping{false};
     std::vector<uint8_t> itsHeld;
+    // One frame's bytes at a time on the descriptor, whoever sends.
+    std::mutex itsWriteMutex;
     std::mutex itsMutex;
     std::condition_variable itsChanged;
     std::vector<uint8_t> itsCommands;

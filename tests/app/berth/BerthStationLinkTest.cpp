@@ -104,8 +104,10 @@ protected:
         apptest::application();
         ASSERT_TRUE(OXF::initialize(10, 100, true));
         m_upper.reset();
-        ASSERT_TRUE(m_pty.ready()) << "socat made no pty pair";
-        m_station.reset(new SimulatedStation(m_pty.peerPath().toStdString()));
+        // A pair of its own for every run: nothing a station sent in the last one is still to be read.
+        m_pty.reset(new SerialPtyPair);
+        ASSERT_TRUE(m_pty->ready()) << "socat made no pty pair";
+        m_station.reset(new SimulatedStation(m_pty->peerPath().toStdString()));
         ASSERT_TRUE(m_station->ready());
         m_linkThread = new OMThread("TransactionLayer");
         m_link = new LinkLayerTcpOverRs232(nullptr, kStationMaxRetries, m_linkThread);
@@ -115,8 +117,8 @@ protected:
         m_linkThread->start();
         ASSERT_TRUE(m_link->startBehavior());
         m_registry.reset(new StationLinkRegistry(m_link));
-        SerialPort* port = new SerialPort(m_pty.stationPath());
-        m_serial.reset(new CBerthSerialPortThread(nullptr, m_pty.stationPath(), port, m_registry.get(), true,
+        SerialPort* port = new SerialPort(m_pty->stationPath());
+        m_serial.reset(new CBerthSerialPortThread(nullptr, m_pty->stationPath(), port, m_registry.get(), true,
                                                   static_cast<Enum_DeviceType>(4)));
         port->moveToThread(m_serial.get());
         m_serial->start();
@@ -128,6 +130,7 @@ protected:
         if (m_serial) {
             m_serial->quit();
             m_serial->wait();
+            m_serial.reset();
         }
         if (m_linkThread)
             m_linkThread->destroyThread();
@@ -135,7 +138,10 @@ protected:
             m_link->setActiveContext(nullptr);
             delete m_link;
         }
+        m_link = nullptr;
+        m_linkThread = nullptr;
         m_station.reset();
+        m_pty.reset();
         OXF::end();
     }
 
@@ -150,7 +156,7 @@ protected:
     }
 
     int m_linkTimeoutMs = kStationLinkTimeoutMs;
-    SerialPtyPair m_pty;
+    std::unique_ptr<SerialPtyPair> m_pty;
     std::unique_ptr<SimulatedStation> m_station;
     TarnPacketPool m_pool{8};
     StationLinkUpper m_upper{m_pool};

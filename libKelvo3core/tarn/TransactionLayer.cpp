@@ -395,6 +395,13 @@ int TransactionLayer::getLowLayersCounter() const
     return iLowLayersCounter;
 }
 
+std::size_t TransactionLayer::getQueuedCount()
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    return transactionQueue.size();
+}
+
 void TransactionLayer::takeNextTransaction()
 {
     ScopeOMProtected hold(&itsGuard);

@@ -16,6 +16,7 @@
 #include "tarn/ILinkLayerCallback.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -87,6 +88,8 @@ public:
     void acknowledgeSubscription(const TarnLlpPacket* firstPacket, uint8_t status);
 
     int getLowLayersCounter() const;
+    // The number of transactions waiting behind the current one.
+    std::size_t getQueuedCount();
     // While a reply is awaited with a pending time-out, starts that time-out again.
     virtual void restartReplyTimer() {}
 

@@ -303,3 +303,86 @@ TEST_F(TransactionLayerTest, TaskStatusBroadcastAndLostLinkEndTransactionsWithTh
     EXPECT_EQ(TarnTransaction::StatusAborted, late.getStatus());
     EXPECT_EQ(3u, connection.frames().size());
 }
+
+TEST_F(TransactionLayerTest, BootRepliesGiveTheirStatusAndCommunicationErrors)
+{
+    // Normal layout: [0x2D, destination, byte 2 (0x80: synchronisation), command echo, command, error, wait].
+    struct Case {
+        const char* name;
+        TxBytes reply;
+        uint8_t status;
+        std::vector<int> errors;
+        uint32_t waitNanoseconds;
+    };
+    const Case cases[] = {
+        {"synchronisation", {0x2D, 0x03, 0x80, 0x55, 0x34, 0x12, 0x00, 0x00}, 0, {}, 0},
+        {"command echoed", {0x2D, 0x03, 0x01, 0x13, 0x13, 0x00, 0x00, 0x00}, 0, {}, 0},
+        {"other command echoed", {0x2D, 0x03, 0x01, 0x14, 0x14, 0x00, 0x00, 0x00}, 124, {5}, 0},
+        {"loader busy", {0x2D, 0x03, 0x01, 0x00, 0x13, 0xFE, 0xF4, 0x01}, 1, {}, 500000000u},
+        {"loader error", {0x2D, 0x03, 0x01, 0x00, 0x13, 0x05, 0x00, 0x00}, 124, {4}, 0},
+    };
+    const uint8_t bootRequest[] = {0x2D, 0x02, 0x01, 0x13};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        uint8_t replyBuffer[TarnTransaction::BootReplyCapacity] = {};
+        TarnTransaction boot(nullptr);
+        boot.initBoot(1, 2, 3, bootRequest, sizeof bootRequest, replyBuffer);
+        boot.setTimeout(60000);
+        layer->sendTransaction(&boot);
+        ASSERT_TRUE(waitState(TransactionLayerEth::WaitReply)) << c.name;
+        deliver(txFrameOf(c.reply));
+        ASSERT_TRUE(waitDone(boot)) << c.name;
+        EXPECT_EQ(c.status, boot.getStatus()) << c.name;
+        EXPECT_EQ(c.errors, session.commErrors()) << c.name;
+        EXPECT_EQ(c.waitNanoseconds, boot.getWaitNanoseconds()) << c.name;
+        EXPECT_EQ(TxBytes(c.reply), TxBytes(replyBuffer, replyBuffer + c.reply.size())) << c.name;
+    }
+}
+
+TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
+{
+    initRead(60000);
+    std::vector<uint16_t> words{0x0001, 0x0002};
+    TarnTransaction broadcast(nullptr), device5(nullptr), device255(nullptr);
+    broadcast.initGic(1, 0, 3, 0x10, 0x23, 8, nullptr, 0, words.data(), 2);
+    device5.initGic(1, 5, 3, 0x10, 0x24, 8, nullptr, 0, words.data(), 2);
+    device255.initGic(1, 255, 3, 0x10, 0x25, 8, nullptr, 0, words.data(), 2);
+    layer->sendTransaction(&transaction);
+    for (TarnTransaction* t : {&broadcast, &device5, &device255})
+        layer->sendTransaction(t);
+    ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 3; }));
+    layer->abortTransactions(2, 254);
+    EXPECT_TRUE(device5.isDone());
+    EXPECT_EQ(TarnTransaction::StatusAborted, device5.getStatus());
+    EXPECT_FALSE(transaction.isDone());
+    EXPECT_FALSE(broadcast.isDone());
+    EXPECT_FALSE(device255.isDone());
+    EXPECT_EQ(2u, layer->getQueuedCount());
+
+    // A subscription packet goes to the processor, even during a transaction; its acknowledge answers the
+    // device (2) with the notification's message id and counter, flag nibble 3, task 7, its task and key, the
+    // status.
+    const TxBytes notification{0x33, 0x03, 0x02, 0x42, 0x10, 0x04, 0x20, 0x05, 0x99, 0x88};
+    deliver(txFrameOf(notification));
+    EXPECT_TRUE(txPoll([&] { return processor.received == 1; }));
+    TarnLlpPacket* first =
+        layer->getPacketPool()->makeRaw(notification.data(), static_cast<uint16_t>(notification.size()));
+    ASSERT_NE(nullptr, first);
+    layer->acknowledgeSubscription(first, 0x00);
+    layer->getPacketPool()->release(first);
+    ASSERT_TRUE(connection.waitForCount(2));
+    EXPECT_EQ(txFrameOf({0x33, 0x02, 0x03, 0x42, 0x30, 0x04, 0x07, 0x20, 0x05, 0x00}), connection.frames()[1]);
+
+    // Termination ends the current transaction with 127 and terminates the link and the processor first.
+    struct Upper : ILayerCallback {
+        void lowerLayerTerminated() override { ++terminated; }
+        std::atomic<int> terminated{0};
+    } upper;
+    layer->terminate(&upper);
+    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    EXPECT_EQ(TarnTransaction::StatusAborted, transaction.getStatus());
+    EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
+    EXPECT_EQ(LinkLayerEth::Terminate, link->getActiveState());
+    EXPECT_EQ(nullptr, layer->getItsLinkLayer());
+}

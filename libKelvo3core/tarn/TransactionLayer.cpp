@@ -30,8 +30,9 @@ uint16_t littleEndianAt(const uint8_t* bytes, int offset)
 TransactionLayer::TransactionLayer(IEventLog* eventLog)
     : OMThread("TransactionLayer", 0, 0, 100, true), OMReactive(), itsEventLog(eventLog)
 {
+    // No guard for the framework's dispatch: each step takes the layer's lock itself and hands packets to the
+    // link layer after releasing it.
     setThread(this, true);
-    setGuard(&itsGuard);
 }
 
 TransactionLayer::~TransactionLayer()
@@ -173,10 +174,16 @@ void TransactionLayer::setBootOptions(uint8_t optionFlag, int checksumMode)
 
 void TransactionLayer::setLinkMode(int mode)
 {
-    ScopeOMProtected hold(&itsGuard);
-    hold.lock();
-    if (itsLinkLayer)
-        itsLinkLayer->setMode(mode);
+    // The link's step may write to the connection, which waits for the receiving thread: not under the lock
+    // that thread's receive path takes.
+    LinkLayerEth* link;
+    {
+        ScopeOMProtected hold(&itsGuard);
+        hold.lock();
+        link = itsLinkLayer;
+    }
+    if (link)
+        link->setMode(mode);
 }
 
 void TransactionLayer::disconnectLinkLayer()
@@ -368,6 +375,7 @@ void TransactionLayer::acknowledgeSubscription(const TarnLlpPacket* firstPacket,
         return;
     ScopeOMProtected hold(&itsGuard);
     hold.lock();
+    LinkLayerEth* link = itsLinkLayer;
     if (!itsTarnPacketPool) {
         log(IEventLog::SEVERITY_CRITICAL, "itsTarnPacketPool is null");
         return;
@@ -382,9 +390,10 @@ void TransactionLayer::acknowledgeSubscription(const TarnLlpPacket* firstPacket,
         log(IEventLog::SEVERITY_ERROR, "Subscription acknowledge not sent: no free packet");
         return;
     }
-    if (itsLinkLayer)
-        itsLinkLayer->sendPacket(ack);
-    else {
+    if (link) {
+        hold.unlock();
+        link->sendPacket(ack);
+    } else {
         log(IEventLog::SEVERITY_ERROR, "itsLinkLayer is null");
         itsTarnPacketPool->release(ack);
     }

@@ -4,9 +4,10 @@
 // subscription and the termination of the layers below. The statechart is TransactionLayerEth's.
 // The layer is an active object with its own thread; the link layer and the subscription processor run on it.
 // Thread rule: sendTransaction, terminate and the error forwarding only post events; the receive path, the
-// abort, setLinkMode and the statechart's steps hold the layer's lock. The link layer calls isWaitingForReply,
+// abort and the statechart's steps hold the layer's lock. The link layer calls isWaitingForReply,
 // getDeviceType, setBDisconnectingCallback, linkLayerDisconnected and sessionBackFromBoot with its own mutex
-// held: these never take the layer's lock, so the layer may call the link layer while holding it.
+// held: these never take the layer's lock. Packets are handed to the link layer (whose connection may wait
+// for the receiving thread) without the layer's lock, and so is setLinkMode's trigger.
 #pragma once
 
 #include "framework/OMProtected.h"

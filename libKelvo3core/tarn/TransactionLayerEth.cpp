@@ -91,11 +91,8 @@ void TransactionLayerEth::enter(State state)
         enterWaitReply();
         break;
     case WaitAfterBroadcast:
-        sendCurrent();
-        if (itsLinkLayer)
-            itsLinkLayer->masterTransmitionEnd();
-        completeCurrent(TarnTransaction::StatusSuccess);
         startReplyTimer(itsBroadcastPause);
+        itsPending = BroadcastPending;
         break;
     case Disconnected:
         takeNextTransaction();
@@ -117,12 +114,11 @@ void TransactionLayerEth::enterWaitReply()
     if (attempt <= maxAttempts) {
         // The time-out runs before the request leaves, so that whoever sees the request sees its time-out.
         startReplyTimer(currentTransaction->getTimeout());
-        sendCurrent();
-        if (itsLinkLayer && itsLinkLayer->getActiveState() == LinkLayerEth::FullDuplex)
-            itsLinkLayer->masterTransmitionEnd();
+        itsPending = RequestPending;
     }
     // Completion transition: the budget of transmissions is spent.
     if (attempt > maxAttempts) {
+        itsPending = NothingPending;
         cancelReplyTimer();
         completeCurrent(TarnTransaction::StatusNoAnswer);
         enter(WaitTransaction);
@@ -154,6 +150,36 @@ void TransactionLayerEth::resendWithOffset()
 }
 
 IOxfReactive::TakeEventStatus TransactionLayerEth::processEvent()
+{
+    const TakeEventStatus status = step();
+    transmitPending();
+    return status;
+}
+
+void TransactionLayerEth::transmitPending()
+{
+    // Writing to the connection may wait for the thread that delivers received data, whose receive path takes
+    // the layer's lock: the packets leave without it. Only this thread changes or ends the current
+    // transaction, so it stays valid meanwhile.
+    const Pending pending = itsPending;
+    itsPending = NothingPending;
+    if (pending == NothingPending)
+        return;
+    LinkLayerEth* link = itsLinkLayer;
+    sendCurrent();
+    if (pending == RequestPending) {
+        if (link && link->getActiveState() == LinkLayerEth::FullDuplex)
+            link->masterTransmitionEnd();
+        return;
+    }
+    if (link)
+        link->masterTransmitionEnd();
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    completeCurrent(TarnTransaction::StatusSuccess);
+}
+
+IOxfReactive::TakeEventStatus TransactionLayerEth::step()
 {
     ScopeOMProtected hold(&itsGuard);
     hold.lock();

@@ -39,10 +39,15 @@ private:
     void cancelReplyTimer();
     void startReplyTimer(uint32_t ms);
     void enterWaitReply();
+    TakeEventStatus step();
+    // The transmission a step asked for, made after the step has released the layer's lock.
+    void transmitPending();
 
     std::atomic<int> itsActiveState{Init};
     uint32_t itsBroadcastPause = BroadcastPauseMs;
     IOxfTimeout* replyTimer = nullptr;
+    enum Pending { NothingPending, RequestPending, BroadcastPending };
+    Pending itsPending = NothingPending;
 };
 
 } // namespace TarnStackImplementationPkg

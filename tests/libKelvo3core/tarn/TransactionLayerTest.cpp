@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -58,8 +59,11 @@ public:
     bool packetTransmit(uint8_t* buffer, uint16_t length) override
     {
         TxBytes frame(buffer, buffer + length);
-        if (frame.size() > 3 && frame[2] == 0x33)
+        if (frame.size() > 3 && frame[2] == 0x33) {
             changed.notify([&] { gicFrames.push_back(frame); });
+            if (onGicFrame)
+                onGicFrame();
+        }
         return true;
     }
     bool setMasterMode(bool) override { return true; }
@@ -80,6 +84,8 @@ public:
 
     Condition changed;
     std::vector<TxBytes> gicFrames;
+    // Runs on the transmitting thread after a GIC frame has been recorded.
+    std::function<void()> onGicFrame;
 };
 
 class TxSessionLayer : public ITransactionSessionLayer {
@@ -138,6 +144,7 @@ protected:
     }
     void TearDown() override
     {
+        connection.onGicFrame = nullptr;
         layer->destroyThread();
         link->setActiveContext(nullptr);
         link->setTransactionLayer(nullptr);
@@ -385,4 +392,31 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
     EXPECT_EQ(LinkLayerEth::Terminate, link->getActiveState());
     EXPECT_EQ(nullptr, layer->getItsLinkLayer());
+}
+
+TEST_F(TransactionLayerTest, RequestIsWrittenWithoutTheLockTheReceivePathTakes)
+{
+    // Like the serial port, the connection's write waits for the thread that delivers received data, which
+    // here is handing over the reply at that moment.
+    std::thread receiver;
+    std::promise<void> handed;
+    std::future<void> handedOver = handed.get_future();
+    std::atomic<bool> inTime{false};
+    std::atomic<bool> first{true};
+    connection.onGicFrame = [&] {
+        if (!first.exchange(false))
+            return;
+        receiver = std::thread([&] {
+            reply(1, false, {0x0001, 0x1111, 0x2222, 0x3333, 0x4444});
+            handed.set_value();
+        });
+        inTime = handedOver.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    };
+    initRead(60000);
+    layer->sendTransaction(&transaction);
+    ASSERT_TRUE(waitDone(transaction));
+    receiver.join();
+    EXPECT_TRUE(inTime);
+    EXPECT_EQ(TarnTransaction::StatusSuccess, transaction.getStatus());
+    EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), received);
 }

@@ -1,0 +1,307 @@
+#include "tarn/TransactionLayerEth.h"
+
+#include "framework/IOxfTimeout.h"
+#include "framework/ScopeOMProtected.h"
+#include "tarn/LinkLayerEth.h"
+#include "tarn/TarnEvents.h"
+#include "tarn/TarnTransaction.h"
+#include "utilities/IEventLog.h"
+
+namespace TarnStackImplementationPkg {
+
+TransactionLayerEth::TransactionLayerEth(IEventLog* eventLog, int maxRetries) : TransactionLayer(eventLog)
+{
+    maxAttempts = maxRetries;
+}
+
+TransactionLayerEth::~TransactionLayerEth()
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    cancelTimeout(&replyTimer);
+}
+
+bool TransactionLayerEth::isWaitingForReply()
+{
+    // Asked by the link layer with its mutex held: the state is read without the layer's lock.
+    return getActiveState() == WaitReply;
+}
+
+void TransactionLayerEth::restartReplyTimer()
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    if (getActiveState() == WaitReply && replyTimer && currentTransaction) {
+        cancelReplyTimer();
+        startReplyTimer(currentTransaction->getTimeout());
+    }
+}
+
+void TransactionLayerEth::setMaxAttempts(int attempts)
+{
+    TransactionLayer::setMaxAttempts(attempts);
+}
+
+bool TransactionLayerEth::startBehavior()
+{
+    bool started;
+    {
+        ScopeOMProtected hold(&itsGuard);
+        hold.lock();
+        started = OMReactive::startBehavior();
+    }
+    if (started)
+        start();
+    return started;
+}
+
+void TransactionLayerEth::enterDefaultState()
+{
+    enter(WaitTransaction);
+}
+
+TransactionLayerEth::State TransactionLayerEth::getActiveState() const
+{
+    return static_cast<State>(itsActiveState.load());
+}
+
+void TransactionLayerEth::setBroadcastPause(uint32_t ms)
+{
+    itsBroadcastPause = ms;
+}
+
+void TransactionLayerEth::cancelReplyTimer()
+{
+    cancelTimeout(&replyTimer);
+}
+
+void TransactionLayerEth::startReplyTimer(uint32_t ms)
+{
+    replyTimer = scheduleTimeout(ms, "TransactionLayerEth");
+}
+
+void TransactionLayerEth::enter(State state)
+{
+    itsActiveState = state;
+    switch (state) {
+    case WaitTransaction:
+        takeNextTransaction();
+        break;
+    case WaitReply:
+        enterWaitReply();
+        break;
+    case WaitAfterBroadcast:
+        startReplyTimer(itsBroadcastPause);
+        itsPending = BroadcastPending;
+        break;
+    case Disconnected:
+        takeNextTransaction();
+        log(IEventLog::SEVERITY_INFO, "TransactionLayerEth is in Disconnected state.");
+        break;
+    case Terminate:
+        log(IEventLog::SEVERITY_INFO, "TransactionLayerEth is in Terminate state.");
+        terminateLowLayers();
+        break;
+    default:
+        break;
+    }
+}
+
+void TransactionLayerEth::enterWaitReply()
+{
+    if (!currentTransaction)
+        return;
+    if (attempt <= maxAttempts) {
+        // The time-out runs before the request leaves, so that whoever sees the request sees its time-out.
+        startReplyTimer(currentTransaction->getTimeout());
+        itsPending = RequestPending;
+    }
+    // Completion transition: the budget of transmissions is spent.
+    if (attempt > maxAttempts) {
+        itsPending = NothingPending;
+        cancelReplyTimer();
+        completeCurrent(TarnTransaction::StatusNoAnswer);
+        enter(WaitTransaction);
+    }
+}
+
+void TransactionLayerEth::noAnswer()
+{
+    if (!currentTransaction)
+        return;
+    log(IEventLog::SEVERITY_ERROR, "TransactionLayerEth.cpp: No answer to GIC %u : resend GIC",
+        static_cast<unsigned>(currentTransaction->getKey()));
+    currentTransaction->reset();
+    ++attempt;
+}
+
+void TransactionLayerEth::resendWithOffset()
+{
+    if (!currentTransaction)
+        return;
+    log(IEventLog::SEVERITY_ERROR,
+        "TransactionLayerEth.cpp: Incomplete answer to GIC %02X (received index %d size %d) : resend GIC with "
+        "offset",
+        currentTransaction->getKey(), currentTransaction->getReceivedWords(),
+        currentTransaction->getReceiveCapacity());
+    counterErrorPending = false;
+    currentTransaction->resendWithOffset(currentTransaction->getReceivedWords());
+    ++attempt;
+}
+
+IOxfReactive::TakeEventStatus TransactionLayerEth::processEvent()
+{
+    const TakeEventStatus status = step();
+    transmitPending();
+    return status;
+}
+
+void TransactionLayerEth::transmitPending()
+{
+    // Writing to the connection may wait for the thread that delivers received data, whose receive path takes
+    // the layer's lock: the packets leave without it. Only this thread changes or ends the current
+    // transaction, so it stays valid meanwhile.
+    const Pending pending = itsPending;
+    itsPending = NothingPending;
+    if (pending == NothingPending)
+        return;
+    LinkLayerEth* link = itsLinkLayer;
+    sendCurrent();
+    if (pending == RequestPending) {
+        if (link && link->getActiveState() == LinkLayerEth::FullDuplex)
+            link->masterTransmitionEnd();
+        return;
+    }
+    if (link)
+        link->masterTransmitionEnd();
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    completeCurrent(TarnTransaction::StatusSuccess);
+}
+
+IOxfReactive::TakeEventStatus TransactionLayerEth::step()
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    IOxfEvent* event = getCurrentEvent();
+    const State state = getActiveState();
+    if (!event || state == Ended)
+        return NotConsumed;
+    const IOxfEvent::ID id = event->getId();
+    const bool operating = state == WaitTransaction || state == WaitReply || state == WaitAfterBroadcast ||
+                           state == Disconnected;
+    if (id == OMTimeoutEventId) {
+        // A time-out other than the pending one is stale.
+        if (event != replyTimer)
+            return NotConsumed;
+        replyTimer = nullptr; // delivered: the framework frees it
+    }
+
+    switch (state) {
+    case WaitTransaction:
+        if (id == evTransaction::Id) {
+            currentTransaction = static_cast<evTransaction*>(event)->getValue();
+            attempt = 1; // exit action of WaitTransaction
+            enter(currentTransaction && currentTransaction->getDestination() == 0 ? WaitAfterBroadcast : WaitReply);
+            return Consumed;
+        }
+        if (id == evDisconnectedLink::Id) {
+            enter(Disconnected);
+            return Consumed;
+        }
+        break;
+    case WaitReply:
+        if (id == evReplyComplete::Id) {
+            cancelReplyTimer();
+            if (counterErrorPending) {
+                resendWithOffset();
+                enter(WaitReply);
+            } else {
+                completeCurrent(TarnTransaction::StatusSuccess);
+                enter(WaitTransaction);
+            }
+            return Consumed;
+        }
+        if (id == OMTimeoutEventId) {
+            if (currentTransaction && currentTransaction->getAcceptNoReply()) {
+                noAnswer();
+                completeCurrent(TarnTransaction::StatusSuccess);
+                enter(WaitTransaction);
+            } else {
+                noAnswer();
+                enter(WaitReply);
+            }
+            return Consumed;
+        }
+        if (id == evReplyTaskStatus::Id || id == evReplyBootStatus::Id) {
+            cancelReplyTimer();
+            const uint8_t status = id == evReplyTaskStatus::Id
+                                       ? static_cast<evReplyTaskStatus*>(event)->getValue()
+                                       : static_cast<evReplyBootStatus*>(event)->getValue();
+            completeCurrent(status);
+            enter(WaitTransaction);
+            return Consumed;
+        }
+        if (id == evDisconnectedLink::Id) {
+            cancelReplyTimer();
+            completeCurrent(TarnTransaction::StatusAborted);
+            enter(Disconnected);
+            return Consumed;
+        }
+        if (id == evTerminate::Id) {
+            cancelReplyTimer();
+            completeCurrent(TarnTransaction::StatusAborted);
+            log(IEventLog::SEVERITY_NOTICE,
+                "TransactionLayerEth.cpp: TransactionLayerEth terminated during ongoing transaction");
+            enter(Terminate);
+            return Consumed;
+        }
+        break;
+    case WaitAfterBroadcast:
+        if (id == OMTimeoutEventId) {
+            enter(WaitTransaction);
+            return Consumed;
+        }
+        if (id == evDisconnectedLink::Id) {
+            cancelReplyTimer();
+            enter(Disconnected);
+            return Consumed;
+        }
+        break;
+    case Disconnected:
+        if (id == evTransaction::Id) {
+            currentTransaction = static_cast<evTransaction*>(event)->getValue();
+            completeCurrent(TarnTransaction::StatusAborted);
+            enter(Disconnected);
+            return Consumed;
+        }
+        break;
+    case Terminate:
+        if (id == evLowerLayersTerminated::Id) {
+            lowerLayerTerminatedStep();
+            return Consumed;
+        }
+        if (id == evAllLowerLayersTerminated::Id) {
+            notifyTerminateCallback();
+            itsActiveState = Ended;
+            return Consumed;
+        }
+        return NotConsumed;
+    default:
+        return NotConsumed;
+    }
+
+    // Operating: what the sub-states leave.
+    if (operating && id == evTransaction::Id) {
+        transactionQueue.push_back(static_cast<evTransaction*>(event)->getValue());
+        return Consumed;
+    }
+    if (operating && id == evTerminate::Id) {
+        cancelReplyTimer();
+        enter(Terminate);
+        return Consumed;
+    }
+    return NotConsumed;
+}
+
+} // namespace TarnStackImplementationPkg

@@ -131,6 +131,10 @@ void AlpRefHandler::loadTable(const OMString& fileName)
     }
     TiXmlDocument document;
     if (!text.empty()) {
+        // The parser steps over a multi-byte character by its lead byte alone, up to four bytes, also over the
+        // end of the text: a file ending in a cut character would have it read past the buffer. Zero bytes
+        // after the end keep every such step inside the buffer (the text still ends at the first of them).
+        text.append(4, '\0');
         document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     }
     // A document that does not parse is not used, even where its start did.

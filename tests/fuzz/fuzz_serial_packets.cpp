@@ -63,15 +63,18 @@ private:
     TarnPacketPool& itsPool;
 };
 
+// Each input has a thread of its own, ended before its link is deleted: the thread may be delivering one of
+// the link's events when the input ends, so the link must outlive the thread's dispatching.
 OMThread* linkThread()
 {
-    static OMThread* thread = [] {
+    static const bool initialized = [] {
         OXF::initialize(100, 100, true);
-        OMThread* t = new OMThread("TransactionLayer");
-        t->start();
-        return t;
+        return true;
     }();
-    return thread;
+    (void)initialized;
+    OMThread* t = new OMThread("TransactionLayer");
+    t->start();
+    return t;
 }
 
 } // namespace
@@ -82,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     TarnPacketPool pool(poolSize);
     CheckingUpper upper(pool);
-    LinkLayerTcpOverRs232 link(nullptr, 3, linkThread());
+    OMThread* thread = linkThread();
+    LinkLayerTcpOverRs232 link(nullptr, 3, thread);
     link.setTransactionLayer(&upper);
     link.setPacketPool(&pool);
     // Boot packets run through the checksum detection too.
@@ -93,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t n = bytes.size() - at < piece ? bytes.size() - at : piece;
         link.dataReceived(bytes.data() + at, static_cast<uint16_t>(n));
     }
+    // The thread first, which frees what is still queued for the link while the link is there.
+    thread->destroyThread();
+    link.setActiveContext(nullptr);
     if (pool.getFreeCount() != poolSize)
         std::abort();
     link.setTransactionLayer(nullptr);

@@ -24,6 +24,12 @@ public:
     void exportCSV() override {}
     bool isCSVExportPossible() const override { return false; }
 
+public slots:
+    // The report has no view profiles, and the tree's selection goes straight to the report and the statistics:
+    // a profile by name and a selection handed to the window itself change nothing.
+    void loadFilterProfile(QString filter) { Q_UNUSED(filter); }
+    void onItemSelected(sSelectionItem itemPath) { Q_UNUSED(itemPath); }
+
 protected:
     void changeEvent(QEvent* event) override;
 

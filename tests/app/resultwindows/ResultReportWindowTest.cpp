@@ -107,6 +107,14 @@ TEST_F(ResultReportWindowTest, BuildsItsOwnTreeAloneCopiesAnotherWindowsAndNever
 
         // A report shown and the export state raised: still no selection to export, and nothing asked.
         emit w->form()->pagePlantLine->itemSelected(controller);
+        // A selection or a profile name handed to the window itself changes nothing: the report keeps the tree's.
+        sSelectionItem factory = controller;
+        factory.iType = 1;
+        factory.vPath = factory.vPath.mid(0, 1);
+        w->onItemSelected(factory);
+        w->loadFilterProfile(QStringLiteral("NOK only"));
+        EXPECT_EQ(w->form()->pageResults->selection().iType, 4);
+        EXPECT_EQ(w->form()->pageResults->filterProfileId(), -1);
         window.setCSVEnable(true);
         EXPECT_FALSE(window.isCSVExportPossible());
         window.exportCSV();

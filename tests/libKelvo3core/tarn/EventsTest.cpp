@@ -199,11 +199,15 @@ TEST_F(TarnEventDelivery, ConsumedAndDiscardedPooledEventsGoBackToTheirOwnPools)
     TarnEventRefuser refuser(active);
     ASSERT_TRUE(refuser.startBehavior());
     ASSERT_TRUE(active->startBehavior());
-    ASSERT_TRUE(active->send(new evARQ(static_cast<TarnSession*>(nullptr))));
-    ASSERT_TRUE(refuser.send(new evStatus(static_cast<TarnSession*>(nullptr), uint16_t(1))));
-    ASSERT_TRUE(refuser.send(new evARQ(static_cast<TarnSession*>(nullptr))));
+    // Taken from their pools when made (before sending: the active thread may consume the first at once).
+    auto* consumed = new evARQ(static_cast<TarnSession*>(nullptr));
+    auto* refusedStatus = new evStatus(static_cast<TarnSession*>(nullptr), uint16_t(1));
+    auto* refusedArq = new evARQ(static_cast<TarnSession*>(nullptr));
     EXPECT_EQ(evARQ::getPool().countFree(), arqFree - 2);
     EXPECT_EQ(evStatus::getPool().countFree(), statusFree - 1);
+    ASSERT_TRUE(active->send(consumed));
+    ASSERT_TRUE(refuser.send(refusedStatus));
+    ASSERT_TRUE(refuser.send(refusedArq));
     ASSERT_TRUE(fwtest::drain(active));
     EXPECT_EQ(evARQ::getPool().countFree(), arqFree);
     EXPECT_EQ(evStatus::getPool().countFree(), statusFree);

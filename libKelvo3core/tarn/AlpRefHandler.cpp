@@ -79,15 +79,21 @@ void AlpRefHandler::shutdown(bool deleteTable)
 
 void AlpRefHandler::message(uint32_t category, const char* format, ...) const
 {
-    if (itsEventLog == nullptr) {
-        return;
-    }
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    logLineV("AlpRefHandler", category, IEventLog::SEVERITY_EMERGENCY, format, args);
     va_end(args);
-    itsEventLog->logEvent(category, IEventLog::SEVERITY_EMERGENCY, "AlpRefHandler: %s", text);
+}
+
+void AlpRefHandler::logLineV(const char* source, uint32_t category, uint32_t severity, const char* format,
+                             va_list args) const
+{
+    IEventLog* log = getLog();
+    if (log == nullptr)
+        return;
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, args);
+    log->logEvent(category, severity, "%s: %s", source, text);
 }
 
 AlpRef* AlpRefHandler::find(const OMString& name) const

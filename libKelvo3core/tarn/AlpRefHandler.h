@@ -6,6 +6,8 @@
 // does not serialise the transfers themselves.
 #pragma once
 
+#include <cstdarg>
+
 #include "framework/OMProtected.h"
 #include "framework/OMString.h"
 #include "tarn/AlpRefFactory.h"
@@ -66,6 +68,10 @@ public:
 
     // Items held by the table; 0 without one.
     int getItemCount() const;
+
+protected:
+    // One line "<source>: <text>" to the event log, when there is one; the kinds' own message functions end here.
+    void logLineV(const char* source, uint32_t category, uint32_t severity, const char* format, va_list args) const;
 
 private:
     __attribute__((format(printf, 3, 4))) void message(uint32_t category, const char* format, ...) const;

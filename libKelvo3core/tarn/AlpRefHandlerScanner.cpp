@@ -17,15 +17,10 @@ constexpr uint8_t scannerAddress = 0;
 
 void AlpRefHandlerScanner::report(const char* format, ...) const
 {
-    IEventLog* log = getLog();
-    if (log == nullptr)
-        return;
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    logLineV("AlpRefHandlerScanner", IEventLog::CATEGORY_DEVEL, 0, format, args);
     va_end(args);
-    log->logEvent(IEventLog::CATEGORY_DEVEL, 0, "AlpRefHandlerScanner: %s", text);
 }
 
 void AlpRefHandlerScanner::initHandler(TarnStackSpecificationPkg::ITarnSession* session, const OMString& fileName)

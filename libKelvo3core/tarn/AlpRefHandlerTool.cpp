@@ -9,7 +9,6 @@
 #include "utilities/IEventLog.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 namespace AlpRefHandlerImplementationPkg {
 
@@ -33,15 +32,10 @@ AlpRefHandlerTool::~AlpRefHandlerTool()
 
 void AlpRefHandlerTool::report(uint32_t severity, const char* format, ...) const
 {
-    IEventLog* log = getLog();
-    if (log == nullptr)
-        return;
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    logLineV("AlpRefHandlerTool", IEventLog::CATEGORY_DEVEL, severity, format, args);
     va_end(args);
-    log->logEvent(IEventLog::CATEGORY_DEVEL, severity, "AlpRefHandlerTool: %s", text);
 }
 
 void AlpRefHandlerTool::initHandler(TarnStackSpecificationPkg::ITarnSession* session, const OMString& fileName)

@@ -21,15 +21,10 @@ void printTrackerChecksumFailure()
 
 void AlpRefHandlerUWBTracker::report(const char* format, ...) const
 {
-    IEventLog* log = getLog();
-    if (log == nullptr)
-        return;
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    logLineV("AlpRefHandlerUWBTracker", IEventLog::CATEGORY_DEVEL, 0, format, args);
     va_end(args);
-    log->logEvent(IEventLog::CATEGORY_DEVEL, 0, "AlpRefHandlerUWBTracker: %s", text);
 }
 
 void AlpRefHandlerUWBTracker::initHandler(TarnStackSpecificationPkg::ITarnSession* session, const OMString& fileName)

@@ -90,7 +90,8 @@ ToolManagerTarnSession::~ToolManagerTarnSession()
         itsLedTimeMeasure = nullptr;
         report(categoryDevel, severityNotice, "ToolManagerTarnSession::~ToolManagerTarnSession() ok");
     } else {
-        report(categoryDefault, severityError, "ToolManagerTarnSession::~ToolManagerTarnSession() pITimeMeasurementMgr is NULL !");
+        report(categoryDefault, severityError,
+               "ToolManagerTarnSession::~ToolManagerTarnSession() pITimeMeasurementMgr is NULL !");
     }
     itsIEventLog = nullptr;
 }
@@ -126,12 +127,14 @@ void ToolManagerTarnSession::flashTool(int, double, int, int, int) {}
 bool ToolManagerTarnSession::readAlpReference(const OMString& name, OctetData& value)
 {
     if (itsIAlpRefHandlerTool == nullptr) {
-        report(categoryDevel, severityNotice, "ToolManagerTarnSession::readAlpReference(),itsIAlpRefHandlerTool set to NULL ! ");
+        report(categoryDevel, severityNotice,
+               "ToolManagerTarnSession::readAlpReference(),itsIAlpRefHandlerTool set to NULL ! ");
         return false;
     }
     const uint8_t status = itsIAlpRefHandlerTool->readReference(name, value);
     if (status != 0) {
-        report(categoryDevel, severityError, "AlpRefHandlerTool::readAlpReference ref %s , read status %d ", name.c_str(),
+        report(categoryDevel, severityError,
+               "AlpRefHandlerTool::readAlpReference ref %s , read status %d ", name.c_str(),
                status);
         return false;
     }
@@ -142,13 +145,15 @@ uint8_t ToolManagerTarnSession::writeAlpReference(const OMString& name, OctetDat
 {
     parametersChanged = true;
     if (itsIAlpRefHandlerTool == nullptr) {
-        report(categoryDefault, severityError, "ToolManagerTarnSession::writeAlpReference itsIAlpRefHandlerTool is NULL !");
+        report(categoryDefault, severityError,
+               "ToolManagerTarnSession::writeAlpReference itsIAlpRefHandlerTool is NULL !");
         // Nothing reached the tool: a write not sent, never a success.
         return AlpRefHandlerImplementationPkg::AlpRefHandler::statusWriteNotSent;
     }
     const uint8_t status = itsIAlpRefHandlerTool->writeReference(name, value, updateChecksum);
     if (status != 0)
-        report(categoryDefault, severityError, "ToolManagerTarnSession::writeAlpReference Error when writing ref severityError = %d",
+        report(categoryDefault, severityError,
+               "ToolManagerTarnSession::writeAlpReference Error when writing ref error = %d",
                status);
     return status;
 }
@@ -158,13 +163,14 @@ uint8_t ToolManagerTarnSession::rawWriteAlpReference(const OMString& name, Octet
 {
     parametersChanged = true;
     if (itsIAlpRefHandlerTool == nullptr) {
-        report(categoryDefault, severityError, "ToolManagerTarnSession::rawWriteAlpReference itsIAlpRefHandlerTool is NULL !");
+        report(categoryDefault, severityError,
+               "ToolManagerTarnSession::rawWriteAlpReference itsIAlpRefHandlerTool is NULL !");
         return AlpRefHandlerImplementationPkg::AlpRefHandler::statusWriteNotSent;
     }
     const uint8_t status = itsIAlpRefHandlerTool->rawWriteReference(name, value, updateChecksum, offset, byteCount);
     if (status != 0)
         report(categoryDefault, severityError,
-               "BatteryToolManagerTarnSession::rawWriteAlpReference Error when writing ref severityError = %d", status);
+               "BatteryToolManagerTarnSession::rawWriteAlpReference Error when writing ref error = %d", status);
     return status;
 }
 
@@ -216,7 +222,8 @@ int ToolManagerTarnSession::getShuntCalibrationReport(int& first, int& second, i
     first = second = third = fourth = 0;
     OctetData value;
     if (!readAlpReference("LastShuntCalibration", value)) {
-        report(categoryDefault, severityError, "ToolManagerTarnSession::getShuntCalibrationReport Impossible to read reference");
+        report(categoryDefault, severityError,
+               "ToolManagerTarnSession::getShuntCalibrationReport Impossible to read reference");
         return 1;
     }
     if (value.getLength() < 8) {
@@ -247,18 +254,19 @@ int ToolManagerTarnSession::incrementToolCounter()
 
     if (itsCounterTimeMeasure != nullptr)
         itsCounterTimeMeasure->TopStart();
-    int result = writeParameter(parameterTighteningCounter, OMString::format("%i", static_cast<int>(tighteningCounter)));
+    int result =
+        writeParameter(parameterTighteningCounter, OMString::format("%i", static_cast<int>(tighteningCounter)));
     if (itsCounterTimeMeasure != nullptr)
         itsCounterTimeMeasure->TopEnd();
     if (result != 0)
         report(categoryDefault, severityError,
-               "ToolManagerTarnSession::incrementToolCounter() unable to write TighteningCounter severityError = %d", result);
+               "ToolManagerTarnSession::incrementToolCounter() unable to write TighteningCounter error = %d", result);
 
     if (itsToolParameters.getItsToolCharacteristics().getIsPulseSupported()) {
         result = incrementPulseCounter(pulsesToAdd);
         if (result != 0)
             report(categoryDefault, severityError,
-                   "ToolManagerTarnSession::incrementToolCounter() unable to write PulseCounter severityError = %d", result);
+                   "ToolManagerTarnSession::incrementToolCounter() unable to write PulseCounter error = %d", result);
         else
             resetPulseCounterIdx();
     }
@@ -271,11 +279,12 @@ int ToolManagerTarnSession::incrementToolCounter()
         result = writeParameter(parameterWarrantyDate, dateText);
         if (result != 0) {
             report(categoryDefault, severityError,
-                   "ToolManagerTarnSession::incrementToolCounter() unable to write Warranty Date Threshold severityError = %d",
+                   "ToolManagerTarnSession::incrementToolCounter() unable to write Warranty Date Threshold error = %d",
                    result);
         } else {
             itsToolParameters.getItsToolMaintenance().getWarrantyDate().setFromDateString(dateText);
-            report(categoryDevel, severityNotice, "ToolManagerTarnSession::incrementToolCounter() set WARRANTY_DATE_THRESHOLD : %s ",
+            report(categoryDevel, severityNotice,
+                   "ToolManagerTarnSession::incrementToolCounter() set WARRANTY_DATE_THRESHOLD : %s ",
                    dateText.c_str());
         }
     }
@@ -290,7 +299,7 @@ int ToolManagerTarnSession::incrementToolCounter()
             itsDateTimeMeasure->TopEnd();
         if (status != 0)
             report(categoryDefault, severityError,
-                   "ToolManagerTarnSession::incrementToolCounter() unable to write Time and Date severityError = %d ", status);
+                   "ToolManagerTarnSession::incrementToolCounter() unable to write Time and Date error = %d ", status);
     }
     return result;
 }
@@ -310,7 +319,7 @@ int ToolManagerTarnSession::incrementPulseCounter(uint32_t pulses)
     const int status = writeParameter(parameterPulseCounter, OMString::format("%i", static_cast<int>(pulseCounter)));
     if (status != 0)
         report(categoryDefault, severityError,
-               "ToolManagerTarnSession::incrementPulseCounter() unable to write TighteningCounter severityError = %d", status);
+               "ToolManagerTarnSession::incrementPulseCounter() unable to write TighteningCounter error = %d", status);
     return status;
 }
 
@@ -329,7 +338,7 @@ int ToolManagerTarnSession::incrementTorqueMaxCounter(uint32_t overflows)
     const int result = writeParameter(parameterTorqueMaxCounter, OMString::format("%i", static_cast<int>(total)));
     if (result != 0)
         report(categoryDefault, severityError,
-               "ToolManagerTarnSession::incrementTorqueMaxCounter() unable to write TighteningCounter severityError = %d",
+               "ToolManagerTarnSession::incrementTorqueMaxCounter() unable to write TighteningCounter error = %d",
                result);
     return result;
 }
@@ -398,9 +407,11 @@ void ToolManagerTarnSession::setMultipleLeds(AllLedsStatus* leds)
     }
     int words = 0;
     if (itsIAlpRefHandlerTool == nullptr) {
-        report(categoryDefault, severityError, "ToolManagerTarnSession::setMultipleLeds itsIAlpRefHandlerTool is NULL !");
+        report(categoryDefault, severityError,
+               "ToolManagerTarnSession::setMultipleLeds itsIAlpRefHandlerTool is NULL !");
     } else if (!itsIAlpRefHandlerTool->getNumberOfWord("LEDpattern", words)) {
-        report(categoryDefault, severityError, "ToolManagerTarnSession::setMultipleLeds Could not get size of the reference!");
+        report(categoryDefault, severityError,
+               "ToolManagerTarnSession::setMultipleLeds Could not get size of the reference!");
     } else {
         // An item longer than the pattern gets zeros after it.
         std::vector<uint8_t> bytes(static_cast<std::size_t>(std::max(words, 0)) * 2, 0);

@@ -48,7 +48,9 @@ std::string loaderLineOf(const OMString& path, int number)
 } // namespace
 
 // One row of the statechart: in state from, event id (under the guard, when there is one) runs the action
-// and leads to state to. Loading is left by its completion transition as soon as the load has returned.
+// and leads to state to. Loading is left by its completion transition as soon as the load has returned. A load
+// runs within its transition, so no event is taken while it runs: a request made meanwhile is marked when it
+// is made and answered busy when it is taken.
 struct TarnImageLoader::Transition {
     State from;
     IOxfEvent::ID event;
@@ -74,9 +76,7 @@ bool loaderRequestInTurn(const IOxfEvent* event)
 const TarnImageLoader::Transition TarnImageLoader::transitions[] = {
     {Idle, evLoad::Id, loaderRequestInTurn, &TarnImageLoader::takeLoad, Loading},
     {Idle, evLoad::Id, loaderRequestWhileLoading, &TarnImageLoader::answerBusy, Idle},
-    {Loading, evLoad::Id, nullptr, &TarnImageLoader::answerBusy, Loading},
     {Idle, evTerminate::Id, nullptr, &TarnImageLoader::end, Ended},
-    {Loading, evTerminate::Id, nullptr, &TarnImageLoader::end, Ended},
 };
 
 TarnImageLoader::TarnImageLoader() : OMThread("TarnImageLoader", 0, 0, 100, true), OMReactive()
@@ -92,11 +92,16 @@ TarnImageLoader::TarnImageLoader(IEventLog* eventLog, SystemCLISpecificationPkg:
 
 TarnImageLoader::~TarnImageLoader()
 {
-    ScopeOMProtected hold(&itsSessionsGuard);
-    hold.lock();
-    itsITarnImageLoaderCallback = nullptr;
-    itsActiveTarnSession = nullptr;
-    itsTarnImageLoaderSystemCLI.reset();
+    std::unique_ptr<TarnImageLoaderSystemCLI> commands;
+    {
+        ScopeOMProtected hold(&itsSessionsGuard);
+        hold.lock();
+        itsITarnImageLoaderCallback = nullptr;
+        itsActiveTarnSession = nullptr;
+        commands = std::move(itsTarnImageLoaderSystemCLI);
+    }
+    // Unregisters its command name, outside the guard.
+    commands.reset();
     itsTMAFile.reset();
 }
 
@@ -182,13 +187,22 @@ bool TarnImageLoader::selectActiveTarnSession(uint16_t deviceType)
 
 void TarnImageLoader::setupSystemCLI(IEventLog* eventLog, SystemCLISpecificationPkg::ISystemCLI* registry)
 {
+    itsIEventLog = eventLog;
+    TarnImageLoaderSystemCLI* existing = nullptr;
+    {
+        ScopeOMProtected hold(&itsSessionsGuard);
+        hold.lock();
+        existing = itsTarnImageLoaderSystemCLI.get();
+    }
+    // The registry is called without the loader's guard: a command may reach the loader from its thread.
+    if (existing != nullptr) {
+        existing->setup(eventLog, registry, this);
+        return;
+    }
+    auto made = std::make_unique<TarnImageLoaderSystemCLI>(eventLog, registry, this);
     ScopeOMProtected hold(&itsSessionsGuard);
     hold.lock();
-    itsIEventLog = eventLog;
-    if (itsTarnImageLoaderSystemCLI)
-        itsTarnImageLoaderSystemCLI->setup(eventLog, registry, this);
-    else
-        itsTarnImageLoaderSystemCLI = std::make_unique<TarnImageLoaderSystemCLI>(eventLog, registry, this);
+    itsTarnImageLoaderSystemCLI = std::move(made);
 }
 
 // ---- requests ------------------------------------------------------------------------------------------------
@@ -369,7 +383,10 @@ bool TarnImageLoader::validateTMAFile(const OMString& path)
 void TarnImageLoader::reportValidateError(const OMString& path, int status, int number, size_t position)
 {
     using R = SRecordReader;
-    const std::string line = number > 0 ? loaderLineOf(path, number) : std::string();
+    // The line is read again for its text (the file may have changed since: characters beyond it are blank).
+    std::string line = number > 0 ? loaderLineOf(path, number) : std::string();
+    const size_t length = line.size();
+    line.resize(std::max<size_t>(length, 2), ' ');
     const char* text = line.c_str();
     switch (status) {
     case R::noPath:
@@ -382,7 +399,7 @@ void TarnImageLoader::reportValidateError(const OMString& path, int status, int 
         log(IEventLog::SEVERITY_ERROR, "TarnImageLoader::validateTMAFile Unexpected end of file: %s", path.c_str());
         return;
     case R::badLength:
-        log(IEventLog::SEVERITY_ERROR, "TarnImageLoader::validateSRec Bad SRec Length: %d", static_cast<int>(line.size()));
+        log(IEventLog::SEVERITY_ERROR, "TarnImageLoader::validateSRec Bad SRec Length: %d", static_cast<int>(length));
         break;
     case R::badStart:
         log(IEventLog::SEVERITY_ERROR, "TarnImageLoader::validateSRec Bad SRec start: %c, %s", line[0], text);
@@ -622,8 +639,8 @@ void TarnImageLoader::log(uint32_t severity, const char* format, ...) const
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    if (itsIEventLog != nullptr)
-        itsIEventLog->logEvent(severity, "%s", text);
+    if (IEventLog* sink = itsIEventLog.load())
+        sink->logEvent(severity, "%s", text);
     else
         std::printf("%s\n", text);
 }
@@ -635,8 +652,8 @@ void TarnImageLoader::logWithCategory(uint32_t category, uint32_t severity, cons
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    if (itsIEventLog != nullptr)
-        itsIEventLog->logEvent(category, severity, "TarnImageLoader: %s", text);
+    if (IEventLog* sink = itsIEventLog.load())
+        sink->logEvent(category, severity, "TarnImageLoader: %s", text);
     else
         std::printf("%s\n", text);
 }

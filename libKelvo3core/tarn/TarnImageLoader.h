@@ -95,7 +95,7 @@ private:
     TarnStackSpecificationPkg::ITarnSession* itsActiveTarnSession = nullptr;
     TarnImageLoaderSpecificationPkg::ITarnImageLoaderCallback* itsITarnImageLoaderCallback = nullptr;
     std::vector<TarnStackSpecificationPkg::ITarnSession*> tarnSessions;
-    IEventLog* itsIEventLog = nullptr;
+    std::atomic<IEventLog*> itsIEventLog{nullptr};
     std::unique_ptr<TMAFile> itsTMAFile;
     std::atomic<State> itsState{NotStarted};
 

@@ -117,7 +117,8 @@ OMString TarnImageLoaderSystemCLI::commandStatus()
 {
     ScopeOMProtected hold(&itsGuard);
     hold.lock();
-    return OMString("Load image Status: ") + loadStatus + "\n" + OMString::format("Load image Progress: %d %%\n", progress);
+    return OMString("Load image Status: ") + loadStatus + "\n" +
+           OMString::format("Load image Progress: %d %%\n", progress);
 }
 
 OMString TarnImageLoaderSystemCLI::commandConfig(const std::vector<OMString>& arguments)

@@ -224,11 +224,6 @@ public:
         std::lock_guard<std::mutex> hold(changed.mutex());
         return heard;
     }
-    bool answered()
-    {
-        std::lock_guard<std::mutex> hold(changed.mutex());
-        return ended;
-    }
     std::string last() { return outcome().back(); }
     std::vector<int> progress()
     {
@@ -302,8 +297,7 @@ std::string loaderCommand(SystemCLISpecificationPkg::ISystemCLICallback& handler
 }
 
 // Polls the predicate every millisecond until it holds or the limit has passed.
-bool loaderPoll(const std::function<bool()>& predicate,
-                std::chrono::milliseconds limit = std::chrono::duration_cast<std::chrono::milliseconds>(fwtest::WaitLimit))
+bool loaderPoll(const std::function<bool()>& predicate, std::chrono::milliseconds limit = fwtest::WaitLimit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!predicate()) {
@@ -365,6 +359,8 @@ struct LoadCase {
     std::vector<std::string> calls;
     const char* outcome;
     std::string logged; // a text the log must hold, or empty
+    std::deque<uint8_t> selectStatuses = {};
+    uint8_t packageStatus = 0;
 };
 
 } // namespace
@@ -437,6 +433,15 @@ TEST_F(ImageLoader, LoadCallSequenceTable)
         {"refused write", {h7, b1, d100, d104, e}, 8, 0x8001, 7, true, {9}, 0,
          seq({model, {"select 0x100 1 129", "attempts 1", "write 4 129", "attempts 14"}}), "failure",
          "TarnImageLoader::processSRec writeBank error, status: 9"},
+        {"refused bank selection", {h7, b1, d100, e}, 8, 0x8001, 7, true, {}, 0, seq({model, {"select 0x100 1 129"}}),
+         "failure", "TarnImageLoader::processSRec selectBank error: 3", {3}},
+        {"bank selection refused after an unanswered write", {h7, b1, d100, e}, 8, 0x8001, 7, true, {126}, 0,
+         seq({model, {"select 0x100 1 129", "attempts 1", "write 4 129", "select 0x100 1 129", "attempts 14"}}),
+         "failure", "TarnImageLoader::processSRec resend select bank error", {0, 3}},
+        {"refused package", {h7, b4, d100, loaderBlockEnd, e}, 32, 0x8001, 7, true, {}, 0,
+         seq({model, {"erase 4 129", "select 0x100 4 129", "attempts 1", "write 4 129", "attempts 14",
+                      "package 4 129", "erase 4 129"}}),
+         "failure", "TarnImageLoader::processSRec processPackage error: 7", {}, 7},
         {"device stays in its boot loader", {h7, b1, d100, e}, 8, 0x8001, 7, true, {}, 5,
          seq({model, {"select 0x100 1 129"}, w4, {"complete 129"}}), "failure",
          "TarnImageLoader::executeLoadTMAFile Error during completeLoad"},
@@ -449,6 +454,8 @@ TEST_F(ImageLoader, LoadCallSequenceTable)
         session.model = c.model;
         session.writeStatuses = c.writeStatuses;
         session.completeStatus = c.completeStatus;
+        session.selectStatuses = c.selectStatuses;
+        session.packageStatus = c.packageStatus;
         activate(session);
         RecordingRequester requester;
         ASSERT_EQ(0, loader->load(file(c.lines).c_str(), &requester, 129, false, c.completeLoad));
@@ -534,19 +541,22 @@ TEST_F(ImageLoader, RequestWhileLoadingIsAnsweredBusyAndDropped)
     RecordingRequester second;
     ASSERT_EQ(0, loader->load(file(loaderImage(2)).c_str(), &first, 0, true, true));
     ASSERT_TRUE(writing.wait());
+    EXPECT_EQ(TarnImageLoader::Loading, loader->getActiveState());
     ASSERT_EQ(0, loader->load(file(loaderImage(5)).c_str(), &second, 0, true, true));
     release.set();
     EXPECT_EQ(std::vector<std::string>{"busy"}, second.outcome());
     EXPECT_EQ("success", first.last());
     // Only the first file was written.
     const std::vector<std::string> trace = session.trace();
-    EXPECT_EQ(2, std::count_if(trace.begin(), trace.end(), [](const std::string& c) { return c.rfind("write", 0) == 0; }));
+    EXPECT_EQ(2, std::count_if(trace.begin(), trace.end(),
+                               [](const std::string& c) { return c.rfind("write", 0) == 0; }));
 
     // Once a load has ended the next one runs.
     session.onWrite = nullptr;
     RecordingRequester third;
     ASSERT_EQ(0, loader->load(file(loaderImage(1)).c_str(), &third, 0, true, true));
     EXPECT_EQ("success", third.last());
+    EXPECT_TRUE(loaderPoll([&] { return loader->getActiveState() == TarnImageLoader::Idle; }));
 }
 
 TEST_F(ImageLoader, SessionListAndActiveSession)

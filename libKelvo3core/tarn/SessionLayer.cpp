@@ -31,14 +31,14 @@ bool SessionLayer::configure(uint32_t, uint32_t, uint8_t, uint8_t) { return fals
 void SessionLayer::setRescueAddress(uint8_t address) { rescueAddress = address; }
 void SessionLayer::setRescueDeviceType(uint16_t deviceType) { rescueDeviceType = deviceType; }
 void SessionLayer::setRescueMode(bool mode) { rescueMode = mode; }
-uint16_t SessionLayer::getChannel() const { return mChannel; }
+uint16_t SessionLayer::getChannel() { return mChannel; }
 void SessionLayer::sendTransaction(TarnTransaction*) {}
 void SessionLayer::broadcast(uint8_t, uint8_t, const uint16_t*, uint16_t) {}
 int SessionLayer::getMaxAttempts() { return -1; }
 void SessionLayer::setMaxAttempts(int) {}
 void SessionLayer::setBootOptions(uint8_t, int) {}
 TarnSession* SessionLayer::getSessionByAddress(uint8_t) { return nullptr; }
-int SessionLayer::getCommMode() { return 0; }
+uint32_t SessionLayer::getCommMode() { return 0; }
 void SessionLayer::notifyArq(TarnSession*) {}
 void SessionLayer::notifyArqCleared(TarnSession*) {}
 void SessionLayer::sessionDeleted(TarnSession*) {}
@@ -63,6 +63,32 @@ std::size_t SessionLayer::getSessionCount() { return 0; }
 std::size_t SessionLayer::getDisconnectedCount() { return 0; }
 uint32_t SessionLayer::getLinkTimeout() const { return linkTimeout; }
 uint32_t SessionLayer::getResetTimer() const { return resetTimer; }
+
+uint8_t SessionLayer::getDeviceAddress() const
+{
+    return deviceAddress;
+}
+
+bool SessionLayer::isRescueMode() const
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    return rescueMode;
+}
+
+uint8_t SessionLayer::getRescueAddress() const
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    return rescueAddress;
+}
+
+uint16_t SessionLayer::getRescueDeviceType() const
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    return rescueDeviceType;
+}
 TarnSession* SessionLayer::deviceSearch(uint8_t, uint8_t) { return nullptr; }
 void SessionLayer::subscribeMainSessionStatus() {}
 void SessionLayer::connectDynamicDevice(TarnSession*) {}

@@ -247,8 +247,9 @@ TEST_F(SubscriptionProcessorTest, SegmentedSubscriptionWaitsUpToTheSegmentTimeOu
         }
         deliver(frameOf(notification(2, true, {0x0002, 0x0003})));
         tick(c.pauseTicks);
-        if (!c.delivered)
+        if (!c.delivered) {
             ASSERT_TRUE(logged("Subscription timeout", 2));
+        }
         deliver(frameOf(notification(3, false, {0x0004, 0x0005})));
         if (c.delivered) {
             ASSERT_TRUE(connection.waitForCount(1));

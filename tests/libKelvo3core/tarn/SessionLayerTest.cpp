@@ -134,6 +134,11 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         devices[address] = device;
     }
+    void setStatus(uint8_t address, uint16_t status)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        devices[address].status = status;
+    }
     // A device behind the main one: it answers at 255 until it is given its address with task 17.
     void addWaitingDevice(Device device)
     {
@@ -512,6 +517,42 @@ TEST_F(SessionLayerTest, DevicesAnnouncedBehindTheMainOneGetAddressesFrom128)
     sessionLayer->resetLink();
     ASSERT_TRUE(waitUntil([&] { return administrator.disconnected == 1; }));
     EXPECT_EQ(3, administrator.sessionsGone);
+}
+
+TEST_F(SessionLayerTest, AttentionOfADynamicDeviceIsHeldUntilClearedThenTheParentIsAskedAgain)
+{
+    responder.addDevice(2, {0x8001, 0x1234, 0});
+    start();
+    ASSERT_TRUE(waitState(SessionLayerEth::ToolConnected));
+    responder.addWaitingDevice({0x8006, 0x0011, 0});
+    TarnSession* main = sessionLayer->getSessionByAddress(2);
+    sessionLayer->notifyArq(main);
+    ASSERT_TRUE(waitUntil([&] { return administrator.connections().size() == 2; }));
+    TarnSession* dynamic = sessionLayer->getSessionByAddress(128);
+    ASSERT_NE(nullptr, dynamic);
+
+    // The device at 128 shows the attention bit while another device waits behind the main one: the
+    // request is held by the session at 128, naming the main session, and nothing is connected.
+    responder.setStatus(128, 0x10);
+    responder.addWaitingDevice({0x8006, 0x0012, 0});
+    sessionLayer->notifyArq(main);
+    ASSERT_TRUE(waitUntil([&] { return dynamic->getPendingArqAck() != nullptr; }));
+    TarnSession::PendingARQAckItem* item = dynamic->getPendingArqAck();
+    EXPECT_EQ(main, item->getSession());
+    // A further request while the item is held changes nothing.
+    sessionLayer->notifyArq(main);
+    const std::size_t requestsBefore = responder.received().size();
+    ASSERT_TRUE(waitUntil([&] { return responder.received().size() > requestsBefore; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(item, dynamic->getPendingArqAck());
+    EXPECT_EQ(2u, administrator.connections().size());
+
+    // Cleared: the item goes, and the main session still shows the bit, so the waiting device is connected.
+    responder.setStatus(128, 0);
+    sessionLayer->notifyArqCleared(dynamic);
+    ASSERT_TRUE(waitUntil([&] { return administrator.connections().size() == 3; }));
+    EXPECT_EQ(nullptr, dynamic->getPendingArqAck());
+    EXPECT_EQ(129, administrator.connections().back().address);
 }
 
 TEST_F(SessionLayerTest, SubscriptionFromAnUnknownSourceRaisesEighteenAndIsReleased)

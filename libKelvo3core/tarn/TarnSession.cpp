@@ -304,10 +304,10 @@ uint8_t TarnSession::read(uint8_t reference, uint16_t offset, uint16_t size, uin
     if (status != 0) {
         printLine("[TarnSession::read()] Read error  : %d reference : %d offset : %d size : %d", status, reference,
                   offset, size);
-        printLine("[TarnSession::read()] mAddressDevice  : %d mDeviceType : %d", mAddressDevice, mDeviceType);
+        printLine("[TarnSession::read()] mAddressDevice  : %d mDeviceType : %d", mAddressDevice, mDeviceType.load());
         communicationError(commReadError);
         warn("Read error %d [%d %d %d] at address %d (device type %d)", status, reference, offset, size,
-             mAddressDevice, mDeviceType);
+             mAddressDevice, mDeviceType.load());
     }
     return status;
 }
@@ -320,10 +320,10 @@ uint8_t TarnSession::sRead(uint8_t reference, uint16_t& word, uint8_t address)
         word = value;
     } else {
         printLine("[TarnSession::sRead()] Read error  : %d reference : %d mAddressDevice : %d mDeviceType : %d",
-                  status, reference, mAddressDevice, mDeviceType);
+                  status, reference, mAddressDevice, mDeviceType.load());
         communicationError(commReadError);
         warn("Single read error %d [%d] at address %d (device type %d)", status, reference, mAddressDevice,
-             mDeviceType);
+             mDeviceType.load());
     }
     return status;
 }
@@ -334,7 +334,7 @@ uint8_t TarnSession::sWrite(uint8_t reference, uint16_t value, uint8_t address)
     if (status != 0) {
         communicationError(commWriteError);
         warn("Single write error %d [%d %d] at address %d (device type %d)", status, reference, value,
-             mAddressDevice, mDeviceType);
+             mAddressDevice, mDeviceType.load());
     }
     return status;
 }
@@ -352,7 +352,7 @@ uint8_t TarnSession::write(uint8_t reference, uint16_t offset, uint16_t count, c
     if (status != 0) {
         communicationError(commWriteError);
         warn("Write error %d [%d %d %d] at address %d (device type %d)", status, reference, offset, count,
-             mAddressDevice, mDeviceType);
+             mAddressDevice, mDeviceType.load());
     }
     return status;
 }
@@ -373,7 +373,7 @@ void TarnSession::broadcastWrite(uint8_t reference, uint16_t offset, uint16_t co
 
 uint8_t TarnSession::updateChecksum(uint8_t group, uint8_t address)
 {
-    uint16_t pair[2] = {mDeviceType, deviceId};
+    uint16_t pair[2] = {mDeviceType.load(), deviceId};
     uint8_t status = 0;
     if (address != 0)
         status = gicExchange(taskIdentify, keyIdentify, address, pair, 2, nullptr, 0, true);
@@ -383,7 +383,7 @@ uint8_t TarnSession::updateChecksum(uint8_t group, uint8_t address)
     if (status != 0) {
         communicationError(commChecksumUpdateError);
         warn("Checksum update error %d [%d] at address %d (device type %d)", status, group, mAddressDevice,
-             mDeviceType);
+             mDeviceType.load());
     }
     return status;
 }
@@ -405,7 +405,7 @@ uint8_t TarnSession::setResetTimer(uint16_t value)
     if (status != 0) {
         communicationError(commResetTimerError);
         warn("Set reset timer error %d [%d] at address %d (device type %d)", status, value, mAddressDevice,
-             mDeviceType);
+             mDeviceType.load());
     }
     return status;
 }
@@ -550,7 +550,7 @@ uint8_t TarnSession::tryConnect()
         hold.lock();
         maxGicWords = words;
     } else {
-        logPlain(IEventLog::SEVERITY_ERROR, "GIC lenght read error [type: %d, id: %d].", mDeviceType, deviceId);
+        logPlain(IEventLog::SEVERITY_ERROR, "GIC lenght read error [type: %d, id: %d].", mDeviceType.load(), deviceId.load());
     }
 
     if ((status = gicExchange(taskInfo2, 0, 0, &value, 1, nullptr, 0, true)) != 0)
@@ -696,7 +696,7 @@ uint8_t TarnSession::writeBank(uint16_t length, const uint8_t* bytes, uint8_t ad
         const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, BankWriteTimeoutMs);
         if (status != 0) {
             logPlain(IEventLog::SEVERITY_WARNING, "Write bank error %d at address %d (device type %d)", status,
-                     mAddressDevice, mDeviceType);
+                     mAddressDevice, mDeviceType.load());
             return status;
         }
         done = static_cast<uint16_t>(done + chunk.count);
@@ -1361,7 +1361,7 @@ IOxfReactive::TakeEventStatus TarnSession::onPollTimer(IOxfEvent*)
             startPollTimer();
         return Consumed;
     }
-    logPlain(IEventLog::SEVERITY_INFO, "Dynamic device poll, no reply [type:%d, id:%d]", mDeviceType, deviceId);
+    logPlain(IEventLog::SEVERITY_INFO, "Dynamic device poll, no reply [type:%d, id:%d]", mDeviceType.load(), deviceId.load());
     enter(Disconnecting);
     return Consumed;
 }
@@ -1394,7 +1394,7 @@ IOxfReactive::TakeEventStatus TarnSession::onArqWhileDisconnecting(IOxfEvent*)
 
 IOxfReactive::TakeEventStatus TarnSession::onDeviceDisconnected(IOxfEvent*)
 {
-    logPlain(IEventLog::SEVERITY_INFO, "Device disconnected [type:%d, id:%d]", mDeviceType, deviceId);
+    logPlain(IEventLog::SEVERITY_INFO, "Device disconnected [type:%d, id:%d]", mDeviceType.load(), deviceId.load());
     enter(WaitTerminate);
     ITarnSessionCallback* callback = receiver.load();
     if (!callback) {

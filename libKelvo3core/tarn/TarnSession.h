@@ -101,6 +101,8 @@ public:
     // The receiver's arqCallback(session, 0) != 0; false without a receiver.
     bool callArqCallback();
     void setBDisconnectingCallback(bool disconnecting);
+    // The receiver, or null: the session layer gives it the back-from-boot notice.
+    TarnStackSpecificationPkg::ITarnSessionCallback* getCallback() const { return receiver.load(); }
     PendingARQAckItem* getPendingArqAck() const;
     // Takes ownership; the item held before is deleted.
     void setPendingArqAck(PendingARQAckItem* item);
@@ -231,26 +233,26 @@ private:
     mutable OMProtected itsGuard;
     uint32_t simulateCount = 0;
     uint32_t simulateValue = 0;
-    uint32_t bootProtocol = 8;
+    std::atomic<uint32_t> bootProtocol{8};
     std::atomic<uint32_t> pollPeriod{DefaultPollPeriodMs};
     uint32_t commMode = 2;
     uint8_t ownAddress;
     uint8_t mAddressDevice;
     uint8_t parentAddress;
     bool followParent = true;
-    uint32_t connectionTag = 0;
-    uint16_t deviceId = 0;
-    uint16_t mDeviceType = 0;
-    bool bootOptionFlag = true;
+    std::atomic<uint32_t> connectionTag{0};
+    std::atomic<uint16_t> deviceId{0};
+    std::atomic<uint16_t> mDeviceType{0};
+    std::atomic<bool> bootOptionFlag{true};
     uint16_t maxGicWords = 8;
     bool firstStatus = true;
     bool arqPending = false;
     uint16_t gicMessageId = 0;
     uint8_t bootSequence = 1;
     std::atomic<uint32_t> gicTimeout{DefaultGicTimeoutMs};
-    uint16_t deviceInfo2 = 0;
-    uint16_t deviceInfo1 = 0;
-    uint16_t deviceInfo0 = 0;
+    std::atomic<uint16_t> deviceInfo2{0};
+    std::atomic<uint16_t> deviceInfo1{0};
+    std::atomic<uint16_t> deviceInfo0{0};
     std::atomic<uint32_t> firstStatusAttempts{10};
     std::atomic<uint32_t> firstStatusWaitMs{500};
     IEventLog* eventLog;

@@ -234,6 +234,7 @@ TEST_F(SessionStateTest, AttentionNoticesGoToTheReceiverOrAreClearedWithoutOne)
 
     // callArqCallback asks with status 0 and reports whether the receiver handles the request.
     session->setReceiver(&receiver);
+    EXPECT_EQ(session->getCallback(), &receiver);
     receiver.arqAnswer = 1;
     EXPECT_TRUE(session->callArqCallback());
     receiver.arqAnswer = 0;

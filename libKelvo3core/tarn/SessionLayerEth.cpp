@@ -3,6 +3,7 @@
 #include "framework/IOxfTimeout.h"
 #include "framework/ScopeOMProtected.h"
 #include "tarn/IDomainAdministrator.h"
+#include "tarn/ITarnSessionCallback.h"
 #include "tarn/LinkLayerEth.h"
 #include "tarn/TarnEvents.h"
 #include "tarn/TarnSession.h"
@@ -423,6 +424,10 @@ void SessionLayerEth::postFromBoot(IOxfEvent*)
 void SessionLayerEth::onFromBoot(IOxfEvent*)
 {
     subscribeMainSessionStatus();
+    TarnSession* main = mainSession();
+    TarnStackSpecificationPkg::ITarnSessionCallback* receiver = main ? main->getCallback() : nullptr;
+    if (receiver)
+        receiver->backFromBootCallback(main);
 }
 
 void SessionLayerEth::onLinkLost(IOxfEvent*)

@@ -257,7 +257,7 @@ public:
     void packageProcessingCallback() override {}
     void setBDisconnectingCallback(bool) override {}
     void statusCallback(ITarnSession*, uint32_t) override {}
-    void backFromBootCallback(ITarnSession*) override {}
+    void backFromBootCallback(ITarnSession*) override { ++backFromBoot; }
     bool hasError(int code)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -266,6 +266,7 @@ public:
 
     std::mutex mutex;
     std::vector<int> errors;
+    std::atomic<int> backFromBoot{0};
 };
 
 // The administrator's part: keeps the connected sessions and, told that the layer has disconnected, removes
@@ -593,6 +594,8 @@ TEST_F(SessionLayerTest, BootLoaderRoundTripComesBackToToolConnectedAndWritesThe
     EXPECT_TRUE(hasLogged("SessionLayerEth - Tool" + channel.str() + " returns from boot"));
     EXPECT_TRUE(waitUntil([&] { return resetWrites() == 2; }));
     EXPECT_FALSE(sessionLayer->isToolInBoot());
+    // The main session's receiver hears of the return.
+    EXPECT_TRUE(waitUntil([&] { return administrator.receiver.backFromBoot == 1; }));
 }
 
 // A session layer whose address book is filled by hand; the sessions are never reached.

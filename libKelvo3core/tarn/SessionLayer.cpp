@@ -43,15 +43,15 @@ SessionLayer::~SessionLayer()
         entry.second->setSessionLayer(nullptr);
     sessionsByAddress.clear();
     disconnectedSessions.clear();
-    if (itsDomainAdministrator) {
+    hold.unlock();
+    // The administrator takes its list's lock inside: called without this layer's.
+    if (IDomainAdministrator* administrator = itsDomainAdministrator.exchange(nullptr)) {
         log(IEventLog::SEVERITY_WARNING, "[SessionLayer::~SessionLayer] itsDomainAdministrator is not NULL");
-        itsDomainAdministrator->deregisterSessionLayer(this);
-        itsDomainAdministrator = nullptr;
+        administrator->deregisterSessionLayer(this);
     }
-    if (itsTransactionLayer) {
+    if (TransactionLayer* transactionLayer = itsTransactionLayer.exchange(nullptr)) {
         log(IEventLog::SEVERITY_WARNING, "[SessionLayer::~SessionLayer] itsTransactionLayer is not NULL");
-        itsTransactionLayer->setItsSessionLayer(nullptr);
-        itsTransactionLayer = nullptr;
+        transactionLayer->setItsSessionLayer(nullptr);
     }
 }
 
@@ -542,18 +542,23 @@ void SessionLayer::automaticRequest(TarnSession* session)
 
 void SessionLayer::automaticRequestCleared(TarnSession* session)
 {
-    TarnSession* holder = nullptr;
-    TarnSession* named = nullptr;
+    // The sessions' items are read under their own guards, so without this layer's lock: a session may hold
+    // its guard while it waits for this lock.
+    std::vector<TarnSession*> sessions;
     {
         ScopeOMProtected hold(&itsGuard);
         hold.lock();
-        for (auto& entry : sessionsByAddress) {
-            TarnSession::PendingARQAckItem* item = entry.second->getPendingArqAck();
-            if (item && (entry.second == session || item->getSession() == session)) {
-                holder = entry.second;
-                named = item->getSession();
-                break;
-            }
+        for (auto& entry : sessionsByAddress)
+            sessions.push_back(entry.second);
+    }
+    TarnSession* holder = nullptr;
+    TarnSession* named = nullptr;
+    for (TarnSession* candidate : sessions) {
+        TarnSession::PendingARQAckItem* item = candidate->getPendingArqAck();
+        if (item && (candidate == session || item->getSession() == session)) {
+            holder = candidate;
+            named = item->getSession();
+            break;
         }
     }
     if (!holder)
@@ -661,11 +666,11 @@ bool SessionLayer::removeDeletedSession(TarnSession* session)
 
 void SessionLayer::forwardCommError(int code)
 {
-    ScopeOMProtected hold(&itsGuard);
-    hold.lock();
-    const auto found = sessionsByAddress.find(deviceAddress);
-    if (found != sessionsByAddress.end())
-        found->second->communicationError(static_cast<uint32_t>(code));
+    // The receiver may take the device manager's lock, which its holder may keep while a session waits for
+    // this layer's lock: the main session is looked up under the lock and told without it.
+    TarnSession* main = mainSession();
+    if (main)
+        main->communicationError(static_cast<uint32_t>(code));
 }
 
 void SessionLayer::deliverSubscription(TarnSession* session, TarnSubscriptionData* data)

@@ -163,8 +163,8 @@ protected:
     uint16_t mChannel = 0;
     std::map<uint8_t, TarnSession*> sessionsByAddress;
     std::map<uint8_t, TarnSession*> disconnectedSessions;
-    IDomainAdministrator* itsDomainAdministrator = nullptr;
-    TransactionLayer* itsTransactionLayer = nullptr;
+    std::atomic<IDomainAdministrator*> itsDomainAdministrator{nullptr};
+    std::atomic<TransactionLayer*> itsTransactionLayer{nullptr};
     IEventLog* itsEventLog = nullptr;
 };
 

@@ -191,13 +191,6 @@ const SessionLayerEth::Transition* SessionLayerEth::find(State state, IOxfEvent:
                 return &row;
         }
     }
-    // Terminate and Ended have no parent.
-    if (state == Terminate) {
-        for (const Transition& row : transitions) {
-            if (row.state == Terminate && row.event == id)
-                return &row;
-        }
-    }
     return nullptr;
 }
 

@@ -514,6 +514,14 @@ TEST_F(SessionLayerTest, DevicesAnnouncedBehindTheMainOneGetAddressesFrom128)
             EXPECT_EQ((std::vector<uint16_t>{linkTimeoutMs * 10 & 0xFFFF}), r.words);
         }
     }
+    // The main device's children go with it; the main session stays and 128 is free again.
+    sessionLayer->disconnectParentSessions(2, 1);
+    ASSERT_TRUE(waitUntil([&] { return sessionLayer->getSessionCount() == 1; }));
+    EXPECT_NE(nullptr, sessionLayer->getSessionByAddress(2));
+    EXPECT_EQ(2, administrator.sessionsGone);
+    EXPECT_TRUE(waitUntil([&] { return sessionLayer->getDisconnectedCount() == 0; }));
+    EXPECT_EQ(128, sessionLayer->nextDynamicAddress());
+    EXPECT_EQ(SessionLayerEth::ToolConnected, sessionLayer->getActiveState());
     // A link lost tears every session down.
     sessionLayer->resetLink();
     ASSERT_TRUE(waitUntil([&] { return administrator.disconnected == 1; }));

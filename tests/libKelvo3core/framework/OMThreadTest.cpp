@@ -374,7 +374,7 @@ TEST_F(ActiveObject, DestroyingARunningThreadFromAnotherThreadEndsItsLoopFirst)
     ASSERT_TRUE(drain(active));
     active->destroyThread();
     EXPECT_TRUE(deleted.isSet());
-    EXPECT_EQ(countThreads(), before);
+    EXPECT_TRUE(waitForThreadCount(before));
 }
 
 // A thread whose deletion is signalled.

@@ -391,7 +391,8 @@ TEST(NTThread, ThreadDestroyedBeforeStartNeverRunsItsEntry)
     int before = countThreads();
     delete thread;
     EXPECT_FALSE(record.ran.isSet());
-    EXPECT_EQ(countThreads(), before - 1);
+    // A joined thread may still be listed for a moment after the join returns.
+    EXPECT_TRUE(waitForThreadCount(before - 1));
 }
 
 TEST(NTThread, WrapperStandsForTheCallingThreadAndNeverEndsIt)
@@ -442,8 +443,8 @@ TEST_F(NTTimerTest, CallsBackUntilDestroyed)
     EXPECT_EQ(countThreads(), before + 1);
     ASSERT_TRUE(record.condition.waitFor([&] { return record.calls >= 3; }));
     timer.reset();
-    // Stopped and joined by the destruction.
-    EXPECT_EQ(countThreads(), before);
+    // Stopped and joined by the destruction; the kernel may list it a moment longer.
+    EXPECT_TRUE(waitForThreadCount(before));
 }
 
 TEST_F(NTTimerTest, StopsCallingBackWhenTheFrameworkIsEnding)

@@ -4,9 +4,8 @@
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QTime>
-#include <QWaitCondition>
+#include <condition_variable>
 
 #include <memory>
 
@@ -25,8 +24,8 @@ bool beginsWithCrLf(const QByteArray& baData)
 
 // The outcome of one write handed to the serial thread; shared so that a writer that gave up leaves it valid.
 struct WriteOutcome {
-    QMutex mutex;
-    QWaitCondition written;
+    std::mutex mutex;
+    std::condition_variable written;
     bool bDone = false;
     bool bOk = false;
 };
@@ -63,7 +62,7 @@ CBerthSerialPortThread::~CBerthSerialPortThread()
         wait();
     }
     // A port that run never opened (or run never ran) is still ours.
-    QMutexLocker lock(&m_portMutex);
+    std::unique_lock<std::mutex> lock(m_portMutex);
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
 }
@@ -97,7 +96,7 @@ void CBerthSerialPortThread::setBaudRate(uint32_t) {}
 
 bool CBerthSerialPortThread::packetTransmit(uint8_t* pBuffer, uint16_t uiLength)
 {
-    QMutexLocker portLock(&m_portMutex);
+    std::unique_lock<std::mutex> portLock(m_portMutex);
     if (!m_bConnected || !m_pSerialPort) {
         APP_WARNING(kSerialThreadUnit, QStringLiteral("packet not transmit"));
         return false;
@@ -112,17 +111,17 @@ bool CBerthSerialPortThread::packetTransmit(uint8_t* pBuffer, uint16_t uiLength)
         m_pSerialPort,
         [this, baBytes, outcome]() {
             const bool bOk = writePort(baBytes);
-            QMutexLocker lock(&outcome->mutex);
+            std::unique_lock<std::mutex> lock(outcome->mutex);
             outcome->bOk = bOk;
             outcome->bDone = true;
-            outcome->written.wakeAll();
+            outcome->written.notify_all();
         },
         Qt::QueuedConnection);
     portLock.unlock();
 
-    QMutexLocker lock(&outcome->mutex);
-    if (!outcome->bDone)
-        outcome->written.wait(&outcome->mutex, static_cast<unsigned long>(m_iWriteTimeoutMs.load()));
+    std::unique_lock<std::mutex> lock(outcome->mutex);
+    outcome->written.wait_for(lock, std::chrono::milliseconds(m_iWriteTimeoutMs.load()),
+                              [&outcome] { return outcome->bDone; });
     if (!outcome->bDone) {
         APP_WARNING(kSerialThreadUnit, QStringLiteral(": the serial thread did not write in time"));
         return false;
@@ -186,12 +185,12 @@ void CBerthSerialPortThread::connectSerialPort()
 {
     APP_DEBUG(kSerialThreadUnit, QString());
     m_bConnected = true;
-    QMutexLocker portLock(&m_portMutex);
+    std::unique_lock<std::mutex> portLock(m_portMutex);
     if (!m_pSerialPort) {
         APP_WARNING(kSerialThreadUnit, QStringLiteral("m_pSerialPort is NULL"));
         return;
     }
-    QMutexLocker readLock(&m_readMutex);
+    std::unique_lock<std::mutex> readLock(m_readMutex);
     if (!m_readConnection)
         m_readConnection = connect(m_pSerialPort, &SerialPort::readyRead, m_pSerialPort, [this]() { readPort(); });
     if (!m_readConnection)
@@ -202,12 +201,12 @@ void CBerthSerialPortThread::disconnectSerialPort()
 {
     APP_DEBUG(kSerialThreadUnit, QString());
     m_bConnected = false;
-    QMutexLocker portLock(&m_portMutex);
+    std::unique_lock<std::mutex> portLock(m_portMutex);
     if (!m_pSerialPort) {
         APP_WARNING(kSerialThreadUnit, QStringLiteral("m_pSerialPort is null"));
         return;
     }
-    QMutexLocker readLock(&m_readMutex);
+    std::unique_lock<std::mutex> readLock(m_readMutex);
     if (!disconnect(m_readConnection))
         APP_WARNING(kSerialThreadUnit, QStringLiteral("error : disconnection"));
     m_readConnection = QMetaObject::Connection();
@@ -220,7 +219,7 @@ void CBerthSerialPortThread::registerConnection()
         APP_WARNING(kSerialThreadUnit, QStringLiteral(" BerthLib is null"));
         return;
     }
-    QMutexLocker lock(&m_callbackMutex);
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
     if (m_pCallback) {
         APP_WARNING(kSerialThreadUnit, QStringLiteral("callback is already registered"));
         return;
@@ -237,7 +236,7 @@ void CBerthSerialPortThread::unregisterConnection()
     bool bRegistered = false;
     {
         // Waits for a hand-over in progress; none starts after this.
-        QMutexLocker lock(&m_callbackMutex);
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
         bRegistered = m_pCallback != nullptr;
         m_pCallback = nullptr;
     }
@@ -256,7 +255,7 @@ void CBerthSerialPortThread::readPort()
     QByteArray baBytes = pPort->readAll();
     bool bWasEmpty = false;
     {
-        QMutexLocker lock(&m_inboxMutex);
+        std::unique_lock<std::mutex> lock(m_inboxMutex);
         if (m_iInboxBytes + baBytes.size() > kInboxBytes) {
             APP_WARNING(kSerialThreadUnit, QStringLiteral(": received bytes not taken in time dropped: ") +
                                                QString::number(m_iInboxBytes));
@@ -280,7 +279,7 @@ qint64 CBerthSerialPortThread::bytesProcessed() const
 
 void CBerthSerialPortThread::handOver(const QByteArray& baFrame)
 {
-    QMutexLocker lock(&m_callbackMutex);
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
     if (m_pCallback) {
         QByteArray baCopy = baFrame;
         m_pCallback->dataReceived(reinterpret_cast<uint8_t*>(baCopy.data()), static_cast<uint16_t>(baCopy.size()));
@@ -293,7 +292,7 @@ void CBerthSerialPortThread::processDataRead()
 {
     QList<QByteArray> reads;
     {
-        QMutexLocker lock(&m_inboxMutex);
+        std::unique_lock<std::mutex> lock(m_inboxMutex);
         reads.swap(m_inbox);
         m_iInboxBytes = 0;
     }
@@ -387,7 +386,7 @@ void CBerthSerialPortThread::run()
         return;
     }
     {
-        QMutexLocker readLock(&m_readMutex);
+        std::unique_lock<std::mutex> readLock(m_readMutex);
         if (!m_readConnection)
             m_readConnection = connect(m_pSerialPort, &SerialPort::readyRead, m_pSerialPort, [this]() { readPort(); });
         if (!m_readConnection)
@@ -398,7 +397,7 @@ void CBerthSerialPortThread::run()
     exec();
     unregisterConnection();
 
-    QMutexLocker portLock(&m_portMutex);
+    std::unique_lock<std::mutex> portLock(m_portMutex);
     if (m_pSerialPort) {
         APP_DEBUG(kSerialThreadUnit, QStringLiteral(": serial port ") + m_pSerialPort->portName());
         m_pSerialPort->close();
@@ -406,6 +405,6 @@ void CBerthSerialPortThread::run()
         delete m_pSerialPort;
         m_pSerialPort = nullptr;
     }
-    QMutexLocker readLock(&m_readMutex);
+    std::unique_lock<std::mutex> readLock(m_readMutex);
     m_readConnection = QMetaObject::Connection();
 }

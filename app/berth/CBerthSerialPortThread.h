@@ -17,11 +17,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QPointer>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 
 class IBerthConnectionRegistry;
 
@@ -85,10 +85,10 @@ private:
     void handOver(const QByteArray& baFrame);
     void trace(const char* pDirection, const QByteArray& baBytes);
 
-    QMutex m_callbackMutex;
+    std::mutex m_callbackMutex;
     TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* m_pCallback = nullptr;
     // Guards the pointer only (run deletes the port at its end); the port itself is used on the serial thread.
-    mutable QMutex m_portMutex;
+    mutable std::mutex m_portMutex;
     SerialPort* m_pSerialPort;
     IBerthConnectionRegistry* m_pBerthLib;
     QByteArray m_baBuffer;
@@ -102,10 +102,10 @@ private:
     bool m_bDevMode = false;
     std::atomic<int> m_iWriteTimeoutMs{2000};
     // The reads of the serial thread not yet cut, each as it came from the port, and their byte count.
-    QMutex m_inboxMutex;
+    std::mutex m_inboxMutex;
     QList<QByteArray> m_inbox;
     int m_iInboxBytes = 0;
     std::atomic<qint64> m_iBytesProcessed{0};
-    QMutex m_readMutex;
+    std::mutex m_readMutex;
     QMetaObject::Connection m_readConnection;
 };

@@ -14,6 +14,8 @@
 #include "framework/OMString.h"
 #include "tarn/Enum_DeviceParameterId.h"
 #include "tarn/Enum_DeviceType.h"
+#include "tarn/Enum_TMALoadError.h"
+#include "tarn/Enum_TMAStatus.h"
 #include "tarn/ITarnDeviceManager.h"
 #include "tarn/ITarnImageLoaderCallback.h"
 #include "tarn/ITarnSessionCallback.h"
@@ -104,6 +106,10 @@ public:
                                     OMString& value);
     // The scanned code of the barcode scanner, left to the derived manager.
     virtual void reportScannedBarcode(const OMString& barcode, bool flag) = 0;
+    // A firmware load's stage for the owner: the owner's firmware report belongs to the derived manager's
+    // callback interface, so the derived manager passes it on. Called only while an owner is set.
+    virtual void reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, int progress,
+                                 const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) = 0;
     virtual int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters);
     virtual int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                                      const OMString& value);

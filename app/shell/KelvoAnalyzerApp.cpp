@@ -18,6 +18,7 @@
 #include "shell/LogFiles.h"
 #include "shell/MainWindow.h"
 #include "shell/StartupDatabases.h"
+#include "tarn/TarnItemTableFolder.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
@@ -39,6 +40,9 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     setApplicationVersion(QString::fromLatin1(AboutDialog::kProgramVersion));
     const QStringList args = arguments();
     AppFolders::useArguments(args);
+    // The device library reads its item tables from the read-only tarn/ folder.
+    TarnDeviceManagerImplementationPkg::TarnItemTableFolder::set(
+        QFile::encodeName(AppFolders::itemTableFolder()).constData());
     if (asker) {
         m_pAsker = asker;
     } else {

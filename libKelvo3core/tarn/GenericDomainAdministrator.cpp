@@ -4,10 +4,17 @@
 #include "framework/ScopeOMProtected.h"
 #include "tarn/GenericTarnLog.h"
 #include "tarn/ITarnStackCallback.h"
+#include "tarn/LinkLayerTcpOverRs232.h"
+#include "tarn/SessionLayerEthOverRs232.h"
+#include "tarn/SubscriptionProcessor.h"
 #include "tarn/TarnEvents.h"
+#include "tarn/TarnSession.h"
+#include "tarn/TransactionLayerEth.h"
 #include "utilities/IEventLog.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <iostream>
 
 namespace TarnStackImplementationPkg {
@@ -20,33 +27,52 @@ GenericDomainAdministrator::GenericDomainAdministrator()
 
 GenericDomainAdministrator::~GenericDomainAdministrator() = default;
 
-int GenericDomainAdministrator::sessionConnect(TarnSession*)
+int GenericDomainAdministrator::sessionConnect(TarnSession* session)
 {
-    return 0;
+    unsigned type = 0;
+    unsigned id = 0;
+    if (session) {
+        type = session->getDeviceType();
+        id = session->getDeviceId();
+    }
+    log(IEventLog::SEVERITY_NOTICE, "Device connected [type:%u, id:%u]", type, id);
+    std::cout << "[GenericDomainAdministrator::sessionConnect()] Device connected [type:" << type << ", id:" << id
+              << "]" << std::endl;
+    if (session)
+        session->setConnectionTag(sessionOption);
+    else
+        log(IEventLog::SEVERITY_WARNING,
+            "[GenericDomainAdministrator::sessionConnect()] (TarnSession*)pSession is a NULL pointer !");
+    TarnStackSpecificationPkg::ITarnStackCallback* callback = itsTarnStackCallback;
+    if (!callback)
+        fatal("[GenericDomainAdministrator::sessionConnect()] itsTarnStackCallback is a NULL pointer !");
+    return callback->deviceConnect(session);
 }
 
 void GenericDomainAdministrator::sessionLayerDisconnected(SessionLayer* sessionLayer)
 {
-    if (itsEventLog)
-        itsEventLog->logEvent(IEventLog::SEVERITY_NOTICE, "Disconnected session layer.");
+    log(IEventLog::SEVERITY_NOTICE, "Disconnected session layer.");
     send(new evDisconnectedSessionLayer(sessionLayer));
 }
 
-void GenericDomainAdministrator::addSessionLayer(SessionLayer* sessionLayer)
+void GenericDomainAdministrator::registerSessionLayer(SessionLayer* sessionLayer)
 {
+    if (!sessionLayer)
+        fatal("[GenericDomainAdministrator::registerSessionLayer()] pSessionLayer is a NULL pointer !");
     ScopeOMProtected hold(&itsConnectionsGuard);
     hold.lock();
-    connections.push_back(sessionLayer);
+    if (std::find(connections.begin(), connections.end(), sessionLayer) == connections.end())
+        connections.push_back(sessionLayer);
 }
 
-void GenericDomainAdministrator::removeSessionLayer(SessionLayer* sessionLayer)
+void GenericDomainAdministrator::deregisterSessionLayer(SessionLayer* sessionLayer)
 {
     ScopeOMProtected hold(&itsConnectionsGuard);
     hold.lock();
     connections.erase(std::remove(connections.begin(), connections.end(), sessionLayer), connections.end());
 }
 
-void GenericDomainAdministrator::sessionGone(TarnSession*) {}
+void GenericDomainAdministrator::sessionDisconnect(TarnSession*) {}
 
 void GenericDomainAdministrator::setEventLog(IEventLog* eventLog)
 {
@@ -62,14 +88,40 @@ IEventLog* GenericDomainAdministrator::getEventLog() const
 
 bool GenericDomainAdministrator::startBehavior()
 {
-    const bool started = OMReactive::startBehavior();
-    if (started)
+    std::vector<SessionLayer*> layers;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        layers = connections;
+    }
+    bool allStarted = true;
+    for (SessionLayer* layer : layers) {
+        if (!layer)
+            fatal("[GenericDomainAdministrator::startBehavior()] empty entry in the connection list");
+        if (!layer->isBehaviorStarted())
+            allStarted = layer->startBehavior() && allStarted;
+    }
+    allStarted = OMReactive::startBehavior() && allStarted;
+    if (allStarted)
         start();
-    return started;
+    return allStarted;
 }
 
 void GenericDomainAdministrator::terminate()
 {
+    // The layers end after the administrator: they are detached first, so that none reports to it any more.
+    std::vector<SessionLayer*> layers;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        layers.swap(connections);
+    }
+    for (SessionLayer* layer : layers) {
+        if (!layer)
+            continue;
+        layer->setItsDomainAdministrator(nullptr);
+        layer->terminate();
+    }
     destroyThread();
 }
 
@@ -85,23 +137,85 @@ void GenericDomainAdministrator::setTimeouts(int reset, int link)
 
 void GenericDomainAdministrator::stopDataStreamServer() {}
 
-void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection*) {}
+void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
+{
+    // Removal and termination are the administrator's thread's alone: the layer is handed to it as if it had
+    // reported its end.
+    SessionLayer* found = nullptr;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        for (SessionLayer* layer : connections) {
+            auto* serial = dynamic_cast<SessionLayerEthOverRs232*>(layer);
+            if (serial && connection && serial->getItsConnection() == connection) {
+                found = layer;
+                break;
+            }
+        }
+    }
+    if (!found)
+        fatal("[GenericDomainAdministrator::deleteConnection()] no session layer bound to the connection");
+    send(new evDisconnectedSessionLayer(found));
+}
 
 void GenericDomainAdministrator::enterDefaultState() {}
 
 OMReactive::TakeEventStatus GenericDomainAdministrator::processEvent()
 {
+    IOxfEvent* event = getCurrentEvent();
+    if (!event)
+        return NotConsumed;
+    const IOxfEvent::ID id = event->getId();
+    if (id == evDisconnectedSessionLayer::Id) {
+        handleSessionLayerDisconnected(static_cast<evDisconnectedSessionLayer*>(event)->getValue());
+        return Consumed;
+    }
+    if (id == evDisconnectedLinkLayer::Id) {
+        handleLinkLayerDisconnected(static_cast<evDisconnectedLinkLayer*>(event)->getValue());
+        return Consumed;
+    }
     return NotConsumed;
 }
 
 TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-GenericDomainAdministrator::registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection*,
-                                                           uint8_t, uint16_t)
+GenericDomainAdministrator::registerEthOverRs232Connection(
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode, uint16_t deviceType)
 {
-    return nullptr;
+    // One registration at a time, and none while a setting of the shared configuration changes: the
+    // ConfigurationEth written here is the one every layer reads while it is wired.
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    if (!itsEventLog)
+        fatal("[GenericDomainAdministrator::registerEthOverRs232Connection()] itsEventLog is a NULL pointer !");
+    auto* transactionLayer = new TransactionLayerEth(itsEventLog, maxRetries);
+    auto* linkLayer = new LinkLayerTcpOverRs232(itsEventLog, maxRetries, transactionLayer);
+    linkLayer->setConnection(connection);
+    auto* sessionLayer = new SessionLayerEthOverRs232(itsEventLog, connection);
+    ConfigurationEth& eth = configuration.getEth();
+    if (mode != 0) {
+        const uint8_t address = deviceAddressFor(deviceType);
+        sessionLayer->setRescueDeviceType(deviceType);
+        sessionLayer->setRescueAddress(address);
+        sessionLayer->setRescueMode(true);
+        eth.setDeviceAddress(address);
+        linkLayer->setDeviceKnown(true);
+    }
+    eth.setResetTimer(resetTimer);
+    eth.setLinkTimeout(linkTimeout);
+    wireConnection(linkLayer, transactionLayer, sessionLayer);
+    return linkLayer;
 }
 
-void GenericDomainAdministrator::deleteAllConnection() {}
+void GenericDomainAdministrator::deleteAllConnection()
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    for (SessionLayer* layer : connections) {
+        if (!layer)
+            fatal("[GenericDomainAdministrator::deleteAllConnection()] empty entry in the connection list");
+        send(new evDisconnectedLinkLayer(layer));
+    }
+}
 
 bool GenericDomainAdministrator::areAllConnectionsDeleted()
 {
@@ -110,8 +224,18 @@ bool GenericDomainAdministrator::areAllConnectionsDeleted()
     return std::all_of(connections.begin(), connections.end(), [](SessionLayer* layer) { return layer == nullptr; });
 }
 
-bool GenericDomainAdministrator::configureFirstConnection(uint8_t, uint16_t, uint8_t)
+bool GenericDomainAdministrator::configureFirstConnection(uint8_t mode, uint16_t deviceType, uint8_t address)
 {
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    for (SessionLayer* layer : connections) {
+        if (!layer)
+            continue;
+        layer->setRescueDeviceType(deviceType);
+        layer->setRescueAddress(address);
+        layer->setRescueMode(mode != 0);
+        return true;
+    }
     return false;
 }
 
@@ -256,20 +380,80 @@ uint8_t GenericDomainAdministrator::deviceAddressFor(uint16_t deviceType)
     }
 }
 
-bool GenericDomainAdministrator::wireConnection(LinkLayerTcpOverRs232*, TransactionLayerEth*, SessionLayerEthOverRs232*)
+bool GenericDomainAdministrator::wireConnection(LinkLayerTcpOverRs232* linkLayer,
+                                                TransactionLayerEth* transactionLayer,
+                                                SessionLayerEthOverRs232* sessionLayer)
 {
-    return false;
+    if (!itsEventLog)
+        fatal("[GenericDomainAdministrator::wireConnection()] itsEventLog is a NULL pointer !");
+    auto* processor = new SubscriptionProcessor(itsEventLog, transactionLayer);
+    transactionLayer->setItsLinkLayer(linkLayer);
+    transactionLayer->setItsSubscriptionProcessor(processor);
+    processor->setItsTransactionLayer(transactionLayer);
+    processor->setItsSessionLayer(sessionLayer);
+    sessionLayer->setItsTransactionLayer(transactionLayer);
+    sessionLayer->setItsDomainAdministrator(this);
+
+    const ConfigurationEth& eth = configuration.getEth();
+    processor->configure(eth.getSubscriptionTimeout(), static_cast<uint32_t>(eth.getSubscriptionPoolSize()));
+    linkLayer->configure(eth.getLinkTimeout(), eth.getResetTimer());
+    transactionLayer->configure(static_cast<uint32_t>(eth.getPacketPoolSize()));
+    sessionLayer->configure(static_cast<uint32_t>(eth.getLinkTimeout()), static_cast<uint32_t>(eth.getResetTimer()),
+                            ConnectionConfiguration::localAddress, static_cast<uint8_t>(eth.getDeviceAddress()));
+    linkLayer->setConnectionNumber(sessionLayer->getChannel());
+
+    linkLayer->startBehavior();
+    transactionLayer->startBehavior();
+    processor->startBehavior();
+    return sessionLayer->startBehavior();
 }
 
-void GenericDomainAdministrator::handleLinkLayerDisconnected(SessionLayer*) {}
+void GenericDomainAdministrator::handleLinkLayerDisconnected(SessionLayer* sessionLayer)
+{
+    if (!sessionLayer)
+        fatal("[GenericDomainAdministrator::processEvent()] evDisconnectedLinkLayer without a session layer");
+    // Only this thread removes layers from the list, so a layer listed now lives on through the call; the
+    // call itself runs without the list's lock, as it may reach the device manager's receiver.
+    if (isListed(sessionLayer))
+        sessionLayer->linkLayerDisconnected();
+}
 
-void GenericDomainAdministrator::handleSessionLayerDisconnected(SessionLayer*) {}
+void GenericDomainAdministrator::handleSessionLayerDisconnected(SessionLayer* sessionLayer)
+{
+    if (!sessionLayer)
+        fatal("[GenericDomainAdministrator::processEvent()] evDisconnectedSessionLayer without a session layer");
+    bool removed = false;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        auto it = std::find(connections.begin(), connections.end(), sessionLayer);
+        if (it != connections.end()) {
+            connections.erase(it);
+            removed = true;
+        }
+    }
+    // A layer removed already (deleted by its connection and reported by itself) is terminated once.
+    if (removed)
+        sessionLayer->terminate();
+}
 
 bool GenericDomainAdministrator::isListed(SessionLayer* sessionLayer)
 {
     ScopeOMProtected hold(&itsConnectionsGuard);
     hold.lock();
     return std::find(connections.begin(), connections.end(), sessionLayer) != connections.end();
+}
+
+void GenericDomainAdministrator::log(uint32_t severity, const char* format, ...)
+{
+    if (!itsEventLog)
+        return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    itsEventLog->logEvent(severity, "%s", text);
 }
 
 void GenericDomainAdministrator::fatal(const char* message)

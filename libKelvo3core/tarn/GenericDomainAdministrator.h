@@ -14,6 +14,7 @@
 #include "framework/OMProtected.h"
 #include "framework/OMReactive.h"
 #include "framework/OMThread.h"
+#include "tarn/IDomainAdministrator.h"
 #include "tarn/TarnConfiguration.h"
 
 #include <cstddef>
@@ -37,7 +38,7 @@ class SessionLayerEthOverRs232;
 class TarnSession;
 class TransactionLayerEth;
 
-class GenericDomainAdministrator : public OMThread, public OMReactive {
+class GenericDomainAdministrator : public OMThread, public OMReactive, public IDomainAdministrator {
 public:
     static constexpr int DefaultMaxRetries = 3;
 
@@ -45,15 +46,15 @@ public:
     ~GenericDomainAdministrator() override;
 
     // Called by a session layer whose device has connected: the device manager's answer, handed back.
-    int sessionConnect(TarnSession* session);
+    int sessionConnect(TarnSession* session) override;
     // Called by a session layer that has finished disconnecting: queues evDisconnectedSessionLayer.
-    void sessionLayerDisconnected(SessionLayer* sessionLayer);
-    // A session layer's registration into the connection list (from its setItsDomainAdministrator) and its
-    // removal (from its destructor).
-    void addSessionLayer(SessionLayer* sessionLayer);
-    void removeSessionLayer(SessionLayer* sessionLayer);
+    void sessionLayerDisconnected(SessionLayer* sessionLayer) override;
+    // A session layer's registration into the connection list (from its setItsDomainAdministrator; a layer
+    // listed already stays listed once) and its removal (from its destructor).
+    void registerSessionLayer(SessionLayer* sessionLayer) override;
+    void deregisterSessionLayer(SessionLayer* sessionLayer) override;
     // A session's end: nothing to do.
-    void sessionGone(TarnSession* session);
+    void sessionDisconnect(TarnSession* session) override;
 
     void setEventLog(IEventLog* eventLog);
     IEventLog* getEventLog() const;
@@ -111,7 +112,8 @@ private:
     void handleLinkLayerDisconnected(SessionLayer* sessionLayer);
     void handleSessionLayerDisconnected(SessionLayer* sessionLayer);
     bool isListed(SessionLayer* sessionLayer);
-    void fatal(const char* message);
+    void log(uint32_t severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    [[noreturn]] void fatal(const char* message);
 
     OMProtected itsConnectionsGuard;
     OMProtected itsConfigurationGuard;

@@ -65,7 +65,7 @@ public:
     virtual int getShuntCalibrationReport(int& first, int& second, int& third, int& fourth);
     // Counts one tightening; every tenth writes the counters (see the definition). 0, or the failing status.
     int incrementToolCounter();
-    virtual uint8_t incrementPulseCounter(uint32_t pulses);
+    virtual int incrementPulseCounter(uint32_t pulses);
     virtual void incrementPulseCounterIdx(uint32_t pulses);
     virtual int incrementTorqueMaxCounter(uint32_t overflows);
     virtual void readToolCounters(int& tightenings, int& alarmCounter);
@@ -113,7 +113,8 @@ public:
     void setMaintenanceAlarmTexts(const uint8_t (&texts)[alarmTextsSize]);
     void resetMaintenanceAlarms();
 
-    // Optional timings of the counter write, the date write and the LED write; not owned.
+    // Optional timings of the counter write, the date write and the LED write; not owned (the process-wide
+    // time-measurement manager keeps them).
     void setTimeMeasures(TimeMeasure* counter, TimeMeasure* date, TimeMeasure* leds);
     // Test aid: the counters' clock.
     void setClock(Clock clock) { itsClock = clock; }

@@ -71,10 +71,11 @@ public:
     TarnDeviceManager& operator=(const TarnDeviceManager&) = delete;
     ~TarnDeviceManager() override;
 
-    // Stack callback: a device was found. Makes this manager the session's receiver, then processConnect.
-    void deviceConnect(TarnStackSpecificationPkg::ITarnSession* session) override;
+    // Stack callback: a device was found. Makes this manager the session's receiver, then processConnect;
+    // answers 0.
+    int deviceConnect(TarnStackSpecificationPkg::ITarnSession* session) override;
     // The stack's second notice: no effect here.
-    void deviceNotification(int value) override;
+    void deviceDisconnect(int value) override;
 
     // Session callbacks. arqCallback always answers 0: the session layer goes on with its own handling.
     int arqCallback(TarnStackSpecificationPkg::ITarnSession* session, uint16_t status) override;
@@ -152,8 +153,8 @@ public:
 protected:
     // "[TU:<uiTUNumber>]TarnDeviceManager", the source of the manager's Loggable records.
     OMString loggableSource() const;
-    // A Loggable record at level ERROR under the operation's name.
-    void record(const char* operation, const OMString& message) const;
+    // A Loggable record at level ERROR under the operation's name, from that source line.
+    void record(int line, const char* operation, const OMString& message) const;
     // "TarnDeviceManager: <text>" to the event log, when there is one.
     __attribute__((format(printf, 4, 5))) void message(uint32_t category, uint32_t severity, const char* format,
                                                        ...) const;

@@ -8,11 +8,11 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "RecordingEventLog.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "tarn/ITarnDeviceManagerCallBack.h"
 #include "tarn/ITarnImageLoader.h"
 #include "tarn/ScannerManagerTarnSession.h"
 #include "tarn/UWBTrackerManagerTarnSession.h"
-#include "serialization/factory/SerializerFactory.h"
 #include "toolconfig/ScannerConfig.h"
 #include "toolparams/ITimeMeasurementMgr.h"
 
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ public:
         tmaStatuses.push_back(status * 100 + progress * 10 + error);
     }
     void setTuNumber(unsigned number) { uiTUNumber = number; }
+    ToolError* toolError() const { return ItsToolError; }
+    VELUStatus& status() { return toolStatus; }
 
     using TarnDeviceManager::readAllDeviceParameters;
     using TarnDeviceManager::readDeviceParameter;
@@ -569,6 +572,42 @@ TEST_F(DeviceManagerTest, PackageProcessingIsReportedOnlyToAnOwner)
     manager.setItsITarnDeviceManagerCallBack(nullptr);
     manager.packageProcessingCallback();
     EXPECT_EQ(manager.tmaStatuses.size(), 1u);
+}
+
+TEST_F(DeviceManagerTest, DestructionEndsTheSessionsAndClearsTheRelationsInOrder)
+{
+    LogLevelScope level(Loggable::WARNING);
+    DeviceSession tracked(kBatteryTool);
+    std::string text;
+    {
+        auto doomed = std::make_unique<TestDeviceManager>();
+        EXPECT_EQ(doomed->toolError(), &doomed->status().getItsToolDefault());
+        EXPECT_FALSE(doomed->isToolParametersRead());
+        EXPECT_EQ(doomed->getDeviceManagerValue(), 0);
+        doomed->setItsITarnDeviceManagerCallBack(&owner);
+        doomed->setItsITarnImageLoader(&loader);
+        // The manager only holds the stack: any address stands for it here, it is never called.
+        doomed->setItsITarnStack(reinterpret_cast<TarnStackSpecificationPkg::ITarnStack*>(&tracked));
+        doomed->deviceConnect(&scanner);
+        doomed->processConnectUWBTracker(&tracked, "folder");
+        LogCapture out;
+        doomed.reset();
+        text = out.text();
+    }
+    const char* const order[] = {"|~TarnDeviceManager|~TarnDeviceManager called",
+                                 "|~TarnDeviceManager|ITarnDeviceManagerCallBack set to NULL",
+                                 "|~TarnDeviceManager|ITarnImageLoader set to NULL",
+                                 "|~TarnDeviceManager|ITarnStack set to NULL",
+                                 "|~TarnDeviceManager|ScannerManagerTarnSession deleted",
+                                 "|~TarnDeviceManager|UWBTrackerManagerTarnSession deleted",
+                                 "|~TarnDeviceManager|ItsToolError set to NULL"};
+    std::size_t at = 0;
+    for (const char* line : order) {
+        const std::size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+        at = found;
+    }
+    EXPECT_EQ(scanner.receiver, nullptr); // the scanner's session let its stack session go
 }
 
 class NamingTimeMeasurementMgr : public ITimeMeasurementMgr {

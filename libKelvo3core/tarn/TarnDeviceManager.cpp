@@ -22,7 +22,7 @@ namespace TarnDeviceManagerImplementationPkg {
 
 using TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType;
 using TarnStackSpecificationPkg::ITarnSession;
-namespace Spec = TarnDeviceManagerSpecificationPkg;
+namespace Owner = TarnDeviceManagerSpecificationPkg;
 
 namespace {
 
@@ -45,9 +45,9 @@ TarnDeviceManagerTarnSession* sessionByAddress(uint8_t address, ScannerManagerTa
                                                UWBTrackerManagerTarnSession* tracker, bool& known)
 {
     known = true;
-    if (address == Spec::Enum_FIX_ADDRESS_BROADCAST || address == Spec::Enum_FIX_ADDRESS_BARCODE_SCANNER)
+    if (address == Owner::Enum_FIX_ADDRESS_BROADCAST || address == Owner::Enum_FIX_ADDRESS_BARCODE_SCANNER)
         return scanner;
-    if (address == Spec::Enum_FIX_ADDRESS_UWB_TRACKER)
+    if (address == Owner::Enum_FIX_ADDRESS_UWB_TRACKER)
         return tracker;
     known = false;
     return nullptr;
@@ -147,13 +147,13 @@ void TarnDeviceManager::processConnect(ITarnSession* session)
         itsScannerManagerTarnSession->init();
         itsScannerManagerTarnSession->configureScanner(itsScannerConfig);
         if (itsITarnDeviceManagerCallBack != nullptr)
-            itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Spec::Enum_DEVICE_STATE_SCANNER_CONNECT, OMString());
+            itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Owner::Enum_DEVICE_STATE_SCANNER_CONNECT, OMString());
     } else if (type == Enum_DEVICE_TYPE_UWB_TRACKING_BASE) {
         std::cout << "[TarnDeviceManager::processConnect()] UWB_TRACKING_BASE Type device detected " << std::endl;
         ScopeOMProtected guard(&managerLock);
         guard.lock();
         if (itsITarnDeviceManagerCallBack != nullptr) {
-            itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Spec::Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT,
+            itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Owner::Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT,
                                                                   OMString());
             std::cout << "[TarnDeviceManager::processConnect()] reportTarnDeviceStatus "
                          "Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT "
@@ -183,7 +183,7 @@ void TarnDeviceManager::processDisconnect(ITarnSession* session)
         delete itsScannerConfig;
         itsScannerConfig = nullptr;
         if (itsITarnDeviceManagerCallBack != nullptr)
-            itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Spec::Enum_DEVICE_STATE_SCANNER_DISCONNECT,
+            itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Owner::Enum_DEVICE_STATE_SCANNER_DISCONNECT,
                                                                   OMString());
         message(IEventLog::CATEGORY_DEVEL, IEventLog::SEVERITY_NOTICE,
                 "TarnDeviceManager::processDisconnect() SCANNER TARN session deleted");
@@ -214,7 +214,7 @@ void TarnDeviceManager::processConnectUWBTracker(ITarnSession* session, const OM
     itsUWBTrackerManagerTarnSession->init();
     std::cout << "[TarnDeviceManager::processConnect()] UWBTrackerManagerTarnSession init Done " << std::endl;
     if (itsITarnDeviceManagerCallBack != nullptr)
-        itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Spec::Enum_DEVICE_STATE_UWB_TRACKER_CONNECT, OMString());
+        itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Owner::Enum_DEVICE_STATE_UWB_TRACKER_CONNECT, OMString());
 }
 
 void TarnDeviceManager::processDisconnectUWBTracker()
@@ -226,7 +226,7 @@ void TarnDeviceManager::processDisconnectUWBTracker()
                 "TarnDeviceManager::processDisconnect() UWB TRACKER TARN session deleted");
     }
     if (itsITarnDeviceManagerCallBack != nullptr)
-        itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Spec::Enum_DEVICE_STATE_UWB_TRACKER_DISCONNECT,
+        itsITarnDeviceManagerCallBack->reportTarnDeviceStatus(Owner::Enum_DEVICE_STATE_UWB_TRACKER_DISCONNECT,
                                                               OMString());
 }
 
@@ -252,14 +252,14 @@ int TarnDeviceManager::arqCallback(ITarnSession* session, uint16_t)
 void TarnDeviceManager::packageProcessingCallback()
 {
     if (itsITarnDeviceManagerCallBack != nullptr)
-        reportTMAStatus(Spec::Enum_TMA_STATUS_PACKAGE_PROCESSING, 0, Spec::Enum_TMA_LOAD_ERROR_NONE);
+        reportTMAStatus(Owner::Enum_TMA_STATUS_PACKAGE_PROCESSING, 0, Owner::Enum_TMA_LOAD_ERROR_NONE);
 }
 
 // --- requests by address -------------------------------------------------------------------------------
 
 int TarnDeviceManager::getSync(uint8_t address)
 {
-    if (address == Spec::Enum_FIX_ADDRESS_UWB_TRACKING_BASE)
+    if (address == Owner::Enum_FIX_ADDRESS_UWB_TRACKING_BASE)
         return getSyncUWBTrackingBase(address);
     bool known = false;
     TarnDeviceManagerTarnSession* target =
@@ -278,7 +278,7 @@ int TarnDeviceManager::getSync(uint8_t address)
 
 int TarnDeviceManager::goToAppMode(uint8_t address)
 {
-    if (address == Spec::Enum_FIX_ADDRESS_UWB_TRACKING_BASE)
+    if (address == Owner::Enum_FIX_ADDRESS_UWB_TRACKING_BASE)
         return completeLoadUWBTrackingBase(address);
     bool known = false;
     TarnDeviceManagerTarnSession* target =
@@ -355,7 +355,7 @@ int TarnDeviceManager::loadTMAFile(const OMString& path, uint8_t address)
         record(__LINE__, "loadTMAFile", " ItsITarnImageLoader is NULL !");
         return resultFailure;
     }
-    if (address == Spec::Enum_FIX_ADDRESS_UWB_TRACKER) {
+    if (address == Owner::Enum_FIX_ADDRESS_UWB_TRACKER) {
         if (itsUWBTrackerManagerTarnSession == nullptr) {
             record(__LINE__, "loadTMAFile", "itsUWBTrackerManagerTarnSession is NULL ! No device found !");
             return resultFailure;
@@ -377,7 +377,7 @@ int TarnDeviceManager::loadTMAFile(const OMString& path, uint8_t address)
         }
         return ItsITarnImageLoader->load(path, this, address, false, true) == 0 ? resultSuccess : resultFailure;
     }
-    if (address == Spec::Enum_FIX_ADDRESS_UWB_TRACKING_BASE) {
+    if (address == Owner::Enum_FIX_ADDRESS_UWB_TRACKING_BASE) {
         ITarnSession* active = nullptr;
         if (ItsITarnImageLoader->selectActiveTarnSession(Enum_DEVICE_TYPE_UWB_TRACKING_BASE))
             active = ItsITarnImageLoader->getActiveTarnSession();
@@ -503,12 +503,12 @@ int TarnDeviceManager::setupRelations(bool connect)
 
 // --- relations -----------------------------------------------------------------------------------------
 
-Spec::ITarnDeviceManagerCallBack* TarnDeviceManager::getItsITarnDeviceManagerCallBack() const
+Owner::ITarnDeviceManagerCallBack* TarnDeviceManager::getItsITarnDeviceManagerCallBack() const
 {
     return itsITarnDeviceManagerCallBack;
 }
 
-void TarnDeviceManager::setItsITarnDeviceManagerCallBack(Spec::ITarnDeviceManagerCallBack* owner)
+void TarnDeviceManager::setItsITarnDeviceManagerCallBack(Owner::ITarnDeviceManagerCallBack* owner)
 {
     itsITarnDeviceManagerCallBack = owner;
 }

@@ -14,6 +14,7 @@
 // broadcastWrite. The session layer relation is set before the first exchange.
 #pragma once
 
+#include "framework/IOxfEvent.h"
 #include "framework/OMProtected.h"
 #include "framework/OMReactive.h"
 #include "framework/OMThread.h"
@@ -49,7 +50,8 @@ public:
         TarnSession* itsSession;
     };
 
-    enum State { Init, Idle, Polling, Disconnecting, WaitTerminate, Ended };
+    // Connected holds Idle and Polling, Disconnected holds Disconnecting and WaitTerminate.
+    enum State { Init, Connected, Idle, Polling, Disconnected, Disconnecting, WaitTerminate, Ended };
 
     // Communication error codes raised by the session.
     enum CommError {
@@ -99,6 +101,8 @@ public:
     // The receiver's arqCallback(session, 0) != 0; false without a receiver.
     bool callArqCallback();
     void setBDisconnectingCallback(bool disconnecting);
+    // The receiver, or null: the session layer gives it the back-from-boot notice.
+    TarnStackSpecificationPkg::ITarnSessionCallback* getCallback() const { return receiver.load(); }
     PendingARQAckItem* getPendingArqAck() const;
     // Takes ownership; the item held before is deleted.
     void setPendingArqAck(PendingARQAckItem* item);
@@ -184,8 +188,8 @@ private:
                         bool acceptNoReply = false, uint32_t simulatedCounterError = 0);
     // One boot exchange of the request; reply holds TarnTransaction::BootReplyCapacity bytes. waitMs receives
     // the boot loader's wait time when it answers work in progress.
-    uint8_t bootExchange(const uint8_t* request, uint16_t length, uint8_t address, uint8_t* reply,
-                         uint32_t timeoutMs = BootTimeoutMs, uint32_t* waitMs = nullptr);
+    uint8_t bootExchange(const uint8_t* request, uint16_t length, uint8_t* reply, uint32_t timeoutMs = BootTimeoutMs,
+                         uint32_t* waitMs = nullptr, uint16_t* replyLength = nullptr);
     uint8_t submitAndWait(TarnTransaction& transaction);
     uint8_t effectiveAddress(uint8_t address) const;
     uint8_t takeBootSequence();
@@ -194,48 +198,66 @@ private:
     void toBoot();
     static bool hasBootEffects(uint8_t address);
 
-    // The statechart's steps.
+    // The statechart's steps: the table of transitions and their actions.
+    struct Transition {
+        State state;
+        IOxfEvent::ID event;
+        TakeEventStatus (TarnSession::*action)(IOxfEvent* event);
+    };
+    static const Transition transitions[];
+    static State parentOf(State state);
     void enter(State state);
-    void leavePolling();
     void startPollTimer();
     void cancelPollTimer();
     bool pollNow();
     void processStatus(uint16_t word);
-    void processSubscription(TarnSubscriptionData* record);
-    void processNotifyArqSet(uint16_t status);
-    void processDisconnection();
-    void ignoreTerminate();
+    void deliverStatus(uint16_t word);
+    TakeEventStatus onNotifyArqSet(IOxfEvent* event);
+    TakeEventStatus onConnectFailed(IOxfEvent* event);
+    TakeEventStatus onSubscription(IOxfEvent* event);
+    TakeEventStatus onConsumed(IOxfEvent* event);
+    TakeEventStatus onClose(IOxfEvent* event);
+    TakeEventStatus onStatus(IOxfEvent* event);
+    TakeEventStatus onStrayTerminate(IOxfEvent* event);
+    TakeEventStatus onStartPoll(IOxfEvent* event);
+    TakeEventStatus onPollTimer(IOxfEvent* event);
+    TakeEventStatus onDeviceAccess(IOxfEvent* event);
+    TakeEventStatus onPollDevice(IOxfEvent* event);
+    TakeEventStatus onReleaseSubscription(IOxfEvent* event);
+    TakeEventStatus onArqWhileDisconnecting(IOxfEvent* event);
+    TakeEventStatus onDeviceDisconnected(IOxfEvent* event);
+    TakeEventStatus onTerminate(IOxfEvent* event);
     void warn(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void logPlain(uint32_t severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
     mutable OMProtected itsGuard;
     uint32_t simulateCount = 0;
     uint32_t simulateValue = 0;
-    uint32_t bootProtocol = 8;
-    uint32_t pollPeriod = DefaultPollPeriodMs;
+    std::atomic<uint32_t> bootProtocol{8};
+    std::atomic<uint32_t> pollPeriod{DefaultPollPeriodMs};
     uint32_t commMode = 2;
     uint8_t ownAddress;
     uint8_t mAddressDevice;
     uint8_t parentAddress;
     bool followParent = true;
-    uint32_t connectionTag = 0;
-    uint16_t deviceId = 0;
-    uint16_t mDeviceType = 0;
-    bool bootOptionFlag = true;
+    std::atomic<uint32_t> connectionTag{0};
+    std::atomic<uint16_t> deviceId{0};
+    std::atomic<uint16_t> mDeviceType{0};
+    std::atomic<bool> bootOptionFlag{true};
     uint16_t maxGicWords = 8;
     bool firstStatus = true;
     bool arqPending = false;
     uint16_t gicMessageId = 0;
     uint8_t bootSequence = 1;
-    uint32_t gicTimeout = DefaultGicTimeoutMs;
-    uint16_t deviceInfo2 = 0;
-    uint16_t deviceInfo1 = 0;
-    uint16_t deviceInfo0 = 0;
-    uint32_t firstStatusAttempts = 10;
-    uint32_t firstStatusWaitMs = 500;
+    std::atomic<uint32_t> gicTimeout{DefaultGicTimeoutMs};
+    std::atomic<uint16_t> deviceInfo2{0};
+    std::atomic<uint16_t> deviceInfo1{0};
+    std::atomic<uint16_t> deviceInfo0{0};
+    std::atomic<uint32_t> firstStatusAttempts{10};
+    std::atomic<uint32_t> firstStatusWaitMs{500};
     IEventLog* eventLog;
     std::atomic<TarnStackSpecificationPkg::ITarnSessionCallback*> receiver{nullptr};
-    TarnStackSpecificationPkg::ITarnSubscriptionCallback* subscribers[MaxReferences] = {};
+    std::atomic<TarnStackSpecificationPkg::ITarnSubscriptionCallback*> subscribers[MaxReferences];
     PendingARQAckItem* pendingArqAck = nullptr;
     ITarnSessionLayer* sessionLayer = nullptr;
     std::atomic<int> itsActiveState{Init};

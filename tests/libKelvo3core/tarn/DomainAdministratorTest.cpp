@@ -76,6 +76,108 @@ protected:
     GenericDomainAdministrator* administrator = nullptr;
 };
 
+TEST_F(DomainAdministratorTest, RegistrationWiresTheLayersAndTakesTheRescueAddressOfTheDeviceType)
+{
+    const struct {
+        uint8_t mode;
+        uint16_t deviceType;
+        int deviceAddress;
+    } rows[] = {{0, 0x8001, 2}, {1, 0x8001, 2}, {1, 46, 0x80}, {1, 0x8005, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(row.mode) << " type " << row.deviceType);
+        TarnStack rowStack;
+        rowStack.setEventLog(&log);
+        GenericDomainAdministrator* rowAdministrator = rowStack.getItsGenericDomainAdministrator();
+        SilentConnection connection;
+        auto* callback = rowStack.registerEthOverRs232Connection(&connection, row.mode, row.deviceType);
+        auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(callback);
+        ASSERT_NE(link, nullptr);
+        ASSERT_EQ(rowAdministrator->getConnectionCount(), 1u);
+        auto* sessionLayer = dynamic_cast<SessionLayerEthOverRs232*>(rowAdministrator->getConnection(0));
+        ASSERT_NE(sessionLayer, nullptr);
+        EXPECT_EQ(sessionLayer->getItsConnection(), &connection);
+        TransactionLayer* transactionLayer = sessionLayer->getItsTransactionLayer();
+        ASSERT_NE(transactionLayer, nullptr);
+        EXPECT_EQ(transactionLayer->getItsLinkLayer(), link);
+        EXPECT_NE(transactionLayer->getPacketPool(), nullptr);
+
+        EXPECT_EQ(rowAdministrator->getConfiguredDeviceAddress(), row.deviceAddress);
+        EXPECT_EQ(link->isDeviceKnown(), row.mode != 0);
+        EXPECT_EQ(sessionLayer->isRescueMode(), row.mode != 0);
+        EXPECT_EQ(sessionLayer->getRescueDeviceType(), row.mode != 0 ? row.deviceType : 0);
+        EXPECT_EQ(sessionLayer->getRescueAddress(), row.mode != 0 ? row.deviceAddress : 0);
+        // The session layer reads its device address from the configuration.
+        EXPECT_EQ(sessionLayer->getDeviceAddress(), row.deviceAddress);
+        EXPECT_FALSE(rowStack.areAllConnectionsDeleted());
+    }
+}
+
+TEST_F(DomainAdministratorTest, TimersAndRetriesReachTheLayersOfEachNewConnection)
+{
+    SilentConnection first;
+    auto* firstLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&first, 0, 0x8001));
+    ASSERT_NE(firstLink, nullptr);
+    stack->setTimeouts(2500, 300);
+    stack->setMaxRetries(14);
+    SilentConnection second;
+    auto* secondLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&second, 0, 0x8001));
+    ASSERT_NE(secondLink, nullptr);
+    ASSERT_EQ(administrator->getConnectionCount(), 2u);
+
+    const struct {
+        LinkLayerTcpOverRs232* link;
+        SessionLayerEthOverRs232* sessionLayer;
+        int linkTimeout;
+        int resetTimer;
+        int retries;
+    } rows[] = {{firstLink, sessionLayerAt(0), 2500, 10000, 3}, {secondLink, sessionLayerAt(1), 300, 2500, 14}};
+    for (const auto& row : rows) {
+        ASSERT_NE(row.sessionLayer, nullptr);
+        EXPECT_EQ(row.link->getLinkTimeout(), row.linkTimeout);
+        EXPECT_EQ(row.link->getMaxRetries(), row.retries);
+        EXPECT_EQ(row.sessionLayer->getLinkTimeout(), uint32_t(row.linkTimeout));
+        EXPECT_EQ(row.sessionLayer->getResetTimer(), uint32_t(row.resetTimer));
+        EXPECT_EQ(row.sessionLayer->getItsTransactionLayer()->getMaxAttempts(), row.retries);
+        EXPECT_EQ(row.sessionLayer->getItsConnection(), row.link == firstLink ? &first : &second);
+    }
+    // The link keeps the session layer's channel for its trace.
+    EXPECT_NE(rows[0].sessionLayer->getChannel(), rows[1].sessionLayer->getChannel());
+}
+
+void collectLinkLayerEvents(IOxfEvent* event, void* context)
+{
+    if (event->getId() == evDisconnectedLinkLayer::Id)
+        static_cast<std::vector<SessionLayer*>*>(context)->push_back(
+            static_cast<evDisconnectedLinkLayer*>(event)->getValue());
+}
+
+TEST_F(DomainAdministratorTest, DeleteAllConnectionQueuesOneLinkLossPerConnectionInRegistrationOrder)
+{
+    EXPECT_TRUE(stack->areAllConnectionsDeleted());
+    SilentConnection first;
+    SilentConnection second;
+    stack->registerEthOverRs232Connection(&first, 0, 0x8001);
+    stack->registerEthOverRs232Connection(&second, 1, 46);
+    ASSERT_EQ(administrator->getConnectionCount(), 2u);
+    EXPECT_EQ(sessionLayerAt(0)->getItsConnection(), &first);
+    EXPECT_EQ(sessionLayerAt(1)->getItsConnection(), &second);
+    EXPECT_FALSE(stack->areAllConnectionsDeleted());
+
+    // The administrator is not started: its queue shows what deleteAllConnection asked of it.
+    stack->deleteAllConnection();
+    std::vector<SessionLayer*> queued;
+    administrator->getEventQueue().forEachQueued(&collectLinkLayerEvents, &queued);
+    EXPECT_EQ(queued, (std::vector<SessionLayer*>{sessionLayerAt(0), sessionLayerAt(1)}));
+
+    // The first connection's rescue set-up.
+    EXPECT_TRUE(stack->configureFirstConnection(1, 0x8007, 0x82));
+    EXPECT_TRUE(sessionLayerAt(0)->isRescueMode());
+    EXPECT_EQ(sessionLayerAt(0)->getRescueDeviceType(), 0x8007);
+    EXPECT_EQ(sessionLayerAt(0)->getRescueAddress(), 0x82);
+    EXPECT_EQ(sessionLayerAt(1)->getRescueDeviceType(), 46);
+    EXPECT_EQ(sessionLayerAt(1)->getRescueAddress(), 0x80);
+}
+
 // Registrations go on while the administrator's thread removes layers that reported their end: every layer
 // registered is in the list until the administrator has removed it, and each is removed once.
 TEST_F(DomainAdministratorTest, RegistrationsWhileTheAdministratorRemovesLayers)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -176,6 +177,27 @@ TEST_F(DomainAdministratorTest, DeleteAllConnectionQueuesOneLinkLossPerConnectio
     EXPECT_EQ(sessionLayerAt(0)->getRescueAddress(), 0x82);
     EXPECT_EQ(sessionLayerAt(1)->getRescueDeviceType(), 46);
     EXPECT_EQ(sessionLayerAt(1)->getRescueAddress(), 0x80);
+}
+
+// A connection's whole life: registered, its link left on deleteAllConnection, its session layer reporting
+// its end, removed from the list and terminated with the layers below it.
+TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLayersHaveEnded)
+{
+    ASSERT_TRUE(stack->start());
+    SilentConnection first;
+    SilentConnection second;
+    stack->registerEthOverRs232Connection(&first, 0, 0x8001);
+    stack->registerEthOverRs232Connection(&second, 1, 46);
+    ASSERT_EQ(administrator->getConnectionCount(), 2u);
+    stack->deleteAllConnection();
+    // The session layers wait their reset time on the framework's clock before they report.
+    EXPECT_TRUE(waitUntil([&] {
+        fwtest::ManualClock::tick();
+        return stack->areAllConnectionsDeleted();
+    }));
+    EXPECT_EQ(administrator->getConnectionCount(), 0u);
+    const auto texts = log.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Disconnected session layer."), 2);
 }
 
 // Registrations go on while the administrator's thread removes layers that reported their end: every layer

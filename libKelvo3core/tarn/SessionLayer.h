@@ -15,6 +15,7 @@
 #include "framework/OMReactive.h"
 #include "framework/OMThread.h"
 #include "tarn/ILayerCallback.h"
+#include "tarn/ITarnSessionLayer.h"
 #include "tarn/ITransactionSessionLayer.h"
 
 #include <atomic>
@@ -32,7 +33,11 @@ class TarnSubscriptionData;
 class TarnTransaction;
 class TransactionLayer;
 
-class SessionLayer : public OMThread, public OMReactive, public ILayerCallback, public ITransactionSessionLayer {
+class SessionLayer : public OMThread,
+                     public OMReactive,
+                     public ILayerCallback,
+                     public ITransactionSessionLayer,
+                     public ITarnSessionLayer {
 public:
     static constexpr uint8_t DefaultLocalAddress = 3;
     static constexpr uint8_t DefaultDeviceAddress = 2;
@@ -64,26 +69,27 @@ public:
     void setRescueAddress(uint8_t address);
     void setRescueDeviceType(uint16_t deviceType);
     virtual void setRescueMode(bool rescueMode);
-    uint16_t getChannel() const;
+    uint16_t getChannel() override;
 
-    // Called by the sessions, each on its own thread.
-    void sendTransaction(TarnTransaction* transaction);
+    // Called by the sessions, each on its own thread. Without a transaction layer a transaction ends at once
+    // with 127.
+    void sendTransaction(TarnTransaction* transaction) override;
     // Sends a broadcast and waits for it.
-    void broadcast(uint8_t task, uint8_t key, const uint16_t* data, uint16_t count);
-    int getMaxAttempts();
-    virtual void setMaxAttempts(int maxAttempts);
-    virtual void setBootOptions(uint8_t optionFlag, int checksumMode);
-    TarnSession* getSessionByAddress(uint8_t address);
+    void broadcast(uint8_t task, uint8_t key, const uint16_t* data, uint16_t count) override;
+    int getMaxAttempts() override;
+    void setMaxAttempts(int maxAttempts) override;
+    void setBootOptions(uint8_t optionFlag, int checksumMode) override;
+    TarnSession* getSessionByAddress(uint8_t address) override;
     // The main session's communication mode, 0 without it.
-    int getCommMode();
-    void notifyArq(TarnSession* session);
-    virtual void notifyArqCleared(TarnSession* session);
-    void sessionDeleted(TarnSession* session);
-    void disconnectSession(uint8_t address);
-    void disconnectParentSessions(uint8_t parentAddress, int flag);
-    void resetLink();
-    virtual void sessionToBoot();
-    virtual void sessionReturnToApp();
+    uint32_t getCommMode() override;
+    void notifyArq(TarnSession* session) override;
+    void notifyArqCleared(TarnSession* session) override;
+    void sessionDeleted(TarnSession* session) override;
+    void disconnectSession(uint8_t address) override;
+    void disconnectParentSessions(uint8_t parentAddress, int flag) override;
+    void resetLink() override;
+    void sessionToBoot() override;
+    void sessionReturnToApp() override;
     bool isArqPending() const;
     void setArqPending(bool pending);
 
@@ -91,7 +97,7 @@ public:
     void setCommError(int code) override;
     void setBDisconnectingCallback(bool disconnecting) override;
     void transactionLayerDisconnected() override;
-    virtual void sessionBackFromBoot();
+    void sessionBackFromBoot() override;
     // Posts evAllLowerLayersTerminated.
     void lowerLayerTerminated() override;
 
@@ -112,6 +118,10 @@ public:
     std::size_t getDisconnectedCount();
     uint32_t getLinkTimeout() const;
     uint32_t getResetTimer() const;
+    uint8_t getDeviceAddress() const;
+    bool isRescueMode() const;
+    uint8_t getRescueAddress() const;
+    uint16_t getRescueDeviceType() const;
 
 protected:
     // The statechart's steps.
@@ -128,6 +138,8 @@ protected:
     void deliverSubscription(TarnSession* session, TarnSubscriptionData* data);
     void terminateLowLayers();
     TarnSession* mainSession();
+    // Whether the session is still among the live ones.
+    bool isLive(TarnSession* session);
     // Reads a session's status word (outside the lock); false when the read fails.
     bool readStatusWord(TarnSession* session, uint16_t& status);
 
@@ -151,8 +163,8 @@ protected:
     uint16_t mChannel = 0;
     std::map<uint8_t, TarnSession*> sessionsByAddress;
     std::map<uint8_t, TarnSession*> disconnectedSessions;
-    IDomainAdministrator* itsDomainAdministrator = nullptr;
-    TransactionLayer* itsTransactionLayer = nullptr;
+    std::atomic<IDomainAdministrator*> itsDomainAdministrator{nullptr};
+    std::atomic<TransactionLayer*> itsTransactionLayer{nullptr};
     IEventLog* itsEventLog = nullptr;
 };
 

@@ -7,12 +7,14 @@
 #include "tarn/ConfigurationRs485.h"
 #include "tarn/GenericDomainAdministrator.h"
 #include "tarn/GenericTarnLog.h"
+#include "tarn/ITarnStackCallback.h"
 #include "tarn/TarnStack.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace TarnStackImplementationPkg;
 
@@ -157,6 +159,40 @@ TEST_F(TarnStackTest, SettingsReachTheAdministratorAndNothingIsBuiltByCreateConn
     EXPECT_FALSE(stack.configureFirstConnection(1, 0x8001, 2));
     EXPECT_EQ(stack.unusedQuery(5), 0);
     EXPECT_EQ(stack.checkReady(1), 0);
+}
+
+class RecordingStackCallback : public TarnStackSpecificationPkg::ITarnStackCallback {
+public:
+    int deviceConnect(TarnStackSpecificationPkg::ITarnSession* session) override
+    {
+        sessions.push_back(session);
+        return answer;
+    }
+    void deviceDisconnect(int) override {}
+    std::vector<TarnStackSpecificationPkg::ITarnSession*> sessions;
+    int answer = 7;
+};
+
+TEST_F(TarnStackTest, SessionConnectReportsTheDeviceAndHandsBackTheManagersAnswer)
+{
+    RecordingEventLog log;
+    TarnStack stack;
+    stack.setEventLog(&log);
+    RecordingStackCallback callback;
+    stack.setStackCallback(&callback);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(stack.getItsGenericDomainAdministrator()->sessionConnect(nullptr), 7);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[GenericDomainAdministrator::sessionConnect()] Device connected [type:0, id:0]\n");
+    EXPECT_EQ(callback.sessions, std::vector<TarnStackSpecificationPkg::ITarnSession*>{nullptr});
+    const auto events = log.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].severity, IEventLog::SEVERITY_NOTICE);
+    EXPECT_EQ(events[0].text, "Device connected [type:0, id:0]");
+    EXPECT_EQ(events[1].severity, IEventLog::SEVERITY_WARNING);
+    EXPECT_EQ(events[1].text,
+              "[GenericDomainAdministrator::sessionConnect()] (TarnSession*)pSession is a NULL pointer !");
 }
 
 } // namespace

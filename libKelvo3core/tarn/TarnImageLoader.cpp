@@ -366,6 +366,7 @@ bool TarnImageLoader::validateTMAFile(const OMString& path)
             bootProtocol = session.getBootProtocol();
             return uint8_t{0};
         }) != 0) {
+        log(IEventLog::SEVERITY_ERROR, "TarnImageLoader::validateTMAFile No Tarn Session");
         return false;
     }
     // The whole file is read and every record checked before anything is written; the images keep their

@@ -314,7 +314,7 @@ bool loaderLogged(const RecordingEventLog& log, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-class ImageLoader : public testing::Test {
+class TarnImageLoaderTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -365,7 +365,7 @@ struct LoadCase {
 
 } // namespace
 
-TEST_F(ImageLoader, LoadCallSequenceTable)
+TEST_F(TarnImageLoaderTest, LoadCallSequenceTable)
 {
     const std::string h7 = loaderHeader(7, 1);
     const std::string b1 = loaderBank(1);
@@ -469,7 +469,7 @@ TEST_F(ImageLoader, LoadCallSequenceTable)
     }
 }
 
-TEST_F(ImageLoader, ProgressIsReportedOnEvenChangedPercentages)
+TEST_F(TarnImageLoaderTest, ProgressIsReportedOnEvenChangedPercentages)
 {
     // 50 records (header, bank, 47 data records, end): 2 % each. An end-of-block record is processed but not
     // counted, so one more makes the last figure 102.
@@ -503,7 +503,7 @@ TEST_F(ImageLoader, ProgressIsReportedOnEvenChangedPercentages)
     }
 }
 
-TEST_F(ImageLoader, RequestsWithoutPathSessionOrFileAreRefused)
+TEST_F(TarnImageLoaderTest, RequestsWithoutPathSessionOrFileAreRefused)
 {
     RecordingRequester requester;
     // No path: refused at once, nothing queued, nothing heard.
@@ -527,7 +527,7 @@ TEST_F(ImageLoader, RequestsWithoutPathSessionOrFileAreRefused)
     EXPECT_TRUE(session.trace().empty());
 }
 
-TEST_F(ImageLoader, RequestWhileLoadingIsAnsweredBusyAndDropped)
+TEST_F(TarnImageLoaderTest, RequestWhileLoadingIsAnsweredBusyAndDropped)
 {
     BootRecordingSession session;
     fwtest::Latch writing;
@@ -559,7 +559,7 @@ TEST_F(ImageLoader, RequestWhileLoadingIsAnsweredBusyAndDropped)
     EXPECT_TRUE(loaderPoll([&] { return loader->getActiveState() == TarnImageLoader::Idle; }));
 }
 
-TEST_F(ImageLoader, SessionListAndActiveSession)
+TEST_F(TarnImageLoaderTest, SessionListAndActiveSession)
 {
     BootRecordingSession tool;
     BootRecordingSession base;
@@ -594,7 +594,7 @@ TEST_F(ImageLoader, SessionListAndActiveSession)
 
 // The session list and the active session were changed on the callers' threads while the load used the
 // active session on the loader's thread: a session removed (and then deleted by its owner) was written on.
-TEST_F(ImageLoader, RemovedSessionIsNeverUsedAgainByTheLoad)
+TEST_F(TarnImageLoaderTest, RemovedSessionIsNeverUsedAgainByTheLoad)
 {
     BootRecordingSession session;
     fwtest::Latch writing;
@@ -628,7 +628,7 @@ TEST_F(ImageLoader, RemovedSessionIsNeverUsedAgainByTheLoad)
     EXPECT_EQ(nullptr, loader->getActiveTarnSession());
 }
 
-TEST_F(ImageLoader, TextCommandsReplyAsSpecified)
+TEST_F(TarnImageLoaderTest, TextCommandsReplyAsSpecified)
 {
     SystemCLISpecificationPkg::ISystemCLICallback* handler = loaderRegistry().handler("TARNImageLoader");
     ASSERT_NE(nullptr, handler);
@@ -679,7 +679,7 @@ TEST_F(ImageLoader, TextCommandsReplyAsSpecified)
     EXPECT_EQ("No TarnImageLoader defined!", loaderCommand(alone, {"select", "1"}));
 }
 
-TEST(ImageLoaderCommands, RegisterWhenMadeAndUnregisterWhenDestroyed)
+TEST(TarnImageLoaderCommands, RegisterWhenMadeAndUnregisterWhenDestroyed)
 {
     RecordingRegistry& registry = loaderRegistry();
     RecordingEventLog log;

@@ -34,20 +34,20 @@ uint32_t scannerLong0(const OctetData& value)
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-constexpr uint16_t modeBase = 0x5000;
-constexpr uint16_t modeScanButtonStart = 0x0004;
-constexpr uint16_t modeKeptBit = 0x8000;
-constexpr uint16_t ledsAutomatic = 0xFFFF;
-constexpr uint16_t commandResetForNewScan = 0x000C;
-constexpr uint16_t commandScanButtonAllowed = 0x0100;
-constexpr uint16_t commandScan = 0x0200;
-constexpr uint16_t statusScanningError = 0x0080;
-constexpr uint16_t statusDataAvailable = 0x0100;
-constexpr uint16_t engineNoData = 0x8000;
-constexpr uint16_t engineWrongByteCount = 0x4000;
-constexpr uint16_t engineDataPresent = 0x0100;
-constexpr unsigned longestPage = 240;
-constexpr unsigned longestBarcode = 228;
+constexpr uint16_t scannerModeBase = 0x5000;
+constexpr uint16_t scannerModeScanButtonStart = 0x0004;
+constexpr uint16_t scannerModeKeptBit = 0x8000;
+constexpr uint16_t scannerLedsAutomatic = 0xFFFF;
+constexpr uint16_t scannerCommandResetForNewScan = 0x000C;
+constexpr uint16_t scannerCommandScanButtonAllowed = 0x0100;
+constexpr uint16_t scannerCommandScan = 0x0200;
+constexpr uint16_t scannerStatusScanningError = 0x0080;
+constexpr uint16_t scannerStatusDataAvailable = 0x0100;
+constexpr uint16_t scannerEngineNoData = 0x8000;
+constexpr uint16_t scannerEngineWrongByteCount = 0x4000;
+constexpr uint16_t scannerEngineDataPresent = 0x0100;
+constexpr unsigned scannerLongestPage = 240;
+constexpr unsigned scannerLongestBarcode = 228;
 
 } // namespace
 
@@ -128,7 +128,7 @@ uint8_t ScannerManagerTarnSession::writeWords(const char* name, uint16_t first, 
 bool ScannerManagerTarnSession::setDefaultConfig()
 {
     bool ok = true;
-    uint8_t status = writeWords("ModeAndMainLEDs", modeBase, 2, ledsAutomatic);
+    uint8_t status = writeWords("ModeAndMainLEDs", scannerModeBase, 2, scannerLedsAutomatic);
     ok = ok && status == 0;
     if (!ok)
         message("ScannerManagerTarnSession::setDefaultConfig Failed on setting automatic LEDs (error code=%d)", status);
@@ -178,13 +178,13 @@ bool ScannerManagerTarnSession::setScanStartTriggers()
         message("ScannerManagerTarnSession::setScanStartTriggers Failed on reading current mode");
         current = OctetData();
     }
-    uint16_t mode = scanButton ? (modeBase | modeScanButtonStart) : modeBase;
-    mode |= static_cast<uint16_t>(scannerLong0(current) & modeKeptBit);
-    uint8_t status = writeWords("ModeAndMainLEDs", mode, 2, ledsAutomatic);
+    uint16_t mode = scanButton ? (scannerModeBase | scannerModeScanButtonStart) : scannerModeBase;
+    mode |= static_cast<uint16_t>(scannerLong0(current) & scannerModeKeptBit);
+    uint8_t status = writeWords("ModeAndMainLEDs", mode, 2, scannerLedsAutomatic);
     ok = ok && status == 0;
     if (!ok)
         message("ScannerManagerTarnSession::setScanStartTriggers Failed on setting mode (error code=%d)", status);
-    status = writeWords("Command", scanButton ? commandScanButtonAllowed : 0x0000);
+    status = writeWords("Command", scanButton ? scannerCommandScanButtonAllowed : 0x0000);
     ok = ok && status == 0;
     if (!ok)
         message("ScannerManagerTarnSession::setScanStartTriggers Failed on setting button scan allowance (error "
@@ -196,7 +196,7 @@ bool ScannerManagerTarnSession::setScanStartTriggers()
 void ScannerManagerTarnSession::resetScannerForNewScan()
 {
     bool ok = true;
-    const uint8_t status = writeWords("Command", commandResetForNewScan);
+    const uint8_t status = writeWords("Command", scannerCommandResetForNewScan);
     ok = ok && status == 0;
     if (!ok)
         message("ScannerManagerTarnSession::resetScannerForNewScan failed (reset)! (error code=%d)", status);
@@ -208,8 +208,9 @@ void ScannerManagerTarnSession::resetScannerForNewScan()
 bool ScannerManagerTarnSession::sendScanCommand()
 {
     const bool scanButton = itsScannerConfig != nullptr && itsScannerConfig->getBStartWithScanButton();
-    const uint8_t status =
-        writeWords("Command", static_cast<uint16_t>(commandScan | (scanButton ? commandScanButtonAllowed : 0)));
+    const auto command =
+        static_cast<uint16_t>(scanButton ? (scannerCommandScan | scannerCommandScanButtonAllowed) : scannerCommandScan);
+    const uint8_t status = writeWords("Command", command);
     if (status != 0) {
         message("ScannerManagerTarnSession::setScanTimeout Failed on setting scan timeout (error code=%d)", status);
         return false;
@@ -229,11 +230,11 @@ OMString ScannerManagerTarnSession::getScannedBarcode(TarnStackSpecificationPkg:
         return OMString();
     }
     const uint16_t s = scannerWord0(status);
-    if ((s & statusScanningError) != 0) {
+    if ((s & scannerStatusScanningError) != 0) {
         message("ScannerManagerTarnSession::getScannedBarcode scanning error !");
         return OMString();
     }
-    if ((s & statusDataAvailable) == 0) {
+    if ((s & scannerStatusDataAvailable) == 0) {
         message("ScannerManagerTarnSession::getScannedBarcode no data received !");
         return OMString();
     }
@@ -243,28 +244,28 @@ OMString ScannerManagerTarnSession::getScannedBarcode(TarnStackSpecificationPkg:
         return OMString();
     }
     const uint16_t r = scannerWord0(data);
-    if ((r & engineNoData) != 0) {
+    if ((r & scannerEngineNoData) != 0) {
         message("ScannerManagerTarnSession::getScannedBarcode Scan Engine: no data received !");
         return OMString();
     }
-    if ((r & engineWrongByteCount) != 0) {
+    if ((r & scannerEngineWrongByteCount) != 0) {
         message("ScannerManagerTarnSession::getScannedBarcode Scan Engine: wrong number of bytes received !");
         return OMString();
     }
-    if ((r & engineDataPresent) == 0) {
+    if ((r & scannerEngineDataPresent) == 0) {
         message("ScannerManagerTarnSession::getScannedBarcode Scan Engine: unexpected no data received !");
         return OMString();
     }
     unsigned length = r & 0xFFu;
-    if (length > longestPage) {
+    if (length > scannerLongestPage) {
         message("ScannerManagerTarnSession::getScannedBarcode Scan Engine: data paging not supported !");
         return OMString();
     }
-    if (length > longestBarcode) {
+    if (length > scannerLongestBarcode) {
         message("ScannerManagerTarnSession::getScannedBarcode Scan Engine: data fragmentation not supported, "
                 "limiting length to %d bytes!!!",
-                static_cast<int>(longestBarcode));
-        length = longestBarcode;
+                static_cast<int>(scannerLongestBarcode));
+        length = scannerLongestBarcode;
     }
     // The characters from byte 2 up to the first zero byte or the value's end, at most length of them.
     const uint8_t* bytes = data.getData();

@@ -7,19 +7,19 @@ namespace TarnDeviceManagerImplementationPkg {
 
 namespace {
 
-std::mutex& folderLock()
+std::mutex& itemTableFolderLock()
 {
     static std::mutex lock;
     return lock;
 }
 
-OMString& chosenFolder()
+OMString& chosenItemTableFolder()
 {
     static OMString folder;
     return folder;
 }
 
-OMString builtFolder()
+OMString builtItemTableFolder()
 {
 #ifdef KELVO_BUILT_ITEM_TABLE_DIR
     struct stat info;
@@ -34,11 +34,11 @@ OMString builtFolder()
 OMString TarnItemTableFolder::get()
 {
     {
-        std::lock_guard<std::mutex> hold(folderLock());
-        if (!chosenFolder().empty())
-            return chosenFolder();
+        std::lock_guard<std::mutex> hold(itemTableFolderLock());
+        if (!chosenItemTableFolder().empty())
+            return chosenItemTableFolder();
     }
-    return builtFolder();
+    return builtItemTableFolder();
 }
 
 void TarnItemTableFolder::set(const OMString& folder)
@@ -46,8 +46,8 @@ void TarnItemTableFolder::set(const OMString& folder)
     std::string text = folder.str();
     if (!text.empty() && text.back() != '/')
         text += '/';
-    std::lock_guard<std::mutex> hold(folderLock());
-    chosenFolder() = OMString(text);
+    std::lock_guard<std::mutex> hold(itemTableFolderLock());
+    chosenItemTableFolder() = OMString(text);
 }
 
 OMString TarnItemTableFolder::pathOf(const char* fileName)

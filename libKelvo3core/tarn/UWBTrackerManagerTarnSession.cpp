@@ -68,9 +68,9 @@ void toTrackerOrder(OctetData& value)
         swapTrackerWords(value);
 }
 
-constexpr int firstParameterId = UWBTrackerManagerTarnSession::idSerialNumber;
-constexpr int lastParameterId = UWBTrackerManagerTarnSession::idApplicationSW;
-constexpr const char* lineHead = "UWBTrackerManagerTarnSession::UWBTrackerManagerTarnSession() ";
+constexpr int trackerFirstParameterId = UWBTrackerManagerTarnSession::idSerialNumber;
+constexpr int trackerLastParameterId = UWBTrackerManagerTarnSession::idApplicationSW;
+constexpr const char* trackerLineHead = "UWBTrackerManagerTarnSession::UWBTrackerManagerTarnSession() ";
 
 } // namespace
 
@@ -136,14 +136,14 @@ void UWBTrackerManagerTarnSession::init()
     }
     badData = false;
     const UWBTrackerConfiguration& c = itsConfiguration;
-    std::cout << lineHead << "Serial Number : " << c.getSSerialNumber().c_str() << std::endl
-              << lineHead << "Model : " << c.getSModel().c_str() << std::endl
-              << lineHead << "Production Date : " << c.getProductionDate().toString(1).c_str() << std::endl
-              << lineHead << "Application version  : " << c.getApplicationVersionText().c_str() << std::endl
-              << lineHead << "Bootloader version : " << c.getBootLoaderVersionText().c_str() << std::endl
-              << lineHead << "MAC Address : " << c.getSMACAddress().c_str() << std::endl
-              << lineHead << "UWB Channel : " << c.getUsUWBChannel() << std::endl
-              << lineHead << "HW version : " << c.getSHWVersion().c_str() << std::endl;
+    std::cout << trackerLineHead << "Serial Number : " << c.getSSerialNumber().c_str() << std::endl
+              << trackerLineHead << "Model : " << c.getSModel().c_str() << std::endl
+              << trackerLineHead << "Production Date : " << c.getProductionDate().toString(1).c_str() << std::endl
+              << trackerLineHead << "Application version  : " << c.getApplicationVersionText().c_str() << std::endl
+              << trackerLineHead << "Bootloader version : " << c.getBootLoaderVersionText().c_str() << std::endl
+              << trackerLineHead << "MAC Address : " << c.getSMACAddress().c_str() << std::endl
+              << trackerLineHead << "UWB Channel : " << c.getUsUWBChannel() << std::endl
+              << trackerLineHead << "HW version : " << c.getSHWVersion().c_str() << std::endl;
 }
 
 bool UWBTrackerManagerTarnSession::readAlpReference(const OMString& name, OctetData& value)
@@ -244,7 +244,7 @@ int UWBTrackerManagerTarnSession::readAllParameters()
     std::cout << "[TarnDeviceManager::readAllParameters()] readAllParameters BEGIN " << std::endl;
     itsConfiguration.clear();
     int result = 0;
-    for (int id = firstParameterId; id <= lastParameterId; ++id) {
+    for (int id = trackerFirstParameterId; id <= trackerLastParameterId; ++id) {
         OMString scratch;
         if (readParameter(id, scratch) != 0)
             result = 1;

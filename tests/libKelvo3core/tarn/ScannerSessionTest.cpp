@@ -170,7 +170,7 @@ TEST_F(ScannerSession, AFailedStepIsReportedAndEveryLaterStepWithIt)
     EXPECT_EQ(writesTo(refMode), (std::vector<std::vector<uint16_t>>{{0x5004, 0xFFFF}}));
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               kScannerPrefix + "TarnDeviceManager::ScannerManagerTarnSession unable to read ref "
-                                        "ModeAndMainLEDs , read status 7 ",
+                                               "ModeAndMainLEDs , read status 7 ",
                               fail + "setScanStartTriggers Failed on reading current mode",
                               fail + "setScanStartTriggers Failed on setting mode (error code=0)",
                               fail + "setScanStartTriggers Failed on setting button scan allowance (error code=0)",
@@ -257,9 +257,9 @@ TEST_F(ScannerSession, WithoutItsTableNothingIsSentAndEveryScanIsEmpty)
     EXPECT_TRUE(device.calls.empty());
     const std::vector<std::string> started = messages();
     ASSERT_EQ(started.size(), 4u);
-    EXPECT_EQ(started[0], kScannerPrefix + "ScannerManagerTarnSession::setDefaultConfig Failed on setting automatic LEDs "
-                                    "(error code=21)");
-    EXPECT_EQ(started[3], kScannerPrefix + "ScannerManagerTarnSession::init Could not apply default configuration");
+    const std::string fail = kScannerPrefix + "ScannerManagerTarnSession::";
+    EXPECT_EQ(started[0], fail + "setDefaultConfig Failed on setting automatic LEDs (error code=21)");
+    EXPECT_EQ(started[3], fail + "init Could not apply default configuration");
 
     forget();
     device.device[refStatus] = {0x0100};
@@ -267,8 +267,8 @@ TEST_F(ScannerSession, WithoutItsTableNothingIsSentAndEveryScanIsEmpty)
     EXPECT_TRUE(device.calls.empty());
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               kScannerPrefix + "TarnDeviceManager::ScannerManagerTarnSession unable to read ref "
-                                        "StatusRegister , read status 23 ",
-                              kScannerPrefix + "ScannerManagerTarnSession::getScannedBarcode status read failed!",
+                                               "StatusRegister , read status 23 ",
+                              fail + "getScannedBarcode status read failed!",
                           }));
 }
 

@@ -199,9 +199,10 @@ TEST_F(TrackerSession, StartsWithAFullReadThatMarksBadDataOnAFailure)
     const std::vector<std::string> said = messages();
     ASSERT_GE(said.size(), 2u);
     EXPECT_EQ(said[said.size() - 2],
-              kTrackerPrefix + "TarnDeviceManager::UWBTrackerManagerTarnSession unable to read ref ProductionDate , read "
-                        "status 9 ");
-    EXPECT_EQ(said.back(), kTrackerPrefix + "UWBTrackerManagerTarnSession::init Bad data in UWB tracker during first read");
+              kTrackerPrefix + "TarnDeviceManager::UWBTrackerManagerTarnSession unable to read ref ProductionDate , "
+                               "read status 9 ");
+    EXPECT_EQ(said.back(),
+              kTrackerPrefix + "UWBTrackerManagerTarnSession::init Bad data in UWB tracker during first read");
 }
 
 // The channel is written as the one word its item holds and the comment as the text a read gives back: what is
@@ -325,13 +326,22 @@ TEST_F(TrackerSession, GivesTheConfigurationAsTextReadingAgainWhenOutdated)
     EXPECT_EQ(text.str(), "untouched");
 }
 
-// The table path is the folder and the file name run together; the destructor leaves the tool's session open.
-TEST_F(TrackerSession, TablePathAndEnd)
+// The table path is the folder and the file name run together (no table without a folder); the destructor leaves
+// the tool's session open.
+TEST_F(TrackerSession, TablePathIsTheFolderAndTheNameRunTogetherAndTheEndLeavesTheToolsSession)
 {
     UWBTrackerManagerTarnSession joined(nullptr, &device, "/opt/kelvo/tarn");
     EXPECT_EQ(joined.getAlpRefFile().str(), "/opt/kelvo/tarnUWBTrackerAlpRef.xml");
     EXPECT_EQ(joined.getItsITarnSession(), &device);
     EXPECT_EQ(joined.getItsIEventLog(), nullptr);
+
+    // Without a table folder no table is loaded: nothing is read and the data is bad.
+    UWBTrackerManagerTarnSession unplaced(nullptr, &device, "");
+    testing::internal::CaptureStdout();
+    unplaced.init();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(unplaced.hasBadData());
+    EXPECT_TRUE(device.calls.empty());
 
     start();
     testing::internal::CaptureStdout();

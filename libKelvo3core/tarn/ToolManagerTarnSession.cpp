@@ -30,11 +30,12 @@ constexpr uint32_t dateForm = 1;
 
 // The pattern byte position of each LED number.
 constexpr int ledPositions[] = {1, 2, 0, 4, 3, 8, 9, 10, 11, 6, 7};
-// Positions copied to a second position of the pattern.
-constexpr int redLedPosition = 1;
-constexpr int redLedCopy = 6;
-constexpr int yellowLedPosition = 2;
-constexpr int yellowLedCopy = 7;
+// The patterns of positions 1 and 2 (LEDs 0 and 1) are also stored at positions 6 and 7.
+struct CopiedPosition {
+    int from;
+    int to;
+};
+constexpr CopiedPosition copiedPositions[] = {{1, 6}, {2, 7}};
 
 // One frequency's patterns: the first bound the duty cycle does not exceed gives its pattern; above the last
 // bound, 0xFF.
@@ -399,10 +400,9 @@ void ToolManagerTarnSession::setMultipleLeds(AllLedsStatus* leds)
                                                         config->getUiDelay())
                                     : computeLedPattern(0, 0, 0);
             ledPattern[position] = pattern;
-            if (position == redLedPosition)
-                ledPattern[redLedCopy] = pattern;
-            else if (position == yellowLedPosition)
-                ledPattern[yellowLedCopy] = pattern;
+            for (const CopiedPosition& copy : copiedPositions)
+                if (position == copy.from)
+                    ledPattern[copy.to] = pattern;
         }
     }
     int words = 0;

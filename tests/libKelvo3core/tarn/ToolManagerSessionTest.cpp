@@ -392,7 +392,7 @@ TEST_F(ToolManagerSession, LedPatternIsWrittenWholeAndKeepsTheLedsNotGiven)
         leds.addItsLedStatus(led, status);
     };
     {
-        // Every LED fully on, then the red LED's copy overwritten by the rear red, the yellow's by the rear yellow.
+        // Every LED fully on but LEDs 9 and 10: later in the map, they overwrite the copies at positions 6 and 7.
         AllLedsStatus leds;
         for (int led = 0; led <= 10; ++led)
             on(leds, static_cast<Enum_LED>(led), 1, led == 9 || led == 10 ? 0 : 100, 0);

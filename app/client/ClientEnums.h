@@ -4,6 +4,9 @@
 // Thread-safe: constants only.
 #pragma once
 
+#include "tarn/Enum_DeviceParameterId.h"
+#include "tarn/Enum_DeviceType.h"
+
 #include <QMetaType>
 
 #include <cstdint>
@@ -12,9 +15,8 @@
 enum EnumRequestId : int32_t {};
 // Event type of the subscriptions of frames 11, 12, 19 and 20 and of the subscription event.
 enum Enum_SubscribeEventType : int32_t {};
-// Parameter of a tool or device, and the kind of device (single-parameter reads).
-enum Enum_DeviceParameterId : int32_t {};
-enum Enum_DeviceType : int32_t {};
+// Parameter of a tool or device, and the kind of device (single-parameter reads): Enum_DeviceParameterId and
+// Enum_DeviceType, shared with the device managers.
 // Customised protocol of a controller.
 enum Enum_CustomizedProtocol : int32_t {};
 // Action of a monitor asking for the available tightening units; -1 asks for none.

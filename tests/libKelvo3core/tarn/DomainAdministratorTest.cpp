@@ -179,8 +179,8 @@ TEST_F(DomainAdministratorTest, DeleteAllConnectionQueuesOneLinkLossPerConnectio
     EXPECT_EQ(sessionLayerAt(1)->getRescueAddress(), 0x80);
 }
 
-// A connection's whole life: registered, its link left on deleteAllConnection, its session layer reporting
-// its end, removed from the list and terminated with the layers below it.
+// A connection's whole life: registered, deleted by its connection, or its link left on deleteAllConnection
+// and its session layer reporting its end; removed from the list and terminated with the layers below it.
 TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLayersHaveEnded)
 {
     ASSERT_TRUE(stack->start());
@@ -188,7 +188,15 @@ TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLa
     SilentConnection second;
     stack->registerEthOverRs232Connection(&first, 0, 0x8001);
     stack->registerEthOverRs232Connection(&second, 1, 46);
-    ASSERT_EQ(administrator->getConnectionCount(), 2u);
+    SilentConnection third;
+    stack->registerEthOverRs232Connection(&third, 0, 0x8001);
+    ASSERT_EQ(administrator->getConnectionCount(), 3u);
+    // A connection deleted by itself leaves at once, the others keep their order.
+    stack->deleteConnection(&first);
+    ASSERT_TRUE(waitUntil([&] { return administrator->getConnectionCount() == 2; }));
+    EXPECT_EQ(sessionLayerAt(0)->getItsConnection(), &second);
+    EXPECT_EQ(sessionLayerAt(1)->getItsConnection(), &third);
+
     stack->deleteAllConnection();
     // The session layers wait their reset time on the framework's clock before they report.
     EXPECT_TRUE(waitUntil([&] {

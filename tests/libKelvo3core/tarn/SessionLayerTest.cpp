@@ -18,6 +18,7 @@
 #include "tarn/TarnGicPacket.h"
 #include "tarn/TarnLlpPacket.h"
 #include "tarn/TarnSession.h"
+#include "tarn/TarnTransaction.h"
 #include "tarn/TransactionLayerEth.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ struct Request {
     uint8_t task;
     uint8_t key;
     std::vector<uint16_t> words;
+    uint8_t messageId;
 };
 
 // The devices behind the connection. Link control packets are echoed; a GIC request to a present device is
@@ -118,7 +120,7 @@ public:
         if (packet[0] == 0x00) {
             queue.push_back(frameOf(packet));
         } else if (packet[0] == 0x33 && packet.size() >= 8) {
-            Request request{packet[1], packet[6], packet[7], {}};
+            Request request{packet[1], packet[6], packet[7], {}, static_cast<uint8_t>(packet[3] >> 4)};
             for (std::size_t i = 8; i + 1 < 6u + packet[5] && i + 1 < packet.size(); i += 2)
                 request.words.push_back(static_cast<uint16_t>(packet[i] | (packet[i + 1] << 8)));
             requests.push_back(request);
@@ -433,6 +435,23 @@ TEST_F(SessionLayerTest, DeviceThatAnswersIsIdentifiedAnnouncedAndGivenItsResetT
                              "SessionLayer is in ToolConnected state.\n"})
         EXPECT_NE(std::string::npos, out.find(line)) << line;
     EXPECT_EQ(std::string::npos, out.find("SessionLayer is in ToolSearch state."));
+
+    // Broadcasts go to address 0 from 3 with message ids of their own, and return once sent.
+    const uint16_t words[] = {0x0010, 0x0002, 0xAAAA, 0xBBBB};
+    sessionLayer->broadcast(27, 9, words, 4);
+    sessionLayer->broadcast(27, 9, words, 4);
+    std::vector<Request> broadcasts;
+    for (const Request& r : responder.received())
+        if (r.destination == 0)
+            broadcasts.push_back(r);
+    ASSERT_EQ(2u, broadcasts.size());
+    EXPECT_EQ(27, broadcasts[0].task);
+    EXPECT_EQ(9, broadcasts[0].key);
+    EXPECT_EQ(std::vector<uint16_t>(words, words + 4), broadcasts[0].words);
+    EXPECT_EQ(0, broadcasts[0].messageId);
+    EXPECT_EQ(1, broadcasts[1].messageId);
+    for (const std::string& text : eventLog.texts())
+        EXPECT_EQ(std::string::npos, text.find("Broadcast error")) << text;
 }
 
 TEST_F(SessionLayerTest, NoDeviceClosesTheFailedSessionAndTellsTheAdministratorAfterTheResetTimer)
@@ -514,6 +533,14 @@ TEST_F(SessionLayerTest, DevicesAnnouncedBehindTheMainOneGetAddressesFrom128)
             EXPECT_EQ((std::vector<uint16_t>{linkTimeoutMs * 10 & 0xFFFF}), r.words);
         }
     }
+    // The main device's children go with it; the main session stays and 128 is free again.
+    sessionLayer->disconnectParentSessions(2, 1);
+    ASSERT_TRUE(waitUntil([&] { return sessionLayer->getSessionCount() == 1; }));
+    EXPECT_NE(nullptr, sessionLayer->getSessionByAddress(2));
+    EXPECT_EQ(2, administrator.sessionsGone);
+    EXPECT_TRUE(waitUntil([&] { return sessionLayer->getDisconnectedCount() == 0; }));
+    EXPECT_EQ(128, sessionLayer->nextDynamicAddress());
+    EXPECT_EQ(SessionLayerEth::ToolConnected, sessionLayer->getActiveState());
     // A link lost tears every session down.
     sessionLayer->resetLink();
     ASSERT_TRUE(waitUntil([&] { return administrator.disconnected == 1; }));
@@ -622,6 +649,28 @@ TEST(SessionLayerAddresses, NextDynamicAddressFollowsTheHighestAndStopsAt254)
         EXPECT_EQ(c.next, book->nextDynamicAddress());
         delete book;
     }
+    OXF::end();
+}
+
+TEST(SessionLayerAddresses, WithoutATransactionLayerTheSessionsGetAnswersAndNoWait)
+{
+    ASSERT_TRUE(OXF::initialize(10));
+    RecordingEventLog eventLog;
+    SessionLayerEth* layer = new SessionLayerEth(&eventLog);
+    EXPECT_FALSE(layer->configure(300, 2500));
+    uint16_t request[] = {1, 2};
+    TarnTransaction transaction(nullptr);
+    transaction.initGic(0, 2, 3, 19, 20, 8, nullptr, 0, request, 2);
+    layer->sendTransaction(&transaction);
+    EXPECT_TRUE(transaction.isDone());
+    EXPECT_EQ(TarnTransaction::StatusAborted, transaction.getStatus());
+    layer->broadcast(27, 1, request, 2);
+    EXPECT_EQ(-1, layer->getMaxAttempts());
+    EXPECT_EQ(0u, layer->getCommMode());
+    const std::vector<std::string> texts = eventLog.texts();
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "Uninitialized relation"));
+    EXPECT_EQ(2, std::count(texts.begin(), texts.end(), "itsTransactionLayer is null"));
+    delete layer;
     OXF::end();
 }
 

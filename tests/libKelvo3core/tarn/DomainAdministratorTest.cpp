@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,29 @@ public:
     void configurePort(uint32_t, uint8_t, uint8_t, uint8_t) override {}
     void setTransmitEnable(bool) override {}
     void flushBuffers(uint8_t) override {}
+};
+
+// A serial connection that keeps every frame the link writes.
+class RecordingConnection : public SilentConnection {
+public:
+    bool packetTransmit(uint8_t* buffer, uint16_t length) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        frames.emplace_back(buffer, buffer + length);
+        return true;
+    }
+    // The frames whose packet begins with the byte.
+    std::size_t countOf(uint8_t packetType)
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return std::count_if(frames.begin(), frames.end(), [&](const std::vector<uint8_t>& frame) {
+            return frame.size() > 3 && frame[2] == packetType;
+        });
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::vector<uint8_t>> frames;
 };
 
 bool waitUntil(const std::function<bool()>& predicate)
@@ -179,8 +203,38 @@ TEST_F(DomainAdministratorTest, DeleteAllConnectionQueuesOneLinkLossPerConnectio
     EXPECT_EQ(sessionLayerAt(1)->getRescueAddress(), 0x80);
 }
 
-// A connection's whole life: registered, its link left on deleteAllConnection, its session layer reporting
-// its end, removed from the list and terminated with the layers below it.
+// A registered connection comes up by itself: the link asks for full duplex, and once the device has answered
+// the session layer searches the device with its first GIC request.
+TEST_F(DomainAdministratorTest, ARegisteredConnectionBringsItsLinkUpAndSearchesTheDevice)
+{
+    ASSERT_TRUE(stack->start());
+    stack->setTimeouts(2500, 300);
+    RecordingConnection connection;
+    auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&connection, 0, 0x8001));
+    ASSERT_NE(link, nullptr);
+    const uint8_t lcpType = 0x00;
+    const uint8_t gicType = 0x33;
+    ASSERT_TRUE(waitUntil([&] {
+        fwtest::ManualClock::tick();
+        return connection.countOf(lcpType) > 0;
+    }));
+    std::vector<uint8_t> fullDuplex{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
+    link->dataReceived(fullDuplex.data(), static_cast<uint16_t>(fullDuplex.size()));
+    ASSERT_TRUE(waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
+    EXPECT_TRUE(waitUntil([&] {
+        fwtest::ManualClock::tick();
+        return connection.countOf(gicType) > 0;
+    }));
+    // The identification waits for its answer; the connection's deletion ends it.
+    stack->deleteAllConnection();
+    EXPECT_TRUE(waitUntil([&] {
+        fwtest::ManualClock::tick();
+        return stack->areAllConnectionsDeleted();
+    }));
+}
+
+// A connection's whole life: registered, deleted by its connection, or its link left on deleteAllConnection
+// and its session layer reporting its end; removed from the list and terminated with the layers below it.
 TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLayersHaveEnded)
 {
     ASSERT_TRUE(stack->start());
@@ -188,7 +242,15 @@ TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLa
     SilentConnection second;
     stack->registerEthOverRs232Connection(&first, 0, 0x8001);
     stack->registerEthOverRs232Connection(&second, 1, 46);
-    ASSERT_EQ(administrator->getConnectionCount(), 2u);
+    SilentConnection third;
+    stack->registerEthOverRs232Connection(&third, 0, 0x8001);
+    ASSERT_EQ(administrator->getConnectionCount(), 3u);
+    // A connection deleted by itself leaves at once, the others keep their order.
+    stack->deleteConnection(&first);
+    ASSERT_TRUE(waitUntil([&] { return administrator->getConnectionCount() == 2; }));
+    EXPECT_EQ(sessionLayerAt(0)->getItsConnection(), &second);
+    EXPECT_EQ(sessionLayerAt(1)->getItsConnection(), &third);
+
     stack->deleteAllConnection();
     // The session layers wait their reset time on the framework's clock before they report.
     EXPECT_TRUE(waitUntil([&] {

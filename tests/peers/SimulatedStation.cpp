@@ -40,6 +40,18 @@ std::vector<uint8_t> bytesOf(const TarnLlpPacket& packet)
 SimulatedStation::SimulatedStation(const std::string& path)
 {
     itsDescriptor = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    start();
+}
+
+SimulatedStation::SimulatedStation(int descriptor) : itsDescriptor(descriptor)
+{
+    if (itsDescriptor >= 0)
+        ::fcntl(itsDescriptor, F_SETFL, ::fcntl(itsDescriptor, F_GETFL) | O_NONBLOCK);
+    start();
+}
+
+void SimulatedStation::start()
+{
     if (itsDescriptor < 0)
         return;
     termios settings{};

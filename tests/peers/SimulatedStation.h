@@ -64,6 +64,8 @@ public:
 
     // Opens the far end of the pseudo-terminal at path (raw, non-blocking); ready() tells whether it did.
     explicit SimulatedStation(const std::string& path);
+    // Takes an open descriptor (the master side of a pseudo-terminal the caller made) and closes it at the end.
+    explicit SimulatedStation(int descriptor);
     ~SimulatedStation();
     SimulatedStation(const SimulatedStation&) = delete;
     SimulatedStation& operator=(const SimulatedStation&) = delete;
@@ -119,6 +121,7 @@ public:
     static std::vector<uint8_t> frameFor(const std::vector<uint8_t>& packet, Behaviour behaviour);
 
 private:
+    void start();
     void run();
     void takeBytes(const uint8_t* bytes, std::size_t count);
     void handlePacket(const uint8_t* packet, uint16_t length);

@@ -558,5 +558,44 @@ TEST_F(BerthStationTransactionTest, AMisbehavingStationGivesTheLayersErrorsAndNo
     EXPECT_EQ(TarnTransaction::StatusAborted, exchange(kDevice, 28, 5, {0, 3}, 3).status);
 }
 
+TEST(SimulatedStationDeviceTest, TheBootLoaderAnswersInTheLayoutTheTransactionLayerReads)
+{
+    // Done: the command echoed at bytes 1 and 3, data from byte 4; failed: no echo, command at 4, error at 5,
+    // wait time at 6..7.
+    SimulatedStationDevice device;
+    device.modelWord1 = 0x1234;
+    device.modelWord2 = 0x0056;
+    auto answer = [&device](const TarnBootRequest& request) {
+        return device.answerBoot(request.getBytes(), request.getLength());
+    };
+    EXPECT_TRUE(answer(TarnBootRequest::getSync(2)).empty()) << "the application does not answer its loader's commands";
+    device.inBoot = true;
+    struct Case {
+        const char* name;
+        TarnBootRequest request;
+        std::vector<uint8_t> reply;
+    };
+    const Case cases[] = {
+        {"sync", TarnBootRequest::getSync(2), {0x2D, 0x03, 0x80, 0x03, 0x08, 0x00}},
+        {"read before a bank is selected", TarnBootRequest::readBank(2, 1, {0x24, 4}),
+         {0x2D, 0x00, 0x01, 0x00, 0x24, SimulatedStationDevice::bootErrorNoBank, 0x00, 0x00}},
+        {"a package processed", TarnBootRequest::processPackage(2, 2, 0), {0x2D, 0x60, 0x02, 0x60, 0, 0, 0, 0}},
+        {"where the model type lies", TarnBootRequest::getModelType(2, 3, 1), {0x2D, 0xE1, 0x03, 0xE1, 15, 0x00, 0x01, 0x00, 0x00}},
+        {"its bank", TarnBootRequest::selectBank(2, 4, 15, 0x100), {0x2D, 0x1F, 0x04, 0x1F, 0, 0, 0, 0}},
+        {"the model type", TarnBootRequest::readBank(2, 5, {0x24, 4}), {0x2D, 0x24, 0x05, 0x24, 0x34, 0x12, 0x56, 0x00}},
+        {"task 3 checked", TarnBootRequest::checkTask(2, 6, 3), {0x2D, 0xFF, 0x06, 0xFF, 0, 0, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(test.reply, answer(test.request));
+    }
+    const uint8_t unknown[] = {0x2D, 2, 7, 0x70};
+    EXPECT_EQ((std::vector<uint8_t>{0x2D, 0x00, 0x07, 0x00, 0x70, SimulatedStationDevice::bootErrorUnknownCommand, 0, 0}),
+              device.answerBoot(unknown, sizeof unknown));
+    EXPECT_TRUE(device.inBoot);
+    EXPECT_EQ((std::vector<uint8_t>{0x2D, 0xF0, 0x08, 0xF0, 0, 0, 0, 0}), answer(TarnBootRequest::completeLoad(2, 8)));
+    EXPECT_FALSE(device.inBoot);
+}
+
 } // namespace
 } // namespace berthtest

@@ -41,7 +41,10 @@ const int kLinkTimeoutMs = 250;
 // Every request the link sends counts as unanswered until a frame comes back: a device that stays silent for
 // a whole exchange (three attempts) must not cost the link, as on a docking station.
 const int kLinkRetries = 8;
-const uint32_t kReplyTimeoutMs = 300;
+// A reply awaited: far beyond a loaded machine's delay, so an answered exchange is sent once. No reply
+// expected (a silent device, a reboot): short, as the docking station's 300 ms.
+const uint32_t kReplyTimeoutMs = 2000;
+const uint32_t kSilentTimeoutMs = 300;
 const int kWaitMs = 10000;
 const uint8_t kDevice = 2;
 const uint8_t kHost = SimulatedStation::hostAddress;
@@ -223,7 +226,7 @@ protected:
                             result.received.empty() ? nullptr : result.received.data(), replyWords,
                             request.empty() ? nullptr : request.data(), static_cast<uint16_t>(request.size()));
         m_messageId = static_cast<uint8_t>((m_messageId + 1) & 0x0F);
-        transaction.setTimeout(kReplyTimeoutMs);
+        transaction.setTimeout(m_timeoutMs);
         transaction.setAcceptNoReply(acceptNoReply);
         m_layer->sendTransaction(&transaction);
         EXPECT_TRUE(waitDone(transaction));
@@ -268,6 +271,8 @@ protected:
     std::unique_ptr<StationRegistry> m_registry;
     std::unique_ptr<CBerthSerialPortThread> m_serial;
     uint8_t m_messageId = 0;
+    // The reply time-out of the next GIC exchanges.
+    uint32_t m_timeoutMs = kReplyTimeoutMs;
 };
 
 TEST_F(BerthStationTransactionTest, TheDevicesTasksAreAnsweredAsItHoldsItsItems)
@@ -353,6 +358,8 @@ TEST_F(BerthStationTransactionTest, DroppedRepliesAreSentAgainAndGivenUpWithStat
         {"two replies dropped", 2, 0, 3},
         {"every reply dropped", 3, TarnTransaction::StatusNoAnswer, 3},
     };
+    // Each dropped reply costs a time-out; the answer to the next attempt comes well within one.
+    m_timeoutMs = 500;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const int before = m_station->countTask(28);
@@ -448,7 +455,9 @@ TEST_F(BerthStationTransactionTest, ADynamicDeviceIsAnnouncedIdentifiedAtTwoFift
     EXPECT_EQ(std::vector<uint16_t>{0x0011}, exchange(kDevice, 19, 20, {}, 1).received);
 
     // Nothing answers at 128 yet; at 255 the waiting device gives its type and id and takes its address.
+    m_timeoutMs = kSilentTimeoutMs;
     EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(128, 3, 4, {}, 2).status);
+    m_timeoutMs = kReplyTimeoutMs;
     const Exchange identity = exchange(SimulatedStation::dynamicAddress, 3, 5, {}, 2);
     ASSERT_EQ(0, identity.status);
     EXPECT_EQ((std::vector<uint16_t>{0x8006, 77}), identity.received);
@@ -457,6 +466,7 @@ TEST_F(BerthStationTransactionTest, ADynamicDeviceIsAnnouncedIdentifiedAtTwoFift
     EXPECT_EQ((std::vector<uint16_t>{0x8006, 77}), exchange(128, 3, 4, {}, 2).received);
     // No device waits any more: the attention bit is clear and 255 is silent.
     EXPECT_EQ(std::vector<uint16_t>{0x0001}, exchange(kDevice, 19, 20, {}, 1).received);
+    m_timeoutMs = kSilentTimeoutMs;
     EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(SimulatedStation::dynamicAddress, 3, 5, {}, 2).status);
     EXPECT_TRUE(m_station->hasDevice(128));
 }
@@ -470,7 +480,9 @@ TEST_F(BerthStationTransactionTest, TheBootLoaderTakesABankWriteAndAPackageWithW
         d.busyWaitMs = 300;
     });
     // Go to boot: the device restarts without answering; the link follows it.
+    m_timeoutMs = kSilentTimeoutMs;
     EXPECT_EQ(0, exchange(kDevice, 8, 0, {}, 0, 127, true).status);
+    m_timeoutMs = kReplyTimeoutMs;
     ASSERT_TRUE(m_station->device(kDevice).inBoot);
     m_link->toBoot();
     ASSERT_TRUE(waitForLink(LinkLayerEth::Boot));
@@ -539,6 +551,7 @@ TEST_F(BerthStationTransactionTest, AMisbehavingStationGivesTheLayersErrorsAndNo
     // Packets shorter than their length byte are refused (message id check, error 11) until the attempts
     // run out.
     m_station->setBehaviour(SimulatedStation::wrongLengths);
+    m_timeoutMs = kSilentTimeoutMs;
     EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(kDevice, 28, 5, {0, 3}, 3).status);
     EXPECT_EQ(3, m_station->countTask(28));
     std::vector<int> errors = m_sessionLayer.errors();
@@ -547,6 +560,7 @@ TEST_F(BerthStationTransactionTest, AMisbehavingStationGivesTheLayersErrorsAndNo
         EXPECT_EQ(TransactionLayer::commMessageId, code);
     EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
     m_station->setBehaviour(SimulatedStation::answering);
+    m_timeoutMs = kReplyTimeoutMs;
     // A banner on the line between exchanges is dropped.
     m_station->sendBanner(SimulatedStation::applicationBanner);
     EXPECT_EQ((std::vector<uint16_t>{100, 101, 102}), exchange(kDevice, 28, 5, {0, 3}, 3).received);
@@ -555,6 +569,7 @@ TEST_F(BerthStationTransactionTest, AMisbehavingStationGivesTheLayersErrorsAndNo
     m_station->disconnect();
     m_pty->closePeer();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return m_sessionLayer.disconnected == 1; }, kWaitMs));
+    m_timeoutMs = kSilentTimeoutMs;
     EXPECT_EQ(TarnTransaction::StatusAborted, exchange(kDevice, 28, 5, {0, 3}, 3).status);
 }
 

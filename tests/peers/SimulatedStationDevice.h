@@ -51,7 +51,7 @@ public:
         uint16_t type = 0;
         uint16_t id = 0;
     };
-    // What a boot request asked for is kept as the request bytes; writes land in the banks.
+    // One bank write as the loader took it: the bank, the address it started at and the bytes.
     struct BankWrite {
         uint8_t bank = 0;
         uint32_t address = 0;

@@ -18,6 +18,8 @@ public:
     virtual void setCommError(int code) = 0;
     virtual void setBDisconnectingCallback(bool disconnecting) = 0;
     virtual void transactionLayerDisconnected() = 0;
+    // The link is back in full duplex after the device's boot loader.
+    virtual void sessionBackFromBoot() {}
 };
 
 } // namespace TarnStackImplementationPkg

@@ -362,6 +362,9 @@ void TransactionLayer::slaveTransmitionEnd()
 
 void TransactionLayer::sessionBackFromBoot()
 {
+    ITransactionSessionLayer* session = itsSessionLayer;
+    if (session)
+        session->sessionBackFromBoot();
 }
 
 void TransactionLayer::lowerLayerTerminated()

@@ -1,23 +1,27 @@
 #include "berth/berthDiscovery.h"
 
-#include <QDir>
+#include <algorithm>
 
 namespace {
 const char* const kBerthDiscoveryUnit = "berthDiscovery";
 }
 
-berthDiscovery::berthDiscovery(QObject* parent) : QObject(parent), m_deviceFolder(QStringLiteral("/dev")) {}
+berthDiscovery::berthDiscovery(QObject* parent) : QObject(parent), m_enumeration(&SerialPortInfo::availablePorts) {}
 
 berthDiscovery::~berthDiscovery() = default;
 
 QStringList berthDiscovery::serialPorts() const
 {
     QStringList ports;
-    const QDir folder(m_deviceFolder);
-    const QStringList names = folder.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")},
-                                               QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& name : names)
-        ports << folder.filePath(name);
+    if (!m_enumeration)
+        return ports;
+    for (const SerialPortInfo& found : m_enumeration()) {
+        const bool stationPort = found.portName.startsWith(QLatin1String("ttyUSB"))
+            || found.portName.startsWith(QLatin1String("ttyACM"));
+        if (stationPort && !found.systemLocation.isEmpty() && !ports.contains(found.systemLocation))
+            ports << found.systemLocation;
+    }
+    std::sort(ports.begin(), ports.end());
     return ports;
 }
 

@@ -1,4 +1,5 @@
-// berthDiscovery: finds the docking stations on the serial ports (/dev/ttyUSB*, /dev/ttyACM*), keeps one berthInfo
+// berthDiscovery: finds the docking stations on the serial ports that the machine's serial-port enumeration lists
+// as ttyUSB* or ttyACM* (USB adapters of the stations), keeps one berthInfo
 // per port and hands out the open link to a port's tool. It announces a new station with sg_addBerth, a change of
 // its state with sg_berthStatusChanged and a station that is gone with sg_deleteBerth. Talking to a station is the
 // work of the device link: probePort, connectBerth and getConnection are where it plugs in; without one no
@@ -8,12 +9,16 @@
 
 #include "utils/AppLog.h"
 
+#include "berth/SerialPortInfo.h"
 #include "berth/berthInfo.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class BerthConnection;
 
@@ -24,9 +29,11 @@ public:
     explicit berthDiscovery(QObject* parent = nullptr);
     ~berthDiscovery() override;
 
-    // The folder whose serial devices are scanned; "/dev" unless a test points it elsewhere.
-    void setDeviceFolder(const QString& folder) { m_deviceFolder = folder; }
-    // The serial ports present now, sorted by name.
+    typedef std::function<QList<SerialPortInfo>()> PortEnumeration;
+
+    // The enumeration of the machine's serial ports; SerialPortInfo::availablePorts unless a test gives its own.
+    void setPortEnumeration(const PortEnumeration& enumeration) { m_enumeration = enumeration; }
+    // The device paths of the stations' serial ports present now, sorted.
     QStringList serialPorts() const;
 
     // A copy of the port's berthInfo; false when the port is unknown.
@@ -60,6 +67,6 @@ protected:
     void removeBerth(const QString& port);
 
 private:
-    QString m_deviceFolder;
+    PortEnumeration m_enumeration;
     QMap<QString, berthInfo> m_berths;
 };

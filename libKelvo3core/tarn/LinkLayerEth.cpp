@@ -87,6 +87,11 @@ void LinkLayerEth::setDeviceKnown(bool deviceKnown)
     itsDeviceKnown = deviceKnown;
 }
 
+bool LinkLayerEth::isDeviceKnown() const
+{
+    return itsDeviceKnown;
+}
+
 int LinkLayerEth::getMissedReplies()
 {
     ScopeOMProtected hold(&itsGuard);

@@ -33,6 +33,7 @@ public:
     bool isLinkEstablished() const;
     bool isLinkUpFor(int mode);
     void setDeviceKnown(bool deviceKnown);
+    bool isDeviceKnown() const;
     int getMissedReplies();
     int getMaxRetries() const;
 

@@ -130,14 +130,20 @@ protected:
 
 TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
 {
-    QTemporaryDir dev;
-    for (const char* name : {"ttyUSB0", "ttyACM1", "ttyS0", "ttyUSB2"})
-        QFile(dev.path() + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
+    // The ports as the machine's enumeration lists them: only the stations' USB adapters are scanned.
+    const QString dev = QStringLiteral("/dev/");
+    QList<SerialPortInfo> present;
+    for (const char* name : {"ttyUSB0", "ttyACM1", "ttyS0", "ttyUSB2"}) {
+        SerialPortInfo port;
+        port.portName = QLatin1String(name);
+        port.systemLocation = dev + port.portName;
+        present << port;
+    }
     ProbingDiscovery discovery;
-    discovery.setDeviceFolder(dev.path());
-    const QString usb0 = dev.path() + QStringLiteral("/ttyUSB0");
-    const QString acm1 = dev.path() + QStringLiteral("/ttyACM1");
-    EXPECT_EQ(discovery.serialPorts(), (QStringList{acm1, usb0, dev.path() + QStringLiteral("/ttyUSB2")}));
+    discovery.setPortEnumeration([&] { return present; });
+    const QString usb0 = dev + QStringLiteral("ttyUSB0");
+    const QString acm1 = dev + QStringLiteral("ttyACM1");
+    EXPECT_EQ(discovery.serialPorts(), (QStringList{acm1, usb0, dev + QStringLiteral("ttyUSB2")}));
 
     discovery.probed = {{usb0, QStringLiteral("S1")}, {acm1, QStringLiteral("S2")}};
     QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
@@ -151,17 +157,17 @@ TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
     EXPECT_EQ(info.sPortName, usb0);
 
     // ttyACM1 is unplugged, the tool on ttyUSB0 no longer answers, the one on ttyUSB2 does now.
-    QFile::remove(acm1);
-    discovery.probed = {{dev.path() + QStringLiteral("/ttyUSB2"), QStringLiteral("S1")}};
+    present.removeAt(1);
+    discovery.probed = {{dev + QStringLiteral("ttyUSB2"), QStringLiteral("S1")}};
     discovery.scanComPort();
     EXPECT_EQ(deleted.count(), 2);
     EXPECT_EQ(added.count(), 3);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("S1")), dev.path() + QStringLiteral("/ttyUSB2"));
+    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("S1")), dev + QStringLiteral("ttyUSB2"));
     EXPECT_FALSE(discovery.getBerthInfo(usb0, info));
     // Without a device link nothing answers.
     berthDiscovery plain;
-    plain.setDeviceFolder(dev.path());
+    plain.setPortEnumeration([&] { return present; });
     plain.scanComPort();
     EXPECT_FALSE(plain.connectBerth(usb0));
     EXPECT_EQ(plain.getConnection(usb0), nullptr);

@@ -1,0 +1,468 @@
+#include "tarn/GenericDomainAdministrator.h"
+
+#include "base/BaseClassesPkg.h"
+#include "framework/ScopeOMProtected.h"
+#include "tarn/GenericTarnLog.h"
+#include "tarn/ITarnStackCallback.h"
+#include "tarn/LinkLayerTcpOverRs232.h"
+#include "tarn/SessionLayerEthOverRs232.h"
+#include "tarn/SubscriptionProcessor.h"
+#include "tarn/TarnEvents.h"
+#include "tarn/TarnSession.h"
+#include "tarn/TransactionLayerEth.h"
+#include "utilities/IEventLog.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <iostream>
+
+namespace TarnStackImplementationPkg {
+
+GenericDomainAdministrator::GenericDomainAdministrator()
+    : OMThread("GenericDomainAdministrator", 0, 0, 100, true), OMReactive()
+{
+    setThread(this, true);
+}
+
+GenericDomainAdministrator::~GenericDomainAdministrator() = default;
+
+int GenericDomainAdministrator::sessionConnect(TarnSession* session)
+{
+    unsigned type = 0;
+    unsigned id = 0;
+    if (session) {
+        type = session->getDeviceType();
+        id = session->getDeviceId();
+    }
+    log(IEventLog::SEVERITY_NOTICE, "Device connected [type:%u, id:%u]", type, id);
+    std::cout << "[GenericDomainAdministrator::sessionConnect()] Device connected [type:" << type << ", id:" << id
+              << "]" << std::endl;
+    if (session)
+        session->setConnectionTag(sessionOption);
+    else
+        log(IEventLog::SEVERITY_WARNING,
+            "[GenericDomainAdministrator::sessionConnect()] (TarnSession*)pSession is a NULL pointer !");
+    TarnStackSpecificationPkg::ITarnStackCallback* callback = itsTarnStackCallback;
+    if (!callback)
+        fatal("[GenericDomainAdministrator::sessionConnect()] itsTarnStackCallback is a NULL pointer !");
+    return callback->deviceConnect(session);
+}
+
+void GenericDomainAdministrator::sessionLayerDisconnected(SessionLayer* sessionLayer)
+{
+    log(IEventLog::SEVERITY_NOTICE, "Disconnected session layer.");
+    send(new evDisconnectedSessionLayer(sessionLayer));
+}
+
+void GenericDomainAdministrator::registerSessionLayer(SessionLayer* sessionLayer)
+{
+    if (!sessionLayer)
+        fatal("[GenericDomainAdministrator::registerSessionLayer()] pSessionLayer is a NULL pointer !");
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    if (std::find(connections.begin(), connections.end(), sessionLayer) == connections.end())
+        connections.push_back(sessionLayer);
+}
+
+void GenericDomainAdministrator::deregisterSessionLayer(SessionLayer* sessionLayer)
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    connections.erase(std::remove(connections.begin(), connections.end(), sessionLayer), connections.end());
+}
+
+void GenericDomainAdministrator::sessionDisconnect(TarnSession*) {}
+
+void GenericDomainAdministrator::setEventLog(IEventLog* eventLog)
+{
+    if (!eventLog)
+        fatal("[GenericDomainAdministrator::setEventLog()] eventLog is a NULL pointer !");
+    itsEventLog = eventLog;
+}
+
+IEventLog* GenericDomainAdministrator::getEventLog() const
+{
+    return itsEventLog;
+}
+
+bool GenericDomainAdministrator::startBehavior()
+{
+    std::vector<SessionLayer*> layers;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        layers = connections;
+    }
+    bool allStarted = true;
+    for (SessionLayer* layer : layers) {
+        if (!layer)
+            fatal("[GenericDomainAdministrator::startBehavior()] empty entry in the connection list");
+        if (!layer->isBehaviorStarted())
+            allStarted = layer->startBehavior() && allStarted;
+    }
+    allStarted = OMReactive::startBehavior() && allStarted;
+    if (allStarted)
+        start();
+    return allStarted;
+}
+
+void GenericDomainAdministrator::terminate()
+{
+    // The layers end after the administrator: they are detached first, so that none reports to it any more.
+    std::vector<SessionLayer*> layers;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        layers.swap(connections);
+    }
+    for (SessionLayer* layer : layers) {
+        if (!layer)
+            continue;
+        layer->setItsDomainAdministrator(nullptr);
+        layer->terminate();
+    }
+    destroyThread();
+}
+
+void GenericDomainAdministrator::createConnection(uint16_t) {}
+
+void GenericDomainAdministrator::setTimeouts(int reset, int link)
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    resetTimer = reset;
+    linkTimeout = link;
+}
+
+void GenericDomainAdministrator::stopDataStreamServer() {}
+
+void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
+{
+    // Removal and termination are the administrator's thread's alone: the layer is handed to it as if it had
+    // reported its end.
+    SessionLayer* found = nullptr;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        for (SessionLayer* layer : connections) {
+            auto* serial = dynamic_cast<SessionLayerEthOverRs232*>(layer);
+            if (serial && connection && serial->getItsConnection() == connection) {
+                found = layer;
+                break;
+            }
+        }
+    }
+    if (!found)
+        fatal("[GenericDomainAdministrator::deleteConnection()] no session layer bound to the connection");
+    send(new evDisconnectedSessionLayer(found));
+}
+
+void GenericDomainAdministrator::enterDefaultState() {}
+
+OMReactive::TakeEventStatus GenericDomainAdministrator::processEvent()
+{
+    IOxfEvent* event = getCurrentEvent();
+    if (!event)
+        return NotConsumed;
+    const IOxfEvent::ID id = event->getId();
+    if (id == evDisconnectedSessionLayer::Id) {
+        handleSessionLayerDisconnected(static_cast<evDisconnectedSessionLayer*>(event)->getValue());
+        return Consumed;
+    }
+    if (id == evDisconnectedLinkLayer::Id) {
+        handleLinkLayerDisconnected(static_cast<evDisconnectedLinkLayer*>(event)->getValue());
+        return Consumed;
+    }
+    return NotConsumed;
+}
+
+TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
+GenericDomainAdministrator::registerEthOverRs232Connection(
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode, uint16_t deviceType)
+{
+    // One registration at a time, and none while a setting of the shared configuration changes: the
+    // ConfigurationEth written here is the one every layer reads while it is wired.
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    if (!itsEventLog)
+        fatal("[GenericDomainAdministrator::registerEthOverRs232Connection()] itsEventLog is a NULL pointer !");
+    auto* transactionLayer = new TransactionLayerEth(itsEventLog, maxRetries);
+    auto* linkLayer = new LinkLayerTcpOverRs232(itsEventLog, maxRetries, transactionLayer);
+    linkLayer->setConnection(connection);
+    auto* sessionLayer = new SessionLayerEthOverRs232(itsEventLog, connection);
+    ConfigurationEth& eth = configuration.getEth();
+    if (mode != 0) {
+        const uint8_t address = deviceAddressFor(deviceType);
+        sessionLayer->setRescueDeviceType(deviceType);
+        sessionLayer->setRescueAddress(address);
+        sessionLayer->setRescueMode(true);
+        eth.setDeviceAddress(address);
+        linkLayer->setDeviceKnown(true);
+    }
+    eth.setResetTimer(resetTimer);
+    eth.setLinkTimeout(linkTimeout);
+    wireConnection(linkLayer, transactionLayer, sessionLayer);
+    return linkLayer;
+}
+
+void GenericDomainAdministrator::deleteAllConnection()
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    for (SessionLayer* layer : connections) {
+        if (!layer)
+            fatal("[GenericDomainAdministrator::deleteAllConnection()] empty entry in the connection list");
+        send(new evDisconnectedLinkLayer(layer));
+    }
+}
+
+bool GenericDomainAdministrator::areAllConnectionsDeleted()
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    return std::all_of(connections.begin(), connections.end(), [](SessionLayer* layer) { return layer == nullptr; });
+}
+
+bool GenericDomainAdministrator::configureFirstConnection(uint8_t mode, uint16_t deviceType, uint8_t address)
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    for (SessionLayer* layer : connections) {
+        if (!layer)
+            continue;
+        layer->setRescueDeviceType(deviceType);
+        layer->setRescueAddress(address);
+        layer->setRescueMode(mode != 0);
+        return true;
+    }
+    return false;
+}
+
+std::size_t GenericDomainAdministrator::getConnectionCount()
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    return connections.size();
+}
+
+SessionLayer* GenericDomainAdministrator::getConnection(std::size_t index)
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    return index < connections.size() ? connections[index] : nullptr;
+}
+
+void GenericDomainAdministrator::setItsTarnStackCallback(TarnStackSpecificationPkg::ITarnStackCallback* callback)
+{
+    itsTarnStackCallback = callback;
+}
+
+void GenericDomainAdministrator::setItsTarnLog(GenericTarnLog* tarnLog)
+{
+    itsTarnLog = tarnLog;
+}
+
+GenericTarnLog* GenericDomainAdministrator::getItsTarnLog() const
+{
+    return itsTarnLog;
+}
+
+void GenericDomainAdministrator::setLogPort(int port)
+{
+    logPort = port;
+    if (!itsTarnLog)
+        return;
+    const int result = itsTarnLog->bindLogPort(port);
+    if (result != 0 && itsEventLog)
+        itsEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_WARNING,
+                              "GenericDomainAdministrator: Failed [%d] to bind log port [%d].", result, port);
+}
+
+int GenericDomainAdministrator::getLogPort() const
+{
+    return logPort;
+}
+
+void GenericDomainAdministrator::setMaxRetries(int retries)
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    maxRetries = retries;
+}
+
+int GenericDomainAdministrator::getMaxRetries() const
+{
+    return maxRetries;
+}
+
+int GenericDomainAdministrator::getResetTimer() const
+{
+    return resetTimer;
+}
+
+int GenericDomainAdministrator::getLinkTimeout() const
+{
+    return linkTimeout;
+}
+
+void GenericDomainAdministrator::setServer1(bool enabled, int port)
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    configuration.getEth().setServer1Enabled(enabled);
+    configuration.getEth().setServer1Port(port);
+}
+
+void GenericDomainAdministrator::setServer2(bool enabled, int port)
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    configuration.getEth().setServer2Enabled(enabled);
+    configuration.getEth().setServer2Port(port);
+}
+
+void GenericDomainAdministrator::clearRs485Flag()
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    configuration.getRs485().clearFlag();
+}
+
+void GenericDomainAdministrator::setRs485Flag()
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    configuration.getRs485().setFlag();
+}
+
+void GenericDomainAdministrator::setRs485Byte(uint8_t value)
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    configuration.getRs485().setByte(value);
+}
+
+int GenericDomainAdministrator::getConfiguredDeviceAddress()
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    return configuration.getEth().getDeviceAddress();
+}
+
+bool GenericDomainAdministrator::getRs485Flag()
+{
+    ScopeOMProtected hold(&itsConfigurationGuard);
+    hold.lock();
+    return configuration.getRs485().getFlag();
+}
+
+uint8_t GenericDomainAdministrator::deviceAddressFor(uint16_t deviceType)
+{
+    switch (deviceType) {
+    case 4:
+        return 6;
+    case 7:
+    case 0x8000:
+    case 0x8001:
+    case 0x8002:
+    case 0x8003:
+    case 0x8004:
+        return 2;
+    case 46:
+        return 0x80;
+    case 0x8006:
+        return 0x81;
+    case 0x8007:
+        return 0x82;
+    default:
+        return 0;
+    }
+}
+
+bool GenericDomainAdministrator::wireConnection(LinkLayerTcpOverRs232* linkLayer,
+                                                TransactionLayerEth* transactionLayer,
+                                                SessionLayerEthOverRs232* sessionLayer)
+{
+    if (!itsEventLog)
+        fatal("[GenericDomainAdministrator::wireConnection()] itsEventLog is a NULL pointer !");
+    auto* processor = new SubscriptionProcessor(itsEventLog, transactionLayer);
+    transactionLayer->setItsLinkLayer(linkLayer);
+    transactionLayer->setItsSubscriptionProcessor(processor);
+    processor->setItsTransactionLayer(transactionLayer);
+    processor->setItsSessionLayer(sessionLayer);
+    sessionLayer->setItsTransactionLayer(transactionLayer);
+    sessionLayer->setItsDomainAdministrator(this);
+
+    const ConfigurationEth& eth = configuration.getEth();
+    processor->configure(eth.getSubscriptionTimeout(), static_cast<uint32_t>(eth.getSubscriptionPoolSize()));
+    linkLayer->configure(eth.getLinkTimeout(), eth.getResetTimer());
+    transactionLayer->configure(static_cast<uint32_t>(eth.getPacketPoolSize()));
+    sessionLayer->configure(static_cast<uint32_t>(eth.getLinkTimeout()), static_cast<uint32_t>(eth.getResetTimer()),
+                            ConnectionConfiguration::localAddress, static_cast<uint8_t>(eth.getDeviceAddress()));
+    linkLayer->setConnectionNumber(sessionLayer->getChannel());
+
+    linkLayer->startBehavior();
+    transactionLayer->startBehavior();
+    processor->startBehavior();
+    return sessionLayer->startBehavior();
+}
+
+void GenericDomainAdministrator::handleLinkLayerDisconnected(SessionLayer* sessionLayer)
+{
+    if (!sessionLayer)
+        fatal("[GenericDomainAdministrator::processEvent()] evDisconnectedLinkLayer without a session layer");
+    // Only this thread removes layers from the list, so a layer listed now lives on through the call; the
+    // call itself runs without the list's lock, as it may reach the device manager's receiver.
+    if (isListed(sessionLayer))
+        sessionLayer->linkLayerDisconnected();
+}
+
+void GenericDomainAdministrator::handleSessionLayerDisconnected(SessionLayer* sessionLayer)
+{
+    if (!sessionLayer)
+        fatal("[GenericDomainAdministrator::processEvent()] evDisconnectedSessionLayer without a session layer");
+    bool removed = false;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        auto it = std::find(connections.begin(), connections.end(), sessionLayer);
+        if (it != connections.end()) {
+            connections.erase(it);
+            removed = true;
+        }
+    }
+    // A layer removed already (deleted by its connection and reported by itself) is terminated once.
+    if (removed)
+        sessionLayer->terminate();
+}
+
+bool GenericDomainAdministrator::isListed(SessionLayer* sessionLayer)
+{
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    return std::find(connections.begin(), connections.end(), sessionLayer) != connections.end();
+}
+
+void GenericDomainAdministrator::log(uint32_t severity, const char* format, ...)
+{
+    if (!itsEventLog)
+        return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    itsEventLog->logEvent(severity, "%s", text);
+}
+
+void GenericDomainAdministrator::fatal(const char* message)
+{
+    if (itsEventLog)
+        itsEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_CRITICAL, "GenericDomainAdministrator: %s",
+                              message);
+    std::cout << message << std::endl;
+    BaseClassesPkg::zef3AssertNoLog(__LINE__);
+}
+
+} // namespace TarnStackImplementationPkg

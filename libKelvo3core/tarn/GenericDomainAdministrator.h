@@ -1,0 +1,132 @@
+// GenericDomainAdministrator: the stack's active object that builds the layers of each registered serial
+// connection, keeps the list of their session layers, reports connected devices to the stack callback and
+// removes a connection when its session layer has disconnected. It owns the connection configuration.
+// Its statechart has one state: evDisconnectedLinkLayer has the session layer leave its link,
+// evDisconnectedSessionLayer removes the layer from the list and terminates it.
+// Thread rule: registration, deleteAllConnection and the other operations run on their callers' threads, the
+// events on the administrator's thread. The connection list is used under itsConnectionsGuard only, and only
+// the administrator's thread removes entries and terminates layers, so a listed layer stays alive while that
+// thread uses it. A registration and every change of the shared ConfigurationEth hold itsConfigurationGuard
+// (taken before itsConnectionsGuard, never after). No session layer operation that may wait for another thread
+// runs under itsConnectionsGuard.
+#pragma once
+
+#include "framework/OMProtected.h"
+#include "framework/OMReactive.h"
+#include "framework/OMThread.h"
+#include "tarn/IDomainAdministrator.h"
+#include "tarn/TarnConfiguration.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class IEventLog;
+
+namespace TarnStackSpecificationPkg {
+class ITarnEthOverRs232Connection;
+class ITarnEthOverRs232ConnectionCallback;
+class ITarnStackCallback;
+} // namespace TarnStackSpecificationPkg
+
+namespace TarnStackImplementationPkg {
+
+class GenericTarnLog;
+class LinkLayerTcpOverRs232;
+class SessionLayer;
+class SessionLayerEthOverRs232;
+class TarnSession;
+class TransactionLayerEth;
+
+class GenericDomainAdministrator : public OMThread, public OMReactive, public IDomainAdministrator {
+public:
+    static constexpr int DefaultMaxRetries = 3;
+
+    GenericDomainAdministrator();
+    ~GenericDomainAdministrator() override;
+
+    // Called by a session layer whose device has connected: the device manager's answer, handed back.
+    int sessionConnect(TarnSession* session) override;
+    // Called by a session layer that has finished disconnecting: queues evDisconnectedSessionLayer.
+    void sessionLayerDisconnected(SessionLayer* sessionLayer) override;
+    // A session layer's registration into the connection list (from its setItsDomainAdministrator; a layer
+    // listed already stays listed once) and its removal (from its destructor).
+    void registerSessionLayer(SessionLayer* sessionLayer) override;
+    void deregisterSessionLayer(SessionLayer* sessionLayer) override;
+    // A session's end: nothing to do.
+    void sessionDisconnect(TarnSession* session) override;
+
+    void setEventLog(IEventLog* eventLog);
+    IEventLog* getEventLog() const;
+    // Starts every listed session layer, then the administrator's statechart and thread.
+    bool startBehavior() override;
+    // Terminates every listed session layer, then the administrator.
+    void terminate();
+    // Does nothing: only serial connections are built.
+    void createConnection(uint16_t deviceType);
+    void setTimeouts(int resetTimer, int linkTimeout);
+    // Does nothing.
+    void stopDataStreamServer();
+    // Has the administrator's thread remove and terminate the session layer bound to the connection; an
+    // unregistered connection is a wiring error.
+    void deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection);
+    void enterDefaultState() override;
+    TakeEventStatus processEvent() override;
+
+    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
+    registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode,
+                                   uint16_t deviceType);
+    void deleteAllConnection();
+    bool areAllConnectionsDeleted();
+    bool configureFirstConnection(uint8_t mode, uint16_t deviceType, uint8_t address);
+    // The number of listed session layers and the layer at a position (null past the end).
+    std::size_t getConnectionCount();
+    SessionLayer* getConnection(std::size_t index);
+
+    void setItsTarnStackCallback(TarnStackSpecificationPkg::ITarnStackCallback* callback);
+    void setItsTarnLog(GenericTarnLog* tarnLog);
+    GenericTarnLog* getItsTarnLog() const;
+    void setLogPort(int port);
+    int getLogPort() const;
+    void setMaxRetries(int maxRetries);
+    int getMaxRetries() const;
+    int getResetTimer() const;
+    int getLinkTimeout() const;
+    void setServer1(bool enabled, int port);
+    void setServer2(bool enabled, int port);
+    void clearRs485Flag();
+    void setRs485Flag();
+    void setRs485Byte(uint8_t value);
+    // Copies of the configuration's values, read under the configuration's guard.
+    int getConfiguredDeviceAddress();
+    bool getRs485Flag();
+
+    // The device address of a device type for a registration in rescue mode (0 for an unknown type).
+    static uint8_t deviceAddressFor(uint16_t deviceType);
+
+private:
+    // Wires one connection's layers with the shared configuration and starts them; the session layer's
+    // start is the result.
+    bool wireConnection(LinkLayerTcpOverRs232* linkLayer, TransactionLayerEth* transactionLayer,
+                        SessionLayerEthOverRs232* sessionLayer);
+    void handleLinkLayerDisconnected(SessionLayer* sessionLayer);
+    void handleSessionLayerDisconnected(SessionLayer* sessionLayer);
+    bool isListed(SessionLayer* sessionLayer);
+    void log(uint32_t severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    [[noreturn]] void fatal(const char* message);
+
+    OMProtected itsConnectionsGuard;
+    OMProtected itsConfigurationGuard;
+    std::vector<SessionLayer*> connections;
+    TarnConfiguration configuration;
+    TarnStackSpecificationPkg::ITarnStackCallback* itsTarnStackCallback = nullptr;
+    IEventLog* itsEventLog = nullptr;
+    int logPort = 0;
+    uint32_t sessionOption = 0;
+    int maxRetries = DefaultMaxRetries;
+    int linkTimeout = ConfigurationEth::DefaultLinkTimeout;
+    int resetTimer = ConfigurationEth::DefaultResetTimer;
+    GenericTarnLog* itsTarnLog = nullptr;
+};
+
+} // namespace TarnStackImplementationPkg

@@ -274,9 +274,10 @@ void GenericDomainAdministrator::setLogPort(int port)
     if (!itsTarnLog)
         return;
     const int result = itsTarnLog->bindLogPort(port);
-    if (result != 0 && itsEventLog)
-        itsEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_WARNING,
-                              "GenericDomainAdministrator: Failed [%d] to bind log port [%d].", result, port);
+    IEventLog* eventLog = itsEventLog;
+    if (result != 0 && eventLog)
+        eventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_WARNING,
+                           "GenericDomainAdministrator: Failed [%d] to bind log port [%d].", result, port);
 }
 
 int GenericDomainAdministrator::getLogPort() const
@@ -446,21 +447,22 @@ bool GenericDomainAdministrator::isListed(SessionLayer* sessionLayer)
 
 void GenericDomainAdministrator::log(uint32_t severity, const char* format, ...)
 {
-    if (!itsEventLog)
+    IEventLog* eventLog = itsEventLog;
+    if (!eventLog)
         return;
     char text[512];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    itsEventLog->logEvent(severity, "%s", text);
+    eventLog->logEvent(severity, "%s", text);
 }
 
 void GenericDomainAdministrator::fatal(const char* message)
 {
-    if (itsEventLog)
-        itsEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_CRITICAL, "GenericDomainAdministrator: %s",
-                              message);
+    if (IEventLog* eventLog = itsEventLog)
+        eventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_CRITICAL, "GenericDomainAdministrator: %s",
+                           message);
     std::cout << message << std::endl;
     BaseClassesPkg::zef3AssertNoLog(__LINE__);
 }

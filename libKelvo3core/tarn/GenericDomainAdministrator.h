@@ -17,6 +17,7 @@
 #include "tarn/IDomainAdministrator.h"
 #include "tarn/TarnConfiguration.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -119,8 +120,9 @@ private:
     OMProtected itsConfigurationGuard;
     std::vector<SessionLayer*> connections;
     TarnConfiguration configuration;
-    TarnStackSpecificationPkg::ITarnStackCallback* itsTarnStackCallback = nullptr;
-    IEventLog* itsEventLog = nullptr;
+    // Read on the session layers' threads.
+    std::atomic<TarnStackSpecificationPkg::ITarnStackCallback*> itsTarnStackCallback{nullptr};
+    std::atomic<IEventLog*> itsEventLog{nullptr};
     int logPort = 0;
     uint32_t sessionOption = 0;
     int maxRetries = DefaultMaxRetries;

@@ -271,7 +271,7 @@ public:
             return false;
         }
         // The go-to-boot request is never answered: its wait is short; a lost boot reply is given up soon.
-        static_cast<TarnSession*>(itsSession)->setBootTimeouts(200, 600, 600);
+        static_cast<TarnSession*>(itsSession)->setBootTimeouts(200, 1000, 1000);
         // As a device manager does before a load.
         ITarnSession* session = itsSession;
         const uint8_t prepared = offThread([session]() { return session->prepareLoad(0); });

@@ -369,6 +369,8 @@ void loadWithDroppedReplies()
     const std::string path = writeFile(dir, {image(kOtherModel, 3, kOtherBank, 4, 0x50),
                                              image(kModel, kVariant, kBank, 20, 0x11, &expected)});
     FirmwareBench bench(stationDevice(kOldBytes));
+    // The station writes its start-up texts when the device enters its boot loader and when it leaves it.
+    bench.station().setBanners(true);
     ASSERT_TRUE(bench.start());
     const int attemptsBefore = bench.session()->getMaxAttempts();
     const std::size_t bootRequestsBefore = bench.station().bootRequests().size();
@@ -442,66 +444,68 @@ TEST(BerthFirmwareLoadTest, TheDevicesImageIsWrittenWithRetriesAndTheDeviceRetur
     inChild(loadWithDroppedReplies);
 }
 
-void failedLoads()
+struct FailedLoad {
+    const char* name;
+    bool imageForTheDevice;
+    // Whether the station goes silent once this percentage is reported.
+    int silentFrom;
+};
+
+void failedLoad(const FailedLoad& c)
 {
-    struct Case {
-        const char* name;
-        bool imageForTheDevice;
-        // Whether the station goes silent once this percentage is reported.
-        int silentFrom;
-    };
-    const Case cases[] = {
-        {"only another device's image", false, -1},
-        {"the station stops answering mid-load", true, 40},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        std::vector<std::vector<std::string>> images = {image(kOtherModel, 3, kOtherBank, 4, 0x50),
-                                                        image(kModel, kVariant + 1, kBank, 4, 0x60)};
-        if (c.imageForTheDevice)
-            images.push_back(image(kModel, kVariant, kBank, 12, 0x11));
-        const std::string path = writeFile(dir, images);
-        FirmwareBench bench(stationDevice(kOldBytes));
-        ASSERT_TRUE(bench.start());
-        const int attemptsBefore = bench.session()->getMaxAttempts();
-        const std::size_t bootRequestsBefore = bench.station().bootRequests().size();
+    QTemporaryDir dir;
+    std::vector<std::vector<std::string>> images = {image(kOtherModel, 3, kOtherBank, 4, 0x50),
+                                                    image(kModel, kVariant + 1, kBank, 4, 0x60)};
+    if (c.imageForTheDevice)
+        images.push_back(image(kModel, kVariant, kBank, 12, 0x11));
+    const std::string path = writeFile(dir, images);
+    FirmwareBench bench(stationDevice(kOldBytes));
+    ASSERT_TRUE(bench.start());
+    const int attemptsBefore = bench.session()->getMaxAttempts();
+    const std::size_t bootRequestsBefore = bench.station().bootRequests().size();
 
-        Requester requester;
-        requester.onProgress = [&](int percent) {
-            if (c.silentFrom >= 0 && percent >= c.silentFrom)
-                bench.station().setBehaviour(SimulatedStation::silent);
-        };
-        const auto started = std::chrono::steady_clock::now();
-        EXPECT_EQ(Requester::failure, bench.load(path, requester));
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    Requester requester;
+    requester.onProgress = [&](int percent) {
+        if (c.silentFrom >= 0 && percent >= c.silentFrom)
+            bench.station().setBehaviour(SimulatedStation::silent);
+    };
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Requester::failure, bench.load(path, requester));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 
-        const std::vector<uint8_t> commands = bootCommands(bench.station(), bootRequestsBefore);
-        const SimulatedStationDevice device = bench.station().device(kDeviceAddress);
-        EXPECT_TRUE(device.inBoot) << "the device is not sent back to its application after a failure";
-        EXPECT_EQ(0u, std::count(commands.begin(), commands.end(), 0xF0));
-        EXPECT_EQ(attemptsBefore, bench.session()->getMaxAttempts());
-        if (!c.imageForTheDevice) {
-            // Only the model type was read: no selection of a bank to write, no erase, no write.
-            EXPECT_EQ((std::vector<uint8_t>{0xE0, 0x10 | SimulatedStationDevice::modelBank, 0x24}), commands);
-            EXPECT_TRUE(requester.progress().empty());
-            EXPECT_EQ(0, device.erases);
-            EXPECT_TRUE(device.bankWrites.empty());
-            EXPECT_EQ(kOldBytes, device.banks.at(kBank));
-        } else {
-            // Written until the station went silent, then one write unanswered and its new selection.
-            EXPECT_FALSE(device.bankWrites.empty());
-            ASSERT_GE(commands.size(), 2u);
-            EXPECT_TRUE(isBankWrite(commands[commands.size() - 2]));
-            EXPECT_EQ(0x10 | kBank, commands.back());
-            EXPECT_LT(requester.progress().back(), 100);
-        }
+    const std::vector<uint8_t> commands = bootCommands(bench.station(), bootRequestsBefore);
+    const SimulatedStationDevice device = bench.station().device(kDeviceAddress);
+    EXPECT_TRUE(device.inBoot) << "the device is not sent back to its application after a failure";
+    EXPECT_EQ(0u, std::count(commands.begin(), commands.end(), 0xF0));
+    EXPECT_EQ(attemptsBefore, bench.session()->getMaxAttempts());
+    if (!c.imageForTheDevice) {
+        // Only the model type was read: no selection of a bank to write, no erase, no write.
+        EXPECT_EQ((std::vector<uint8_t>{0xE0, 0x10 | SimulatedStationDevice::modelBank, 0x24}), commands);
+        EXPECT_TRUE(requester.progress().empty());
+        EXPECT_EQ(0, device.erases);
+        EXPECT_TRUE(device.bankWrites.empty());
+        EXPECT_EQ(kOldBytes, device.banks.at(kBank));
+    } else {
+        // Written until the station went silent, then one write unanswered and its new selection.
+        EXPECT_FALSE(device.bankWrites.empty());
+        ASSERT_GE(commands.size(), 2u);
+        EXPECT_TRUE(isBankWrite(commands[commands.size() - 2]));
+        EXPECT_EQ(0x10 | kBank, commands.back());
+        EXPECT_LT(requester.progress().back(), 100);
     }
 }
 
 TEST(BerthFirmwareLoadTest, ALoadThatMustNotOrCannotEndFailsWithoutWritingOrHanging)
 {
-    inChild(failedLoads);
+    const FailedLoad cases[] = {
+        {"only another device's image", false, -1},
+        {"the station stops answering mid-load", true, 40},
+    };
+    // A connection of its own for each: the layers of a deleted connection live on until the process ends.
+    for (const FailedLoad& c : cases) {
+        SCOPED_TRACE(c.name);
+        inChild([&c]() { failedLoad(c); });
+    }
 }
 
 } // namespace firmwareload

@@ -3,8 +3,10 @@
 // to the station's boot loader. The stack finds the device through the serial thread's registry; the test
 // sends it to its boot loader as a device manager does, then loads a firmware file made here that holds an
 // image for another device and one for the station's device. Shown: the station's bank memory ends holding
-// exactly the image's bytes, progress rises to 100, writes whose replies the station drops are retried and the
-// load still succeeds, the device is back in its application afterwards; a file without an image for the
+// exactly the image's bytes (the bank erased first, its erase answered once with work in progress), progress
+// rises to 100, writes whose replies the station drops are retried after a new bank selection and the load still
+// succeeds, the device is back in its application afterwards (start-up texts on the line at both moves); a file
+// without an image for the
 // device is refused before anything is written, and a station that stops answering mid-load gives a failure
 // without a hang. Every wait is on a condition; the boot time-outs are short.
 #include "AppTestSupport.h"
@@ -30,6 +32,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -371,6 +374,8 @@ void loadWithDroppedReplies()
     FirmwareBench bench(stationDevice(kOldBytes));
     // The station writes its start-up texts when the device enters its boot loader and when it leaves it.
     bench.station().setBanners(true);
+    // The bank's erase is first answered with work in progress and a wait.
+    bench.station().withDevice(kDeviceAddress, [](SimulatedStationDevice& d) { d.busyCount = 1; });
     ASSERT_TRUE(bench.start());
     const int attemptsBefore = bench.session()->getMaxAttempts();
     const std::size_t bootRequestsBefore = bench.station().bootRequests().size();
@@ -421,6 +426,7 @@ void loadWithDroppedReplies()
         }
     }
     EXPECT_EQ(22, writes);
+    EXPECT_EQ(2, std::count(commands.begin(), commands.end(), 0xA0 | kBank)) << "the erase asked again after its wait";
     EXPECT_EQ(4, bankSelections);
     EXPECT_EQ(2, retried);
     EXPECT_EQ(attemptsBefore, bench.session()->getMaxAttempts());

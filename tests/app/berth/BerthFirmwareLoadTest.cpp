@@ -6,9 +6,8 @@
 // exactly the image's bytes (the bank erased first, its erase answered once with work in progress), progress
 // rises to 100, writes whose replies the station drops are retried after a new bank selection and the load still
 // succeeds, the device is back in its application afterwards (start-up texts on the line at both moves); a file
-// without an image for the
-// device is refused before anything is written, and a station that stops answering mid-load gives a failure
-// without a hang. Every wait is on a condition; the boot time-outs are short.
+// without an image for the device is refused before anything is written, and a station that stops answering
+// mid-load gives a failure without a hang. Every wait is on a condition; the boot time-outs are short.
 #include "AppTestSupport.h"
 #include "SerialPtyPair.h"
 #include "SimulatedStation.h"

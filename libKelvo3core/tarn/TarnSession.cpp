@@ -161,6 +161,13 @@ void TarnSession::setFirstStatusWait(uint32_t attempts, uint32_t waitMs)
     firstStatusWaitMs = waitMs;
 }
 
+void TarnSession::setBootTimeouts(uint32_t goToBootMs, uint32_t bootMs, uint32_t bankWriteMs)
+{
+    goToBootTimeout = goToBootMs;
+    bootTimeout = bootMs;
+    bankWriteTimeout = bankWriteMs;
+}
+
 // ---- logging ----
 
 void TarnSession::warn(const char* format, ...)
@@ -232,7 +239,8 @@ uint8_t TarnSession::submitAndWait(TarnTransaction& transaction)
 
 uint8_t TarnSession::gicExchange(uint8_t task, uint8_t key, uint8_t address, uint16_t* receive,
                                  uint16_t receiveCapacity, const uint16_t* transmit, uint16_t transmitSize,
-                                 bool gicTimeoutApplies, bool acceptNoReply, uint32_t simulatedCounterError)
+                                 bool gicTimeoutApplies, bool acceptNoReply, uint32_t simulatedCounterError,
+                                 uint32_t timeoutMs)
 {
     std::vector<uint16_t> request(transmit, transmit + transmitSize);
     uint16_t messageId;
@@ -248,7 +256,9 @@ uint8_t TarnSession::gicExchange(uint8_t task, uint8_t key, uint8_t address, uin
     transaction.initGic(static_cast<uint8_t>(messageId), effectiveAddress(address), ownAddress, task, key,
                         wordsPerPacket, receive, receiveCapacity, request.empty() ? nullptr : request.data(),
                         transmitSize);
-    if (gicTimeoutApplies)
+    if (timeoutMs != 0)
+        transaction.setTimeout(timeoutMs);
+    else if (gicTimeoutApplies)
         transaction.setTimeout(gicTimeout);
     transaction.setAcceptNoReply(acceptNoReply);
     if (simulatedCounterError != 0)
@@ -266,7 +276,7 @@ uint8_t TarnSession::bootExchange(const uint8_t* request, uint16_t length, uint8
     }
     TarnTransaction transaction(eventLog);
     transaction.initBoot(request[2], request[1], ownAddress, request, length, reply);
-    transaction.setTimeout(timeoutMs);
+    transaction.setTimeout(timeoutMs != 0 ? timeoutMs : bootTimeout.load());
     const uint8_t status = submitAndWait(transaction);
     if (waitMs)
         *waitMs = transaction.getWaitSeconds() * 1000 + transaction.getWaitNanoseconds() / 1000000;
@@ -666,7 +676,7 @@ uint8_t TarnSession::readBank(uint16_t length, uint8_t* bytes, uint8_t address)
         uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
         uint16_t replyLength = 0;
         const uint8_t status =
-            bootExchange(request.getBytes(), request.getLength(), reply, BootTimeoutMs, nullptr, &replyLength);
+            bootExchange(request.getBytes(), request.getLength(), reply, 0, nullptr, &replyLength);
         if (status != 0) {
             logPlain(IEventLog::SEVERITY_WARNING, "Read bank error %d.", status);
             return status;
@@ -693,7 +703,7 @@ uint8_t TarnSession::writeBank(uint16_t length, const uint8_t* bytes, uint8_t ad
         const TarnBootRequest request =
             TarnBootRequest::writeBank(effectiveAddress(address), takeBootSequence(), chunk, bytes + done);
         uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
-        const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, BankWriteTimeoutMs);
+        const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, bankWriteTimeout);
         if (status != 0) {
             logPlain(IEventLog::SEVERITY_WARNING, "Write bank error %d at address %d (device type %d)", status,
                      mAddressDevice, mDeviceType.load());
@@ -712,7 +722,7 @@ uint8_t TarnSession::processPackage(uint8_t package, uint8_t address)
     TarnBootRequest request = TarnBootRequest::processPackage(destination, takeBootSequence(), package);
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
     uint32_t waitMs = 0;
-    uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, BootTimeoutMs, &waitMs);
+    uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, 0, &waitMs);
     if (status == TarnTransaction::StatusBootBusy) {
         if (ITarnSessionCallback* callback = receiver.load())
             callback->packageProcessingCallback();
@@ -738,7 +748,7 @@ uint8_t TarnSession::eraseApplication(uint8_t parameter, uint8_t address)
         TarnBootRequest request = TarnBootRequest::eraseApplication(destination, takeBootSequence(), parameter);
         uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
         uint32_t waitMs = 0;
-        status = bootExchange(request.getBytes(), request.getLength(), reply, BootTimeoutMs, &waitMs);
+        status = bootExchange(request.getBytes(), request.getLength(), reply, 0, &waitMs);
         if (status == TarnTransaction::StatusBootBusy) {
             sleepMs(waitMs);
             request = TarnBootRequest::eraseApplication(destination, takeBootSequence(), parameter);
@@ -769,7 +779,7 @@ uint8_t TarnSession::getCommInfo(uint8_t* output, uint8_t parameter, uint8_t add
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
     uint16_t replyLength = 0;
     const uint8_t status =
-        bootExchange(request.getBytes(), request.getLength(), reply, BootTimeoutMs, nullptr, &replyLength);
+        bootExchange(request.getBytes(), request.getLength(), reply, 0, nullptr, &replyLength);
     if (status != 0) {
         warn("getCommInfo error status %d", status);
         return status;
@@ -798,7 +808,7 @@ uint8_t TarnSession::getModelType(uint16_t& word1, uint16_t& word2, uint8_t addr
     const TarnBootRequest info = TarnBootRequest::getModelType(destination, takeBootSequence(), parameter);
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
     uint16_t replyLength = 0;
-    uint8_t status = bootExchange(info.getBytes(), info.getLength(), reply, BootTimeoutMs, nullptr, &replyLength);
+    uint8_t status = bootExchange(info.getBytes(), info.getLength(), reply, 0, nullptr, &replyLength);
     if (status != 0)
         return status;
     if (replyLength <= 8) {
@@ -874,7 +884,7 @@ uint8_t TarnSession::prepareLoad(uint8_t address)
     for (int attempt = 0; attempt < 3 && result != 0; ++attempt) {
         printLine(" Attempt %d to go to boot", attempt);
         // A device that reboots without answering has gone to its boot loader all the same.
-        result = gicExchange(taskGoToBoot, 0, address, nullptr, 0, nullptr, 0, false, true);
+        result = gicExchange(taskGoToBoot, 0, address, nullptr, 0, nullptr, 0, false, true, 0, goToBootTimeout);
         if (bootOptionFlag) {
             result = getSync(address);
             if (result == TarnTransaction::StatusAborted)

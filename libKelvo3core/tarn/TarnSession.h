@@ -72,6 +72,7 @@ public:
     static constexpr uint32_t DefaultGicTimeoutMs = 2500;
     static constexpr uint32_t BootTimeoutMs = 1500;
     static constexpr uint32_t BankWriteTimeoutMs = 5000;
+    static constexpr uint32_t GoToBootTimeoutMs = 2500;
     static constexpr uint8_t DynamicAddressStart = 0x80;
     static constexpr uint8_t IdentificationAddress = 255;
 
@@ -118,6 +119,8 @@ public:
     void setPollPeriod(uint32_t ms);
     uint32_t getPollPeriod() const { return pollPeriod; }
     void setFirstStatusWait(uint32_t attempts, uint32_t waitMs);
+    // The boot loader's time-outs, settable in tests: the go-to-boot request, every boot request, bank writes.
+    void setBootTimeouts(uint32_t goToBootMs, uint32_t bootMs, uint32_t bankWriteMs);
 
     // ITarnSession
     void broadcastWrite(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words) override;
@@ -185,10 +188,10 @@ private:
     // One GIC exchange; words in host order.
     uint8_t gicExchange(uint8_t task, uint8_t key, uint8_t address, uint16_t* receive, uint16_t receiveCapacity,
                         const uint16_t* transmit, uint16_t transmitSize, bool gicTimeoutApplies,
-                        bool acceptNoReply = false, uint32_t simulatedCounterError = 0);
+                        bool acceptNoReply = false, uint32_t simulatedCounterError = 0, uint32_t timeoutMs = 0);
     // One boot exchange of the request; reply holds TarnTransaction::BootReplyCapacity bytes. waitMs receives
-    // the boot loader's wait time when it answers work in progress.
-    uint8_t bootExchange(const uint8_t* request, uint16_t length, uint8_t* reply, uint32_t timeoutMs = BootTimeoutMs,
+    // the boot loader's wait time when it answers work in progress. A time-out of 0 is the boot time-out.
+    uint8_t bootExchange(const uint8_t* request, uint16_t length, uint8_t* reply, uint32_t timeoutMs = 0,
                          uint32_t* waitMs = nullptr, uint16_t* replyLength = nullptr);
     uint8_t submitAndWait(TarnTransaction& transaction);
     uint8_t effectiveAddress(uint8_t address) const;
@@ -250,6 +253,9 @@ private:
     uint16_t gicMessageId = 0;
     uint8_t bootSequence = 1;
     std::atomic<uint32_t> gicTimeout{DefaultGicTimeoutMs};
+    std::atomic<uint32_t> goToBootTimeout{GoToBootTimeoutMs};
+    std::atomic<uint32_t> bootTimeout{BootTimeoutMs};
+    std::atomic<uint32_t> bankWriteTimeout{BankWriteTimeoutMs};
     std::atomic<uint16_t> deviceInfo2{0};
     std::atomic<uint16_t> deviceInfo1{0};
     std::atomic<uint16_t> deviceInfo0{0};

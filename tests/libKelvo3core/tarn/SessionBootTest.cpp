@@ -374,3 +374,22 @@ TEST_F(SessionTest, PrepareLoadInBootModeAsksForSyncUpToThreeTimes)
     EXPECT_TRUE(logged("TarnSession - Prepare load in boot mode for channel 7"));
     EXPECT_EQ(session->getBootProtocol(), 32u);
 }
+
+TEST_F(SessionTest, BootTimeoutsSetForTestsReachEveryBootExchange)
+{
+    session->setBootTimeouts(40, 30, 50);
+    // The mode's read, the go-to-boot request (not answered), the sync; then a selection and a write.
+    layer.script({Reply::data({0x0000}), Reply::ok(), syncReply(0x08), bootReply({0x2D, 0x13, 0x02, 0x13}),
+                  bootReply({0x2D, 0x34, 0x03, 0x34})});
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(session->prepareLoad(0), 0);
+    testing::internal::GetCapturedStdout();
+    uint8_t bytes[4] = {1, 2, 3, 4};
+    ASSERT_EQ(session->selectBank(0x100, 3, 0), 0);
+    ASSERT_EQ(session->writeBank(4, bytes, 0), 0);
+    const std::vector<SentRequest> sent = layer.sent();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[1].task, 8);
+    const std::vector<uint32_t> timeouts{sent[1].timeout, sent[2].timeout, sent[3].timeout, sent[4].timeout};
+    EXPECT_EQ((std::vector<uint32_t>{40, 30, 30, 50}), timeouts);
+}

@@ -181,6 +181,8 @@ TEST(PartialFrameDescription, WritesAtMostTheFieldAndDotsForBytesOutsideAscii)
         // "é" takes two bytes of 0x80 or above: two dots.
         {"Caf\xC3\xA9 1", 8, "Caf.. 1#"},
         {"\x7F~", 2, "\x7F~"},
+        // The whole field, also for a text longer than 255 characters (no length kept in a byte).
+        {std::string(300, 'x'), 100, std::string(100, 'x')},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> record(c.fieldLength + 8, '#');

@@ -413,9 +413,11 @@ TEST_F(BerthStationTransactionTest, ABroadcastReachesEveryDeviceAndTheNextReques
     ASSERT_EQ(2u, requests.size());
     EXPECT_EQ(0, requests[0].destination);
     EXPECT_FALSE(requests[0].answered);
-    // The pause is 50 ms on a timer of 10 ms ticks: the read came at least 40 ms after the broadcast.
+    // The pause is 50 ms on a timer of 10 ms ticks, so the layer sends the read at least 40 ms after the broadcast;
+    // the station stamps both on arrival, where a late first frame shortens the gap by its delay. Without the
+    // pause the read follows within a millisecond or two.
     const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(requests[1].at - requests[0].at).count();
-    EXPECT_GE(gap, 40);
+    EXPECT_GE(gap, 30);
 }
 
 TEST_F(BerthStationTransactionTest, ASegmentedSubscriptionIsSentUnsolicitedAndItsAcknowledgeRecorded)

@@ -1,0 +1,19 @@
+// BTFrameAckResult: the codec interface of the battery tool's acknowledgement of a stored result by its number; one
+// concrete codec per record layout, named after the interface version that introduced the layout. No data. A build
+// returns true when it appended its record; an extract returns a BTFrameStatus code. Not thread-safe: used on the
+// thread of the tool session that owns it.
+#pragma once
+
+#include "base/RhpBinary.h"
+
+#include <cstdint>
+
+class BTFrameAckResult {
+public:
+    BTFrameAckResult() = default;
+    BTFrameAckResult(const BTFrameAckResult&) = delete;
+    BTFrameAckResult& operator=(const BTFrameAckResult&) = delete;
+    virtual ~BTFrameAckResult() = default;
+
+    virtual bool build(RhpBinary& aBuffer, const int32_t& resultNumber) = 0;
+};

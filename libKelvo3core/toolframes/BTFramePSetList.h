@@ -1,0 +1,21 @@
+// BTFramePSetList: the codec interface of the battery tool's list of the tool's programs; one concrete codec per
+// record layout, named after the interface version that introduced the layout. No data. A build returns true when it
+// appended its record; an extract returns a BTFrameStatus code. Not thread-safe: used on the thread of the tool
+// session that owns it.
+#pragma once
+
+#include "base/RhpBinary.h"
+
+#include <cstdint>
+
+class PSetListBT;
+
+class BTFramePSetList {
+public:
+    BTFramePSetList() = default;
+    BTFramePSetList(const BTFramePSetList&) = delete;
+    BTFramePSetList& operator=(const BTFramePSetList&) = delete;
+    virtual ~BTFramePSetList() = default;
+
+    virtual int32_t extract(PSetListBT& list, const RhpBinary& aBuffer) = 0;
+};

@@ -1,0 +1,19 @@
+// BTFrameScreenTestSelect: the codec interface of the battery tool's screen test image selection; one concrete codec
+// per record layout, named after the interface version that introduced the layout. No data. A build returns true when
+// it appended its record; an extract returns a BTFrameStatus code. Not thread-safe: used on the thread of the tool
+// session that owns it.
+#pragma once
+
+#include "base/RhpBinary.h"
+
+#include <cstdint>
+
+class BTFrameScreenTestSelect {
+public:
+    BTFrameScreenTestSelect() = default;
+    BTFrameScreenTestSelect(const BTFrameScreenTestSelect&) = delete;
+    BTFrameScreenTestSelect& operator=(const BTFrameScreenTestSelect&) = delete;
+    virtual ~BTFrameScreenTestSelect() = default;
+
+    virtual bool build(RhpBinary& aBuffer, uint32_t image) = 0;
+};

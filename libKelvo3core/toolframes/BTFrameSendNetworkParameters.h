@@ -1,0 +1,19 @@
+// BTFrameSendNetworkParameters: the codec interface of the battery tool's network parameters; one concrete codec per
+// record layout, named after the interface version that introduced the layout. No data. A build returns true when it
+// appended its record; an extract returns a BTFrameStatus code. Not thread-safe: used on the thread of the tool
+// session that owns it.
+#pragma once
+
+#include "base/RhpBinary.h"
+
+#include <cstdint>
+
+class BTFrameSendNetworkParameters {
+public:
+    BTFrameSendNetworkParameters() = default;
+    BTFrameSendNetworkParameters(const BTFrameSendNetworkParameters&) = delete;
+    BTFrameSendNetworkParameters& operator=(const BTFrameSendNetworkParameters&) = delete;
+    virtual ~BTFrameSendNetworkParameters() = default;
+
+    virtual bool build(RhpBinary& aBuffer, uint32_t value1, uint32_t value2, uint32_t value3) = 0;
+};

@@ -1,0 +1,21 @@
+// BTFrameToolMaxAcceleration: the codec interface of the battery tool's maximum accelerations; one concrete codec per
+// record layout, named after the interface version that introduced the layout. No data. A build returns true when it
+// appended its record; an extract returns a BTFrameStatus code. Not thread-safe: used on the thread of the tool
+// session that owns it.
+#pragma once
+
+#include "base/RhpBinary.h"
+
+#include <cstdint>
+
+class BTFrameToolMaxAcceleration {
+public:
+    BTFrameToolMaxAcceleration() = default;
+    BTFrameToolMaxAcceleration(const BTFrameToolMaxAcceleration&) = delete;
+    BTFrameToolMaxAcceleration& operator=(const BTFrameToolMaxAcceleration&) = delete;
+    virtual ~BTFrameToolMaxAcceleration() = default;
+
+    virtual bool build(RhpBinary& aBuffer, uint32_t value1, uint32_t value2, uint32_t value3, uint32_t value4) = 0;
+    virtual int32_t extract(const RhpBinary& aBuffer, uint32_t& value1, uint32_t& value2, uint32_t& value3,
+                            uint32_t& value4) = 0;
+};

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace layouttest {
+
 namespace {
 
 using Type = BTFieldCodec::Type;
@@ -149,3 +151,5 @@ TEST(BTLayoutDecoder, RepeatedRecordsStopAtTheFirstThatLeavesTheFrame)
     }
     EXPECT_EQ(times, (std::vector<double>{tool.getOSKATime(100u), tool.getOSKATime(101u), tool.getOSKATime(102u)}));
 }
+
+} // namespace layouttest

@@ -388,6 +388,10 @@ bool GenericDomainAdministrator::wireConnection(LinkLayerTcpOverRs232* linkLayer
     if (!itsEventLog)
         fatal("[GenericDomainAdministrator::wireConnection()] itsEventLog is a NULL pointer !");
     auto* processor = new SubscriptionProcessor(itsEventLog, transactionLayer);
+    // The session and transaction layers end their own behaviour, and the framework deletes them; the link
+    // layer and the subscription processor, which run on the transaction layer's thread and share its packet
+    // pool, are deleted by the transaction layer once both have reported their end.
+    transactionLayer->setOwnsLowerLayers(true);
     transactionLayer->setItsLinkLayer(linkLayer);
     transactionLayer->setItsSubscriptionProcessor(processor);
     processor->setItsTransactionLayer(transactionLayer);

@@ -139,11 +139,6 @@ void TransactionLayer::setOwnsLowerLayers(bool owns)
     itsOwnsLowerLayers = owns;
 }
 
-bool TransactionLayer::getOwnsLowerLayers() const
-{
-    return itsOwnsLowerLayers;
-}
-
 void TransactionLayer::sendTransaction(TarnTransaction* transaction)
 {
     send(new evTransaction(transaction));
@@ -547,8 +542,9 @@ void TransactionLayer::deleteTerminatedLowerLayers()
     itsTerminatingSubscriptionProcessor = nullptr;
     if (!itsOwnsLowerLayers)
         return;
-    // Both have reported from this thread, and the framework's last events for them were queued before
-    // their reports: nothing of theirs is left to dispatch.
+    // Both have reported on this thread, and the framework queued its closing event for each right after its
+    // report, so ahead of the event that runs this: nothing of theirs is left to dispatch (whatever came later
+    // is cancelled by their deletion).
     delete link;
     delete processor;
 }

@@ -63,7 +63,6 @@ public:
     // Makes the layer the owner of its link layer and subscription processor: it deletes them once both have
     // reported their termination, or with itself when they never were terminated.
     void setOwnsLowerLayers(bool owns);
-    bool getOwnsLowerLayers() const;
 
     // Posts the transaction to the layer's thread; the caller waits on the transaction.
     void sendTransaction(TarnTransaction* transaction);

@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench fuzz static-start asan tsan run run-launcher run-simulator build-times clean
+.PHONY: all deps configure build test bench fuzz static-start asan tsan run run-launcher run-simulator run-station build-times clean
 
 all: build
 
@@ -90,6 +90,13 @@ SIMULATOR_ARGS ?=
 run-simulator: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kelvo_simulator
 	@$(BUILD_DIR)/tests/peers/kelvo_simulator --folder $(BUILD_DIR)/simulator --seed $(SEED) $(SIMULATOR_ARGS)
+
+# The simulated docking station on a pseudo-terminal; it prints the path the analyzer opens as its serial port
+# (make run-station STATION_ARGS=--dynamic: a second device waits behind the first).
+STATION_ARGS ?=
+run-station: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kelvo_station
+	@$(BUILD_DIR)/tests/peers/kelvo_station $(STATION_ARGS)
 
 # Where the compile time of the last build went: CPU-seconds per folder and the slowest units (from .ninja_log).
 # For cold figures: make clean; CCACHE_DISABLE=1 taskset -c 0,1 make test JOBS=2; make build-times

@@ -39,13 +39,20 @@ public:
     }
     ~SerialPtyPair()
     {
-        if (m_peer >= 0)
-            ::close(m_peer);
+        closePeer();
         m_socat.kill();
         m_socat.waitForFinished(5000);
     }
     SerialPtyPair(const SerialPtyPair&) = delete;
     SerialPtyPair& operator=(const SerialPtyPair&) = delete;
+
+    // Closes this end's own descriptor of the peer (a station that has closed its own leaves the line closed).
+    void closePeer()
+    {
+        if (m_peer >= 0)
+            ::close(m_peer);
+        m_peer = -1;
+    }
 
     bool ready() const { return m_peer >= 0 && QFile::exists(stationPath()); }
     QString stationPath() const { return m_dir.filePath(QStringLiteral("station")); }

@@ -18,8 +18,6 @@
 #include "tarn/TarnStack.h"
 #include "utilities/EventLogStub.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTest>
 
 #include <algorithm>
@@ -28,6 +26,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
@@ -76,7 +75,7 @@ public:
     int deviceConnect(ITarnSession* session) override
     {
         session->setCallback(this);
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         itsDevices.push_back({session, session->getAddress(), session->getDeviceType(), session->getDeviceInfo0(),
                               session->getDeviceInfo1(), session->getDeviceInfo2(), session->getMaxGicWords()});
         return 0;
@@ -87,7 +86,7 @@ public:
     void disconnectCallback(ITarnSession* session) override
     {
         {
-            QMutexLocker lock(&itsMutex);
+            std::lock_guard<std::mutex> lock(itsMutex);
             itsDisconnected.push_back(session->getAddress());
         }
         session->terminate();
@@ -99,17 +98,17 @@ public:
 
     std::vector<Device> devices()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         return itsDevices;
     }
     std::vector<int> disconnected()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         return itsDisconnected;
     }
 
 private:
-    QMutex itsMutex;
+    std::mutex itsMutex;
     std::vector<Device> itsDevices;
     std::vector<int> itsDisconnected;
 };
@@ -118,20 +117,20 @@ class SubscribedWords : public ITarnSubscriptionCallback {
 public:
     void subscriptionCallback(ITarnSession*, uint8_t reference, const uint16_t* words, uint16_t count) override
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         itsReference = reference;
         itsWords.assign(words, words + count);
     }
     std::vector<uint16_t> words(int* reference = nullptr)
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         if (reference)
             *reference = itsReference;
         return itsWords;
     }
 
 private:
-    QMutex itsMutex;
+    std::mutex itsMutex;
     int itsReference = -1;
     std::vector<uint16_t> itsWords;
 };

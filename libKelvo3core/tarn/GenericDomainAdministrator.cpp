@@ -427,19 +427,16 @@ void GenericDomainAdministrator::handleSessionLayerDisconnected(SessionLayer* se
 {
     if (!sessionLayer)
         fatal("[GenericDomainAdministrator::processEvent()] evDisconnectedSessionLayer without a session layer");
-    bool removed = false;
-    {
-        ScopeOMProtected hold(&itsConnectionsGuard);
-        hold.lock();
-        auto it = std::find(connections.begin(), connections.end(), sessionLayer);
-        if (it != connections.end()) {
-            connections.erase(it);
-            removed = true;
-        }
-    }
-    // A layer removed already (deleted by its connection and reported by itself) is terminated once.
-    if (removed)
+    // A layer removed already (deleted by its connection and reported by itself) is terminated once. The
+    // termination is queued before the layer leaves the list, so that whoever sees it gone (and may then delete
+    // it, or see it end) finds the administrator done with it; terminate only queues an event.
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    auto it = std::find(connections.begin(), connections.end(), sessionLayer);
+    if (it != connections.end()) {
         sessionLayer->terminate();
+        connections.erase(it);
+    }
 }
 
 bool GenericDomainAdministrator::isListed(SessionLayer* sessionLayer)

@@ -14,8 +14,11 @@ namespace keptlayer {
 inline void deleteKeptLayer(OMThread* layer, bool ended, int threadsWithoutLayer)
 {
     if (ended) {
-        // The thread touches the object until it ends.
+        // The thread touches the object until it ends. Its end left the framework's list of threads, under that
+        // list's lock, as the last thing it did with the object; cleaning up here takes that lock as well, which
+        // orders the deletion after it for a thread checker too (which cannot see the thread count).
         EXPECT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
+        layer->cleanupThread();
         delete layer;
         return;
     }

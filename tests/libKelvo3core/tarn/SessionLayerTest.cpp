@@ -582,9 +582,10 @@ TEST_F(SessionLayerTest, AttentionOfADynamicDeviceIsHeldUntilClearedThenTheParen
     ASSERT_TRUE(waitUntil([&] { return dynamic->getPendingArqAck() != nullptr; }));
     TarnSession::PendingARQAckItem* item = dynamic->getPendingArqAck();
     EXPECT_EQ(main, item->getSession());
-    // A further request while the item is held changes nothing.
-    sessionLayer->notifyArq(main);
+    // A further request while the item is held changes nothing (counted from before the request: its status
+    // read may be over before the count is taken).
     const std::size_t requestsBefore = responder.received().size();
+    sessionLayer->notifyArq(main);
     ASSERT_TRUE(waitUntil([&] { return responder.received().size() > requestsBefore; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(item, dynamic->getPendingArqAck());

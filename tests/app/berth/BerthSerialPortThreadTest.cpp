@@ -10,15 +10,15 @@
 #include "berth/IBerthConnectionRegistry.h"
 #include "berth/SerialPort.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTest>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
+
+#include <sys/wait.h>
 
 using TarnStackSpecificationPkg::ITarnEthOverRs232Connection;
 using TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback;
@@ -34,7 +34,7 @@ public:
     void connectionError(int) override {}
     int dataReceived(uint8_t* pBuffer, uint16_t uiLength) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (m_bGone)
             ++m_iAfterUnregistering;
         m_frames << QByteArray(reinterpret_cast<const char*>(pBuffer), uiLength);
@@ -50,27 +50,27 @@ public:
 
     QList<QByteArray> frames()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_frames;
     }
     void onNextReceive(std::function<void()> onReceive)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_onReceive = std::move(onReceive);
     }
     void markGone()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bGone = true;
     }
     int afterUnregistering()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_iAfterUnregistering;
     }
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QList<QByteArray> m_frames;
     std::function<void()> m_onReceive;
     bool m_bGone = false;
@@ -331,6 +331,44 @@ TEST(BerthWorkerTest, APortThatCannotOpenEndsTheThreadUnregistered)
     QByteArray sent = frame(2);
     EXPECT_FALSE(worker.serialPortThread()->packetTransmit(reinterpret_cast<uint8_t*>(sent.data()),
                                                            static_cast<uint16_t>(sent.size())));
+}
+
+// A test process that ends without its destructors (a death test's child that fails, a sanitizer's report)
+// takes its socat with it: a socat left running keeps the death test's pipe open and its parent waits forever.
+TEST(SerialPtyPairTest, SocatEndsWithTheProcessThatStartedIt)
+{
+    int pidPipe[2];
+    ASSERT_EQ(::pipe(pidPipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pidPipe[0]);
+        SerialPtyPair pair;
+        const qint64 pid = pair.ready() ? pair.socatPid() : 0;
+        [[maybe_unused]] const ssize_t written = ::write(pidPipe[1], &pid, sizeof pid);
+        ::_exit(0);
+    }
+    ::close(pidPipe[1]);
+    qint64 socat = 0;
+    const ssize_t got = ::read(pidPipe[0], &socat, sizeof socat);
+    ::close(pidPipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof socat));
+    ASSERT_GT(socat, 0);
+    // Gone, or a zombie that nobody has reaped yet.
+    const auto ended = [socat] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(socat));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        return close < 0 || line.mid(close + 2, 1) == "Z";
+    };
+    const bool socatEnded = QTest::qWaitFor(ended, 5000);
+    if (!socatEnded)
+        ::kill(static_cast<pid_t>(socat), SIGKILL);
+    EXPECT_TRUE(socatEnded);
 }
 
 } // namespace

@@ -18,17 +18,15 @@
 #include "tarn/TarnStack.h"
 #include "utilities/EventLogStub.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTest>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
@@ -77,7 +75,7 @@ public:
     int deviceConnect(ITarnSession* session) override
     {
         session->setCallback(this);
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         itsDevices.push_back({session, session->getAddress(), session->getDeviceType(), session->getDeviceInfo0(),
                               session->getDeviceInfo1(), session->getDeviceInfo2(), session->getMaxGicWords()});
         return 0;
@@ -88,7 +86,7 @@ public:
     void disconnectCallback(ITarnSession* session) override
     {
         {
-            QMutexLocker lock(&itsMutex);
+            std::lock_guard<std::mutex> lock(itsMutex);
             itsDisconnected.push_back(session->getAddress());
         }
         session->terminate();
@@ -100,17 +98,17 @@ public:
 
     std::vector<Device> devices()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         return itsDevices;
     }
     std::vector<int> disconnected()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         return itsDisconnected;
     }
 
 private:
-    QMutex itsMutex;
+    std::mutex itsMutex;
     std::vector<Device> itsDevices;
     std::vector<int> itsDisconnected;
 };
@@ -119,26 +117,37 @@ class SubscribedWords : public ITarnSubscriptionCallback {
 public:
     void subscriptionCallback(ITarnSession*, uint8_t reference, const uint16_t* words, uint16_t count) override
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         itsReference = reference;
         itsWords.assign(words, words + count);
     }
     std::vector<uint16_t> words(int* reference = nullptr)
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         if (reference)
             *reference = itsReference;
         return itsWords;
     }
 
 private:
-    QMutex itsMutex;
+    std::mutex itsMutex;
     int itsReference = -1;
     std::vector<uint16_t> itsWords;
 };
 
 // A device call as a manager makes it, on a thread of its own: the serial thread hands its reads over on the
 // thread that made it (here the test's), whose event loop must run meanwhile.
+// The threads of this process.
+int threadCount()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
 template <typename Call>
 auto offThread(Call call) -> decltype(call())
 {
@@ -172,6 +181,7 @@ void wholeConnection()
         stack.setTimeouts(700, 300);
         stack.setStackCallback(&devices);
         ASSERT_TRUE(stack.start());
+        const int threadsWithoutConnection = threadCount();
         StackRegistry registry(stack);
         SerialPort* port = new SerialPort(pty.stationPath());
         std::unique_ptr<CBerthSerialPortThread> serial(new CBerthSerialPortThread(
@@ -235,22 +245,16 @@ void wholeConnection()
         serial->wait();
         serial.reset();
         EXPECT_TRUE(QTest::qWaitFor([&]() { return stack.areAllConnectionsDeleted(); }, kConnectionWaitMs));
+        // The deleted connection has ended its layers, their threads and its sessions'.
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return threadCount() == threadsWithoutConnection; }, kConnectionWaitMs))
+            << threadCount() << " threads, " << threadsWithoutConnection << " without the connection";
     }
 }
 
-// The stack's deleted connections keep their layers' threads until the framework ends, and ending it then
-// fails in the transaction layer's destructor: the whole connection runs in a child process that ends on its
-// own verdict, without ending the framework.
 TEST(BerthStationConnectionTest, TheStackFindsTheStationsDeviceAndIdentifiesItInOrder)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            wholeConnection();
-            std::fflush(nullptr);
-            ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    wholeConnection();
+    OXF::end();
 }
 
 } // namespace

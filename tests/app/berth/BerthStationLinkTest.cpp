@@ -17,12 +17,11 @@
 #include "tarn/TarnLcpPacket.h"
 #include "tarn/TarnPacketPool.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTest>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
@@ -38,7 +37,7 @@ public:
     explicit StationLinkUpper(TarnPacketPool& pool) : itsPool(pool) {}
     void setCommError(int code) override
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         itsErrors.push_back(code);
     }
     void setBDisconnectingCallback(bool) override {}
@@ -53,20 +52,20 @@ public:
 
     void reset()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         itsErrors.clear();
         disconnected = 0;
     }
     std::vector<int> errors()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         return itsErrors;
     }
     std::atomic<int> disconnected{0};
 
 private:
     TarnPacketPool& itsPool;
-    QMutex itsMutex;
+    std::mutex itsMutex;
     std::vector<int> itsErrors;
 };
 

@@ -22,12 +22,11 @@
 #include "tarn/TarnTransaction.h"
 #include "tarn/TransactionLayerEth.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTest>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
@@ -54,20 +53,20 @@ class StationSessionLayer : public ITransactionSessionLayer {
 public:
     void setCommError(int code) override
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         itsErrors.push_back(code);
     }
     void setBDisconnectingCallback(bool) override {}
     void transactionLayerDisconnected() override { ++disconnected; }
     std::vector<int> errors()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         return itsErrors;
     }
     std::atomic<int> disconnected{0};
 
 private:
-    QMutex itsMutex;
+    std::mutex itsMutex;
     std::vector<int> itsErrors;
 };
 
@@ -91,7 +90,7 @@ public:
         for (TarnLlpPacket* held : itsHeld)
             itsPool.load()->release(held);
         {
-            QMutexLocker lock(&itsMutex);
+            std::lock_guard<std::mutex> lock(itsMutex);
             itsMessages.push_back({static_cast<int>(itsHeld.size()), words});
         }
         itsHeld.clear();
@@ -105,7 +104,7 @@ public:
     };
     std::vector<Message> messages()
     {
-        QMutexLocker lock(&itsMutex);
+        std::lock_guard<std::mutex> lock(itsMutex);
         return itsMessages;
     }
     std::atomic<TransactionLayer*> layer{nullptr};
@@ -114,7 +113,7 @@ private:
     std::atomic<TarnPacketPool*> itsPool{nullptr};
     // Only the receiving thread touches the packets held.
     std::vector<TarnLlpPacket*> itsHeld;
-    QMutex itsMutex;
+    std::mutex itsMutex;
     std::vector<Message> itsMessages;
 };
 

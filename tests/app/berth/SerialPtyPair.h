@@ -12,10 +12,20 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace berthtest {
+
+// socat ends with the process that started it: a test process that ends without its destructors (a failed
+// child of a death test, a sanitizer's report) would leave it running, holding the descriptors it inherited,
+// such as the pipe on which the death test's parent waits for the child's end.
+class PtyProcess : public QProcess {
+protected:
+    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
+};
 
 class SerialPtyPair {
 public:
@@ -57,6 +67,7 @@ public:
     bool ready() const { return m_peer >= 0 && QFile::exists(stationPath()); }
     QString stationPath() const { return m_dir.filePath(QStringLiteral("station")); }
     QString peerPath() const { return m_dir.filePath(QStringLiteral("peer")); }
+    qint64 socatPid() const { return m_socat.processId(); }
 
     void writePeer(const QByteArray& bytes)
     {
@@ -89,7 +100,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_socat;
+    PtyProcess m_socat;
     int m_peer = -1;
 };
 

@@ -121,12 +121,15 @@ TEST_F(RegistryWatcherTest, AMissingKeyGivesErrorAndTheThreadEnds)
 {
     QFile::remove(storeFile());
     RegistryWatcher watcher(QStringLiteral("KelvoLauncher"));
-    QSignalSpy errors(&watcher, &RegistryWatcher::error);
+    // Received in this thread, like the key changes: a spy would record on the watcher's thread.
+    QObject receiver;
+    int errors = 0;
+    QObject::connect(&watcher, &RegistryWatcher::error, &receiver, [&errors] { ++errors; }, Qt::QueuedConnection);
     Reports changes(watcher);
     watcher.start();
     ASSERT_TRUE(watcher.wait(15000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors, 1);
     LauncherTest::writeStoreFile("[General]\nPosition=1\n");
     QCoreApplication::processEvents();
     EXPECT_EQ(changes.count(), 0);

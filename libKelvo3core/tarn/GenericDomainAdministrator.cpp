@@ -388,6 +388,10 @@ bool GenericDomainAdministrator::wireConnection(LinkLayerTcpOverRs232* linkLayer
     if (!itsEventLog)
         fatal("[GenericDomainAdministrator::wireConnection()] itsEventLog is a NULL pointer !");
     auto* processor = new SubscriptionProcessor(itsEventLog, transactionLayer);
+    // The session and transaction layers end their own behaviour, and the framework deletes them; the link
+    // layer and the subscription processor, which run on the transaction layer's thread and share its packet
+    // pool, are deleted by the transaction layer once both have reported their end.
+    transactionLayer->setOwnsLowerLayers(true);
     transactionLayer->setItsLinkLayer(linkLayer);
     transactionLayer->setItsSubscriptionProcessor(processor);
     processor->setItsTransactionLayer(transactionLayer);
@@ -423,19 +427,16 @@ void GenericDomainAdministrator::handleSessionLayerDisconnected(SessionLayer* se
 {
     if (!sessionLayer)
         fatal("[GenericDomainAdministrator::processEvent()] evDisconnectedSessionLayer without a session layer");
-    bool removed = false;
-    {
-        ScopeOMProtected hold(&itsConnectionsGuard);
-        hold.lock();
-        auto it = std::find(connections.begin(), connections.end(), sessionLayer);
-        if (it != connections.end()) {
-            connections.erase(it);
-            removed = true;
-        }
-    }
-    // A layer removed already (deleted by its connection and reported by itself) is terminated once.
-    if (removed)
+    // A layer removed already (deleted by its connection and reported by itself) is terminated once. The
+    // termination is queued before the layer leaves the list, so that whoever sees it gone (and may then delete
+    // it, or see it end) finds the administrator done with it; terminate only queues an event.
+    ScopeOMProtected hold(&itsConnectionsGuard);
+    hold.lock();
+    auto it = std::find(connections.begin(), connections.end(), sessionLayer);
+    if (it != connections.end()) {
         sessionLayer->terminate();
+        connections.erase(it);
+    }
 }
 
 bool GenericDomainAdministrator::isListed(SessionLayer* sessionLayer)

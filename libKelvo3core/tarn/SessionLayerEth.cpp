@@ -477,6 +477,10 @@ void SessionLayerEth::onCommError(IOxfEvent* event)
     forwardCommError(static_cast<evCommError*>(event)->getValue());
 }
 
-void SessionLayerEth::onLowerLayersTerminated(IOxfEvent*) {}
+void SessionLayerEth::onLowerLayersTerminated(IOxfEvent*)
+{
+    // The end of behaviour: the framework ends the layer's thread and deletes the layer.
+    markTerminated();
+}
 
 } // namespace TarnStackImplementationPkg

@@ -199,8 +199,10 @@ void SubscriptionProcessor::enter(State state)
         segmentTimer = scheduleTimeout(static_cast<uint32_t>(segmentTimeout), "SegmentedReception");
         break;
     case Terminated:
-        // Completion transition: the end of behaviour.
+        // Completion transition: the end of behaviour. The processor is not deleted by the framework: its
+        // owner (the transaction layer that shares its packet pool) deletes it once it has reported.
         itsActiveState = Ended;
+        markTerminated();
         break;
     default:
         break;

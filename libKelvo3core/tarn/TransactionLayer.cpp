@@ -47,6 +47,15 @@ TransactionLayer::~TransactionLayer()
         delete itsTarnPacketPool;
         itsTarnPacketPool = nullptr;
     }
+    LinkLayerEth* ownedLink = nullptr;
+    ITransactionSubscriptionProcessor* ownedProcessor = nullptr;
+    if (itsOwnsLowerLayers) {
+        // Lower layers that never ended (the layer was not terminated, or they did not report) go with it.
+        ownedLink = itsLinkLayer ? itsLinkLayer : itsTerminatingLinkLayer;
+        ownedProcessor = itsSubscriptionProcessor ? itsSubscriptionProcessor : itsTerminatingSubscriptionProcessor;
+    }
+    itsTerminatingLinkLayer = nullptr;
+    itsTerminatingSubscriptionProcessor = nullptr;
     if (itsLinkLayer) {
         log(IEventLog::SEVERITY_WARNING, "[TransactionLayer::~TransactionLayer] itsLinkLayer is not NULL");
         itsLinkLayer->setTransactionLayer(nullptr);
@@ -60,6 +69,12 @@ TransactionLayer::~TransactionLayer()
         log(IEventLog::SEVERITY_WARNING, "[TransactionLayer::~TransactionLayer] itsSubscriptionProcessor is not NULL");
         itsSubscriptionProcessor = nullptr;
     }
+    hold.unlock();
+    if (ownedLink)
+        ownedLink->setTransactionLayer(nullptr);
+    // (the packet pool they shared is gone: they are deleted without using it)
+    delete ownedLink;
+    delete ownedProcessor;
 }
 
 void TransactionLayer::setItsLinkLayer(LinkLayerEth* linkLayer)
@@ -115,6 +130,13 @@ bool TransactionLayer::configure(uint32_t packetCount)
 TarnPacketPool* TransactionLayer::getPacketPool() const
 {
     return itsTarnPacketPool;
+}
+
+void TransactionLayer::setOwnsLowerLayers(bool owns)
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    itsOwnsLowerLayers = owns;
 }
 
 void TransactionLayer::sendTransaction(TarnTransaction* transaction)
@@ -484,6 +506,8 @@ void TransactionLayer::terminateLowLayers()
     } else {
         log(IEventLog::SEVERITY_ERROR, "[TransactionLayer::terminateLowLayers] itsSubscriptionProcessor is NULL");
     }
+    itsTerminatingLinkLayer = itsLinkLayer;
+    itsTerminatingSubscriptionProcessor = itsSubscriptionProcessor;
     itsLinkLayer = nullptr;
     itsSubscriptionProcessor = nullptr;
     itsSessionLayer = nullptr;
@@ -508,6 +532,21 @@ void TransactionLayer::notifyTerminateCallback()
         callback->lowerLayerTerminated();
     else
         log(IEventLog::SEVERITY_ERROR, "[TransactionLayer::notifyTerminateCallback] CB is NULL");
+}
+
+void TransactionLayer::deleteTerminatedLowerLayers()
+{
+    LinkLayerEth* link = itsTerminatingLinkLayer;
+    ITransactionSubscriptionProcessor* processor = itsTerminatingSubscriptionProcessor;
+    itsTerminatingLinkLayer = nullptr;
+    itsTerminatingSubscriptionProcessor = nullptr;
+    if (!itsOwnsLowerLayers)
+        return;
+    // Both have reported on this thread, and the framework queued its closing event for each right after its
+    // report, so ahead of the event that runs this: nothing of theirs is left to dispatch (whatever came later
+    // is cancelled by their deletion).
+    delete link;
+    delete processor;
 }
 
 void TransactionLayer::log(uint32_t severity, const char* format, ...)

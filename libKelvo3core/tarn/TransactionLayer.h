@@ -60,6 +60,9 @@ public:
     // error logged) when a relation is missing.
     bool configure(uint32_t packetCount = DefaultPacketCount);
     TarnPacketPool* getPacketPool() const;
+    // Makes the layer the owner of its link layer and subscription processor: it deletes them once both have
+    // reported their termination, or with itself when they never were terminated.
+    void setOwnsLowerLayers(bool owns);
 
     // Posts the transaction to the layer's thread; the caller waits on the transaction.
     void sendTransaction(TarnTransaction* transaction);
@@ -103,6 +106,9 @@ protected:
     void terminateLowLayers();
     void lowerLayerTerminatedStep();
     void notifyTerminateCallback();
+    // Deletes the owned lower layers that have reported their termination (on the layer's thread, which
+    // processed their last events).
+    void deleteTerminatedLowerLayers();
     void log(uint32_t severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
     OMProtected itsGuard;
@@ -117,6 +123,10 @@ protected:
     LinkLayerEth* itsLinkLayer = nullptr;
     ITransactionSessionLayer* itsSessionLayer = nullptr;
     ITransactionSubscriptionProcessor* itsSubscriptionProcessor = nullptr;
+    // The lower layers asked to terminate, forgotten as relations and kept until they are deleted.
+    bool itsOwnsLowerLayers = false;
+    LinkLayerEth* itsTerminatingLinkLayer = nullptr;
+    ITransactionSubscriptionProcessor* itsTerminatingSubscriptionProcessor = nullptr;
     TarnTransaction* currentTransaction = nullptr;
     std::deque<TarnTransaction*> transactionQueue;
     IEventLog* itsEventLog = nullptr;

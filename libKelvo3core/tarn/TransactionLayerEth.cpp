@@ -283,7 +283,10 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
         }
         if (id == evAllLowerLayersTerminated::Id) {
             notifyTerminateCallback();
+            deleteTerminatedLowerLayers();
             itsActiveState = Ended;
+            // The end of behaviour: the framework ends the layer's thread and deletes the layer.
+            markTerminated();
             return Consumed;
         }
         return NotConsumed;

@@ -20,11 +20,10 @@
 
 #include <QTest>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -138,6 +137,17 @@ private:
 
 // A device call as a manager makes it, on a thread of its own: the serial thread hands its reads over on the
 // thread that made it (here the test's), whose event loop must run meanwhile.
+// The threads of this process.
+int threadCount()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
 template <typename Call>
 auto offThread(Call call) -> decltype(call())
 {
@@ -171,6 +181,7 @@ void wholeConnection()
         stack.setTimeouts(700, 300);
         stack.setStackCallback(&devices);
         ASSERT_TRUE(stack.start());
+        const int threadsWithoutConnection = threadCount();
         StackRegistry registry(stack);
         SerialPort* port = new SerialPort(pty.stationPath());
         std::unique_ptr<CBerthSerialPortThread> serial(new CBerthSerialPortThread(
@@ -234,22 +245,16 @@ void wholeConnection()
         serial->wait();
         serial.reset();
         EXPECT_TRUE(QTest::qWaitFor([&]() { return stack.areAllConnectionsDeleted(); }, kConnectionWaitMs));
+        // The deleted connection has ended its layers, their threads and its sessions'.
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return threadCount() == threadsWithoutConnection; }, kConnectionWaitMs))
+            << threadCount() << " threads, " << threadsWithoutConnection << " without the connection";
     }
 }
 
-// The stack's deleted connections keep their layers' threads until the framework ends, and ending it then
-// fails in the transaction layer's destructor: the whole connection runs in a child process that ends on its
-// own verdict, without ending the framework.
 TEST(BerthStationConnectionTest, TheStackFindsTheStationsDeviceAndIdentifiesItInOrder)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            wholeConnection();
-            std::fflush(nullptr);
-            ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    wholeConnection();
+    OXF::end();
 }
 
 } // namespace

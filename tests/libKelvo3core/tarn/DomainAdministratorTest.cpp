@@ -81,6 +81,7 @@ protected:
     void SetUp() override
     {
         fwtest::ManualClockFramework::SetUp();
+        threadsWithoutStack = fwtest::countThreads();
         stack = new TarnStack(6678);
         stack->setEventLog(&log);
         administrator = stack->getItsGenericDomainAdministrator();
@@ -88,6 +89,8 @@ protected:
     void TearDown() override
     {
         delete stack;
+        // The stack's connections end with it or before it: none of their threads is left.
+        EXPECT_TRUE(fwtest::waitForThreadCount(threadsWithoutStack));
         fwtest::ManualClockFramework::TearDown();
     }
 
@@ -97,6 +100,7 @@ protected:
     }
 
     RecordingEventLog log;
+    int threadsWithoutStack = 0;
     TarnStack* stack = nullptr;
     GenericDomainAdministrator* administrator = nullptr;
 };

@@ -4,6 +4,7 @@
 // no device, the link lost before a search, rescue mode, devices found behind the main one at dynamic
 // addresses, subscriptions from an unknown source, and the top-down termination.
 #include "../framework/FrameworkTestSupport.h"
+#include "KeptLayer.h"
 #include "RecordingEventLog.h"
 
 #include "framework/OXF.h"
@@ -323,20 +324,30 @@ const uint32_t resetTimerMs = 250;
 
 class SessionLayerTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(OXF::initialize(10)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(OXF::initialize(10));
+        threadsWithoutLayers = fwtest::countThreads();
+    }
     void TearDown() override
     {
         if (sessionLayer) {
             // The layer ends with its connection: every session closed and deleted, the layers below ended.
             if (sessionLayer->getActiveState() != SessionLayerEth::Ended)
                 sessionLayer->resetLink();
-            EXPECT_TRUE(waitUntil([&] { return sessionLayer->getActiveState() == SessionLayerEth::Ended; }));
+            const bool ended =
+                waitUntil([&] { return sessionLayer->getActiveState() == SessionLayerEth::Ended; });
+            EXPECT_TRUE(ended);
+            // Both layers' threads end with their behaviour.
+            EXPECT_TRUE(!ended || fwtest::waitForThreadCount(threadsWithoutLayers));
             EXPECT_EQ(0u, sessionLayer->getSessionCount());
             EXPECT_EQ(0u, sessionLayer->getDisconnectedCount());
             EXPECT_EQ(SubscriptionProcessor::Ended, processor->getActiveState());
             EXPECT_EQ(TransactionLayerEth::Ended, transactionLayer->getActiveState());
-            sessionLayer->destroyThread();
-            transactionLayer->destroyThread();
+            keptlayer::deleteKeptLayer(sessionLayer, ended, threadsWithoutLayers);
+            keptlayer::deleteKeptLayer(transactionLayer,
+                                       transactionLayer->getActiveState() == TransactionLayerEth::Ended,
+                                       threadsWithoutLayers);
             responder.setLink(nullptr);
             link->setActiveContext(nullptr);
             processor->setActiveContext(nullptr);
@@ -352,10 +363,13 @@ protected:
         transactionLayer = new TransactionLayerEth(&eventLog, 3);
         link = new LinkLayerTcpOverRs232(&eventLog, 14, transactionLayer);
         link->setConnection(&responder);
+        // Both layers are kept after the end of their behaviour, so that a test can look at the ended layers.
+        transactionLayer->setShouldDeleteThread(false);
         // The link's keep-alives stay out of the way of the exchanges under test.
         link->configure(60000, 2500);
         processor = new SubscriptionProcessor(&eventLog, transactionLayer);
         sessionLayer = new SessionLayerEthOverRs232(&eventLog, &responder);
+        sessionLayer->setShouldDeleteThread(false);
         transactionLayer->setItsLinkLayer(link);
         processor->setItsTransactionLayer(transactionLayer);
         processor->setItsSessionLayer(sessionLayer);
@@ -393,6 +407,7 @@ protected:
     RecordingEventLog eventLog;
     DeviceResponder responder;
     Administrator administrator;
+    int threadsWithoutLayers = 0;
     TransactionLayerEth* transactionLayer = nullptr;
     LinkLayerTcpOverRs232* link = nullptr;
     SubscriptionProcessor* processor = nullptr;

@@ -3,6 +3,7 @@
 // subscriptions and their time-out, the acknowledge, delivery to the session layer, records running out and
 // termination.
 #include "../framework/FrameworkTestSupport.h"
+#include "KeptLayer.h"
 #include "RecordingEventLog.h"
 
 #include "tarn/ITarnEthOverRs232Connection.h"
@@ -127,7 +128,10 @@ protected:
     {
         fwtest::ManualClockFramework::SetUp();
         sessionLayer = new HoldingSessionLayer();
+        threadsWithoutLayer = fwtest::countThreads();
         layer = new TransactionLayerEth(&eventLog, 3);
+        // Kept after the end of its behaviour, so that a test can look at the ended layers.
+        layer->setShouldDeleteThread(false);
         link = new LinkLayerTcpOverRs232(&eventLog, 14, layer);
         link->setConnection(&connection);
         // The link's own timers never expire during a test.
@@ -151,7 +155,7 @@ protected:
     {
         sessions().releaseAll();
         layer->setItsSessionLayer(nullptr);
-        layer->destroyThread();
+        keptlayer::deleteKeptLayer(layer, layer->getActiveState() == TransactionLayerEth::Ended, threadsWithoutLayer);
         link->setActiveContext(nullptr);
         link->setTransactionLayer(nullptr);
         processor->setActiveContext(nullptr);
@@ -195,6 +199,7 @@ protected:
     std::size_t freePackets() { return layer->getPacketPool()->getFreeCount(); }
 
     RecordingEventLog eventLog;
+    int threadsWithoutLayer = 0;
     SpConnection connection;
     HoldingSessionLayer* sessionLayer = nullptr;
     HoldingSessionLayer& sessions() { return *sessionLayer; }

@@ -3,6 +3,7 @@
 // time-outs and the status 126, the resend with offset after a counter error, task-status replies,
 // broadcasts and the loss of the link.
 #include "../framework/FrameworkTestSupport.h"
+#include "KeptLayer.h"
 
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "tarn/ITransactionSessionLayer.h"
@@ -126,7 +127,10 @@ protected:
         connection.changed.notify([&] { connection.gicFrames.clear(); });
         session.changed.notify([&] { session.errors.clear(); });
         session.disconnected = 0;
+        threadsWithoutLayer = fwtest::countThreads();
         layer = new TransactionLayerEth(nullptr, 3);
+        // Kept after the end of its behaviour, so that a test can look at the ended layer.
+        layer->setShouldDeleteThread(false);
         // The docking station's retry limit of the link: a silent device outlasts the transaction's attempts.
         link = new LinkLayerTcpOverRs232(nullptr, 14, layer);
         link->setConnection(&connection);
@@ -145,7 +149,7 @@ protected:
     void TearDown() override
     {
         connection.onGicFrame = nullptr;
-        layer->destroyThread();
+        keptlayer::deleteKeptLayer(layer, layer->getActiveState() == TransactionLayerEth::Ended, threadsWithoutLayer);
         link->setActiveContext(nullptr);
         link->setTransactionLayer(nullptr);
         delete link;
@@ -185,6 +189,7 @@ protected:
     TxConnection connection;
     TxSessionLayer session;
     TxSubscriptionProcessor processor;
+    int threadsWithoutLayer = 0;
     TransactionLayerEth* layer = nullptr;
     LinkLayerTcpOverRs232* link = nullptr;
     TarnTransaction transaction{nullptr};
@@ -392,6 +397,8 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
     EXPECT_EQ(LinkLayerEth::Terminate, link->getActiveState());
     EXPECT_EQ(nullptr, layer->getItsLinkLayer());
+    // The end of its behaviour ends the layer's thread.
+    EXPECT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
 }
 
 TEST_F(TransactionLayerTest, RequestIsWrittenWithoutTheLockTheReceivePathTakes)

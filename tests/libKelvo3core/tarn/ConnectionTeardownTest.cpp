@@ -1,0 +1,245 @@
+// The end of a connection frees it: however a registered connection goes (deleted by its connection, its link
+// left on deleteAllConnection, its link lost, or the stack destroyed under it), the session layer ends after
+// the layers below it have ended, the transaction layer after its link layer and subscription processor have
+// reported, the framework ends both threads and deletes both layers, and the transaction layer deletes the
+// link layer and the subscription processor, each once.
+#include "../framework/FrameworkTestSupport.h"
+#include "RecordingEventLog.h"
+
+#include "tarn/GenericDomainAdministrator.h"
+#include "tarn/ILayerCallback.h"
+#include "tarn/ITarnEthOverRs232Connection.h"
+#include "tarn/ITransactionSessionLayer.h"
+#include "tarn/LinkLayerTcpOverRs232.h"
+#include "tarn/SessionLayerEth.h"
+#include "tarn/SubscriptionProcessor.h"
+#include "tarn/TarnStack.h"
+#include "tarn/TransactionLayerEth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace TarnStackImplementationPkg;
+
+namespace connectionteardowntest {
+namespace {
+
+class QuietConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
+public:
+    void setConnectionNumber(uint16_t) override {}
+    void startReceiving() override {}
+    void stopReceiving() override {}
+    void setBaudRate(uint32_t) override {}
+    bool packetTransmit(uint8_t*, uint16_t) override { return true; }
+    bool setMasterMode(bool) override { return true; }
+    bool setReplyTimeout(uint32_t) override { return true; }
+    void configurePort(uint32_t, uint8_t, uint8_t, uint8_t) override {}
+    void setTransmitEnable(bool) override {}
+    void flushBuffers(uint8_t) override {}
+};
+
+bool waitUntil(const std::function<bool()>& predicate, bool tickClock = false)
+{
+    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        if (tickClock)
+            fwtest::ManualClock::tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::size_t countOf(const std::vector<std::string>& texts, const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+class ConnectionTeardownTest : public fwtest::ManualClockFramework {
+protected:
+    void TearDown() override
+    {
+        // Nothing of a connection outlives its test, so the framework's end finds no layer still ending.
+        EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+        fwtest::ManualClockFramework::TearDown();
+    }
+
+    // A started stack whose connections wait for their device (the link time-out outlasts every test) and
+    // report their end 300 ms after their link has gone.
+    TarnStack* startedStack(RecordingEventLog& stackLog)
+    {
+        threadsAtStart = fwtest::countThreads();
+        auto* stack = new TarnStack(6678);
+        stack->setEventLog(&stackLog);
+        stack->setTimeouts(300, 600000);
+        EXPECT_TRUE(stack->start());
+        return stack;
+    }
+    SessionLayerEth* sessionLayerAt(TarnStack& stack, std::size_t index)
+    {
+        return dynamic_cast<SessionLayerEth*>(stack.getItsGenericDomainAdministrator()->getConnection(index));
+    }
+
+    RecordingEventLog log;
+    int threadsAtStart = 0;
+};
+
+TEST_F(ConnectionTeardownTest, DeletedConnectionsEndTheirLayersAndFreeTheirThreads)
+{
+    enum Way { DeletedByItsConnection, LeftOnDeleteAllConnection, LinkLost };
+    const struct {
+        Way way;
+        const char* name;
+    } rows[] = {{DeletedByItsConnection, "deleteConnection"},
+                {LeftOnDeleteAllConnection, "deleteAllConnection"},
+                {LinkLost, "link lost"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingEventLog rowLog;
+        TarnStack* stack = startedStack(rowLog);
+        const int withoutConnections = fwtest::countThreads();
+        QuietConnection first;
+        QuietConnection second;
+        std::vector<LinkLayerTcpOverRs232*> links;
+        for (QuietConnection* connection : {&first, &second})
+            links.push_back(dynamic_cast<LinkLayerTcpOverRs232*>(
+                stack->registerEthOverRs232Connection(connection, 0, 0x8001)));
+        // Each connection runs a transaction layer's and a session layer's thread.
+        ASSERT_TRUE(fwtest::waitForThreadCount(withoutConnections + 4));
+        const std::vector<uint16_t> channels{sessionLayerAt(*stack, 0)->getChannel(),
+                                             sessionLayerAt(*stack, 1)->getChannel()};
+
+        switch (row.way) {
+        case DeletedByItsConnection:
+            stack->deleteConnection(&first);
+            stack->deleteConnection(&second);
+            break;
+        case LeftOnDeleteAllConnection:
+            stack->deleteAllConnection();
+            break;
+        case LinkLost:
+            for (LinkLayerTcpOverRs232* link : links)
+                link->connectionLost(0);
+            break;
+        }
+        // A session layer that closed reports after its reset time on the framework's clock.
+        EXPECT_TRUE(waitUntil([&] { return stack->areAllConnectionsDeleted(); }, row.way != DeletedByItsConnection));
+        EXPECT_TRUE(fwtest::waitForThreadCount(withoutConnections));
+
+        // Terminated from the top down: each layer once.
+        const std::vector<std::string> texts = rowLog.texts();
+        for (uint16_t channel : channels) {
+            const std::string closed =
+                "SessionLayerEth (mChannel : " + std::to_string(channel) + ") is in Terminate state.";
+            EXPECT_EQ(countOf(texts, closed), row.way == DeletedByItsConnection ? 0u : 1u) << closed;
+        }
+        EXPECT_EQ(countOf(texts, "SessionLayerEth Terminate from wrong state!"),
+                  row.way == DeletedByItsConnection ? 2u : 0u);
+        EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
+        for (const char* missing : {"[TransactionLayer::notifyTerminateCallback] CB is NULL",
+                                    "[LinkLayer::notifyTerminateCallback] CB is NULL",
+                                    "[SubscriptionProcessor::notifyTerminateCallback] CB is NULL"})
+            EXPECT_EQ(countOf(texts, missing), 0u) << missing;
+        delete stack;
+        EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+    }
+}
+
+// The stack destroyed under its connections ends them too: one waiting for its device, one closing after its
+// link was lost.
+TEST_F(ConnectionTeardownTest, DestroyingTheStackEndsItsLiveConnections)
+{
+    TarnStack* stack = startedStack(log);
+    QuietConnection waiting;
+    QuietConnection closing;
+    stack->registerEthOverRs232Connection(&waiting, 0, 0x8001);
+    auto* closingLink =
+        dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&closing, 1, 46));
+    ASSERT_NE(closingLink, nullptr);
+    closingLink->connectionLost(0);
+    SessionLayerEth* closingLayer = sessionLayerAt(*stack, 1);
+    ASSERT_NE(closingLayer, nullptr);
+    // Without a tick its reset time never passes: it stays listed until the stack goes.
+    ASSERT_TRUE(waitUntil([&] { return closingLayer->getActiveState() == SessionLayerEth::DisconnectDelay; }));
+    EXPECT_EQ(stack->getItsGenericDomainAdministrator()->getConnectionCount(), 2u);
+
+    delete stack;
+    EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_EQ(countOf(texts, "SessionLayerEth Terminate from wrong state!"), 2u);
+    EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
+}
+
+// The transaction layer as the owner of the layers below it, which count their deletions.
+std::atomic<int> linksDeleted{0};
+std::atomic<int> processorsDeleted{0};
+
+class CountedLink : public LinkLayerTcpOverRs232 {
+public:
+    CountedLink(IEventLog* log, IOxfActive* thread) : LinkLayerTcpOverRs232(log, 3, thread) {}
+    ~CountedLink() override { ++linksDeleted; }
+};
+
+class CountedProcessor : public SubscriptionProcessor {
+public:
+    CountedProcessor(IEventLog* log, IOxfActive* thread) : SubscriptionProcessor(log, thread) {}
+    ~CountedProcessor() override { ++processorsDeleted; }
+};
+
+class UpperLayer : public ITransactionSessionLayer, public ILayerCallback {
+public:
+    void setCommError(int) override {}
+    void setBDisconnectingCallback(bool) override {}
+    void transactionLayerDisconnected() override {}
+    void lowerLayerTerminated() override { ++terminated; }
+    std::atomic<int> terminated{0};
+};
+
+TEST_F(ConnectionTeardownTest, TheTransactionLayerDeletesTheLayersItOwnsOnce)
+{
+    enum End { Terminated, DestroyedWithoutTermination };
+    for (End end : {Terminated, DestroyedWithoutTermination}) {
+        SCOPED_TRACE(end == Terminated ? "terminated" : "destroyed without termination");
+        threadsAtStart = fwtest::countThreads();
+        linksDeleted = 0;
+        processorsDeleted = 0;
+        QuietConnection connection;
+        UpperLayer upper;
+        auto* layer = new TransactionLayerEth(&log, 3);
+        auto* link = new CountedLink(&log, layer);
+        auto* processor = new CountedProcessor(&log, layer);
+        link->setConnection(&connection);
+        layer->setOwnsLowerLayers(true);
+        layer->setItsLinkLayer(link);
+        processor->setItsTransactionLayer(layer);
+        layer->setItsSessionLayer(&upper);
+        ASSERT_TRUE(processor->configure(3083, 10));
+        ASSERT_TRUE(layer->configure());
+        ASSERT_TRUE(link->startBehavior());
+        ASSERT_TRUE(layer->startBehavior());
+        ASSERT_TRUE(processor->startBehavior());
+
+        if (end == Terminated) {
+            layer->terminate(&upper);
+            ASSERT_TRUE(waitUntil([&] { return upper.terminated == 1; }));
+            // The layer's thread ends with its behaviour and the framework deletes the layer.
+            EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+        } else {
+            layer->destroyThread();
+        }
+        EXPECT_EQ(linksDeleted, 1);
+        EXPECT_EQ(processorsDeleted, 1);
+        EXPECT_EQ(upper.terminated, end == Terminated ? 1 : 0);
+    }
+}
+
+} // namespace
+} // namespace connectionteardowntest

@@ -37,8 +37,9 @@ QwtScaleMap ChartAxes::canvasMap(int axisId, const QwtScaleDiv& scaleDiv, const 
                                  const QwtScaleEngine* engine)
 {
     QwtScaleMap map;
-    if (engine && engine->transformation())
-        map.setTransformation(engine->transformation());
+    // The engine hands out a new copy of its transformation on each call; the map takes that one.
+    if (QwtTransform* transformation = engine ? engine->transformation() : nullptr)
+        map.setTransformation(transformation);
     map.setScaleInterval(scaleDiv.lowerBound(), scaleDiv.upperBound());
     if (isVertical(axisId))
         map.setPaintInterval(canvasRect.top() + canvasRect.height(), canvasRect.top());

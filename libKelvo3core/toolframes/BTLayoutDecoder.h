@@ -48,8 +48,10 @@ public:
             const BTLayoutRow<Target>& row = rows[i];
             int64_t raw = 0;
             fields.readField(base + row.offset, row.type, raw);
-            double value = row.conversion == BTRawUnits::Conversion::None ? static_cast<double>(raw)
-                                                                          : units->convert(row.conversion, raw);
+            // (units is not null for a converted row: checked above)
+            double value = (row.conversion == BTRawUnits::Conversion::None || units == nullptr)
+                               ? static_cast<double>(raw)
+                               : units->convert(row.conversion, raw);
             if (row.divisor != 1.0)
                 value /= row.divisor;
             if (row.apply != nullptr)

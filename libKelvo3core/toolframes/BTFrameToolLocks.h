@@ -1,7 +1,7 @@
 // BTFrameToolLocks: the codec interface of the battery tool's tool-lock record; one concrete codec per record layout,
 // named after the interface version that introduced the layout. No data. A build returns true when it appended its
-// record; an extract returns a BTFrameStatus code. Not thread-safe: used on the thread of the tool session that owns
-// it.
+// record, unless its comment gives a status; an extract returns a BTFrameStatus code. Not thread-safe: used on the
+// thread of the tool session that owns it.
 #pragma once
 
 #include "base/RhpBinary.h"

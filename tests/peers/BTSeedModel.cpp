@@ -14,6 +14,7 @@
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BTDecimals.h"
+#include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
 #include "utilities/TimeValue.h"
 
@@ -24,7 +25,7 @@ uint8_t bcd(int64_t value) { return static_cast<uint8_t>((value / 10) << 4 | val
 const int32_t kStepTypes[13][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0},
                                    {2, 0},   {3, 0}, {4, 0}, {5, 0}, {0, 1}, {1, 1}};
 
-ToolParameters withAccessory(const ToolParameters& tool, const BTToolSide& side)
+ToolParameters readingToolOf(const ToolParameters& tool, const BTToolSide& side)
 {
     ToolParameters copy(tool);
     copy.setItsRemovableAccessory(side.accessory);
@@ -65,6 +66,8 @@ ToolParameters BTSeedModel::batteryTool()
 BTToolSide BTSeedModel::toolSide()
 {
     BTToolSide side;
+    // As the reader makes it: the accessory of a record has no identifier of its own.
+    side.accessory = RemovableAccessoryForBT();
     side.accessory.setRCalibrationValueCoeff(between(60000, 70000) / 65536.0);
     side.accessory.setRTorqueCurrentFactorCoeff(between(60000, 70000) / 65536.0);
     side.accessory.setRGearRatio(between(10000, 30000) / 10000.0);
@@ -119,7 +122,7 @@ void BTSeedModel::makeStatuses(Result& result)
 void BTSeedModel::makeTightening(Result& result, const ToolParameters& toolParameters, const BTToolSide& side,
                                  int32_t unitNumber, int32_t spindleNumber, uint32_t stepCount)
 {
-    const ToolParameters tool = withAccessory(toolParameters, side);
+    const ToolParameters tool = readingToolOf(toolParameters, side);
     const double c = readCalibration(tool, side);
     makeHead(result, unitNumber);
     TighteningResult* tightening = result.newItsTighteningResult();
@@ -206,7 +209,7 @@ void BTSeedModel::makeTightening(Result& result, const ToolParameters& toolParam
 void BTSeedModel::makeLoosening(Result& result, const ToolParameters& toolParameters, const BTToolSide& side,
                                 int32_t unitNumber, int32_t spindleNumber)
 {
-    const ToolParameters tool = withAccessory(toolParameters, side);
+    const ToolParameters tool = readingToolOf(toolParameters, side);
     const double c = readCalibration(tool, side);
     makeHead(result, unitNumber);
     LooseningResult* loosening = result.newItsLooseningResult();
@@ -234,7 +237,7 @@ void BTSeedModel::makeBatch(Result& result, uint16_t type, int32_t unitNumber)
 void BTSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, const BTToolSide& side,
                             int32_t unitNumber, int32_t spindleNumber, uint32_t pointCount)
 {
-    ToolParameters tool = withAccessory(toolParameters, side);
+    ToolParameters tool = readingToolOf(toolParameters, side);
     const double k = static_cast<double>(side.rawCalibration) * 0.0000152587890625 *
                      side.accessory.getRCalibrationValueCoeff();
     curve.resetToDefault();

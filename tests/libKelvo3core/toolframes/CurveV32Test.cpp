@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -235,4 +236,26 @@ TEST(BTDecimals, DisplayDecimalsAndHalfUpRounding)
     for (const auto& c : rounded)
         EXPECT_EQ(static_cast<float>(BTDecimals::roundToDecimals(c.value, c.decimals)), c.expected)
             << c.value << " to " << c.decimals;
+}
+
+TEST_F(CurveV32, HostileRecordsGiveAStatusAndNeverReadOutsideTheRing)
+{
+    // Sound envelopes around mutated bookkeeping and cut or random rings: each decode ends with one of the statuses.
+    std::mt19937 random(3252);
+    const std::vector<uint8_t> original = curveFrame(200, {4800, 1000, 0x9999, 0x33});
+    for (int round = 0; round < 200; ++round) {
+        std::vector<uint8_t> f = original;
+        for (const uint32_t at : {92u, 94u, 96u, 98u})
+            if (random() % 2)
+                put16(f, at, uint32_t(random()));
+        if (round % 4 == 0)
+            f.resize(4 + random() % f.size());
+        if (round % 7 == 0)
+            for (uint32_t i = 512; i < f.size(); ++i)
+                f[i] = uint8_t(random());
+        LogCapture log;
+        const int32_t status = decode(sealed(f));
+        EXPECT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << status;
+        EXPECT_LE(curve.getUiCurvePointCount(), BTFrameCurveV32::MAX_SAMPLES);
+    }
 }

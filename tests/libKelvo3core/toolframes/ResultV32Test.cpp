@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <vector>
 
 namespace {
@@ -399,4 +400,37 @@ TEST_F(ResultV32, EnvelopeRefusalsLeaveTheResultUntouchedAndSizesAreChecked)
     EXPECT_TRUE(log.contains("|extract|Incorrect CRC, uiCRC=")) << log.text();
     EXPECT_TRUE(result == model);
     EXPECT_EQ(corrupted, 0);
+}
+
+TEST_F(ResultV32, HostileRecordsGiveAStatusAndNeverReadOutsideTheRecord)
+{
+    // Sound envelopes around random payloads, mutated and cut records of every kind: each decode ends with one
+    // of the statuses (never a crash, and under the sanitizers never a read outside the buffers).
+    std::mt19937 random(5232);
+    std::vector<std::vector<uint8_t>> originals = {tighteningFrame(10), tighteningFrame(3)};
+    Result model;
+    seed.makeLoosening(model, tool, side, kUnit, kSpindle);
+    originals.push_back(bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle)));
+    LogLevelScope quiet(Loggable::CRITICAL);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> f = originals[round % originals.size()];
+        if (round % 3 == 0) {
+            for (auto& byte : f)
+                byte = uint8_t(random());
+            if (f.size() > 27)
+                f[27] = uint8_t(1 + random() % 2); // mostly tightenings and loosenings
+        } else {
+            for (int i = 0; i < 8; ++i)
+                f[random() % f.size()] = uint8_t(random());
+        }
+        if (round % 5 == 0)
+            f.resize(4 + random() % f.size());
+        const int32_t status = decode(binaryOf(f));
+        EXPECT_TRUE(status == 0 || status == 7 || status == 8) << status;
+        // The declared length beyond the buffer, and a buffer longer than the largest frame.
+        std::vector<uint8_t> longer = f;
+        longer.resize(1500, 0x5A);
+        const int32_t padded = decode(RhpBinary(longer.data(), uint32_t(longer.size())));
+        EXPECT_TRUE(padded == 0 || padded == 7 || padded == 8 || padded == 9) << padded;
+    }
 }

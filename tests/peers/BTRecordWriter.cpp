@@ -331,7 +331,8 @@ RhpBinary BTRecordWriter::writeCurve(const Curve& constCurve, const ToolParamete
     put16(f, 104, rawOf(curve.getRCurveSettingsRecordTime(), tool.getOSKATime(1)));
     put16(f, 108, rawOf(curve.getUiCurvePointDuration(), tool.getOSKATime(25000)));
     put16(f, 110, curve.getUiCurveNb());
-    std::memcpy(f.data() + ringOffset, ring.data(), ringSize);
+    if (ringSize > 0)
+        std::memcpy(f.data() + ringOffset, ring.data(), ringSize);
     seal(f);
     return RhpBinary(f.data(), static_cast<uint32_t>(f.size()));
 }

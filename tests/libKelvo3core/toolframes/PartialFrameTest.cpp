@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Each test file of the program keeps its helpers in a namespace of its own (the files are compiled together).
@@ -24,6 +25,9 @@ namespace partialframetest {
 class RecordCodec : public BTPartialFrameDateTimeV32,
                     public BTPartialFrameDescriptionV32,
                     public BTPartialFrameGUIDV32 {};
+// One logger for all: with a non-virtual Loggable base the conversion would be ambiguous.
+static_assert(std::is_convertible<RecordCodec*, Loggable*>::value, "the partial frames share one Loggable");
+static_assert(std::is_polymorphic<BTPartialFrameDescriptionV32>::value, "a codec may replace a partial frame");
 
 constexpr uint8_t kGuard = 0xA5;
 

@@ -83,6 +83,11 @@ TEST_F(CurveV32, CurvesRoundTripThroughTheWriterWhereverTheRingHoldsThem)
         ASSERT_EQ(decode(frame), 0);
         EXPECT_TRUE(curve == model);
         EXPECT_EQ(curve.getUiCurvePointCount(), c.points);
+        if (c.points > 0) {
+            // The comparison reaches the samples: another torque in the last one makes the curves differ.
+            curve.setCurvePoint(0, 0, 0, 0, 1e6, 0, 0, 0, static_cast<uint16_t>(c.points - 1), 0, 0);
+            EXPECT_FALSE(curve == model);
+        }
         EXPECT_EQ(curve.getIEvolutiveTUId(), kUnit);
         ASSERT_NE(reading.getItsRemovableAccessory(), nullptr);
         EXPECT_TRUE(*reading.getItsRemovableAccessory() == side.accessory);

@@ -122,6 +122,10 @@ TEST_F(ResultV32, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
                 EXPECT_EQ(tightening().findItsLastExecutedStepResultBySpindle(kSpindle), last);
                 EXPECT_EQ(result.findItsLedState(kSpindle)->getBFourthLedState(),
                           model.findItsLedState(kSpindle)->getBFourthLedState());
+                // The comparison reaches the step values: one raw unit of angle makes the results differ.
+                SpindleActionResult& first = const_cast<SpindleActionResult&>(actionOf(all.front()));
+                first.setRAngle(first.getRAngle() + static_cast<float>(reading.getOSKAAngle(1)));
+                EXPECT_FALSE(result == model);
             }
             // The record's accessory stays installed in the caller's tool parameters (batches carry none).
             if (c.type <= 2) {

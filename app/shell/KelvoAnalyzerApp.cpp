@@ -19,6 +19,7 @@
 #include "shell/MainWindow.h"
 #include "shell/StartupDatabases.h"
 #include "tarn/TarnItemTableFolder.h"
+#include "toolframes/BTCorruptedResultDump.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
@@ -43,6 +44,9 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     // The device library reads its item tables from the read-only tarn/ folder.
     TarnDeviceManagerImplementationPkg::TarnItemTableFolder::set(
         QFile::encodeName(AppFolders::itemTableFolder()).constData());
+    // The battery-tool result codecs keep the frames they could not make sense of in the user's data folder.
+    BTCorruptedResultDump::setFolder(
+        QFile::encodeName(AppFolders::dataFile(QStringLiteral("CorruptedResults"))).constData());
     if (asker) {
         m_pAsker = asker;
     } else {

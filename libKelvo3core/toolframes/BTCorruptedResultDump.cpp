@@ -23,7 +23,7 @@ std::string& chosenDumpFolder()
     return folder;
 }
 
-std::string corruptedDumpUnitSuffix(uint32_t unitNumber)
+std::string corruptedDumpUnitSuffix(int32_t unitNumber)
 {
     return "_TU" + std::to_string(unitNumber) + ".log";
 }
@@ -42,12 +42,12 @@ OMString BTCorruptedResultDump::getFolder()
     return OMString(chosenDumpFolder());
 }
 
-OMString BTCorruptedResultDump::fileNameOf(int64_t seconds, uint32_t unitNumber)
+OMString BTCorruptedResultDump::fileNameOf(int64_t seconds, int32_t unitNumber)
 {
     return OMString(kCorruptedDumpPrefix + std::to_string(seconds) + corruptedDumpUnitSuffix(unitNumber));
 }
 
-bool BTCorruptedResultDump::isDumpOf(const OMString& fileName, uint32_t unitNumber)
+bool BTCorruptedResultDump::isDumpOf(const OMString& fileName, int32_t unitNumber)
 {
     const std::string& name = fileName.str();
     const std::string prefix(kCorruptedDumpPrefix);
@@ -56,7 +56,7 @@ bool BTCorruptedResultDump::isDumpOf(const OMString& fileName, uint32_t unitNumb
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool BTCorruptedResultDump::write(const RhpBinary& buffer, uint32_t unitNumber)
+bool BTCorruptedResultDump::write(const RhpBinary& buffer, int32_t unitNumber)
 {
     const std::string folderText = getFolder().str();
     if (folderText.empty())
@@ -85,7 +85,7 @@ bool BTCorruptedResultDump::write(const RhpBinary& buffer, uint32_t unitNumber)
     return static_cast<bool>(out);
 }
 
-void BTCorruptedResultDump::afterDecode(int32_t corruptedFlag, const RhpBinary& buffer, uint32_t unitNumber)
+void BTCorruptedResultDump::afterDecode(int32_t corruptedFlag, const RhpBinary& buffer, int32_t unitNumber)
 {
     if (corruptedFlag == 1)
         write(buffer, unitNumber);

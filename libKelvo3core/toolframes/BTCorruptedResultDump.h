@@ -21,13 +21,13 @@ public:
     static OMString getFolder();
 
     // "corrupted_result_<seconds>_TU<unit>.log"
-    static OMString fileNameOf(int64_t seconds, uint32_t unitNumber);
+    static OMString fileNameOf(int64_t seconds, int32_t unitNumber);
     // True when the name is one of the unit's dumps: "corrupted_result_" + any text + "_TU<unit>.log".
-    static bool isDumpOf(const OMString& fileName, uint32_t unitNumber);
+    static bool isDumpOf(const OMString& fileName, int32_t unitNumber);
 
     // Replaces the unit's dumps by one of the buffer, stamped with the current time; false when there is no
     // folder or the file cannot be written (the caller's status does not depend on it).
-    static bool write(const RhpBinary& buffer, uint32_t unitNumber);
+    static bool write(const RhpBinary& buffer, int32_t unitNumber);
     // What a result codec's extract does after its payload decoder: a write when the corrupted flag is 1.
-    static void afterDecode(int32_t corruptedFlag, const RhpBinary& buffer, uint32_t unitNumber);
+    static void afterDecode(int32_t corruptedFlag, const RhpBinary& buffer, int32_t unitNumber);
 };

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace dumptest {
+
 namespace {
 
 // Hands the folder to the dump for one test and takes it back after.
@@ -43,7 +45,7 @@ TEST(BTCorruptedResultDump, NamesMatchOnlyTheirOwnUnit)
     EXPECT_EQ(BTCorruptedResultDump::fileNameOf(1767000000, 3), "corrupted_result_1767000000_TU3.log");
     struct Case {
         const char* name;
-        uint32_t unit;
+        int32_t unit;
         bool matches;
     };
     const Case cases[] = {
@@ -128,3 +130,5 @@ TEST(BTCorruptedResultDump, WritesOnlyForACorruptedFlagAndAUsableFolder)
         EXPECT_EQ(TempDirectory::readBytes(blocked), "x");
     }
 }
+
+} // namespace dumptest

@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
+
+namespace envelopetest {
 
 namespace {
 
@@ -189,3 +192,45 @@ TEST(BTFrameEnvelope, WriterAppendsOneCompleteFrameThatTheReaderAccepts)
     EXPECT_EQ(pset.getData()[1], 3034 & 0xFF);
     EXPECT_EQ(reader.open(pset, logger, "BTFramePSetV32.cpp"), BTFrameStatus::SUCCESS);
 }
+
+TEST(BTFrameEnvelope, HostileBuffersGetAStatusAndNeverAReadOutsideThem)
+{
+    // Random bytes, random lengths, length fields aimed at and around the buffer's end, half of them with a
+    // valid CRC. A buffer's block holds its bytes and one zero byte, so a read past it shows under the address
+    // sanitizer.
+    LogLevelScope level(Loggable::CRITICAL);
+    const Loggable logger;
+    std::mt19937 random(52);
+    int opened = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const uint32_t size = random() % 140;
+        std::vector<uint8_t> bytes(size);
+        for (uint8_t& b : bytes)
+            b = static_cast<uint8_t>(random());
+        if (size >= 4 && i % 2 == 0) {
+            const uint16_t declared = static_cast<uint16_t>(size - random() % 3 + 1); // size - 1 .. size + 1
+            bytes[0] = static_cast<uint8_t>(declared >> 8);
+            bytes[1] = static_cast<uint8_t>(declared);
+            if (declared <= size && declared >= 4) {
+                const uint16_t crc = BTFrameEnvelope::crcOf(bytes.data(), declared - 2u);
+                bytes[declared - 2] = static_cast<uint8_t>(crc >> 8);
+                bytes[declared - 1] = static_cast<uint8_t>(crc);
+            }
+        }
+        const RhpBinary buffer = bytesOf(bytes);
+        BTFrameEnvelope envelope(64);
+        const int32_t status = envelope.open(buffer, logger, "BTFrameResultV32.cpp");
+        ASSERT_TRUE(status == 0 || status == 8 || status == 9) << status;
+        if (status == 0) {
+            ++opened;
+            EXPECT_GE(envelope.getDeclaredLength(), 4u);
+            EXPECT_LE(envelope.getDeclaredLength(), size);
+            int64_t value = 0;
+            for (uint32_t offset = 0; offset < 70; ++offset)
+                envelope.fields().readField(offset, BTFieldCodec::Type::I32, value);
+        }
+    }
+    EXPECT_GT(opened, 500);
+}
+
+} // namespace envelopetest

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace fieldcodectest {
+
 namespace {
 
 const std::vector<uint8_t> kBytes = {0x80, 0x01, 0xFF, 0xFE, 0x12, 0x34, 0x56, 0x78};
@@ -157,3 +159,5 @@ TEST(BTFieldCodec, WritesTheBytesItReadsAndNothingOutsideItsRange)
     EXPECT_EQ(readOnly.writeU8(0, 0x55), BTFrameStatus::INCORRECT_DATA_SIZE);
     EXPECT_EQ(out[0], 2);
 }
+
+} // namespace fieldcodectest

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace layouttest {
+
 namespace {
 
 using Type = BTFieldCodec::Type;
@@ -135,8 +137,9 @@ TEST(BTLayoutDecoder, RepeatedRecordsStopAtTheFirstThatLeavesTheFrame)
     // Records of 16 bytes from offset 10 in a 60-byte frame: a count taken from the frame cannot steer a read
     // past it.
     std::vector<uint8_t> bytes(60, 0);
-    for (uint32_t k = 0; k < 4; ++k)
+    for (uint32_t k = 0; k < 3; ++k)
         bytes[10 + 16 * k + 9] = static_cast<uint8_t>(100 + k);
+    bytes[58] = 0xFF; // the fourth record's first two bytes: it is cut by the frame's end
     const BTFieldCodec frame(bytes.data(), static_cast<uint32_t>(bytes.size()));
     const ToolParameters tool = batteryTool();
     const BTRawUnits units(tool, 0.0);
@@ -149,3 +152,5 @@ TEST(BTLayoutDecoder, RepeatedRecordsStopAtTheFirstThatLeavesTheFrame)
     }
     EXPECT_EQ(times, (std::vector<double>{tool.getOSKATime(100u), tool.getOSKATime(101u), tool.getOSKATime(102u)}));
 }
+
+} // namespace layouttest

@@ -18,11 +18,13 @@
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/MetaTransferManager.h"
+#include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "shell/ConsoleAsker.h"
 #include "widgets/AppContext.h"
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/MainWindow.h"
+#include "toolframes/BTCorruptedResultDump.h"
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
@@ -159,6 +161,10 @@ int main(int argc, char** argv)
         // The windows of the lower layers reach this main window and this asker.
         if (KelvoAnalyzerApp::mainWindow() != app->getMainWindow() || &AppContext::userAsker() != &asker)
             return 5;
+        // The battery-tool codecs' dumps go under the data folder of this run (moved by --data-dir too).
+        if (QString::fromLocal8Bit(BTCorruptedResultDump::getFolder().c_str()) !=
+            AppFolders::dataFile(QStringLiteral("CorruptedResults")))
+            return 7;
         if (args.size() >= 3 && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import"))) {
             code = runUntilQuit(*app, args.at(1), args.at(2));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {

@@ -9,6 +9,8 @@ void TighteningResultByStep::declareTable(SerializableClassTable<TighteningResul
         .narrow<uint16_t>(2, "uiExecIndex", &TighteningResultByStep::uiExecIndex, 0u)
         .compositionList("itsTighteningStepResultBySpindle", &TighteningResultByStep::itsTighteningStepResultBySpindle)
         .field("bKeep", &TighteningResultByStep::bKeep, false)
+        .notCompared()
+        .field("bIsExecuted", &TighteningResultByStep::bIsExecuted, false)
         .notCompared();
 }
 

@@ -41,6 +41,9 @@ public:
 
     bool getBKeep() const { return bKeep; }
     void setBKeep(bool keep) { bKeep = keep; }
+    // Set when the step ran (a decoded battery-tool step record); false after construction; not stored.
+    bool getBIsExecuted() const { return bIsExecuted; }
+    void setBIsExecuted(bool executed) { bIsExecuted = executed; }
 
     MODEL_ATTRIBUTE(int32_t, iIdStep, IIdStep)
     MODEL_ATTRIBUTE(uint32_t, uiExecIndex, UiExecIndex)
@@ -50,6 +53,7 @@ private:
     friend class TighteningStepResultBySpindle;
 
     bool bKeep = false;
+    bool bIsExecuted = false;
     SerializableOwnedLinkList<TighteningResultByStep, TighteningStepResultBySpindle,
                               &TighteningStepResultBySpindle::itsTighteningResultByStep>
         itsTighteningStepResultBySpindle{this};

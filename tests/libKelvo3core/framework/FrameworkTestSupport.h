@@ -250,19 +250,29 @@ protected:
 // The threads of the process. A thread checker's runtime starts a thread of its own along with the
 // process's first thread: one thread is started and ended here first, so that a count taken before the
 // code under test starts its threads sees that thread as well as one taken after.
-inline int countThreads()
+inline int listedThreads()
 {
-    static const bool firstThreadStarted = [] {
-        std::thread([] {}).join();
-        return true;
-    }();
-    (void)firstThreadStarted;
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
         (void)entry;
         ++count;
     }
     return count;
+}
+
+inline int countThreads()
+{
+    static const bool firstThreadStarted = [] {
+        const int listedBefore = listedThreads();
+        std::thread([] {}).join();
+        // A joined thread may stay listed for a moment: wait until it is gone, so that it is not counted.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (listedThreads() > listedBefore && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        return true;
+    }();
+    (void)firstThreadStarted;
+    return listedThreads();
 }
 
 inline bool waitForThreadCount(int expected)

@@ -3,6 +3,7 @@
 #include "base/RhpBinary.h"
 #include "toolframes/BTFieldCodec.h"
 #include "toolframes/BTFrameStatus.h"
+#include "toolframes/BTToolEventSets.h"
 
 #include <string>
 
@@ -11,41 +12,13 @@ constexpr const char* kToolEventV42File = "BTFrameToolEventV42.cpp";
 constexpr uint32_t kToolEventV42Size = 6;
 // Event codes 0 .. kToolEventV42CodeCount - 1 are bits 0 .. kToolEventV42CodeCount - 1 of a set byte.
 constexpr int32_t kToolEventV42CodeCount = 2;
-
-uint8_t toolEventV42SetByte(const OMList<Enum_BTToolEvent>& events)
-{
-    uint8_t bits = 0;
-    for (int32_t code = 0; code < kToolEventV42CodeCount; ++code) {
-        if (events.find(static_cast<Enum_BTToolEvent>(code)))
-            bits = static_cast<uint8_t>(bits | (1u << code));
-    }
-    return bits;
-}
-
-// Appends the codes of the set bits of the byte at offset, in ascending order.
-void toolEventV42AppendCodes(OMList<Enum_BTToolEvent>& events, const BTFieldCodec& fields, uint32_t offset)
-{
-    uint8_t bits = 0;
-    fields.readU8(offset, bits);
-    for (int32_t code = 0; code < kToolEventV42CodeCount; ++code) {
-        if ((bits & (1u << code)) != 0)
-            events.add(static_cast<Enum_BTToolEvent>(code));
-    }
-}
-
-// The big-endian counter at offset; 0 outside the record.
-uint32_t toolEventV42Counter(const BTFieldCodec& fields, uint32_t offset)
-{
-    uint16_t counter = 0;
-    fields.readU16(offset, counter);
-    return counter;
-}
 }
 
 bool BTFrameToolEventV42::build(RhpBinary& aBuffer, const OMList<Enum_BTToolEvent>& first,
                                 const OMList<Enum_BTToolEvent>& second)
 {
-    const uint8_t frame[2] = {toolEventV42SetByte(first), toolEventV42SetByte(second)};
+    const uint8_t frame[2] = {BTToolEventSets::setByte(first, kToolEventV42CodeCount),
+                              BTToolEventSets::setByte(second, kToolEventV42CodeCount)};
     aBuffer.append(frame, 2);
     return true;
 }
@@ -57,8 +30,8 @@ int32_t BTFrameToolEventV42::extract(OMList<Enum_BTToolEvent>& first, OMList<Enu
     const int32_t status = readCounters("extract", counter1, counter2, counter3, hasThirdCounter, aBuffer);
     if (status == BTFrameStatus::SUCCESS) {
         const BTFieldCodec fields(aBuffer.getData(), aBuffer.getLength());
-        toolEventV42AppendCodes(first, fields, 0);
-        toolEventV42AppendCodes(second, fields, 1);
+        BTToolEventSets::appendCodes(first, fields, 0, kToolEventV42CodeCount);
+        BTToolEventSets::appendCodes(second, fields, 1, kToolEventV42CodeCount);
     }
     return status;
 }
@@ -83,7 +56,7 @@ int32_t BTFrameToolEventV42::readCounters(const char* method, uint32_t& counter1
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec fields(aBuffer.getData(), size);
-    counter1 = toolEventV42Counter(fields, 2);
-    counter2 = toolEventV42Counter(fields, 4);
+    counter1 = BTToolEventSets::counter(fields, 2);
+    counter2 = BTToolEventSets::counter(fields, 4);
     return BTFrameStatus::SUCCESS;
 }

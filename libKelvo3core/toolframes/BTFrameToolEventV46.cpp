@@ -3,6 +3,7 @@
 #include "base/RhpBinary.h"
 #include "toolframes/BTFieldCodec.h"
 #include "toolframes/BTFrameStatus.h"
+#include "toolframes/BTToolEventSets.h"
 
 #include <string>
 
@@ -11,41 +12,13 @@ constexpr const char* kToolEventV46File = "BTFrameToolEventV46.cpp";
 constexpr uint32_t kToolEventV46Size = 8;
 // Event codes 0 .. kToolEventV46CodeCount - 1 are bits 0 .. kToolEventV46CodeCount - 1 of a set byte.
 constexpr int32_t kToolEventV46CodeCount = 3;
-
-uint8_t toolEventV46SetByte(const OMList<Enum_BTToolEvent>& events)
-{
-    uint8_t bits = 0;
-    for (int32_t code = 0; code < kToolEventV46CodeCount; ++code) {
-        if (events.find(static_cast<Enum_BTToolEvent>(code)))
-            bits = static_cast<uint8_t>(bits | (1u << code));
-    }
-    return bits;
-}
-
-// Appends the codes of the set bits of the byte at offset, in ascending order.
-void toolEventV46AppendCodes(OMList<Enum_BTToolEvent>& events, const BTFieldCodec& fields, uint32_t offset)
-{
-    uint8_t bits = 0;
-    fields.readU8(offset, bits);
-    for (int32_t code = 0; code < kToolEventV46CodeCount; ++code) {
-        if ((bits & (1u << code)) != 0)
-            events.add(static_cast<Enum_BTToolEvent>(code));
-    }
-}
-
-// The big-endian counter at offset; 0 outside the record.
-uint32_t toolEventV46Counter(const BTFieldCodec& fields, uint32_t offset)
-{
-    uint16_t counter = 0;
-    fields.readU16(offset, counter);
-    return counter;
-}
 }
 
 bool BTFrameToolEventV46::build(RhpBinary& aBuffer, const OMList<Enum_BTToolEvent>& first,
                                 const OMList<Enum_BTToolEvent>& second)
 {
-    const uint8_t frame[2] = {toolEventV46SetByte(first), toolEventV46SetByte(second)};
+    const uint8_t frame[2] = {BTToolEventSets::setByte(first, kToolEventV46CodeCount),
+                              BTToolEventSets::setByte(second, kToolEventV46CodeCount)};
     aBuffer.append(frame, 2);
     return true;
 }
@@ -57,8 +30,8 @@ int32_t BTFrameToolEventV46::extract(OMList<Enum_BTToolEvent>& first, OMList<Enu
     const int32_t status = readCounters("extract", counter1, counter2, counter3, hasThirdCounter, aBuffer);
     if (status == BTFrameStatus::SUCCESS) {
         const BTFieldCodec fields(aBuffer.getData(), aBuffer.getLength());
-        toolEventV46AppendCodes(first, fields, 0);
-        toolEventV46AppendCodes(second, fields, 1);
+        BTToolEventSets::appendCodes(first, fields, 0, kToolEventV46CodeCount);
+        BTToolEventSets::appendCodes(second, fields, 1, kToolEventV46CodeCount);
     }
     return status;
 }
@@ -84,8 +57,8 @@ int32_t BTFrameToolEventV46::readCounters(const char* method, uint32_t& counter1
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec fields(aBuffer.getData(), size);
-    counter1 = toolEventV46Counter(fields, 2);
-    counter2 = toolEventV46Counter(fields, 4);
-    counter3 = toolEventV46Counter(fields, 6);
+    counter1 = BTToolEventSets::counter(fields, 2);
+    counter2 = BTToolEventSets::counter(fields, 4);
+    counter3 = BTToolEventSets::counter(fields, 6);
     return BTFrameStatus::SUCCESS;
 }

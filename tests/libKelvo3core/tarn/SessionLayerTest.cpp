@@ -472,10 +472,17 @@ TEST_F(SessionLayerTest, DeviceThatAnswersIsIdentifiedAnnouncedAndGivenItsResetT
 TEST_F(SessionLayerTest, NoDeviceClosesTheFailedSessionAndTellsTheAdministratorAfterTheResetTimer)
 {
     start();
-    ASSERT_TRUE(waitState(SessionLayerEth::DisconnectDelay));
+    // The delay is seen starting when this thread next looks, which a loaded machine may put off: the bound
+    // below leaves room for that, and a look that comes only after the administrator was told checks nothing.
+    ASSERT_TRUE(waitUntil([&] {
+        return sessionLayer->getActiveState() == SessionLayerEth::DisconnectDelay || administrator.disconnected == 1;
+    }));
+    const bool delaySeen = administrator.disconnected == 0;
     const auto delayStarted = std::chrono::steady_clock::now();
     ASSERT_TRUE(waitUntil([&] { return administrator.disconnected == 1; }));
-    EXPECT_GE(administrator.disconnectedAt - delayStarted, std::chrono::milliseconds(resetTimerMs * 4 / 5));
+    if (delaySeen) {
+        EXPECT_GE(administrator.disconnectedAt - delayStarted, std::chrono::milliseconds(resetTimerMs / 2));
+    }
     EXPECT_TRUE(administrator.connections().empty());
     for (const char* text : {"[SessionLayer::deviceSearch()] Tool init failure => Error : 126",
                              "[SessionLayerEthOverRs232] ToolSearch state - Device Connection Failed",

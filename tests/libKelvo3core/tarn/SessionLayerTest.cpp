@@ -28,6 +28,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -422,8 +423,9 @@ TEST_F(SessionLayerTest, DeviceThatAnswersIsIdentifiedAnnouncedAndGivenItsResetT
     start();
     EXPECT_EQ(1, administrator.registered);
     ASSERT_TRUE(waitState(SessionLayerEth::ToolConnected));
-    // The search waits for the link time-out.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(linkTimeoutMs));
+    // The search waits for the link time-out; the framework's timers run on 10 ms ticks and may end up to one
+    // tick early.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(linkTimeoutMs - 10));
     ASSERT_TRUE(waitUntil([&] { return !administrator.connections().empty(); }));
     EXPECT_EQ((std::vector<Administrator::Connected>{{2, 0x8001, 3}}), administrator.connections());
     EXPECT_EQ(0x8001, transactionLayer->getDeviceType());
@@ -444,6 +446,9 @@ TEST_F(SessionLayerTest, DeviceThatAnswersIsIdentifiedAnnouncedAndGivenItsResetT
     // The status subscription sends nothing and answers 1: it counts as failed.
     EXPECT_TRUE(logged("Status subscription failure."));
     const std::string out = testing::internal::GetCapturedStdout();
+    // Failures above were written into the capture: show them.
+    if (HasFailure())
+        std::cout << out;
     for (const char* line : {"SessionLayerEth is in LinkUp state.\n",
                              "[SessionLayer::deviceSearch()] Tool init done, device Type = 32769\n",
                              "SessionLayerEthOverRs232 found a tool session.\n",

@@ -1,4 +1,5 @@
 #include "tarn/GenericDomainAdministrator.h"
+#include "tarn/TarnLogLine.h"
 
 #include "base/BaseClassesPkg.h"
 #include "framework/ScopeOMProtected.h"
@@ -448,15 +449,10 @@ bool GenericDomainAdministrator::isListed(SessionLayer* sessionLayer)
 
 void GenericDomainAdministrator::log(uint32_t severity, const char* format, ...)
 {
-    IEventLog* eventLog = itsEventLog;
-    if (!eventLog)
-        return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsEventLog, severity, format, args);
     va_end(args);
-    eventLog->logEvent(severity, "%s", text);
 }
 
 void GenericDomainAdministrator::fatal(const char* message)

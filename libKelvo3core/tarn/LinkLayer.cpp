@@ -1,4 +1,5 @@
 #include "tarn/LinkLayer.h"
+#include "tarn/TarnLogLine.h"
 
 #include "framework/ScopeOMProtected.h"
 #include "tarn/ILayerCallback.h"
@@ -309,14 +310,10 @@ void LinkLayer::parseLCP(TarnLlpPacket* packet)
 
 void LinkLayer::log(uint32_t severity, const char* format, ...)
 {
-    if (!itsEventLog)
-        return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsEventLog, severity, format, args);
     va_end(args);
-    itsEventLog->logEvent(severity, "%s", text);
 }
 
 } // namespace TarnStackImplementationPkg

@@ -1,4 +1,5 @@
 #include "tarn/ScannerManagerTarnSession.h"
+#include "tarn/TarnLogLine.h"
 
 #include "tarn/AlpRefHandlerScanner.h"
 #include "tarn/ITarnSession.h"
@@ -81,15 +82,11 @@ ScannerManagerTarnSession::~ScannerManagerTarnSession()
 
 void ScannerManagerTarnSession::message(const char* format, ...) const
 {
-    if (itsIEventLog == nullptr)
-        return;
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsIEventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR, "ScannerManagerTarnSession", format,
+                       args);
     va_end(args);
-    itsIEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR, "%s: %s",
-                           "ScannerManagerTarnSession", text);
 }
 
 IEventLog* ScannerManagerTarnSession::getItsIEventLog() const

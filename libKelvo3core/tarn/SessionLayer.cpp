@@ -1,4 +1,5 @@
 #include "tarn/SessionLayer.h"
+#include "tarn/TarnLogLine.h"
 
 #include "framework/ScopeOMProtected.h"
 #include "tarn/IDomainAdministrator.h"
@@ -722,14 +723,10 @@ bool SessionLayer::readStatusWord(TarnSession* session, uint16_t& status)
 
 void SessionLayer::log(uint32_t severity, const char* format, ...)
 {
-    if (!itsEventLog)
-        return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsEventLog, severity, format, args);
     va_end(args);
-    itsEventLog->logEvent(severity, "%s", text);
 }
 
 } // namespace TarnStackImplementationPkg

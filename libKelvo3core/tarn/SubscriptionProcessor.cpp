@@ -1,4 +1,5 @@
 #include "tarn/SubscriptionProcessor.h"
+#include "tarn/TarnLogLine.h"
 
 #include "framework/IOxfTimeout.h"
 #include "framework/ScopeOMProtected.h"
@@ -313,14 +314,10 @@ void SubscriptionProcessor::notifyTerminateCallback()
 
 void SubscriptionProcessor::log(uint32_t severity, const char* format, ...)
 {
-    if (!itsEventLog)
-        return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsEventLog, severity, format, args);
     va_end(args);
-    itsEventLog->logEvent(severity, "%s", text);
 }
 
 } // namespace TarnStackImplementationPkg

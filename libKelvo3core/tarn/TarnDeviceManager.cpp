@@ -1,4 +1,5 @@
 #include "tarn/TarnDeviceManager.h"
+#include "tarn/TarnLogLine.h"
 
 #include "framework/ScopeOMProtected.h"
 #include "serialization/Enum_SerializationType.h"
@@ -583,14 +584,10 @@ void TarnDeviceManager::record(int line, const char* operation, const OMString& 
 
 void TarnDeviceManager::message(uint32_t category, uint32_t severity, const char* format, ...) const
 {
-    if (itsIEventLog == nullptr)
-        return;
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsIEventLog, category, severity, kSource, format, args);
     va_end(args);
-    itsIEventLog->logEvent(category, severity, "%s: %s", kSource, text);
 }
 
 } // namespace TarnDeviceManagerImplementationPkg

@@ -1,4 +1,5 @@
 #include "tarn/TarnSession.h"
+#include "tarn/TarnLogLine.h"
 
 #include "framework/IOxfTimeout.h"
 #include "framework/ScopeOMProtected.h"
@@ -172,26 +173,19 @@ void TarnSession::setBootTimeouts(uint32_t goToBootMs, uint32_t bootMs, uint32_t
 
 void TarnSession::warn(const char* format, ...)
 {
-    if (!eventLog)
-        return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(eventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_WARNING, "TarnSession", format,
+                       args);
     va_end(args);
-    eventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_WARNING, "TarnSession: %s", text);
 }
 
 void TarnSession::logPlain(uint32_t severity, const char* format, ...)
 {
-    if (!eventLog)
-        return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(eventLog, severity, format, args);
     va_end(args);
-    eventLog->logEvent(severity, "%s", text);
 }
 
 // ---- exchanges ----

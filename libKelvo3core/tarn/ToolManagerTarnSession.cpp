@@ -1,4 +1,5 @@
 #include "tarn/ToolManagerTarnSession.h"
+#include "tarn/TarnLogLine.h"
 
 #include "tarn/AlpRefHandler.h"
 #include "tarn/AlpRefHandlerTool.h"
@@ -99,14 +100,10 @@ ToolManagerTarnSession::~ToolManagerTarnSession()
 
 void ToolManagerTarnSession::report(uint32_t category, uint32_t severity, const char* format, ...) const
 {
-    if (itsIEventLog == nullptr)
-        return;
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsIEventLog, category, severity, "ToolManagerTarnSession", format, args);
     va_end(args);
-    itsIEventLog->logEvent(category, severity, "%s: %s", "ToolManagerTarnSession", text);
 }
 
 int32_t ToolManagerTarnSession::now() const

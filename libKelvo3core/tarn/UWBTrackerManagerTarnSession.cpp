@@ -1,4 +1,5 @@
 #include "tarn/UWBTrackerManagerTarnSession.h"
+#include "tarn/TarnLogLine.h"
 
 #include "base/ByteOrder.h"
 #include "tarn/AlpRefHandlerUWBTracker.h"
@@ -100,15 +101,11 @@ UWBTrackerManagerTarnSession::~UWBTrackerManagerTarnSession()
 
 void UWBTrackerManagerTarnSession::message(const char* format, ...) const
 {
-    if (itsIEventLog == nullptr)
-        return;
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    TarnLogLine::write(itsIEventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR, "UWBTrackerManagerTarnSession", format,
+                       args);
     va_end(args);
-    itsIEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR, "%s: %s",
-                           "UWBTrackerManagerTarnSession", text);
 }
 
 IEventLog* UWBTrackerManagerTarnSession::getItsIEventLog() const

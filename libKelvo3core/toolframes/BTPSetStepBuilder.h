@@ -23,6 +23,7 @@ class PrevailingStep;
 class SelfTapStep;
 class SocketReleaseStep;
 class SpindleAction;
+class ToolParameters;
 class TighteningStep;
 class VibrationOnNOKStep;
 

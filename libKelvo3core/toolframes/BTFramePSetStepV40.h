@@ -1,0 +1,14 @@
+// BTFramePSetStepV40: the step builder of the step record of 294 bytes (program records of interface versions 40 and
+// 41). The shared builder BTPSetStepBuilder over this layout's table, made in BTFramePSetStepV40.cpp.
+#pragma once
+
+#include "toolframes/BTPSetStepBuilder.h"
+
+class BTFramePSetStepV40 : public BTPSetStepBuilder {
+public:
+    BTFramePSetStepV40();
+    ~BTFramePSetStepV40() override = default;
+
+    // The table of this layout.
+    static const BTStepLayout& layout();
+};

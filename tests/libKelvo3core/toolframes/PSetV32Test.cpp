@@ -24,9 +24,9 @@
 #include <string>
 
 namespace {
-const uint32_t kRecord = 3034;
-const uint32_t kSteps = 96;
-const uint32_t kStepSize = 292;
+const uint32_t kV32Record = 3034;
+const uint32_t kV32Steps = 96;
+const uint32_t kV32StepSize = 292;
 
 // A program with its codec; each case of a table makes its own.
 struct V32Program : PSetFixture {
@@ -41,7 +41,7 @@ struct V32Program : PSetFixture {
     BTFramePSetV32 codec;
 };
 
-uint32_t step(uint32_t index, uint32_t offset) { return kSteps + kStepSize * index + offset; }
+uint32_t stepV32(uint32_t index, uint32_t offset) { return kV32Steps + kV32StepSize * index + offset; }
 
 class PSetV32 : public testing::Test, public V32Program {};
 } // namespace
@@ -50,16 +50,16 @@ TEST_F(PSetV32, EveryStepKindBuildsOneRecordWithItsLengthCrcStepCodesAndZeroRegi
 {
     everyKind();
     const std::vector<uint8_t> f = built();
-    ASSERT_EQ(f.size(), kRecord);
-    EXPECT_EQ(be(f, 0, 2), kRecord);
+    ASSERT_EQ(f.size(), kV32Record);
+    EXPECT_EQ(be(f, 0, 2), kV32Record);
     EXPECT_EQ(be(f, 3032, 2), BTFrameEnvelope::crcOf(f.data(), 3032));
     EXPECT_EQ(be(f, 79, 2), 10u);
     const uint8_t codes[10] = {5, 11, 0, 2, 13, 14, 15, 6, 7, 8};
     for (uint32_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(f[step(i, 0)], codes[i]);
+        EXPECT_EQ(f[stepV32(i, 0)], codes[i]);
         for (uint32_t b = 59; b <= 92; ++b)
-            ASSERT_EQ(f[step(i, b)], 0) << "unused byte " << b;
+            ASSERT_EQ(f[stepV32(i, b)], 0) << "unused byte " << b;
     }
     for (uint32_t b = 76; b <= 78; ++b)
         EXPECT_EQ(f[b], 0);
@@ -71,7 +71,7 @@ TEST_F(PSetV32, EveryStepKindBuildsOneRecordWithItsLengthCrcStepCodesAndZeroRegi
     shortOne.jog();
     const std::vector<uint8_t> s = shortOne.built();
     EXPECT_EQ(be(s, 79, 2), 3u);
-    for (uint32_t b = step(3, 0); b < 3016; ++b)
+    for (uint32_t b = stepV32(3, 0); b < 3016; ++b)
         ASSERT_EQ(s[b], 0) << b;
     shortOne.program.setIPsetId(8);
     EXPECT_NE(be(shortOne.built(), 3032, 2), be(s, 3032, 2));
@@ -141,7 +141,7 @@ TEST_F(PSetV32, ControlsWriteTheWorkedExamplesAtTheirOffsets)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.stepIndex << " offset " << c.offset);
-        EXPECT_EQ(be(f, step(c.stepIndex, c.offset), c.width), c.value);
+        EXPECT_EQ(be(f, stepV32(c.stepIndex, c.offset), c.width), c.value);
     }
 }
 
@@ -159,27 +159,27 @@ TEST_F(PSetV32, SpeedProfilesLinkStepsAndReverseSocketRelease)
     const std::vector<uint8_t> f = built();
     const uint32_t speeds[5] = {1001, 800, 500, 200, 100};
     for (uint32_t i = 0; i < 5; ++i)
-        EXPECT_EQ(be(f, step(0, 93 + 11 * i + 7), 2), speeds[i]) << "stage " << i;
-    EXPECT_EQ(f[step(0, 1)], 3);
+        EXPECT_EQ(be(f, stepV32(0, 93 + 11 * i + 7), 2), speeds[i]) << "stage " << i;
+    EXPECT_EQ(f[stepV32(0, 1)], 3);
     // Same direction, no post-step delay: the tightening continues into the loosening.
-    EXPECT_EQ(f[step(0, 16)], 3);
-    EXPECT_EQ(be(f, step(1, 96), 2), 2u);
+    EXPECT_EQ(f[stepV32(0, 16)], 3);
+    EXPECT_EQ(be(f, stepV32(1, 96), 2), 2u);
     // A jog step (code 0) never continues.
-    EXPECT_EQ(f[step(2, 16)], 1);
-    EXPECT_EQ(be(f, step(3, 96), 2), 0u);
+    EXPECT_EQ(f[stepV32(2, 16)], 1);
+    EXPECT_EQ(be(f, stepV32(3, 96), 2), 0u);
     // The socket release turns back the tightening's raw direction, whatever the tool's inversions.
     const int32_t forward = tool.convertRotationDirection(0);
-    EXPECT_EQ(f[step(4, 93)], forward == 0 ? 1 : 0);
-    EXPECT_EQ(f[step(4, 16)], 0);
+    EXPECT_EQ(f[stepV32(4, 93)], forward == 0 ? 1 : 0);
+    EXPECT_EQ(f[stepV32(4, 16)], 0);
     // Vibration on NOK: a tenth of the tool's maximum speed, 15 repetitions.
-    EXPECT_EQ(be(f, step(5, 100), 2), static_cast<uint32_t>(tool.getVELUSpeed(0.1 * tool.getToolMaximumSpeed())));
-    EXPECT_EQ(be(f, step(5, 29), 2), 15u);
+    EXPECT_EQ(be(f, stepV32(5, 100), 2), static_cast<uint32_t>(tool.getVELUSpeed(0.1 * tool.getToolMaximumSpeed())));
+    EXPECT_EQ(be(f, stepV32(5, 29), 2), 15u);
 
     // A post-step delay of 0.5 s on the tightening breaks the link.
     first->setRPostStepDelay(0.5);
     const std::vector<uint8_t> g = built();
-    EXPECT_EQ(g[step(0, 16)], 2);
-    EXPECT_EQ(be(g, step(1, 96), 2), 0u);
+    EXPECT_EQ(g[stepV32(0, 16)], 2);
+    EXPECT_EQ(be(g, stepV32(1, 96), 2), 0u);
 }
 
 TEST_F(PSetV32, MonitoringsConvertTheirValues)
@@ -201,16 +201,16 @@ TEST_F(PSetV32, MonitoringsConvertTheirValues)
     condition->addItsAdditionalMonitoringCondition(current);
     condition->addItsAdditionalMonitoringCondition(yield);
     const std::vector<uint8_t> f = built();
-    EXPECT_EQ(be(f, step(0, 192), 2), 0xFFF4u); // -12.9 truncated to -12
-    EXPECT_EQ(be(f, step(0, 278), 2), 123u);
-    EXPECT_EQ(be(f, step(0, 180), 2), 0u); // mode 1 leaves the minimum current
-    EXPECT_EQ(be(f, step(0, 186), 2), static_cast<uint32_t>(tool.getVELUTorqueAsUInt(2.0)));
-    EXPECT_EQ(be(f, step(0, 215), 2),
+    EXPECT_EQ(be(f, stepV32(0, 192), 2), 0xFFF4u); // -12.9 truncated to -12
+    EXPECT_EQ(be(f, stepV32(0, 278), 2), 123u);
+    EXPECT_EQ(be(f, stepV32(0, 180), 2), 0u); // mode 1 leaves the minimum current
+    EXPECT_EQ(be(f, stepV32(0, 186), 2), static_cast<uint32_t>(tool.getVELUTorqueAsUInt(2.0)));
+    EXPECT_EQ(be(f, stepV32(0, 215), 2),
               static_cast<uint32_t>(tool.getVELUTorqueAsUInt(5.0)) / static_cast<uint32_t>(tool.getVELUAngle(1.0)));
     for (uint32_t presence : {148u, 149u, 150u, 151u, 154u, 162u})
-        EXPECT_EQ(f[step(0, presence)], 1) << presence;
+        EXPECT_EQ(f[stepV32(0, presence)], 1) << presence;
     for (uint32_t absent : {152u, 153u, 156u, 157u, 158u, 159u, 163u})
-        EXPECT_EQ(f[step(0, absent)], 0) << absent;
+        EXPECT_EQ(f[stepV32(0, absent)], 0) << absent;
 }
 
 TEST_F(PSetV32, RemoveFastenerLimitIsClampedToTheToolAndToTheConverterWhole)
@@ -318,7 +318,7 @@ TEST_F(PSetV32, WarningsBuildTheRecordAnyway)
     const std::vector<uint8_t> f = built();
     EXPECT_TRUE(log.contains("Unexpected tMonitoringCondition=1"));
     EXPECT_TRUE(log.contains("OverallAngleControl incorrect value, set to default DISABLED"));
-    EXPECT_EQ(f[step(0, 161)], 0);
+    EXPECT_EQ(f[stepV32(0, 161)], 0);
 }
 
 TEST_F(PSetV32, NoBuilderWritesBeyondItsStepRecord)

@@ -5,6 +5,8 @@
 #include "LogLevelScope.h"
 #include "PSetFixture.h"
 
+#include "../pubsub/FakeControllerCharacteristics.h"
+
 #include "conditions/MonitoringCurrent.h"
 #include "conditions/MonitoringRehit.h"
 #include "conditions/MonitoringSlipOff.h"
@@ -341,4 +343,62 @@ TEST_F(PSetV32, NoBuilderWritesBeyondItsStepRecord)
         for (uint32_t b = 0; b < 50; ++b)
             ASSERT_EQ(buffer[b], 0xA5) << b;
     }
+}
+
+TEST_F(PSetV32, MoreStepsThanTheControllerAllowsIsRefusedWithItsMaximumFirst)
+{
+    for (int i = 0; i < 11; ++i)
+        jog();
+    FakeControllerCharacteristics controller;
+    controller.nbMaxStep = 5;
+    ASSERT_EQ(program.getNbMaxStep(), 5u);
+    RhpBinary out;
+    LogLevelScope level(Loggable::ERROR);
+    LogCapture log;
+    EXPECT_EQ(build(out), 1);
+    EXPECT_TRUE(log.contains("Step Number:11 >= Max Number:5"));
+    EXPECT_FALSE(log.contains("BTFRAME_PSET_V32_NB_MAX_STEP"));
+    EXPECT_EQ(out.getLength(), 0u);
+}
+
+TEST_F(PSetV32, RunReverseOrReindexBlockFollowsTheSteps)
+{
+    tightening();
+    spindle.getItsCalibrationFactorsParameters().setTRunReverseDirection(1);
+    const std::vector<uint8_t> r = built();
+    const uint32_t turn = static_cast<uint32_t>(tool.getVELUAngle(360.0));
+    const struct {
+        uint32_t offset, width, value;
+    } runReverse[] = {
+        {3016, 2, static_cast<uint32_t>(tool.getVELUTime(2.0))},
+        {3018, 4, static_cast<uint32_t>(tool.getVELUAngle(30.0))},
+        {3024, 2, static_cast<uint32_t>(tool.getVELUSpeed(50.0 * tool.getToolMaximumSpeed() / 100.0))},
+        {3026, 4, 3 * turn},
+        {3030, 1, static_cast<uint32_t>(tool.convertRotationDirection(1) & 0xFF)},
+        {3031, 1, 0},
+    };
+    for (const auto& c : runReverse)
+        EXPECT_EQ(be(r, c.offset, c.width), c.value) << c.offset;
+
+    // With a tube nut the reindex block takes the place; the run-reverse values are not used.
+    tool.getItsToolAccessoryConfiguration().setIsToolEquippedOfATubeNut(true);
+    ReindexTubenutParam reindex;
+    reindex.setUiIndexTorque(20);
+    reindex.setRIndexSpeed(30.0);
+    spindle.setItsReindexTubenutParam(&reindex);
+    const std::vector<uint8_t> t = built();
+    const uint32_t sameWay = tool.getItsToolCharacteristics().getIsMotorAndOutputInSameDirection() ? 1 : 0;
+    const struct {
+        uint32_t offset, width, value;
+    } reindexed[] = {
+        {3016, 2, static_cast<uint32_t>(tool.getVELUTime(60.0))},
+        {3018, 4, static_cast<uint32_t>(tool.getVELUAngle(370.0))},
+        {3022, 2, static_cast<uint32_t>(tool.getVELUTorqueAsUInt(20 * tool.getToolMaximumTorque() / 100.0))},
+        {3024, 2, static_cast<uint32_t>(tool.getVELUSpeed(30.0))},
+        {3026, 4, static_cast<uint32_t>(tool.getVELUAngle(370.0))},
+        {3030, 1, tool.convertRotationDirection(static_cast<int32_t>(sameWay)) == 0 ? 1u : 0u},
+        {3031, 1, 0},
+    };
+    for (const auto& c : reindexed)
+        EXPECT_EQ(be(t, c.offset, c.width), c.value) << c.offset;
 }

@@ -1,5 +1,7 @@
 #include "BTRecordWriter.h"
 
+#include "BTCurveWriter.h"
+
 #include "results/Curve.h"
 #include "results/LedState.h"
 #include "results/LooseningResult.h"
@@ -263,6 +265,11 @@ uint16_t BTRecordWriter::curveFinalCrc(const std::vector<uint8_t>& ring, uint32_
 RhpBinary BTRecordWriter::writeCurve(const Curve& constCurve, const ToolParameters& toolParameters,
                                      const BTToolSide& side, const BTCurveRing& ringShape) const
 {
+    if (itsApiVersion >= 33) {
+        BTCurveRecordShape shape;
+        shape.ring = ringShape;
+        return BTCurveWriter(itsApiVersion).write(constCurve, toolParameters, side, shape);
+    }
     if (itsCurveLayout == nullptr)
         return RhpBinary();
     Curve& curve = const_cast<Curve&>(constCurve);

@@ -46,7 +46,7 @@ public:
         uint32_t sampleSize;
     };
 
-    // The versions whose layouts the writer knows: 32.
+    // The versions whose layouts the writer knows: 32 (curves: 32 to 62).
     explicit BTRecordWriter(int32_t apiVersion);
     bool isSupported() const { return itsResultLayout != nullptr; }
     int32_t getApiVersion() const { return itsApiVersion; }

@@ -10,6 +10,7 @@
 #include "utilities/TimeValue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -375,21 +376,17 @@ int32_t BTFrameCurveReader::copyCurve(const uint8_t* ring, uint32_t rawCurveSize
         return BTFrameStatus::INVALID_CONTENT;
     }
     const RingStart where = locateCurve(ring, rawCurveSize, bytesCount, recordPos, startBlockCrc);
+    // The curve in recording order: from its start up to the end of the ring, then from the ring's beginning;
+    // its CRC continues over the copy after the bytes to skip.
     samples.resize(bytesCount);
-    uint32_t pos = where.start;
-    uint16_t crc = where.crc;
-    uint32_t skip = where.skip;
-    for (uint32_t i = 0; i < bytesCount; ++i) {
-        if (pos == rawCurveSize)
-            pos = 0;
-        const uint8_t byte = ring[pos];
-        samples[i] = byte;
-        if (skip > 0)
-            --skip;
-        else
-            crc = Crc16CCITTNimbra::computeByte(crc, byte);
-        ++pos;
-    }
+    const uint32_t head = std::min(bytesCount, rawCurveSize - where.start);
+    if (head > 0)
+        std::memcpy(samples.data(), ring + where.start, head);
+    if (bytesCount > head)
+        std::memcpy(samples.data() + head, ring, bytesCount - head);
+    const uint32_t pos = bytesCount > head ? bytesCount - head : where.start + head;
+    const uint32_t skip = std::min(where.skip, bytesCount);
+    const uint16_t crc = Crc16CCITTNimbra::compute(where.crc, samples.data() + skip, bytesCount - skip);
     if (pos != recordPos && pos != rawCurveSize) {
         KLOG(Loggable::ERROR, fileField.c_str(), method,
              OMString::format("Pos=%u != uiRecordPos=%u && != RawCurveSize=%u", pos, recordPos, rawCurveSize));

@@ -1,6 +1,8 @@
 #include "BTRecordWriter.h"
 
 #include "BTCurveWriter.h"
+#include "BTResultWriterV33.h"
+#include "BTResultWriterV41.h"
 
 #include "results/Curve.h"
 #include "results/LedState.h"
@@ -28,6 +30,11 @@
 
 namespace {
 const BTRecordWriter::ResultLayout kResultV32 = {1100, 318, 78, 10};
+const BTRecordWriter::ResultLayout kResultV33 = {1104, 322, 78, 10};
+const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
+const BTRecordWriter::ResultLayout kResultV41 = {1660, 326, 82, 10};
+const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
+const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
 class FieldWriter : public BTPartialFrameGUIDV32,
@@ -161,6 +168,10 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
     if (apiVersion == 32) {
         itsResultLayout = &kResultV32;
     }
+    if (BTResultWriterV33::writes(apiVersion))
+        itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
+    if (BTResultWriterV41(apiVersion).isSupported())
+        itsResultLayout = apiVersion == 41 ? &kResultV41 : apiVersion == 42 ? &kResultV42 : &kResultV43;
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -175,6 +186,10 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
 {
     if (itsResultLayout == nullptr)
         return RhpBinary();
+    if (BTResultWriterV33::writes(itsApiVersion))
+        return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV41(itsApiVersion).isSupported())
+        return BTResultWriterV41(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);
     const FieldWriter fields;
     const ToolParameters tool = withAccessory(toolParameters, side);

@@ -1,0 +1,41 @@
+// BTSeedModelV45: results made from a seed as a battery tool of API versions 45 to 56 records them: BTSeedModel's
+// results completed with what these records add (result and extra numbers, pulse counts, the eleventh trend, a
+// signed step torque, up to ten tight codes, batch status 4, the loosening's cycle number and (from 47) its curve
+// GUID, the PSet GUID and cycle number of a batch increment, the NOK-counter reset, the reference step as the
+// first step that is not OK), every value on the raw grid of the record's fields, so that writing one with
+// BTResultWriterV45 and reading it back gives an equal object.
+// Plain value: not thread-safe.
+#pragma once
+
+#include "BTRecordWriter.h"
+
+#include <cstdint>
+#include <random>
+
+class Result;
+class ToolParameters;
+class UniqueIdentifier;
+
+class BTSeedModelV45 {
+public:
+    BTSeedModelV45(uint32_t seed, int32_t apiVersion) : itsSeed(seed), itsRandom(seed), itsApiVersion(apiVersion) {}
+
+    BTToolSide toolSide();
+    // A tightening of the spindle with stepCount (at most ten) executed steps, as the reader makes it.
+    void makeTightening(Result& result, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
+                        int32_t spindleNumber, uint32_t stepCount);
+    void makeLoosening(Result& result, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
+                       int32_t spindleNumber);
+    // A batch event of the type (3 to 6 or 8).
+    void makeBatch(Result& result, uint16_t type, int32_t unitNumber);
+
+private:
+    int64_t between(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(itsRandom); }
+    // Numbers, statuses and up to ten tight codes of every kind.
+    void completeHead(Result& result);
+    void randomise(UniqueIdentifier& id);
+
+    uint32_t itsSeed;
+    std::mt19937 itsRandom;
+    int32_t itsApiVersion;
+};

@@ -38,14 +38,14 @@ const ResultRow kV41BatchCounters[] = {
     {4, Type::U16, Conv::None, 1.0, [](Result& r, int64_t raw, double) { r.setUiBatchSize(uint32_t(raw)); }},
 };
 
-// The run-reverse part of a loosening (offsets from the tightening-library block).
+// The run-reverse part of a loosening (offsets from the accessory block).
 const RunReverseRow kV41RunReverse[] = {
-    {26, Type::I8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
-    {27, Type::U8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setBRunReverseDone(raw != 0); }},
-    {28, Type::U16, Conv::Torque, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRTorque(v); }},
-    {30, Type::I32, Conv::Angle, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRAngle(v); }},
-    {34, Type::I16, Conv::Current, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRCurrent(v); }},
-    {36, Type::I16, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setIPulseCount(int32_t(raw)); }},
+    {22, Type::I8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
+    {23, Type::U8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setBRunReverseDone(raw != 0); }},
+    {24, Type::U16, Conv::Torque, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRTorque(v); }},
+    {26, Type::I32, Conv::Angle, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRAngle(v); }},
+    {30, Type::I16, Conv::Current, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRCurrent(v); }},
+    {32, Type::I16, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setIPulseCount(int32_t(raw)); }},
 };
 
 // Offsets from the tool-manager block of each result kind.
@@ -142,7 +142,8 @@ int32_t BTFrameResultV41::extractResultBTData(Result& result, const BTFieldCodec
             status = extractResultTightLibRunReverse(result, frame, library, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultCustomProtocol(
-                result, frame.view(library + RUN_REVERSE_SIZE, BTCustomProtocolSubFrame::MAX_SIZE));
+                result, frame.view(accessoryOffset(library) + RUN_REVERSE_END_FROM_ACCESSORY,
+                                   BTCustomProtocolSubFrame::MAX_SIZE));
         return status;
     case 3:
     case 4:
@@ -227,9 +228,10 @@ int32_t BTFrameResultV41::extractResultCustomProtocolTightening(Result& result, 
                                                                 uint32_t block)
 {
     BTCustomProtocolSubFrame subFrame;
-    const uint16_t stepCount = v41FieldAt<uint16_t>(frame, block + STEP_COUNT_FROM_LIBRARY);
+    const uint32_t accessory = accessoryOffset(block);
+    const uint16_t stepCount = v41FieldAt<uint16_t>(frame, accessory + STEP_COUNT_FROM_ACCESSORY);
     if (stepCount >= 1 && stepCount <= MAX_STEP_COUNT)
-        subFrame.copyWhole(frame, block + FIRST_STEP_FROM_LIBRARY + BTStepRecordV41::SIZE * stepCount);
+        subFrame.copyWhole(frame, accessory + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * stepCount);
     return extractResultCustomProtocol(result, subFrame.fields());
 }
 
@@ -244,7 +246,7 @@ int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const 
         return BTFrameStatus::INVALID_CONTENT;
     }
     double coefficient = 1.0;
-    int32_t status = installAccessory(frame, block + ACCESSORY_FROM_LIBRARY, toolParameters, coefficient);
+    int32_t status = installAccessory(frame, accessoryOffset(block), toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
@@ -256,10 +258,8 @@ int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const 
     bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
-    const BTRawUnits units(toolParameters,
-                           BTResultCommon::frameCalibration(v41FieldAt<uint32_t>(frame, block), coefficient,
-                                                            toolParameters));
-    status = BTLayoutDecoder::decode(frame, block, kV41RunReverse, report, &units);
+    const BTRawUnits units(toolParameters, torqueCalibration(frame, block, coefficient, toolParameters));
+    status = BTLayoutDecoder::decode(frame, accessoryOffset(block), kV41RunReverse, report, &units);
     loosening->setBRunReverseDone(report.getBRunReverseDone());
     return status;
 }
@@ -283,7 +283,8 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
         return BTFrameStatus::INVALID_CONTENT;
     }
     double coefficient = 1.0;
-    int32_t status = installAccessory(frame, block + ACCESSORY_FROM_LIBRARY, toolParameters, coefficient);
+    const uint32_t accessory = accessoryOffset(block);
+    int32_t status = installAccessory(frame, accessory, toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
@@ -291,29 +292,31 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
         KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
-    const bool spindleOk = v41FieldAt<uint8_t>(frame, block + SPINDLE_REPORT_FROM_LIBRARY) == 1;
+    const bool spindleOk = v41FieldAt<uint8_t>(frame, accessory + SPINDLE_REPORT_FROM_ACCESSORY) == 1;
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(spindleOk ? 1 : -1);
-    bySpindle->setTStopSource(v41FieldAt<int8_t>(frame, block + 28));
-    bySpindle->setIPulseCount(v41FieldAt<int16_t>(frame, block + PULSE_COUNT_FROM_LIBRARY));
-    tightening->setBIsCycleStartTorqueReached(v41FieldAt<uint8_t>(frame, block + 46) != 0);
+    bySpindle->setTStopSource(v41FieldAt<int8_t>(frame, accessory + STOP_SOURCE_FROM_ACCESSORY));
+    bySpindle->setIPulseCount(v41FieldAt<int16_t>(frame, accessory + PULSE_COUNT_FROM_ACCESSORY));
+    tightening->setBIsCycleStartTorqueReached(v41FieldAt<uint8_t>(frame, accessory + CYCLE_START_FROM_ACCESSORY) != 0);
 
-    const uint16_t stepCount = v41FieldAt<uint16_t>(frame, block + STEP_COUNT_FROM_LIBRARY);
+    uint32_t stepCount = v41FieldAt<uint16_t>(frame, accessory + STEP_COUNT_FROM_ACCESSORY);
     if (stepCount == 0) {
         corrupted = 1;
         return BTFrameStatus::SUCCESS;
     }
     // The frame holds at most ten records: a larger count would steer reads past the frame.
     if (stepCount > MAX_STEP_COUNT) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method,
-             OMString::format("Incorrect step count, uiNbStep=%u", uint32_t(stepCount)));
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
+        if (refusesStepCountAboveMax()) {
+            KLOG(Loggable::ERROR, fileField.c_str(), method,
+                 OMString::format("Incorrect step count, uiNbStep=%u", stepCount));
+            return BTFrameStatus::INCORRECT_DATA_SIZE;
+        }
+        stepCount = MAX_STEP_COUNT;
     }
 
-    const double calibration =
-        BTResultCommon::frameCalibration(v41FieldAt<uint32_t>(frame, block), coefficient, toolParameters);
+    const double calibration = torqueCalibration(frame, block, coefficient, toolParameters);
     for (uint32_t k = 0; k < stepCount; ++k) {
-        const uint32_t record = block + FIRST_STEP_FROM_LIBRARY + BTStepRecordV41::SIZE * k;
+        const uint32_t record = accessory + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * k;
         const uint32_t stepId = v41FieldAt<uint32_t>(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
         // Refused when an earlier record with the same step id made an entry with this index and id.
@@ -364,9 +367,8 @@ int32_t BTFrameResultV41::extractTighteningBTStepResult(SpindleActionResult& ste
                                                         uint32_t record, ToolParameters& toolParameters,
                                                         double calibration, int32_t spindleNumber)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
-    const int32_t status =
-        BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration, *this, fileField.c_str());
+    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration,
+                                                          *this, spindleNumber, unitName());
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractTighteningBTStepTrend(stepResult.getItsSpindleActionTrend(), frame,
@@ -389,6 +391,30 @@ const char* BTFrameResultV41::unitName() const
     return "BTFrameResultV41.cpp";
 }
 
+uint32_t BTFrameResultV41::calibrationHeadSize() const
+{
+    return 4;
+}
+
+double BTFrameResultV41::blockCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
+                                          const ToolParameters&) const
+{
+    return static_cast<double>(v41FieldAt<uint32_t>(frame, block)) * calibrationCoefficient *
+           BTResultCommon::FIXED_POINT_16;
+}
+
+bool BTFrameResultV41::refusesStepCountAboveMax() const
+{
+    return true;
+}
+
+double BTFrameResultV41::torqueCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
+                                           const ToolParameters& toolParameters) const
+{
+    return BTResultCommon::calibrationOrToolsOwn(blockCalibration(frame, block, calibrationCoefficient, toolParameters),
+                                                 toolParameters);
+}
+
 bool BTFrameResultV41::takesAsReference(bool, bool, bool, bool lastStep) const
 {
     return lastStep;
@@ -402,7 +428,7 @@ OMString BTFrameResultV41::prefixedFileField(int32_t spindleNumber) const
 int32_t BTFrameResultV41::installAccessory(const BTFieldCodec& frame, uint32_t offset, ToolParameters& toolParameters,
                                            double& calibrationCoefficient)
 {
-    if (!frame.contains(offset, BTPartialFrameRemovableAcccessoryParamNumDataV32::kBlockSize))
+    if (!frame.contains(offset, ACCESSORY_SIZE))
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     RemovableAccessoryForBT accessory;
     const int32_t status = extractRemovableAccessoryParamNumData(accessory, frame.getData() + offset);

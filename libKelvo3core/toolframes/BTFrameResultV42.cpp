@@ -64,7 +64,7 @@ int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec
     }
     const uint16_t type = v42U16At(frame, at.manager);
     result.newItsActionResult(type);
-    const uint32_t looseningList = at.library + RUN_REVERSE_SIZE;
+    const uint32_t looseningList = accessoryOffset(at.library) + RUN_REVERSE_END_FROM_ACCESSORY;
     switch (type) {
     case 1:
         status = extractResultBTMngrTightening(result, frame, at.manager, toolParameters, spindleNumber);
@@ -216,7 +216,7 @@ bool BTFrameResultV42::takesAsReference(bool spindleHasReference, bool stepOk, b
 uint32_t BTFrameResultV42::tighteningTightCodesOffset(const BTFieldCodec& frame, uint32_t block) const
 {
     uint16_t stepCount = 0;
-    frame.readU16(block + STEP_COUNT_FROM_LIBRARY, stepCount);
+    frame.readU16(accessoryOffset(block) + STEP_COUNT_FROM_ACCESSORY, stepCount);
     const uint32_t bounded = stepCount < MAX_STEP_COUNT ? stepCount : MAX_STEP_COUNT;
-    return block + FIRST_STEP_FROM_LIBRARY + BTStepRecordV41::SIZE * bounded;
+    return accessoryOffset(block) + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * bounded;
 }

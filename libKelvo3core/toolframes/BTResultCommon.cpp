@@ -41,7 +41,11 @@ UniqueIdentifier* BTResultCommon::curveUidOfSpindle(Result& result, int32_t spin
 
 double BTResultCommon::frameCalibration(uint32_t raw, double coefficient, const ToolParameters& toolParameters)
 {
-    const double calibration = static_cast<double>(raw) * coefficient * FIXED_POINT_16;
+    return calibrationOrToolsOwn(static_cast<double>(raw) * coefficient * FIXED_POINT_16, toolParameters);
+}
+
+double BTResultCommon::calibrationOrToolsOwn(double calibration, const ToolParameters& toolParameters)
+{
     return calibration != toolParameters.getCalibrationValue(0) ? calibration : 0.0;
 }
 

@@ -31,6 +31,8 @@ public:
     // The calibration that a frame's torques use: raw x coefficient x 2^-16 when it differs from the tool's
     // calibration of transducer 0 (an exact comparison), else 0 (the conversions then take the tool's own).
     static double frameCalibration(uint32_t raw, double coefficient, const ToolParameters& toolParameters);
+    // The calibration given, or 0 when it equals the tool's calibration of transducer 0 (an exact comparison).
+    static double calibrationOrToolsOwn(double calibration, const ToolParameters& toolParameters);
     // Model values of a step record's step type (control, strategy; -1 is unknown); false for 13 and above 16.
     static bool mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy);
     // Raw batch status 0 to highestKept kept, any other -1, logged "Incorrect batch status=<raw>".

@@ -3,9 +3,13 @@
 #include "results/LooseningResult.h"
 #include "results/Result.h"
 #include "toolframes/BTFrameStatus.h"
+#include "toolframes/BTResultCommon.h"
 
 namespace {
-const char* const kV47Unit = "BTFrameResultV47.cpp";
+// Offsets from the tool-manager block of a loosening: those of a tightening's.
+const uint32_t kV47CurveGuid = 34;
+const uint32_t kV47ApNumber = 50;
+const uint32_t kV47CycleNumber = 52;
 } // namespace
 
 int32_t BTFrameResultV47::extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
@@ -13,21 +17,22 @@ int32_t BTFrameResultV47::extractResultBTMngrLoosening(Result& result, const BTF
 {
     LooseningResult* loosening = result.getLooseningResult();
     if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, sourceFileName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
     if (status == BTFrameStatus::SUCCESS)
-        status = extractCurveGUID(result, frame, block + 34, spindleNumber);
+        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber),
+                             frame.getData() + block + kV47CurveGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     uint16_t cycle = 0;
-    frame.readU16(block + 52, cycle);
+    frame.readU16(block + kV47CycleNumber, cycle);
     loosening->setUiCycleId(cycle);
-    return extractStatusesAndCounters(result, frame, block + 50);
+    return extractStatusesAndCounters(result, frame, block + kV47ApNumber);
 }
 
-const char* BTFrameResultV47::sourceFileName() const
+const char* BTFrameResultV47::unitName() const
 {
-    return kV47Unit;
+    return "BTFrameResultV47.cpp";
 }

@@ -15,5 +15,5 @@ public:
                                          ToolParameters& toolParameters, int32_t spindleNumber) override;
 
 protected:
-    const char* sourceFileName() const override;
+    const char* unitName() const override;
 };

@@ -24,7 +24,7 @@ const BTLayoutRow<Result> kV45Counters[] = {
 // Offsets from the tool-manager block.
 const uint32_t kV45PsetGuid = 18;
 const uint32_t kV45ApNumber = 34;
-const uint32_t kV45CycleNumber = 36;
+const uint32_t kV45CycleNumber = 36; // a batch increment's
 } // namespace
 
 int32_t BTFrameResultV45::extractBatchStatus(int8_t raw)
@@ -50,20 +50,9 @@ int32_t BTFrameResultV45::extractResultBTMngrBatch(Result& result, const BTField
 }
 
 int32_t BTFrameResultV45::extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
-                                                       ToolParameters&, int32_t)
+                                                       ToolParameters&, int32_t spindleNumber)
 {
-    LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
-        return BTFrameStatus::INVALID_CONTENT;
-    }
-    const int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    uint16_t cycle = 0;
-    frame.readU16(block + kV45CycleNumber, cycle);
-    loosening->setUiCycleId(cycle);
-    return extractStatusesAndCounters(result, frame, block + kV45ApNumber);
+    return extractLooseningManager(result, frame, block, spindleNumber, 0, kV45ApNumber);
 }
 
 const BTFrameResultV42::Layout& BTFrameResultV45::layout() const
@@ -96,4 +85,23 @@ int32_t BTFrameResultV45::extractStatusesAndCounters(Result& result, const BTFie
     result.setTenumBatchStatus(extractBatchStatus(batch));
     result.setTenumGeneralStatus(extractGeneralStatus(general));
     return BTLayoutDecoder::decode(frame, apNumber, kV45Counters, result);
+}
+
+int32_t BTFrameResultV45::extractLooseningManager(Result& result, const BTFieldCodec& frame, uint32_t block,
+                                                  int32_t spindleNumber, uint32_t curveGuid, uint32_t apNumber)
+{
+    LooseningResult* loosening = result.getLooseningResult();
+    if (loosening == nullptr) {
+        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
+        return BTFrameStatus::INVALID_CONTENT;
+    }
+    int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
+    if (status == BTFrameStatus::SUCCESS && curveGuid != 0)
+        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame.getData() + block + curveGuid);
+    if (status != BTFrameStatus::SUCCESS)
+        return status;
+    uint16_t cycle = 0;
+    frame.readU16(block + apNumber + 2, cycle);
+    loosening->setUiCycleId(cycle);
+    return extractStatusesAndCounters(result, frame, block + apNumber);
 }

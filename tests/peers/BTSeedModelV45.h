@@ -1,13 +1,14 @@
-// BTSeedModelV45: results made from a seed as a battery tool of API versions 45 to 56 records them: BTSeedModel's
-// results completed with what these records add (result and extra numbers, pulse counts, the eleventh trend, a
-// signed step torque, up to ten tight codes, batch status 4, the loosening's cycle number and (from 47) its curve
-// GUID, the PSet GUID and cycle number of a batch increment, the NOK-counter reset, the reference step as the
-// first step that is not OK), every value on the raw grid of the record's fields, so that writing one with
-// BTResultWriterV45 and reading it back gives an equal object.
+// BTSeedModelV45: results made from a seed as a battery tool of API versions 45 to 56 records them: the results of
+// BTSeedModelV41 for V42's rules (pulse counts, the eleventh trend, up to ten tight codes, the loosening's cycle
+// number, the first step that is not OK as the reference) completed with what these records add: the extra
+// result number, batch status 4, the PSet GUID and cycle number of a batch increment, (from 47) the loosening's
+// curve GUID, and process information for some tightenings and loosenings. Writing one with BTResultWriterV45
+// and reading it back gives an equal object.
 // Plain value: not thread-safe.
 #pragma once
 
 #include "BTRecordWriter.h"
+#include "BTSeedModelV41.h"
 
 #include <cstdint>
 #include <random>
@@ -18,9 +19,9 @@ class UniqueIdentifier;
 
 class BTSeedModelV45 {
 public:
-    BTSeedModelV45(uint32_t seed, int32_t apiVersion) : itsSeed(seed), itsRandom(seed), itsApiVersion(apiVersion) {}
+    BTSeedModelV45(uint32_t seed, int32_t apiVersion);
 
-    BTToolSide toolSide();
+    BTToolSide toolSide() { return itsBase.toolSide(); }
     // A tightening of the spindle with stepCount (at most ten) executed steps, as the reader makes it.
     void makeTightening(Result& result, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
                         int32_t spindleNumber, uint32_t stepCount);
@@ -31,11 +32,12 @@ public:
 
 private:
     int64_t between(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(itsRandom); }
-    // Numbers, statuses and up to ten tight codes of every kind.
-    void completeHead(Result& result);
+    // What every kind adds: the extra number, a batch status of 0 to 4, and some process information.
+    void complete(Result& result, bool withProcessInfos);
     void randomise(UniqueIdentifier& id);
 
     uint32_t itsSeed;
+    BTSeedModelV41 itsBase;
     std::mt19937 itsRandom;
     int32_t itsApiVersion;
 };

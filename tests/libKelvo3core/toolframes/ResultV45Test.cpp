@@ -133,6 +133,7 @@ TEST_P(ResultV45Family, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
         uint16_t type;
         uint32_t steps;
     } cases[] = {{1, 1}, {1, 4}, {1, 10}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {8, 0}};
+    uint32_t withProcessInfos = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", steps " << c.steps);
         for (uint32_t s = 0; s < 3; ++s) {
@@ -154,6 +155,7 @@ TEST_P(ResultV45Family, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
             EXPECT_EQ(result.getUiResultExtraNumber(), model.getUiResultExtraNumber());
             EXPECT_TRUE(result == model);
             EXPECT_EQ(result.getItsVWXMLProcessInfos() != nullptr, model.getItsVWXMLProcessInfos() != nullptr);
+            withProcessInfos += result.getItsVWXMLProcessInfos() != nullptr ? 1 : 0;
             if (c.type == 1) {
                 // The comparison reaches the pulse count of the last step.
                 SpindleActionResult& last = const_cast<SpindleActionResult&>(stepResults().back()->getItsSpindleActionResult());
@@ -166,6 +168,8 @@ TEST_P(ResultV45Family, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
             }
         }
     }
+    // The sub-frames were written and read back too.
+    EXPECT_GT(withProcessInfos, 0u);
 }
 
 TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)

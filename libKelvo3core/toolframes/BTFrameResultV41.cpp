@@ -6,14 +6,11 @@
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
-#include "results/TightCode.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
-#include "toolframes/BTCorruptedResultDump.h"
 #include "toolframes/BTCustomProtocolSubFrame.h"
-#include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTLayoutDecoder.h"
 #include "toolframes/BTLayoutRow.h"
@@ -48,17 +45,10 @@ const RunReverseRow kV41RunReverse[] = {
     {32, Type::I16, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setIPulseCount(int32_t(raw)); }},
 };
 
-// Offsets from the tool-manager block of each result kind.
-struct V41ManagerOffsets {
-    uint32_t tightCodes;
-    uint32_t apId;
-    uint32_t batchStatus; // the general status follows it
-    uint32_t counters;
-};
-const V41ManagerOffsets kV41TighteningManager = {50, 170, 174, 176};
-const V41ManagerOffsets kV41LooseningManager = {18, 138, 140, 142};
-const V41ManagerOffsets kV41BatchManager = {0, 18, 20, 22};
-const uint32_t kV41LedsFromManager = 182;
+// Offsets from the tool-manager block of a batch result: AP id, statuses (the general status after the batch
+// status), then the counters.
+const uint32_t kV41BatchApId = 18;
+const uint32_t kV41BatchStatus = 20;
 
 template <typename T> T v41FieldAt(const BTFieldCodec& frame, uint32_t offset)
 {
@@ -80,15 +70,11 @@ bool BTFrameResultV41::checkSize(uint32_t size) const
 int32_t BTFrameResultV41::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
-    corrupted = 0;
-    BTFrameEnvelope envelope(maxFrameSize());
-    const int32_t opened = envelope.open(aBuffer, *this, unitName());
-    if (opened != BTFrameStatus::SUCCESS)
-        return opened;
-    const int32_t status = extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber,
-                                               corrupted);
-    BTCorruptedResultDump::afterDecode(corrupted, aBuffer, tuNumber);
-    return status;
+    return BTResultCommon::extractFrame(aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted,
+                                        [&](const BTFieldCodec& frame) {
+                                            return extractResultBTData(result, frame, toolParameters, tuNumber,
+                                                                       spindleNumber, corrupted);
+                                        });
 }
 
 int32_t BTFrameResultV41::extractBatchStatus(int8_t raw)
@@ -103,17 +89,12 @@ int32_t BTFrameResultV41::extractGeneralStatus(int8_t raw)
 
 int32_t BTFrameResultV41::extractHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber)
 {
-    result.resetToDefault();
-    result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
-    int32_t status = extractGUID(result.getItsUid(), frame.getData() + RESULT_GUID_OFFSET);
+    const int32_t status = BTResultCommon::extractHead(result, frame, tuNumber, *this, *this);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    TimeValue end;
-    status = extractDateTime(&end, frame.getData() + END_TIME_OFFSET);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setTimeEnd(end);
-    result.setTimeBegining(result.getTimeEnd());
+    // The blocks' fields are read at fixed offsets inside the work area: a shorter view is refused whole.
+    if (!frame.contains(0, maxFrameSize()))
+        return BTFrameStatus::INCORRECT_DATA_SIZE;
     result.setUiIdRes(v41FieldAt<uint32_t>(frame, RESULT_NUMBER_OFFSET));
     return BTFrameStatus::SUCCESS;
 }
@@ -164,29 +145,28 @@ int32_t BTFrameResultV41::extractResultBTMngrBatch(Result& result, const BTField
     const int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41BatchManager.apId));
-    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, block + kV41BatchManager.batchStatus)));
-    result.setTenumGeneralStatus(extractGeneralStatus(v41FieldAt<int8_t>(frame, block + kV41BatchManager.batchStatus + 1)));
-    return BTLayoutDecoder::decode(frame, block + kV41BatchManager.counters, kV41BatchCounters, result);
+    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41BatchApId));
+    return extractManagerStatuses(result, frame, block + kV41BatchStatus);
 }
 
 int32_t BTFrameResultV41::extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
                                                        ToolParameters&, int32_t)
 {
-    if (result.getLooseningResult() == nullptr) {
+    LooseningResult* loosening = result.getLooseningResult();
+    if (loosening == nullptr) {
         KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     const int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    if (extractTightCodes(result, frame, block + kV41LooseningManager.tightCodes) != BTFrameStatus::SUCCESS)
+    const ManagerLayout& at = looseningManager();
+    if (at.tightCodes != 0 && extractTightCodes(result, frame, block + at.tightCodes) != BTFrameStatus::SUCCESS)
         return BTFrameStatus::INVALID_CONTENT;
-    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41LooseningManager.apId));
-    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, block + kV41LooseningManager.batchStatus)));
-    result.setTenumGeneralStatus(
-        extractGeneralStatus(v41FieldAt<int8_t>(frame, block + kV41LooseningManager.batchStatus + 1)));
-    return BTLayoutDecoder::decode(frame, block + kV41LooseningManager.counters, kV41BatchCounters, result);
+    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + at.apId));
+    if (at.cycleId != 0)
+        loosening->setUiCycleId(v41FieldAt<uint16_t>(frame, block + at.cycleId));
+    return extractManagerStatuses(result, frame, block + at.batchStatus);
 }
 
 int32_t BTFrameResultV41::extractResultBTMngrTightening(Result& result, const BTFieldCodec& frame, uint32_t block,
@@ -204,18 +184,35 @@ int32_t BTFrameResultV41::extractResultBTMngrTightening(Result& result, const BT
         status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame.getData() + block + 34);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    if (extractTightCodes(result, frame, block + kV41TighteningManager.tightCodes) != BTFrameStatus::SUCCESS)
+    const ManagerLayout& at = tighteningManager();
+    if (at.tightCodes != 0 && extractTightCodes(result, frame, block + at.tightCodes) != BTFrameStatus::SUCCESS)
         return BTFrameStatus::INVALID_CONTENT;
-    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41TighteningManager.apId));
-    tightening->setUiCycleId(v41FieldAt<uint16_t>(frame, block + kV41TighteningManager.apId + 2));
-    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, block + kV41TighteningManager.batchStatus)));
-    result.setTenumGeneralStatus(
-        extractGeneralStatus(v41FieldAt<int8_t>(frame, block + kV41TighteningManager.batchStatus + 1)));
-    status = BTLayoutDecoder::decode(frame, block + kV41TighteningManager.counters, kV41BatchCounters, result);
+    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + at.apId));
+    tightening->setUiCycleId(v41FieldAt<uint16_t>(frame, block + at.cycleId));
+    status = extractManagerStatuses(result, frame, block + at.batchStatus);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    BTResultCommon::addLedStates(result, spindleNumber, v41FieldAt<uint16_t>(frame, block + kV41LedsFromManager));
+    BTResultCommon::addLedStates(result, spindleNumber, v41FieldAt<uint16_t>(frame, block + at.leds));
     return BTFrameStatus::SUCCESS;
+}
+
+int32_t BTFrameResultV41::extractManagerStatuses(Result& result, const BTFieldCodec& frame, uint32_t offset)
+{
+    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, offset)));
+    result.setTenumGeneralStatus(extractGeneralStatus(v41FieldAt<int8_t>(frame, offset + 1)));
+    return BTLayoutDecoder::decode(frame, offset + 2, kV41BatchCounters, result);
+}
+
+const BTFrameResultV41::ManagerLayout& BTFrameResultV41::tighteningManager() const
+{
+    static const ManagerLayout kLayout = {50, 170, 172, 174, 182};
+    return kLayout;
+}
+
+const BTFrameResultV41::ManagerLayout& BTFrameResultV41::looseningManager() const
+{
+    static const ManagerLayout kLayout = {18, 138, 0, 140, 0};
+    return kLayout;
 }
 
 int32_t BTFrameResultV41::extractResultCustomProtocol(Result& result, const BTFieldCodec& subFrame)
@@ -350,16 +347,7 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
 
 int32_t BTFrameResultV41::extractTightCodes(Result& result, const BTFieldCodec& frame, uint32_t offset)
 {
-    for (uint32_t i = 1; i <= TIGHT_CODE_COUNT; ++i) {
-        TightCode* code = result.newItsTightCode(i);
-        if (code == nullptr)
-            continue;
-        OMString text;
-        frame.readText(offset + TIGHT_CODE_LENGTH * (i - 1), TIGHT_CODE_LENGTH, text);
-        code->setSCode(text);
-        if (code->isEmpty())
-            result.deleteItsTightCode(i);
-    }
+    BTResultCommon::extractTightCodeTexts(result, frame, offset, TIGHT_CODE_COUNT);
     return BTFrameStatus::SUCCESS;
 }
 

@@ -109,6 +109,18 @@ protected:
     virtual uint32_t maxFrameSize() const;
     // The file field of the messages: the class's source file name.
     virtual const char* unitName() const;
+    // Offsets from the tool-manager block of a tightening or a loosening (0: the version has no such field).
+    struct ManagerLayout {
+        uint32_t tightCodes;  // the four 30-byte tight-code texts
+        uint32_t apId;
+        uint32_t cycleId;
+        uint32_t batchStatus; // then the general status and the batch count, NOK count and size
+        uint32_t leds;        // the LED word (tightening)
+    };
+    virtual const ManagerLayout& tighteningManager() const;
+    virtual const ManagerLayout& looseningManager() const;
+    // The batch and general statuses at the frame offset and the three counters behind them.
+    int32_t extractManagerStatuses(Result& result, const BTFieldCodec& frame, uint32_t offset);
     // Bytes of the tightening-library block before its accessory block: the u32 raw calibration (4).
     virtual uint32_t calibrationHeadSize() const;
     // The block's calibration before the choice of the tool's own: the raw u32 at the block times the

@@ -28,20 +28,12 @@ public:
     int32_t extractBatchStatus(int8_t raw) override;
     int32_t extractResultBTMngrBatch(Result& result, const BTFieldCodec& frame, uint32_t block,
                                      ToolParameters& toolParameters) override;
-    int32_t extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
-                                         ToolParameters& toolParameters, int32_t spindleNumber) override;
 
 protected:
+    const ManagerLayout& looseningManager() const override;
     const Layout& layout() const override;
     const char* unitName() const override;
     bool refusesStepCountAboveMax() const override;
     // The first step that is not OK, else the last one read.
     bool takesAsReference(bool spindleHasReference, bool stepOk, bool spindleOk, bool lastStep) const override;
-    // The statuses, the assembly-process number and the batch counters of a tool-manager block, placed from the
-    // assembly-process number (statuses at +4 and +5, counters from +6).
-    int32_t extractStatusesAndCounters(Result& result, const BTFieldCodec& frame, uint32_t apNumber);
-    // A loosening's tool-manager block: the assembly-process result GUID at +2, the curve GUID at the offset given
-    // (0: none), and from the assembly-process number the cycle number (+2), statuses and counters.
-    int32_t extractLooseningManager(Result& result, const BTFieldCodec& frame, uint32_t block, int32_t spindleNumber,
-                                    uint32_t curveGuid, uint32_t apNumber);
 };

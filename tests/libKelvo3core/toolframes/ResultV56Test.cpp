@@ -25,9 +25,6 @@
 namespace resultV56Tests {
 
 namespace {
-// Big-endian fields written into a record being patched.
-void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v) { BTFieldCodec(f.data(), uint32_t(f.size())).writeU16(at, uint16_t(v)); }
-void put32(std::vector<uint8_t>& f, uint32_t at, uint32_t v) { BTFieldCodec(f.data(), uint32_t(f.size())).writeU32(at, v); }
 const int32_t kUnit = 2;
 const int32_t kSpindle = 1;
 
@@ -69,12 +66,13 @@ TEST_F(ResultV56, CalibrationIsTheNumeratorOverTheDivisorAndTheV47ValueWithoutOn
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numerator << " / " << c.divisor);
         std::vector<uint8_t> f(146, 0);
-        put16(f, 34, 2);
-        put32(f, 98, c.numerator);
-        put32(f, 102, c.divisor);
-        put32(f, 106, 65536); // rCalibrationValueCoeff 1.0
-        put32(f, 114, 10000); // rGearRatio 1.0
-        put16(f, 130, 1000);
+        BTFieldCodec fields(f.data(), uint32_t(f.size()));
+        fields.writeU16(34, 2);
+        fields.writeU32(98, c.numerator);
+        fields.writeU32(102, c.divisor);
+        fields.writeU32(106, 65536); // rCalibrationValueCoeff 1.0
+        fields.writeU32(114, 10000); // rGearRatio 1.0
+        fields.writeU16(130, 1000);
         ASSERT_EQ(decode(f), 0);
         EXPECT_EQ(reading.getCalibrationValue(0), 1.25);
         const double torque = result.getLooseningResult()->getItsLooseningResultBySpindle().getFirst()

@@ -3,6 +3,7 @@
 #include "BTCurveWriter.h"
 #include "BTResultWriterV33.h"
 #include "BTResultWriterV41.h"
+#include "BTResultWriterV45.h"
 
 #include "results/Curve.h"
 #include "results/LedState.h"
@@ -35,6 +36,8 @@ const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
 const BTRecordWriter::ResultLayout kResultV41 = {1660, 326, 82, 10};
 const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
 const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
+const BTRecordWriter::ResultLayout kResultV45 = {1846, 210, 82, 10};
+const BTRecordWriter::ResultLayout kResultV56 = {1850, 214, 82, 10};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
 class FieldWriter : public BTPartialFrameGUIDV32,
@@ -172,6 +175,8 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
         itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
     if (BTResultWriterV41(apiVersion).isSupported())
         itsResultLayout = apiVersion == 41 ? &kResultV41 : apiVersion == 42 ? &kResultV42 : &kResultV43;
+    if (BTResultWriterV45(apiVersion).isSupported())
+        itsResultLayout = apiVersion == 56 ? &kResultV56 : &kResultV45;
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -190,6 +195,8 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
     if (BTResultWriterV41(itsApiVersion).isSupported())
         return BTResultWriterV41(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV45(itsApiVersion).isSupported())
+        return BTResultWriterV45(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);
     const FieldWriter fields;
     const ToolParameters tool = withAccessory(toolParameters, side);

@@ -18,6 +18,7 @@
 #include "toolframes/BTPartialFrameDateTimeV32.h"
 #include "toolframes/BTPartialFrameGUIDV32.h"
 #include "toolframes/BTPartialFrameRemovableAcccessoryParamNumDataV32.h"
+#include "toolframes/BTResultCommon.h"
 #include "toolparams/ToolParameters.h"
 
 #include <cmath>
@@ -43,14 +44,15 @@ const V41Layout kV41Layout = {0, 30, 214, true};
 const V41Layout kV42Layout = {0, 30, 94, false};
 const V41Layout kV43Layout = {30, 34, 98, false};
 
-// The step type of a control and strategy pair (the first of the types that give it).
+// The step type of a control and strategy pair: the first of the types that the reader maps to it.
 uint32_t v41StepTypeOf(int32_t control, int32_t strategy)
 {
-    static const int32_t kMap[13][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0},
-                                        {2, 0},   {3, 0}, {4, 0}, {5, 0}, {0, 1}, {1, 1}};
-    for (uint32_t type = 0; type < 13; ++type)
-        if (kMap[type][0] == control && kMap[type][1] == strategy)
+    for (uint32_t type = 0; type <= 16; ++type) {
+        int32_t c = 0;
+        int32_t s = 0;
+        if (BTResultCommon::mapStepType(type, c, s) && c == control && s == strategy)
             return type;
+    }
     return 0;
 }
 

@@ -136,15 +136,15 @@ uint8_t u8At(const BTFieldCodec& frame, uint32_t offset)
 
 bool BTFrameResultV32::checkSize(uint32_t size) const
 {
-    return size >= 1 && size <= MAX_FRAME_SIZE;
+    return size >= 1 && size <= maxFrameSize();
 }
 
 int32_t BTFrameResultV32::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
     corrupted = 0;
-    BTFrameEnvelope envelope(MAX_FRAME_SIZE);
-    const int32_t opened = envelope.open(aBuffer, *this, kUnit);
+    BTFrameEnvelope envelope(maxFrameSize());
+    const int32_t opened = envelope.open(aBuffer, *this, unitName());
     if (opened != BTFrameStatus::SUCCESS)
         return opened;
     const int32_t status = extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber,
@@ -157,7 +157,7 @@ int32_t BTFrameResultV32::extractBatchStatus(int8_t raw)
 {
     if (raw >= 0 && raw <= 3)
         return raw;
-    KLOG(Loggable::ERROR, kUnit, "extractBatchStatus", OMString::format("Incorrect batch status=%d", int32_t(raw)));
+    KLOG(Loggable::ERROR, unitName(), "extractBatchStatus", OMString::format("Incorrect batch status=%d", int32_t(raw)));
     return -1;
 }
 
@@ -167,7 +167,7 @@ int32_t BTFrameResultV32::extractGeneralStatus(int8_t raw)
         return -1;
     if (raw == 0 || raw == 1)
         return raw;
-    KLOG(Loggable::ERROR, kUnit, "extractGeneralStatus", OMString::format("Incorrect general status=%d", int32_t(raw)));
+    KLOG(Loggable::ERROR, unitName(), "extractGeneralStatus", OMString::format("Incorrect general status=%d", int32_t(raw)));
     return -2;
 }
 
@@ -205,7 +205,7 @@ int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec
     case 6:
         return extractResultBTMngrBatch(result, frame, toolParameters);
     default:
-        KLOG(Loggable::ERROR, kUnit, "extractResultBTData",
+        KLOG(Loggable::ERROR, unitName(), "extractResultBTData",
              OMString::format("Incorrect result type, tResultType=%d", int32_t(int16_t(type))));
         return BTFrameStatus::INVALID_CONTENT;
     }
@@ -226,7 +226,7 @@ int32_t BTFrameResultV32::extractResultBTMngrLoosening(Result& result, const BTF
                                                        int32_t)
 {
     if (result.getLooseningResult() == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "extractResultBTMngrLoosening", "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + 28);
@@ -245,7 +245,7 @@ int32_t BTFrameResultV32::extractResultBTMngrTightening(Result& result, const BT
 {
     TighteningResult* tightening = result.getTighteningResult();
     if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "extractResultBTMngrTightening", "pTighteningResult is NULL");
+        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrTightening", "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + 28);
@@ -399,7 +399,7 @@ int32_t BTFrameResultV32::extractTighteningBTStepResult(SpindleActionResult& ste
                                                         double calibration, int32_t spindleNumber)
 {
     const BTRawUnits units(toolParameters, calibration);
-    int32_t status = BTLayoutDecoder::decode(frame, offset, kStepValues, stepResult, &units);
+    const int32_t status = extractStepValues(stepResult, frame, offset, units, calibration);
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
@@ -452,9 +452,20 @@ bool BTFrameResultV32::mapStepType(uint32_t stepType, int32_t& control, int32_t&
     return true;
 }
 
-OMString BTFrameResultV32::prefixedFileField(int32_t spindleNumber)
+int32_t BTFrameResultV32::extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame,
+                                            uint32_t offset, const BTRawUnits& units, double)
 {
-    return OMString::format("[TU:%d]", spindleNumber) + kUnit;
+    return BTLayoutDecoder::decode(frame, offset, kStepValues, stepResult, &units);
+}
+
+const char* BTFrameResultV32::unitName() const
+{
+    return kUnit;
+}
+
+OMString BTFrameResultV32::prefixedFileField(int32_t spindleNumber) const
+{
+    return OMString::format("[TU:%d]", spindleNumber) + unitName();
 }
 
 uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParameters, const OMString& fileField,

@@ -125,6 +125,8 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiJobSequenceNb, UiJobSequenceNb)
     MODEL_ATTRIBUTE(uint32_t, uiOperationCount, UiOperationCount)
     MODEL_ATTRIBUTE(uint32_t, uiSecondResultNb, UiSecondResultNb)
+    // The second number a battery tool gives its result records; neither stored nor read by anything else.
+    MODEL_ATTRIBUTE(uint32_t, uiResultExtraNumber, UiResultExtraNumber)
 
 private:
     template <typename T> T* replaceActionResult();

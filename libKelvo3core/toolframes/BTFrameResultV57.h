@@ -62,7 +62,6 @@ public:
     static constexpr uint32_t STEP_RECORD_SIZE = 86;
     static constexpr uint32_t MAX_STEP_COUNT = 10;
     static constexpr uint32_t DESCRIPTION_LENGTH = 26;
-    static constexpr uint32_t CUSTOM_PROTOCOL_BUFFER_SIZE = 512;
 
     static const Layout LAYOUT;
 

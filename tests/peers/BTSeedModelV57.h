@@ -18,7 +18,10 @@ class BTSeedModelV57 {
 public:
     BTSeedModelV57(uint32_t seed, int32_t apiVersion) : itsSeed(seed), itsRandom(seed), itsApiVersion(apiVersion) {}
 
+    // The accessory and raw calibration that the records carry, and the divisor beside it (16.16; 0 in every third
+    // seed: no division).
     BTToolSide toolSide();
+    uint32_t getRawDivisor() const { return itsRawDivisor; }
     // A tightening of the spindle with stepCount (at most ten) executed steps, as the reader makes it.
     void makeTightening(Result& result, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
                         int32_t spindleNumber, uint32_t stepCount);
@@ -30,8 +33,11 @@ public:
 private:
     int64_t between(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(itsRandom); }
     void completeHead(Result& result);
+    // The calibration that the reader takes the record's torques with (0: the tool's own).
+    double readCalibration(const ToolParameters& tool, const BTToolSide& side) const;
 
     uint32_t itsSeed;
     std::mt19937 itsRandom;
     int32_t itsApiVersion;
+    uint32_t itsRawDivisor = 0;
 };

@@ -125,7 +125,7 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiJobSequenceNb, UiJobSequenceNb)
     MODEL_ATTRIBUTE(uint32_t, uiOperationCount, UiOperationCount)
     MODEL_ATTRIBUTE(uint32_t, uiSecondResultNb, UiSecondResultNb)
-    // The second number a battery tool gives its result records; neither stored nor read by anything else.
+    // The tool's second result number (battery tools from API 43 on); in memory only, never stored.
     MODEL_ATTRIBUTE(uint32_t, uiResultExtraNumber, UiResultExtraNumber)
 
 private:

@@ -174,8 +174,20 @@ int32_t BTFrameResultV32::extractGeneralStatus(int8_t raw)
 int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec& frame, ToolParameters& toolParameters,
                                               int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
+    const int32_t status = extractResultHead(result, frame, tuNumber);
+    if (status != BTFrameStatus::SUCCESS)
+        return status;
+    return extractResultKind(result, u16At(frame, RESULT_TYPE_OFFSET), frame, toolParameters, spindleNumber,
+                             corrupted);
+}
+
+int32_t BTFrameResultV32::extractResultHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber)
+{
     result.resetToDefault();
     result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
+    // The work area holds the head (it is at least the largest frame); a shorter view is refused.
+    if (!frame.contains(0, RESULT_TYPE_OFFSET))
+        return BTFrameStatus::INCORRECT_DATA_SIZE;
     int32_t status = extractGUID(result.getItsUid(), frame.getData() + RESULT_GUID_OFFSET);
     if (status != BTFrameStatus::SUCCESS)
         return status;
@@ -185,30 +197,37 @@ int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec
         return status;
     result.setTimeEnd(end);
     result.setTimeBegining(result.getTimeEnd());
+    return BTFrameStatus::SUCCESS;
+}
 
-    const uint16_t type = u16At(frame, RESULT_TYPE_OFFSET);
+bool BTFrameResultV32::isBatchType(uint16_t type) const
+{
+    return type >= 3 && type <= 6;
+}
+
+int32_t BTFrameResultV32::extractResultKind(Result& result, uint16_t type, const BTFieldCodec& blocks,
+                                            ToolParameters& toolParameters, int32_t spindleNumber,
+                                            int32_t& corrupted)
+{
     result.newItsActionResult(type);
-    switch (type) {
-    case 1:
-        status = extractResultBTMngrTightening(result, frame, toolParameters, spindleNumber);
+    int32_t status = BTFrameStatus::SUCCESS;
+    if (type == 1) {
+        status = extractResultBTMngrTightening(result, blocks, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
-            status = extractResultTightLibTightening(result, frame, toolParameters, spindleNumber, corrupted);
+            status = extractResultTightLibTightening(result, blocks, toolParameters, spindleNumber, corrupted);
         return status;
-    case 2:
-        status = extractResultBTMngrLoosening(result, frame, toolParameters, spindleNumber);
-        if (status == BTFrameStatus::SUCCESS)
-            status = extractResultTightLibRunReverse(result, frame, toolParameters, spindleNumber);
-        return status;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return extractResultBTMngrBatch(result, frame, toolParameters);
-    default:
-        KLOG(Loggable::ERROR, unitName(), "extractResultBTData",
-             OMString::format("Incorrect result type, tResultType=%d", int32_t(int16_t(type))));
-        return BTFrameStatus::INVALID_CONTENT;
     }
+    if (type == 2) {
+        status = extractResultBTMngrLoosening(result, blocks, toolParameters, spindleNumber);
+        if (status == BTFrameStatus::SUCCESS)
+            status = extractResultTightLibRunReverse(result, blocks, toolParameters, spindleNumber);
+        return status;
+    }
+    if (isBatchType(type))
+        return extractResultBTMngrBatch(result, blocks, toolParameters);
+    KLOG(Loggable::ERROR, unitName(), "extractResultBTData",
+         OMString::format("Incorrect result type, tResultType=%d", int32_t(int16_t(type))));
+    return BTFrameStatus::INVALID_CONTENT;
 }
 
 int32_t BTFrameResultV32::extractResultBTMngrBatch(Result& result, const BTFieldCodec& frame, ToolParameters&)

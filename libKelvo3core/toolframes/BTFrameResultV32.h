@@ -99,6 +99,15 @@ protected:
     // The measured values of a step record at the frame offset (the table of rows), in raw units converted.
     virtual int32_t extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t offset,
                                       const BTRawUnits& units, double calibration);
+    // Resets the result and reads the GUID and the end time (the end time is also the beginning).
+    int32_t extractResultHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber);
+    // Makes the result's action of the type and reads its blocks: the tool-manager and tightening-library blocks
+    // of a tightening (1) or a loosening (2), the tool-manager block of a batch type; another type is refused with
+    // 7. The blocks are read at the offsets of this version's frame.
+    int32_t extractResultKind(Result& result, uint16_t type, const BTFieldCodec& blocks,
+                              ToolParameters& toolParameters, int32_t spindleNumber, int32_t& corrupted);
+    // Result types decoded as batch results: 3 to 6.
+    virtual bool isBatchType(uint16_t type) const;
     // "[TU:<spindle>]" and the source file name: the file field of the tightening-library messages.
     OMString prefixedFileField(int32_t spindleNumber) const;
     // The maximum-torque warning and the number of decimals of the tool's maximum torque.

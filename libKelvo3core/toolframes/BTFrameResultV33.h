@@ -35,8 +35,6 @@ protected:
     // The step values of V32, then the torques that this version reads signed.
     int32_t extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t offset,
                               const BTRawUnits& units, double calibration) override;
-    // Result types decoded as batch results: 3 to 6.
-    virtual bool isBatchType(uint16_t type) const;
     // The frame from the V32 blocks on: V32 offsets of the blocks are offsets of this view.
     static BTFieldCodec blocksOf(const BTFieldCodec& frame);
 };

@@ -1,5 +1,7 @@
 #include "BTResultWriterV57.h"
 
+#include "BTCustomProtocolWriter.h"
+
 #include "results/BatchIncrementResult.h"
 #include "results/LedState.h"
 #include "results/LooseningResult.h"
@@ -259,8 +261,10 @@ RhpBinary BTResultWriterV57::writeResult(const Result& constResult, const ToolPa
         BTRecordWriter::seal(r.bytes);
         return RhpBinary(r.bytes.data(), static_cast<uint32_t>(r.bytes.size()));
     }
-    // No process information: a sub-frame length of 0.
-    r.grow(behindList + 2 + 2);
+    // The process information (two zero bytes without one), then the CRC.
+    const std::vector<uint8_t> subFrame = BTCustomProtocolWriter::subFrameOf(result);
+    r.grow(behindList + static_cast<uint32_t>(subFrame.size()) + 2);
+    r.fields.writeBytes(behindList, subFrame.data(), static_cast<uint32_t>(subFrame.size()));
     BTRecordWriter::seal(r.bytes);
     return RhpBinary(r.bytes.data(), static_cast<uint32_t>(r.bytes.size()));
 }

@@ -1,5 +1,6 @@
 #include "BTSeedModelV57.h"
 
+#include "BTCustomProtocolWriter.h"
 #include "BTSeedModel.h"
 
 #include "results/BatchIncrementResult.h"
@@ -66,6 +67,8 @@ void BTSeedModelV57::makeTightening(Result& result, const ToolParameters& toolPa
     BTSeedModel(itsSeed, itsApiVersion).makeTightening(result, toolParameters, side, unitNumber, spindleNumber,
                                                        stepCount);
     completeHead(result);
+    if (between(0, 1) != 0)
+        BTCustomProtocolWriter::makeProcessInfos(result, itsSeed);
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
     const double c = readCalibration(toolParameters, side);
@@ -109,6 +112,8 @@ void BTSeedModelV57::makeLoosening(Result& result, const ToolParameters& toolPar
 {
     BTSeedModel(itsSeed, itsApiVersion).makeLoosening(result, toolParameters, side, unitNumber, spindleNumber);
     completeHead(result);
+    if (between(0, 1) != 0)
+        BTCustomProtocolWriter::makeProcessInfos(result, itsSeed);
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
     LooseningResult* loosening = result.getLooseningResult();

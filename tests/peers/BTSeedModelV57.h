@@ -1,8 +1,9 @@
 // BTSeedModelV57: results made from a seed as a battery tool of API version 57 to 62 records them: BTSeedModel's
 // results completed with what these records add (result and extra numbers, pulse counts, gyroscope angles, the
-// eleventh and twelfth trends, up to ten tight codes, batch status 4, the NOK-counter reset, and for V60 the
-// operation count and the description), every value on the raw grid of the record's fields, so that writing one
-// with BTResultWriterV57 and reading it back gives an equal object.
+// eleventh and twelfth trends, up to ten tight codes, batch status 4, the NOK-counter reset, process information
+// for some tightenings and loosenings, and for V60 the operation count and the description), every value on the
+// raw grid of the record's fields, so that writing one with BTResultWriterV57 and reading it back gives an equal
+// object.
 // Plain value: not thread-safe.
 #pragma once
 

@@ -21,6 +21,7 @@
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "results/VWXMLProcessInfos.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "toolframes/BTCorruptedResultDump.h"
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameResultV57.h"
@@ -82,6 +83,10 @@ protected:
           library(98 + shift),
           unit(GetParam() >= 60 ? "BTFrameResultV60.cpp" : "BTFrameResultV57.cpp")
     {
+        // The process information of the custom-protocol sub-frames is written and read in the binary form.
+        if (ISerializerFactory::GetInstance() == nullptr) {
+            static SerializerFactory serializers;
+        }
     }
 
     std::vector<uint8_t> write(const Result& model, uint32_t divisor = 0) const
@@ -169,6 +174,7 @@ TEST_P(ResultV57Family, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
             ASSERT_EQ(codec->extract(result, frame, toolOfCall, kUnit, kSpindle, corrupted), 0);
             EXPECT_EQ(corrupted, 0);
             EXPECT_TRUE(result == model);
+            EXPECT_EQ(result.getItsVWXMLProcessInfos() != nullptr, model.getItsVWXMLProcessInfos() != nullptr);
             EXPECT_EQ(result.getUiResultExtraNumber(), model.getUiResultExtraNumber());
             if (c.type == 1) {
                 const std::vector<const TighteningStepResultBySpindle*> all = stepResults();

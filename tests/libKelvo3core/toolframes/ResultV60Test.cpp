@@ -137,6 +137,7 @@ TEST_F(ResultV60, ShortestRecordOfEachKindHoldsEveryField)
             seed.makeBatch(model, c.type, kUnit);
         for (uint32_t number = 1; number <= 10; ++number)
             model.deleteItsTightCode(number);
+        model.deleteItsVWXMLProcessInfos();
         const RhpBinary frame = BTResultWriterV57(c.version).writeResult(model, tool, side, kSpindle,
                                                                          seed.getRawDivisor());
         EXPECT_EQ(frame.getLength(), c.length);

@@ -1,6 +1,5 @@
 #include "toolframes/BTFrameResultV32.h"
 
-#include "results/LedState.h"
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
@@ -13,12 +12,12 @@
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BTCorruptedResultDump.h"
-#include "toolframes/BTDecimals.h"
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTLayoutDecoder.h"
 #include "toolframes/BTLayoutRow.h"
 #include "toolframes/BTRawUnits.h"
+#include "toolframes/BTResultCommon.h"
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
 
@@ -155,20 +154,12 @@ int32_t BTFrameResultV32::extract(Result& result, const RhpBinary& aBuffer, Tool
 
 int32_t BTFrameResultV32::extractBatchStatus(int8_t raw)
 {
-    if (raw >= 0 && raw <= 3)
-        return raw;
-    KLOG(Loggable::ERROR, unitName(), "extractBatchStatus", OMString::format("Incorrect batch status=%d", int32_t(raw)));
-    return -1;
+    return BTResultCommon::batchStatus(*this, unitName(), raw, 3);
 }
 
 int32_t BTFrameResultV32::extractGeneralStatus(int8_t raw)
 {
-    if (raw == -1)
-        return -1;
-    if (raw == 0 || raw == 1)
-        return raw;
-    KLOG(Loggable::ERROR, unitName(), "extractGeneralStatus", OMString::format("Incorrect general status=%d", int32_t(raw)));
-    return -2;
+    return BTResultCommon::generalStatus(*this, unitName(), raw);
 }
 
 int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec& frame, ToolParameters& toolParameters,
@@ -270,14 +261,8 @@ int32_t BTFrameResultV32::extractResultBTMngrTightening(Result& result, const BT
     int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + 28);
     if (status == BTFrameStatus::SUCCESS)
         status = extractGUID(tightening->getItsUid_PsetPar(), frame.getData() + 44);
-    if (status == BTFrameStatus::SUCCESS) {
-        UniqueIdentifier* curve = result.findItsUid_CrvRes(spindleNumber);
-        if (curve == nullptr) {
-            curve = result.newItsUid_CrvRes();
-            curve->setIKey(spindleNumber);
-        }
-        status = extractGUID(curve, frame.getData() + 60);
-    }
+    if (status == BTFrameStatus::SUCCESS)
+        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame.getData() + 60);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     if (extractTightCodes(result, frame, kTighteningManager.tightCodes) != BTFrameStatus::SUCCESS)
@@ -291,13 +276,7 @@ int32_t BTFrameResultV32::extractResultBTMngrTightening(Result& result, const BT
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
-    LedState* led = result.newItsLedState();
-    led->setISpindleID(spindleNumber);
-    const uint16_t leds = u16At(frame, 208);
-    led->setBGreenLedState((leds & 0x1) != 0);
-    led->setBYellowLedState((leds & 0x2) != 0);
-    led->setBRedLedState((leds & 0x4) != 0);
-    led->setBFourthLedState((leds & 0x8) != 0);
+    BTResultCommon::addLedStates(result, spindleNumber, u16At(frame, 208));
     return BTFrameStatus::SUCCESS;
 }
 
@@ -455,20 +434,12 @@ double BTFrameResultV32::frameCalibration(const BTFieldCodec& frame, const ToolP
 {
     const RemovableAccessory* accessory = toolParameters.getItsRemovableAccessory();
     const double coefficient = accessory != nullptr ? accessory->getRCalibrationValueCoeff() : 1.0;
-    const double calibration =
-        static_cast<double>(u32At(frame, TIGHTENING_LIBRARY_OFFSET)) * coefficient * 0.0000152587890625;
-    return calibration != toolParameters.getCalibrationValue(0) ? calibration : 0.0;
+    return BTResultCommon::frameCalibration(u32At(frame, TIGHTENING_LIBRARY_OFFSET), coefficient, toolParameters);
 }
 
 bool BTFrameResultV32::mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy)
 {
-    static const int32_t kMap[17][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0}, {2, 0}, {3, 0},
-                                        {4, 0},   {5, 0}, {0, 1}, {1, 1}, {0, 0}, {-1, -1}, {-1, -1}, {-1, -1}};
-    if (stepType == 13 || stepType > 16)
-        return false;
-    control = kMap[stepType][0];
-    strategy = kMap[stepType][1];
-    return true;
+    return BTResultCommon::mapStepType(stepType, control, strategy);
 }
 
 int32_t BTFrameResultV32::extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame,
@@ -484,16 +455,13 @@ const char* BTFrameResultV32::unitName() const
 
 OMString BTFrameResultV32::prefixedFileField(int32_t spindleNumber) const
 {
-    return OMString::format("[TU:%d]", spindleNumber) + unitName();
+    return BTResultCommon::prefixedFileField(spindleNumber, unitName());
 }
 
 uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParameters, const OMString& fileField,
                                                  const char* method) const
 {
-    const double maximum = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque();
-    if (maximum <= 0.0)
-        KLOG(Loggable::WARNING, fileField.c_str(), method, "rMaxTorque negative or null");
-    return BTDecimals::getDisplayDecimals(maximum);
+    return BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method);
 }
 
 int32_t BTFrameResultV32::installAccessory(const BTFieldCodec& frame, ToolParameters& toolParameters)

@@ -107,6 +107,8 @@ protected:
     virtual const char* unitName() const;
     // Whether the step just decoded becomes the spindle's reference: V41 takes the last step.
     virtual bool takesAsReference(bool spindleHasReference, bool stepOk, bool spindleOk, bool lastStep) const;
+    // Reset, unit number, result GUID, end time (also the begin time) and result number at 26.
+    int32_t extractHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber);
     // "[TU:<spindle>]" and unitName().
     OMString prefixedFileField(int32_t spindleNumber) const;
     // The tightening-library block of a tightening and its step records; the messages carry the method given.

@@ -16,11 +16,11 @@
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BTFieldCodec.h"
-#include "toolframes/BTFrameResultV32.h"
 #include "toolframes/BTFrameResultV57.h"
 #include "toolframes/BTPartialFrameDateTimeV32.h"
 #include "toolframes/BTPartialFrameGUIDV32.h"
 #include "toolframes/BTPartialFrameRemovableAcccessoryParamNumDataV32.h"
+#include "toolframes/BTResultCommon.h"
 #include "toolparams/ToolParameters.h"
 
 #include <cmath>
@@ -45,7 +45,7 @@ uint32_t stepTypeOf(int32_t control, int32_t strategy)
     for (uint32_t type = 0; type <= 16; ++type) {
         int32_t c = 0;
         int32_t s = 0;
-        if (BTFrameResultV32::mapStepType(type, c, s) && c == control && s == strategy)
+        if (BTResultCommon::mapStepType(type, c, s) && c == control && s == strategy)
             return type;
     }
     return 0;

@@ -9,7 +9,6 @@
 #include "results/SpindleActionTrend.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
-#include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BTCorruptedResultDump.h"
 #include "toolframes/BTCustomProtocolSubFrame.h"
@@ -19,6 +18,7 @@
 #include "toolframes/BTLayoutRow.h"
 #include "toolframes/BTRawUnits.h"
 #include "toolframes/BTResultCommon.h"
+#include "toolframes/BTStepLinks.h"
 #include "toolframes/BTStepRecordV41.h"
 #include "toolframes/BTTightCodeList.h"
 #include "toolparams/RemovableAccessoryForBT.h"
@@ -97,33 +97,17 @@ constexpr uint32_t kLibraryReport = 33;
 constexpr uint32_t kLibraryCycleStartTorque = 50;
 constexpr uint32_t kLibraryPulseCount = 102;
 
-uint16_t u16At(const BTFieldCodec& frame, uint32_t offset)
+// The field of the type at the offset, 0 when it does not lie inside the frame.
+int64_t fieldAt(const BTFieldCodec& frame, uint32_t offset, Type type)
 {
-    uint16_t value = 0;
-    frame.readU16(offset, value);
+    int64_t value = 0;
+    frame.readField(offset, type, value);
     return value;
 }
-
-uint32_t u32At(const BTFieldCodec& frame, uint32_t offset)
-{
-    uint32_t value = 0;
-    frame.readU32(offset, value);
-    return value;
-}
-
-int8_t i8At(const BTFieldCodec& frame, uint32_t offset)
-{
-    int8_t value = 0;
-    frame.readI8(offset, value);
-    return value;
-}
-
-uint8_t u8At(const BTFieldCodec& frame, uint32_t offset)
-{
-    uint8_t value = 0;
-    frame.readU8(offset, value);
-    return value;
-}
+uint8_t u8At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<uint8_t>(fieldAt(frame, offset, Type::U8)); }
+int8_t i8At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<int8_t>(fieldAt(frame, offset, Type::I8)); }
+uint16_t u16At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<uint16_t>(fieldAt(frame, offset, Type::U16)); }
+uint32_t u32At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<uint32_t>(fieldAt(frame, offset, Type::U32)); }
 
 // The calibration that the block's torques are read with: the block's numerator times the accessory's coefficient
 // (16.16 fixed point), divided by the block's divisor (16.16) unless it is 0; 0, so that the conversions use the
@@ -408,23 +392,12 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
     for (uint32_t i = 0; i < stepCount; ++i) {
         const uint32_t record = block + LIBRARY_HEAD_SIZE + STEP_RECORD_SIZE * i;
         const uint32_t stepId = rv::u32At(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
-        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(i), stepId);
-        // Refused when an earlier record with the same step id made an entry with this index and id.
-        if (step == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method,
-                 OMString::format("Duplicate step record, index=%u, stepId=%u", i, stepId));
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        step->setIIdStep(static_cast<int32_t>(stepId));
-        step->setBIsExecuted(true);
-        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle();
-        if (stepResult == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningStepResultBySpindle is NULL");
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        stepResult->setISpindleID(spindleNumber);
         const bool nok = rv::u8At(frame, record + BTStepRecordV41::STEP_REPORT_OFFSET) != 1;
-        stepResult->setTighteningReportStatus(nok ? -1 : 1);
+        TighteningStepResultBySpindle* stepResult = nullptr;
+        status = BTStepLinks::newStepResult(*tightening, i, stepId, spindleNumber, !nok, *this, fileField.c_str(),
+                                            method, stepResult);
+        if (status != BTFrameStatus::SUCCESS)
+            return status;
         stepResult->setUiNbDigit(
             BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,

@@ -1,6 +1,7 @@
 #include "BTResultWriterV57.h"
 
 #include "BTCustomProtocolWriter.h"
+#include "BTSeedModelV57.h"
 
 #include "results/BatchIncrementResult.h"
 #include "results/LedState.h"
@@ -170,13 +171,7 @@ RhpBinary BTResultWriterV57::writeResult(const Result& constResult, const ToolPa
     // that it reads the torques with (0: the tool's own).
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    double calibration = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                         0.0000152587890625;
-    const double divisor = static_cast<double>(rawDivisor) * 0.0000152587890625;
-    if (divisor != 0.0)
-        calibration /= divisor;
-    if (calibration == tool.getCalibrationValue(0))
-        calibration = 0.0;
+    const double calibration = BTSeedModelV57::readCalibration(toolParameters, side, rawDivisor);
 
     rw::Record r(98 + g);
     writer.buildGUID(r.at(2), *result.getItsUid());

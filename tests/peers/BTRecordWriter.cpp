@@ -1,6 +1,7 @@
 #include "BTRecordWriter.h"
 
 #include "BTResultWriterV33.h"
+#include "BTResultWriterV57.h"
 
 #include "results/Curve.h"
 #include "results/LedState.h"
@@ -30,6 +31,8 @@ namespace {
 const BTRecordWriter::ResultLayout kResultV32 = {1100, 318, 78, 10};
 const BTRecordWriter::ResultLayout kResultV33 = {1104, 322, 78, 10};
 const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
+const BTRecordWriter::ResultLayout kResultV57 = {1894, 218, 86, 10};
+const BTRecordWriter::ResultLayout kResultV60 = {1922, 246, 86, 10};
 const BTRecordWriter::CurveLayout kCurveV32 = {48642, 512, 24};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
@@ -167,6 +170,8 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
     }
     if (BTResultWriterV33::writes(apiVersion))
         itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
+    if (BTResultWriterV57(apiVersion).isSupported())
+        itsResultLayout = apiVersion >= 60 ? &kResultV60 : &kResultV57;
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -183,6 +188,8 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         return RhpBinary();
     if (BTResultWriterV33::writes(itsApiVersion))
         return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV57(itsApiVersion).isSupported())
+        return BTResultWriterV57(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);
     const FieldWriter fields;
     const ToolParameters tool = withAccessory(toolParameters, side);

@@ -429,6 +429,8 @@ TEST_P(ResultV57Family, CustomProtocolSubFramesOfEveryLengthGiveTheirStatus)
         {21, 1, 8, "|extractResultCustomProtocol|Incorrect data size (MIN) uiDataSize=21<22"},
         {600, 1, 0, nullptr},
         {22, 2, 7, "|extractResultCustomProtocol|Incorrect ProtocolType, uiProtocolType=2"},
+        // An object that cannot be read is refused, not passed as success.
+        {22, 1, 7, "|extractResultCustomProtocol|Incorrect VWXMLProcessInfos, unserialize failed"},
     };
     for (const bool loosening : {false, true}) {
         for (const auto& c : cases) {
@@ -447,7 +449,7 @@ TEST_P(ResultV57Family, CustomProtocolSubFramesOfEveryLengthGiveTheirStatus)
             if (c.message != nullptr) {
                 EXPECT_TRUE(log.contains(c.message)) << log.text();
             }
-            EXPECT_EQ(result.getItsVWXMLProcessInfos(), nullptr);
+            EXPECT_EQ(result.getItsVWXMLProcessInfos() != nullptr, c.protocolType == 1 && c.status == 7);
         }
     }
 }

@@ -6,13 +6,10 @@
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
-#include "results/TightCode.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
-#include "toolframes/BTCorruptedResultDump.h"
-#include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTLayoutDecoder.h"
 #include "toolframes/BTLayoutRow.h"
@@ -141,15 +138,11 @@ bool BTFrameResultV32::checkSize(uint32_t size) const
 int32_t BTFrameResultV32::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
-    corrupted = 0;
-    BTFrameEnvelope envelope(maxFrameSize());
-    const int32_t opened = envelope.open(aBuffer, *this, unitName());
-    if (opened != BTFrameStatus::SUCCESS)
-        return opened;
-    const int32_t status = extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber,
-                                               corrupted);
-    BTCorruptedResultDump::afterDecode(corrupted, aBuffer, tuNumber);
-    return status;
+    return BTResultCommon::extractFrame(aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted,
+                                        [&](const BTFieldCodec& frame) {
+                                            return extractResultBTData(result, frame, toolParameters, tuNumber,
+                                                                       spindleNumber, corrupted);
+                                        });
 }
 
 int32_t BTFrameResultV32::extractBatchStatus(int8_t raw)
@@ -174,21 +167,7 @@ int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec
 
 int32_t BTFrameResultV32::extractResultHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber)
 {
-    result.resetToDefault();
-    result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
-    // The work area holds the head (it is at least the largest frame); a shorter view is refused.
-    if (!frame.contains(0, RESULT_TYPE_OFFSET))
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
-    int32_t status = extractGUID(result.getItsUid(), frame.getData() + RESULT_GUID_OFFSET);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    TimeValue end;
-    status = extractDateTime(&end, frame.getData() + END_TIME_OFFSET);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setTimeEnd(end);
-    result.setTimeBegining(result.getTimeEnd());
-    return BTFrameStatus::SUCCESS;
+    return BTResultCommon::extractHead(result, frame, tuNumber, *this, *this);
 }
 
 bool BTFrameResultV32::isBatchType(uint16_t type) const
@@ -283,11 +262,10 @@ int32_t BTFrameResultV32::extractResultBTMngrTightening(Result& result, const BT
 int32_t BTFrameResultV32::extractResultTightLibRunReverse(Result& result, const BTFieldCodec& frame,
                                                           ToolParameters& toolParameters, int32_t spindleNumber)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
     if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = installAccessory(frame, toolParameters);
@@ -295,11 +273,11 @@ int32_t BTFrameResultV32::extractResultTightLibRunReverse(Result& result, const 
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setISpindleID(spindleNumber);
-    bySpindle->setUiNbDigit(displayDecimalsOfTool(toolParameters, fileField, method));
+    bySpindle->setUiNbDigit(displayDecimalsOfTool(toolParameters, spindleNumber, method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
     const BTRawUnits units(toolParameters, frameCalibration(frame, toolParameters));
@@ -312,11 +290,10 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
                                                           ToolParameters& toolParameters, int32_t spindleNumber,
                                                           int32_t& corrupted)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
     const char* const method = "extractResultTightLibTightening";
     TighteningResult* tightening = result.getTighteningResult();
     if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResult is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = installAccessory(frame, toolParameters);
@@ -324,7 +301,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
@@ -339,7 +316,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
     }
     // The records must lie inside the frame's largest size: a count beyond it would steer reads past the frame.
     if (stepCount > MAX_STEP_COUNT) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method,
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
              OMString::format("Incorrect step count, uiNbStep=%u", uint32_t(stepCount)));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
@@ -352,7 +329,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
             tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
         // Refused when an earlier record with the same step id made an entry with this index and id.
         if (step == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method,
+            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
                  OMString::format("Duplicate step record, index=%u, stepId=%u", k, stepId));
             return BTFrameStatus::INVALID_CONTENT;
         }
@@ -360,12 +337,13 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
         step->setBIsExecuted(true);
         TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle();
         if (stepResult == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningStepResultBySpindle is NULL");
+            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
+                 "pTighteningStepResultBySpindle is NULL");
             return BTFrameStatus::INVALID_CONTENT;
         }
         stepResult->setISpindleID(spindleNumber);
         stepResult->setTighteningReportStatus(u8At(frame, record + 10) == 1 ? 1 : -1);
-        stepResult->setUiNbDigit(displayDecimalsOfTool(toolParameters, fileField, method));
+        stepResult->setUiNbDigit(displayDecimalsOfTool(toolParameters, spindleNumber, method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,
                                                calibration, spindleNumber);
         if (status != BTFrameStatus::SUCCESS)
@@ -379,16 +357,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
 
 int32_t BTFrameResultV32::extractTightCodes(Result& result, const BTFieldCodec& frame, uint32_t offset)
 {
-    for (uint32_t i = 1; i <= TIGHT_CODE_COUNT; ++i) {
-        TightCode* code = result.newItsTightCode(i);
-        if (code == nullptr)
-            continue;
-        OMString text;
-        frame.readText(offset + TIGHT_CODE_LENGTH * (i - 1), TIGHT_CODE_LENGTH, text);
-        code->setSCode(text);
-        if (code->isEmpty())
-            result.deleteItsTightCode(i);
-    }
+    BTResultCommon::extractTightCodeTexts(result, frame, offset, TIGHT_CODE_COUNT);
     return BTFrameStatus::SUCCESS;
 }
 
@@ -401,12 +370,11 @@ int32_t BTFrameResultV32::extractTighteningBTStepResult(SpindleActionResult& ste
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
-    const OMString fileField = prefixedFileField(spindleNumber);
     const int8_t resultType = i8At(frame, offset + 61);
     if (resultType >= -1 && resultType <= 4) {
         stepResult.setTEnumResultType(resultType);
     } else {
-        KLOG(Loggable::ERROR, fileField.c_str(), "extractTighteningBTStepResult",
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), "extractTighteningBTStepResult",
              OMString::format("resultType unknown=%d", int32_t(resultType)));
         stepResult.setTEnumResultType(-1);
     }
@@ -414,7 +382,7 @@ int32_t BTFrameResultV32::extractTighteningBTStepResult(SpindleActionResult& ste
     int32_t control = -1;
     int32_t strategy = -1;
     if (!mapStepType(stepType, control, strategy)) {
-        KLOG(Loggable::ERROR, fileField.c_str(), "extractTighteningBTStepResult",
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), "extractTighteningBTStepResult",
              OMString::format("stepType unknown=%u", stepType));
         return BTFrameStatus::INVALID_CONTENT;
     }
@@ -458,9 +426,13 @@ OMString BTFrameResultV32::prefixedFileField(int32_t spindleNumber) const
     return BTResultCommon::prefixedFileField(spindleNumber, unitName());
 }
 
-uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParameters, const OMString& fileField,
+uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParameters, int32_t spindleNumber,
                                                  const char* method) const
 {
+    // This runs for every step: the file field is composed only when the warning is written.
+    const bool warns = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque() <= 0.0 &&
+                       Loggable::isLevelEnabled(Loggable::WARNING);
+    const OMString fileField = warns ? prefixedFileField(spindleNumber) : OMString();
     return BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method);
 }
 

@@ -1,6 +1,7 @@
 #include "BTRecordWriter.h"
 
 #include "BTResultWriterV33.h"
+#include "BTResultWriterV41.h"
 #include "BTResultWriterV57.h"
 
 #include "results/Curve.h"
@@ -31,6 +32,9 @@ namespace {
 const BTRecordWriter::ResultLayout kResultV32 = {1100, 318, 78, 10};
 const BTRecordWriter::ResultLayout kResultV33 = {1104, 322, 78, 10};
 const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
+const BTRecordWriter::ResultLayout kResultV41 = {1660, 326, 82, 10};
+const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
+const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
 const BTRecordWriter::ResultLayout kResultV57 = {1894, 218, 86, 10};
 const BTRecordWriter::ResultLayout kResultV60 = {1922, 246, 86, 10};
 const BTRecordWriter::CurveLayout kCurveV32 = {48642, 512, 24};
@@ -170,6 +174,8 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
     }
     if (BTResultWriterV33::writes(apiVersion))
         itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
+    if (BTResultWriterV41(apiVersion).isSupported())
+        itsResultLayout = apiVersion == 41 ? &kResultV41 : apiVersion == 42 ? &kResultV42 : &kResultV43;
     if (BTResultWriterV57(apiVersion).isSupported())
         itsResultLayout = apiVersion >= 60 ? &kResultV60 : &kResultV57;
 }
@@ -188,6 +194,8 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         return RhpBinary();
     if (BTResultWriterV33::writes(itsApiVersion))
         return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV41(itsApiVersion).isSupported())
+        return BTResultWriterV41(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     if (BTResultWriterV57(itsApiVersion).isSupported())
         return BTResultWriterV57(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);

@@ -2,6 +2,7 @@
 
 #include "BTResultWriterV33.h"
 #include "BTResultWriterV41.h"
+#include "BTResultWriterV45.h"
 #include "BTResultWriterV57.h"
 
 #include "results/Curve.h"
@@ -35,6 +36,8 @@ const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
 const BTRecordWriter::ResultLayout kResultV41 = {1660, 326, 82, 10};
 const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
 const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
+const BTRecordWriter::ResultLayout kResultV45 = {1846, 210, 82, 10};
+const BTRecordWriter::ResultLayout kResultV56 = {1850, 214, 82, 10};
 const BTRecordWriter::ResultLayout kResultV57 = {1894, 218, 86, 10};
 const BTRecordWriter::ResultLayout kResultV60 = {1922, 246, 86, 10};
 const BTRecordWriter::CurveLayout kCurveV32 = {48642, 512, 24};
@@ -176,6 +179,8 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
         itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
     if (BTResultWriterV41(apiVersion).isSupported())
         itsResultLayout = apiVersion == 41 ? &kResultV41 : apiVersion == 42 ? &kResultV42 : &kResultV43;
+    if (BTResultWriterV45(apiVersion).isSupported())
+        itsResultLayout = apiVersion == 56 ? &kResultV56 : &kResultV45;
     if (BTResultWriterV57(apiVersion).isSupported())
         itsResultLayout = apiVersion >= 60 ? &kResultV60 : &kResultV57;
 }
@@ -196,6 +201,8 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
     if (BTResultWriterV41(itsApiVersion).isSupported())
         return BTResultWriterV41(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV45(itsApiVersion).isSupported())
+        return BTResultWriterV45(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     if (BTResultWriterV57(itsApiVersion).isSupported())
         return BTResultWriterV57(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);

@@ -47,7 +47,7 @@ public:
     };
 
     // The versions whose layouts the writer knows: 32; results also 33 to 36 and 40 (BTResultWriterV33), 41 to 44
-    // (BTResultWriterV41) and 57 to 62 (BTResultWriterV57).
+    // (BTResultWriterV41), 45 to 56 (BTResultWriterV45) and 57 to 62 (BTResultWriterV57).
     explicit BTRecordWriter(int32_t apiVersion);
     bool isSupported() const { return itsResultLayout != nullptr; }
     int32_t getApiVersion() const { return itsApiVersion; }

@@ -118,8 +118,7 @@ double calibrationOf(const BTFieldCodec& frame, uint32_t block, const RemovableA
     const double own = static_cast<double>(u32At(frame, block + kLibraryCalibration)) *
                        accessory.getRCalibrationValueCoeff() * BTResultCommon::FIXED_POINT_16;
     const double divisor = static_cast<double>(u32At(frame, block + kLibraryDivisor)) * BTResultCommon::FIXED_POINT_16;
-    const double calibration = divisor != 0.0 ? own / divisor : own;
-    return calibration != toolParameters.getCalibrationValue(0) ? calibration : 0.0;
+    return BTResultCommon::calibrationOrToolsOwn(divisor != 0.0 ? own / divisor : own, toolParameters);
 }
 
 // The 16 bytes of a GUID field, or null when they do not lie inside the frame.
@@ -164,19 +163,9 @@ int32_t BTFrameResultV57::extractResultBTData(Result& result, const BTFieldCodec
                                               int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
     const Layout& parts = layout();
-    result.resetToDefault();
-    result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
-    int32_t status = extractGUID(result.getItsUid(), rv::guidAt(frame, 2));
+    int32_t status = BTResultCommon::extractHead(result, frame, tuNumber, *this, *this);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    if (!frame.contains(18, 8))
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
-    TimeValue end;
-    status = extractDateTime(&end, frame.getData() + 18);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setTimeEnd(end);
-    result.setTimeBegining(result.getTimeEnd());
     result.setUiIdRes(rv::u32At(frame, HEAD_RESULT_NUMBER_OFFSET));
     result.setUiResultExtraNumber(rv::u32At(frame, HEAD_EXTRA_NUMBER_OFFSET));
 
@@ -428,9 +417,8 @@ int32_t BTFrameResultV57::extractTighteningBTStepResult(SpindleActionResult& ste
     // The gyroscope angle is stored with the other values, before the step type can stop the decoding.
     const BTRawUnits units(toolParameters, calibration);
     BTLayoutDecoder::decode(frame, record, rv::kGyroAngle, stepResult, &units);
-    const OMString fileField = BTResultCommon::prefixedFileField(spindleNumber, layout().unit);
     const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration,
-                                                          *this, fileField.c_str());
+                                                          *this, spindleNumber, layout().unit);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractTighteningBTStepTrend(stepResult.getItsSpindleActionTrend(), frame, record + rv::kStepTrends);

@@ -121,10 +121,14 @@ double calibrationOf(const BTFieldCodec& frame, uint32_t block, const RemovableA
     return BTResultCommon::calibrationOrToolsOwn(divisor != 0.0 ? own / divisor : own, toolParameters);
 }
 
-// The 16 bytes of a GUID field, or null when they do not lie inside the frame.
-const uint8_t* guidAt(const BTFieldCodec& frame, uint32_t offset)
+// The GUID field at the offset into the identifier through the partial frame; 8 when the field does not lie
+// inside the frame.
+int32_t guidInto(const BTPartialFrameGUIDV32& guids, UniqueIdentifier* identifier, const BTFieldCodec& frame,
+                 uint32_t offset)
 {
-    return frame.contains(offset, BTPartialFrameGUIDV32::kFieldSize) ? frame.getData() + offset : nullptr;
+    if (!frame.contains(offset, BTPartialFrameGUIDV32::kFieldSize))
+        return BTFrameStatus::INCORRECT_DATA_SIZE;
+    return guids.extractGUID(identifier, frame.getData() + offset);
 }
 } // namespace resultv57
 
@@ -213,12 +217,12 @@ int32_t BTFrameResultV57::extractResultBTMngrBatch(Result& result, const BTField
     const uint32_t numbers = block + rv::kBatchManagerApNumber;
     if (BatchIncrementResult* increment = result.getBatchIncrementResult()) {
         const int32_t status =
-            extractGUID(increment->getItsUid_PsetPar(), rv::guidAt(frame, block + rv::kManagerPsetGuid));
+            rv::guidInto(*this, increment->getItsUid_PsetPar(), frame, block + rv::kManagerPsetGuid);
         if (status != BTFrameStatus::SUCCESS)
             return status;
         increment->setUiCycleId(rv::u16At(frame, numbers + rv::kCycleAfterApNumber));
     }
-    const int32_t status = extractGUID(result.getItsUid_APRes(), rv::guidAt(frame, block + rv::kManagerApResultGuid));
+    const int32_t status = rv::guidInto(*this, result.getItsUid_APRes(), frame, block + rv::kManagerApResultGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     extractManagerNumbers(result, frame, numbers);
@@ -240,10 +244,10 @@ int32_t BTFrameResultV57::extractResultBTMngrLoosening(Result& result, const BTF
         KLOG(Loggable::ERROR, layout().unit, "extractResultBTMngrLoosening", "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
-    int32_t status = extractGUID(result.getItsUid_APRes(), rv::guidAt(frame, block + rv::kManagerApResultGuid));
+    int32_t status = rv::guidInto(*this, result.getItsUid_APRes(), frame, block + rv::kManagerApResultGuid);
     if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber),
-                             rv::guidAt(frame, block + rv::kManagerCurveGuid));
+        status = rv::guidInto(*this, BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame,
+                              block + rv::kManagerCurveGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     const uint32_t numbers = block + rv::kManagerApNumber;
@@ -262,12 +266,12 @@ int32_t BTFrameResultV57::extractResultBTMngrTightening(Result& result, const BT
         KLOG(Loggable::ERROR, layout().unit, "extractResultBTMngrTightening", "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
-    int32_t status = extractGUID(result.getItsUid_APRes(), rv::guidAt(frame, block + rv::kManagerApResultGuid));
+    int32_t status = rv::guidInto(*this, result.getItsUid_APRes(), frame, block + rv::kManagerApResultGuid);
     if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(tightening->getItsUid_PsetPar(), rv::guidAt(frame, block + rv::kManagerPsetGuid));
+        status = rv::guidInto(*this, tightening->getItsUid_PsetPar(), frame, block + rv::kManagerPsetGuid);
     if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber),
-                             rv::guidAt(frame, block + rv::kManagerCurveGuid));
+        status = rv::guidInto(*this, BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame,
+                              block + rv::kManagerCurveGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     const uint32_t numbers = block + rv::kManagerApNumber;

@@ -189,6 +189,24 @@ TEST_F(ResultV41, StepRecordFieldsRawTorquesAndTheReferenceStepByVersion)
         EXPECT_FLOAT_EQ(s.getRMinTorque(), toolsOwn ? -unit : 65535 * unit);
     }
 
+    // A tool without a maximum torque: one warning per step record, the file field prefixed with the spindle.
+    {
+        const std::vector<uint8_t> g = frameOf(42, 1, 3, 22);
+        ToolParameters noMaximum(tool);
+        noMaximum.getItsToolCharacteristics().setRToolMaximumTorque(0.0);
+        LogCapture log;
+        const int32_t status = codecOf(42)->extract(result, binaryOf(g), noMaximum, kUnit, kSpindle, corrupted);
+        const std::string text = log.text();
+        EXPECT_EQ(status, 0);
+        size_t warnings = 0;
+        for (size_t at = text.find("[TU:2]BTFrameResultV42.cpp"); at != std::string::npos;
+             at = text.find("[TU:2]BTFrameResultV42.cpp", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, 3u) << text;
+        EXPECT_NE(text.find("|extractResultTightLibTighteningResult|rMaxTorque negative or null"), std::string::npos)
+            << text;
+    }
+
     // The reference step: V41 the last, V42 the first NOK step (the last when all are OK); the last record is
     // the last executed step in both.
     const struct {

@@ -7,7 +7,6 @@
 #include "LogLevelScope.h"
 #include "results/BatchResetNokCounter.h"
 #include "results/VWXMLProcessInfos.h"
-#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +16,6 @@ using ResultV41 = ResultV41Fixture;
 
 TEST_F(ResultV41, EveryKindOfBothVersionsRoundTripsThroughTheWriterToAnEqualModel)
 {
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
     const struct {
         uint16_t type;
         uint32_t steps;
@@ -229,9 +225,6 @@ TEST_F(ResultV41, StepRecordFieldsRawTorquesAndTheReferenceStepByVersion)
 
 TEST_F(ResultV41, SubFrameIsDecodedLastWithEachVersionsSizeMessages)
 {
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
     // One step and no tight code: the sub-frame at 326 + 82 (V41), at 206 + 82 + 2 (V42).
     const struct {
         int32_t version;
@@ -354,9 +347,6 @@ TEST_F(ResultV41, CountsFromTheRecordCannotSteerTheDecoderAstray)
         EXPECT_EQ(log.text().find("uiTightCodeNbr is out of range"), std::string::npos) << log.text();
     }
     // In a tightening the count is taken as ten to place the sub-frame: a sub-frame behind ten entries is read.
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
     f = frameOf(42, 1, 1, 54);
     const uint32_t list = 94 + 112 + 82;
     f.resize(list);

@@ -298,11 +298,12 @@ int32_t BTFrameResultV57::extractResultCustomProtocol(Result& result, const BTFi
 int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const BTFieldCodec& frame, uint32_t block,
                                                           ToolParameters& toolParameters, int32_t spindleNumber)
 {
-    const OMString fileField = BTResultCommon::prefixedFileField(spindleNumber, layout().unit);
     const char* const method = "extractResultTightLibRunReverse";
+    // "[TU:<spindle>]" + the source file name, composed only when a message is written.
+    const auto fileField = [&]() { return BTResultCommon::prefixedFileField(spindleNumber, layout().unit); };
     LooseningResult* loosening = result.getLooseningResult();
     if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     RemovableAccessoryForBT accessory;
@@ -311,11 +312,11 @@ int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const 
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pLooseningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setISpindleID(spindleNumber);
-    bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
+    bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
     const BTRawUnits units(toolParameters, rv::calibrationOf(frame, block, accessory, toolParameters));
@@ -348,11 +349,12 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
                                                                 uint32_t block, ToolParameters& toolParameters,
                                                                 int32_t spindleNumber, int32_t& corrupted)
 {
-    const OMString fileField = BTResultCommon::prefixedFileField(spindleNumber, layout().unit);
     const char* const method = "extractResultTightLibTighteningResult";
+    // "[TU:<spindle>]" + the source file name, composed only when a message is written.
+    const auto fileField = [&]() { return BTResultCommon::prefixedFileField(spindleNumber, layout().unit); };
     TighteningResult* tightening = result.getTighteningResult();
     if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResult is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     RemovableAccessoryForBT accessory;
@@ -361,7 +363,7 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pTighteningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
@@ -377,7 +379,7 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
     }
     // Ten records fill the layout: a larger count would steer reads past the record.
     if (stepCount > MAX_STEP_COUNT) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method,
+        KLOG(Loggable::ERROR, fileField().c_str(), method,
              OMString::format("Incorrect step count, uiNbStep=%u", uint32_t(stepCount)));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
@@ -387,12 +389,12 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
         const uint32_t stepId = rv::u32At(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
         const bool nok = rv::u8At(frame, record + BTStepRecordV41::STEP_REPORT_OFFSET) != 1;
         TighteningStepResultBySpindle* stepResult = nullptr;
-        status = BTStepLinks::newStepResult(*tightening, i, stepId, spindleNumber, !nok, *this, fileField.c_str(),
-                                            method, stepResult);
+        status = BTStepLinks::newStepResult(*tightening, i, stepId, spindleNumber, !nok, *this, layout().unit, method,
+                                            stepResult);
         if (status != BTFrameStatus::SUCCESS)
             return status;
         stepResult->setUiNbDigit(
-            BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
+            BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,
                                                rv::calibrationOf(frame, block, accessory, toolParameters),
                                                spindleNumber);

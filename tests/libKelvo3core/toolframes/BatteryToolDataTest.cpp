@@ -1,8 +1,10 @@
-// The plain data classes of the battery-tool side: ADC readings and assembly-process status as constructed, and
-// the owning list of the programs offered for calibration (keys, lookup, deletion, clearing, duplicate numbers).
+// The plain data classes of the battery-tool side: ADC readings, assembly-process status and program information as
+// constructed, and the owning list of the programs offered for calibration (keys, lookup, deletion, clearing,
+// duplicate numbers).
 #include "toolframes/ADCDriver3BT.h"
 #include "toolframes/APStatusBT.h"
 #include "toolframes/PSetBTForCalibrationList.h"
+#include "toolframes/PSetBTInfos.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,12 @@ TEST(BatteryToolData, NewReadingsAndStatusHoldTheirUnsetValues)
         EXPECT_EQ(v, -1);
     const APStatusBT status;
     EXPECT_TRUE(status.getItsUniqueIdentifier().isNull());
+    // A program's information starts without a description, number or identifier: what a record's head does not
+    // give stays unset.
+    const PSetBTInfos infos;
+    EXPECT_TRUE(infos.getDescription().empty());
+    EXPECT_EQ(infos.getNumber(), 0);
+    EXPECT_TRUE(infos.getItsUniqueIdentifier().isNull());
 }
 
 TEST(BatteryToolData, CalibrationListOwnsItsEntriesByNumber)

@@ -57,13 +57,15 @@ enum class BTCodecKind : uint8_t {
     Count
 };
 
-// The objects a decode reads into. tool must be set for Result, Curve and LiveResult.
+// The objects a decode reads into. tool must be set for Result, Curve and LiveResult. largestRecord is set by the
+// Result and Curve decodes: the largest record size that the codec's checkSize accepts.
 struct BTCodecCall {
     ToolParameters* tool = nullptr;
     int32_t unitNumber = 1;
     int32_t spindleNumber = 1;
     Result* result = nullptr;
     Curve* curve = nullptr;
+    uint32_t largestRecord = 0;
 };
 
 struct BTCodecRow {

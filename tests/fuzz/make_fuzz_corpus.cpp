@@ -315,5 +315,6 @@ int main(int argc, char** argv)
     packedMotorRecordsCorpus();
     exportCorpus();
     markupLoadCorpus();
+    btFramesCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

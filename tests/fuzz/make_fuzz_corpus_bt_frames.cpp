@@ -38,15 +38,9 @@ void writeRecord(const BTCodecRow& row, const std::string& what, const std::vect
     writeRecord(row, what, record.data(), static_cast<uint32_t>(record.size()));
 }
 
-void writtenResults(const BTCodecRow& row, const ToolParameters& tool)
+void writtenResults(const BTCodecRow& row, const BTRecordWriter& writer, BTSeedModel& maker,
+                    const ToolParameters& tool, const BTToolSide& side)
 {
-    const BTRecordWriter writer(row.firstApiVersion);
-    if (!writer.isSupported()) {
-        std::fprintf(stderr, "no writer for %s: no seeds\n", row.className);
-        return;
-    }
-    BTSeedModel maker(52, row.firstApiVersion);
-    const BTToolSide side = maker.toolSide();
     for (uint32_t steps : {1u, 4u, 10u}) {
         Result model;
         maker.makeTightening(model, tool, side, 1, 1, steps);
@@ -62,15 +56,9 @@ void writtenResults(const BTCodecRow& row, const ToolParameters& tool)
     }
 }
 
-void writtenCurves(const BTCodecRow& row, const ToolParameters& tool)
+void writtenCurves(const BTCodecRow& row, const BTRecordWriter& writer, BTSeedModel& maker,
+                   const ToolParameters& tool, const BTToolSide& side)
 {
-    const BTRecordWriter writer(row.firstApiVersion);
-    if (!writer.isSupported()) {
-        std::fprintf(stderr, "no writer for %s: no seeds\n", row.className);
-        return;
-    }
-    BTSeedModel maker(52, row.firstApiVersion);
-    const BTToolSide side = maker.toolSide();
     const struct {
         const char* what;
         uint32_t points;
@@ -83,6 +71,23 @@ void writtenCurves(const BTCodecRow& row, const ToolParameters& tool)
         maker.makeCurve(model, tool, side, 1, 1, c.points);
         writeRecord(row, c.what, writer.writeCurve(model, tool, side, c.ring));
     }
+}
+
+// The results or curves of the row's version as the tool writes them.
+void writtenRecords(const BTCodecRow& row, const ToolParameters& tool)
+{
+    const BTRecordWriter writer(row.firstApiVersion);
+    if (!writer.isSupported()) {
+        std::fprintf(stderr, "no writer for %s: no seeds\n", row.className);
+        ++corpus::failures;
+        return;
+    }
+    BTSeedModel maker(52, row.firstApiVersion);
+    const BTToolSide side = maker.toolSide();
+    if (row.kind == BTCodecKind::Result)
+        writtenResults(row, writer, maker, tool, side);
+    else
+        writtenCurves(row, writer, maker, tool, side);
 }
 
 // The bare records: their examples and a record of every byte at its largest.
@@ -138,10 +143,8 @@ void btFramesCorpus()
     const ToolParameters tool = BTSeedModel::batteryTool();
     for (size_t i = 0; i < BTCodecTable::rowCount(); ++i) {
         const BTCodecRow& row = BTCodecTable::rows()[i];
-        if (row.kind == BTCodecKind::Result)
-            writtenResults(row, tool);
-        else if (row.kind == BTCodecKind::Curve)
-            writtenCurves(row, tool);
+        if (row.kind == BTCodecKind::Result || row.kind == BTCodecKind::Curve)
+            writtenRecords(row, tool);
         else
             bareRecords(row);
     }

@@ -35,18 +35,18 @@ using K = BTCodecKind;
 
 // Kinds in BTCodecKind order, versions rising within a kind.
 const BTCodecRow kRows[] = {
-    {K::Result, 32, "BTFrameResultV32", &T::decodeResult<BTFrameResultV32>},
-    {K::Curve, 32, "BTFrameCurveV32", &T::decodeCurve<BTFrameCurveV32>},
-    {K::AckGUID, 32, "BTFrameAckGUIDV32", &T::decodeAckGUID<BTFrameAckGUIDV32>},
-    {K::AckResult, 32, "BTFrameAckResultV32", &T::decodeAckResult<BTFrameAckResultV32>},
-    {K::AckCurve, 32, "BTFrameAckCurveV32", &T::decodeAckCurve<BTFrameAckCurveV32>},
-    {K::ResultCount, 32, "BTFrameResultCountV32", &T::decodeResultCount<BTFrameResultCountV32>},
-    {K::ResultCount, 33, "BTFrameResultCountV33", &T::decodeResultCount<BTFrameResultCountV33>},
-    {K::ResultCount, 46, "BTFrameResultCountV46", &T::decodeResultCount<BTFrameResultCountV46>},
-    {K::LiveResult, 42, "BTFrameLiveResultV42", &T::decodeLiveResult<BTFrameLiveResultV42>},
-    {K::DataMarker, 36, "BTFrameDataMarkerV36", &T::decodeDataMarker<BTFrameDataMarkerV36>},
-    {K::ToolEvent, 42, "BTFrameToolEventV42", &T::decodeToolEvent<BTFrameToolEventV42>},
-    {K::ToolEvent, 46, "BTFrameToolEventV46", &T::decodeToolEvent<BTFrameToolEventV46>},
+    {K::Result, 32, "BTFrameResultV32", &T::decode<BTFrameResultV32>},
+    {K::Curve, 32, "BTFrameCurveV32", &T::decode<BTFrameCurveV32>},
+    {K::AckGUID, 32, "BTFrameAckGUIDV32", &T::decode<BTFrameAckGUIDV32>},
+    {K::AckResult, 32, "BTFrameAckResultV32", &T::decode<BTFrameAckResultV32>},
+    {K::AckCurve, 32, "BTFrameAckCurveV32", &T::decode<BTFrameAckCurveV32>},
+    {K::ResultCount, 32, "BTFrameResultCountV32", &T::decode<BTFrameResultCountV32>},
+    {K::ResultCount, 33, "BTFrameResultCountV33", &T::decode<BTFrameResultCountV33>},
+    {K::ResultCount, 46, "BTFrameResultCountV46", &T::decode<BTFrameResultCountV46>},
+    {K::LiveResult, 42, "BTFrameLiveResultV42", &T::decode<BTFrameLiveResultV42>},
+    {K::DataMarker, 36, "BTFrameDataMarkerV36", &T::decode<BTFrameDataMarkerV36>},
+    {K::ToolEvent, 42, "BTFrameToolEventV42", &T::decode<BTFrameToolEventV42>},
+    {K::ToolEvent, 46, "BTFrameToolEventV46", &T::decode<BTFrameToolEventV46>},
     {K::PartialGUID, 32, "BTPartialFrameGUIDV32", &T::decodePartialGUID},
     {K::PartialDateTime, 32, "BTPartialFrameDateTimeV32", &T::decodePartialDateTime},
     {K::PartialDescription, 32, "BTPartialFrameDescriptionV32", &T::decodePartialDescription},
@@ -99,6 +99,29 @@ template <typename Check> uint32_t largestAccepted(const Check& accepts)
     return low;
 }
 
+// The caller's object, or a fresh one held by fresh.
+template <typename Model> Model* givenOrFresh(Model* given, std::unique_ptr<Model>& fresh)
+{
+    if (given != nullptr)
+        return given;
+    fresh = std::make_unique<Model>();
+    return fresh.get();
+}
+
+// A partial frame's block read from the record's first N bytes (zero-filled when it is shorter) into a fresh
+// value, then written again from it; the read's status.
+template <size_t N, typename Value, typename Extract, typename Build>
+int32_t readThenWrite(const RhpBinary& record, const Extract& extract, const Build& build)
+{
+    uint8_t bytes[N];
+    firstBytes(record, bytes);
+    Value value;
+    const int32_t status = extract(value, bytes);
+    uint8_t out[N];
+    build(out, value);
+    return status;
+}
+
 } // namespace
 
 const BTCodecRow* BTCodecTable::rows()
@@ -128,50 +151,42 @@ const char* BTCodecTable::kindName(BTCodecKind kind)
     return index < static_cast<size_t>(BTCodecKind::Count) ? kKindNames[index] : "?";
 }
 
-int32_t BTCodecTable::runResult(BTFrameResult& codec, const RhpBinary& record, BTCodecCall& call)
+int32_t BTCodecTable::run(BTFrameResult& codec, const RhpBinary& record, BTCodecCall& call)
 {
     std::unique_ptr<Result> fresh;
-    Result* result = call.result;
-    if (result == nullptr) {
-        fresh = std::make_unique<Result>();
-        result = fresh.get();
-    }
+    Result* result = givenOrFresh(call.result, fresh);
     int32_t corrupted = 0;
     call.largestRecord = largestAccepted([&codec](uint32_t size) { return codec.checkSize(size); });
     return codec.extract(*result, record, *call.tool, call.unitNumber, call.spindleNumber, corrupted);
 }
 
-int32_t BTCodecTable::runCurve(BTFrameCurve& codec, const RhpBinary& record, BTCodecCall& call)
+int32_t BTCodecTable::run(BTFrameCurve& codec, const RhpBinary& record, BTCodecCall& call)
 {
     std::unique_ptr<Curve> fresh;
-    Curve* curve = call.curve;
-    if (curve == nullptr) {
-        fresh = std::make_unique<Curve>();
-        curve = fresh.get();
-    }
+    Curve* curve = givenOrFresh(call.curve, fresh);
     call.largestRecord = largestAccepted([&codec](uint32_t size) { return codec.checkSize(size); });
     return codec.extract(*curve, record, *call.tool, call.unitNumber, call.spindleNumber);
 }
 
-int32_t BTCodecTable::runAckGUID(BTFrameAckGUID& codec, const RhpBinary& record)
+int32_t BTCodecTable::run(BTFrameAckGUID& codec, const RhpBinary& record, BTCodecCall&)
 {
     RhpBinary out;
     return codec.build(out, identifierOf(record)) ? 0 : 1;
 }
 
-int32_t BTCodecTable::runAckResult(BTFrameAckResult& codec, const RhpBinary& record)
+int32_t BTCodecTable::run(BTFrameAckResult& codec, const RhpBinary& record, BTCodecCall&)
 {
     RhpBinary out;
     return codec.build(out, numberOf(record)) ? 0 : 1;
 }
 
-int32_t BTCodecTable::runAckCurve(BTFrameAckCurve& codec, const RhpBinary& record)
+int32_t BTCodecTable::run(BTFrameAckCurve& codec, const RhpBinary& record, BTCodecCall&)
 {
     RhpBinary out;
     return codec.build(out, numberOf(record)) ? 0 : 1;
 }
 
-int32_t BTCodecTable::runResultCount(BTFrameResultCount& codec, const RhpBinary& record)
+int32_t BTCodecTable::run(BTFrameResultCount& codec, const RhpBinary& record, BTCodecCall&)
 {
     uint32_t results = 0;
     uint32_t okCurves = 0;
@@ -181,21 +196,17 @@ int32_t BTCodecTable::runResultCount(BTFrameResultCount& codec, const RhpBinary&
     return codec.extract(results, okCurves, nokCurves, curvesByType, total, record);
 }
 
-int32_t BTCodecTable::runLiveResult(BTFrameLiveResult& codec, const RhpBinary& record, BTCodecCall& call)
+int32_t BTCodecTable::run(BTFrameLiveResult& codec, const RhpBinary& record, BTCodecCall& call)
 {
     std::unique_ptr<Result> fresh;
-    Result* result = call.result;
-    if (result == nullptr) {
-        fresh = std::make_unique<Result>();
-        result = fresh.get();
-    }
+    Result* result = givenOrFresh(call.result, fresh);
     const int32_t status = codec.extract(*result, record, *call.tool, call.unitNumber, call.spindleNumber);
     RhpBinary erase;
     codec.buildEraseLiveResult(erase);
     return status;
 }
 
-int32_t BTCodecTable::runDataMarker(BTFrameDataMarker& codec, const RhpBinary& record)
+int32_t BTCodecTable::run(BTFrameDataMarker& codec, const RhpBinary& record, BTCodecCall&)
 {
     UniqueIdentifier identifier;
     const int32_t status = codec.extract(identifier, record);
@@ -204,7 +215,7 @@ int32_t BTCodecTable::runDataMarker(BTFrameDataMarker& codec, const RhpBinary& r
     return status;
 }
 
-int32_t BTCodecTable::runToolEvent(BTFrameToolEvent& codec, const RhpBinary& record)
+int32_t BTCodecTable::run(BTFrameToolEvent& codec, const RhpBinary& record, BTCodecCall&)
 {
     OMList<Enum_BTToolEvent> first;
     OMList<Enum_BTToolEvent> second;
@@ -221,26 +232,18 @@ int32_t BTCodecTable::runToolEvent(BTFrameToolEvent& codec, const RhpBinary& rec
 
 int32_t BTCodecTable::decodePartialGUID(const RhpBinary& record, BTCodecCall&)
 {
-    uint8_t bytes[BTPartialFrameGUIDV32::kFieldSize];
-    firstBytes(record, bytes);
     BTPartialFrameGUIDV32 codec;
-    UniqueIdentifier identifier;
-    const int32_t status = codec.extractGUID(&identifier, bytes);
-    uint8_t out[BTPartialFrameGUIDV32::kFieldSize];
-    codec.buildGUID(out, identifier);
-    return status;
+    return readThenWrite<BTPartialFrameGUIDV32::kFieldSize, UniqueIdentifier>(
+        record, [&codec](UniqueIdentifier& value, const uint8_t* in) { return codec.extractGUID(&value, in); },
+        [&codec](uint8_t* out, const UniqueIdentifier& value) { codec.buildGUID(out, value); });
 }
 
 int32_t BTCodecTable::decodePartialDateTime(const RhpBinary& record, BTCodecCall&)
 {
-    uint8_t bytes[BTPartialFrameDateTimeV32::kFieldSize];
-    firstBytes(record, bytes);
     BTPartialFrameDateTimeV32 codec;
-    TimeValue time;
-    const int32_t status = codec.extractDateTime(&time, bytes);
-    uint8_t out[BTPartialFrameDateTimeV32::kFieldSize];
-    codec.buildDateTime(out, &time);
-    return status;
+    return readThenWrite<BTPartialFrameDateTimeV32::kFieldSize, TimeValue>(
+        record, [&codec](TimeValue& value, const uint8_t* in) { return codec.extractDateTime(&value, in); },
+        [&codec](uint8_t* out, const TimeValue& value) { codec.buildDateTime(out, &value); });
 }
 
 int32_t BTCodecTable::decodePartialDescription(const RhpBinary& record, BTCodecCall&)
@@ -256,12 +259,13 @@ int32_t BTCodecTable::decodePartialDescription(const RhpBinary& record, BTCodecC
 
 int32_t BTCodecTable::decodePartialAccessory(const RhpBinary& record, BTCodecCall&)
 {
-    uint8_t bytes[BTPartialFrameRemovableAcccessoryParamNumDataV32::kBlockSize];
-    firstBytes(record, bytes);
     BTPartialFrameRemovableAcccessoryParamNumDataV32 codec;
-    RemovableAccessory accessory;
-    const int32_t status = codec.extractRemovableAccessoryParamNumData(accessory, bytes);
-    uint8_t out[BTPartialFrameRemovableAcccessoryParamNumDataV32::kBlockSize];
-    codec.buildRemovableAccessoryParamNumData(out, accessory);
-    return status;
+    return readThenWrite<BTPartialFrameRemovableAcccessoryParamNumDataV32::kBlockSize, RemovableAccessory>(
+        record,
+        [&codec](RemovableAccessory& value, const uint8_t* in) {
+            return codec.extractRemovableAccessoryParamNumData(value, in);
+        },
+        [&codec](uint8_t* out, const RemovableAccessory& value) {
+            codec.buildRemovableAccessoryParamNumData(out, value);
+        });
 }

@@ -3,11 +3,10 @@
 // version whose tools write that layout (a codec serves its version and the later ones up to the next row of its
 // kind) and the function that makes a fresh codec and runs its reading operations on one record.
 //
-// Adding a codec: one line in the table of BTCodecTable.cpp, in version order within its kind, through the adapter
-// of its kind, e.g.
-//     {BTCodecKind::Result, 41, "BTFrameResultV41", &BTCodecTable::decodeResult<BTFrameResultV41>},
-// (and the codec's header included there). A new kind of record is appended to BTCodecKind (before Count) with an
-// adapter of its own: the fuzz corpus names kinds by their number.
+// Adding a codec: one line in the table of BTCodecTable.cpp, in version order within its kind, e.g.
+//     {BTCodecKind::Result, 41, "BTFrameResultV41", &BTCodecTable::decode<BTFrameResultV41>},
+// (and the codec's header included there). A new kind of record is appended to BTCodecKind (before Count) with a
+// run of its own: the fuzz corpus names kinds by their number.
 //
 // What a row's decode does with the record, by kind (it never throws; the result is the codec's status):
 //   Result, Curve, LiveResult: extract into call.result / call.curve (a fresh object when null) with call.tool
@@ -89,63 +88,24 @@ public:
     // "Result", "Curve", ... ; "?" outside the kinds.
     static const char* kindName(BTCodecKind kind);
 
-    // The adapters of the kinds: Codec is a concrete codec of the kind's interface.
-    template <typename Codec> static int32_t decodeResult(const RhpBinary& record, BTCodecCall& call)
+    // The decode of a concrete codec of one of the kinds' interfaces: a fresh codec run through the operations
+    // of its interface.
+    template <typename Codec> static int32_t decode(const RhpBinary& record, BTCodecCall& call)
     {
         Codec codec;
-        return runResult(codec, record, call);
-    }
-    template <typename Codec> static int32_t decodeCurve(const RhpBinary& record, BTCodecCall& call)
-    {
-        Codec codec;
-        return runCurve(codec, record, call);
-    }
-    template <typename Codec> static int32_t decodeAckGUID(const RhpBinary& record, BTCodecCall&)
-    {
-        Codec codec;
-        return runAckGUID(codec, record);
-    }
-    template <typename Codec> static int32_t decodeAckResult(const RhpBinary& record, BTCodecCall&)
-    {
-        Codec codec;
-        return runAckResult(codec, record);
-    }
-    template <typename Codec> static int32_t decodeAckCurve(const RhpBinary& record, BTCodecCall&)
-    {
-        Codec codec;
-        return runAckCurve(codec, record);
-    }
-    template <typename Codec> static int32_t decodeResultCount(const RhpBinary& record, BTCodecCall&)
-    {
-        Codec codec;
-        return runResultCount(codec, record);
-    }
-    template <typename Codec> static int32_t decodeLiveResult(const RhpBinary& record, BTCodecCall& call)
-    {
-        Codec codec;
-        return runLiveResult(codec, record, call);
-    }
-    template <typename Codec> static int32_t decodeDataMarker(const RhpBinary& record, BTCodecCall&)
-    {
-        Codec codec;
-        return runDataMarker(codec, record);
-    }
-    template <typename Codec> static int32_t decodeToolEvent(const RhpBinary& record, BTCodecCall&)
-    {
-        Codec codec;
-        return runToolEvent(codec, record);
+        return run(codec, record, call);
     }
 
-    // The kinds' operations on a codec (what the adapters call).
-    static int32_t runResult(BTFrameResult& codec, const RhpBinary& record, BTCodecCall& call);
-    static int32_t runCurve(BTFrameCurve& codec, const RhpBinary& record, BTCodecCall& call);
-    static int32_t runAckGUID(BTFrameAckGUID& codec, const RhpBinary& record);
-    static int32_t runAckResult(BTFrameAckResult& codec, const RhpBinary& record);
-    static int32_t runAckCurve(BTFrameAckCurve& codec, const RhpBinary& record);
-    static int32_t runResultCount(BTFrameResultCount& codec, const RhpBinary& record);
-    static int32_t runLiveResult(BTFrameLiveResult& codec, const RhpBinary& record, BTCodecCall& call);
-    static int32_t runDataMarker(BTFrameDataMarker& codec, const RhpBinary& record);
-    static int32_t runToolEvent(BTFrameToolEvent& codec, const RhpBinary& record);
+    // The kinds' operations on a codec (what decode calls, chosen by the codec's interface).
+    static int32_t run(BTFrameResult& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameCurve& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameAckGUID& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameAckResult& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameAckCurve& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameResultCount& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameLiveResult& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameDataMarker& codec, const RhpBinary& record, BTCodecCall& call);
+    static int32_t run(BTFrameToolEvent& codec, const RhpBinary& record, BTCodecCall& call);
     // The partial frames (the rows of their kinds).
     static int32_t decodePartialGUID(const RhpBinary& record, BTCodecCall& call);
     static int32_t decodePartialDateTime(const RhpBinary& record, BTCodecCall& call);

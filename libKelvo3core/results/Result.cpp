@@ -87,7 +87,8 @@ void Result::declareTable(SerializableClassTable<Result>& table)
         .compositionList("itsLedState", &Result::itsLedState)
         .compositionByValue("itsTightUnitParams", &Result::itsTightUnitParams)
         .composition("itsVWXMLProcessInfos", &Result::itsVWXMLProcessInfos)
-        .field("uiSecondResultNb", &Result::uiSecondResultNb, 0u);
+        .field("uiSecondResultNb", &Result::uiSecondResultNb, 0u)
+        .field("uiResultExtraNumber", &Result::uiResultExtraNumber, 0u);
 }
 
 Serializable* Result::unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,

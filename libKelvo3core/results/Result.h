@@ -125,6 +125,8 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiJobSequenceNb, UiJobSequenceNb)
     MODEL_ATTRIBUTE(uint32_t, uiOperationCount, UiOperationCount)
     MODEL_ATTRIBUTE(uint32_t, uiSecondResultNb, UiSecondResultNb)
+    // The tool's second result number (battery tools from API 43 on); in memory only, never stored.
+    MODEL_ATTRIBUTE(uint32_t, uiResultExtraNumber, UiResultExtraNumber)
 
 private:
     template <typename T> T* replaceActionResult();

@@ -1,6 +1,5 @@
 #include "toolframes/BTFrameResultV32.h"
 
-#include "results/LedState.h"
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
@@ -13,12 +12,12 @@
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BTCorruptedResultDump.h"
-#include "toolframes/BTDecimals.h"
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTLayoutDecoder.h"
 #include "toolframes/BTLayoutRow.h"
 #include "toolframes/BTRawUnits.h"
+#include "toolframes/BTResultCommon.h"
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
 
@@ -136,15 +135,15 @@ uint8_t u8At(const BTFieldCodec& frame, uint32_t offset)
 
 bool BTFrameResultV32::checkSize(uint32_t size) const
 {
-    return size >= 1 && size <= MAX_FRAME_SIZE;
+    return size >= 1 && size <= maxFrameSize();
 }
 
 int32_t BTFrameResultV32::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
     corrupted = 0;
-    BTFrameEnvelope envelope(MAX_FRAME_SIZE);
-    const int32_t opened = envelope.open(aBuffer, *this, kUnit);
+    BTFrameEnvelope envelope(maxFrameSize());
+    const int32_t opened = envelope.open(aBuffer, *this, unitName());
     if (opened != BTFrameStatus::SUCCESS)
         return opened;
     const int32_t status = extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber,
@@ -155,27 +154,31 @@ int32_t BTFrameResultV32::extract(Result& result, const RhpBinary& aBuffer, Tool
 
 int32_t BTFrameResultV32::extractBatchStatus(int8_t raw)
 {
-    if (raw >= 0 && raw <= 3)
-        return raw;
-    KLOG(Loggable::ERROR, kUnit, "extractBatchStatus", OMString::format("Incorrect batch status=%d", int32_t(raw)));
-    return -1;
+    return BTResultCommon::batchStatus(*this, unitName(), raw, 3);
 }
 
 int32_t BTFrameResultV32::extractGeneralStatus(int8_t raw)
 {
-    if (raw == -1)
-        return -1;
-    if (raw == 0 || raw == 1)
-        return raw;
-    KLOG(Loggable::ERROR, kUnit, "extractGeneralStatus", OMString::format("Incorrect general status=%d", int32_t(raw)));
-    return -2;
+    return BTResultCommon::generalStatus(*this, unitName(), raw);
 }
 
 int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec& frame, ToolParameters& toolParameters,
                                               int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
+    const int32_t status = extractResultHead(result, frame, tuNumber);
+    if (status != BTFrameStatus::SUCCESS)
+        return status;
+    return extractResultKind(result, u16At(frame, RESULT_TYPE_OFFSET), frame, toolParameters, spindleNumber,
+                             corrupted);
+}
+
+int32_t BTFrameResultV32::extractResultHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber)
+{
     result.resetToDefault();
     result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
+    // The work area holds the head (it is at least the largest frame); a shorter view is refused.
+    if (!frame.contains(0, RESULT_TYPE_OFFSET))
+        return BTFrameStatus::INCORRECT_DATA_SIZE;
     int32_t status = extractGUID(result.getItsUid(), frame.getData() + RESULT_GUID_OFFSET);
     if (status != BTFrameStatus::SUCCESS)
         return status;
@@ -185,30 +188,37 @@ int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec
         return status;
     result.setTimeEnd(end);
     result.setTimeBegining(result.getTimeEnd());
+    return BTFrameStatus::SUCCESS;
+}
 
-    const uint16_t type = u16At(frame, RESULT_TYPE_OFFSET);
+bool BTFrameResultV32::isBatchType(uint16_t type) const
+{
+    return type >= 3 && type <= 6;
+}
+
+int32_t BTFrameResultV32::extractResultKind(Result& result, uint16_t type, const BTFieldCodec& blocks,
+                                            ToolParameters& toolParameters, int32_t spindleNumber,
+                                            int32_t& corrupted)
+{
     result.newItsActionResult(type);
-    switch (type) {
-    case 1:
-        status = extractResultBTMngrTightening(result, frame, toolParameters, spindleNumber);
+    int32_t status = BTFrameStatus::SUCCESS;
+    if (type == 1) {
+        status = extractResultBTMngrTightening(result, blocks, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
-            status = extractResultTightLibTightening(result, frame, toolParameters, spindleNumber, corrupted);
+            status = extractResultTightLibTightening(result, blocks, toolParameters, spindleNumber, corrupted);
         return status;
-    case 2:
-        status = extractResultBTMngrLoosening(result, frame, toolParameters, spindleNumber);
-        if (status == BTFrameStatus::SUCCESS)
-            status = extractResultTightLibRunReverse(result, frame, toolParameters, spindleNumber);
-        return status;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return extractResultBTMngrBatch(result, frame, toolParameters);
-    default:
-        KLOG(Loggable::ERROR, kUnit, "extractResultBTData",
-             OMString::format("Incorrect result type, tResultType=%d", int32_t(int16_t(type))));
-        return BTFrameStatus::INVALID_CONTENT;
     }
+    if (type == 2) {
+        status = extractResultBTMngrLoosening(result, blocks, toolParameters, spindleNumber);
+        if (status == BTFrameStatus::SUCCESS)
+            status = extractResultTightLibRunReverse(result, blocks, toolParameters, spindleNumber);
+        return status;
+    }
+    if (isBatchType(type))
+        return extractResultBTMngrBatch(result, blocks, toolParameters);
+    KLOG(Loggable::ERROR, unitName(), "extractResultBTData",
+         OMString::format("Incorrect result type, tResultType=%d", int32_t(int16_t(type))));
+    return BTFrameStatus::INVALID_CONTENT;
 }
 
 int32_t BTFrameResultV32::extractResultBTMngrBatch(Result& result, const BTFieldCodec& frame, ToolParameters&)
@@ -226,7 +236,7 @@ int32_t BTFrameResultV32::extractResultBTMngrLoosening(Result& result, const BTF
                                                        int32_t)
 {
     if (result.getLooseningResult() == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "extractResultBTMngrLoosening", "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + 28);
@@ -245,20 +255,14 @@ int32_t BTFrameResultV32::extractResultBTMngrTightening(Result& result, const BT
 {
     TighteningResult* tightening = result.getTighteningResult();
     if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, kUnit, "extractResultBTMngrTightening", "pTighteningResult is NULL");
+        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrTightening", "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + 28);
     if (status == BTFrameStatus::SUCCESS)
         status = extractGUID(tightening->getItsUid_PsetPar(), frame.getData() + 44);
-    if (status == BTFrameStatus::SUCCESS) {
-        UniqueIdentifier* curve = result.findItsUid_CrvRes(spindleNumber);
-        if (curve == nullptr) {
-            curve = result.newItsUid_CrvRes();
-            curve->setIKey(spindleNumber);
-        }
-        status = extractGUID(curve, frame.getData() + 60);
-    }
+    if (status == BTFrameStatus::SUCCESS)
+        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame.getData() + 60);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     if (extractTightCodes(result, frame, kTighteningManager.tightCodes) != BTFrameStatus::SUCCESS)
@@ -272,13 +276,7 @@ int32_t BTFrameResultV32::extractResultBTMngrTightening(Result& result, const BT
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
-    LedState* led = result.newItsLedState();
-    led->setISpindleID(spindleNumber);
-    const uint16_t leds = u16At(frame, 208);
-    led->setBGreenLedState((leds & 0x1) != 0);
-    led->setBYellowLedState((leds & 0x2) != 0);
-    led->setBRedLedState((leds & 0x4) != 0);
-    led->setBFourthLedState((leds & 0x8) != 0);
+    BTResultCommon::addLedStates(result, spindleNumber, u16At(frame, 208));
     return BTFrameStatus::SUCCESS;
 }
 
@@ -399,7 +397,7 @@ int32_t BTFrameResultV32::extractTighteningBTStepResult(SpindleActionResult& ste
                                                         double calibration, int32_t spindleNumber)
 {
     const BTRawUnits units(toolParameters, calibration);
-    int32_t status = BTLayoutDecoder::decode(frame, offset, kStepValues, stepResult, &units);
+    const int32_t status = extractStepValues(stepResult, frame, offset, units, calibration);
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
@@ -436,34 +434,34 @@ double BTFrameResultV32::frameCalibration(const BTFieldCodec& frame, const ToolP
 {
     const RemovableAccessory* accessory = toolParameters.getItsRemovableAccessory();
     const double coefficient = accessory != nullptr ? accessory->getRCalibrationValueCoeff() : 1.0;
-    const double calibration =
-        static_cast<double>(u32At(frame, TIGHTENING_LIBRARY_OFFSET)) * coefficient * 0.0000152587890625;
-    return calibration != toolParameters.getCalibrationValue(0) ? calibration : 0.0;
+    return BTResultCommon::frameCalibration(u32At(frame, TIGHTENING_LIBRARY_OFFSET), coefficient, toolParameters);
 }
 
 bool BTFrameResultV32::mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy)
 {
-    static const int32_t kMap[17][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0}, {2, 0}, {3, 0},
-                                        {4, 0},   {5, 0}, {0, 1}, {1, 1}, {0, 0}, {-1, -1}, {-1, -1}, {-1, -1}};
-    if (stepType == 13 || stepType > 16)
-        return false;
-    control = kMap[stepType][0];
-    strategy = kMap[stepType][1];
-    return true;
+    return BTResultCommon::mapStepType(stepType, control, strategy);
 }
 
-OMString BTFrameResultV32::prefixedFileField(int32_t spindleNumber)
+int32_t BTFrameResultV32::extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame,
+                                            uint32_t offset, const BTRawUnits& units, double)
 {
-    return OMString::format("[TU:%d]", spindleNumber) + kUnit;
+    return BTLayoutDecoder::decode(frame, offset, kStepValues, stepResult, &units);
+}
+
+const char* BTFrameResultV32::unitName() const
+{
+    return kUnit;
+}
+
+OMString BTFrameResultV32::prefixedFileField(int32_t spindleNumber) const
+{
+    return BTResultCommon::prefixedFileField(spindleNumber, unitName());
 }
 
 uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParameters, const OMString& fileField,
                                                  const char* method) const
 {
-    const double maximum = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque();
-    if (maximum <= 0.0)
-        KLOG(Loggable::WARNING, fileField.c_str(), method, "rMaxTorque negative or null");
-    return BTDecimals::getDisplayDecimals(maximum);
+    return BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method);
 }
 
 int32_t BTFrameResultV32::installAccessory(const BTFieldCodec& frame, ToolParameters& toolParameters)

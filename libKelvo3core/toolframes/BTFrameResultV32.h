@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+class BTRawUnits;
 class Result;
 class SpindleActionResult;
 class SpindleActionTrend;
@@ -51,7 +52,7 @@ public:
     BTFrameResultV32() = default;
     ~BTFrameResultV32() override = default;
 
-    // 1 <= size <= 1100.
+    // 1 <= size <= maxFrameSize() (1100).
     bool checkSize(uint32_t size) const override;
     // Envelope, corrupted-result dump, then extractResultBTData on the work area. corrupted is set to 0 first.
     int32_t extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters, int32_t tuNumber,
@@ -90,8 +91,25 @@ public:
     static bool mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy);
 
 protected:
-    // "[TU:<spindle>]BTFrameResultV32.cpp": the file field of the tightening-library messages.
-    static OMString prefixedFileField(int32_t spindleNumber);
+    // The largest frame and the work area of extract (MAX_FRAME_SIZE); the later versions that read their blocks
+    // through these operations give their own.
+    virtual uint32_t maxFrameSize() const { return MAX_FRAME_SIZE; }
+    // The file field of the messages: the class's source file name ("BTFrameResultV32.cpp").
+    virtual const char* unitName() const;
+    // The measured values of a step record at the frame offset (the table of rows), in raw units converted.
+    virtual int32_t extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t offset,
+                                      const BTRawUnits& units, double calibration);
+    // Resets the result and reads the GUID and the end time (the end time is also the beginning).
+    int32_t extractResultHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber);
+    // Makes the result's action of the type and reads its blocks: the tool-manager and tightening-library blocks
+    // of a tightening (1) or a loosening (2), the tool-manager block of a batch type; another type is refused with
+    // 7. The blocks are read at the offsets of this version's frame.
+    int32_t extractResultKind(Result& result, uint16_t type, const BTFieldCodec& blocks,
+                              ToolParameters& toolParameters, int32_t spindleNumber, int32_t& corrupted);
+    // Result types decoded as batch results: 3 to 6.
+    virtual bool isBatchType(uint16_t type) const;
+    // "[TU:<spindle>]" and the source file name: the file field of the tightening-library messages.
+    OMString prefixedFileField(int32_t spindleNumber) const;
     // The maximum-torque warning and the number of decimals of the tool's maximum torque.
     uint32_t displayDecimalsOfTool(const ToolParameters& toolParameters, const OMString& fileField,
                                    const char* method) const;

@@ -1,5 +1,7 @@
 #include "BTRecordWriter.h"
 
+#include "BTResultWriterV33.h"
+
 #include "results/Curve.h"
 #include "results/LedState.h"
 #include "results/LooseningResult.h"
@@ -26,6 +28,8 @@
 
 namespace {
 const BTRecordWriter::ResultLayout kResultV32 = {1100, 318, 78, 10};
+const BTRecordWriter::ResultLayout kResultV33 = {1104, 322, 78, 10};
+const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
 const BTRecordWriter::CurveLayout kCurveV32 = {48642, 512, 24};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
@@ -161,6 +165,8 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
         itsResultLayout = &kResultV32;
         itsCurveLayout = &kCurveV32;
     }
+    if (BTResultWriterV33::writes(apiVersion))
+        itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -175,6 +181,8 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
 {
     if (itsResultLayout == nullptr)
         return RhpBinary();
+    if (BTResultWriterV33::writes(itsApiVersion))
+        return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);
     const FieldWriter fields;
     const ToolParameters tool = withAccessory(toolParameters, side);

@@ -93,6 +93,9 @@ void BTSeedModel::makeHead(Result& result, int32_t unitNumber)
     end.setFromBCD(clock, true);
     result.setTimeEnd(end);
     result.setTimeBegining(end);
+    // From version 33 on the record carries the result number.
+    if (itsApiVersion >= 33)
+        result.setUiIdRes(static_cast<uint32_t>(between(0, 0xFFFFFFFF)));
 }
 
 void BTSeedModel::makeTightCodes(Result& result)
@@ -170,7 +173,8 @@ void BTSeedModel::makeTightening(Result& result, const ToolParameters& toolParam
         s.setR2ndPartAngle1(angle());
         s.setR2ndPartAngle2(angle());
         s.setRAngle(angle());
-        s.setRTorque(torque(0));
+        // From version 33 on the step torque is signed.
+        s.setRTorque(torque(itsApiVersion >= 33 ? -32768 : 0));
         s.setRCurrent(static_cast<float>(tool.getOSKACurrent(static_cast<int32_t>(between(-32768, 32767)))));
         s.setROverallAngle(angle());
         s.setROverallTime(time());
@@ -225,6 +229,17 @@ void BTSeedModel::makeLoosening(Result& result, const ToolParameters& toolParame
     report.setRAngle(tool.getOSKAAngle(static_cast<int32_t>(between(-1000000, 1000000))));
     report.setRCurrent(tool.getOSKACurrent(static_cast<int32_t>(between(-32768, 32767))));
     loosening->setBRunReverseDone(report.getBRunReverseDone());
+}
+
+void BTSeedModel::makeResult(Result& result, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
+                             int32_t spindleNumber, uint16_t type, uint32_t stepCount)
+{
+    if (type == 1)
+        makeTightening(result, tool, side, unitNumber, spindleNumber, stepCount);
+    else if (type == 2)
+        makeLoosening(result, tool, side, unitNumber, spindleNumber);
+    else
+        makeBatch(result, type, unitNumber);
 }
 
 void BTSeedModel::makeBatch(Result& result, uint16_t type, int32_t unitNumber)

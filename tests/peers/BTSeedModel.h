@@ -30,6 +30,9 @@ public:
                        int32_t spindleNumber);
     // A batch action of the type (3 to 6).
     void makeBatch(Result& result, uint16_t type, int32_t unitNumber);
+    // A result of the type: a tightening (1, with stepCount steps), a loosening (2) or a batch action.
+    void makeResult(Result& result, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
+                    int32_t spindleNumber, uint16_t type, uint32_t stepCount);
     // A curve of pointCount samples.
     void makeCurve(Curve& curve, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
                    int32_t spindleNumber, uint32_t pointCount);

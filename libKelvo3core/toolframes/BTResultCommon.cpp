@@ -1,0 +1,79 @@
+#include "toolframes/BTResultCommon.h"
+
+#include "results/LedState.h"
+#include "results/Result.h"
+#include "toolframes/BTDecimals.h"
+#include "toolparams/ToolParameters.h"
+
+OMString BTResultCommon::prefixedFileField(int32_t spindleNumber, const char* unit)
+{
+    return OMString::format("[TU:%d]", spindleNumber) + unit;
+}
+
+uint32_t BTResultCommon::displayDecimalsOfTool(const Loggable& logger, const ToolParameters& toolParameters,
+                                               const char* fileField, const char* method)
+{
+    const double maximum = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque();
+    if (maximum <= 0.0 && Loggable::isLevelEnabled(Loggable::WARNING))
+        logger.log(Loggable::WARNING, fileField, __LINE__, true, method, OMString("rMaxTorque negative or null"));
+    return BTDecimals::getDisplayDecimals(maximum);
+}
+
+void BTResultCommon::addLedStates(Result& result, int32_t spindleNumber, uint16_t word)
+{
+    LedState* led = result.newItsLedState();
+    led->setISpindleID(spindleNumber);
+    led->setBGreenLedState((word & 0x1) != 0);
+    led->setBYellowLedState((word & 0x2) != 0);
+    led->setBRedLedState((word & 0x4) != 0);
+    led->setBFourthLedState((word & 0x8) != 0);
+}
+
+UniqueIdentifier* BTResultCommon::curveUidOfSpindle(Result& result, int32_t spindleNumber)
+{
+    UniqueIdentifier* curve = result.findItsUid_CrvRes(spindleNumber);
+    if (curve == nullptr) {
+        curve = result.newItsUid_CrvRes();
+        curve->setIKey(spindleNumber);
+    }
+    return curve;
+}
+
+double BTResultCommon::frameCalibration(uint32_t raw, double coefficient, const ToolParameters& toolParameters)
+{
+    const double calibration = static_cast<double>(raw) * coefficient * FIXED_POINT_16;
+    return calibration != toolParameters.getCalibrationValue(0) ? calibration : 0.0;
+}
+
+bool BTResultCommon::mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy)
+{
+    static const int32_t kMap[17][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0}, {2, 0}, {3, 0},
+                                        {4, 0},   {5, 0}, {0, 1}, {1, 1}, {0, 0}, {-1, -1}, {-1, -1}, {-1, -1}};
+    if (stepType == 13 || stepType > 16)
+        return false;
+    control = kMap[stepType][0];
+    strategy = kMap[stepType][1];
+    return true;
+}
+
+int32_t BTResultCommon::batchStatus(const Loggable& logger, const char* fileField, int8_t raw, int8_t highestKept)
+{
+    if (raw >= 0 && raw <= highestKept)
+        return raw;
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        logger.log(Loggable::ERROR, fileField, __LINE__, true, "extractBatchStatus",
+                   OMString::format("Incorrect batch status=%d", int32_t(raw)));
+    return -1;
+}
+
+int32_t BTResultCommon::generalStatus(const Loggable& logger, const char* fileField, int8_t raw)
+{
+    if (raw == -1)
+        return -1;
+    if (raw == 0 || raw == 1)
+        return raw;
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        logger.log(Loggable::ERROR, fileField, __LINE__, true, "extractGeneralStatus",
+                   OMString::format("Incorrect general status=%d", int32_t(raw)));
+    return -2;
+}

@@ -126,4 +126,13 @@ protected:
                              double& calibration);
     // The frame offset of the tight-code list behind the step records of the tightening-library block.
     uint32_t tighteningTightCodesOffset(const BTFieldCodec& frame, uint32_t block) const;
+    // The step records read from the tightening-library block: its step count, at most ten.
+    uint32_t stepCountOf(const BTFieldCodec& frame, uint32_t block) const;
+    // The curve GUID at the frame offset into the Result's entry keyed by the spindle (made when absent).
+    int32_t extractCurveGUID(Result& result, const BTFieldCodec& frame, uint32_t offset, int32_t spindleNumber);
+    // The statuses, the assembly-process number and the batch counters of a tool-manager block, placed from the
+    // assembly-process number (statuses at +4 and +5, counters from +6).
+    int32_t extractStatusesAndCounters(Result& result, const BTFieldCodec& frame, uint32_t apNumber);
+    // Decodes the sub-frame at the frame offset, copied as far as its declared length allows.
+    int32_t extractCustomProtocolAt(Result& result, const BTFieldCodec& frame, uint32_t offset);
 };

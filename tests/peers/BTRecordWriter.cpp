@@ -1,5 +1,6 @@
 #include "BTRecordWriter.h"
 
+#include "BTCurveWriter.h"
 #include "BTResultWriterV33.h"
 
 #include "results/Curve.h"
@@ -271,6 +272,11 @@ uint16_t BTRecordWriter::curveFinalCrc(const std::vector<uint8_t>& ring, uint32_
 RhpBinary BTRecordWriter::writeCurve(const Curve& constCurve, const ToolParameters& toolParameters,
                                      const BTToolSide& side, const BTCurveRing& ringShape) const
 {
+    if (itsApiVersion >= 33) {
+        BTCurveRecordShape shape;
+        shape.ring = ringShape;
+        return BTCurveWriter(itsApiVersion).write(constCurve, toolParameters, side, shape);
+    }
     if (itsCurveLayout == nullptr)
         return RhpBinary();
     Curve& curve = const_cast<Curve&>(constCurve);

@@ -1,13 +1,13 @@
 // The battery tool's stored records read back as the tool session reads them: 1,000 full tightening results
 // (ten steps each) and 100 full curves (2,000 samples each) of the newest record layouts that the codec table
-// holds for a tool of API version 60, written by the tool's side (BTRecordWriter) and decoded into fresh model
+// holds for a tool of API version 60, written by the tool's side (BTSoundRecords) and decoded into fresh model
 // objects (made before each timed pass). In the same run, a memcpy + CRC-32 pass over the same record bytes is the baseline; "ratio" is the
 // decoding time / the baseline time of each iteration, the median of the iterations reported (goals: at most 20
 // for the results, 10 for the curves).
 #include "../bench/FormAgainstBaseline.h"
 #include "BTCodecTable.h"
-#include "BTRecordWriter.h"
 #include "BTSeedModel.h"
+#include "BTSoundRecords.h"
 
 #include "base/Loggable.h"
 #include "base/RhpBinary.h"
@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,23 +54,15 @@ Records records(BTCodecKind kind, uint32_t count)
     made.row = BTCodecTable::find(kind, kApiVersion);
     if (made.row == nullptr)
         return made;
-    const BTRecordWriter writer(made.row->firstApiVersion);
-    if (!writer.isSupported())
-        return made;
     for (uint32_t n = 0; n < count; ++n) {
-        BTSeedModel maker(1000 + n, made.row->firstApiVersion);
-        const BTToolSide side = maker.toolSide();
-        if (kind == BTCodecKind::Result) {
-            Result model;
-            maker.makeTightening(model, tool(), side, 1, 1, kSteps);
-            made.bytes.push_back(writer.writeResult(model, tool(), side, 1));
-        } else {
-            Curve model;
-            maker.makeCurve(model, tool(), side, 1, 1, kCurvePoints);
-            // A full ring that the curve wraps in, its first byte in another block than the end position's.
-            const BTCurveRing ring{kCurvePoints * 24, 9000 + 24 * (n % 10), static_cast<uint16_t>(0x1111 * n), 0};
-            made.bytes.push_back(writer.writeCurve(model, tool(), side, ring));
-        }
+        // A full ring that the curve wraps in, its first byte in another block than the end position's.
+        const BTCurveRing ring{kCurvePoints * 24, 9000 + 24 * (n % 10), static_cast<uint16_t>(0x1111 * n), 0};
+        RhpBinary record = kind == BTCodecKind::Result
+            ? BTSoundRecords::result(made.row->firstApiVersion, 1000 + n, 1, kSteps)
+            : BTSoundRecords::curve(made.row->firstApiVersion, 1000 + n, kCurvePoints, ring);
+        if (record.isEmpty())
+            break;
+        made.bytes.push_back(std::move(record));
     }
     return made;
 }

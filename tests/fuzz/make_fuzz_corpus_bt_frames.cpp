@@ -1,18 +1,15 @@
 // The battery tool's records of the seed corpus of fuzz_bt_frames (see make_fuzz_corpus.cpp): for every codec of
-// the record table, records of its version as the tool writes them (BTRecordWriter: tightenings, a loosening,
+// the record table, records of its version as the tool writes them (BTSoundRecords: tightenings, a loosening,
 // batch actions, curves in an empty, a whole and a wrapped ring) or, for the bare records, their examples. Each
 // file is the kind byte, the version byte (API version - 32) and the record.
 #include "BTCodecTable.h"
 #include "BTRecordWriter.h"
-#include "BTSeedModel.h"
+#include "BTSoundRecords.h"
 #include "CorpusWriter.h"
-
-#include "results/Curve.h"
-#include "results/Result.h"
-#include "toolparams/ToolParameters.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,56 +35,31 @@ void writeRecord(const BTCodecRow& row, const std::string& what, const std::vect
     writeRecord(row, what, record.data(), static_cast<uint32_t>(record.size()));
 }
 
-void writtenResults(const BTCodecRow& row, const BTRecordWriter& writer, BTSeedModel& maker,
-                    const ToolParameters& tool, const BTToolSide& side)
-{
-    for (uint32_t steps : {1u, 4u, 10u}) {
-        Result model;
-        maker.makeTightening(model, tool, side, 1, 1, steps);
-        writeRecord(row, "tightening" + std::to_string(steps), writer.writeResult(model, tool, side, 1));
-    }
-    Result loosening;
-    maker.makeLoosening(loosening, tool, side, 1, 1);
-    writeRecord(row, "loosening", writer.writeResult(loosening, tool, side, 1));
-    for (uint16_t type = 3; type <= 6; ++type) {
-        Result batch;
-        maker.makeBatch(batch, type, 1);
-        writeRecord(row, "batch" + std::to_string(type), writer.writeResult(batch, tool, side, 1));
-    }
-}
-
-void writtenCurves(const BTCodecRow& row, const BTRecordWriter& writer, BTSeedModel& maker,
-                   const ToolParameters& tool, const BTToolSide& side)
-{
-    const struct {
-        const char* what;
-        uint32_t points;
-        BTCurveRing ring;
-    } curves[] = {{"empty", 0, {0, 0, 0x1234, 0}},
-                  {"whole", 40, {960, 960, 0xBEEF, 0}},
-                  {"wrapped", 200, {4800, 1000, 0x0F0F, 0x55}}};
-    for (const auto& c : curves) {
-        Curve model;
-        maker.makeCurve(model, tool, side, 1, 1, c.points);
-        writeRecord(row, c.what, writer.writeCurve(model, tool, side, c.ring));
-    }
-}
-
 // The results or curves of the row's version as the tool writes them.
-void writtenRecords(const BTCodecRow& row, const ToolParameters& tool)
+void writtenRecords(const BTCodecRow& row)
 {
-    const BTRecordWriter writer(row.firstApiVersion);
-    if (!writer.isSupported()) {
-        std::fprintf(stderr, "no writer for %s: no seeds\n", row.className);
-        ++corpus::failures;
-        return;
+    std::vector<std::pair<std::string, RhpBinary>> records;
+    if (row.kind == BTCodecKind::Result) {
+        for (uint32_t steps : {1u, 4u, 10u})
+            records.emplace_back("tightening" + std::to_string(steps),
+                                 BTSoundRecords::result(row.firstApiVersion, 52, 1, steps));
+        records.emplace_back("loosening", BTSoundRecords::result(row.firstApiVersion, 52, 2));
+        for (uint16_t type = 3; type <= 6; ++type)
+            records.emplace_back("batch" + std::to_string(type), BTSoundRecords::result(row.firstApiVersion, 52, type));
+    } else {
+        records.emplace_back("empty", BTSoundRecords::curve(row.firstApiVersion, 52, 0, {0, 0, 0x1234, 0}));
+        records.emplace_back("whole", BTSoundRecords::curve(row.firstApiVersion, 52, 40, {960, 960, 0xBEEF, 0}));
+        records.emplace_back("wrapped",
+                             BTSoundRecords::curve(row.firstApiVersion, 52, 200, {4800, 1000, 0x0F0F, 0x55}));
     }
-    BTSeedModel maker(52, row.firstApiVersion);
-    const BTToolSide side = maker.toolSide();
-    if (row.kind == BTCodecKind::Result)
-        writtenResults(row, writer, maker, tool, side);
-    else
-        writtenCurves(row, writer, maker, tool, side);
+    for (const auto& record : records) {
+        if (record.second.isEmpty()) {
+            std::fprintf(stderr, "no writer for %s: no %s seed\n", row.className, record.first.c_str());
+            ++corpus::failures;
+            continue;
+        }
+        writeRecord(row, record.first, record.second);
+    }
 }
 
 // The bare records: their examples and a record of every byte at its largest.
@@ -140,11 +112,10 @@ void bareRecords(const BTCodecRow& row)
 
 void btFramesCorpus()
 {
-    const ToolParameters tool = BTSeedModel::batteryTool();
     for (size_t i = 0; i < BTCodecTable::rowCount(); ++i) {
         const BTCodecRow& row = BTCodecTable::rows()[i];
         if (row.kind == BTCodecKind::Result || row.kind == BTCodecKind::Curve)
-            writtenRecords(row, tool);
+            writtenRecords(row);
         else
             bareRecords(row);
     }

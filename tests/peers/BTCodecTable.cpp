@@ -9,12 +9,28 @@
 #include "toolframes/BTFrameAckGUIDV32.h"
 #include "toolframes/BTFrameAckResultV32.h"
 #include "toolframes/BTFrameCurveV32.h"
+#include "toolframes/BTFrameCurveV33.h"
+#include "toolframes/BTFrameCurveV36.h"
+#include "toolframes/BTFrameCurveV42.h"
+#include "toolframes/BTFrameCurveV47.h"
+#include "toolframes/BTFrameCurveV50.h"
+#include "toolframes/BTFrameCurveV56.h"
 #include "toolframes/BTFrameDataMarkerV36.h"
 #include "toolframes/BTFrameLiveResultV42.h"
 #include "toolframes/BTFrameResultCountV32.h"
 #include "toolframes/BTFrameResultCountV33.h"
 #include "toolframes/BTFrameResultCountV46.h"
 #include "toolframes/BTFrameResultV32.h"
+#include "toolframes/BTFrameResultV33.h"
+#include "toolframes/BTFrameResultV34.h"
+#include "toolframes/BTFrameResultV41.h"
+#include "toolframes/BTFrameResultV42.h"
+#include "toolframes/BTFrameResultV43.h"
+#include "toolframes/BTFrameResultV45.h"
+#include "toolframes/BTFrameResultV47.h"
+#include "toolframes/BTFrameResultV56.h"
+#include "toolframes/BTFrameResultV57.h"
+#include "toolframes/BTFrameResultV60.h"
 #include "toolframes/BTFrameToolEventV42.h"
 #include "toolframes/BTFrameToolEventV46.h"
 #include "toolframes/BTPartialFrameDateTimeV32.h"
@@ -36,7 +52,23 @@ using K = BTCodecKind;
 // Kinds in BTCodecKind order, versions rising within a kind.
 const BTCodecRow kRows[] = {
     {K::Result, 32, "BTFrameResultV32", &T::decode<BTFrameResultV32>},
+    {K::Result, 33, "BTFrameResultV33", &T::decode<BTFrameResultV33>},
+    {K::Result, 34, "BTFrameResultV34", &T::decode<BTFrameResultV34>},
+    {K::Result, 41, "BTFrameResultV41", &T::decode<BTFrameResultV41>},
+    {K::Result, 42, "BTFrameResultV42", &T::decode<BTFrameResultV42>},
+    {K::Result, 43, "BTFrameResultV43", &T::decode<BTFrameResultV43>},
+    {K::Result, 45, "BTFrameResultV45", &T::decode<BTFrameResultV45>},
+    {K::Result, 47, "BTFrameResultV47", &T::decode<BTFrameResultV47>},
+    {K::Result, 56, "BTFrameResultV56", &T::decode<BTFrameResultV56>},
+    {K::Result, 57, "BTFrameResultV57", &T::decode<BTFrameResultV57>},
+    {K::Result, 60, "BTFrameResultV60", &T::decode<BTFrameResultV60>},
     {K::Curve, 32, "BTFrameCurveV32", &T::decode<BTFrameCurveV32>},
+    {K::Curve, 33, "BTFrameCurveV33", &T::decode<BTFrameCurveV33>},
+    {K::Curve, 36, "BTFrameCurveV36", &T::decode<BTFrameCurveV36>},
+    {K::Curve, 42, "BTFrameCurveV42", &T::decode<BTFrameCurveV42>},
+    {K::Curve, 47, "BTFrameCurveV47", &T::decode<BTFrameCurveV47>},
+    {K::Curve, 50, "BTFrameCurveV50", &T::decode<BTFrameCurveV50>},
+    {K::Curve, 56, "BTFrameCurveV56", &T::decode<BTFrameCurveV56>},
     {K::AckGUID, 32, "BTFrameAckGUIDV32", &T::decode<BTFrameAckGUIDV32>},
     {K::AckResult, 32, "BTFrameAckResultV32", &T::decode<BTFrameAckResultV32>},
     {K::AckCurve, 32, "BTFrameAckCurveV32", &T::decode<BTFrameAckCurveV32>},

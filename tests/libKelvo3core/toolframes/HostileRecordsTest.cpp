@@ -5,11 +5,10 @@
 #include "BTCodecTable.h"
 #include "BTRecordWriter.h"
 #include "BTSeedModel.h"
+#include "BTSoundRecords.h"
 #include "LogLevelScope.h"
 
 #include "base/RhpBinary.h"
-#include "results/Curve.h"
-#include "results/Result.h"
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolparams/ToolParameters.h"
 
@@ -48,11 +47,11 @@ class HostileRecords : public testing::Test {
 protected:
     HostileRecords() : quiet(Loggable::CRITICAL), tool(BTSeedModel::batteryTool()) {}
 
-    // Decodes a copy of the bytes held in a buffer of their exact size, with fresh tool parameters.
+    // Decodes a copy of the bytes held in a buffer of their exact size (the tool parameters keep the accessory
+    // of the last record read: the statuses do not depend on it).
     int32_t decode(const BTCodecRow& row, const Bytes& bytes)
     {
         RhpBinary record(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        ToolParameters reading(tool);
         BTCodecCall call;
         call.tool = &reading;
         call.unitNumber = kUnit;
@@ -67,25 +66,14 @@ protected:
         row.decode(RhpBinary(), call);
         return call.largestRecord;
     }
-    // A record the tool of the row's version writes: a tightening with ten steps or a wrapped curve of 200
-    // samples. Empty when the writer does not know the version.
-    Bytes soundRecord(const BTCodecRow& row, uint32_t seed)
+    // A record the tool of the row's version writes: a tightening with ten steps or a wrapped curve of the
+    // samples. Empty when no writer knows the version.
+    Bytes soundRecord(const BTCodecRow& row, uint32_t seed, uint32_t curvePoints = 200)
     {
-        const BTRecordWriter writer(row.firstApiVersion);
-        if (!writer.isSupported())
-            return {};
-        BTSeedModel maker(seed, row.firstApiVersion);
-        const BTToolSide side = maker.toolSide();
-        RhpBinary written;
-        if (row.kind == BTCodecKind::Result) {
-            Result model;
-            maker.makeTightening(model, tool, side, kUnit, kSpindle, 10);
-            written = writer.writeResult(model, tool, side, kSpindle);
-        } else {
-            Curve model;
-            maker.makeCurve(model, tool, side, kUnit, kSpindle, 200);
-            written = writer.writeCurve(model, tool, side, BTCurveRing{4800, 1000, 0x0F0F, 0x55});
-        }
+        const RhpBinary written = row.kind == BTCodecKind::Result
+            ? BTSoundRecords::result(row.firstApiVersion, seed, 1, 10)
+            : BTSoundRecords::curve(row.firstApiVersion, seed, curvePoints,
+                                    BTCurveRing{curvePoints * 24, curvePoints * 10, 0x0F0F, 0x55});
         return Bytes(written.getData(), written.getData() + written.getLength());
     }
     // A frame of the size whose payload is random and whose length and CRC are right.
@@ -109,6 +97,7 @@ protected:
 
     LogLevelScope quiet;
     ToolParameters tool;
+    ToolParameters reading{tool};
     std::mt19937 noise{52};
 };
 
@@ -173,12 +162,13 @@ TEST_F(HostileRecords, CutWronglySizedAndWronglySealedRecordsGiveTheEnvelopeStat
             longer.resize(length + 64, 0xA5);
             EXPECT_EQ(decode(*row, longer), decode(*row, sound));
         }
-        // Longer than the codec's largest record, length and CRC right: read within the work area.
+        // Longer than the codec's largest record, length and CRC right: read within the work area (9 from a CRC
+        // inside the payload).
         for (uint32_t over : {1u, 2u, 1000u}) {
             if (largest + over > 0xFFFF)
                 continue;
             const int32_t status = decode(*row, randomSealed(largest + over));
-            EXPECT_TRUE(status == 0 || status == 7 || status == 8) << status;
+            EXPECT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << status;
         }
     }
 }
@@ -187,7 +177,7 @@ TEST_F(HostileRecords, FieldsAtTheirLargestAndRandomPayloadsCannotSteerReadsOuts
 {
     for (const BTCodecRow* row : framedRows()) {
         SCOPED_TRACE(row->className);
-        Bytes sound = soundRecord(*row, 300);
+        Bytes sound = soundRecord(*row, 300, 40);
         if (sound.empty())
             sound = randomSealed(largestRecord(*row));
         const uint32_t length = static_cast<uint32_t>(sound.size());

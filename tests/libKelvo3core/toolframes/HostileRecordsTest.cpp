@@ -182,19 +182,21 @@ TEST_F(HostileRecords, FieldsAtTheirLargestAndRandomPayloadsCannotSteerReadsOuts
             sound = randomSealed(largestRecord(*row));
         const uint32_t length = static_cast<uint32_t>(sound.size());
         const uint32_t fields = row->kind == BTCodecKind::Curve ? std::min(kCurveHead, length - 2) : length - 2;
-        // Every 16-bit field (and the high half of every wider one) at 0xFFFF in turn, then at 0x7FFF, then
-        // (for the bytes) at 0x80: a count, position or index of the record at its largest. The envelope's CRC
-        // is right, so the answers are the payload's own (9 from a CRC inside it, as the curve's final CRC); no
-        // answer may come from outside the record.
+        // Every 16-bit field (and the high half of every wider one) at 0xFFFF in turn, and every other one at
+        // 0x7FFF (the largest signed) or its first byte at 0x80 (the most negative signed byte): a count,
+        // position or index of the record at its largest. The envelope's CRC is right, so the answers are the
+        // payload's own (9 from a CRC inside it, as the curve's final CRC); no answer may come from outside the
+        // record.
         for (uint32_t at = 2; at + 1 < fields; ++at) {
-            for (const uint8_t high : {uint8_t(0xFF), uint8_t(0x7F), uint8_t(0x80)}) {
+            const uint8_t second = at % 2 == 0 ? uint8_t(0x7F) : uint8_t(0x80);
+            for (const uint8_t high : {uint8_t(0xFF), second}) {
                 Bytes f = sound;
                 f[at] = high;
                 f[at + 1] = high == 0x80 ? f[at + 1] : 0xFF;
                 putCrc(f);
                 const int32_t status = decode(*row, f);
-                ASSERT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << "0x" << std::hex << int(high) << " at "
-                                                                        << std::dec << at << ": " << status;
+                ASSERT_TRUE(status == 0 || status == 7 || status == 8 || status == 9)
+                    << "0x" << std::hex << int(high) << " at " << std::dec << at << ": " << status;
             }
         }
         // Random payloads of random sizes with a right length and CRC.

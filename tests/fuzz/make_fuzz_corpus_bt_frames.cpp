@@ -1,11 +1,15 @@
 // The battery tool's records of the seed corpus of fuzz_bt_frames (see make_fuzz_corpus.cpp): for every codec of
 // the record table, records of its version as the tool writes them (BTSoundRecords: tightenings, a loosening,
-// batch actions, curves in an empty, a whole and a wrapped ring) or, for the bare records, their examples. Each
-// file is the kind byte, the version byte (API version - 32) and the record.
+// batch actions, curves in an empty, a whole and a wrapped ring, and a blank record for the target to seal) or,
+// for the bare records, their examples. Each file is the kind byte (with the seal flag), the version byte (API
+// version - 32) and the record.
 #include "BTCodecTable.h"
 #include "BTRecordWriter.h"
+#include "BTSeedModel.h"
 #include "BTSoundRecords.h"
 #include "CorpusWriter.h"
+
+#include "toolparams/ToolParameters.h"
 
 #include <cstdint>
 #include <string>
@@ -16,10 +20,14 @@ namespace {
 
 const char* const kTarget = "bt_frames";
 
-void writeRecord(const BTCodecRow& row, const std::string& what, const uint8_t* data, uint32_t size)
+// The first byte's flag that makes the target seal the record before reading it.
+const uint8_t kSealFlag = 0x80;
+
+void writeRecord(const BTCodecRow& row, const std::string& what, const uint8_t* data, uint32_t size,
+                 uint8_t flags = 0)
 {
     std::string bytes;
-    bytes.push_back(static_cast<char>(row.kind));
+    bytes.push_back(static_cast<char>(static_cast<uint8_t>(row.kind) | flags));
     bytes.push_back(static_cast<char>(row.firstApiVersion - 32));
     bytes.append(reinterpret_cast<const char*>(data), size);
     corpus::writeFile(kTarget, std::string(row.className) + "_" + what, bytes.data(), bytes.size());
@@ -52,6 +60,14 @@ void writtenRecords(const BTCodecRow& row)
         records.emplace_back("wrapped",
                              BTSoundRecords::curve(row.firstApiVersion, 52, 200, {4800, 1000, 0x0F0F, 0x55}));
     }
+    // A blank record for the target to seal (of the codec's largest size; a curve's ring kept short): mutations
+    // of it reach the payload decoder whatever their CRC.
+    ToolParameters tool = BTSeedModel::batteryTool();
+    BTCodecCall call;
+    call.tool = &tool;
+    row.decode(RhpBinary(), call);
+    const std::vector<uint8_t> blank(row.kind == BTCodecKind::Curve ? 1024 : call.largestRecord, 0);
+    writeRecord(row, "blank_sealed", blank.data(), static_cast<uint32_t>(blank.size()), kSealFlag);
     for (const auto& record : records) {
         if (record.second.isEmpty()) {
             std::fprintf(stderr, "no writer for %s: no %s seed\n", row.className, record.first.c_str());

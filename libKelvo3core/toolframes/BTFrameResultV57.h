@@ -29,6 +29,7 @@
 
 #include <cstdint>
 
+class RemovableAccessoryForBT;
 class Result;
 class SpindleActionResult;
 class SpindleActionTrend;
@@ -123,10 +124,14 @@ public:
     // Frame offset of the tight-code list behind the step records of the tightening-library block at the offset
     // (the step count taken as at most ten).
     static uint32_t tighteningTightCodesOf(const BTFieldCodec& frame, uint32_t block);
-    // Frame offset of whatever follows the tight-code list at the offset (the count taken as at most ten).
-    static uint32_t behindTightCodesOf(const BTFieldCodec& frame, uint32_t list);
 
 protected:
-    // "[TU:<spindle>]" + the class's source file name: the file field of the tightening-library messages.
-    OMString prefixedFileField(int32_t spindleNumber) const;
+    // The statuses and counters of a tool-manager block, from the offset of its assembly-process number.
+    void extractManagerNumbers(Result& result, const BTFieldCodec& frame, uint32_t numbers);
+    // The operation count and the description (at the given distance) of the versions that carry them.
+    void extractOperation(Result& result, const BTFieldCodec& frame, uint32_t numbers, uint32_t descriptionAfterNumbers);
+    // Decodes the accessory block of the tightening-library or run-reverse block at the offset and installs it
+    // into the tool parameters.
+    int32_t installAccessory(const BTFieldCodec& frame, uint32_t block, ToolParameters& toolParameters,
+                             RemovableAccessoryForBT& accessory);
 };

@@ -1,6 +1,7 @@
 #include "BTResultWriterV57.h"
 
 #include "BTCustomProtocolWriter.h"
+#include "BTSeedModelV57.h"
 
 #include "results/BatchIncrementResult.h"
 #include "results/LedState.h"
@@ -16,11 +17,11 @@
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BTFieldCodec.h"
-#include "toolframes/BTFrameResultV32.h"
 #include "toolframes/BTFrameResultV57.h"
 #include "toolframes/BTPartialFrameDateTimeV32.h"
 #include "toolframes/BTPartialFrameGUIDV32.h"
 #include "toolframes/BTPartialFrameRemovableAcccessoryParamNumDataV32.h"
+#include "toolframes/BTResultCommon.h"
 #include "toolparams/ToolParameters.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ uint32_t stepTypeOf(int32_t control, int32_t strategy)
     for (uint32_t type = 0; type <= 16; ++type) {
         int32_t c = 0;
         int32_t s = 0;
-        if (BTFrameResultV32::mapStepType(type, c, s) && c == control && s == strategy)
+        if (BTResultCommon::mapStepType(type, c, s) && c == control && s == strategy)
             return type;
     }
     return 0;
@@ -170,13 +171,7 @@ RhpBinary BTResultWriterV57::writeResult(const Result& constResult, const ToolPa
     // that it reads the torques with (0: the tool's own).
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    double calibration = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                         0.0000152587890625;
-    const double divisor = static_cast<double>(rawDivisor) * 0.0000152587890625;
-    if (divisor != 0.0)
-        calibration /= divisor;
-    if (calibration == tool.getCalibrationValue(0))
-        calibration = 0.0;
+    const double calibration = BTSeedModelV57::readCalibration(toolParameters, side, rawDivisor);
 
     rw::Record r(98 + g);
     writer.buildGUID(r.at(2), *result.getItsUid());

@@ -15,6 +15,7 @@
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
+#include "toolframes/BTResultCommon.h"
 #include "toolparams/ToolParameters.h"
 
 BTToolSide BTSeedModelV57::toolSide()
@@ -24,13 +25,14 @@ BTToolSide BTSeedModelV57::toolSide()
     return side;
 }
 
-double BTSeedModelV57::readCalibration(const ToolParameters& toolParameters, const BTToolSide& side) const
+double BTSeedModelV57::readCalibration(const ToolParameters& toolParameters, const BTToolSide& side,
+                                       uint32_t rawDivisor)
 {
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
     double calibration = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                         0.0000152587890625;
-    const double divisor = static_cast<double>(itsRawDivisor) * 0.0000152587890625;
+                         BTResultCommon::FIXED_POINT_16;
+    const double divisor = static_cast<double>(rawDivisor) * BTResultCommon::FIXED_POINT_16;
     if (divisor != 0.0)
         calibration /= divisor;
     return calibration != tool.getCalibrationValue(0) ? calibration : 0.0;
@@ -71,7 +73,7 @@ void BTSeedModelV57::makeTightening(Result& result, const ToolParameters& toolPa
         BTCustomProtocolWriter::makeProcessInfos(result, itsSeed);
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    const double c = readCalibration(toolParameters, side);
+    const double c = readCalibration(toolParameters, side, itsRawDivisor);
     TighteningResult* tightening = result.getTighteningResult();
     TighteningResultBySpindle* bySpindle = tightening->getItsTighteningResultBySpindle().getFirst();
     bySpindle->setIPulseCount(static_cast<int32_t>(between(-32768, 32767)));
@@ -123,7 +125,7 @@ void BTSeedModelV57::makeLoosening(Result& result, const ToolParameters& toolPar
     curve->setPart1(static_cast<uint32_t>(between(0, 0xFFFFFFFF)));
     curve->setPart4(static_cast<uint32_t>(between(0, 0xFFFFFFFF)));
     RunReverseReport& report = loosening->getItsLooseningResultBySpindle().getFirst()->getItsRunReverseReport();
-    report.setRTorque(tool.getOSKATorque(static_cast<int32_t>(between(0, 65535)), readCalibration(toolParameters, side)));
+    report.setRTorque(tool.getOSKATorque(static_cast<int32_t>(between(0, 65535)), readCalibration(toolParameters, side, itsRawDivisor)));
     report.setIPulseCount(static_cast<int32_t>(between(-32768, 32767)));
 }
 

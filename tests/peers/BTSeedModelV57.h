@@ -31,11 +31,14 @@ public:
     // A batch event of the type (3 to 6 or 8).
     void makeBatch(Result& result, uint16_t type, int32_t unitNumber);
 
+    // The calibration that the reader takes the torques of a record with: the record's raw calibration times its
+    // accessory's coefficient, divided by the raw divisor unless it is 0 (both 16.16); 0 (the tool's own) when
+    // that equals the tool's calibration with the record's accessory installed.
+    static double readCalibration(const ToolParameters& tool, const BTToolSide& side, uint32_t rawDivisor);
+
 private:
     int64_t between(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(itsRandom); }
     void completeHead(Result& result);
-    // The calibration that the reader takes the record's torques with (0: the tool's own).
-    double readCalibration(const ToolParameters& tool, const BTToolSide& side) const;
 
     uint32_t itsSeed;
     std::mt19937 itsRandom;

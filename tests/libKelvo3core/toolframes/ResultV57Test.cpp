@@ -1,6 +1,8 @@
 // BTFrameResultV57 and BTFrameResultV60 (the same record, its tool-manager blocks 28 bytes longer) against records
 // written by the battery tool's side (BTResultWriterV57) and patched by hand where a case needs a byte the writer
 // would not write. Every test runs for both versions; the offsets named are V57's plus the shift of V60.
+#include "BTCustomProtocolWriter.h"
+#include "BTRecordBytes.h"
 #include "BTResultWriterV57.h"
 #include "BTSeedModel.h"
 #include "BTSeedModelV57.h"
@@ -41,33 +43,14 @@ namespace {
 const int32_t kUnit = 3;
 const int32_t kSpindle = 2;
 
-std::vector<uint8_t> bytesOf(const RhpBinary& frame) { return {frame.getData(), frame.getData() + frame.getLength()}; }
-RhpBinary binaryOf(std::vector<uint8_t> frame, bool reseal = true)
-{
-    if (reseal)
-        BTRecordWriter::seal(frame);
-    return RhpBinary(frame.data(), static_cast<uint32_t>(frame.size()));
-}
-void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v)
-{
-    f[at] = uint8_t(v >> 8);
-    f[at + 1] = uint8_t(v);
-}
-void put32(std::vector<uint8_t>& f, uint32_t at, uint32_t v)
-{
-    put16(f, at, v >> 16);
-    put16(f, at + 2, v);
-}
-uint32_t get16(const std::vector<uint8_t>& f, uint32_t at) { return uint32_t(f[at]) << 8 | f[at + 1]; }
+using Bytes = BTRecordBytes;
 
-// A custom-protocol sub-frame of the given length (at least 22) holding the protocol type and a CRC over it.
+// A custom-protocol sub-frame of the given length (at least 22) around zero object bytes, its CRC spoilt on asking.
 std::vector<uint8_t> subFrame(uint32_t length, uint16_t protocolType, bool goodCrc = true)
 {
-    std::vector<uint8_t> s(length, 0);
-    put16(s, 0, length);
-    put16(s, 18, protocolType);
-    const uint16_t crc = BTFrameEnvelope::crcOf(s.data(), length - 2);
-    put16(s, length - 2, goodCrc ? crc : crc ^ 0x0101u);
+    std::vector<uint8_t> s = BTCustomProtocolWriter::subFrameAround(std::vector<uint8_t>(length - 22), protocolType);
+    if (!goodCrc)
+        s[length - 1] ^= 0x01;
     return s;
 }
 
@@ -91,7 +74,7 @@ protected:
 
     std::vector<uint8_t> write(const Result& model, uint32_t divisor = 0) const
     {
-        return bytesOf(BTResultWriterV57(GetParam()).writeResult(model, tool, side, kSpindle, divisor));
+        return Bytes::bytesOf(BTResultWriterV57(GetParam()).writeResult(model, tool, side, kSpindle, divisor));
     }
     std::vector<uint8_t> tighteningFrame(uint32_t stepCount)
     {
@@ -221,9 +204,9 @@ TEST_P(ResultV57Family, SizeCheckAcceptsEveryRecordTheLayoutAllowsAndAFullTighte
     std::vector<uint8_t> f = tighteningFrame(10);
     const uint32_t list = stepAt(10);
     f.resize(list);
-    put16(f, library + 30, 10);
+    Bytes::put16(f, library + 30, 10);
     f.resize(list + 2 + 300, 'T');
-    put16(f, list, 10);
+    Bytes::put16(f, list, 10);
     const std::vector<uint8_t> protocol = subFrame(512, 3);
     f.insert(f.end(), protocol.begin(), protocol.end());
     f.resize(f.size() + 2);
@@ -231,7 +214,7 @@ TEST_P(ResultV57Family, SizeCheckAcceptsEveryRecordTheLayoutAllowsAndAFullTighte
     ASSERT_TRUE(codec->checkSize(static_cast<uint32_t>(f.size())));
     LogCapture log;
     // The sub-frame is reached at the very end of the record: its protocol type (3) is refused.
-    EXPECT_EQ(decode(binaryOf(f)), 7);
+    EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
     EXPECT_TRUE(log.contains("|extractResultCustomProtocol|Incorrect ProtocolType, uiProtocolType=3")) << log.text();
     EXPECT_EQ(tightening().getTighteningResultByStepCount(), 10u);
     ASSERT_EQ(result.getNbTightCodes(), 10u);
@@ -251,7 +234,7 @@ TEST_P(ResultV57Family, ListsAndSubFrameLieBehindTheStepsAndAnEmptyTighteningIsD
         ASSERT_EQ(stepAt(steps), list);
         f.resize(list);
         f.resize(list + 2 + 60, 0);
-        put16(f, list, 2);
+        Bytes::put16(f, list, 2);
         f[list + 2] = 'A';
         f[list + 32] = 'B';
         const std::vector<uint8_t> protocol = subFrame(22, 1, false);
@@ -259,7 +242,7 @@ TEST_P(ResultV57Family, ListsAndSubFrameLieBehindTheStepsAndAnEmptyTighteningIsD
         f.resize(f.size() + 2);
         LogCapture log;
         // The sub-frame's wrong CRC is found after the rest of the result was decoded.
-        EXPECT_EQ(decode(binaryOf(f)), 9);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 9);
         EXPECT_TRUE(log.contains(std::string(unit) + "|L")) << log.text();
         EXPECT_TRUE(log.contains("|extractResultCustomProtocol|Incorrect CRC, uiCRC=")) << log.text();
         EXPECT_EQ(result.getItsTightCode(1)->getSCode(), OMString("A"));
@@ -285,7 +268,7 @@ TEST_P(ResultV57Family, ReferenceStepIsTheFirstNokStepOrTheLastWhenAllAreOk)
         std::vector<uint8_t> f = tighteningFrame(3);
         for (uint32_t i = 0; i < 3; ++i)
             f[stepAt(i) + 10] = c.reports[i];
-        ASSERT_EQ(decode(binaryOf(f)), 0);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const std::vector<const TighteningStepResultBySpindle*> all = stepResults();
         ASSERT_EQ(all.size(), 3u);
         EXPECT_EQ(bySpindle().getItsRefStepResult(), all[c.reference]) << c.reference;
@@ -298,11 +281,11 @@ TEST_P(ResultV57Family, ResultTypesOutsideTheKindsAreRefusedAfterTheHead)
 {
     for (const uint16_t type : {0, 7, 9, 0xFFFF}) {
         std::vector<uint8_t> f = tighteningFrame(1);
-        put16(f, 34, type);
-        put32(f, 26, 0x01020304);
-        put32(f, 30, 42);
+        Bytes::put16(f, 34, type);
+        Bytes::put32(f, 26, 0x01020304);
+        Bytes::put32(f, 30, 42);
         LogCapture log;
-        EXPECT_EQ(decode(binaryOf(f)), 7);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         EXPECT_TRUE(log.contains((OMString::format("|extractResultBTData|Incorrect result type: %u", uint32_t(type))).c_str()))
             << log.text();
         EXPECT_EQ(result.getItsActionResult(), nullptr);
@@ -333,7 +316,7 @@ TEST_P(ResultV57Family, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
             f[at] = c.batch;
             f[at + 1] = c.general;
             LogCapture log;
-            ASSERT_EQ(decode(binaryOf(f)), 0);
+            ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
             EXPECT_EQ(result.getTenumBatchStatus(), c.batchValue);
             EXPECT_EQ(result.getTenumGeneralStatus(), c.generalValue);
             if (c.message != nullptr)
@@ -348,9 +331,9 @@ TEST_P(ResultV57Family, OnlyABatchIncrementReadsThePsetGuidAndCycle)
 {
     for (const uint16_t type : {3, 4}) {
         std::vector<uint8_t> f = batchFrame(type);
-        put32(f, 52, 0xCAFEF00D);
-        put16(f, 70, 77);
-        ASSERT_EQ(decode(binaryOf(f)), 0);
+        Bytes::put32(f, 52, 0xCAFEF00D);
+        Bytes::put16(f, 70, 77);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const BatchIncrementResult* increment = result.getBatchIncrementResult();
         EXPECT_EQ(increment != nullptr, type == 3);
         if (increment != nullptr) {
@@ -370,15 +353,15 @@ TEST_P(ResultV57Family, CalibrationDividesAndDecidesTheSignednessOfMeanAndMinimu
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numerator << " / " << c.divisor);
         std::vector<uint8_t> f = tighteningFrame(1);
-        put32(f, library, c.numerator);
-        put32(f, library + 4, c.divisor);
-        put32(f, library + 8, 65536);
+        Bytes::put32(f, library, c.numerator);
+        Bytes::put32(f, library + 4, c.divisor);
+        Bytes::put32(f, library + 8, 65536);
         const uint32_t record = stepAt(0);
-        put16(f, record + 55, 0xFFFF);
-        put16(f, record + 57, 0x8000);
-        put16(f, record + 59, 0xFFFF);
-        put16(f, record + 33, 0xFFFF);
-        ASSERT_EQ(decode(binaryOf(f)), 0);
+        Bytes::put16(f, record + 55, 0xFFFF);
+        Bytes::put16(f, record + 57, 0x8000);
+        Bytes::put16(f, record + 59, 0xFFFF);
+        Bytes::put16(f, record + 33, 0xFFFF);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const SpindleActionResult& s = stepResults()[0]->getItsSpindleActionResult();
         const bool own = c.calibration == 0.0;
         EXPECT_FLOAT_EQ(s.getRMeanTorque(), float(reading.getOSKATorque(own ? -1 : 65535, c.calibration)));
@@ -391,11 +374,11 @@ TEST_P(ResultV57Family, CalibrationDividesAndDecidesTheSignednessOfMeanAndMinimu
     }
     // The loosening's torque is always unsigned, with the same calibration.
     std::vector<uint8_t> f = looseningFrame();
-    put32(f, library, 98304);
-    put32(f, library + 4, 131072);
-    put32(f, library + 8, 65536);
-    put16(f, library + 32, 0xFFFF);
-    ASSERT_EQ(decode(binaryOf(f)), 0);
+    Bytes::put32(f, library, 98304);
+    Bytes::put32(f, library + 4, 131072);
+    Bytes::put32(f, library + 8, 65536);
+    Bytes::put16(f, library + 32, 0xFFFF);
+    ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
     const RunReverseReport& report =
         result.getLooseningResult()->getItsLooseningResultBySpindle().getFirst()->getItsRunReverseReport();
     EXPECT_DOUBLE_EQ(report.getRTorque(), reading.getOSKATorque(65535, 0.75));
@@ -406,11 +389,11 @@ TEST_P(ResultV57Family, StepBytesBeyondTheTablesAreLoggedOrStopTheDecoding)
     {
         std::vector<uint8_t> f = tighteningFrame(2);
         const uint32_t record = stepAt(1);
-        put32(f, record + 70, 0xFFFFF000);
+        Bytes::put32(f, record + 70, 0xFFFFF000);
         f[record + 85] = 0x7F;
         f[record + 61] = 9;
         LogCapture log;
-        ASSERT_EQ(decode(binaryOf(f)), 0);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const SpindleActionResult& s = stepResults()[1]->getItsSpindleActionResult();
         EXPECT_FLOAT_EQ(s.getRGyroAngle(), float(reading.getOSKAAngle(-4096)));
         EXPECT_EQ(s.getItsSpindleActionTrend().getTEnumGyroscopeAngleTrend(), 127);
@@ -421,10 +404,10 @@ TEST_P(ResultV57Family, StepBytesBeyondTheTablesAreLoggedOrStopTheDecoding)
     for (const uint32_t type : {13u, 17u, 0xFFFFFFFFu}) {
         std::vector<uint8_t> f = tighteningFrame(3);
         const uint32_t record = stepAt(1);
-        put32(f, record + 5, type);
+        Bytes::put32(f, record + 5, type);
         f[record + 9] = 0x21;
         LogCapture log;
-        EXPECT_EQ(decode(binaryOf(f)), 7);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         EXPECT_TRUE(log.contains((OMString::format("|extractTighteningBTStepResult|stepType unknown=%u", type)).c_str()))
             << log.text();
         // The second step has its values but no stop source; there is no third.
@@ -456,11 +439,11 @@ TEST_P(ResultV57Family, CustomProtocolSubFramesOfEveryLengthGiveTheirStatus)
             f.resize(list + 2, 0);
             std::vector<uint8_t> protocol =
                 c.length >= 22 ? subFrame(std::min<uint32_t>(c.length, 512), c.protocolType) : std::vector<uint8_t>(24);
-            put16(protocol, 0, c.length);
+            Bytes::put16(protocol, 0, c.length);
             f.insert(f.end(), protocol.begin(), protocol.end());
             f.resize(f.size() + 2);
             LogCapture log;
-            EXPECT_EQ(decode(binaryOf(f)), c.status);
+            EXPECT_EQ(decode(Bytes::binaryOf(f)), c.status);
             if (c.message != nullptr) {
                 EXPECT_TRUE(log.contains(c.message)) << log.text();
             }
@@ -476,11 +459,11 @@ TEST_P(ResultV57Family, EmptyEntriesOfTheTightCodeListMakeNoTightCode)
         const uint32_t list = kind == 1 ? stepAt(1) : kind == 2 ? library + 42 : 80 + shift;
         f.resize(list);
         f.resize(list + 2 + 90 + 2, 0);
-        put16(f, list, 3);
+        Bytes::put16(f, list, 3);
         f[list + 2] = 'X';
         f[list + 33] = 'Y'; // the second entry starts with a zero byte
         f[list + 62] = 'Z';
-        ASSERT_EQ(decode(binaryOf(f)), 0);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         EXPECT_EQ(result.getNbTightCodes(), 2u);
         ASSERT_NE(result.getItsTightCode(1), nullptr);
         EXPECT_EQ(result.getItsTightCode(2), nullptr);
@@ -496,9 +479,9 @@ TEST_P(ResultV57Family, CountsAndIdsFromTheRecordCannotSteerTheDecoderAstray)
 {
     for (const uint32_t count : {11u, 0x8000u, 0xFFFFu}) {
         std::vector<uint8_t> f = tighteningFrame(10);
-        put16(f, library + 30, count);
+        Bytes::put16(f, library + 30, count);
         LogCapture log;
-        EXPECT_EQ(decode(binaryOf(f)), 8);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 8);
         EXPECT_TRUE(log.contains((OMString::format("|extractResultTightLibTighteningResult|Incorrect step count, uiNbStep=%u",
                                                   count)).c_str()))
             << log.text();
@@ -510,21 +493,21 @@ TEST_P(ResultV57Family, CountsAndIdsFromTheRecordCannotSteerTheDecoderAstray)
         const uint32_t list = stepAt(10);
         f.resize(list);
         f.resize(list + 2 + 300, 'Q');
-        put16(f, list, 0xFFFF);
+        Bytes::put16(f, list, 0xFFFF);
         const std::vector<uint8_t> protocol = subFrame(22, 9);
         f.insert(f.end(), protocol.begin(), protocol.end());
         f.resize(f.size() + 2);
         LogCapture log;
-        EXPECT_EQ(decode(binaryOf(f)), 7);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         EXPECT_TRUE(log.contains("uiProtocolType=9")) << log.text();
         EXPECT_EQ(result.getNbTightCodes(), 10u);
     }
     {
         std::vector<uint8_t> f = tighteningFrame(3);
-        put32(f, stepAt(0) + 1, 1);
-        put32(f, stepAt(1) + 1, 1);
+        Bytes::put32(f, stepAt(0) + 1, 1);
+        Bytes::put32(f, stepAt(1) + 1, 1);
         LogCapture log;
-        EXPECT_EQ(decode(binaryOf(f)), 7);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         EXPECT_TRUE(log.contains("|extractResultTightLibTighteningResult|Duplicate step record, index=1, stepId=1"))
             << log.text();
         EXPECT_EQ(tightening().getTighteningResultByStepCount(), 1u);
@@ -534,13 +517,13 @@ TEST_P(ResultV57Family, CountsAndIdsFromTheRecordCannotSteerTheDecoderAstray)
 TEST_P(ResultV57Family, EnvelopeRefusalsLeaveTheResultAndUseTheBracketedCrcWording)
 {
     std::vector<uint8_t> f = tighteningFrame(2);
-    const uint32_t stored = get16(f, static_cast<uint32_t>(f.size()) - 2);
+    const uint32_t stored = Bytes::get16(f, static_cast<uint32_t>(f.size()) - 2);
     f[40] ^= 0x55;
     const uint16_t computed = BTFrameEnvelope::crcOf(f.data(), static_cast<uint32_t>(f.size()) - 2);
     result.setUiIdAP(4711);
     {
         LogCapture log;
-        EXPECT_EQ(decode(binaryOf(f, false)), 9);
+        EXPECT_EQ(decode(Bytes::binaryOf(f, false)), 9);
         EXPECT_TRUE(log.contains(std::string(unit) + "|L")) << log.text();
         EXPECT_TRUE(log.contains((OMString::format("|extract|Incorrect CRC=%u (Recalculated=%u)", stored, computed)).c_str()))
             << log.text();
@@ -551,7 +534,7 @@ TEST_P(ResultV57Family, EnvelopeRefusalsLeaveTheResultAndUseTheBracketedCrcWordi
     // Bytes after the declared length are not checked.
     f = tighteningFrame(2);
     f.resize(f.size() + 40, 0xEE);
-    EXPECT_EQ(decode(binaryOf(f, false)), 0);
+    EXPECT_EQ(decode(Bytes::binaryOf(f, false)), 0);
 }
 
 TEST_P(ResultV57Family, HostileRecordsGiveAStatusAndNeverReadOutside)
@@ -567,7 +550,7 @@ TEST_P(ResultV57Family, HostileRecordsGiveAStatusAndNeverReadOutside)
         // Cut, resealed, or kept as mutated.
         if (round % 4 == 1)
             f.resize(4 + random() % f.size());
-        const RhpBinary frame = binaryOf(f, round % 4 != 3);
+        const RhpBinary frame = Bytes::binaryOf(f, round % 4 != 3);
         const int32_t status = decode(frame);
         EXPECT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << status;
     }

@@ -1,6 +1,7 @@
 // BTFrameResultV60: what its record adds to V57's (the operation count and the assembly-operation description in
 // every tool-manager block, the LED byte behind the operation count), records laid out by hand byte for byte, the
 // shortest record of each kind of both versions, and the extraction's own cases (a tool without maximum torque).
+#include "BTRecordBytes.h"
 #include "BTResultWriterV57.h"
 #include "BTSeedModel.h"
 #include "BTSeedModelV57.h"
@@ -29,16 +30,8 @@ namespace {
 const int32_t kUnit = 4;
 const int32_t kSpindle = 1;
 
-RhpBinary sealed(std::vector<uint8_t> frame)
-{
-    BTRecordWriter::seal(frame);
-    return RhpBinary(frame.data(), static_cast<uint32_t>(frame.size()));
-}
-void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v)
-{
-    f[at] = uint8_t(v >> 8);
-    f[at + 1] = uint8_t(v);
-}
+using Bytes = BTRecordBytes;
+
 void putText(std::vector<uint8_t>& f, uint32_t at, const std::string& text)
 {
     std::copy(text.begin(), text.end(), f.begin() + at);
@@ -80,12 +73,12 @@ TEST_F(ResultV60, EveryManagerBlockCarriesTheOperationCountAndTheDescription)
         // Laid out by hand: the head, the block up to its description, a tight-code list and sub-frame length of
         // 0 where they follow (the blocks behind a tightening's manager block left zero).
         std::vector<uint8_t> f(c.type <= 2 ? 252 : 112, 0);
-        put16(f, 34, c.type);
-        put16(f, c.operationAt, 0x1234);
+        Bytes::put16(f, 34, c.type);
+        Bytes::put16(f, c.operationAt, 0x1234);
         putText(f, c.descriptionAt, c.description);
         // A text that runs on into the next field is cut at 26 characters.
         f[c.descriptionAt + 26] = c.type <= 2 ? 0 : 'X';
-        ASSERT_EQ(decode(sealed(f)), 0);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         EXPECT_EQ(result.getUiOperationCount(), 0x1234u);
         EXPECT_EQ(result.getSAODescription(), OMString(c.expected.c_str()));
     }
@@ -94,10 +87,10 @@ TEST_F(ResultV60, EveryManagerBlockCarriesTheOperationCountAndTheDescription)
 TEST_F(ResultV60, LedByteLiesBehindTheOperationCount)
 {
     std::vector<uint8_t> f(252, 0);
-    put16(f, 34, 1);
-    put16(f, 96, 0x000F); // the operation count's low byte lies where V57 has the LED byte
+    Bytes::put16(f, 34, 1);
+    Bytes::put16(f, 96, 0x000F); // the operation count's low byte lies where V57 has the LED byte
     f[99] = 0x05;
-    ASSERT_EQ(decode(sealed(f)), 0);
+    ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
     const LedState* led = result.findItsLedState(kSpindle);
     ASSERT_NE(led, nullptr);
     EXPECT_TRUE(led->getBGreenLedState());
@@ -109,7 +102,7 @@ TEST_F(ResultV60, LedByteLiesBehindTheOperationCount)
     BTFrameResultV57 v57;
     ToolParameters other(tool);
     f[100] = 'Q';
-    ASSERT_EQ(v57.extract(result, sealed(f), other, kUnit, kSpindle, corrupted), 0);
+    ASSERT_EQ(v57.extract(result, Bytes::binaryOf(f), other, kUnit, kSpindle, corrupted), 0);
     EXPECT_TRUE(result.findItsLedState(kSpindle)->getBFourthLedState());
     EXPECT_EQ(result.getUiOperationCount(), 0u);
     EXPECT_EQ(result.getSAODescription(), OMString());

@@ -6,13 +6,10 @@
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
-#include "results/TightCode.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
-#include "toolframes/BTCorruptedResultDump.h"
-#include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTLayoutDecoder.h"
 #include "toolframes/BTLayoutRow.h"
@@ -141,15 +138,11 @@ bool BTFrameResultV32::checkSize(uint32_t size) const
 int32_t BTFrameResultV32::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
-    corrupted = 0;
-    BTFrameEnvelope envelope(maxFrameSize());
-    const int32_t opened = envelope.open(aBuffer, *this, unitName());
-    if (opened != BTFrameStatus::SUCCESS)
-        return opened;
-    const int32_t status = extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber,
-                                               corrupted);
-    BTCorruptedResultDump::afterDecode(corrupted, aBuffer, tuNumber);
-    return status;
+    return BTResultCommon::extractFrame(aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted,
+                                        [&](const BTFieldCodec& frame) {
+                                            return extractResultBTData(result, frame, toolParameters, tuNumber,
+                                                                       spindleNumber, corrupted);
+                                        });
 }
 
 int32_t BTFrameResultV32::extractBatchStatus(int8_t raw)
@@ -174,21 +167,7 @@ int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec
 
 int32_t BTFrameResultV32::extractResultHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber)
 {
-    result.resetToDefault();
-    result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
-    // The work area holds the head (it is at least the largest frame); a shorter view is refused.
-    if (!frame.contains(0, RESULT_TYPE_OFFSET))
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
-    int32_t status = extractGUID(result.getItsUid(), frame.getData() + RESULT_GUID_OFFSET);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    TimeValue end;
-    status = extractDateTime(&end, frame.getData() + END_TIME_OFFSET);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setTimeEnd(end);
-    result.setTimeBegining(result.getTimeEnd());
-    return BTFrameStatus::SUCCESS;
+    return BTResultCommon::extractHead(result, frame, tuNumber, *this, *this);
 }
 
 bool BTFrameResultV32::isBatchType(uint16_t type) const
@@ -379,16 +358,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
 
 int32_t BTFrameResultV32::extractTightCodes(Result& result, const BTFieldCodec& frame, uint32_t offset)
 {
-    for (uint32_t i = 1; i <= TIGHT_CODE_COUNT; ++i) {
-        TightCode* code = result.newItsTightCode(i);
-        if (code == nullptr)
-            continue;
-        OMString text;
-        frame.readText(offset + TIGHT_CODE_LENGTH * (i - 1), TIGHT_CODE_LENGTH, text);
-        code->setSCode(text);
-        if (code->isEmpty())
-            result.deleteItsTightCode(i);
-    }
+    BTResultCommon::extractTightCodeTexts(result, frame, offset, TIGHT_CODE_COUNT);
     return BTFrameStatus::SUCCESS;
 }
 

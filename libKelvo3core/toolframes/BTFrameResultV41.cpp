@@ -6,14 +6,11 @@
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
-#include "results/TightCode.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
-#include "toolframes/BTCorruptedResultDump.h"
 #include "toolframes/BTCustomProtocolSubFrame.h"
-#include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTLayoutDecoder.h"
 #include "toolframes/BTLayoutRow.h"
@@ -38,27 +35,20 @@ const ResultRow kV41BatchCounters[] = {
     {4, Type::U16, Conv::None, 1.0, [](Result& r, int64_t raw, double) { r.setUiBatchSize(uint32_t(raw)); }},
 };
 
-// The run-reverse part of a loosening (offsets from the tightening-library block).
+// The run-reverse part of a loosening (offsets from the accessory block).
 const RunReverseRow kV41RunReverse[] = {
-    {26, Type::I8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
-    {27, Type::U8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setBRunReverseDone(raw != 0); }},
-    {28, Type::U16, Conv::Torque, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRTorque(v); }},
-    {30, Type::I32, Conv::Angle, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRAngle(v); }},
-    {34, Type::I16, Conv::Current, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRCurrent(v); }},
-    {36, Type::I16, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setIPulseCount(int32_t(raw)); }},
+    {22, Type::I8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
+    {23, Type::U8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setBRunReverseDone(raw != 0); }},
+    {24, Type::U16, Conv::Torque, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRTorque(v); }},
+    {26, Type::I32, Conv::Angle, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRAngle(v); }},
+    {30, Type::I16, Conv::Current, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRCurrent(v); }},
+    {32, Type::I16, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setIPulseCount(int32_t(raw)); }},
 };
 
-// Offsets from the tool-manager block of each result kind.
-struct V41ManagerOffsets {
-    uint32_t tightCodes;
-    uint32_t apId;
-    uint32_t batchStatus; // the general status follows it
-    uint32_t counters;
-};
-const V41ManagerOffsets kV41TighteningManager = {50, 170, 174, 176};
-const V41ManagerOffsets kV41LooseningManager = {18, 138, 140, 142};
-const V41ManagerOffsets kV41BatchManager = {0, 18, 20, 22};
-const uint32_t kV41LedsFromManager = 182;
+// Offsets from the tool-manager block of a batch result: AP id, statuses (the general status after the batch
+// status), then the counters.
+const uint32_t kV41BatchApId = 18;
+const uint32_t kV41BatchStatus = 20;
 
 template <typename T> T v41FieldAt(const BTFieldCodec& frame, uint32_t offset)
 {
@@ -80,15 +70,11 @@ bool BTFrameResultV41::checkSize(uint32_t size) const
 int32_t BTFrameResultV41::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
-    corrupted = 0;
-    BTFrameEnvelope envelope(maxFrameSize());
-    const int32_t opened = envelope.open(aBuffer, *this, unitName());
-    if (opened != BTFrameStatus::SUCCESS)
-        return opened;
-    const int32_t status = extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber,
-                                               corrupted);
-    BTCorruptedResultDump::afterDecode(corrupted, aBuffer, tuNumber);
-    return status;
+    return BTResultCommon::extractFrame(aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted,
+                                        [&](const BTFieldCodec& frame) {
+                                            return extractResultBTData(result, frame, toolParameters, tuNumber,
+                                                                       spindleNumber, corrupted);
+                                        });
 }
 
 int32_t BTFrameResultV41::extractBatchStatus(int8_t raw)
@@ -103,17 +89,12 @@ int32_t BTFrameResultV41::extractGeneralStatus(int8_t raw)
 
 int32_t BTFrameResultV41::extractHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber)
 {
-    result.resetToDefault();
-    result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
-    int32_t status = extractGUID(result.getItsUid(), frame.getData() + RESULT_GUID_OFFSET);
+    const int32_t status = BTResultCommon::extractHead(result, frame, tuNumber, *this, *this);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    TimeValue end;
-    status = extractDateTime(&end, frame.getData() + END_TIME_OFFSET);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setTimeEnd(end);
-    result.setTimeBegining(result.getTimeEnd());
+    // The blocks' fields are read at fixed offsets inside the work area: a shorter view is refused whole.
+    if (!frame.contains(0, maxFrameSize()))
+        return BTFrameStatus::INCORRECT_DATA_SIZE;
     result.setUiIdRes(v41FieldAt<uint32_t>(frame, RESULT_NUMBER_OFFSET));
     return BTFrameStatus::SUCCESS;
 }
@@ -142,7 +123,8 @@ int32_t BTFrameResultV41::extractResultBTData(Result& result, const BTFieldCodec
             status = extractResultTightLibRunReverse(result, frame, library, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultCustomProtocol(
-                result, frame.view(library + RUN_REVERSE_SIZE, BTCustomProtocolSubFrame::MAX_SIZE));
+                result, frame.view(accessoryOffset(library) + RUN_REVERSE_END_FROM_ACCESSORY,
+                                   BTCustomProtocolSubFrame::MAX_SIZE));
         return status;
     case 3:
     case 4:
@@ -163,29 +145,28 @@ int32_t BTFrameResultV41::extractResultBTMngrBatch(Result& result, const BTField
     const int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41BatchManager.apId));
-    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, block + kV41BatchManager.batchStatus)));
-    result.setTenumGeneralStatus(extractGeneralStatus(v41FieldAt<int8_t>(frame, block + kV41BatchManager.batchStatus + 1)));
-    return BTLayoutDecoder::decode(frame, block + kV41BatchManager.counters, kV41BatchCounters, result);
+    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41BatchApId));
+    return extractManagerStatuses(result, frame, block + kV41BatchStatus);
 }
 
 int32_t BTFrameResultV41::extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
                                                        ToolParameters&, int32_t)
 {
-    if (result.getLooseningResult() == nullptr) {
+    LooseningResult* loosening = result.getLooseningResult();
+    if (loosening == nullptr) {
         KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     const int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    if (extractTightCodes(result, frame, block + kV41LooseningManager.tightCodes) != BTFrameStatus::SUCCESS)
+    const ManagerLayout& at = looseningManager();
+    if (at.tightCodes != 0 && extractTightCodes(result, frame, block + at.tightCodes) != BTFrameStatus::SUCCESS)
         return BTFrameStatus::INVALID_CONTENT;
-    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41LooseningManager.apId));
-    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, block + kV41LooseningManager.batchStatus)));
-    result.setTenumGeneralStatus(
-        extractGeneralStatus(v41FieldAt<int8_t>(frame, block + kV41LooseningManager.batchStatus + 1)));
-    return BTLayoutDecoder::decode(frame, block + kV41LooseningManager.counters, kV41BatchCounters, result);
+    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + at.apId));
+    if (at.cycleId != 0)
+        loosening->setUiCycleId(v41FieldAt<uint16_t>(frame, block + at.cycleId));
+    return extractManagerStatuses(result, frame, block + at.batchStatus);
 }
 
 int32_t BTFrameResultV41::extractResultBTMngrTightening(Result& result, const BTFieldCodec& frame, uint32_t block,
@@ -203,18 +184,35 @@ int32_t BTFrameResultV41::extractResultBTMngrTightening(Result& result, const BT
         status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame.getData() + block + 34);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    if (extractTightCodes(result, frame, block + kV41TighteningManager.tightCodes) != BTFrameStatus::SUCCESS)
+    const ManagerLayout& at = tighteningManager();
+    if (at.tightCodes != 0 && extractTightCodes(result, frame, block + at.tightCodes) != BTFrameStatus::SUCCESS)
         return BTFrameStatus::INVALID_CONTENT;
-    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + kV41TighteningManager.apId));
-    tightening->setUiCycleId(v41FieldAt<uint16_t>(frame, block + kV41TighteningManager.apId + 2));
-    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, block + kV41TighteningManager.batchStatus)));
-    result.setTenumGeneralStatus(
-        extractGeneralStatus(v41FieldAt<int8_t>(frame, block + kV41TighteningManager.batchStatus + 1)));
-    status = BTLayoutDecoder::decode(frame, block + kV41TighteningManager.counters, kV41BatchCounters, result);
+    result.setUiIdAP(v41FieldAt<uint16_t>(frame, block + at.apId));
+    tightening->setUiCycleId(v41FieldAt<uint16_t>(frame, block + at.cycleId));
+    status = extractManagerStatuses(result, frame, block + at.batchStatus);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    BTResultCommon::addLedStates(result, spindleNumber, v41FieldAt<uint16_t>(frame, block + kV41LedsFromManager));
+    BTResultCommon::addLedStates(result, spindleNumber, v41FieldAt<uint16_t>(frame, block + at.leds));
     return BTFrameStatus::SUCCESS;
+}
+
+int32_t BTFrameResultV41::extractManagerStatuses(Result& result, const BTFieldCodec& frame, uint32_t offset)
+{
+    result.setTenumBatchStatus(extractBatchStatus(v41FieldAt<int8_t>(frame, offset)));
+    result.setTenumGeneralStatus(extractGeneralStatus(v41FieldAt<int8_t>(frame, offset + 1)));
+    return BTLayoutDecoder::decode(frame, offset + 2, kV41BatchCounters, result);
+}
+
+const BTFrameResultV41::ManagerLayout& BTFrameResultV41::tighteningManager() const
+{
+    static const ManagerLayout kLayout = {50, 170, 172, 174, 182};
+    return kLayout;
+}
+
+const BTFrameResultV41::ManagerLayout& BTFrameResultV41::looseningManager() const
+{
+    static const ManagerLayout kLayout = {18, 138, 0, 140, 0};
+    return kLayout;
 }
 
 int32_t BTFrameResultV41::extractResultCustomProtocol(Result& result, const BTFieldCodec& subFrame)
@@ -227,9 +225,10 @@ int32_t BTFrameResultV41::extractResultCustomProtocolTightening(Result& result, 
                                                                 uint32_t block)
 {
     BTCustomProtocolSubFrame subFrame;
-    const uint16_t stepCount = v41FieldAt<uint16_t>(frame, block + STEP_COUNT_FROM_LIBRARY);
+    const uint32_t accessory = accessoryOffset(block);
+    const uint16_t stepCount = v41FieldAt<uint16_t>(frame, accessory + STEP_COUNT_FROM_ACCESSORY);
     if (stepCount >= 1 && stepCount <= MAX_STEP_COUNT)
-        subFrame.copyWhole(frame, block + FIRST_STEP_FROM_LIBRARY + BTStepRecordV41::SIZE * stepCount);
+        subFrame.copyWhole(frame, accessory + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * stepCount);
     return extractResultCustomProtocol(result, subFrame.fields());
 }
 
@@ -244,7 +243,7 @@ int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const 
         return BTFrameStatus::INVALID_CONTENT;
     }
     double coefficient = 1.0;
-    int32_t status = installAccessory(frame, block + ACCESSORY_FROM_LIBRARY, toolParameters, coefficient);
+    int32_t status = installAccessory(frame, accessoryOffset(block), toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
@@ -256,10 +255,8 @@ int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const 
     bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
-    const BTRawUnits units(toolParameters,
-                           BTResultCommon::frameCalibration(v41FieldAt<uint32_t>(frame, block), coefficient,
-                                                            toolParameters));
-    status = BTLayoutDecoder::decode(frame, block, kV41RunReverse, report, &units);
+    const BTRawUnits units(toolParameters, torqueCalibration(frame, block, coefficient, toolParameters));
+    status = BTLayoutDecoder::decode(frame, accessoryOffset(block), kV41RunReverse, report, &units);
     loosening->setBRunReverseDone(report.getBRunReverseDone());
     return status;
 }
@@ -283,7 +280,8 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
         return BTFrameStatus::INVALID_CONTENT;
     }
     double coefficient = 1.0;
-    int32_t status = installAccessory(frame, block + ACCESSORY_FROM_LIBRARY, toolParameters, coefficient);
+    const uint32_t accessory = accessoryOffset(block);
+    int32_t status = installAccessory(frame, accessory, toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
@@ -291,29 +289,31 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
         KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
-    const bool spindleOk = v41FieldAt<uint8_t>(frame, block + SPINDLE_REPORT_FROM_LIBRARY) == 1;
+    const bool spindleOk = v41FieldAt<uint8_t>(frame, accessory + SPINDLE_REPORT_FROM_ACCESSORY) == 1;
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(spindleOk ? 1 : -1);
-    bySpindle->setTStopSource(v41FieldAt<int8_t>(frame, block + 28));
-    bySpindle->setIPulseCount(v41FieldAt<int16_t>(frame, block + PULSE_COUNT_FROM_LIBRARY));
-    tightening->setBIsCycleStartTorqueReached(v41FieldAt<uint8_t>(frame, block + 46) != 0);
+    bySpindle->setTStopSource(v41FieldAt<int8_t>(frame, accessory + STOP_SOURCE_FROM_ACCESSORY));
+    bySpindle->setIPulseCount(v41FieldAt<int16_t>(frame, accessory + PULSE_COUNT_FROM_ACCESSORY));
+    tightening->setBIsCycleStartTorqueReached(v41FieldAt<uint8_t>(frame, accessory + CYCLE_START_FROM_ACCESSORY) != 0);
 
-    const uint16_t stepCount = v41FieldAt<uint16_t>(frame, block + STEP_COUNT_FROM_LIBRARY);
+    uint32_t stepCount = v41FieldAt<uint16_t>(frame, accessory + STEP_COUNT_FROM_ACCESSORY);
     if (stepCount == 0) {
         corrupted = 1;
         return BTFrameStatus::SUCCESS;
     }
     // The frame holds at most ten records: a larger count would steer reads past the frame.
     if (stepCount > MAX_STEP_COUNT) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method,
-             OMString::format("Incorrect step count, uiNbStep=%u", uint32_t(stepCount)));
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
+        if (refusesStepCountAboveMax()) {
+            KLOG(Loggable::ERROR, fileField.c_str(), method,
+                 OMString::format("Incorrect step count, uiNbStep=%u", stepCount));
+            return BTFrameStatus::INCORRECT_DATA_SIZE;
+        }
+        stepCount = MAX_STEP_COUNT;
     }
 
-    const double calibration =
-        BTResultCommon::frameCalibration(v41FieldAt<uint32_t>(frame, block), coefficient, toolParameters);
+    const double calibration = torqueCalibration(frame, block, coefficient, toolParameters);
     for (uint32_t k = 0; k < stepCount; ++k) {
-        const uint32_t record = block + FIRST_STEP_FROM_LIBRARY + BTStepRecordV41::SIZE * k;
+        const uint32_t record = accessory + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * k;
         const uint32_t stepId = v41FieldAt<uint32_t>(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
         // Refused when an earlier record with the same step id made an entry with this index and id.
@@ -347,16 +347,7 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
 
 int32_t BTFrameResultV41::extractTightCodes(Result& result, const BTFieldCodec& frame, uint32_t offset)
 {
-    for (uint32_t i = 1; i <= TIGHT_CODE_COUNT; ++i) {
-        TightCode* code = result.newItsTightCode(i);
-        if (code == nullptr)
-            continue;
-        OMString text;
-        frame.readText(offset + TIGHT_CODE_LENGTH * (i - 1), TIGHT_CODE_LENGTH, text);
-        code->setSCode(text);
-        if (code->isEmpty())
-            result.deleteItsTightCode(i);
-    }
+    BTResultCommon::extractTightCodeTexts(result, frame, offset, TIGHT_CODE_COUNT);
     return BTFrameStatus::SUCCESS;
 }
 
@@ -364,9 +355,8 @@ int32_t BTFrameResultV41::extractTighteningBTStepResult(SpindleActionResult& ste
                                                         uint32_t record, ToolParameters& toolParameters,
                                                         double calibration, int32_t spindleNumber)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
-    const int32_t status =
-        BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration, *this, fileField.c_str());
+    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration,
+                                                          *this, spindleNumber, unitName());
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractTighteningBTStepTrend(stepResult.getItsSpindleActionTrend(), frame,
@@ -389,6 +379,30 @@ const char* BTFrameResultV41::unitName() const
     return "BTFrameResultV41.cpp";
 }
 
+uint32_t BTFrameResultV41::calibrationHeadSize() const
+{
+    return 4;
+}
+
+double BTFrameResultV41::blockCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
+                                          const ToolParameters&) const
+{
+    return static_cast<double>(v41FieldAt<uint32_t>(frame, block)) * calibrationCoefficient *
+           BTResultCommon::FIXED_POINT_16;
+}
+
+bool BTFrameResultV41::refusesStepCountAboveMax() const
+{
+    return true;
+}
+
+double BTFrameResultV41::torqueCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
+                                           const ToolParameters& toolParameters) const
+{
+    return BTResultCommon::calibrationOrToolsOwn(blockCalibration(frame, block, calibrationCoefficient, toolParameters),
+                                                 toolParameters);
+}
+
 bool BTFrameResultV41::takesAsReference(bool, bool, bool, bool lastStep) const
 {
     return lastStep;
@@ -402,7 +416,7 @@ OMString BTFrameResultV41::prefixedFileField(int32_t spindleNumber) const
 int32_t BTFrameResultV41::installAccessory(const BTFieldCodec& frame, uint32_t offset, ToolParameters& toolParameters,
                                            double& calibrationCoefficient)
 {
-    if (!frame.contains(offset, BTPartialFrameRemovableAcccessoryParamNumDataV32::kBlockSize))
+    if (!frame.contains(offset, ACCESSORY_SIZE))
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     RemovableAccessoryForBT accessory;
     const int32_t status = extractRemovableAccessoryParamNumData(accessory, frame.getData() + offset);

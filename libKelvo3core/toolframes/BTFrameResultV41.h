@@ -46,13 +46,17 @@ public:
     static constexpr uint32_t RESULT_NUMBER_OFFSET = 26;
     static constexpr uint32_t MANAGER_OFFSET = 30;
     static constexpr uint32_t TIGHTENING_LIBRARY_OFFSET = 214;
-    // Offsets from the start of a tightening-library block.
-    static constexpr uint32_t ACCESSORY_FROM_LIBRARY = 4;
-    static constexpr uint32_t STEP_COUNT_FROM_LIBRARY = 26;
-    static constexpr uint32_t SPINDLE_REPORT_FROM_LIBRARY = 29;
-    static constexpr uint32_t PULSE_COUNT_FROM_LIBRARY = 98;
-    static constexpr uint32_t FIRST_STEP_FROM_LIBRARY = 112;
-    static constexpr uint32_t RUN_REVERSE_SIZE = 38;
+    // Offsets from the accessory block of a tightening-library block (which starts calibrationHeadSize() bytes
+    // behind the block's start).
+    static constexpr uint32_t ACCESSORY_SIZE = 21;
+    static constexpr uint32_t STEP_COUNT_FROM_ACCESSORY = 22;
+    static constexpr uint32_t STOP_SOURCE_FROM_ACCESSORY = 24;
+    static constexpr uint32_t SPINDLE_REPORT_FROM_ACCESSORY = 25;
+    static constexpr uint32_t CYCLE_START_FROM_ACCESSORY = 42;
+    static constexpr uint32_t PULSE_COUNT_FROM_ACCESSORY = 94;
+    static constexpr uint32_t FIRST_STEP_FROM_ACCESSORY = 108;
+    // A loosening's run-reverse part ends there: its sub-frame (V41) or its tight-code list (V42 on) follows.
+    static constexpr uint32_t RUN_REVERSE_END_FROM_ACCESSORY = 34;
     static constexpr uint32_t MAX_STEP_COUNT = 10;
     static constexpr uint32_t TIGHT_CODE_COUNT = 4;
     static constexpr uint32_t TIGHT_CODE_LENGTH = 30;
@@ -105,10 +109,35 @@ protected:
     virtual uint32_t maxFrameSize() const;
     // The file field of the messages: the class's source file name.
     virtual const char* unitName() const;
+    // Offsets from the tool-manager block of a tightening or a loosening (0: the version has no such field).
+    struct ManagerLayout {
+        uint32_t tightCodes;  // the four 30-byte tight-code texts
+        uint32_t apId;
+        uint32_t cycleId;
+        uint32_t batchStatus; // then the general status and the batch count, NOK count and size
+        uint32_t leds;        // the LED word (tightening)
+    };
+    virtual const ManagerLayout& tighteningManager() const;
+    virtual const ManagerLayout& looseningManager() const;
+    // The batch and general statuses at the frame offset and the three counters behind them.
+    int32_t extractManagerStatuses(Result& result, const BTFieldCodec& frame, uint32_t offset);
+    // Bytes of the tightening-library block before its accessory block: the u32 raw calibration (4).
+    virtual uint32_t calibrationHeadSize() const;
+    // The block's calibration before the choice of the tool's own: the raw u32 at the block times the
+    // accessory's rCalibrationValueCoeff times 2^-16.
+    virtual double blockCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
+                                    const ToolParameters& toolParameters) const;
+    // True (V41 to V44): a step count above ten is refused with 8; false: the first ten records are decoded.
+    virtual bool refusesStepCountAboveMax() const;
     // Whether the step just decoded becomes the spindle's reference: V41 takes the last step.
     virtual bool takesAsReference(bool spindleHasReference, bool stepOk, bool spindleOk, bool lastStep) const;
     // Reset, unit number, result GUID, end time (also the begin time) and result number at 26.
     int32_t extractHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber);
+    // The frame offset of the accessory block of the tightening-library block at the frame offset.
+    uint32_t accessoryOffset(uint32_t block) const { return block + calibrationHeadSize(); }
+    // The calibration the block's torques use: blockCalibration, or 0 when it equals the tool's own.
+    double torqueCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
+                             const ToolParameters& toolParameters) const;
     // "[TU:<spindle>]" and unitName().
     OMString prefixedFileField(int32_t spindleNumber) const;
     // The tightening-library block of a tightening and its step records; the messages carry the method given.

@@ -1,50 +1,16 @@
 #include "toolframes/BTFrameResultV42.h"
 
-#include "results/LooseningResult.h"
 #include "results/Result.h"
-#include "results/TighteningResult.h"
 #include "toolframes/BTCustomProtocolSubFrame.h"
 #include "toolframes/BTFrameStatus.h"
-#include "toolframes/BTLayoutDecoder.h"
-#include "toolframes/BTLayoutRow.h"
-#include "toolframes/BTResultCommon.h"
 #include "toolframes/BTStepRecordV41.h"
 #include "toolframes/BTTightCodeList.h"
 
 namespace {
-using Type = BTFieldCodec::Type;
-using Conv = BTRawUnits::Conversion;
-typedef BTLayoutRow<Result> ResultRow;
-
-// AP id, statuses, batch count, NOK count and size (offsets from the tool-manager block); the tightening's and
-// the loosening's cycle ids are set by hand (two model classes).
-struct V42ManagerOffsets {
-    uint32_t apId;
-    uint32_t cycleId;
-    uint32_t batchStatus; // the general status follows it
-};
-const V42ManagerOffsets kV42TighteningManager = {50, 52, 54};
-const V42ManagerOffsets kV42LooseningManager = {18, 20, 22};
-const uint32_t kV42LedsFromManager = 62;
-
-const ResultRow kV42Counters[] = {
-    {0, Type::U16, Conv::None, 1.0, [](Result& r, int64_t raw, double) { r.setUiBatchCount(uint32_t(raw)); }},
-    {2, Type::U16, Conv::None, 1.0, [](Result& r, int64_t raw, double) { r.setUiBatchCountNOK(uint32_t(raw)); }},
-    {4, Type::U16, Conv::None, 1.0, [](Result& r, int64_t raw, double) { r.setUiBatchSize(uint32_t(raw)); }},
-};
-
-
 uint16_t v42U16At(const BTFieldCodec& frame, uint32_t offset)
 {
     uint16_t value = 0;
     frame.readU16(offset, value);
-    return value;
-}
-
-int8_t v42I8At(const BTFieldCodec& frame, uint32_t offset)
-{
-    int8_t value = 0;
-    frame.readI8(offset, value);
     return value;
 }
 } // namespace
@@ -64,7 +30,7 @@ int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec
     }
     const uint16_t type = v42U16At(frame, at.manager);
     result.newItsActionResult(type);
-    const uint32_t looseningList = at.library + RUN_REVERSE_SIZE;
+    const uint32_t looseningList = accessoryOffset(at.library) + RUN_REVERSE_END_FROM_ACCESSORY;
     switch (type) {
     case 1:
         status = extractResultBTMngrTightening(result, frame, at.manager, toolParameters, spindleNumber);
@@ -103,50 +69,6 @@ int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec
 int32_t BTFrameResultV42::extractResultBTMngrBatchTightCodes(Result& result, const BTFieldCodec& frame, uint32_t list)
 {
     return BTTightCodeList::extract(result, frame, list);
-}
-
-int32_t BTFrameResultV42::extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
-                                                       ToolParameters&, int32_t)
-{
-    LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
-        return BTFrameStatus::INVALID_CONTENT;
-    }
-    const int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setUiIdAP(v42U16At(frame, block + kV42LooseningManager.apId));
-    loosening->setUiCycleId(v42U16At(frame, block + kV42LooseningManager.cycleId));
-    result.setTenumBatchStatus(extractBatchStatus(v42I8At(frame, block + kV42LooseningManager.batchStatus)));
-    result.setTenumGeneralStatus(extractGeneralStatus(v42I8At(frame, block + kV42LooseningManager.batchStatus + 1)));
-    return BTLayoutDecoder::decode(frame, block + kV42LooseningManager.batchStatus + 2, kV42Counters, result);
-}
-
-int32_t BTFrameResultV42::extractResultBTMngrTightening(Result& result, const BTFieldCodec& frame, uint32_t block,
-                                                        ToolParameters&, int32_t spindleNumber)
-{
-    TighteningResult* tightening = result.getTighteningResult();
-    if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, unitName(), "extractResultBTMngrTightening", "pTighteningResult is NULL");
-        return BTFrameStatus::INVALID_CONTENT;
-    }
-    int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
-    if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(tightening->getItsUid_PsetPar(), frame.getData() + block + 18);
-    if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame.getData() + block + 34);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setUiIdAP(v42U16At(frame, block + kV42TighteningManager.apId));
-    tightening->setUiCycleId(v42U16At(frame, block + kV42TighteningManager.cycleId));
-    result.setTenumBatchStatus(extractBatchStatus(v42I8At(frame, block + kV42TighteningManager.batchStatus)));
-    result.setTenumGeneralStatus(extractGeneralStatus(v42I8At(frame, block + kV42TighteningManager.batchStatus + 1)));
-    status = BTLayoutDecoder::decode(frame, block + kV42TighteningManager.batchStatus + 2, kV42Counters, result);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    BTResultCommon::addLedStates(result, spindleNumber, v42U16At(frame, block + kV42LedsFromManager));
-    return BTFrameStatus::SUCCESS;
 }
 
 int32_t BTFrameResultV42::extractResultCustomProtocol(Result& result, const BTFieldCodec& subFrame)
@@ -192,6 +114,18 @@ int32_t BTFrameResultV42::extractResultTightLibTighteningTightCodes(Result& resu
     return BTTightCodeList::extract(result, frame, tighteningTightCodesOffset(frame, block));
 }
 
+const BTFrameResultV41::ManagerLayout& BTFrameResultV42::tighteningManager() const
+{
+    static const ManagerLayout kLayout = {0, 50, 52, 54, 62};
+    return kLayout;
+}
+
+const BTFrameResultV41::ManagerLayout& BTFrameResultV42::looseningManager() const
+{
+    static const ManagerLayout kLayout = {0, 18, 20, 22, 0};
+    return kLayout;
+}
+
 const BTFrameResultV42::Layout& BTFrameResultV42::layout() const
 {
     static const Layout kLayout = {0, 30, 94, 58, "Incorrect result type, tResultType=%d"};
@@ -216,7 +150,7 @@ bool BTFrameResultV42::takesAsReference(bool spindleHasReference, bool stepOk, b
 uint32_t BTFrameResultV42::tighteningTightCodesOffset(const BTFieldCodec& frame, uint32_t block) const
 {
     uint16_t stepCount = 0;
-    frame.readU16(block + STEP_COUNT_FROM_LIBRARY, stepCount);
+    frame.readU16(accessoryOffset(block) + STEP_COUNT_FROM_ACCESSORY, stepCount);
     const uint32_t bounded = stepCount < MAX_STEP_COUNT ? stepCount : MAX_STEP_COUNT;
-    return block + FIRST_STEP_FROM_LIBRARY + BTStepRecordV41::SIZE * bounded;
+    return accessoryOffset(block) + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * bounded;
 }

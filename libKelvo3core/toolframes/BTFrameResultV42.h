@@ -30,10 +30,6 @@ public:
                                 int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted) override;
     // The tight-code list of a batch result at the frame offset. Always 0.
     virtual int32_t extractResultBTMngrBatchTightCodes(Result& result, const BTFieldCodec& frame, uint32_t list);
-    int32_t extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
-                                         ToolParameters& toolParameters, int32_t spindleNumber) override;
-    int32_t extractResultBTMngrTightening(Result& result, const BTFieldCodec& frame, uint32_t block,
-                                          ToolParameters& toolParameters, int32_t spindleNumber) override;
     // The sub-frame with the size messages that name the bound.
     int32_t extractResultCustomProtocol(Result& result, const BTFieldCodec& subFrame) override;
     // The sub-frame behind the loosening's tight-code list at the frame offset.
@@ -63,6 +59,9 @@ protected:
         const char* wrongTypeFormat; // the message of an unknown result type (one %d)
     };
     virtual const Layout& layout() const;
+    // No tight-code texts; the loosening's cycle id.
+    const ManagerLayout& tighteningManager() const override;
+    const ManagerLayout& looseningManager() const override;
     uint32_t maxFrameSize() const override;
     const char* unitName() const override;
     // The first step with a NOK report, the last when every step is OK.

@@ -1,33 +1,33 @@
 #include "toolframes/BTFrameResultV47.h"
 
-#include "results/LooseningResult.h"
 #include "results/Result.h"
 #include "toolframes/BTFrameStatus.h"
+#include "toolframes/BTResultCommon.h"
 
 namespace {
-const char* const kV47Unit = "BTFrameResultV47.cpp";
+// The curve GUID of a loosening, from its tool-manager block.
+const uint32_t kV47LooseningCurveGuid = 34;
 } // namespace
 
 int32_t BTFrameResultV47::extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
-                                                       ToolParameters&, int32_t spindleNumber)
+                                                       ToolParameters& toolParameters, int32_t spindleNumber)
 {
-    LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, sourceFileName(), "extractResultBTMngrLoosening", "pLooseningResult is NULL");
-        return BTFrameStatus::INVALID_CONTENT;
-    }
-    int32_t status = extractGUID(result.getItsUid_APRes(), frame.getData() + block + 2);
-    if (status == BTFrameStatus::SUCCESS)
-        status = extractCurveGUID(result, frame, block + 34, spindleNumber);
+    const int32_t status =
+        BTFrameResultV45::extractResultBTMngrLoosening(result, frame, block, toolParameters, spindleNumber);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    uint16_t cycle = 0;
-    frame.readU16(block + 52, cycle);
-    loosening->setUiCycleId(cycle);
-    return extractStatusesAndCounters(result, frame, block + 50);
+    return extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber),
+                       frame.getData() + block + kV47LooseningCurveGuid);
 }
 
-const char* BTFrameResultV47::sourceFileName() const
+const BTFrameResultV41::ManagerLayout& BTFrameResultV47::looseningManager() const
 {
-    return kV47Unit;
+    // A tightening's positions, without the LED word.
+    static const ManagerLayout kLayout = {0, 50, 52, 54, 0};
+    return kLayout;
+}
+
+const char* BTFrameResultV47::unitName() const
+{
+    return "BTFrameResultV47.cpp";
 }

@@ -11,9 +11,11 @@ public:
     BTFrameResultV47() = default;
     ~BTFrameResultV47() override = default;
 
+    // The V45 reading of the loosening's block at its own positions, and its curve GUID at 68.
     int32_t extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
                                          ToolParameters& toolParameters, int32_t spindleNumber) override;
 
 protected:
-    const char* sourceFileName() const override;
+    const ManagerLayout& looseningManager() const override;
+    const char* unitName() const override;
 };

@@ -16,14 +16,13 @@ public:
     BTFrameResultV56() = default;
     ~BTFrameResultV56() override = default;
 
-    // 1 <= size <= 1850.
-    bool checkSize(uint32_t size) const override;
-
 protected:
-    const char* sourceFileName() const override;
-    uint32_t workAreaSize() const override;
+    // 1850: checkSize accepts 1 to 1850 bytes and the work area holds them.
+    uint32_t maxFrameSize() const override;
+    const char* unitName() const override;
+    // The numerator and the divisor.
     uint32_t calibrationHeadSize() const override;
-    // numerator x coefficient / divisor; numerator x coefficient x 2^-16 when the divisor is 0.
-    double blockCalibration(const BTFieldCodec& frame, uint32_t block,
-                            const RemovableAccessory& accessory) const override;
+    // (numerator x coefficient x 2^-16) / (divisor x 2^-16); numerator x coefficient x 2^-16 when the divisor is 0.
+    double blockCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
+                            const ToolParameters& toolParameters) const override;
 };

@@ -2,8 +2,64 @@
 
 #include "results/LedState.h"
 #include "results/Result.h"
+#include "results/TightCode.h"
+#include "toolframes/BTCorruptedResultDump.h"
 #include "toolframes/BTDecimals.h"
+#include "toolframes/BTFrameEnvelope.h"
+#include "toolframes/BTFrameStatus.h"
+#include "toolframes/BTPartialFrameDateTimeV32.h"
+#include "toolframes/BTPartialFrameGUIDV32.h"
 #include "toolparams/ToolParameters.h"
+
+int32_t BTResultCommon::extractFrame(const RhpBinary& buffer, const Loggable& logger, uint32_t workAreaSize,
+                                     const char* unit, int32_t tuNumber, int32_t& corrupted,
+                                     const std::function<int32_t(const BTFieldCodec& frame)>& decode)
+{
+    corrupted = 0;
+    BTFrameEnvelope envelope(workAreaSize);
+    const int32_t opened = envelope.open(buffer, logger, unit);
+    if (opened != BTFrameStatus::SUCCESS)
+        return opened;
+    const int32_t status = decode(envelope.fields());
+    BTCorruptedResultDump::afterDecode(corrupted, buffer, tuNumber);
+    return status;
+}
+
+int32_t BTResultCommon::extractHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber,
+                                    const BTPartialFrameGUIDV32& guids, const BTPartialFrameDateTimeV32& times)
+{
+    static constexpr uint32_t kGuidOffset = 2;
+    static constexpr uint32_t kEndTimeOffset = 18;
+    result.resetToDefault();
+    result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
+    if (!frame.contains(0, kEndTimeOffset + 8))
+        return BTFrameStatus::INCORRECT_DATA_SIZE;
+    int32_t status = guids.extractGUID(result.getItsUid(), frame.getData() + kGuidOffset);
+    if (status != BTFrameStatus::SUCCESS)
+        return status;
+    TimeValue end;
+    status = times.extractDateTime(&end, frame.getData() + kEndTimeOffset);
+    if (status != BTFrameStatus::SUCCESS)
+        return status;
+    result.setTimeEnd(end);
+    result.setTimeBegining(result.getTimeEnd());
+    return BTFrameStatus::SUCCESS;
+}
+
+void BTResultCommon::extractTightCodeTexts(Result& result, const BTFieldCodec& frame, uint32_t offset, uint32_t count)
+{
+    static constexpr uint32_t kTextLength = 30;
+    for (uint32_t i = 1; i <= count; ++i) {
+        TightCode* code = result.newItsTightCode(i);
+        if (code == nullptr)
+            continue;
+        OMString text;
+        frame.readText(offset + kTextLength * (i - 1), kTextLength, text);
+        code->setSCode(text);
+        if (code->isEmpty())
+            result.deleteItsTightCode(i);
+    }
+}
 
 OMString BTResultCommon::prefixedFileField(int32_t spindleNumber, const char* unit)
 {
@@ -41,7 +97,11 @@ UniqueIdentifier* BTResultCommon::curveUidOfSpindle(Result& result, int32_t spin
 
 double BTResultCommon::frameCalibration(uint32_t raw, double coefficient, const ToolParameters& toolParameters)
 {
-    const double calibration = static_cast<double>(raw) * coefficient * FIXED_POINT_16;
+    return calibrationOrToolsOwn(static_cast<double>(raw) * coefficient * FIXED_POINT_16, toolParameters);
+}
+
+double BTResultCommon::calibrationOrToolsOwn(double calibration, const ToolParameters& toolParameters)
+{
     return calibration != toolParameters.getCalibrationValue(0) ? calibration : 0.0;
 }
 

@@ -5,10 +5,15 @@
 #pragma once
 
 #include "base/Loggable.h"
+#include "base/RhpBinary.h"
 #include "framework/OMString.h"
+#include "toolframes/BTFieldCodec.h"
 
 #include <cstdint>
+#include <functional>
 
+class BTPartialFrameDateTimeV32;
+class BTPartialFrameGUIDV32;
 class Result;
 class ToolParameters;
 class UniqueIdentifier;
@@ -18,6 +23,17 @@ public:
     // 2^-16: the fixed-point scale of the raw calibration and of the accessory coefficients.
     static constexpr double FIXED_POINT_16 = 0.0000152587890625;
 
+    // The envelope reader with a work area of the size given (messages with the unit as file field), then the
+    // decoder on the work area, then the corrupted-result dump when the decoder set the flag (set to 0 first).
+    static int32_t extractFrame(const RhpBinary& buffer, const Loggable& logger, uint32_t workAreaSize,
+                                const char* unit, int32_t tuNumber, int32_t& corrupted,
+                                const std::function<int32_t(const BTFieldCodec& frame)>& decode);
+    // The head every result frame starts with: the Result reset, the unit number, the result GUID at 2 and the end
+    // time at 18 (also the begin time). 8 when the fields do not hold the head.
+    static int32_t extractHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber,
+                               const BTPartialFrameGUIDV32& guids, const BTPartialFrameDateTimeV32& times);
+    // Tight codes 1 to count from the texts of 30 bytes at the frame offset; an empty text leaves no tight code.
+    static void extractTightCodeTexts(Result& result, const BTFieldCodec& frame, uint32_t offset, uint32_t count);
     // "[TU:<spindle>]<unit>": the file field of the messages about one spindle's data.
     static OMString prefixedFileField(int32_t spindleNumber, const char* unit);
     // The number of decimals of the tool's maximum torque; WARNING "rMaxTorque negative or null" (with the file
@@ -31,6 +47,8 @@ public:
     // The calibration that a frame's torques use: raw x coefficient x 2^-16 when it differs from the tool's
     // calibration of transducer 0 (an exact comparison), else 0 (the conversions then take the tool's own).
     static double frameCalibration(uint32_t raw, double coefficient, const ToolParameters& toolParameters);
+    // The calibration given, or 0 when it equals the tool's calibration of transducer 0 (an exact comparison).
+    static double calibrationOrToolsOwn(double calibration, const ToolParameters& toolParameters);
     // Model values of a step record's step type (control, strategy; -1 is unknown); false for 13 and above 16.
     static bool mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy);
     // Raw batch status 0 to highestKept kept, any other -1, logged "Incorrect batch status=<raw>".

@@ -73,23 +73,32 @@ const TrendRow kStep82Trends[] = {
     {10, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumPulseCount(int32_t(raw)); }},
 };
 
-void step82LogError(const Loggable& logger, const char* fileField, const OMString& message)
-{
-    if (Loggable::isLevelEnabled(Loggable::ERROR))
-        logger.log(Loggable::ERROR, fileField, __LINE__, true, "extractTighteningBTStepResult", message);
-}
-} // namespace
+// A message of the step decoding; the file field is composed only when the message is written.
+struct Step82Messages {
+    const Loggable& logger;
+    const char* fileField; // nullptr: "[TU:<spindle>]<unit>"
+    int32_t spindleNumber;
+    const char* unit;
 
-int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
-                                       const ToolParameters& toolParameters, double calibration,
-                                       const Loggable& logger, const char* fileField)
+    void error(const OMString& message) const
+    {
+        if (!Loggable::isLevelEnabled(Loggable::ERROR))
+            return;
+        const OMString field = fileField != nullptr ? OMString(fileField) : BTResultCommon::prefixedFileField(spindleNumber, unit);
+        logger.log(Loggable::ERROR, field.c_str(), __LINE__, true, "extractTighteningBTStepResult", message);
+    }
+};
+
+int32_t step82Values(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
+                     const ToolParameters& toolParameters, double calibration, const Step82Messages& messages)
 {
     // The whole record up to its pulse count must lie inside the fields before anything is set.
-    if (!frame.contains(record, TRENDS_OFFSET))
+    if (!frame.contains(record, BTStepRecordV41::TRENDS_OFFSET))
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     const BTRawUnits units(toolParameters, calibration);
     BTLayoutDecoder::decode(frame, record, kStep82Values, stepResult, &units);
-    BTLayoutDecoder::decode(frame, record, calibration != 0.0 ? kStep82MeanMinUnsigned : kStep82MeanMinSigned, stepResult, &units);
+    BTLayoutDecoder::decode(frame, record, calibration != 0.0 ? kStep82MeanMinUnsigned : kStep82MeanMinSigned,
+                            stepResult, &units);
     BTLayoutDecoder::decode(frame, record, kStep82TorqueRate, stepResult, &units);
 
     int8_t resultType = 0;
@@ -97,7 +106,7 @@ int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BT
     if (resultType >= -1 && resultType <= 4) {
         stepResult.setTEnumResultType(resultType);
     } else {
-        step82LogError(logger, fileField, OMString::format("resultType unknown=%d", int32_t(resultType)));
+        messages.error(OMString::format("resultType unknown=%d", int32_t(resultType)));
         stepResult.setTEnumResultType(-1);
     }
     uint32_t stepType = 0;
@@ -105,7 +114,7 @@ int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BT
     int32_t control = -1;
     int32_t strategy = -1;
     if (!BTResultCommon::mapStepType(stepType, control, strategy)) {
-        step82LogError(logger, fileField, OMString::format("stepType unknown=%u", stepType));
+        messages.error(OMString::format("stepType unknown=%u", stepType));
         return BTFrameStatus::INVALID_CONTENT;
     }
     stepResult.setTEnumStepControl(control);
@@ -114,6 +123,22 @@ int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BT
     frame.readI8(record + 9, stopSource);
     stepResult.setTEnumStopSource(stopSource);
     return BTFrameStatus::SUCCESS;
+}
+} // namespace
+
+int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
+                                       const ToolParameters& toolParameters, double calibration,
+                                       const Loggable& logger, const char* fileField)
+{
+    return step82Values(stepResult, frame, record, toolParameters, calibration, {logger, fileField, 0, nullptr});
+}
+
+int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
+                                       const ToolParameters& toolParameters, double calibration,
+                                       const Loggable& logger, int32_t spindleNumber, const char* unit)
+{
+    return step82Values(stepResult, frame, record, toolParameters, calibration,
+                        {logger, nullptr, spindleNumber, unit});
 }
 
 int32_t BTStepRecordV41::extractTrends(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset)

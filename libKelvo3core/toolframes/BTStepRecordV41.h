@@ -33,6 +33,10 @@ public:
     static int32_t extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
                                  const ToolParameters& toolParameters, double calibration, const Loggable& logger,
                                  const char* fileField);
+    // The same with the file field "[TU:<spindle>]<unit>", composed only when a message is written.
+    static int32_t extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
+                                 const ToolParameters& toolParameters, double calibration, const Loggable& logger,
+                                 int32_t spindleNumber, const char* unit);
     // The eleven trend bytes at the frame offset, each copied unchanged (tEnum2ndPartAngle1Trend first,
     // tEnumPulseCount last); 8 when they do not lie inside the fields.
     static int32_t extractTrends(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset);

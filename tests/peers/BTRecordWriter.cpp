@@ -2,6 +2,8 @@
 
 #include "BTCurveWriter.h"
 #include "BTResultWriterV33.h"
+#include "BTResultWriterV41.h"
+#include "BTResultWriterV45.h"
 
 #include "results/Curve.h"
 #include "results/LedState.h"
@@ -31,6 +33,11 @@ namespace {
 const BTRecordWriter::ResultLayout kResultV32 = {1100, 318, 78, 10};
 const BTRecordWriter::ResultLayout kResultV33 = {1104, 322, 78, 10};
 const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
+const BTRecordWriter::ResultLayout kResultV41 = {1660, 326, 82, 10};
+const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
+const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
+const BTRecordWriter::ResultLayout kResultV45 = {1846, 210, 82, 10};
+const BTRecordWriter::ResultLayout kResultV56 = {1850, 214, 82, 10};
 const BTRecordWriter::CurveLayout kCurveV32 = {48642, 512, 24};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
@@ -168,6 +175,10 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
     }
     if (BTResultWriterV33::writes(apiVersion))
         itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
+    if (BTResultWriterV41(apiVersion).isSupported())
+        itsResultLayout = apiVersion == 41 ? &kResultV41 : apiVersion == 42 ? &kResultV42 : &kResultV43;
+    if (BTResultWriterV45(apiVersion).isSupported())
+        itsResultLayout = apiVersion == 56 ? &kResultV56 : &kResultV45;
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -184,6 +195,10 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         return RhpBinary();
     if (BTResultWriterV33::writes(itsApiVersion))
         return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV41(itsApiVersion).isSupported())
+        return BTResultWriterV41(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV45(itsApiVersion).isSupported())
+        return BTResultWriterV45(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);
     const FieldWriter fields;
     const ToolParameters tool = withAccessory(toolParameters, side);

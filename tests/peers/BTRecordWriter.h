@@ -46,8 +46,8 @@ public:
         uint32_t sampleSize;
     };
 
-    // The versions whose layouts the writer knows: 32; results also 33 to 36 and 40 (BTResultWriterV33); curves
-    // 32 to 62.
+    // The versions whose layouts the writer knows: 32; results also 33 to 36 and 40 (BTResultWriterV33), 41 to 44
+    // (BTResultWriterV41), 45 to 56 (BTResultWriterV45); curves 32 to 62.
     explicit BTRecordWriter(int32_t apiVersion);
     bool isSupported() const { return itsResultLayout != nullptr; }
     int32_t getApiVersion() const { return itsApiVersion; }

@@ -13,6 +13,8 @@
 #include <vector>
 
 class Result;
+class TighteningResultByStep;
+class TighteningStepResultBySpindle;
 class ToolParameters;
 
 class BTResultWriterV41 {
@@ -28,12 +30,15 @@ public:
 
     // The 82-byte step record of a step result (raw units through the tool and the record's calibration), for the
     // writers of the later versions that carry it.
-    static void writeStepRecord(std::vector<uint8_t>& frame, uint32_t offset, const class TighteningResultByStep& step,
-                                const class TighteningStepResultBySpindle& stepResult, const ToolParameters& tool,
+    static void writeStepRecord(std::vector<uint8_t>& frame, uint32_t offset, const TighteningResultByStep& step,
+                                const TighteningStepResultBySpindle& stepResult, const ToolParameters& tool,
                                 double calibration);
-    // The tight-code list of the result (count and 30-byte texts of tight codes 1 to 10) at the offset; gives its
-    // size in bytes.
+    // The tight-code list of the result at the offset: the count (the highest number of its tight codes 1 to 10)
+    // and a 30-byte text per number, zero for a number without a tight code; gives its size in bytes. The frame
+    // must hold 302 bytes from the offset.
     static uint32_t writeTightCodeList(std::vector<uint8_t>& frame, uint32_t offset, const Result& result);
+    // The bytes of a tight-code list of the result (as writeTightCodeList writes it).
+    static std::vector<uint8_t> tightCodeListOf(const Result& result);
 
 private:
     int32_t itsApiVersion;

@@ -262,11 +262,10 @@ int32_t BTFrameResultV32::extractResultBTMngrTightening(Result& result, const BT
 int32_t BTFrameResultV32::extractResultTightLibRunReverse(Result& result, const BTFieldCodec& frame,
                                                           ToolParameters& toolParameters, int32_t spindleNumber)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
     if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = installAccessory(frame, toolParameters);
@@ -274,11 +273,11 @@ int32_t BTFrameResultV32::extractResultTightLibRunReverse(Result& result, const 
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setISpindleID(spindleNumber);
-    bySpindle->setUiNbDigit(displayDecimalsOfTool(toolParameters, fileField, method));
+    bySpindle->setUiNbDigit(displayDecimalsOfTool(toolParameters, spindleNumber, method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
     const BTRawUnits units(toolParameters, frameCalibration(frame, toolParameters));
@@ -291,11 +290,10 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
                                                           ToolParameters& toolParameters, int32_t spindleNumber,
                                                           int32_t& corrupted)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
     const char* const method = "extractResultTightLibTightening";
     TighteningResult* tightening = result.getTighteningResult();
     if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResult is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     int32_t status = installAccessory(frame, toolParameters);
@@ -303,7 +301,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
@@ -318,7 +316,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
     }
     // The records must lie inside the frame's largest size: a count beyond it would steer reads past the frame.
     if (stepCount > MAX_STEP_COUNT) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method,
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
              OMString::format("Incorrect step count, uiNbStep=%u", uint32_t(stepCount)));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
@@ -331,7 +329,7 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
             tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
         // Refused when an earlier record with the same step id made an entry with this index and id.
         if (step == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method,
+            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
                  OMString::format("Duplicate step record, index=%u, stepId=%u", k, stepId));
             return BTFrameStatus::INVALID_CONTENT;
         }
@@ -339,12 +337,13 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
         step->setBIsExecuted(true);
         TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle();
         if (stepResult == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningStepResultBySpindle is NULL");
+            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
+                 "pTighteningStepResultBySpindle is NULL");
             return BTFrameStatus::INVALID_CONTENT;
         }
         stepResult->setISpindleID(spindleNumber);
         stepResult->setTighteningReportStatus(u8At(frame, record + 10) == 1 ? 1 : -1);
-        stepResult->setUiNbDigit(displayDecimalsOfTool(toolParameters, fileField, method));
+        stepResult->setUiNbDigit(displayDecimalsOfTool(toolParameters, spindleNumber, method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,
                                                calibration, spindleNumber);
         if (status != BTFrameStatus::SUCCESS)
@@ -371,12 +370,11 @@ int32_t BTFrameResultV32::extractTighteningBTStepResult(SpindleActionResult& ste
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
-    const OMString fileField = prefixedFileField(spindleNumber);
     const int8_t resultType = i8At(frame, offset + 61);
     if (resultType >= -1 && resultType <= 4) {
         stepResult.setTEnumResultType(resultType);
     } else {
-        KLOG(Loggable::ERROR, fileField.c_str(), "extractTighteningBTStepResult",
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), "extractTighteningBTStepResult",
              OMString::format("resultType unknown=%d", int32_t(resultType)));
         stepResult.setTEnumResultType(-1);
     }
@@ -384,7 +382,7 @@ int32_t BTFrameResultV32::extractTighteningBTStepResult(SpindleActionResult& ste
     int32_t control = -1;
     int32_t strategy = -1;
     if (!mapStepType(stepType, control, strategy)) {
-        KLOG(Loggable::ERROR, fileField.c_str(), "extractTighteningBTStepResult",
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), "extractTighteningBTStepResult",
              OMString::format("stepType unknown=%u", stepType));
         return BTFrameStatus::INVALID_CONTENT;
     }
@@ -428,9 +426,13 @@ OMString BTFrameResultV32::prefixedFileField(int32_t spindleNumber) const
     return BTResultCommon::prefixedFileField(spindleNumber, unitName());
 }
 
-uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParameters, const OMString& fileField,
+uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParameters, int32_t spindleNumber,
                                                  const char* method) const
 {
+    // This runs for every step: the file field is composed only when the warning is written.
+    const bool warns = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque() <= 0.0 &&
+                       Loggable::isLevelEnabled(Loggable::WARNING);
+    const OMString fileField = warns ? prefixedFileField(spindleNumber) : OMString();
     return BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method);
 }
 

@@ -108,10 +108,12 @@ protected:
                               ToolParameters& toolParameters, int32_t spindleNumber, int32_t& corrupted);
     // Result types decoded as batch results: 3 to 6.
     virtual bool isBatchType(uint16_t type) const;
-    // "[TU:<spindle>]" and the source file name: the file field of the tightening-library messages.
+    // "[TU:<spindle>]" and the source file name: the file field of the tightening-library messages (composed
+    // only for a message that is written: it costs a formatting on every call).
     OMString prefixedFileField(int32_t spindleNumber) const;
-    // The maximum-torque warning and the number of decimals of the tool's maximum torque.
-    uint32_t displayDecimalsOfTool(const ToolParameters& toolParameters, const OMString& fileField,
+    // The maximum-torque warning (file field prefixed with the spindle) and the number of decimals of the tool's
+    // maximum torque.
+    uint32_t displayDecimalsOfTool(const ToolParameters& toolParameters, int32_t spindleNumber,
                                    const char* method) const;
     // Decodes the accessory block and installs it into the tool parameters.
     int32_t installAccessory(const BTFieldCodec& frame, ToolParameters& toolParameters);

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 class ResultV33 : public testing::Test {
@@ -318,5 +319,45 @@ TEST_F(ResultV33, CountsFromTheRecordCannotSteerTheDecoderAstray)
             f.resize(4 + random() % f.size());
         const int32_t status = decode(version, binaryOf(f));
         EXPECT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << status;
+    }
+}
+
+TEST_F(ResultV33, BlockWarningsNameTheSpindleAndTheVersionsSourceFileOnlyWhenWritten)
+{
+    // A tool without a maximum torque: one warning per step record and one per loosening, with the file field
+    // "[TU:<spindle>]" and the version's source file; none when warnings are not logged.
+    tool.getItsToolCharacteristics().setRToolMaximumTorque(0.0);
+    Result loosening;
+    seed.makeLoosening(loosening, tool, side, kUnit, kSpindle);
+    for (const int32_t version : {33, 34}) {
+        const std::string file = "[TU:1]BTFrameResultV" + std::to_string(version) + ".cpp|L";
+        const struct {
+            std::vector<uint8_t> frame;
+            std::string warning;
+            size_t count;
+        } cases[] = {
+            {tighteningFrame(version, 3), "|extractResultTightLibTightening|rMaxTorque negative or null", 3},
+            {bytesOf(BTRecordWriter(version).writeResult(loosening, tool, side, kSpindle)),
+             "|extractResultTightLibRunReverse|rMaxTorque negative or null", 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "V" << version << c.warning);
+            std::string text;
+            {
+                LogLevelScope warnings(Loggable::WARNING);
+                LogCapture log;
+                ASSERT_EQ(decode(version, binaryOf(c.frame)), 0);
+                text = log.text();
+            }
+            size_t warnings = 0;
+            for (size_t at = text.find(c.warning); at != std::string::npos; at = text.find(c.warning, at + 1))
+                ++warnings;
+            EXPECT_EQ(warnings, c.count) << text;
+            EXPECT_NE(text.find("WARNING | " + file), std::string::npos) << text;
+            LogLevelScope errorsOnly(Loggable::ERROR);
+            LogCapture quiet;
+            ASSERT_EQ(decode(version, binaryOf(c.frame)), 0);
+            EXPECT_FALSE(quiet.contains("rMaxTorque")) << quiet.text();
+        }
     }
 }

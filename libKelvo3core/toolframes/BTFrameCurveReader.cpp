@@ -10,43 +10,21 @@
 #include "utilities/TimeValue.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 const double kCurveFixed16 = 0.0000152587890625;
 
-uint32_t fieldU32(const BTFieldCodec& fields, uint32_t offset)
+// The field of T's width and signedness at the offset; 0 when it does not lie inside the fields.
+template <typename T> T fieldAt(const BTFieldCodec& fields, uint32_t offset)
 {
-    uint32_t value = 0;
-    fields.readU32(offset, value);
-    return value;
-}
-
-uint16_t fieldU16(const BTFieldCodec& fields, uint32_t offset)
-{
-    uint16_t value = 0;
-    fields.readU16(offset, value);
-    return value;
-}
-
-int16_t fieldI16(const BTFieldCodec& fields, uint32_t offset)
-{
-    int16_t value = 0;
-    fields.readI16(offset, value);
-    return value;
-}
-
-int32_t fieldI32(const BTFieldCodec& fields, uint32_t offset)
-{
-    int32_t value = 0;
-    fields.readI32(offset, value);
-    return value;
-}
-
-uint8_t fieldU8(const BTFieldCodec& fields, uint32_t offset)
-{
-    uint8_t value = 0;
-    fields.readU8(offset, value);
-    return value;
+    using Type = BTFieldCodec::Type;
+    const Type type = std::is_signed<T>::value ? (sizeof(T) == 1 ? Type::I8 : sizeof(T) == 2 ? Type::I16 : Type::I32)
+                                               : (sizeof(T) == 1 ? Type::U8 : sizeof(T) == 2 ? Type::U16 : Type::U32);
+    int64_t value = 0;
+    fields.readField(offset, type, value);
+    return static_cast<T>(value);
 }
 
 uint32_t ringBlockStart(uint32_t position)
@@ -81,12 +59,12 @@ struct ChannelScales {
 CurveSample curveSampleAt(const BTFieldCodec& bytes, uint32_t at, const BTCurveLayout& layout, const ChannelScales& scales)
 {
     const bool wide = layout.sampleSize == 24;
-    double torque = fieldI16(bytes, at) * scales.torque;
-    double angle = fieldI32(bytes, at + 2) * scales.angle;
-    double current = (wide ? fieldI32(bytes, at + 6) : fieldI16(bytes, at + 6)) * scales.current;
-    double speed = (wide ? fieldI32(bytes, at + 10) : fieldI16(bytes, at + 8)) * scales.speed;
-    double overallAngle = fieldI32(bytes, at + (wide ? 14 : 10)) * scales.angle;
-    double torqueRate = wide ? fieldI32(bytes, at + 18) * scales.torqueRate : 0.0;
+    double torque = fieldAt<int16_t>(bytes, at) * scales.torque;
+    double angle = fieldAt<int32_t>(bytes, at + 2) * scales.angle;
+    double current = (wide ? fieldAt<int32_t>(bytes, at + 6) : fieldAt<int16_t>(bytes, at + 6)) * scales.current;
+    double speed = (wide ? fieldAt<int32_t>(bytes, at + 10) : fieldAt<int16_t>(bytes, at + 8)) * scales.speed;
+    double overallAngle = fieldAt<int32_t>(bytes, at + (wide ? 14 : 10)) * scales.angle;
+    double torqueRate = wide ? fieldAt<int32_t>(bytes, at + 18) * scales.torqueRate : 0.0;
     if (layout.roundsSamples) {
         torque = BTDecimals::roundToDecimals(torque, 4);
         angle = BTDecimals::roundToDecimals(angle, 1);
@@ -102,8 +80,8 @@ CurveSample curveSampleAt(const BTFieldCodec& bytes, uint32_t at, const BTCurveL
     s.speed = speed;
     s.overallAngle = overallAngle;
     s.torqueRate = torqueRate;
-    s.ctrlMarker = fieldU8(bytes, at + layout.sampleSize - 2);
-    s.mntrMarker = fieldU8(bytes, at + layout.sampleSize - 1);
+    s.ctrlMarker = fieldAt<uint8_t>(bytes, at + layout.sampleSize - 2);
+    s.mntrMarker = fieldAt<uint8_t>(bytes, at + layout.sampleSize - 1);
     return s;
 }
 
@@ -220,16 +198,16 @@ int32_t BTFrameCurveReader::extractCurveBTData(Curve& curve, uint16_t frameLengt
         curve.setTCurveDate(date);
     }
     if (status == BTFrameStatus::SUCCESS && layout.resultType != 0)
-        curve.setTResultType(fieldU16(frame, layout.resultType));
+        curve.setTResultType(fieldAt<uint16_t>(frame, layout.resultType));
     if (status == BTFrameStatus::SUCCESS)
         status = extractGUID(&curve.getSPsetGUID(), frame.getData() + layout.psetGuid);
     if (status == BTFrameStatus::SUCCESS)
         status = extractGUID(&curve.getSResultGUID(), frame.getData() + layout.resultGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    curve.setUiAPId(fieldU16(frame, layout.apId));
-    curve.setUiPsetId(fieldU16(frame, layout.psetId));
-    curve.setBGlobalReport(fieldU8(frame, layout.globalReport) != 0);
+    curve.setUiAPId(fieldAt<uint16_t>(frame, layout.apId));
+    curve.setUiPsetId(fieldAt<uint16_t>(frame, layout.psetId));
+    curve.setBGlobalReport(fieldAt<uint8_t>(frame, layout.globalReport) != 0);
     return convert(curve, toolParameters, frame, frameLength, unitNumber);
 }
 
@@ -251,23 +229,23 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
     toolParameters.setItsRemovableAccessory(accessory);
 
     double torqueCoefficient =
-        static_cast<double>(fieldU32(frame, layout.calibration)) * kCurveFixed16 * accessory.getRCalibrationValueCoeff();
+        static_cast<double>(fieldAt<uint32_t>(frame, layout.calibration)) * kCurveFixed16 * accessory.getRCalibrationValueCoeff();
     if (layout.calibrationDivisor != 0) {
-        const uint32_t divisor = fieldU32(frame, layout.calibrationDivisor);
+        const uint32_t divisor = fieldAt<uint32_t>(frame, layout.calibrationDivisor);
         if (divisor != 0)
             torqueCoefficient /= static_cast<double>(divisor) * kCurveFixed16;
     }
 
     curve.setRCurveSettingsStartTorque(BTDecimals::roundToDecimals(
-        toolParameters.getOSKATorque(fieldI16(frame, layout.startTorque), torqueCoefficient),
+        toolParameters.getOSKATorque(fieldAt<int16_t>(frame, layout.startTorque), torqueCoefficient),
         layout.startTorqueDecimals));
-    curve.setUiCurveSettingsStartStepId(fieldI16(frame, layout.startStep));
+    curve.setUiCurveSettingsStartStepId(fieldAt<int16_t>(frame, layout.startStep));
     curve.setRCurveSettingsRecordTime(
-        toolParameters.getOSKATime(static_cast<uint32_t>(static_cast<int32_t>(fieldI16(frame, layout.recordTime)))));
+        toolParameters.getOSKATime(static_cast<uint32_t>(static_cast<int32_t>(fieldAt<int16_t>(frame, layout.recordTime)))));
 
-    const uint32_t measNb = fieldU16(frame, layout.measNb);
+    const uint32_t measNb = fieldAt<uint16_t>(frame, layout.measNb);
     const bool hasStoredCount = layout.storedPointCount != 0;
-    const uint32_t storedPointCount = hasStoredCount ? fieldU16(frame, layout.storedPointCount) : 0;
+    const uint32_t storedPointCount = hasStoredCount ? fieldAt<uint16_t>(frame, layout.storedPointCount) : 0;
     if (hasStoredCount && storedPointCount < measNb) {
         KLOG(Loggable::ERROR, fileField.c_str(), method,
              OMString::format("Incorrect Point Count =%u / %u", measNb, storedPointCount));
@@ -284,12 +262,12 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
                  "BTFRAME_CURVE_V32_NB_MAX_BT_CURVE_MEASURE");
     }
 
-    const uint32_t samplePeriod = fieldU16(frame, layout.samplePeriod);
+    const uint32_t samplePeriod = fieldAt<uint16_t>(frame, layout.samplePeriod);
     curve.setUiCurvePointDuration(static_cast<uint32_t>(toolParameters.getOSKATime(samplePeriod * 25000u)));
-    curve.setUiCurveNb(layout.curveNumberIs32Bits ? fieldU32(frame, layout.curveNumber)
-                                                  : fieldU16(frame, layout.curveNumber));
+    curve.setUiCurveNb(layout.curveNumberIs32Bits ? fieldAt<uint32_t>(frame, layout.curveNumber)
+                                                  : fieldAt<uint16_t>(frame, layout.curveNumber));
     if (layout.elapsedTime != 0)
-        curve.setRCurveTimeElapsed(toolParameters.getOSKATime(fieldU32(frame, layout.elapsedTime)));
+        curve.setRCurveTimeElapsed(toolParameters.getOSKATime(fieldAt<uint32_t>(frame, layout.elapsedTime)));
 
     // A ring beyond the work area (a length field above the largest record) is refused like one beyond the bound.
     const int32_t rawCurveSize = static_cast<int32_t>(frameLength) - static_cast<int32_t>(NON_RING_SIZE);
@@ -313,8 +291,8 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
     }
 
     std::vector<uint8_t> bytes;
-    int32_t status = copyCurve(ring.getData(), ringSize, bytesCount, fieldU16(frame, layout.recordPos),
-                               fieldU16(frame, layout.startBlockCrc), fieldU16(frame, layout.finalCrc), bytes, fileField);
+    int32_t status = copyCurve(ring.getData(), ringSize, bytesCount, fieldAt<uint16_t>(frame, layout.recordPos),
+                               fieldAt<uint16_t>(frame, layout.startBlockCrc), fieldAt<uint16_t>(frame, layout.finalCrc), bytes, fileField);
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
@@ -358,10 +336,10 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
     const uint32_t extraOffsets[2] = {layout.extraPoint0, layout.extraPoint1};
     for (uint32_t r = 0; r < 2; ++r) {
         extra[r].sample = curveSampleAt(frame, extraOffsets[r], layout, scales);
-        extra[r].sampleIndex = fieldU16(frame, extraOffsets[r] + layout.sampleSize);
-        extra[r].placement = fieldU8(frame, extraOffsets[r] + layout.sampleSize + 2);
+        extra[r].sampleIndex = fieldAt<uint16_t>(frame, extraOffsets[r] + layout.sampleSize);
+        extra[r].placement = fieldAt<uint8_t>(frame, extraOffsets[r] + layout.sampleSize + 2);
     }
-    mergeCurveSamples(curve, ringSamples, extra, measNb, storedPointCount, fieldU16(frame, layout.sampleIndexEnd),
+    mergeCurveSamples(curve, ringSamples, extra, measNb, storedPointCount, fieldAt<uint16_t>(frame, layout.sampleIndexEnd),
                  MAX_SAMPLES);
     return BTFrameStatus::SUCCESS;
 }
@@ -398,21 +376,17 @@ int32_t BTFrameCurveReader::copyCurve(const uint8_t* ring, uint32_t rawCurveSize
         return BTFrameStatus::INVALID_CONTENT;
     }
     const RingStart where = locateCurve(ring, rawCurveSize, bytesCount, recordPos, startBlockCrc);
+    // The curve in recording order: from its start up to the end of the ring, then from the ring's beginning;
+    // its CRC continues over the copy after the bytes to skip.
     samples.resize(bytesCount);
-    uint32_t pos = where.start;
-    uint16_t crc = where.crc;
-    uint32_t skip = where.skip;
-    for (uint32_t i = 0; i < bytesCount; ++i) {
-        if (pos == rawCurveSize)
-            pos = 0;
-        const uint8_t byte = ring[pos];
-        samples[i] = byte;
-        if (skip > 0)
-            --skip;
-        else
-            crc = Crc16CCITTNimbra::computeByte(crc, byte);
-        ++pos;
-    }
+    const uint32_t head = std::min(bytesCount, rawCurveSize - where.start);
+    if (head > 0)
+        std::memcpy(samples.data(), ring + where.start, head);
+    if (bytesCount > head)
+        std::memcpy(samples.data() + head, ring, bytesCount - head);
+    const uint32_t pos = bytesCount > head ? bytesCount - head : where.start + head;
+    const uint32_t skip = std::min(where.skip, bytesCount);
+    const uint16_t crc = Crc16CCITTNimbra::compute(where.crc, samples.data() + skip, bytesCount - skip);
     if (pos != recordPos && pos != rawCurveSize) {
         KLOG(Loggable::ERROR, fileField.c_str(), method,
              OMString::format("Pos=%u != uiRecordPos=%u && != RawCurveSize=%u", pos, recordPos, rawCurveSize));

@@ -1,13 +1,10 @@
 #include "BTCurveSeedModel.h"
 
+#include "BTSeedModel.h"
+
 #include "results/Curve.h"
 #include "toolframes/BTDecimals.h"
 #include "toolparams/ToolParameters.h"
-#include "utilities/TimeValue.h"
-
-namespace {
-uint8_t curveBcd(int64_t value) { return static_cast<uint8_t>((value / 10) << 4 | value % 10); }
-} // namespace
 
 void BTCurveSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, const BTToolSide& side,
                                  int32_t unitNumber, int32_t spindleNumber, uint32_t pointCount, uint32_t rawDivisor)
@@ -19,36 +16,13 @@ void BTCurveSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParamet
         k /= static_cast<double>(rawDivisor) * 0.0000152587890625;
     const bool narrow = itsApiVersion >= 50;
 
-    curve.resetToDefault();
-    curve.setUiTUId(static_cast<uint32_t>(unitNumber));
-    curve.setUiCurveSpindleId(static_cast<uint32_t>(spindleNumber));
-    curve.setUiNbDigits(BTDecimals::getDisplayDecimals(tool.getItsToolCharacteristics().getRToolMaximumTorque()));
-    for (UniqueIdentifier* id : {&curve.getSCurveGUID(), &curve.getSPsetGUID(), &curve.getSResultGUID()}) {
-        id->setPart1(itsRandom());
-        id->setPart2(itsRandom());
-        id->setPart3(itsRandom());
-        id->setPart4(itsRandom());
-    }
-    const uint8_t clock[8] = {curveBcd(between(0, 59)), curveBcd(between(0, 59)), curveBcd(between(0, 23)), 1,
-                              curveBcd(between(1, 28)), curveBcd(between(1, 12)), curveBcd(between(10, 40)), 0};
-    TimeValue date;
-    date.setFromBCD(clock, true);
-    curve.setTCurveDate(date);
+    // The header and settings as every version carries them, then what this version's records change.
+    BTSeedModel(static_cast<uint32_t>(itsRandom()), 32)
+        .makeCurve(curve, toolParameters, side, unitNumber, spindleNumber, 0);
     if (itsApiVersion >= 47)
         curve.setTResultType(static_cast<int32_t>(between(0, 65535)));
-    curve.setUiAPId(static_cast<uint32_t>(between(0, 65535)));
-    curve.setUiPsetId(static_cast<uint32_t>(between(0, 65535)));
-    curve.setBGlobalReport(between(0, 1) != 0);
-    const ToolIdentification& id = tool.getItsToolIdentification();
-    curve.setSToolManufacturerName(id.getSManufacturerName());
-    curve.setSToolModel(id.getSModel());
-    curve.setSToolSerialNumber(id.getSSerialNumber());
-    curve.setSToolComment(id.getSUserComment());
     curve.setRCurveSettingsStartTorque(
         BTDecimals::roundToDecimals(tool.getOSKATorque(static_cast<int32_t>(between(-32768, 32767)), k), 3));
-    curve.setUiCurveSettingsStartStepId(static_cast<int32_t>(between(-1, 20)));
-    curve.setRCurveSettingsRecordTime(tool.getOSKATime(static_cast<uint32_t>(between(0, 32767))));
-    curve.setUiCurvePointDuration(static_cast<uint32_t>(tool.getOSKATime(static_cast<uint32_t>(between(1, 100)) * 25000u)));
     curve.setUiCurveNb(static_cast<uint32_t>(between(0, 0xFFFFFFFFLL)));
     if (narrow)
         curve.setRCurveTimeElapsed(tool.getOSKATime(static_cast<uint32_t>(between(0, 0xFFFFFFFFLL))));

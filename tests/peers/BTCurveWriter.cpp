@@ -22,24 +22,26 @@ struct BTCurveWriter::Layout {
     // 48000 for the versions without a stored point count, else 0 (the stored count bounds the curve).
     uint32_t fixedCurveBytes;
     bool negatesInvertedAngles;
+    uint32_t curveNumberSize;
 };
 
 namespace {
 const BTCurveWriter::Layout kCurveWriterLayouts[] = {
-    {33, 0, 26, 42, 58, 60, 63, 64, 0, 68, 0, 92, 94, 96, 0, 0, 98, 0, 100, 102, 104, 108, 110, 0, 24, 48000, true},
-    {36, 0, 26, 42, 58, 60, 63, 64, 0, 68, 90, 94, 96, 98, 0, 0, 100, 0, 102, 104, 106, 110, 112, 0, 24, 0, true},
-    {42, 0, 26, 42, 58, 60, 63, 64, 0, 68, 90, 94, 96, 98, 100, 127, 154, 156, 158, 160, 162, 166, 168, 0, 24, 0, false},
+    {32, 0, 26, 42, 58, 60, 63, 64, 0, 68, 0, 92, 94, 96, 0, 0, 98, 0, 100, 102, 104, 108, 110, 0, 24, 48000, true, 2},
+    {33, 0, 26, 42, 58, 60, 63, 64, 0, 68, 0, 92, 94, 96, 0, 0, 98, 0, 100, 102, 104, 108, 110, 0, 24, 48000, true, 4},
+    {36, 0, 26, 42, 58, 60, 63, 64, 0, 68, 90, 94, 96, 98, 0, 0, 100, 0, 102, 104, 106, 110, 112, 0, 24, 0, true, 4},
+    {42, 0, 26, 42, 58, 60, 63, 64, 0, 68, 90, 94, 96, 98, 100, 127, 154, 156, 158, 160, 162, 166, 168, 0, 24, 0, false, 4},
     {47, 26, 28, 44, 60, 62, 65, 66, 0, 70, 92, 96, 98, 100, 102, 129, 156, 158, 160, 162, 164, 168, 170, 0, 24, 0,
-     false},
+     false, 4},
     {50, 26, 28, 44, 60, 62, 65, 66, 0, 70, 92, 96, 98, 100, 102, 121, 140, 142, 144, 146, 148, 152, 154, 158, 16, 0,
-     false},
+     false, 4},
     {56, 26, 28, 44, 60, 62, 65, 66, 70, 74, 96, 100, 102, 104, 106, 125, 144, 146, 148, 150, 152, 156, 158, 162, 16,
-     0, false},
+     0, false, 4},
 };
 
 class CurveFieldWriter : public BTPartialFrameGUIDV32,
-                    public BTPartialFrameDateTimeV32,
-                    public BTPartialFrameRemovableAcccessoryParamNumDataV32 {};
+                         public BTPartialFrameDateTimeV32,
+                         public BTPartialFrameRemovableAcccessoryParamNumDataV32 {};
 
 void putCurveField(std::vector<uint8_t>& f, uint32_t at, int64_t v, uint32_t width)
 {
@@ -174,7 +176,7 @@ RhpBinary BTCurveWriter::write(const Curve& curve, const ToolParameters& toolPar
     putCurveField(f, l.startTorque, rawCurveValue(curve.getRCurveSettingsStartTorque(), scales.torque), 2);
     putCurveField(f, l.recordTime, rawCurveValue(curve.getRCurveSettingsRecordTime(), tool.getOSKATime(1)), 2);
     putCurveField(f, l.samplePeriod, rawCurveValue(curve.getUiCurvePointDuration(), tool.getOSKATime(25000)), 2);
-    putCurveField(f, l.curveNumber, curve.getUiCurveNb(), 4);
+    putCurveField(f, l.curveNumber, curve.getUiCurveNb(), l.curveNumberSize);
     if (l.elapsedTime != 0)
         putCurveField(f, l.elapsedTime, rawCurveValue(curve.getRCurveTimeElapsed(), tool.getOSKATime(1)), 4);
     if (ringSize > 0)

@@ -1,7 +1,7 @@
-// BTCurveWriter: the battery tool's side of its curve records from API version 33 on: encodes a Curve's samples in
-// raw tool units into the sample ring of a version's record, with the header, the settings, the ring bookkeeping
-// and, from version 42 on, the stored point count, the sample index end and the two extra point records. Its own
-// table of offsets per version (the reading side's layouts are not used here).
+// BTCurveWriter: the battery tool's side of its curve records of every API version: encodes a Curve's samples in
+// raw tool units into the sample ring of a version's record, with the header, the settings, the ring bookkeeping,
+// from version 36 on the stored point count, from version 42 on the sample index end and the two extra point
+// records. Its own table of offsets per version (the reading side's layouts are not used here).
 // Plain value: not thread-safe.
 #pragma once
 
@@ -38,7 +38,7 @@ struct BTCurveRecordShape {
 
 class BTCurveWriter {
 public:
-    // Versions 33 to 62 (the newest layout not above the version).
+    // Versions 32 to 62 (the newest layout not above the version).
     explicit BTCurveWriter(int32_t apiVersion);
     bool isSupported() const { return itsLayout != nullptr; }
     uint32_t getSampleSize() const;

@@ -38,7 +38,6 @@ const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
 const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
 const BTRecordWriter::ResultLayout kResultV45 = {1846, 210, 82, 10};
 const BTRecordWriter::ResultLayout kResultV56 = {1850, 214, 82, 10};
-const BTRecordWriter::CurveLayout kCurveV32 = {48642, 512, 24};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
 class FieldWriter : public BTPartialFrameGUIDV32,
@@ -171,7 +170,6 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
 {
     if (apiVersion == 32) {
         itsResultLayout = &kResultV32;
-        itsCurveLayout = &kCurveV32;
     }
     if (BTResultWriterV33::writes(apiVersion))
         itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
@@ -284,84 +282,10 @@ uint16_t BTRecordWriter::curveFinalCrc(const std::vector<uint8_t>& ring, uint32_
     return crc;
 }
 
-RhpBinary BTRecordWriter::writeCurve(const Curve& constCurve, const ToolParameters& toolParameters,
+RhpBinary BTRecordWriter::writeCurve(const Curve& curve, const ToolParameters& toolParameters,
                                      const BTToolSide& side, const BTCurveRing& ringShape) const
 {
-    if (itsApiVersion >= 33) {
-        BTCurveRecordShape shape;
-        shape.ring = ringShape;
-        return BTCurveWriter(itsApiVersion).write(constCurve, toolParameters, side, shape);
-    }
-    if (itsCurveLayout == nullptr)
-        return RhpBinary();
-    Curve& curve = const_cast<Curve&>(constCurve);
-    const FieldWriter fields;
-    const ToolParameters tool = withAccessory(toolParameters, side);
-    const double coefficient = static_cast<double>(side.rawCalibration) * 0.0000152587890625 *
-                               side.accessory.getRCalibrationValueCoeff();
-
-    // The samples, in recording order.
-    const uint32_t count = curve.getUiCurvePointCount();
-    std::vector<double> angle(Curve::kBufferSize), current(Curve::kBufferSize), overall(Curve::kBufferSize),
-        speed(Curve::kBufferSize), torque(Curve::kBufferSize), rate(Curve::kBufferSize);
-    std::vector<int32_t> ctrl(Curve::kBufferSize), mntr(Curve::kBufferSize);
-    double maximum = 0.0;
-    curve.getStepAngle(angle.data(), -1);
-    curve.getStepCurrent(current.data(), -1);
-    curve.getStepOverallAngle(overall.data(), -1);
-    curve.getStepSpeed(speed.data(), -1);
-    curve.getStepTorque(torque.data(), -1, maximum);
-    curve.getStepTorqueRate(rate.data(), -1);
-    curve.getStepCtrlMarker(ctrl.data(), -1);
-    curve.getStepMntrMarker(mntr.data(), -1);
-    double angleScale = tool.getOSKAAngle(1);
-    if (tool.convertRotationDirection(0) != 0)
-        angleScale = -angleScale;
-    const uint32_t sample = itsCurveLayout->sampleSize;
-    std::vector<uint8_t> bytes(count * sample, 0);
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t at = i * sample;
-        put16(bytes, at, rawOf(torque[i], tool.getOSKATorque(1, coefficient)));
-        put32(bytes, at + 2, rawOf(angle[i], angleScale));
-        put32(bytes, at + 6, rawOf(current[i], tool.getOSKACurrent(1)));
-        put32(bytes, at + 10, rawOf(speed[i], tool.getOSKASpeed(1)));
-        put32(bytes, at + 14, rawOf(overall[i], angleScale));
-        put32(bytes, at + 18, rawOf(rate[i], tool.getOSKATorqueRate(1, coefficient)));
-        put8(bytes, at + 22, ctrl[i]);
-        put8(bytes, at + 23, mntr[i]);
-    }
-
-    // The ring: the curve's bytes end just before recordPos, read circularly.
-    const uint32_t curveBytes = static_cast<uint32_t>(bytes.size());
-    const uint32_t ringSize = std::max(ringShape.size, curveBytes);
-    const uint32_t recordPos = std::min(ringShape.recordPos, ringSize);
-    std::vector<uint8_t> ring(ringSize, ringShape.filler);
-    const uint32_t start = curveBytes <= recordPos ? recordPos - curveBytes : ringSize + recordPos - curveBytes;
-    for (uint32_t i = 0; i < curveBytes; ++i)
-        ring[(start + i) % ringSize] = bytes[i];
-
-    const uint32_t ringOffset = itsCurveLayout->ringOffset;
-    std::vector<uint8_t> f(ringOffset + ringSize + 2, 0);
-    fields.buildGUID(f.data() + 2, curve.getSCurveGUID());
-    fields.buildDateTime(f.data() + 18, &curve.getTCurveDate());
-    fields.buildGUID(f.data() + 26, curve.getSPsetGUID());
-    fields.buildGUID(f.data() + 42, curve.getSResultGUID());
-    put16(f, 58, curve.getUiAPId());
-    put16(f, 60, curve.getUiPsetId());
-    put8(f, 63, curve.getBGlobalReport());
-    put32(f, 64, side.rawCalibration);
-    fields.buildRemovableAccessoryParamNumData(f.data() + 68, side.accessory);
-    put16(f, 92, recordPos);
-    put16(f, 94, ringShape.startBlockCrc);
-    put16(f, 96, curveFinalCrc(ring, std::min<uint32_t>(ringSize, 48000), recordPos, ringShape.startBlockCrc));
-    put16(f, 98, count);
-    put16(f, 100, curve.getUiCurveSettingsStartStepId());
-    put16(f, 102, rawOf(curve.getRCurveSettingsStartTorque(), tool.getOSKATorque(1, coefficient)));
-    put16(f, 104, rawOf(curve.getRCurveSettingsRecordTime(), tool.getOSKATime(1)));
-    put16(f, 108, rawOf(curve.getUiCurvePointDuration(), tool.getOSKATime(25000)));
-    put16(f, 110, curve.getUiCurveNb());
-    if (ringSize > 0)
-        std::memcpy(f.data() + ringOffset, ring.data(), ringSize);
-    seal(f);
-    return RhpBinary(f.data(), static_cast<uint32_t>(f.size()));
+    BTCurveRecordShape shape;
+    shape.ring = ringShape;
+    return BTCurveWriter(itsApiVersion).write(curve, toolParameters, side, shape);
 }

@@ -2,7 +2,7 @@
 // docking station: encodes a Result or a Curve as the tool of an API version stores it, in raw tool units through
 // the tool's parameters (with the record's removable accessory installed, as the reading side installs it), with
 // the record's envelope ([u16 length][payload][u16 CRC], CRC-16/KERMIT). A version's layout is a table of offsets
-// (ResultLayout, CurveLayout); a later version adds its table and what its records add.
+// (ResultLayout; the curves' in BTCurveWriter); a later version adds its table and what its records add.
 // Plain value: not thread-safe.
 #pragma once
 
@@ -40,14 +40,9 @@ public:
         uint32_t stepSize;
         uint32_t maxSteps;
     };
-    struct CurveLayout {
-        uint32_t maxFrameSize;
-        uint32_t ringOffset;
-        uint32_t sampleSize;
-    };
 
     // The versions whose layouts the writer knows: 32; results also 33 to 36 and 40 (BTResultWriterV33), 41 to 44
-    // (BTResultWriterV41), 45 to 56 (BTResultWriterV45); curves 32 to 62.
+    // (BTResultWriterV41), 45 to 56 (BTResultWriterV45); curves 32 to 62, through BTCurveWriter.
     explicit BTRecordWriter(int32_t apiVersion);
     bool isSupported() const { return itsResultLayout != nullptr; }
     int32_t getApiVersion() const { return itsApiVersion; }
@@ -70,5 +65,4 @@ public:
 private:
     int32_t itsApiVersion;
     const ResultLayout* itsResultLayout = nullptr;
-    const CurveLayout* itsCurveLayout = nullptr;
 };

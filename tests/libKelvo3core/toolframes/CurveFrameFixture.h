@@ -7,6 +7,7 @@
 #include "BTCurveWriter.h"
 #include "BTRecordWriter.h"
 #include "BTSeedModel.h"
+#include "LogCapture.h"
 
 #include "results/Curve.h"
 #include "toolframes/BTFrameCurveV32.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CurveFrameFixture : public testing::Test {
@@ -43,6 +45,22 @@ protected:
         }
     }
 
+    // Frame offsets of the bookkeeping (0: the version has none).
+    struct Offsets {
+        uint32_t storedPoints, recordPos, extra0, measNb, sampleIndexEnd;
+    };
+    static Offsets offsetsOf(int32_t version)
+    {
+        switch (version) {
+        case 33: return {0, 92, 0, 98, 0};
+        case 36: return {90, 94, 0, 100, 0};
+        case 42: return {90, 94, 100, 154, 156};
+        case 47: return {92, 96, 102, 156, 158};
+        case 50: return {92, 96, 102, 140, 142};
+        default: return {96, 100, 106, 144, 146};
+        }
+    }
+
     // The seeded curve of the version into model.
     void makeCurve(int32_t version, uint32_t seed, uint32_t points, uint32_t rawDivisor = 0)
     {
@@ -60,6 +78,18 @@ protected:
         reading = tool;
         return codecFor(version)->extract(curve, RhpBinary(frame.data(), static_cast<uint32_t>(frame.size())),
                                           reading, kUnit, kSpindle);
+    }
+
+    // Decodes the frame expecting a refusal with the status and a message containing the text, logged with the
+    // codec's "[TU:4]" file field, after the header was decoded and before any sample was kept.
+    void expectRefused(int32_t version, const std::vector<uint8_t>& frame, int32_t status, const std::string& text)
+    {
+        LogCapture log;
+        EXPECT_EQ(decode(version, frame), status);
+        EXPECT_TRUE(log.contains(text)) << log.text();
+        EXPECT_TRUE(log.contains("[TU:4]BTFrameCurveV" + std::to_string(version) + ".cpp|L")) << log.text();
+        EXPECT_EQ(curve.getUiCurvePointCount(), 0u);
+        EXPECT_EQ(curve.getUiAPId(), model.getUiAPId()) << "the header was decoded";
     }
 
     static void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v)

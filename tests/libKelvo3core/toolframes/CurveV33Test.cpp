@@ -1,6 +1,6 @@
-// BTFrameCurveV33 and BTFrameCurveV36 against curve records written by the battery tool's side.
+// BTFrameCurveV33 and BTFrameCurveV36 against curve records written by the battery tool's side, and what every
+// curve version shares: round trips through the writer and the sign of the angles.
 #include "CurveFrameFixture.h"
-#include "LogCapture.h"
 
 #include "toolframes/BTDecimals.h"
 
@@ -8,9 +8,10 @@
 
 namespace {
 class CurveV33 : public CurveFrameFixture {};
+class CurveRecords : public CurveFrameFixture {};
 } // namespace
 
-TEST_F(CurveV33, CurvesRoundTripThroughTheWriterWhereverTheRingHoldsThem)
+TEST_F(CurveRecords, EveryVersionRoundTripsThroughTheWriterWhereverTheRingHoldsThem)
 {
     const struct {
         uint32_t points;
@@ -18,30 +19,34 @@ TEST_F(CurveV33, CurvesRoundTripThroughTheWriterWhereverTheRingHoldsThem)
     } cases[] = {
         {0, {0, 0, 0x1234, 0}},
         {1, {24, 24, 0xBEEF, 0}},
-        {200, {4800, 1000, 0x0F0F, 0x55}},  // wraps, first byte in the end position's block
-        {100, {4800, 3000, 0x1111, 0xAA}},  // a ring larger than the curve (V33 keeps 48000 bytes: 200 points)
-        {2000, {48128, 500, 0x2222, 0x77}}, // above 48000 bytes: the 48000 before the end
+        {200, {4800, 1000, 0x0F0F, 0x55}}, // wraps, first byte in the end position's block
+        {150, {4800, 4000, 0x1111, 0xAA}}, // a ring larger than the curve
+        {2000, {48128, 700, 0x2222, 0x77}}, // above 48000 bytes
     };
-    for (const int32_t version : {33, 36}) {
+    for (const int32_t version : {33, 36, 42, 47, 50, 56}) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
             for (const auto& c : cases) {
-                // V33 keeps min(ring, 48000) bytes: a ring larger than the curve holds that many samples.
+                // V33 keeps min(ring, 48000) bytes, so a ring larger than the curve holds that many samples; the
+                // later versions keep the stored point count's.
                 const uint32_t points = version == 33 && c.ring.size > c.points * 24 ? c.ring.size / 24 : c.points;
                 if (points > 2000)
                     continue;
                 SCOPED_TRACE(testing::Message() << "V" << version << " seed " << seed << ", " << points
                                                 << " points, ring " << c.ring.size << " ending at " << c.ring.recordPos);
-                makeCurve(version, seed, points);
+                const uint32_t divisor = version == 56 ? 65536u * seed : 0u;
+                makeCurve(version, seed, points, divisor);
                 BTCurveRecordShape shape;
                 shape.ring = c.ring;
+                shape.rawDivisor = divisor;
                 ASSERT_EQ(decode(version, write(version, shape)), 0);
                 EXPECT_TRUE(curve == model);
                 EXPECT_EQ(curve.getUiCurvePointCount(), points);
-                EXPECT_EQ(curve.getUiTUId(), uint32_t(kUnit));
-                EXPECT_EQ(curve.getUiCurveSpindleId(), uint32_t(kSpindle));
+                EXPECT_EQ(curve.getTResultType(), model.getTResultType());
+                EXPECT_EQ(curve.getRCurveTimeElapsed(), model.getRCurveTimeElapsed());
                 ASSERT_NE(reading.getItsRemovableAccessory(), nullptr);
                 EXPECT_TRUE(*reading.getItsRemovableAccessory() == side.accessory);
                 if (points > 0) {
+                    // The comparison reaches the samples: another torque in the last one makes the curves differ.
                     curve.setCurvePoint(0, 0, 0, 0, 1e6, 0, 0, 0, static_cast<uint16_t>(points - 1), 0, 0);
                     EXPECT_FALSE(curve == model);
                 }
@@ -90,7 +95,7 @@ TEST_F(CurveV33, CurveNumberIs32BitsAndValuesAreNotRounded)
     EXPECT_TRUE(unrounded);
 }
 
-TEST_F(CurveV33, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
+TEST_F(CurveRecords, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
 {
     const struct {
         const char* name;
@@ -116,6 +121,24 @@ TEST_F(CurveV33, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
          "|convert|BytesCount=4801 not multiple of sizeof(st_CurveBTPoint_V32)=24"},
         {"V36 count differs", 36, 100, 101, 2424, -1, false, 7, "|convert|pExtractedCurve->PointCount=101 != measNb=100"},
         {"V36 curve CRC", 36, 100, -1, 2400, -1, true, 9, "|convert|FinalCRC="},
+        {"V42 stored below the count", 42, 50, 49, 1200, -1, false, 8, "|convert|Incorrect Point Count =50 / 49"},
+        {"V47 stored 2001 with a full ring", 47, 2000, 2001, 48128, -1, false, 7,
+         "|convert|BytesCount=48024 > sizeof(pExtractedCurve->Points)=48000"},
+        {"V50 stored 2001 above 32000 bytes", 50, 2000, 2001, 33000, -1, false, 7,
+         "|convert|BytesCount=32016 > sizeof(pExtractedCurve->Points)=32000"},
+        {"V56 stored 2001 above 32000 bytes", 56, 2000, 2001, 48128, -1, false, 7,
+         "|convert|BytesCount=32016 > sizeof(pExtractedCurve->Points)=32000"},
+        {"V50 count above the limit", 50, 2000, 2001, 32000, 2001, false, 7,
+         "|convert|uiCurvePointCount > BTFRAME_CURVE_V32_NB_MAX_BT_CURVE_MEASURE , limit number of point to "
+         "BTFRAME_CURVE_V32_NB_MAX_BT_CURVE_MEASURE"},
+        {"V50 count above the limit, refused by the point count", 50, 2000, 2001, 32000, 2001, false, 7,
+         "|convert|pExtractedCurve->PointCount=2000 != measNb=2001"},
+        {"V50 ring not a multiple of 16", 50, 10, 11, 170, -1, false, 7,
+         "|convert|BytesCount=170 not multiple of sizeof(st_CurveBTPoint_V50)=16"},
+        {"V42 ring not a multiple of 24", 42, 10, 11, 250, -1, false, 7,
+         "|convert|BytesCount=250 not multiple of sizeof(st_CurveBTPoint_V32)=24"},
+        {"V56 count differs", 56, 10, 11, 176, -1, false, 7, "|convert|pExtractedCurve->PointCount=11 != measNb=10"},
+        {"V56 curve CRC", 56, 10, -1, 160, -1, true, 9, "|convert|FinalCRC="},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,17 +147,11 @@ TEST_F(CurveV33, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
         shape.ring = {c.ringSize, c.ringSize, 0x1357, 0};
         shape.storedPoints = c.storedPoints;
         std::vector<uint8_t> f = write(c.version, shape);
-        const uint32_t measNbAt = c.version == 33 ? 98 : 100;
         if (c.measNb >= 0)
-            put16(f, measNbAt, uint32_t(c.measNb));
+            put16(f, offsetsOf(c.version).measNb, uint32_t(c.measNb));
         if (c.breakCrc)
-            f[512 + 30] ^= 0x40;
-        LogCapture log;
-        EXPECT_EQ(decode(c.version, f), c.status);
-        EXPECT_TRUE(log.contains(c.message)) << log.text();
-        EXPECT_TRUE(log.contains("[TU:4]BTFrameCurveV" + std::to_string(c.version) + ".cpp|L")) << log.text();
-        EXPECT_EQ(curve.getUiCurvePointCount(), 0u);
-        EXPECT_EQ(curve.getUiAPId(), model.getUiAPId()) << "the header was decoded";
+            f[512 + 13] ^= 0x40;
+        expectRefused(c.version, f, c.status, c.message);
     }
 
     // A length field beyond the largest record (a longer buffer) cannot make the ring reach past the work area of
@@ -145,15 +162,12 @@ TEST_F(CurveV33, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
             makeCurve(version, 12, 0);
             std::vector<uint8_t> f = write(version, BTCurveRecordShape());
             f.resize(length, 0);
-            LogCapture log;
-            EXPECT_EQ(decode(version, f), 8);
-            EXPECT_TRUE(log.contains("|convert|Incorrect calculated RawCurveSize=" + std::to_string(length - 514)))
-                << log.text();
+            expectRefused(version, f, 8, "|convert|Incorrect calculated RawCurveSize=" + std::to_string(length - 514));
         }
     }
 }
 
-TEST_F(CurveV33, EveryVersionSignsAnglesAsItsRecordsDo)
+TEST_F(CurveRecords, EveryVersionSignsAnglesAsItsRecordsDo)
 {
     // V32 to V36 negate the angles of a tool whose rotation direction is inverted; V42 and later keep the sign of
     // the raw values.

@@ -1,5 +1,5 @@
-// BTFrameCurveV42, V47, V50 and V56 against curve records written by the battery tool's side: round trips, the
-// merge of the extra point records, the unit id, the calibration divisor and the bounds of each version.
+// BTFrameCurveV42, V47, V50 and V56 against curve records written by the battery tool's side: the merge of the
+// extra point records, the unit id of every version, the calibration divisor and hostile records.
 #include "CurveFrameFixture.h"
 #include "LogCapture.h"
 
@@ -10,63 +10,10 @@
 #include <random>
 
 namespace {
-class CurveV42 : public CurveFrameFixture {
-protected:
-    // Frame offsets of the fields the cases change.
-    struct Offsets {
-        uint32_t accessory, storedPoints, recordPos, extra0, measNb, sampleIndexEnd, startTorque, divisor;
-    };
-    static Offsets offsetsOf(int32_t version)
-    {
-        switch (version) {
-        case 42: return {68, 90, 94, 100, 154, 156, 160, 0};
-        case 47: return {70, 92, 96, 102, 156, 158, 162, 0};
-        case 50: return {70, 92, 96, 102, 140, 142, 146, 0};
-        default: return {74, 96, 100, 106, 144, 146, 150, 70};
-        }
-    }
-};
+class CurveV42 : public CurveFrameFixture {};
 
 const int32_t kVersions[] = {42, 47, 50, 56};
 } // namespace
-
-TEST_F(CurveV42, CurvesRoundTripThroughTheWriterWhereverTheRingHoldsThem)
-{
-    const struct {
-        uint32_t points;
-        BTCurveRing ring;
-    } cases[] = {
-        {0, {0, 0, 0x1234, 0}},
-        {1, {0, 0, 0xBEEF, 0}},
-        {200, {4800, 1000, 0x0F0F, 0x55}},
-        {150, {4800, 4000, 0x1111, 0xAA}}, // a ring larger than the curve: only the stored count's bytes
-        {2000, {48128, 700, 0x2222, 0x77}},
-    };
-    for (const int32_t version : kVersions) {
-        for (uint32_t seed = 1; seed <= 3; ++seed) {
-            for (const auto& c : cases) {
-                SCOPED_TRACE(testing::Message() << "V" << version << " seed " << seed << ", " << c.points
-                                                << " points, ring " << c.ring.size << " ending at " << c.ring.recordPos);
-                const uint32_t divisor = version == 56 ? 65536u * seed : 0u;
-                makeCurve(version, seed, c.points, divisor);
-                BTCurveRecordShape shape;
-                shape.ring = c.ring;
-                shape.rawDivisor = divisor;
-                ASSERT_EQ(decode(version, write(version, shape)), 0);
-                EXPECT_TRUE(curve == model);
-                EXPECT_EQ(curve.getUiCurvePointCount(), c.points);
-                EXPECT_EQ(curve.getTResultType(), model.getTResultType());
-                EXPECT_EQ(curve.getRCurveTimeElapsed(), model.getRCurveTimeElapsed());
-                ASSERT_NE(reading.getItsRemovableAccessory(), nullptr);
-                EXPECT_TRUE(*reading.getItsRemovableAccessory() == side.accessory);
-                if (c.points > 0) {
-                    curve.setCurvePoint(0, 0, 0, 0, 1e6, 0, 0, 0, static_cast<uint16_t>(c.points - 1), 0, 0);
-                    EXPECT_FALSE(curve == model);
-                }
-            }
-        }
-    }
-}
 
 TEST_F(CurveV42, UnitIdIsTheUnitNumberAsInV32)
 {
@@ -220,63 +167,12 @@ TEST_F(CurveV42, CalibrationDivisorDividesTheTorqueCoefficient)
     EXPECT_NE(startTorque, curve.getRCurveSettingsStartTorque());
 }
 
-TEST_F(CurveV42, SizesAndCountsThatDoNotAddUpAreRefused)
-{
-    const struct {
-        const char* name;
-        int32_t version;
-        uint32_t points;
-        int32_t storedPoints;
-        uint32_t ringSize;
-        int32_t status;
-        const char* message;
-    } cases[] = {
-        {"stored below the count", 42, 50, 49, 1200, 8, "|convert|Incorrect Point Count =50 / 49"},
-        {"V47 stored 2001 with a full ring", 47, 2000, 2001, 48128, 7,
-         "|convert|BytesCount=48024 > sizeof(pExtractedCurve->Points)=48000"},
-        {"V50 stored 2001 above 32000 bytes", 50, 2000, 2001, 33000, 7,
-         "|convert|BytesCount=32016 > sizeof(pExtractedCurve->Points)=32000"},
-        {"V56 stored 2001 above 32000 bytes", 56, 2000, 2001, 48128, 7,
-         "|convert|BytesCount=32016 > sizeof(pExtractedCurve->Points)=32000"},
-        {"V50 ring not a multiple of 16", 50, 10, 11, 170, 7,
-         "|convert|BytesCount=170 not multiple of sizeof(st_CurveBTPoint_V50)=16"},
-        {"V42 ring not a multiple of 24", 42, 10, 11, 250, 7,
-         "|convert|BytesCount=250 not multiple of sizeof(st_CurveBTPoint_V32)=24"},
-        {"V56 count differs", 56, 10, 11, 176, 7, "|convert|pExtractedCurve->PointCount=11 != measNb=10"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        makeCurve(c.version, 41, c.points);
-        BTCurveRecordShape shape;
-        shape.ring = {c.ringSize, c.ringSize, 0x2468, 0};
-        shape.storedPoints = c.storedPoints;
-        LogCapture log;
-        EXPECT_EQ(decode(c.version, write(c.version, shape)), c.status);
-        EXPECT_TRUE(log.contains(c.message)) << log.text();
-        EXPECT_TRUE(log.contains("[TU:4]BTFrameCurveV" + std::to_string(c.version) + ".cpp|L")) << log.text();
-        EXPECT_EQ(curve.getUiCurvePointCount(), 0u);
-        EXPECT_EQ(curve.getUiAPId(), model.getUiAPId()) << "the header was decoded";
-    }
-    // A count above 2000 logs the limit and is refused by the point-count check.
-    makeCurve(50, 42, 2000);
-    BTCurveRecordShape shape;
-    shape.ring = {32000, 32000, 0, 0};
-    shape.storedPoints = 2001;
-    std::vector<uint8_t> f = write(50, shape);
-    put16(f, 140, 2001);
-    LogCapture log;
-    EXPECT_EQ(decode(50, f), 7);
-    EXPECT_TRUE(log.contains("|convert|uiCurvePointCount > BTFRAME_CURVE_V32_NB_MAX_BT_CURVE_MEASURE , limit number "
-                             "of point to BTFRAME_CURVE_V32_NB_MAX_BT_CURVE_MEASURE"))
-        << log.text();
-    EXPECT_TRUE(log.contains("|convert|pExtractedCurve->PointCount=2000 != measNb=2001")) << log.text();
-}
-
 TEST_F(CurveV42, HostileRecordsGiveAStatusAndNeverReadOutsideTheRecord)
 {
-    // Sound envelopes around random bookkeeping, counts, indices and placements, cut or random rings.
+    // Versions 33 to 56: sound envelopes around random bookkeeping, counts, indices and placements, cut or random
+    // rings. Under the address sanitizer this also shows that no read leaves the record.
     std::mt19937 random(4256);
-    for (const int32_t version : kVersions) {
+    for (const int32_t version : {33, 36, 42, 47, 50, 56}) {
         const Offsets at = offsetsOf(version);
         makeCurve(version, 51, 300);
         BTCurveRecordShape shape;
@@ -285,20 +181,27 @@ TEST_F(CurveV42, HostileRecordsGiveAStatusAndNeverReadOutsideTheRecord)
         shape.extra[1] = {4, 200, 2};
         const std::vector<uint8_t> original = write(version, shape);
         const uint32_t extraSize = version >= 50 ? 19 : 27;
+        std::vector<uint32_t> words = {at.recordPos, at.recordPos + 2, at.recordPos + 4, at.measNb};
+        std::vector<uint32_t> placements;
+        if (at.storedPoints != 0)
+            words.push_back(at.storedPoints);
+        if (at.extra0 != 0) {
+            words.insert(words.end(), {at.sampleIndexEnd, at.extra0 + extraSize - 3, at.extra0 + 2 * extraSize - 3});
+            placements = {at.extra0 + extraSize - 1, at.extra0 + 2 * extraSize - 1};
+        }
         for (int round = 0; round < 150; ++round) {
             std::vector<uint8_t> f = original;
-            for (const uint32_t field : {at.storedPoints, at.recordPos, at.recordPos + 2, at.recordPos + 4, at.measNb,
-                                         at.sampleIndexEnd, at.extra0 + extraSize - 3, at.extra0 + 2 * extraSize - 3})
+            for (const uint32_t field : words)
                 if (random() % 2)
                     put16(f, field, uint32_t(random()));
-            for (const uint32_t placement : {at.extra0 + extraSize - 1, at.extra0 + 2 * extraSize - 1})
+            for (const uint32_t placement : placements)
                 f[placement] = uint8_t(random() % 4);
             if (round % 4 == 0)
                 f.resize(4 + random() % f.size());
             if (round % 7 == 0)
                 for (uint32_t i = 512; i < f.size(); ++i)
                     f[i] = uint8_t(random());
-            LogCapture log;
+            const LogCapture quiet;
             const int32_t status = decode(version, f);
             EXPECT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << status;
             EXPECT_LE(curve.getUiFirstPointIndex() + curve.getUiCurvePointCount(), Curve::kBufferSize);

@@ -3,6 +3,8 @@
 #include "BTCurveSeedModel.h"
 #include "BTResultWriterV57.h"
 #include "BTSeedModel.h"
+#include "BTSeedModelV41.h"
+#include "BTSeedModelV45.h"
 #include "BTSeedModelV57.h"
 
 #include "results/Curve.h"
@@ -47,9 +49,20 @@ RhpBinary BTSoundRecords::result(int32_t apiVersion, uint32_t seed, uint16_t typ
     const BTRecordWriter writer(apiVersion);
     if (!writer.isSupported())
         return RhpBinary();
-    BTSeedModel maker(seed, apiVersion);
-    const BTToolSide side = maker.toolSide();
-    makeResult(maker, model, side, type, stepCount);
+    BTToolSide side;
+    if (apiVersion >= 45) {
+        BTSeedModelV45 maker(seed, apiVersion);
+        side = maker.toolSide();
+        makeResult(maker, model, side, type, stepCount);
+    } else if (apiVersion >= 41) {
+        BTSeedModelV41 maker(seed, apiVersion);
+        side = maker.toolSide();
+        maker.makeResult(model, batteryTool(), side, kUnit, kSpindle, type, stepCount);
+    } else {
+        BTSeedModel maker(seed, apiVersion);
+        side = maker.toolSide();
+        maker.makeResult(model, batteryTool(), side, kUnit, kSpindle, type, stepCount);
+    }
     return writer.writeResult(model, batteryTool(), side, kSpindle);
 }
 

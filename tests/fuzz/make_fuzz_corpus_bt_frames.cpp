@@ -52,8 +52,12 @@ void writtenRecords(const BTCodecRow& row)
             records.emplace_back("tightening" + std::to_string(steps),
                                  BTSoundRecords::result(row.firstApiVersion, 52, 1, steps));
         records.emplace_back("loosening", BTSoundRecords::result(row.firstApiVersion, 52, 2));
-        for (uint16_t type = 3; type <= 6; ++type)
+        // Batch actions of types 3 to 6, and 8 from version 41 on.
+        for (uint16_t type = 3; type <= 8; ++type) {
+            if (type == 7 || (type == 8 && row.firstApiVersion < 41))
+                continue;
             records.emplace_back("batch" + std::to_string(type), BTSoundRecords::result(row.firstApiVersion, 52, type));
+        }
     } else {
         records.emplace_back("empty", BTSoundRecords::curve(row.firstApiVersion, 52, 0, {0, 0, 0x1234, 0}));
         records.emplace_back("whole", BTSoundRecords::curve(row.firstApiVersion, 52, 40, {960, 960, 0xBEEF, 0}));

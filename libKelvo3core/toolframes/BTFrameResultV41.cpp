@@ -235,11 +235,10 @@ int32_t BTFrameResultV41::extractResultCustomProtocolTightening(Result& result, 
 int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const BTFieldCodec& frame, uint32_t block,
                                                           ToolParameters& toolParameters, int32_t spindleNumber)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
     if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     double coefficient = 1.0;
@@ -248,11 +247,13 @@ int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const 
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
+             "pLooseningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setISpindleID(spindleNumber);
-    bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
+    bySpindle->setUiNbDigit(
+        BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, unitName(), method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
     const BTRawUnits units(toolParameters, torqueCalibration(frame, block, coefficient, toolParameters));
@@ -273,10 +274,9 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
                                                   ToolParameters& toolParameters, int32_t spindleNumber,
                                                   int32_t& corrupted, const char* method)
 {
-    const OMString fileField = prefixedFileField(spindleNumber);
     TighteningResult* tightening = result.getTighteningResult();
     if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResult is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     double coefficient = 1.0;
@@ -286,7 +286,8 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
+             "pTighteningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     const bool spindleOk = v41FieldAt<uint8_t>(frame, accessory + SPINDLE_REPORT_FROM_ACCESSORY) == 1;
@@ -304,7 +305,7 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
     // The frame holds at most ten records: a larger count would steer reads past the frame.
     if (stepCount > MAX_STEP_COUNT) {
         if (refusesStepCountAboveMax()) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method,
+            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
                  OMString::format("Incorrect step count, uiNbStep=%u", stepCount));
             return BTFrameStatus::INCORRECT_DATA_SIZE;
         }
@@ -318,7 +319,7 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
         // Refused when an earlier record with the same step id made an entry with this index and id.
         if (step == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method,
+            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
                  OMString::format("Duplicate step record, index=%u, stepId=%u", k, stepId));
             return BTFrameStatus::INVALID_CONTENT;
         }
@@ -326,14 +327,15 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
         step->setBIsExecuted(true);
         TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle();
         if (stepResult == nullptr) {
-            KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningStepResultBySpindle is NULL");
+            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
+                 "pTighteningStepResultBySpindle is NULL");
             return BTFrameStatus::INVALID_CONTENT;
         }
         const bool stepOk = v41FieldAt<uint8_t>(frame, record + BTStepRecordV41::STEP_REPORT_OFFSET) == 1;
         stepResult->setISpindleID(spindleNumber);
         stepResult->setTighteningReportStatus(stepOk ? 1 : -1);
         stepResult->setUiNbDigit(
-            BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
+            BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, unitName(), method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record,
                                                toolParameters, calibration, spindleNumber);
         if (status != BTFrameStatus::SUCCESS)

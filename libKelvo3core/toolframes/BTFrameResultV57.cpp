@@ -118,14 +118,17 @@ double calibrationOf(const BTFieldCodec& frame, uint32_t block, const RemovableA
     const double own = static_cast<double>(u32At(frame, block + kLibraryCalibration)) *
                        accessory.getRCalibrationValueCoeff() * BTResultCommon::FIXED_POINT_16;
     const double divisor = static_cast<double>(u32At(frame, block + kLibraryDivisor)) * BTResultCommon::FIXED_POINT_16;
-    const double calibration = divisor != 0.0 ? own / divisor : own;
-    return calibration != toolParameters.getCalibrationValue(0) ? calibration : 0.0;
+    return BTResultCommon::calibrationOrToolsOwn(divisor != 0.0 ? own / divisor : own, toolParameters);
 }
 
-// The 16 bytes of a GUID field, or null when they do not lie inside the frame.
-const uint8_t* guidAt(const BTFieldCodec& frame, uint32_t offset)
+// The GUID field at the offset into the identifier through the partial frame; 8 when the field does not lie
+// inside the frame.
+int32_t guidInto(const BTPartialFrameGUIDV32& guids, UniqueIdentifier* identifier, const BTFieldCodec& frame,
+                 uint32_t offset)
 {
-    return frame.contains(offset, BTPartialFrameGUIDV32::kFieldSize) ? frame.getData() + offset : nullptr;
+    if (!frame.contains(offset, BTPartialFrameGUIDV32::kFieldSize))
+        return BTFrameStatus::INCORRECT_DATA_SIZE;
+    return guids.extractGUID(identifier, frame.getData() + offset);
 }
 } // namespace resultv57
 
@@ -164,19 +167,9 @@ int32_t BTFrameResultV57::extractResultBTData(Result& result, const BTFieldCodec
                                               int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
     const Layout& parts = layout();
-    result.resetToDefault();
-    result.setUiIdTightStation(static_cast<uint32_t>(tuNumber));
-    int32_t status = extractGUID(result.getItsUid(), rv::guidAt(frame, 2));
+    int32_t status = BTResultCommon::extractHead(result, frame, tuNumber, *this, *this);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    if (!frame.contains(18, 8))
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
-    TimeValue end;
-    status = extractDateTime(&end, frame.getData() + 18);
-    if (status != BTFrameStatus::SUCCESS)
-        return status;
-    result.setTimeEnd(end);
-    result.setTimeBegining(result.getTimeEnd());
     result.setUiIdRes(rv::u32At(frame, HEAD_RESULT_NUMBER_OFFSET));
     result.setUiResultExtraNumber(rv::u32At(frame, HEAD_EXTRA_NUMBER_OFFSET));
 
@@ -224,12 +217,12 @@ int32_t BTFrameResultV57::extractResultBTMngrBatch(Result& result, const BTField
     const uint32_t numbers = block + rv::kBatchManagerApNumber;
     if (BatchIncrementResult* increment = result.getBatchIncrementResult()) {
         const int32_t status =
-            extractGUID(increment->getItsUid_PsetPar(), rv::guidAt(frame, block + rv::kManagerPsetGuid));
+            rv::guidInto(*this, increment->getItsUid_PsetPar(), frame, block + rv::kManagerPsetGuid);
         if (status != BTFrameStatus::SUCCESS)
             return status;
         increment->setUiCycleId(rv::u16At(frame, numbers + rv::kCycleAfterApNumber));
     }
-    const int32_t status = extractGUID(result.getItsUid_APRes(), rv::guidAt(frame, block + rv::kManagerApResultGuid));
+    const int32_t status = rv::guidInto(*this, result.getItsUid_APRes(), frame, block + rv::kManagerApResultGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     extractManagerNumbers(result, frame, numbers);
@@ -251,10 +244,10 @@ int32_t BTFrameResultV57::extractResultBTMngrLoosening(Result& result, const BTF
         KLOG(Loggable::ERROR, layout().unit, "extractResultBTMngrLoosening", "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
-    int32_t status = extractGUID(result.getItsUid_APRes(), rv::guidAt(frame, block + rv::kManagerApResultGuid));
+    int32_t status = rv::guidInto(*this, result.getItsUid_APRes(), frame, block + rv::kManagerApResultGuid);
     if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber),
-                             rv::guidAt(frame, block + rv::kManagerCurveGuid));
+        status = rv::guidInto(*this, BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame,
+                              block + rv::kManagerCurveGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     const uint32_t numbers = block + rv::kManagerApNumber;
@@ -273,12 +266,12 @@ int32_t BTFrameResultV57::extractResultBTMngrTightening(Result& result, const BT
         KLOG(Loggable::ERROR, layout().unit, "extractResultBTMngrTightening", "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
-    int32_t status = extractGUID(result.getItsUid_APRes(), rv::guidAt(frame, block + rv::kManagerApResultGuid));
+    int32_t status = rv::guidInto(*this, result.getItsUid_APRes(), frame, block + rv::kManagerApResultGuid);
     if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(tightening->getItsUid_PsetPar(), rv::guidAt(frame, block + rv::kManagerPsetGuid));
+        status = rv::guidInto(*this, tightening->getItsUid_PsetPar(), frame, block + rv::kManagerPsetGuid);
     if (status == BTFrameStatus::SUCCESS)
-        status = extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber),
-                             rv::guidAt(frame, block + rv::kManagerCurveGuid));
+        status = rv::guidInto(*this, BTResultCommon::curveUidOfSpindle(result, spindleNumber), frame,
+                              block + rv::kManagerCurveGuid);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     const uint32_t numbers = block + rv::kManagerApNumber;
@@ -305,11 +298,12 @@ int32_t BTFrameResultV57::extractResultCustomProtocol(Result& result, const BTFi
 int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const BTFieldCodec& frame, uint32_t block,
                                                           ToolParameters& toolParameters, int32_t spindleNumber)
 {
-    const OMString fileField = BTResultCommon::prefixedFileField(spindleNumber, layout().unit);
     const char* const method = "extractResultTightLibRunReverse";
+    // "[TU:<spindle>]" + the source file name, composed only when a message is written.
+    const auto fileField = [&]() { return BTResultCommon::prefixedFileField(spindleNumber, layout().unit); };
     LooseningResult* loosening = result.getLooseningResult();
     if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResult is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pLooseningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     RemovableAccessoryForBT accessory;
@@ -318,11 +312,11 @@ int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const 
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pLooseningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pLooseningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setISpindleID(spindleNumber);
-    bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
+    bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
     const BTRawUnits units(toolParameters, rv::calibrationOf(frame, block, accessory, toolParameters));
@@ -355,11 +349,12 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
                                                                 uint32_t block, ToolParameters& toolParameters,
                                                                 int32_t spindleNumber, int32_t& corrupted)
 {
-    const OMString fileField = BTResultCommon::prefixedFileField(spindleNumber, layout().unit);
     const char* const method = "extractResultTightLibTighteningResult";
+    // "[TU:<spindle>]" + the source file name, composed only when a message is written.
+    const auto fileField = [&]() { return BTResultCommon::prefixedFileField(spindleNumber, layout().unit); };
     TighteningResult* tightening = result.getTighteningResult();
     if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResult is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pTighteningResult is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     RemovableAccessoryForBT accessory;
@@ -368,7 +363,7 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
     if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method, "pTighteningResultBySpindle is NULL");
+        KLOG(Loggable::ERROR, fileField().c_str(), method, "pTighteningResultBySpindle is NULL");
         return BTFrameStatus::INVALID_CONTENT;
     }
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
@@ -384,7 +379,7 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
     }
     // Ten records fill the layout: a larger count would steer reads past the record.
     if (stepCount > MAX_STEP_COUNT) {
-        KLOG(Loggable::ERROR, fileField.c_str(), method,
+        KLOG(Loggable::ERROR, fileField().c_str(), method,
              OMString::format("Incorrect step count, uiNbStep=%u", uint32_t(stepCount)));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
@@ -394,12 +389,12 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
         const uint32_t stepId = rv::u32At(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
         const bool nok = rv::u8At(frame, record + BTStepRecordV41::STEP_REPORT_OFFSET) != 1;
         TighteningStepResultBySpindle* stepResult = nullptr;
-        status = BTStepLinks::newStepResult(*tightening, i, stepId, spindleNumber, !nok, *this, fileField.c_str(),
-                                            method, stepResult);
+        status = BTStepLinks::newStepResult(*tightening, i, stepId, spindleNumber, !nok, *this, layout().unit, method,
+                                            stepResult);
         if (status != BTFrameStatus::SUCCESS)
             return status;
         stepResult->setUiNbDigit(
-            BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method));
+            BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,
                                                rv::calibrationOf(frame, block, accessory, toolParameters),
                                                spindleNumber);
@@ -428,9 +423,8 @@ int32_t BTFrameResultV57::extractTighteningBTStepResult(SpindleActionResult& ste
     // The gyroscope angle is stored with the other values, before the step type can stop the decoding.
     const BTRawUnits units(toolParameters, calibration);
     BTLayoutDecoder::decode(frame, record, rv::kGyroAngle, stepResult, &units);
-    const OMString fileField = BTResultCommon::prefixedFileField(spindleNumber, layout().unit);
     const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration,
-                                                          *this, fileField.c_str());
+                                                          *this, spindleNumber, layout().unit);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractTighteningBTStepTrend(stepResult.getItsSpindleActionTrend(), frame, record + rv::kStepTrends);

@@ -75,6 +75,16 @@ uint32_t BTResultCommon::displayDecimalsOfTool(const Loggable& logger, const Too
     return BTDecimals::getDisplayDecimals(maximum);
 }
 
+uint32_t BTResultCommon::displayDecimalsOfTool(const Loggable& logger, const ToolParameters& toolParameters,
+                                               int32_t spindleNumber, const char* unit, const char* method)
+{
+    const double maximum = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque();
+    if (maximum <= 0.0 && Loggable::isLevelEnabled(Loggable::WARNING))
+        logger.log(Loggable::WARNING, prefixedFileField(spindleNumber, unit).c_str(), __LINE__, true, method,
+                   OMString("rMaxTorque negative or null"));
+    return BTDecimals::getDisplayDecimals(maximum);
+}
+
 void BTResultCommon::addLedStates(Result& result, int32_t spindleNumber, uint16_t word)
 {
     LedState* led = result.newItsLedState();

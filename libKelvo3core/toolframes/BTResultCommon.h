@@ -1,6 +1,7 @@
 // BTResultCommon: the rules that every result codec of the battery tools shares beyond its layout tables: the
-// file field of the messages about a spindle, the maximum-torque warning and the display decimals, the LED word,
-// the curve GUID of a spindle, the step-type map, the choice between the frame's calibration and the tool's own, and the batch and
+// envelope and dump around the decoding, the head, the four tight-code texts, the file field of the messages
+// about a spindle, the maximum-torque warning and the display decimals, the LED word, the curve GUID of a
+// spindle, the step-type map, the choice between the frame's calibration and the tool's own, and the batch and
 // general status bytes. Stateless; the messages go through the logger the caller gives.
 #pragma once
 
@@ -40,6 +41,9 @@ public:
     // and method fields given) when it is not above 0.
     static uint32_t displayDecimalsOfTool(const Loggable& logger, const ToolParameters& toolParameters,
                                           const char* fileField, const char* method);
+    // The same with the file field "[TU:<spindle>]<unit>", composed only when the warning is written.
+    static uint32_t displayDecimalsOfTool(const Loggable& logger, const ToolParameters& toolParameters,
+                                          int32_t spindleNumber, const char* unit, const char* method);
     // A new LedState of the result for the spindle, from bits 0 to 3 of the word (green, yellow, red, fourth).
     static void addLedStates(Result& result, int32_t spindleNumber, uint16_t word);
     // The result's curve GUID whose key is the spindle number, appended with that key when absent.

@@ -17,9 +17,9 @@ public:
 
     // The entries of record index; stepResult receives the step result. 7 with ERROR "Duplicate step record,
     // index=<index>, stepId=<id>" when the tightening refuses the entry (an earlier record made one with this
-    // index and id), 7 with ERROR "pTighteningStepResultBySpindle is NULL" without a step result; the file and
-    // method fields are the caller's.
+    // index and id), 7 with ERROR "pTighteningStepResultBySpindle is NULL" without a step result; the method field
+    // is the caller's, the file field "[TU:<spindle>]<unit>", composed only when a message is written.
     static int32_t newStepResult(TighteningResult& tightening, uint32_t index, uint32_t stepId, int32_t spindleNumber,
-                                 bool reportOk, const Loggable& logger, const char* fileField, const char* method,
+                                 bool reportOk, const Loggable& logger, const char* unit, const char* method,
                                  TighteningStepResultBySpindle*& stepResult);
 };

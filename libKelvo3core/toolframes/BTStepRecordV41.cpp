@@ -84,7 +84,8 @@ struct Step82Messages {
     {
         if (!Loggable::isLevelEnabled(Loggable::ERROR))
             return;
-        const OMString field = fileField != nullptr ? OMString(fileField) : BTResultCommon::prefixedFileField(spindleNumber, unit);
+        const OMString field =
+            fileField != nullptr ? OMString(fileField) : BTResultCommon::prefixedFileField(spindleNumber, unit);
         logger.log(Loggable::ERROR, field.c_str(), __LINE__, true, "extractTighteningBTStepResult", message);
     }
 };

@@ -4,6 +4,7 @@
 #include "BTResultWriterV33.h"
 #include "BTResultWriterV41.h"
 #include "BTResultWriterV45.h"
+#include "BTResultWriterV57.h"
 
 #include "results/Curve.h"
 #include "results/LedState.h"
@@ -38,6 +39,8 @@ const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
 const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
 const BTRecordWriter::ResultLayout kResultV45 = {1846, 210, 82, 10};
 const BTRecordWriter::ResultLayout kResultV56 = {1850, 214, 82, 10};
+const BTRecordWriter::ResultLayout kResultV57 = {1894, 218, 86, 10};
+const BTRecordWriter::ResultLayout kResultV60 = {1922, 246, 86, 10};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
 class FieldWriter : public BTPartialFrameGUIDV32,
@@ -177,6 +180,8 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
         itsResultLayout = apiVersion == 41 ? &kResultV41 : apiVersion == 42 ? &kResultV42 : &kResultV43;
     if (BTResultWriterV45(apiVersion).isSupported())
         itsResultLayout = apiVersion == 56 ? &kResultV56 : &kResultV45;
+    if (BTResultWriterV57(apiVersion).isSupported())
+        itsResultLayout = apiVersion >= 60 ? &kResultV60 : &kResultV57;
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -197,6 +202,8 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         return BTResultWriterV41(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     if (BTResultWriterV45(itsApiVersion).isSupported())
         return BTResultWriterV45(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
+    if (BTResultWriterV57(itsApiVersion).isSupported())
+        return BTResultWriterV57(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     Result& result = const_cast<Result&>(constResult);
     const FieldWriter fields;
     const ToolParameters tool = withAccessory(toolParameters, side);

@@ -41,8 +41,8 @@ public:
         uint32_t maxSteps;
     };
 
-    // The versions whose layouts the writer knows: 32; results also 33 to 36 and 40 (BTResultWriterV33), 41 to 44
-    // (BTResultWriterV41), 45 to 56 (BTResultWriterV45); curves 32 to 62, through BTCurveWriter.
+    // The versions whose layouts the writer knows: results 32, 33 to 36 and 40 (BTResultWriterV33), 41 to 44
+    // (BTResultWriterV41), 45 to 56 (BTResultWriterV45), 57 to 62 (BTResultWriterV57); curves 32 to 62 (BTCurveWriter).
     explicit BTRecordWriter(int32_t apiVersion);
     bool isSupported() const { return itsResultLayout != nullptr; }
     int32_t getApiVersion() const { return itsApiVersion; }

@@ -1,6 +1,7 @@
 #include "BTResultWriterV57.h"
 
 #include "BTCustomProtocolWriter.h"
+#include "BTResultWriterV41.h"
 #include "BTSeedModelV57.h"
 
 #include "results/BatchIncrementResult.h"
@@ -11,7 +12,6 @@
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
-#include "results/TightCode.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
@@ -35,22 +35,9 @@ class FieldWriter : public BTPartialFrameGUIDV32,
 
 constexpr uint32_t kStepRecordSize = 86;
 constexpr uint32_t kMaxSteps = 10;
-constexpr uint32_t kTightCodeLength = 30;
 
 // The raw value whose conversion by a scale of one raw unit gives the value.
 int64_t rawOf(double value, double scale) { return scale == 0.0 ? 0 : std::llround(value / scale); }
-
-// The raw step type of a control and strategy pair (the first type that gives it).
-uint32_t stepTypeOf(int32_t control, int32_t strategy)
-{
-    for (uint32_t type = 0; type <= 16; ++type) {
-        int32_t c = 0;
-        int32_t s = 0;
-        if (BTResultCommon::mapStepType(type, c, s) && c == control && s == strategy)
-            return type;
-    }
-    return 0;
-}
 
 // A record under construction: a zero-filled frame written through a field view.
 struct Record {
@@ -65,19 +52,13 @@ struct Record {
     BTFieldCodec fields;
 };
 
-// The tight codes 1 to 10 as a list: the count is the highest number present.
+// The tight-code list of the result at the offset (the record grown to hold it and the CRC); the offset behind it.
 uint32_t writeTightCodes(Record& r, const Result& result, uint32_t list)
 {
-    uint32_t count = 0;
-    for (uint32_t number = 1; number <= 10; ++number)
-        if (result.getItsTightCode(number) != nullptr)
-            count = number;
-    r.grow(list + 2 + kTightCodeLength * count + 2);
-    r.fields.writeU16(list, static_cast<uint16_t>(count));
-    for (uint32_t number = 1; number <= count; ++number)
-        if (const TightCode* code = result.getItsTightCode(number))
-            r.fields.writeText(list + 2 + kTightCodeLength * (number - 1), code->getSCode(), kTightCodeLength);
-    return list + 2 + kTightCodeLength * count;
+    const std::vector<uint8_t> bytes = BTResultWriterV41::tightCodeListOf(result);
+    r.grow(list + static_cast<uint32_t>(bytes.size()) + 2);
+    r.fields.writeBytes(list, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return list + static_cast<uint32_t>(bytes.size());
 }
 
 // The assembly-process number, cycle, statuses and counters from the offset of the assembly-process number.
@@ -92,52 +73,14 @@ void writeNumbers(Record& r, const Result& result, uint32_t at, uint32_t cycle)
     r.fields.writeU16(at + 10, static_cast<uint16_t>(result.getUiBatchSize()));
 }
 
+// The 86-byte step record: the fields it shares with the 82-byte record up to +69, then the gyroscope angle at
+// +70 and the twelve trends from +74 (over the 82-byte record's trends).
 void writeStep(Record& r, uint32_t at, const TighteningResultByStep& step,
                const TighteningStepResultBySpindle& stepResult, const ToolParameters& tool, double calibration)
 {
-    BTFieldCodec& f = r.fields;
+    BTResultWriterV41::writeStepRecord(r.bytes, at, step, stepResult, tool, calibration);
     const SpindleActionResult& s = stepResult.getItsSpindleActionResult();
-    const double angle = tool.getOSKAAngle(1);
-    const double torque = tool.getOSKATorque(1, calibration);
-    const double rate = tool.getOSKATorqueRate(1, calibration);
-    const double time = tool.getOSKATime(1);
-    f.writeU32(at + 1, static_cast<uint32_t>(step.getIIdStep()));
-    f.writeU32(at + 5, stepTypeOf(s.getTEnumStepControl(), s.getTEnumStepStrategy()));
-    f.writeU8(at + 9, static_cast<uint8_t>(s.getTEnumStopSource()));
-    f.writeU8(at + 10, stepResult.getTighteningReportStatus() == 1 ? 1 : 0);
-    const bool flags[6] = {s.getBCycleLastStep(), s.getBCycleStartTorque(),          s.getBRehit(),
-                           s.getBRemoveFastenerTorqueLimit(), s.getBSlipOff(), s.getBStickSlip()};
-    for (uint32_t i = 0; i < 6; ++i)
-        f.writeU8(at + 15 + i, flags[i] ? 1 : 0);
-    const struct {
-        uint32_t offset;
-        BTFieldCodec::Type type;
-        double value;
-        double scale;
-    } values[] = {
-        {21, BTFieldCodec::Type::I32, s.getR2ndPartAngle1(), angle},
-        {25, BTFieldCodec::Type::I32, s.getR2ndPartAngle2(), angle},
-        {29, BTFieldCodec::Type::I32, s.getRAngle(), angle},
-        {33, BTFieldCodec::Type::I16, s.getRTorque(), torque},
-        {35, BTFieldCodec::Type::I16, s.getRCurrent(), tool.getOSKACurrent(1)},
-        {37, BTFieldCodec::Type::I32, s.getROverallAngle(), angle},
-        {41, BTFieldCodec::Type::U16, s.getROverallTime(), time},
-        {43, BTFieldCodec::Type::I32, s.getRRundownAngle(), angle},
-        {47, BTFieldCodec::Type::I32, s.getRPlasticAngle(), angle},
-        {51, BTFieldCodec::Type::I16, s.getRTorqueOffset(), torque},
-        {53, BTFieldCodec::Type::U16, s.getRTime(), time},
-        {55, BTFieldCodec::Type::U16, s.getRMeanTorque(), torque},
-        {57, BTFieldCodec::Type::U16, s.getRMinTorque(), torque},
-        {59, BTFieldCodec::Type::U16, s.getRMaxTorque(), torque},
-        {62, BTFieldCodec::Type::I16, s.getRMinTorqueRate(), rate},
-        {64, BTFieldCodec::Type::I16, s.getRMaxTorqueRate(), rate},
-        {66, BTFieldCodec::Type::I16, s.getRTorqueRate(), rate},
-        {68, BTFieldCodec::Type::I16, static_cast<double>(s.getIPulseCount()), 1.0},
-        {70, BTFieldCodec::Type::I32, s.getRGyroAngle(), angle},
-    };
-    for (const auto& v : values)
-        f.writeField(at + v.offset, v.type, rawOf(v.value, v.scale));
-    f.writeU8(at + 61, static_cast<uint8_t>(s.getTEnumResultType()));
+    r.fields.writeI32(at + 70, static_cast<int32_t>(rawOf(s.getRGyroAngle(), tool.getOSKAAngle(1))));
     const SpindleActionTrend& t = s.getItsSpindleActionTrend();
     const int32_t trends[12] = {t.getTEnum2ndPartAngle1Trend(), t.getTEnum2ndPartAngle2Trend(),
                                 t.getTEnumAngleTrend(),         t.getTEnumCurrentTrend(),
@@ -146,7 +89,7 @@ void writeStep(Record& r, uint32_t at, const TighteningResultByStep& step,
                                 t.getTEnumTorqueRateTrend(),    t.getTEnumTorqueTrend(),
                                 t.getTEnumPulseCount(),         t.getTEnumGyroscopeAngleTrend()};
     for (uint32_t i = 0; i < 12; ++i)
-        f.writeU8(at + 74 + i, static_cast<uint8_t>(trends[i]));
+        r.fields.writeU8(at + 74 + i, static_cast<uint8_t>(trends[i]));
 }
 } // namespace resultwriterv57
 

@@ -125,7 +125,8 @@ void BTSeedModelV57::makeLoosening(Result& result, const ToolParameters& toolPar
     curve->setPart1(static_cast<uint32_t>(between(0, 0xFFFFFFFF)));
     curve->setPart4(static_cast<uint32_t>(between(0, 0xFFFFFFFF)));
     RunReverseReport& report = loosening->getItsLooseningResultBySpindle().getFirst()->getItsRunReverseReport();
-    report.setRTorque(tool.getOSKATorque(static_cast<int32_t>(between(0, 65535)), readCalibration(toolParameters, side, itsRawDivisor)));
+    const double c = readCalibration(toolParameters, side, itsRawDivisor);
+    report.setRTorque(tool.getOSKATorque(static_cast<int32_t>(between(0, 65535)), c));
     report.setIPulseCount(static_cast<int32_t>(between(-32768, 32767)));
 }
 

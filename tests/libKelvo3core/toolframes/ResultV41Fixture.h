@@ -71,7 +71,13 @@ protected:
         return s;
     }
 
-    ResultV41Fixture() : tool(BTSeedModel::batteryTool()) {}
+    ResultV41Fixture() : tool(BTSeedModel::batteryTool())
+    {
+        // The process information of the sub-frames is read and written through the serialisers.
+        if (ISerializerFactory::GetInstance() == nullptr) {
+            static SerializerFactory serializers;
+        }
+    }
 
     // The record of a result of the seed for the version, as bytes to patch; the model is kept in `model`.
     std::vector<uint8_t> frameOf(int32_t apiVersion, uint16_t type, uint32_t stepCount, uint32_t seed = 41,

@@ -7,7 +7,6 @@
 #include "LogLevelScope.h"
 #include "results/BatchResetNokCounter.h"
 #include "results/VWXMLProcessInfos.h"
-#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +16,6 @@ using ResultV41 = ResultV41Fixture;
 
 TEST_F(ResultV41, EveryKindOfBothVersionsRoundTripsThroughTheWriterToAnEqualModel)
 {
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
     const struct {
         uint16_t type;
         uint32_t steps;
@@ -189,6 +185,24 @@ TEST_F(ResultV41, StepRecordFieldsRawTorquesAndTheReferenceStepByVersion)
         EXPECT_FLOAT_EQ(s.getRMinTorque(), toolsOwn ? -unit : 65535 * unit);
     }
 
+    // A tool without a maximum torque: one warning per step record, the file field prefixed with the spindle.
+    {
+        const std::vector<uint8_t> g = frameOf(42, 1, 3, 22);
+        ToolParameters noMaximum(tool);
+        noMaximum.getItsToolCharacteristics().setRToolMaximumTorque(0.0);
+        LogCapture log;
+        const int32_t status = codecOf(42)->extract(result, binaryOf(g), noMaximum, kUnit, kSpindle, corrupted);
+        const std::string text = log.text();
+        EXPECT_EQ(status, 0);
+        size_t warnings = 0;
+        for (size_t at = text.find("[TU:2]BTFrameResultV42.cpp"); at != std::string::npos;
+             at = text.find("[TU:2]BTFrameResultV42.cpp", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, 3u) << text;
+        EXPECT_NE(text.find("|extractResultTightLibTighteningResult|rMaxTorque negative or null"), std::string::npos)
+            << text;
+    }
+
     // The reference step: V41 the last, V42 the first NOK step (the last when all are OK); the last record is
     // the last executed step in both.
     const struct {
@@ -211,9 +225,6 @@ TEST_F(ResultV41, StepRecordFieldsRawTorquesAndTheReferenceStepByVersion)
 
 TEST_F(ResultV41, SubFrameIsDecodedLastWithEachVersionsSizeMessages)
 {
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
     // One step and no tight code: the sub-frame at 326 + 82 (V41), at 206 + 82 + 2 (V42).
     const struct {
         int32_t version;
@@ -336,9 +347,6 @@ TEST_F(ResultV41, CountsFromTheRecordCannotSteerTheDecoderAstray)
         EXPECT_EQ(log.text().find("uiTightCodeNbr is out of range"), std::string::npos) << log.text();
     }
     // In a tightening the count is taken as ten to place the sub-frame: a sub-frame behind ten entries is read.
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
     f = frameOf(42, 1, 1, 54);
     const uint32_t list = 94 + 112 + 82;
     f.resize(list);

@@ -5,7 +5,6 @@
 #include "BTCustomProtocolWriter.h"
 #include "LogCapture.h"
 #include "results/TightCode.h"
-#include "serialization/factory/SerializerFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,6 @@ using ResultV43 = ResultV41Fixture;
 
 TEST_F(ResultV43, EveryKindRoundTripsThroughTheWriterToAnEqualModelWithItsExtraNumber)
 {
-    if (ISerializerFactory::GetInstance() == nullptr) {
-        static SerializerFactory serializers;
-    }
     const struct {
         uint16_t type;
         uint32_t steps;

@@ -429,6 +429,8 @@ TEST_P(ResultV57Family, CustomProtocolSubFramesOfEveryLengthGiveTheirStatus)
         {21, 1, 8, "|extractResultCustomProtocol|Incorrect data size (MIN) uiDataSize=21<22"},
         {600, 1, 0, nullptr},
         {22, 2, 7, "|extractResultCustomProtocol|Incorrect ProtocolType, uiProtocolType=2"},
+        // An object that cannot be read is refused, not passed as success.
+        {22, 1, 7, "|extractResultCustomProtocol|Incorrect VWXMLProcessInfos, unserialize failed"},
     };
     for (const bool loosening : {false, true}) {
         for (const auto& c : cases) {
@@ -447,7 +449,7 @@ TEST_P(ResultV57Family, CustomProtocolSubFramesOfEveryLengthGiveTheirStatus)
             if (c.message != nullptr) {
                 EXPECT_TRUE(log.contains(c.message)) << log.text();
             }
-            EXPECT_EQ(result.getItsVWXMLProcessInfos(), nullptr);
+            EXPECT_EQ(result.getItsVWXMLProcessInfos() != nullptr, c.protocolType == 1 && c.status == 7);
         }
     }
 }
@@ -553,6 +555,23 @@ TEST_P(ResultV57Family, HostileRecordsGiveAStatusAndNeverReadOutside)
         const RhpBinary frame = Bytes::binaryOf(f, round % 4 != 3);
         const int32_t status = decode(frame);
         EXPECT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << status;
+    }
+    // The operations read their blocks at the offsets given: fields that end before a block are refused with 8,
+    // nothing read outside them.
+    const std::vector<uint8_t> full = models[0];
+    for (const uint32_t length : {0u, 40u, library + 20, library + 100, stepAt(0) + 50}) {
+        SCOPED_TRACE(length);
+        const BTFieldCodec cut(full.data(), length);
+        result.resetToDefault();
+        result.newItsActionResult(1);
+        reading = tool;
+        int32_t flag = 0;
+        const int32_t manager = codec->extractResultBTMngrTightening(result, cut, 34, reading, kSpindle);
+        EXPECT_EQ(manager, length < 84 ? 8 : 0);
+        EXPECT_EQ(codec->extractResultTightLibTighteningResult(result, cut, library, reading, kSpindle, flag), 8);
+        SpindleActionResult step;
+        EXPECT_EQ(codec->extractTighteningBTStepResult(step, cut, stepAt(0), reading, 0.0, kSpindle), 8);
+        EXPECT_EQ(codec->extractResultBTMngrBatch(result, cut, 34, reading), length < 52 ? 8 : 0);
     }
 }
 } // namespace resultv57test

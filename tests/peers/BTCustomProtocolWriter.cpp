@@ -4,6 +4,7 @@
 #include "results/Result.h"
 #include "results/VWXMLProcessInfos.h"
 #include "serialization/Enum_SerializationType.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "toolparams/VWXMLSpindleDatas.h"
 #include "utilities/Crc16CCITTNimbra.h"
 
@@ -29,6 +30,11 @@ std::vector<uint8_t> BTCustomProtocolWriter::subFrameOf(const Result& result)
     const VWXMLProcessInfos* infos = result.getItsVWXMLProcessInfos();
     if (infos == nullptr)
         return std::vector<uint8_t>(2, 0);
+    // The tool serialises whatever the program does: the writer needs the serialisers even where the test
+    // using it made none (they stay for the rest of the process, and the reading side uses them too).
+    if (ISerializerFactory::GetInstance() == nullptr) {
+        static SerializerFactory serializers;
+    }
     RhpBinary object;
     if (!infos->serialize(object, SERIALIZATION_BINARY) || object.getLength() > 512 - 22)
         return std::vector<uint8_t>(2, 0);

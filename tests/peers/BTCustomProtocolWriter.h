@@ -15,7 +15,7 @@ public:
     BTCustomProtocolWriter() = delete;
 
     // The sub-frame of the result's process information (two zero bytes without one, or when the serialised
-    // object does not fit in 512 bytes).
+    // object does not fit in 512 bytes). Makes the process's serialisers when there are none yet.
     static std::vector<uint8_t> subFrameOf(const Result& result);
     // A sub-frame of the protocol type around the object bytes, sealed with its CRC.
     static std::vector<uint8_t> subFrameAround(const std::vector<uint8_t>& object, uint16_t protocolType = 1);

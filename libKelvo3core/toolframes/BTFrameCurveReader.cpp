@@ -56,7 +56,8 @@ struct ChannelScales {
 };
 
 // The sample at the offset of the bytes, in the layout's sample record.
-CurveSample curveSampleAt(const BTFieldCodec& bytes, uint32_t at, const BTCurveLayout& layout, const ChannelScales& scales)
+CurveSample curveSampleAt(const BTFieldCodec& bytes, uint32_t at, const BTCurveLayout& layout,
+                          const ChannelScales& scales)
 {
     const bool wide = layout.sampleSize == 24;
     double torque = fieldAt<int16_t>(bytes, at) * scales.torque;
@@ -103,8 +104,8 @@ struct ExtraCurvePoint {
 // Places the ring samples and the extra points by sample index: an extra point with placement 1 goes before its
 // ring sample, which it replaces when that sample carries no marker; one with placement 2 goes after it, or in
 // its place when the ring sample carries no marker and nothing was placed before it. At most 2004 positions.
-void mergeCurveSamples(Curve& curve, const std::vector<CurveSample>& ring, const ExtraCurvePoint (&extra)[2], uint32_t measNb,
-                  uint32_t storedPointCount, uint32_t sampleIndexEnd, uint32_t countLimit)
+void mergeCurveSamples(Curve& curve, const std::vector<CurveSample>& ring, const ExtraCurvePoint (&extra)[2],
+                       uint32_t measNb, uint32_t storedPointCount, uint32_t sampleIndexEnd, uint32_t countLimit)
 {
     const uint32_t bufferSize = Curve::kBufferSize;
     uint32_t n = std::min(measNb, countLimit);
@@ -228,8 +229,8 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
     extractRemovableAccessoryParamNumData(accessory, frame.getData() + layout.accessory);
     toolParameters.setItsRemovableAccessory(accessory);
 
-    double torqueCoefficient =
-        static_cast<double>(fieldAt<uint32_t>(frame, layout.calibration)) * kCurveFixed16 * accessory.getRCalibrationValueCoeff();
+    double torqueCoefficient = static_cast<double>(fieldAt<uint32_t>(frame, layout.calibration)) * kCurveFixed16 *
+                               accessory.getRCalibrationValueCoeff();
     if (layout.calibrationDivisor != 0) {
         const uint32_t divisor = fieldAt<uint32_t>(frame, layout.calibrationDivisor);
         if (divisor != 0)
@@ -240,8 +241,8 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
         toolParameters.getOSKATorque(fieldAt<int16_t>(frame, layout.startTorque), torqueCoefficient),
         layout.startTorqueDecimals));
     curve.setUiCurveSettingsStartStepId(fieldAt<int16_t>(frame, layout.startStep));
-    curve.setRCurveSettingsRecordTime(
-        toolParameters.getOSKATime(static_cast<uint32_t>(static_cast<int32_t>(fieldAt<int16_t>(frame, layout.recordTime)))));
+    curve.setRCurveSettingsRecordTime(toolParameters.getOSKATime(
+        static_cast<uint32_t>(static_cast<int32_t>(fieldAt<int16_t>(frame, layout.recordTime)))));
 
     const uint32_t measNb = fieldAt<uint16_t>(frame, layout.measNb);
     const bool hasStoredCount = layout.storedPointCount != 0;
@@ -292,7 +293,8 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
 
     std::vector<uint8_t> bytes;
     int32_t status = copyCurve(ring.getData(), ringSize, bytesCount, fieldAt<uint16_t>(frame, layout.recordPos),
-                               fieldAt<uint16_t>(frame, layout.startBlockCrc), fieldAt<uint16_t>(frame, layout.finalCrc), bytes, fileField);
+                               fieldAt<uint16_t>(frame, layout.startBlockCrc),
+                               fieldAt<uint16_t>(frame, layout.finalCrc), bytes, fileField);
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
@@ -339,8 +341,8 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
         extra[r].sampleIndex = fieldAt<uint16_t>(frame, extraOffsets[r] + layout.sampleSize);
         extra[r].placement = fieldAt<uint8_t>(frame, extraOffsets[r] + layout.sampleSize + 2);
     }
-    mergeCurveSamples(curve, ringSamples, extra, measNb, storedPointCount, fieldAt<uint16_t>(frame, layout.sampleIndexEnd),
-                 MAX_SAMPLES);
+    mergeCurveSamples(curve, ringSamples, extra, measNb, storedPointCount,
+                      fieldAt<uint16_t>(frame, layout.sampleIndexEnd), MAX_SAMPLES);
     return BTFrameStatus::SUCCESS;
 }
 

@@ -30,13 +30,14 @@ const BTCurveWriter::Layout kCurveWriterLayouts[] = {
     {32, 0, 26, 42, 58, 60, 63, 64, 0, 68, 0, 92, 94, 96, 0, 0, 98, 0, 100, 102, 104, 108, 110, 0, 24, 48000, true, 2},
     {33, 0, 26, 42, 58, 60, 63, 64, 0, 68, 0, 92, 94, 96, 0, 0, 98, 0, 100, 102, 104, 108, 110, 0, 24, 48000, true, 4},
     {36, 0, 26, 42, 58, 60, 63, 64, 0, 68, 90, 94, 96, 98, 0, 0, 100, 0, 102, 104, 106, 110, 112, 0, 24, 0, true, 4},
-    {42, 0, 26, 42, 58, 60, 63, 64, 0, 68, 90, 94, 96, 98, 100, 127, 154, 156, 158, 160, 162, 166, 168, 0, 24, 0, false, 4},
-    {47, 26, 28, 44, 60, 62, 65, 66, 0, 70, 92, 96, 98, 100, 102, 129, 156, 158, 160, 162, 164, 168, 170, 0, 24, 0,
-     false, 4},
-    {50, 26, 28, 44, 60, 62, 65, 66, 0, 70, 92, 96, 98, 100, 102, 121, 140, 142, 144, 146, 148, 152, 154, 158, 16, 0,
-     false, 4},
-    {56, 26, 28, 44, 60, 62, 65, 66, 70, 74, 96, 100, 102, 104, 106, 125, 144, 146, 148, 150, 152, 156, 158, 162, 16,
-     0, false, 4},
+    {42,  0,   26,  42,  58,  60,  63,  64,  0,   68, 90, 94, 96,    98,
+     100, 127, 154, 156, 158, 160, 162, 166, 168, 0,  24, 0,  false, 4},
+    {47,  26,  28,  44,  60,  62,  65,  66,  0,   70, 92, 96, 98,    100,
+     102, 129, 156, 158, 160, 162, 164, 168, 170, 0,  24, 0,  false, 4},
+    {50,  26,  28,  44,  60,  62,  65,  66,  0,   70,  92, 96, 98,    100,
+     102, 121, 140, 142, 144, 146, 148, 152, 154, 158, 16, 0,  false, 4},
+    {56,  26,  28,  44,  60,  62,  65,  66,  70,  74,  96, 100, 102,   104,
+     106, 125, 144, 146, 148, 150, 152, 156, 158, 162, 16, 0,   false, 4},
 };
 
 class CurveFieldWriter : public BTPartialFrameGUIDV32,
@@ -114,11 +115,12 @@ RhpBinary BTCurveWriter::write(const Curve& curve, const ToolParameters& toolPar
     const CurveFieldWriter fields;
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    double k = static_cast<double>(side.rawCalibration) * 0.0000152587890625 * side.accessory.getRCalibrationValueCoeff();
+    double k =
+        static_cast<double>(side.rawCalibration) * 0.0000152587890625 * side.accessory.getRCalibrationValueCoeff();
     if (l.divisor != 0 && shape.rawDivisor != 0)
         k /= static_cast<double>(shape.rawDivisor) * 0.0000152587890625;
-    CurveRawScales scales = {tool.getOSKAAngle(1), tool.getOSKACurrent(1), tool.getOSKASpeed(1), tool.getOSKATorque(1, k),
-                        tool.getOSKATorqueRate(1, k)};
+    CurveRawScales scales = {tool.getOSKAAngle(1), tool.getOSKACurrent(1), tool.getOSKASpeed(1),
+                             tool.getOSKATorque(1, k), tool.getOSKATorqueRate(1, k)};
     if (l.negatesInvertedAngles && tool.convertRotationDirection(0) != 0)
         scales.angle = -scales.angle;
 
@@ -159,7 +161,8 @@ RhpBinary BTCurveWriter::write(const Curve& curve, const ToolParameters& toolPar
     putCurveField(f, l.recordPos, recordPos, 2);
     putCurveField(f, l.startBlockCrc, shape.ring.startBlockCrc, 2);
     if (checked <= ringSize && recordPos <= ringSize)
-        putCurveField(f, l.finalCrc, BTRecordWriter::curveFinalCrc(ring, checked, recordPos, shape.ring.startBlockCrc), 2);
+        putCurveField(f, l.finalCrc, BTRecordWriter::curveFinalCrc(ring, checked, recordPos, shape.ring.startBlockCrc),
+                      2);
     putCurveField(f, l.measNb, points, 2);
     if (l.extra0 != 0) {
         putCurveField(f, l.sampleIndexEnd, shape.sampleIndexEnd < 0 ? points + 1 : uint32_t(shape.sampleIndexEnd), 2);

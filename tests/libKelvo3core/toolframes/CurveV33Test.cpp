@@ -31,8 +31,9 @@ TEST_F(CurveRecords, EveryVersionRoundTripsThroughTheWriterWhereverTheRingHoldsT
                 const uint32_t points = version == 33 && c.ring.size > c.points * 24 ? c.ring.size / 24 : c.points;
                 if (points > 2000)
                     continue;
-                SCOPED_TRACE(testing::Message() << "V" << version << " seed " << seed << ", " << points
-                                                << " points, ring " << c.ring.size << " ending at " << c.ring.recordPos);
+                SCOPED_TRACE(testing::Message()
+                             << "V" << version << " seed " << seed << ", " << points << " points, ring " << c.ring.size
+                             << " ending at " << c.ring.recordPos);
                 const uint32_t divisor = version == 56 ? 65536u * seed : 0u;
                 makeCurve(version, seed, points, divisor);
                 BTCurveRecordShape shape;
@@ -119,7 +120,8 @@ TEST_F(CurveRecords, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
          "BTFRAME_CURVE_V32_NB_MAX_BT_CURVE_MEASURE"},
         {"V33 ring not a multiple of 24", 33, 200, -1, 4801, -1, false, 7,
          "|convert|BytesCount=4801 not multiple of sizeof(st_CurveBTPoint_V32)=24"},
-        {"V36 count differs", 36, 100, 101, 2424, -1, false, 7, "|convert|pExtractedCurve->PointCount=101 != measNb=100"},
+        {"V36 count differs", 36, 100, 101, 2424, -1, false, 7,
+         "|convert|pExtractedCurve->PointCount=101 != measNb=100"},
         {"V36 curve CRC", 36, 100, -1, 2400, -1, true, 9, "|convert|FinalCRC="},
         {"V42 stored below the count", 42, 50, 49, 1200, -1, false, 8, "|convert|Incorrect Point Count =50 / 49"},
         {"V47 stored 2001 with a full ring", 47, 2000, 2001, 48128, -1, false, 7,
@@ -152,6 +154,20 @@ TEST_F(CurveRecords, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
         if (c.breakCrc)
             f[512 + 13] ^= 0x40;
         expectRefused(c.version, f, c.status, c.message);
+    }
+
+    // An end position beyond the ring is refused before any ring byte is read, in every version.
+    for (const int32_t version : {33, 36, 42, 47, 50, 56}) {
+        for (const uint32_t recordPos : {241u, 0xFFFFu}) {
+            SCOPED_TRACE(testing::Message() << "V" << version << " ending at " << recordPos);
+            makeCurve(version, 14, 10);
+            BTCurveRecordShape shape;
+            shape.ring = {240, 240, 0, 0};
+            std::vector<uint8_t> f = write(version, shape);
+            put16(f, offsetsOf(version).recordPos, recordPos);
+            const std::string pos = std::to_string(recordPos);
+            expectRefused(version, f, 7, "|convert|Pos=" + pos + " != uiRecordPos=" + pos + " && != RawCurveSize=240");
+        }
     }
 
     // A length field beyond the largest record (a longer buffer) cannot make the ring reach past the work area of

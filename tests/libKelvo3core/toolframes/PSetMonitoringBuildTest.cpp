@@ -1,8 +1,8 @@
 // The monitoring builders of the later step layouts (V42 to V62) writing into a step record of their size: every
 // monitoring kind at its fields in raw tool units and no byte besides, with and without the torque coefficient of
 // the layouts that scale torques; the worked examples of the conversions (truncations, the torque-ratio factor,
-// the current modes, low bits of a raw torque beyond 16 bits, pulses counts); the refusals with their texts and
-// the builder's own source name.
+// the current modes, low bits of a raw torque beyond 16 bits, pulses counts, the torque rates of a tool without
+// raw angle steps); the refusals with their texts and the builder's own source name.
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "PSetMonitoringFields.h"
@@ -227,6 +227,8 @@ TEST_F(PSetMonitoringBuild, WorkedExamplesOfTheConversions)
         {"torque drop 12.9", 12.9, [](const BTMonitoringLayout& l) { return l.slipOff.torqueDrop; }, 12},
         {"torque drop -12.9", -12.9, [](const BTMonitoringLayout& l) { return l.slipOff.torqueDrop; }, 0xFFF4},
         {"torque drop -2.9", -2.9, [](const BTMonitoringLayout& l) { return l.slipOff.torqueDrop; }, 0xFFFE},
+        // Beyond the signed 16 bits: the low 16 bits, as every 16-bit field keeps them.
+        {"torque drop 40000.7", 40000.7, [](const BTMonitoringLayout& l) { return l.slipOff.torqueDrop; }, 0x9C40},
         {"ratio 1.239", 1.239, [](const BTMonitoringLayout& l) { return l.torqueRatio.limit; }, 123},
         {"ratio 1.257", 1.257, [](const BTMonitoringLayout& l) { return l.torqueRatio.limit; }, 0x007D},
         // 100 Nm is raw 122880 (0x1E000) on this tool (beyond the 16 bits of the field): the low 16 bits.
@@ -274,6 +276,23 @@ TEST_F(PSetMonitoringBuild, WorkedExamplesOfTheConversions)
             EXPECT_EQ(step.be(at.tolerance, 2), mode == 0 ? 0u : low(tool.getVELUTorqueAsUInt(5.0), 2));
         }
     }
+    // A tool whose degree is no raw angle step (gear 0): the yield-point torque rates are 0 and the build goes on.
+    tool.getItsToolCharacteristics().setRGearRatio(0.0);
+    ASSERT_EQ(tool.getVELUAngle(1.0), 0);
+    for (const Layout& l : laterLayouts()) {
+        SCOPED_TRACE(l.builder->getLayout().file);
+        StepRecord step(l.stepSize);
+        BTProgramPass pass(tool, false);
+        MonitoringYieldPoint yield;
+        yield.setRAbortMaxTorqueRate(9.0);
+        yield.setRAbortMinTorqueRate(1.0);
+        EXPECT_TRUE(l.builder->buildMonitoringYieldPoint(pass, step.fields, yield));
+        EXPECT_EQ(step.be(l.builder->getLayout().yieldPoint.maxTorqueRate, 2), 0u);
+        EXPECT_EQ(step.be(l.builder->getLayout().yieldPoint.minTorqueRate, 2), 0u);
+        EXPECT_EQ(step.be(l.builder->getLayout().yieldPoint.presence, 1), 1u);
+    }
+    tool.getItsToolCharacteristics().setRGearRatio(1.5);
+
     // The listed places of the examples in the 295-byte record.
     StepRecord step(295);
     BTProgramPass pass(tool, false);

@@ -243,7 +243,9 @@ TEST_F(PSetStepBuild, SocketReleaseVibrationAndJogBlocksWithTheReleaseThreshold)
     release->setUiRepetitions(9);
     release->setTEnumExternalStop(1);
     release->setTEnumExternalStopResult(1);
-    vibrationOnNok();
+    JogMotorCtrl* vibration = vibrationOnNok()->getItsVibrationOnNOKMotorCtrl();
+    vibration->setTEnumExternalStop(1); // neither byte is taken from the model
+    vibration->setTEnumExternalStopResult(1);
     JogMotorCtrl* j = jog()->getItsJogMotorCtrl();
     j->setRStopTorque(6.0);
     j->setRReleaseThreshold(5.0); // a jog step writes torque(0) there
@@ -284,6 +286,7 @@ TEST_F(PSetStepBuild, SocketReleaseVibrationAndJogBlocksWithTheReleaseThreshold)
         EXPECT_EQ(run.at(2, m.rotationAngle, 4), static_cast<uint32_t>(tool.getVELUAngle(2.0)));
         EXPECT_EQ(run.at(2, m.stopTorque, 2), torque(v, 2.0));
         EXPECT_EQ(run.at(2, m.externalStop, 1), 0u);
+        EXPECT_EQ(run.at(2, m.externalStopResult, 1), 0u);
         EXPECT_EQ(run.at(1, m.transitionCode, 1), 0u);
         // Jog step (step 3): its own values; the release threshold holds torque(0).
         EXPECT_EQ(run.at(3, run.step().code, 1), 0u);
@@ -307,6 +310,8 @@ TEST_F(PSetStepBuild, PulseTargetWordAndTheV62PulseBlock)
         a->setRPulseAmplitude(99.9);
         a->setUiPulseAmplitudeRampDuration(20);
     }
+    t->setRErgoStopTime(0.5);
+    l->setRErgoStopTime(0.5); // only tightening steps carry one
     tool.getItsToolCharacteristics().getItsMotorParameters().setPulseFullSpeedLowVoltage(3000);
     // Pulse control mode 1 gives type 2: a x (c x c / 100); the second target is that of a / 2 rounded up.
     const struct {
@@ -325,6 +330,8 @@ TEST_F(PSetStepBuild, PulseTargetWordAndTheV62PulseBlock)
             const StepRun run(v, *this);
             ASSERT_TRUE(run.allBuilt());
             const BTStepLayout& s = run.step();
+            EXPECT_EQ(run.at(0, s.ergoStopTime, 2), time(0.5));
+            EXPECT_EQ(run.at(1, s.ergoStopTime, 2), 0u);
             if (s.pulseBlock == kNo) {
                 EXPECT_EQ(run.at(0, s.pulseTarget, 2), c.word);
                 // V42 loosening steps carry no pulse target.

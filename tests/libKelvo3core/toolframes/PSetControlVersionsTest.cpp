@@ -1,7 +1,8 @@
 // The strategy and control builders of the step layouts V42 to V62 on zeroed step records of their sizes: the
 // loosening angle limit per version (truncated, then rounded half up), the control blocks moving between the
 // layouts byte for byte, the ResetNbPulses byte and the pulses monitoring of the layouts that count pulses, the
-// prevailing NOK result, the torque coefficient on torques only, and the refusals with their texts.
+// prevailing NOK result and the prevailing form of an unowned control, the torque coefficient on torques only, and
+// the refusals with their texts.
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "PSetFixture.h"
@@ -277,7 +278,7 @@ TEST_F(PSetControlVersions, ResetNbPulsesAndThePulsesMonitoringOnlyInTheLayoutsT
     EXPECT_EQ(f[33], 0);
 }
 
-TEST_F(PSetControlVersions, PrevailingResultShowsADisplayedNokAs4FromV42)
+TEST_F(PSetControlVersions, PrevailingControlShowsADisplayedNokAs4FromV42AndIsBackwardWithoutAStrategy)
 {
     auto& control = static_cast<ControlPrevailing&>(*strategy(kForward).getItsStopCondition());
     const struct {
@@ -294,6 +295,19 @@ TEST_F(PSetControlVersions, PrevailingResultShowsADisplayedNokAs4FromV42)
             EXPECT_EQ(f[v.layout().prevailing.result], v.number == 40 ? c.v40 : c.later);
             EXPECT_EQ(f[0], 2);
         }
+    }
+    // A prevailing control that no strategy owns (strategy kind -1) takes the backward form.
+    ControlPrevailing unowned;
+    unowned.setRTargetTorque(3.0);
+    for (const Version& v : versions()) {
+        SCOPED_TRACE(v.number);
+        std::vector<uint8_t> record(v.stepSize, 0);
+        BTFieldCodec view(record.data(), v.stepSize);
+        BTRecordFields step(view);
+        BTProgramPass pass(tool, false);
+        EXPECT_TRUE(v.builder.getControl().buildControlPrevailing(pass, step, unowned));
+        EXPECT_EQ(record[0], 1);
+        EXPECT_EQ(be(record, v.layout().prevailing.target, 2), tool.getVELUTorqueAsUInt(3.0) & 0xFFFFu);
     }
 }
 

@@ -1,14 +1,24 @@
 // The strategy and control builders of the step layouts V42 to V62 on zeroed step records of their sizes: the
 // loosening angle limit per version (truncated, then rounded half up), the control blocks moving between the
-// layouts byte for byte, the ResetNbPulses byte and the pulses monitoring of the layouts that count pulses, the
-// prevailing NOK result and the prevailing form of an unowned control, the torque coefficient on torques only, and
-// the refusals with their texts.
+// layouts byte for byte and never written over by a monitoring, the ResetNbPulses byte and the pulses monitoring
+// of the layouts that count pulses, the prevailing NOK result and the prevailing form of an unowned control, the
+// torque coefficient on torques only, and the refusals with their texts.
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "PSetFixture.h"
 
 #include "conditions/ControlTorqueRate.h"
+#include "conditions/Monitoring2ndPartAngle.h"
+#include "conditions/Monitoring2ndSensor.h"
+#include "conditions/MonitoringCurrent.h"
 #include "conditions/MonitoringPulses.h"
+#include "conditions/MonitoringRehit.h"
+#include "conditions/MonitoringRundownAngle.h"
+#include "conditions/MonitoringSlipOff.h"
+#include "conditions/MonitoringStickSlip.h"
+#include "conditions/MonitoringTime.h"
+#include "conditions/MonitoringTorqueRatio.h"
+#include "conditions/MonitoringYieldPoint.h"
 #include "pset/PrevailingForwardStrategy.h"
 #include "toolframes/BTFramePSetMonitoringV53.h"
 #include "toolframes/BTFramePSetMonitoringV62.h"
@@ -25,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -230,6 +241,41 @@ TEST_F(PSetControlVersions, ControlBlocksMoveBetweenTheLayoutsByteForByte)
             if (form == kTorqueLoose || form == kAngleLoose || prevailing) {
                 EXPECT_EQ(b[to.layout().torqueMonitoringMode], prevailing ? 0 : 1);
             }
+        }
+    }
+}
+
+TEST_F(PSetControlVersions, NoMonitoringOfALayoutWritesIntoItsControlBlocks)
+{
+    // Every form built without and then with every additional monitoring condition a layout may hold: the step
+    // code, the threshold word and the control area stay byte for byte.
+    const uint32_t kArea = 34;
+    std::vector<std::vector<std::vector<uint8_t>>> bare(versions().size());
+    for (size_t v = 0; v < versions().size(); ++v)
+        for (int form = kTorqueTight; form <= kBackward; ++form)
+            bare[v].push_back(build(versions()[v], static_cast<Form>(form)));
+    for (int form = kTorqueTight; form <= kBackward; ++form) {
+        StopCondition& c = *strategy(static_cast<Form>(form)).getItsStopCondition();
+        for (MonitoringCondition* m : std::initializer_list<MonitoringCondition*>{
+                 new MonitoringCurrent(), new MonitoringSlipOff(), new MonitoringStickSlip(),
+                 new MonitoringYieldPoint(), new Monitoring2ndPartAngle(), new Monitoring2ndSensor(),
+                 new MonitoringRehit(), new MonitoringTime(), new MonitoringTorqueRatio(),
+                 new MonitoringRundownAngle(), new MonitoringPulses()})
+            c.addItsAdditionalMonitoringCondition(m);
+    }
+    LogLevelScope quiet(Loggable::SHUTDOWN); // the pulses are unexpected before V53
+    for (size_t v = 0; v < versions().size(); ++v) {
+        const Version& version = versions()[v];
+        const uint32_t end = version.layout().torque.target + kArea;
+        for (int form = kTorqueTight; form <= kBackward; ++form) {
+            SCOPED_TRACE(testing::Message() << "V" << version.number << " " << kFormNames[form]);
+            const std::vector<uint8_t> full = build(version, static_cast<Form>(form));
+            const std::vector<uint8_t>& plain = bare[v][form];
+            EXPECT_EQ(full[0], plain[0]);
+            EXPECT_EQ(be(full, 2, 2), be(plain, 2, 2));
+            for (uint32_t b = version.layout().torque.target; b < end; ++b)
+                EXPECT_EQ(full[b], plain[b]) << b;
+            EXPECT_NE(full, plain); // the monitorings were written (elsewhere)
         }
     }
 }

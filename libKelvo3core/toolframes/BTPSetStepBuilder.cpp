@@ -33,6 +33,14 @@ uint32_t BTPSetStepBuilder::computePulseTarget(uint32_t amplitude, const ToolPar
     return amplitude * tool.getItsToolCharacteristics().getItsMotorParameters().getPulseFullSpeedLowVoltage() / 100;
 }
 
+uint32_t BTPSetStepBuilder::getPulseTarget(uint32_t amplitude, uint32_t type, const ToolParameters& tool)
+{
+    if (type != 2)
+        return computePulseTarget(amplitude, tool);
+    const uint32_t full = tool.getItsToolCharacteristics().getItsMotorParameters().getPulseFullSpeedLowVoltage();
+    return amplitude * (full * full / 100);
+}
+
 void BTPSetStepBuilder::writeHeader(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action,
                                     bool jogKind) const
 {
@@ -51,11 +59,24 @@ void BTPSetStepBuilder::writeHeader(BTProgramPass& pass, BTRecordFields& step, c
     }
 }
 
-void BTPSetStepBuilder::writePulseTarget(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action) const
+void BTPSetStepBuilder::writePulseTarget(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action,
+                                         bool tightening) const
 {
     const ToolParameters& tool = pass.getTool();
-    step.u16(itsLayout.pulseTarget,
-             tool.isPulseSupported() ? computePulseTarget(wholePercent(action.getRPulseAmplitude()), tool) : 0);
+    const bool pulses = tool.isPulseSupported();
+    const uint32_t amplitude = wholePercent(action.getRPulseAmplitude());
+    const uint16_t block = itsLayout.pulseBlock;
+    if (!BTRecordFields::isPresent(block)) {
+        step.u16(itsLayout.pulseTarget, pulses ? computePulseTarget(amplitude, tool) : 0);
+        return;
+    }
+    const uint32_t type = static_cast<uint32_t>(action.getPulseControlModeCode());
+    // The second target is that of half the amplitude, rounded up.
+    const uint32_t half = amplitude / 2 + amplitude % 2;
+    step.u16(block, pulses ? type : 0);
+    step.u32(block + 2, pulses ? getPulseTarget(amplitude, type, tool) : 0);
+    step.u32(block + 6, pulses && tightening ? getPulseTarget(half, type, tool) : 0);
+    step.u16(block + 10, pulses ? action.getUiPulseAmplitudeRampDuration() : 0);
 }
 
 bool BTPSetStepBuilder::buildExternalToolStep(BTProgramPass& /*pass*/, BTRecordFields& step,
@@ -113,7 +134,7 @@ bool BTPSetStepBuilder::buildSelfTapStep(BTProgramPass& /*pass*/, BTRecordFields
 bool BTPSetStepBuilder::buildTighteningStep(BTProgramPass& pass, BTRecordFields& step, TighteningStep& action) const
 {
     writeHeader(pass, step, action, false);
-    writePulseTarget(pass, step, action);
+    writePulseTarget(pass, step, action, true);
     const double ergoStop = action.getRErgoStopTime();
     step.u16(itsLayout.ergoStopTime, ergoStop != 0.0 ? pass.time(ergoStop) : 0);
     TighteningMotorCtrl& motor = *action.getItsTighteningMotorCtrl();
@@ -127,7 +148,7 @@ bool BTPSetStepBuilder::buildLooseningStep(BTProgramPass& pass, BTRecordFields& 
 {
     writeHeader(pass, step, action, false);
     if (itsLayout.loosensWithPulse)
-        writePulseTarget(pass, step, action);
+        writePulseTarget(pass, step, action, false);
     if (!itsMotorCtrl.buildMotorCtrl(pass, step, *action.getMotorCtrl()))
         return false;
     return itsStrategy.buildLooseningStrategy(pass, step, *action.getItsLooseningStrategy());

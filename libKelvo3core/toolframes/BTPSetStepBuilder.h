@@ -43,6 +43,9 @@ public:
     // The pulse target of an amplitude in percent: amplitude x the tool's pulse full speed at low voltage / 100,
     // unsigned 32-bit arithmetic.
     static uint32_t computePulseTarget(uint32_t amplitude, const ToolParameters& tool);
+    // The pulse target of the pulse block: type 1 as computePulseTarget, type 2 amplitude x (c x c / 100), c the
+    // tool's pulse full speed at low voltage, unsigned 32-bit arithmetic.
+    static uint32_t getPulseTarget(uint32_t amplitude, uint32_t type, const ToolParameters& tool);
 
     // Code 103 only (the layouts that build external-tool steps).
     virtual bool buildExternalToolStep(BTProgramPass& pass, BTRecordFields& step, ExternalToolStep& action) const;
@@ -63,7 +66,9 @@ private:
     // Maximum time, flags and post-step delay of every kind.
     void writeHeader(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action,
                      bool jogKind) const;
-    void writePulseTarget(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action) const;
+    // The pulse target word, or the pulse block where the layout has one (second target only for tightening).
+    void writePulseTarget(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action,
+                          bool tightening) const;
 
     const BTStepLayout& itsLayout;
     BTPSetMotorCtrlBuilder itsMotorCtrl;

@@ -29,6 +29,9 @@ struct BTStepLayout {
     uint16_t postStepDelay = kAbsent;
     // The pulse target word of tightening steps, and of loosening steps when loosensWithPulse.
     uint16_t pulseTarget = kAbsent;
+    // The pulse block of tightening and loosening steps, in place of the pulse target word: pulse control type
+    // (u16), first target (u32), second target (u32, loosening steps 0), amplitude ramp duration (u16); 12 bytes.
+    uint16_t pulseBlock = kAbsent;
     bool loosensWithPulse = false;
     // The torque and angle monitoring bytes that the step builder itself writes for the jog kinds and prevailing.
     uint16_t offsetReset = kAbsent;

@@ -25,6 +25,9 @@ struct BTControlLayout {
     uint16_t torqueMonitoringMode = kAbsent;
     // Where the angle monitoring wrote its raw maximum angle (read for the loosening angle limit).
     uint16_t monitoringMaxAngle = kAbsent;
+    // The stop condition's ResetNbPulses byte, written before its additional monitoring conditions (the layouts
+    // that count pulses).
+    uint16_t resetNbPulses = kAbsent;
 
     struct Torque {
         uint16_t target = kAbsent, abortTorque = kAbsent, breakAwayTorque = kAbsent, abortAngle = kAbsent,

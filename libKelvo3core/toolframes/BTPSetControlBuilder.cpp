@@ -218,6 +218,7 @@ bool BTPSetControlBuilder::buildControlPrevailing(BTProgramPass& pass, BTRecordF
 bool BTPSetControlBuilder::buildAdditionalMonitoringConditions(BTProgramPass& pass, BTRecordFields& step,
                                                                const StopCondition& condition) const
 {
+    step.u8(itsLayout.resetNbPulses, condition.getResetNbPulses());
     for (const MonitoringCondition* monitoring : condition.getItsAdditionalMonitoringCondition()) {
         if (monitoring == nullptr)
             continue;

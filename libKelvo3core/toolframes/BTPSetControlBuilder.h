@@ -25,7 +25,8 @@ public:
     const BTControlLayout& getLayout() const { return itsLayout; }
     const BTPSetMonitoringBuilder& getMonitoring() const { return itsMonitoring; }
 
-    // Every additional monitoring condition in list order; a kind without a builder is skipped with a warning.
+    // The ResetNbPulses byte where the layout has one, then every additional monitoring condition in list order; a
+    // kind without a builder is skipped with a warning.
     virtual bool buildAdditionalMonitoringConditions(BTProgramPass& pass, BTRecordFields& step,
                                                      const StopCondition& condition) const;
     // Tightening (code 6) or loosening (12) by the owning strategy's kind.

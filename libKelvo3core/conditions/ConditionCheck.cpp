@@ -116,7 +116,7 @@ void ConditionCheck::refuseWinchTool(const char* text)
 
 void ConditionCheck::add(int32_t code, int32_t parameterId, int32_t info, double minimum, double maximum)
 {
-    m_report.addCheckMsg(0, code == 0 ? m_stepType : m_findingStepType, code, parameterId, info, minimum, maximum, -1);
+    m_report.addCheckMsg(m_spindle, code == 0 ? m_stepType : m_findingStepType, code, parameterId, info, minimum, maximum, -1);
     m_result |= code;
 }
 

@@ -83,6 +83,8 @@ public:
     void setFindingStepType(int32_t stepType) { m_findingStepType = stepType; }
     // Findings are logged (the default) or not.
     void setLogging(bool on) { m_logging = on; }
+    // The spindle of the entries (0 by default).
+    void setSpindle(uint32_t spindle) { m_spindle = spindle; }
 
     int32_t getStepType() const { return m_stepType; }
     bool isReportOk() const { return m_reportOk; }
@@ -98,6 +100,7 @@ private:
     int32_t m_stepType;
     int32_t m_findingStepType;
     bool m_logging = true;
+    uint32_t m_spindle = 0;
     int32_t& m_result;
     CheckReport& m_report;
     bool m_reportOk;

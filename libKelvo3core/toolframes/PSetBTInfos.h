@@ -25,5 +25,5 @@ public:
 private:
     uint16_t itsNumber = 0;
     UniqueIdentifier itsUniqueIdentifier;
-    OMString itsDescription = "No Description";
+    OMString itsDescription;
 };

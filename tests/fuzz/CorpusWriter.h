@@ -79,3 +79,5 @@ void writeForms(const std::string& name, const std::string& file, const Serializ
 void curveCorpus();
 // The packed motor records of their target's corpus.
 void packedMotorRecordsCorpus();
+// The local program records of every version.
+void localProgramCorpus();

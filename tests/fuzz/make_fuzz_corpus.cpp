@@ -313,6 +313,7 @@ int main(int argc, char** argv)
     psetReaderCorpus();
     tuMgrConfigCorpus();
     packedMotorRecordsCorpus();
+    localProgramCorpus();
     exportCorpus();
     markupLoadCorpus();
     return corpus::failures == 0 ? 0 : 1;

@@ -110,7 +110,89 @@ struct Program : PSetFixture {
 };
 
 const uint8_t kEveryKindCodes[9] = {5, 11, 0, 2, 13, 14, 15, 103, 6};
+
+// The head fields of the record tables with their widths.
+const struct {
+    const char* name;
+    uint16_t BTProgramLayout::*at;
+    uint32_t width;
+} kHead[] = {
+    {"psetGuid", &BTProgramLayout::psetGuid, 16},
+    {"lastChangeDate", &BTProgramLayout::lastChangeDate, 8},
+    {"psetNumber", &BTProgramLayout::psetNumber, 2},
+    {"description", &BTProgramLayout::description, 26},
+    {"calibrationValue", &BTProgramLayout::calibrationValue, 4},
+    {"torqueCoefficient", &BTProgramLayout::torqueCoefficient, 4},
+    {"accessoryNumber", &BTProgramLayout::accessoryNumber, 2},
+    {"accessoryGuid", &BTProgramLayout::accessoryGuid, 16},
+    {"rotationDirection", &BTProgramLayout::rotationDirection, 1},
+    {"stepCount", &BTProgramLayout::stepCount, 2},
+    {"lastSpindleProgram", &BTProgramLayout::lastSpindleProgram, 1},
+    {"externalStop", &BTProgramLayout::externalStop, 1},
+    {"cycleStartTorque", &BTProgramLayout::cycleStartTorque, 2},
+    {"removeFastenerLimit", &BTProgramLayout::removeFastenerLimit, 2},
+    {"bandwidth", &BTProgramLayout::bandwidth, 2},
+    {"pulseThreshold", &BTProgramLayout::pulseThreshold, 2},
+    {"curveStartTorque", &BTProgramLayout::curveStartTorque, 2},
+    {"curveStartStep", &BTProgramLayout::curveStartStep, 2},
+    {"curveTime", &BTProgramLayout::curveTime, 2},
+    {"offsetInCurves", &BTProgramLayout::offsetInCurves, 1},
+    {"rejectOnCycleAbort", &BTProgramLayout::rejectOnCycleAbort, 1},
+};
 } // namespace
+
+TEST(PSetRecordVersions, HeadTablesFollowTheShiftRuleAndEveryFieldLiesInsideItsPart)
+{
+    const BTProgramLayout* tables[] = {&BTFramePSetV42::layout(), &BTFramePSetV43::layout(),
+                                       &BTFramePSetV47::layout(), &BTFramePSetV53::layout(),
+                                       &BTFramePSetV56::layout(), &BTFramePsetV57::layout(),
+                                       &BTFramePSetV62::layout()};
+    const BTProgramLayout& v42 = *tables[0];
+    for (const BTProgramLayout* table : tables) {
+        const BTProgramLayout& l = *table;
+        SCOPED_TRACE(l.file);
+        // The head of 43 to 53 is the V42 head; 56 to 62 insert the torque coefficient at 58 and shift the rest
+        // by 4 (the listing of the 56/57 head and its shift rule say the same).
+        const bool shifted = BTRecordFields::isPresent(l.torqueCoefficient);
+        std::vector<bool> used(l.steps, false);
+        for (const auto& field : kHead) {
+            SCOPED_TRACE(field.name);
+            const uint16_t at = l.*field.at;
+            const uint16_t old = v42.*field.at;
+            if (field.at == &BTProgramLayout::torqueCoefficient) {
+                EXPECT_EQ(at, shifted ? 58 : BTRecordFields::kAbsent);
+            } else {
+                EXPECT_EQ(at, shifted && old >= 58 ? old + 4 : old);
+            }
+            if (!BTRecordFields::isPresent(at))
+                continue;
+            ASSERT_LE(at + field.width, l.steps);
+            for (uint32_t b = at; b < at + field.width; ++b) {
+                EXPECT_FALSE(used[b]) << "byte " << b << " twice";
+                used[b] = true;
+            }
+        }
+        // Steps, gyro field, block and CRC follow each other to the record's end.
+        uint32_t end = l.steps + l.maxSteps * l.step.size;
+        if (BTRecordFields::isPresent(l.gyroAngleLimit)) {
+            EXPECT_EQ(l.gyroAngleLimit, end);
+            end += 4;
+        }
+        EXPECT_EQ(l.block, end);
+        EXPECT_EQ(l.block + l.blockSize, l.crc());
+        const uint16_t runReverse[] = {l.runReverse.maxTime, l.runReverse.minAngle, l.runReverse.minTorque,
+                                       l.runReverse.speed, l.runReverse.maxAngle, l.runReverse.direction,
+                                       l.runReverse.pulseThreshold, l.runReverse.pulseAmplitude,
+                                       l.runReverse.curveDuration, l.reindex.maxTime, l.reindex.angle1,
+                                       l.reindex.indexTorque, l.reindex.indexSpeed, l.reindex.angle2,
+                                       l.reindex.direction, l.reindex.curveDuration};
+        for (uint16_t at : runReverse) {
+            if (BTRecordFields::isPresent(at)) {
+                EXPECT_LT(at, l.blockSize);
+            }
+        }
+    }
+}
 
 TEST(PSetRecordVersions, EveryVersionBuildsEveryStepKindWithLengthCrcHeadAndZeroRegions)
 {

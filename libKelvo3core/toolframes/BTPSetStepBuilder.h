@@ -43,6 +43,11 @@ public:
     // The pulse target of an amplitude in percent: amplitude x the tool's pulse full speed at low voltage / 100,
     // unsigned 32-bit arithmetic.
     static uint32_t computePulseTarget(uint32_t amplitude, const ToolParameters& tool);
+    // The same computation under the name the 295- and 299-byte layouts of versions 42, 43 and 56 give it.
+    static uint32_t convertPulseAmplitude(uint32_t amplitude, const ToolParameters& tool)
+    {
+        return computePulseTarget(amplitude, tool);
+    }
     // The pulse target of the pulse block: type 1 as computePulseTarget, type 2 amplitude x (c x c / 100), c the
     // tool's pulse full speed at low voltage, unsigned 32-bit arithmetic.
     static uint32_t getPulseTarget(uint32_t amplitude, uint32_t type, const ToolParameters& tool);

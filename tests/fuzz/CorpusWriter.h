@@ -81,3 +81,5 @@ void curveCorpus();
 void packedMotorRecordsCorpus();
 // The local program records of every version.
 void localProgramCorpus();
+// The battery tool's records of fuzz_bt_frames' corpus.
+void btFramesCorpus();

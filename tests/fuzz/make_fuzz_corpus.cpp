@@ -316,5 +316,6 @@ int main(int argc, char** argv)
     localProgramCorpus();
     exportCorpus();
     markupLoadCorpus();
+    btFramesCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

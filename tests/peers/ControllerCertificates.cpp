@@ -57,6 +57,26 @@ bool ControllerCertificates::make(const QString& folder, QString& error)
             return false;
     }
     QFile::remove(folder + QStringLiteral("/client-plain.key"));
+    name(folder);
+    return true;
+}
+
+bool ControllerCertificates::use(const QString& folder, QString& error)
+{
+    name(folder);
+    for (const QString* file : {&caCertificate, &serverCertificate, &serverKey, &clientCertificate, &clientKey,
+                                &clientKeyPassPhraseFile, &foreignCaCertificate, &foreignServerCertificate,
+                                &foreignServerKey}) {
+        if (!QFile::exists(*file)) {
+            error = QStringLiteral("no certificate file %1").arg(*file);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ControllerCertificates::name(const QString& folder)
+{
     caCertificate = folder + QStringLiteral("/ca.crt");
     serverCertificate = folder + QStringLiteral("/server.crt");
     serverKey = folder + QStringLiteral("/server.key");
@@ -66,5 +86,4 @@ bool ControllerCertificates::make(const QString& folder, QString& error)
     foreignCaCertificate = folder + QStringLiteral("/foreign-ca.crt");
     foreignServerCertificate = folder + QStringLiteral("/foreign-server.crt");
     foreignServerKey = folder + QStringLiteral("/foreign-server.key");
-    return true;
 }

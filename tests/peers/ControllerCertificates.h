@@ -14,6 +14,9 @@ public:
 
     // Makes every file in folder; false (and the openssl output in error) when a command fails.
     bool make(const QString& folder, QString& error);
+    // Takes the files that make left in folder (made once for many test processes); false (and the missing file
+    // in error) when one is not there.
+    bool use(const QString& folder, QString& error);
 
     QString caCertificate;
     QString serverCertificate;
@@ -26,5 +29,6 @@ public:
     QString foreignServerKey;
 
 private:
+    void name(const QString& folder);
     bool run(const QString& folder, const QStringList& arguments, QString& error);
 };

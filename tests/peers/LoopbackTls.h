@@ -1,6 +1,6 @@
 // LoopbackTls: what the tests that talk to simulated controllers over loopback TLS share: the certificates,
-// made once per test program in a temporary folder, the analyzer's TLS settings for them, and a simulated
-// controller listening with the good server certificate or the foreign one.
+// made once per test program in a temporary folder (or once per ctest run), the analyzer's TLS settings for them,
+// and a simulated controller listening with the good server certificate or the foreign one.
 // Test thread only.
 #pragma once
 
@@ -17,16 +17,27 @@
 
 namespace loopbacktls {
 
-// The program's certificates, made on the first call; null (and a test failure) when openssl fails.
+// The program's certificates, made on the first call; null (and a test failure) when openssl fails. Under ctest,
+// where each test is a process of its own, they are made once for the whole run (KELVO_TEST_CERTIFICATES names
+// their folder): five RSA keys took one to three seconds of every process that talks TLS.
 inline const ControllerCertificates* certificates()
 {
     static std::unique_ptr<QTemporaryDir> folder;
     static std::unique_ptr<ControllerCertificates> made;
-    if (!made && !folder) {
-        folder = std::make_unique<QTemporaryDir>();
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
         auto candidate = std::make_unique<ControllerCertificates>();
         QString error;
-        if (candidate->make(folder->path(), error))
+        const QString shared = qEnvironmentVariable("KELVO_TEST_CERTIFICATES");
+        bool ok = false;
+        if (!shared.isEmpty()) {
+            ok = candidate->use(shared, error);
+        } else {
+            folder = std::make_unique<QTemporaryDir>();
+            ok = candidate->make(folder->path(), error);
+        }
+        if (ok)
             made = std::move(candidate);
         else
             ADD_FAILURE() << error.toStdString();

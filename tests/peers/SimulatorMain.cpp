@@ -8,6 +8,8 @@
 //   show                 prints what it serves
 // With --discovery-key <40 hexadecimal digits> it also answers the analyzer's signed discovery requests on the
 // emit port (--discovery-port, 4545 unless given: the settings' default), on every local IPv4 address.
+// With --certificates-only it makes the certificates in --folder and ends (ctest makes them so once for every
+// test of a run that talks TLS to a simulated controller).
 #include "base/APIAdapterToConsoleForLoggable.h"
 #include "base/ProcessLogOutput.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -141,6 +143,7 @@ int main(int argc, char** argv)
                     "                      [--assembly-processes <n>] [--no-curves] [--first-unit <n>]\n"
                     "                      [--software <version>] [--type <controller type>]\n"
                     "                      [--discovery-key <40 hex digits> [--discovery-port <n>]]\n"
+                    "       kelvo_simulator --certificates-only --folder <certificates folder>\n"
                     "A software version below 1.4 makes a controller of the old kind, with the single unit 0.\n"
                     "Commands on the standard input: add <unit> <count>, hole <unit> on|off, show\n");
         return 0;
@@ -171,6 +174,20 @@ int main(int argc, char** argv)
     const QString folder = temporary ? temporary->path() : QDir(valueOf("--folder", QString())).absolutePath();
     if (!plain)
         QDir().mkpath(folder);
+    if (arguments.contains(QStringLiteral("--certificates-only"))) {
+        if (temporary || plain) {
+            std::fprintf(stderr, "--certificates-only needs a --folder and TLS\n");
+            return 1;
+        }
+        ControllerCertificates certificates;
+        QString error;
+        if (!certificates.make(folder, error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("Certificates made in %s\n", qPrintable(folder));
+        return 0;
+    }
 
     SimulatedControllerData::Sizes sizes;
     const auto sizeOf = [&](const char* name, uint32_t fallback) {

@@ -67,7 +67,7 @@ private:
 // An event whose constructions and destructions are counted.
 class CountedEvent : public OMEvent {
 public:
-    static const ID Id = 100;
+    static constexpr ID Id = 100;
 
     explicit CountedEvent(int sender = 0, int sequence = 0, ID id = Id)
         : OMEvent(0), m_sender(sender), m_sequence(sequence)

@@ -348,7 +348,8 @@ TEST_F(PSetStepBuild, PulseTargetWordAndTheV62PulseBlock)
         }
     }
     EXPECT_EQ(BTPSetStepBuilder::getPulseTarget(99, 2, tool), 8910000u);
-    EXPECT_EQ(BTPSetStepBuilder::getPulseTarget(99, 1, tool), BTPSetStepBuilder::computePulseTarget(99, tool));
+    EXPECT_EQ(BTPSetStepBuilder::getPulseTarget(99, 1, tool), 2970u);
+    EXPECT_EQ(BTFramePSetStepV42::convertPulseAmplitude(99, tool), 2970u);
 }
 
 TEST_F(PSetStepBuild, HeadersOfTheStepKindsAndTheExternalToolStep)

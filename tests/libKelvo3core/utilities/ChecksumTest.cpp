@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,38 @@ TEST(Crc16CCITT, SetTableEntryChangesOnlyItsOwnTable)
     EXPECT_EQ(Crc16CCITTNimbra::compute(0, kCheck, 9), 0x2189u);
     Crc16CCITT::setTableEntry(0x31, saved);
     EXPECT_EQ(Crc16CCITT::compute(0, kCheck, 9), 0x2189u);
+}
+
+// The records' CRC is taken several bytes at a time: over any length and start it gives what the byte steps give,
+// also split anywhere, and also over a table with a changed entry (then no longer a CRC's table).
+TEST(Crc16CCITTNimbra, BlocksOfBytesGiveWhatTheByteStepsGive)
+{
+    std::vector<uint8_t> data(300);
+    std::mt19937 random(7);
+    for (uint8_t& b : data)
+        b = static_cast<uint8_t>(random());
+    auto bytewise = [&data](uint16_t crc, size_t from, size_t count) {
+        for (size_t i = from; i < from + count; ++i)
+            crc = Crc16CCITTNimbra::computeByte(crc, data[i]);
+        return crc;
+    };
+    for (int changed = 0; changed < 2; ++changed) {
+        const uint16_t saved = Crc16CCITTNimbra::getTableEntry(0x9C);
+        if (changed)
+            Crc16CCITTNimbra::setTableEntry(0x9C, 0x1234);
+        for (size_t from : {0u, 1u, 3u, 7u}) {
+            for (size_t count = 0; count + from <= data.size(); count += (count < 40 ? 1 : 37)) {
+                SCOPED_TRACE(testing::Message() << "table changed " << changed << ", " << count << " bytes from " << from);
+                EXPECT_EQ(Crc16CCITTNimbra::compute(0x5A5A, data.data() + from, count), bytewise(0x5A5A, from, count));
+                const size_t split = count / 3;
+                EXPECT_EQ(Crc16CCITTNimbra::compute(Crc16CCITTNimbra::compute(0, data.data() + from, split),
+                                                    data.data() + from + split, count - split),
+                          bytewise(0, from, count));
+            }
+        }
+        Crc16CCITTNimbra::setTableEntry(0x9C, saved);
+    }
+    EXPECT_EQ(Crc16CCITTNimbra::compute(0, kCheck, 9), 0x2189u);
 }
 
 TEST(Base64, EncodeWithAndWithoutPadding)

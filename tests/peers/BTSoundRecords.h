@@ -1,0 +1,24 @@
+// BTSoundRecords: records that a battery tool of an API version writes, made from a seed, for the tests and
+// benchmarks that run every codec of BTCodecTable: each version's results through its seed model and writer
+// (BTSeedModel, BTSeedModelV41 or BTSeedModelV45 and BTRecordWriter, BTSeedModelV57 and BTResultWriterV57), each
+// version's curves through BTSeedModel or BTCurveSeedModel and BTRecordWriter, all with the battery tool of
+// BTSeedModel::batteryTool().
+// An empty record where no writer knows the version yet.
+// Stateless: every call makes its own models.
+#pragma once
+
+#include "BTRecordWriter.h"
+#include "base/RhpBinary.h"
+
+#include <cstdint>
+
+class BTSoundRecords {
+public:
+    BTSoundRecords() = delete;
+
+    // A result record of the type: 1 a tightening with stepCount executed steps (at most ten), 2 a loosening,
+    // 3 to 6 (and 8 from version 41 on) a batch action; unit 1, spindle 1.
+    static RhpBinary result(int32_t apiVersion, uint32_t seed, uint16_t type, uint32_t stepCount = 10);
+    // A curve record of pointCount samples written into the ring as described; unit 1, spindle 1.
+    static RhpBinary curve(int32_t apiVersion, uint32_t seed, uint32_t pointCount, const BTCurveRing& ring);
+};

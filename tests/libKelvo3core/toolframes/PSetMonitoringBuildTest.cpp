@@ -53,22 +53,6 @@ std::vector<Layout> laterLayouts()
             {std::make_shared<BTFramePSetMonitoringV56>(), 299}, {std::make_shared<BTFramePSetMonitoringV62>(), 309}};
 }
 
-// A zeroed step record of one layout and its writer.
-struct StepRecord {
-    explicit StepRecord(uint16_t size) : bytes(size, 0), codec(bytes.data(), size), fields(codec) {}
-    uint32_t be(uint16_t at, uint16_t width) const
-    {
-        uint32_t v = 0;
-        for (uint16_t i = 0; i < width; ++i)
-            v = (v << 8) | bytes.at(at + i);
-        return v;
-    }
-
-    std::vector<uint8_t> bytes;
-    BTFieldCodec codec;
-    BTRecordFields fields;
-};
-
 uint32_t low(int64_t value, uint16_t width)
 {
     return width == 4 ? static_cast<uint32_t>(value) : static_cast<uint32_t>(value) & ((1u << (8 * width)) - 1);
@@ -181,7 +165,7 @@ TEST_F(PSetMonitoringBuild, EveryMonitoringLandsAtItsFieldsInRawUnitsAndNowhereE
         for (const Layout& l : laterLayouts()) {
             const BTPSetMonitoringBuilder& b = *l.builder;
             SCOPED_TRACE(std::string(b.getLayout().file) + (scaled ? " scaled" : ""));
-            StepRecord step(l.stepSize);
+            PSetMonitoringStep step(l.stepSize);
             BTProgramPass pass(tool, scaled);
             EXPECT_TRUE(b.buildMonitoringAngle(pass, step.fields, angle));
             EXPECT_TRUE(b.buildMonitoringTorque(pass, step.fields, torque));
@@ -240,7 +224,7 @@ TEST_F(PSetMonitoringBuild, WorkedExamplesOfTheConversions)
         const BTPSetMonitoringBuilder& b = *l.builder;
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(b.getLayout().file) + " " + c.name);
-            StepRecord step(l.stepSize);
+            PSetMonitoringStep step(l.stepSize);
             BTProgramPass pass(tool, false);
             MonitoringSlipOff slip;
             slip.setRTorqueDrop(c.value);
@@ -259,7 +243,7 @@ TEST_F(PSetMonitoringBuild, WorkedExamplesOfTheConversions)
         const BTMonitoringLayout::Current& at = b.getLayout().current;
         for (const int32_t mode : {0, 1}) {
             SCOPED_TRACE(mode);
-            StepRecord step(l.stepSize);
+            PSetMonitoringStep step(l.stepSize);
             BTProgramPass pass(tool, false);
             MonitoringCurrent current;
             current.setTEnumCurrentMode(mode);
@@ -281,7 +265,7 @@ TEST_F(PSetMonitoringBuild, WorkedExamplesOfTheConversions)
     ASSERT_EQ(tool.getVELUAngle(1.0), 0);
     for (const Layout& l : laterLayouts()) {
         SCOPED_TRACE(l.builder->getLayout().file);
-        StepRecord step(l.stepSize);
+        PSetMonitoringStep step(l.stepSize);
         BTProgramPass pass(tool, false);
         MonitoringYieldPoint yield;
         yield.setRAbortMaxTorqueRate(9.0);
@@ -294,7 +278,7 @@ TEST_F(PSetMonitoringBuild, WorkedExamplesOfTheConversions)
     tool.getItsToolCharacteristics().setRGearRatio(1.5);
 
     // The listed places of the examples in the 295-byte record.
-    StepRecord step(295);
+    PSetMonitoringStep step(295);
     BTProgramPass pass(tool, false);
     MonitoringSlipOff slip;
     slip.setRTorqueDrop(-2.9);
@@ -316,7 +300,7 @@ TEST_F(PSetMonitoringBuild, RefusalsLogTheirTextUnderTheBuildersSourceName)
         LogLevelScope level(Loggable::ERROR);
         {
             // Current mode 2: refused after its presence, kind and mode bytes.
-            StepRecord step(l.stepSize);
+            PSetMonitoringStep step(l.stepSize);
             BTProgramPass pass(tool, false);
             MonitoringCurrent current;
             current.setTEnumCurrentMonitoring(1);
@@ -332,7 +316,7 @@ TEST_F(PSetMonitoringBuild, RefusalsLogTheirTextUnderTheBuildersSourceName)
         }
         {
             // Torque rate: refused, nothing written.
-            StepRecord step(l.stepSize);
+            PSetMonitoringStep step(l.stepSize);
             BTProgramPass pass(tool, false);
             LogCapture log;
             EXPECT_FALSE(b.buildMonitoringTorqueRate(pass, step.fields, MonitoringTorqueRate()));

@@ -1,9 +1,11 @@
-// The fields of a monitoring table as a list (name, offset, width) for the monitoring tests of the later step
-// layouts: presence bytes first, then the value fields, the pulses fields last (absent before the layouts that
-// count pulses).
+// For the monitoring tests of the later step layouts: the fields of a monitoring table as a list (name, offset,
+// width; presence bytes first, then the value fields, the pulses fields last, absent before the layouts that count
+// pulses), and a zeroed step record of a layout's size with its writer.
 #pragma once
 
+#include "toolframes/BTFieldCodec.h"
 #include "toolframes/BTMonitoringLayout.h"
+#include "toolframes/BTRecordFields.h"
 
 #include <cstdint>
 #include <string>
@@ -84,3 +86,34 @@ inline PSetMonitoringFields monitoringFieldsOf(const BTMonitoringLayout& l)
             {"pulses min", l.pulses.min, 1},
             {"pulses max", l.pulses.max, 1}};
 }
+
+struct PSetMonitoringStep {
+    explicit PSetMonitoringStep(uint16_t size) : bytes(size, 0), codec(bytes.data(), size), fields(codec) {}
+    PSetMonitoringStep(const PSetMonitoringStep&) = delete;
+    PSetMonitoringStep& operator=(const PSetMonitoringStep&) = delete;
+
+    // The big-endian field of width bytes at the offset; 0 for an absent field.
+    uint32_t be(uint16_t at, uint16_t width = 1) const
+    {
+        if (at == BTRecordFields::kAbsent)
+            return 0;
+        uint32_t v = 0;
+        for (uint16_t i = 0; i < width; ++i)
+            v = (v << 8) | bytes.at(at + i);
+        return v;
+    }
+    // The offsets of the bytes that are not 0.
+    std::vector<uint16_t> written() const
+    {
+        std::vector<uint16_t> out;
+        for (uint16_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] != 0)
+                out.push_back(i);
+        }
+        return out;
+    }
+
+    std::vector<uint8_t> bytes;
+    BTFieldCodec codec;
+    BTRecordFields fields;
+};

@@ -20,6 +20,7 @@
 #include "toolframes/PSetBTInfos.h"
 #include "toolparams/ToolParameters.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ constexpr uint32_t kMaxToolAdcValue = 2047;
 constexpr int32_t kNoAccessoryId = -1;
 constexpr int64_t kLargestAccessoryNumber = 0xFFFE;
 constexpr uint32_t kGuidSize = 16;
+constexpr double kLargestU32 = 4294967295.0;
 } // namespace
 
 BTPSetRecordBuilder::BTPSetRecordBuilder(const BTProgramLayout& layout)
@@ -52,7 +54,7 @@ int32_t BTPSetRecordBuilder::build(RhpBinary& aBuffer, const SpindlePrgForBT& pr
     BTFrameEnvelope envelope(itsLayout.size);
     if (!envelope.begin(itsLayout.size))
         return BTFrameStatus::BUILD_REFUSED;
-    BTProgramPass pass(tool, itsLayout.scalesTorque);
+    BTProgramPass pass(tool, itsLayout.scalesTorque, itsLayout.scalesStepTorque);
     BTRecordFields record(envelope.fields());
     const int32_t status = buildPSetData(pass, record, program, spindleParameters);
     if (status != BTFrameStatus::SUCCESS)
@@ -85,6 +87,16 @@ int32_t BTPSetRecordBuilder::buildHead(BTProgramPass& pass, BTRecordFields& reco
         return BTFrameStatus::BUILD_REFUSED;
     record.bytes(itsLayout.description, description.data(), itsLayout.descriptionLength);
     record.u32(itsLayout.calibrationValue, tool.getVELUCalibrationValue(0));
+    if (BTRecordFields::isPresent(itsLayout.torqueCoefficient)) {
+        const CalibrationFactorsParameters& factors = spindleParameters.getItsCalibrationFactorsParameters();
+        const double coefficient = std::floor(factors.getRTorqueCoefficient() * 65536.0 + 0.5);
+        if (!(coefficient >= 0.0 && coefficient <= kLargestU32)) {
+            KLOG(Loggable::ERROR, itsLayout.file, "buildPSetData",
+                 "Torque coefficient does not fit its field: " + std::to_string(factors.getRTorqueCoefficient()));
+            return BTFrameStatus::BUILD_REFUSED;
+        }
+        record.u32(itsLayout.torqueCoefficient, factors.getTorqueCoefficientFixedPoint(true));
+    }
     const int64_t accessory = program.getIRemovableAccessoryId();
     if (accessory != kNoAccessoryId && (accessory < 0 || accessory > kLargestAccessoryNumber)) {
         KLOG(Loggable::ERROR, itsLayout.file, "buildPSetData",
@@ -96,8 +108,22 @@ int32_t BTPSetRecordBuilder::buildHead(BTProgramPass& pass, BTRecordFields& reco
     if (buildGUID(accessoryGuid, program.getSRemovableAccessoryGuid()) == 0)
         return BTFrameStatus::BUILD_REFUSED;
     record.bytes(itsLayout.accessoryGuid, accessoryGuid, kGuidSize);
+    if (BTRecordFields::isPresent(itsLayout.rotationDirection)) {
+        const int32_t reverse = spindleParameters.getItsCalibrationFactorsParameters().getTRunReverseDirection();
+        record.u8(itsLayout.rotationDirection, tool.convertRotationDirection(reverse == 0 ? 1 : 0));
+    }
     record.u8(itsLayout.lastSpindleProgram, program.getBLastSpindlePrg());
     record.u8(itsLayout.externalStop, spindleParameters.getTExternalStopPset());
+    if (BTRecordFields::isPresent(itsLayout.gyroAngleLimit)) {
+        const GyroMonitoringParameters& gyro = spindleParameters.getItsGyroMonitoringParameters();
+        const int64_t limit = gyro.getBECompassEnabled() ? pass.angle(gyro.getRGyroAngleLimit()) : 0;
+        if (!BTRecordFields::fits(BTFieldCodec::Type::U32, limit)) {
+            KLOG(Loggable::ERROR, itsLayout.file, "buildPSetData",
+                 "Gyro angle limit does not fit its field: " + std::to_string(limit));
+            return BTFrameStatus::BUILD_REFUSED;
+        }
+        record.u32(itsLayout.gyroAngleLimit, limit);
+    }
     return BTFrameStatus::SUCCESS;
 }
 
@@ -153,7 +179,7 @@ void BTPSetRecordBuilder::buildOverall(BTProgramPass& pass, BTRecordFields& step
         step.u8(at.timeOn, 0);
     } else {
         step.u8(at.timeOn, 1);
-        step.u16(at.timeThreshold, pass.torque(time.getROverallTimeThreshold()));
+        step.u16(at.timeThreshold, pass.programTorque(time.getROverallTimeThreshold()));
         step.u16(at.minTime, pass.time(time.getRMinOverallTime()));
         step.u16(at.maxTime, pass.time(time.getRMaxOverallTime()));
     }
@@ -162,14 +188,19 @@ void BTPSetRecordBuilder::buildOverall(BTProgramPass& pass, BTRecordFields& step
     if (mode == 1 || mode == 2) {
         step.u8(at.angleOn, 1);
         step.u8(at.angleMode, mode);
-        step.u16(at.angleThreshold, pass.torque(angle.getROverallAngleThreshold()));
+        step.u16(at.angleThreshold, pass.programTorque(angle.getROverallAngleThreshold()));
         step.u32(at.minAngle, pass.angle(angle.getRMinOverallAngle()));
         step.u32(at.maxAngle, pass.angle(angle.getRMaxOverallAngle()));
     } else {
         step.u8(at.angleOn, 0);
-        if (mode != 0)
+        if (itsLayout.toleratesOverallAngleModeThree) {
+            if (mode != 0 && mode != 3)
+                KLOG(Loggable::WARNING, itsLayout.file, "buildPSetData",
+                     "OverallAngleControl incorrect value (" + std::to_string(mode) + ") => DISABLE");
+        } else if (mode != 0) {
             KLOG(Loggable::ERROR, itsLayout.file, "buildPSetData",
                  "OverallAngleControl incorrect value, set to default DISABLED");
+        }
     }
 }
 
@@ -178,17 +209,19 @@ void BTPSetRecordBuilder::buildTail(BTProgramPass& pass, BTRecordFields& record,
 {
     const ToolParameters& tool = pass.getTool();
     const CurveParameters& curve = spindleParameters.getItsCurveParameters();
-    record.u16(itsLayout.curveStartTorque, pass.torque(curve.getRStartTorque()));
+    record.u16(itsLayout.curveStartTorque, pass.programTorque(curve.getRStartTorque()));
     record.u16(itsLayout.curveStartStep, program.getICurveStartStep());
     record.u16(itsLayout.curveTime, pass.time(curve.getRTime()));
+    record.u8(itsLayout.offsetInCurves, curve.getBOffsetInCurves());
 
     const MeasurementControl& measurement = spindleParameters.getItsMeasurementControl();
-    record.u16(itsLayout.cycleStartTorque, pass.torque(measurement.getRCycleStartTorque()));
-    // At most 1.06 times the tool's maximum torque, and never above what the tool's converter gives; compared
-    // whole and unsigned, so that no large raw value passes as a small or negative one.
+    record.u16(itsLayout.cycleStartTorque, pass.programTorque(measurement.getRCycleStartTorque()));
+    // At most 1.06 times the tool's maximum torque where the layout caps it, and never above what the tool's
+    // converter gives; compared whole and unsigned, so that no large raw value passes as a small or negative one.
     const double limit = tool.getToolMaximumTorque() * 1.06 * tool.getCalibrationValueCoeff();
     const double requested = measurement.getRRemoveFastenerTorqueLimit();
-    uint32_t removeFastener = static_cast<uint32_t>(pass.torque(requested > limit ? limit : requested));
+    const bool capped = itsLayout.capsRemoveFastenerLimit && requested > limit;
+    uint32_t removeFastener = static_cast<uint32_t>(pass.programTorque(capped ? limit : requested));
     if (removeFastener > kMaxToolAdcValue) {
         KLOG(Loggable::ERROR, itsLayout.file, "buildPSetData",
              "removeFastenerTorqueLimit(" + std::to_string(removeFastener) + ") > MAX_BT_TOOL_ADC_VALUE(" +
@@ -198,7 +231,8 @@ void BTPSetRecordBuilder::buildTail(BTProgramPass& pass, BTRecordFields& record,
     record.u16(itsLayout.removeFastenerLimit, removeFastener);
     record.u8(itsLayout.rejectOnCycleAbort, program.getBRejectOnCycleAbort());
     record.u16(itsLayout.bandwidth, measurement.getTEnumBandwidth());
-    record.u16(itsLayout.pulseThreshold, tool.isPulseSupported() ? pass.torque(measurement.getRPulseThreshold()) : 0);
+    record.u16(itsLayout.pulseThreshold,
+               tool.isPulseSupported() ? pass.programTorque(measurement.getRPulseThreshold()) : 0);
 }
 
 int32_t BTPSetRecordBuilder::buildPSetData(BTProgramPass& pass, BTRecordFields& record,
@@ -265,10 +299,11 @@ bool BTPSetRecordBuilder::buildReindexTubenutParam(BTProgramPass& pass, BTRecord
              "previously should fail first !");
         return false;
     }
-    block.u16(at.indexTorque, pass.torque(reindex->getUiIndexTorque() * tool.getToolMaximumTorque() / 100.0));
+    block.u16(at.indexTorque, tool.getVELUTorqueAsUInt(reindex->getUiIndexTorque() * tool.getToolMaximumTorque() / 100.0));
     block.u16(at.indexSpeed, pass.speed(reindex->getRIndexSpeed()));
     const int32_t sameWay = tool.getItsToolCharacteristics().getIsMotorAndOutputInSameDirection() ? 1 : 0;
     block.u8(at.direction, tool.convertRotationDirection(sameWay) == 0 ? 1 : 0);
+    block.u16(at.curveDuration, pass.time(0.0));
     return block.ok();
 }
 
@@ -280,16 +315,18 @@ bool BTPSetRecordBuilder::buildRunReverseBTProgram(BTProgramPass& pass, BTRecord
     const ToolParameters& tool = pass.getTool();
     block.u16(at.maxTime, pass.time(runReverse.getRMaxTime()));
     block.u32(at.minAngle, pass.angle(runReverse.getRMinAngle()));
-    block.u16(at.minTorque, pass.torque(runReverse.getRMinTorque()));
+    // The block's torques are never scaled by the torque coefficient.
+    block.u16(at.minTorque, tool.getVELUTorqueAsUInt(runReverse.getRMinTorque()));
     block.u16(at.speed, pass.speed(runReverse.getRRunReverseSpeed() * tool.getToolMaximumSpeed() / 100.0));
     block.u32(at.maxAngle, static_cast<uint32_t>(runReverse.getIMaxNumberOfTurns()) *
                                static_cast<uint32_t>(pass.angle(360.0)));
     block.u8(at.direction, tool.convertRotationDirection(
                                spindleParameters.getItsCalibrationFactorsParameters().getTRunReverseDirection()));
     const bool pulse = tool.isPulseSupported();
-    block.u16(at.pulseThreshold, pulse ? pass.torque(runReverse.getRPulseThreshold()) : 0);
+    block.u16(at.pulseThreshold, pulse ? tool.getVELUTorqueAsUInt(runReverse.getRPulseThreshold()) : 0);
     block.u16(at.pulseAmplitude,
               pulse ? BTPSetStepBuilder::computePulseTarget(runReverse.getUiPulseAmplitude(), tool) : 0);
+    block.u16(at.curveDuration, pass.time(runReverse.getRCurveDuration()));
     return block.ok();
 }
 
@@ -300,12 +337,15 @@ int32_t BTPSetRecordBuilder::extractPsetInfos(const RhpBinary& aBuffer, PSetBTIn
     if (length != 0)
         std::copy(aBuffer.getData(), aBuffer.getData() + length, head.begin());
     const BTFieldCodec fields(head.data(), itsLayout.size);
+    const uint16_t numberAt =
+        BTRecordFields::isPresent(itsLayout.infoNumber) ? itsLayout.infoNumber : itsLayout.accessoryNumber;
+    const uint16_t guidAt = BTRecordFields::isPresent(itsLayout.infoGuid) ? itsLayout.infoGuid : itsLayout.accessoryGuid;
     uint16_t number = 0;
-    fields.readU16LE(itsLayout.accessoryNumber, number);
+    fields.readU16LE(numberAt, number);
     infos.setNumber(number);
     uint32_t parts[4] = {};
     for (uint32_t i = 0; i < 4; ++i)
-        fields.readU32LE(itsLayout.accessoryGuid + 4 * i, parts[i]);
+        fields.readU32LE(guidAt + 4 * i, parts[i]);
     UniqueIdentifier& identifier = infos.getItsUniqueIdentifier();
     identifier.setPart1(parts[0]);
     identifier.setPart2(parts[1]);

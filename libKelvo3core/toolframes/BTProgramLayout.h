@@ -27,9 +27,18 @@ struct BTProgramLayout {
     uint16_t maxSteps = 10;
     // The "BTFRAME_PSET_..._NB_MAX_STEP" name in the too-many-steps refusal.
     const char* maxStepName = "";
-    // Every torque of the record (not torque rates) multiplied by the tool's torque coefficient before its
-    // conversion (BTProgramPass).
+    // The program-level torques (head, tail, the overall thresholds of every step record; never the run-reverse
+    // or reindex block) multiplied by the tool's torque coefficient before their conversion (BTProgramPass).
     bool scalesTorque = false;
+    // The torques that the step, motor-control, strategy, control and monitoring builders write (not torque
+    // rates) multiplied by the tool's torque coefficient before their conversion (BTProgramPass::torque).
+    bool scalesStepTorque = false;
+    // The remove-fastener limit first capped at 1.06 times the tool's maximum torque (by the removable
+    // accessory's calibration factor); without the cap only the converter's bound holds.
+    bool capsRemoveFastenerLimit = true;
+    // Overall angle mode 3 switches the overall angle control off without a message, and any other mode outside
+    // 0..2 logs a WARNING; otherwise every mode outside 0..2 logs an ERROR.
+    bool toleratesOverallAngleModeThree = false;
 
     // Head.
     uint16_t psetGuid = kAbsent;
@@ -38,8 +47,12 @@ struct BTProgramLayout {
     uint16_t description = kAbsent;
     uint16_t descriptionLength = 0;
     uint16_t calibrationValue = kAbsent;
+    // The program's torque coefficient x 65536, rounded half up (u32).
+    uint16_t torqueCoefficient = kAbsent;
     uint16_t accessoryNumber = kAbsent;
     uint16_t accessoryGuid = kAbsent;
+    // 1 when the run reverse turns the other way (tRunReverseDirection 0), through the tool's conversion (u8).
+    uint16_t rotationDirection = kAbsent;
     uint16_t stepCount = kAbsent;
     uint16_t lastSpindleProgram = kAbsent;
     uint16_t externalStop = kAbsent;
@@ -50,19 +63,26 @@ struct BTProgramLayout {
     uint16_t curveStartTorque = kAbsent;
     uint16_t curveStartStep = kAbsent;
     uint16_t curveTime = kAbsent;
+    uint16_t offsetInCurves = kAbsent;
     uint16_t rejectOnCycleAbort = kAbsent;
     uint16_t steps = kAbsent;
+    // After the step records: the gyro monitoring's angle limit (u32, 0 when the e-compass is off).
+    uint16_t gyroAngleLimit = kAbsent;
+    // Where the program-info extract reads the accessory number and GUID (kAbsent: the accessory fields).
+    uint16_t infoNumber = kAbsent;
+    uint16_t infoGuid = kAbsent;
 
     // The run-reverse or reindex block (offsets from its first byte).
     uint16_t block = kAbsent;
     uint16_t blockSize = 0;
     struct RunReverse {
         uint16_t maxTime = kAbsent, minAngle = kAbsent, minTorque = kAbsent, speed = kAbsent, maxAngle = kAbsent,
-                 direction = kAbsent, pulseThreshold = kAbsent, pulseAmplitude = kAbsent;
+                 direction = kAbsent, pulseThreshold = kAbsent, pulseAmplitude = kAbsent,
+                 curveDuration = kAbsent;
     } runReverse;
     struct Reindex {
         uint16_t maxTime = kAbsent, angle1 = kAbsent, indexTorque = kAbsent, indexSpeed = kAbsent,
-                 angle2 = kAbsent, direction = kAbsent;
+                 angle2 = kAbsent, direction = kAbsent, curveDuration = kAbsent;
     } reindex;
 
     BTStepLayout step;

@@ -3,7 +3,14 @@
 #include "toolparams/ToolParameters.h"
 
 BTProgramPass::BTProgramPass(const ToolParameters& tool, bool scalesTorque)
-    : itsTool(tool), itsTorqueFactor(scalesTorque ? tool.getTorqueCoefficient() : 1.0)
+    : BTProgramPass(tool, scalesTorque, scalesTorque)
+{
+}
+
+BTProgramPass::BTProgramPass(const ToolParameters& tool, bool scalesProgramTorque, bool scalesStepTorque)
+    : itsTool(tool),
+      itsTorqueFactor(scalesStepTorque ? tool.getTorqueCoefficient() : 1.0),
+      itsProgramTorqueFactor(scalesProgramTorque ? tool.getTorqueCoefficient() : 1.0)
 {
 }
 
@@ -14,6 +21,10 @@ void BTProgramPass::reset()
 }
 
 int64_t BTProgramPass::torque(double value) const { return itsTool.getVELUTorqueAsUInt(value * itsTorqueFactor); }
+int64_t BTProgramPass::programTorque(double value) const
+{
+    return itsTool.getVELUTorqueAsUInt(value * itsProgramTorqueFactor);
+}
 int64_t BTProgramPass::angle(double degrees) const { return itsTool.getVELUAngle(degrees); }
 int64_t BTProgramPass::time(double seconds) const { return itsTool.getVELUTime(seconds); }
 int64_t BTProgramPass::speed(double rpm) const { return itsTool.getVELUSpeed(rpm); }

@@ -16,6 +16,8 @@ class BTProgramPass {
 public:
     // scalesTorque: every torque is multiplied by the tool's torque coefficient before its conversion.
     BTProgramPass(const ToolParameters& tool, bool scalesTorque);
+    // The program-level torques (programTorque) and the builders' torques (torque) scaled each on its own.
+    BTProgramPass(const ToolParameters& tool, bool scalesProgramTorque, bool scalesStepTorque);
     BTProgramPass(const BTProgramPass&) = delete;
     BTProgramPass& operator=(const BTProgramPass&) = delete;
     virtual ~BTProgramPass() = default;
@@ -32,7 +34,9 @@ public:
     void reset();
 
     // Raw tool units (the conversions of ToolParameters; torque scaled as the layout says; torque rates never).
+    // torque: the sub-frame builders' torques; programTorque: the record builder's head, tail and overall fields.
     int64_t torque(double value) const;
+    int64_t programTorque(double value) const;
     int64_t angle(double degrees) const;
     int64_t time(double seconds) const;
     int64_t speed(double rpm) const;
@@ -42,6 +46,7 @@ public:
 private:
     const ToolParameters& itsTool;
     double itsTorqueFactor;
+    double itsProgramTorqueFactor;
     BTFieldCodec itsPreviousStep;
     int32_t itsPreviousRotationDirection = -1;
 };

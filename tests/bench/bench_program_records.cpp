@@ -17,6 +17,13 @@
 #include "toolframes/BTFramePSetV32.h"
 #include "toolframes/BTFramePSetV40.h"
 #include "toolframes/BTFramePSetV41.h"
+#include "toolframes/BTFramePSetV42.h"
+#include "toolframes/BTFramePSetV43.h"
+#include "toolframes/BTFramePSetV47.h"
+#include "toolframes/BTFramePSetV53.h"
+#include "toolframes/BTFramePSetV56.h"
+#include "toolframes/BTFramePSetV62.h"
+#include "toolframes/BTFramePsetV57.h"
 #include "toolparams/ToolParameters.h"
 
 #include <benchmark/benchmark.h>
@@ -116,5 +123,12 @@ void BM_ProgramRecordAgainstMemcpyAndCrc(benchmark::State& state)
 BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV32)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV40)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV41)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV42)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV43)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV47)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV53)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV56)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePsetV57)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ProgramRecordAgainstMemcpyAndCrc, BTFramePSetV62)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

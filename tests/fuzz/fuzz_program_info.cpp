@@ -6,6 +6,13 @@
 #include "toolframes/BTFramePSetV32.h"
 #include "toolframes/BTFramePSetV40.h"
 #include "toolframes/BTFramePSetV41.h"
+#include "toolframes/BTFramePSetV42.h"
+#include "toolframes/BTFramePSetV43.h"
+#include "toolframes/BTFramePSetV47.h"
+#include "toolframes/BTFramePSetV53.h"
+#include "toolframes/BTFramePSetV56.h"
+#include "toolframes/BTFramePSetV62.h"
+#include "toolframes/BTFramePsetV57.h"
 #include "toolframes/PSetBTInfos.h"
 
 #include <cstddef>
@@ -13,8 +20,11 @@
 #include <cstdlib>
 
 namespace {
-void extractWith(BTFramePSet& codec, uint32_t descriptionLength, const RhpBinary& input)
+template <typename Codec>
+void extractWith(const RhpBinary& input)
 {
+    Codec codec;
+    const uint32_t descriptionLength = Codec::layout().descriptionLength;
     PSetBTInfos infos;
     if (codec.extractPsetInfos(input, infos) != 0)
         std::abort();
@@ -28,11 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!FuzzInput::accepted(size))
         return 0;
     const RhpBinary input(data, static_cast<uint32_t>(size));
-    BTFramePSetV32 v32;
-    BTFramePSetV40 v40;
-    BTFramePSetV41 v41;
-    extractWith(v32, BTFramePSetV32::layout().descriptionLength, input);
-    extractWith(v40, BTFramePSetV40::layout().descriptionLength, input);
-    extractWith(v41, BTFramePSetV41::layout().descriptionLength, input);
+    extractWith<BTFramePSetV32>(input);
+    extractWith<BTFramePSetV40>(input);
+    extractWith<BTFramePSetV41>(input);
+    extractWith<BTFramePSetV42>(input);
+    extractWith<BTFramePSetV43>(input);
+    extractWith<BTFramePSetV47>(input);
+    extractWith<BTFramePSetV53>(input);
+    extractWith<BTFramePSetV56>(input);
+    extractWith<BTFramePsetV57>(input);
+    extractWith<BTFramePSetV62>(input);
     return 0;
 }

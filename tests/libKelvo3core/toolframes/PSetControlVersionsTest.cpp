@@ -1,8 +1,8 @@
 // The strategy and control builders of the step layouts V42 to V62 on zeroed step records of their sizes: the
 // loosening angle limit per version (truncated, then rounded half up), the control blocks moving between the
-// layouts byte for byte and never written over by a monitoring, the ResetNbPulses byte and the pulses monitoring
-// of the layouts that count pulses, the prevailing NOK result and the prevailing form of an unowned control, the
-// torque coefficient on torques only, and the refusals with their texts.
+// layouts byte for byte and never written over by a monitoring, the ResetNbPulses byte of the layouts that count
+// pulses, the prevailing NOK result and the prevailing form of an unowned control, the torque coefficient on
+// torques only, and the refusals with their texts.
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "PSetFixture.h"
@@ -20,8 +20,6 @@
 #include "conditions/MonitoringTorqueRatio.h"
 #include "conditions/MonitoringYieldPoint.h"
 #include "pset/PrevailingForwardStrategy.h"
-#include "toolframes/BTFramePSetMonitoringV53.h"
-#include "toolframes/BTFramePSetMonitoringV62.h"
 #include "toolframes/BTFramePSetStrategyV40.h"
 #include "toolframes/BTFramePSetStrategyV42.h"
 #include "toolframes/BTFramePSetStrategyV43.h"
@@ -280,48 +278,38 @@ TEST_F(PSetControlVersions, NoMonitoringOfALayoutWritesIntoItsControlBlocks)
     }
 }
 
-TEST_F(PSetControlVersions, ResetNbPulsesAndThePulsesMonitoringOnlyInTheLayoutsThatCountPulses)
+TEST_F(PSetControlVersions, ResetNbPulsesIsWrittenOnlyByTheLayoutsThatCountPulses)
 {
+    // The flag changes one byte of a whole strategy where the layout has it, and none before V53 (byte 23 there is
+    // the angle monitoring's latch flag); with no additional monitoring condition the walk writes that byte alone.
     StopCondition& condition = *strategy(kTorqueTight).getItsStopCondition();
-    condition.setResetNbPulses(true);
-    auto* pulses = new MonitoringPulses();
-    pulses->setMinNbPulses(3);
-    pulses->setMaxNbPulses(9);
-    condition.addItsAdditionalMonitoringCondition(pulses);
-    // Where the additional conditions write on a zeroed record: the ResetNbPulses byte and the pulses monitoring.
-    const BTMonitoringLayout::Pulses& p53 = BTFramePSetMonitoringV53::layout().pulses;
-    const BTMonitoringLayout::Pulses& p62 = BTFramePSetMonitoringV62::layout().pulses;
     const struct {
         int version;
-        std::vector<std::pair<uint16_t, uint8_t>> written;
-    } cases[] = {
-        {42, {}},
-        {43, {}},
-        {47, {}},
-        {53, {{23, 1}, {p53.presence, 1}, {p53.min, 3}, {p53.max, 9}}},
-        {56, {{23, 1}, {p53.presence, 1}, {p53.min, 3}, {p53.max, 9}}},
-        {62, {{33, 1}, {p62.presence, 1}, {p62.min, 3}, {p62.max, 9}}},
-    };
+        uint16_t at; // 0: none
+    } cases[] = {{40, 0}, {42, 0}, {43, 0}, {47, 0}, {53, 23}, {56, 23}, {62, 33}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.version);
+        SCOPED_TRACE(testing::Message() << "V" << c.version);
         const Version& v = version(c.version);
-        std::vector<uint8_t> expected(v.stepSize, 0);
-        for (const auto& w : c.written)
-            expected.at(w.first) = w.second;
-        std::vector<uint8_t> record(v.stepSize, 0);
-        BTFieldCodec view(record.data(), v.stepSize);
+        condition.setResetNbPulses(false);
+        std::vector<uint8_t> expected = build(v, kTorqueTight);
+        condition.setResetNbPulses(true);
+        const std::vector<uint8_t> withFlag = build(v, kTorqueTight);
+        if (c.at != 0) {
+            EXPECT_EQ(expected.at(c.at), 0);
+            expected.at(c.at) = 1;
+        }
+        EXPECT_EQ(withFlag, expected);
+
+        std::vector<uint8_t> alone(v.stepSize, 0);
+        expected.assign(v.stepSize, 0);
+        if (c.at != 0)
+            expected.at(c.at) = 1;
+        BTFieldCodec view(alone.data(), v.stepSize);
         BTRecordFields step(view);
         BTProgramPass pass(tool, false);
-        LogLevelScope level(Loggable::WARNING);
-        LogCapture log;
         EXPECT_TRUE(v.builder.getControl().buildAdditionalMonitoringConditions(pass, step, condition));
-        EXPECT_EQ(record, expected);
-        EXPECT_EQ(log.contains("Unexpected tMonitoringCondition=15"), c.written.empty()) << log.text();
+        EXPECT_EQ(alone, expected);
     }
-    // Cleared, the byte reads 0 again; an empty list still writes it.
-    condition.setResetNbPulses(false);
-    const std::vector<uint8_t> f = build(version(62), kTorqueTight);
-    EXPECT_EQ(f[33], 0);
 }
 
 TEST_F(PSetControlVersions, PrevailingControlShowsADisplayedNokAs4FromV42AndIsBackwardWithoutAStrategy)

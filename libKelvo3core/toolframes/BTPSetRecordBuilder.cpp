@@ -299,7 +299,9 @@ bool BTPSetRecordBuilder::buildReindexTubenutParam(BTProgramPass& pass, BTRecord
              "previously should fail first !");
         return false;
     }
-    block.u16(at.indexTorque, tool.getVELUTorqueAsUInt(reindex->getUiIndexTorque() * tool.getToolMaximumTorque() / 100.0));
+    // The block's torques are never scaled by the torque coefficient.
+    block.u16(at.indexTorque,
+              tool.getVELUTorqueAsUInt(reindex->getUiIndexTorque() * tool.getToolMaximumTorque() / 100.0));
     block.u16(at.indexSpeed, pass.speed(reindex->getRIndexSpeed()));
     const int32_t sameWay = tool.getItsToolCharacteristics().getIsMotorAndOutputInSameDirection() ? 1 : 0;
     block.u8(at.direction, tool.convertRotationDirection(sameWay) == 0 ? 1 : 0);
@@ -339,7 +341,8 @@ int32_t BTPSetRecordBuilder::extractPsetInfos(const RhpBinary& aBuffer, PSetBTIn
     const BTFieldCodec fields(head.data(), itsLayout.size);
     const uint16_t numberAt =
         BTRecordFields::isPresent(itsLayout.infoNumber) ? itsLayout.infoNumber : itsLayout.accessoryNumber;
-    const uint16_t guidAt = BTRecordFields::isPresent(itsLayout.infoGuid) ? itsLayout.infoGuid : itsLayout.accessoryGuid;
+    const uint16_t guidAt =
+        BTRecordFields::isPresent(itsLayout.infoGuid) ? itsLayout.infoGuid : itsLayout.accessoryGuid;
     uint16_t number = 0;
     fields.readU16LE(numberAt, number);
     infos.setNumber(number);

@@ -34,8 +34,9 @@ public:
     // 0 appended; 1 refused (logged); 12 a step kind the layout does not handle. Nothing appended unless 0.
     int32_t build(RhpBinary& aBuffer, const SpindlePrgForBT& program, const RunReverseParam& runReverse,
                   const CycleParameterPerSpindle& spindleParameters, const ToolParameters& tool) override;
-    // Number and GUID of the removable accessory (both little-endian) and the description of a stored record's
-    // head (at most the record's size is looked at; a shorter buffer reads as zero-filled). Always 0.
+    // Number and GUID of the removable accessory (both little-endian, read where the layout's infoNumber and
+    // infoGuid say, else at its accessory fields) and the description of a stored record's head (at most the
+    // record's size is looked at; a shorter buffer reads as zero-filled). Always 0.
     int32_t extractPsetInfos(const RhpBinary& aBuffer, PSetBTInfos& infos) override;
 
     // The record from byte 2 up to the block: head and steps. Status as build.

@@ -7,6 +7,8 @@
 #include "LogLevelScope.h"
 #include "PSetFixture.h"
 
+#include "../pubsub/FakeControllerCharacteristics.h"
+
 #include "toolconfig/ReindexTubenutParam.h"
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFramePSetV42.h"
@@ -261,6 +263,13 @@ TEST(PSetRecordVersions, EveryVersionBuildsEveryStepKindWithLengthCrcHeadAndZero
             EXPECT_EQ(p.be(f, v.block + 19, 2), p.tool.getVELUTime(2.5));
         }
         EXPECT_EQ(f[v.block + v.blockSize - 1], 0);
+
+        // A tenth step fills the last slot.
+        p.tightening(2);
+        const std::vector<uint8_t> full = p.built();
+        ASSERT_EQ(full.size(), v.size);
+        EXPECT_EQ(p.be(full, v.stepCount, 2), 10u);
+        EXPECT_EQ(full[v.stepAt(9, 0)], 7);
     }
 }
 
@@ -444,6 +453,7 @@ TEST(PSetRecordVersions, RefusalsLogTheirTextUnderTheVersionAndAppendNothing)
     } cases[] = {
         {"no step", "No action found"},
         {"eleven steps", "Step Number:11 >= BTFRAME_PSET_V32_NB_MAX_STEP:10"},
+        {"controller maximum first", "Step Number:11 >= Max Number:5"},
         {"self tap", "SelfTapStep is not yet implemented"},
         {"not a battery tool", "Tool parameters are not for BT"},
         {"tube nut", "No Reindex tubenut param in Pset Config. This should never happen as the check operation "
@@ -462,9 +472,14 @@ TEST(PSetRecordVersions, RefusalsLogTheirTextUnderTheVersionAndAppendNothing)
             Program p(v);
             if (name != "no step")
                 p.tightening();
-            if (name == "eleven steps")
+            if (name == "eleven steps" || name == "controller maximum first")
                 for (int i = 0; i < 10; ++i)
                     p.jog();
+            std::unique_ptr<FakeControllerCharacteristics> controller;
+            if (name == "controller maximum first") {
+                controller = std::make_unique<FakeControllerCharacteristics>();
+                controller->nbMaxStep = 5;
+            }
             if (name == "self tap")
                 p.add(new SelfTapStep(0));
             if (name == "not a battery tool")
@@ -486,6 +501,7 @@ TEST(PSetRecordVersions, RefusalsLogTheirTextUnderTheVersionAndAppendNothing)
             LogCapture log;
             EXPECT_EQ(p.build(out), 1);
             EXPECT_TRUE(log.contains(c.text)) << log.text();
+            EXPECT_EQ(log.contains("BTFRAME_PSET_V32_NB_MAX_STEP"), name == "eleven steps");
             EXPECT_EQ(p.bytesOf(out), std::vector<uint8_t>(before, before + 3));
         }
     }

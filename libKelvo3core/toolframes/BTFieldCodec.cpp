@@ -26,61 +26,6 @@ BTFieldCodec BTFieldCodec::view(uint32_t offset, uint32_t length) const
     return part;
 }
 
-int32_t BTFieldCodec::readU8(uint32_t offset, uint8_t& value) const
-{
-    const uint8_t* p = at(offset, 1);
-    if (p == nullptr)
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
-    value = p[0];
-    return BTFrameStatus::SUCCESS;
-}
-
-int32_t BTFieldCodec::readI8(uint32_t offset, int8_t& value) const
-{
-    uint8_t raw = 0;
-    const int32_t status = readU8(offset, raw);
-    if (status == BTFrameStatus::SUCCESS)
-        value = static_cast<int8_t>(raw);
-    return status;
-}
-
-int32_t BTFieldCodec::readU16(uint32_t offset, uint16_t& value) const
-{
-    const uint8_t* p = at(offset, 2);
-    if (p == nullptr)
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
-    value = static_cast<uint16_t>((p[0] << 8) | p[1]);
-    return BTFrameStatus::SUCCESS;
-}
-
-int32_t BTFieldCodec::readI16(uint32_t offset, int16_t& value) const
-{
-    uint16_t raw = 0;
-    const int32_t status = readU16(offset, raw);
-    if (status == BTFrameStatus::SUCCESS)
-        value = static_cast<int16_t>(raw);
-    return status;
-}
-
-int32_t BTFieldCodec::readU32(uint32_t offset, uint32_t& value) const
-{
-    const uint8_t* p = at(offset, 4);
-    if (p == nullptr)
-        return BTFrameStatus::INCORRECT_DATA_SIZE;
-    value = (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-            (static_cast<uint32_t>(p[2]) << 8) | p[3];
-    return BTFrameStatus::SUCCESS;
-}
-
-int32_t BTFieldCodec::readI32(uint32_t offset, int32_t& value) const
-{
-    uint32_t raw = 0;
-    const int32_t status = readU32(offset, raw);
-    if (status == BTFrameStatus::SUCCESS)
-        value = static_cast<int32_t>(raw);
-    return status;
-}
-
 int32_t BTFieldCodec::readU16LE(uint32_t offset, uint16_t& value) const
 {
     const uint8_t* p = at(offset, 2);
@@ -98,50 +43,6 @@ int32_t BTFieldCodec::readU32LE(uint32_t offset, uint32_t& value) const
     value = p[0] | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
             (static_cast<uint32_t>(p[3]) << 24);
     return BTFrameStatus::SUCCESS;
-}
-
-int32_t BTFieldCodec::readField(uint32_t offset, Type type, int64_t& value) const
-{
-    int32_t status = BTFrameStatus::INCORRECT_DATA_SIZE;
-    switch (type) {
-    case Type::U8: {
-        uint8_t v = 0;
-        if ((status = readU8(offset, v)) == BTFrameStatus::SUCCESS)
-            value = v;
-        break;
-    }
-    case Type::I8: {
-        int8_t v = 0;
-        if ((status = readI8(offset, v)) == BTFrameStatus::SUCCESS)
-            value = v;
-        break;
-    }
-    case Type::U16: {
-        uint16_t v = 0;
-        if ((status = readU16(offset, v)) == BTFrameStatus::SUCCESS)
-            value = v;
-        break;
-    }
-    case Type::I16: {
-        int16_t v = 0;
-        if ((status = readI16(offset, v)) == BTFrameStatus::SUCCESS)
-            value = v;
-        break;
-    }
-    case Type::U32: {
-        uint32_t v = 0;
-        if ((status = readU32(offset, v)) == BTFrameStatus::SUCCESS)
-            value = v;
-        break;
-    }
-    case Type::I32: {
-        int32_t v = 0;
-        if ((status = readI32(offset, v)) == BTFrameStatus::SUCCESS)
-            value = v;
-        break;
-    }
-    }
-    return status;
 }
 
 int32_t BTFieldCodec::readBytes(uint32_t offset, uint32_t count, uint8_t* destination) const

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace {
@@ -55,17 +56,40 @@ struct ChannelScales {
     double torqueRate = 0;
 };
 
-// The sample at the offset of the bytes, in the layout's sample record.
-CurveSample curveSampleAt(const BTFieldCodec& bytes, uint32_t at, const BTCurveLayout& layout,
-                          const ChannelScales& scales)
+// A sample record's fields read through the bounded codec: a field outside the range reads as 0.
+struct CheckedSampleFields {
+    const BTFieldCodec& fields;
+    uint32_t at;
+
+    template <typename T> T field(uint32_t offset) const { return fieldAt<T>(fields, at + offset); }
+};
+
+// A sample record's fields read straight from its bytes, for a record known to lie wholly in memory (the
+// curve's own copy of the ring, sampleSize bytes a record); the same values as CheckedSampleFields there.
+struct WholeSampleFields {
+    const uint8_t* record;
+
+    template <typename T> T field(uint32_t offset) const
+    {
+        using Raw = typename std::make_unsigned<T>::type;
+        uint32_t value = 0;
+        for (uint32_t k = 0; k < sizeof(T); ++k)
+            value = (value << 8) | record[offset + k];
+        return static_cast<T>(static_cast<Raw>(value));
+    }
+};
+
+// The sample of the record in the layout's sample record (every field read lies in its sampleSize bytes).
+template <typename Fields>
+CurveSample curveSampleOf(const Fields& record, const BTCurveLayout& layout, const ChannelScales& scales)
 {
     const bool wide = layout.sampleSize == 24;
-    double torque = fieldAt<int16_t>(bytes, at) * scales.torque;
-    double angle = fieldAt<int32_t>(bytes, at + 2) * scales.angle;
-    double current = (wide ? fieldAt<int32_t>(bytes, at + 6) : fieldAt<int16_t>(bytes, at + 6)) * scales.current;
-    double speed = (wide ? fieldAt<int32_t>(bytes, at + 10) : fieldAt<int16_t>(bytes, at + 8)) * scales.speed;
-    double overallAngle = fieldAt<int32_t>(bytes, at + (wide ? 14 : 10)) * scales.angle;
-    double torqueRate = wide ? fieldAt<int32_t>(bytes, at + 18) * scales.torqueRate : 0.0;
+    double torque = record.template field<int16_t>(0) * scales.torque;
+    double angle = record.template field<int32_t>(2) * scales.angle;
+    double current = (wide ? record.template field<int32_t>(6) : record.template field<int16_t>(6)) * scales.current;
+    double speed = (wide ? record.template field<int32_t>(10) : record.template field<int16_t>(8)) * scales.speed;
+    double overallAngle = record.template field<int32_t>(wide ? 14 : 10) * scales.angle;
+    double torqueRate = wide ? record.template field<int32_t>(18) * scales.torqueRate : 0.0;
     if (layout.roundsSamples) {
         torque = BTDecimals::roundToDecimals(torque, 4);
         angle = BTDecimals::roundToDecimals(angle, 1);
@@ -81,10 +105,39 @@ CurveSample curveSampleAt(const BTFieldCodec& bytes, uint32_t at, const BTCurveL
     s.speed = speed;
     s.overallAngle = overallAngle;
     s.torqueRate = torqueRate;
-    s.ctrlMarker = fieldAt<uint8_t>(bytes, at + layout.sampleSize - 2);
-    s.mntrMarker = fieldAt<uint8_t>(bytes, at + layout.sampleSize - 1);
+    s.ctrlMarker = record.template field<uint8_t>(layout.sampleSize - 2);
+    s.mntrMarker = record.template field<uint8_t>(layout.sampleSize - 1);
     return s;
 }
+
+// The sample at the offset of the bytes, in the layout's sample record.
+CurveSample curveSampleAt(const BTFieldCodec& bytes, uint32_t at, const BTCurveLayout& layout,
+                          const ChannelScales& scales)
+{
+    return curveSampleOf(CheckedSampleFields{bytes, at}, layout, scales);
+}
+
+// The ring samples of the curve's copy, converted as they are asked for.
+class RingSamples {
+public:
+    RingSamples(const uint8_t* bytes, uint32_t count, const BTCurveLayout& layout, const ChannelScales& scales)
+        : itsBytes(bytes), itsCount(count), itsLayout(layout), itsScales(scales)
+    {
+    }
+
+    uint32_t size() const { return itsCount; }
+    // j < size().
+    CurveSample operator[](uint32_t j) const
+    {
+        return curveSampleOf(WholeSampleFields{itsBytes + j * itsLayout.sampleSize}, itsLayout, itsScales);
+    }
+
+private:
+    const uint8_t* itsBytes;
+    uint32_t itsCount;
+    const BTCurveLayout& itsLayout;
+    const ChannelScales& itsScales;
+};
 
 void storeCurveSample(Curve& curve, const CurveSample& s, uint32_t position)
 {
@@ -104,7 +157,7 @@ struct ExtraCurvePoint {
 // Places the ring samples and the extra points by sample index: an extra point with placement 1 goes before its
 // ring sample, which it replaces when that sample carries no marker; one with placement 2 goes after it, or in
 // its place when the ring sample carries no marker and nothing was placed before it. At most 2004 positions.
-void mergeCurveSamples(Curve& curve, const std::vector<CurveSample>& ring, const ExtraCurvePoint (&extra)[2],
+void mergeCurveSamples(Curve& curve, const RingSamples& ring, const ExtraCurvePoint (&extra)[2],
                        uint32_t measNb, uint32_t storedPointCount, uint32_t sampleIndexEnd, uint32_t countLimit)
 {
     const uint32_t bufferSize = Curve::kBufferSize;
@@ -113,7 +166,7 @@ void mergeCurveSamples(Curve& curve, const std::vector<CurveSample>& ring, const
     const int64_t firstIndex = static_cast<int64_t>(sampleIndexEnd) - 1 - static_cast<int64_t>(measNb);
     for (uint32_t j = 0; j < ring.size() && i < n; ++j) {
         const int64_t index = firstIndex + j;
-        const CurveSample& sample = ring[j];
+        const CurveSample sample = ring[j];
         bool placed = false;
         for (const ExtraCurvePoint& e : extra) {
             if (i < n && e.placement == 1 && e.sampleIndex == index) {
@@ -291,10 +344,11 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
         }
     }
 
-    std::vector<uint8_t> bytes;
+    // Every byte of the copy is written by copyCurve before it is read.
+    const std::unique_ptr<uint8_t[]> bytes(new uint8_t[bytesCount != 0 ? bytesCount : 1]);
     int32_t status = copyCurve(ring.getData(), ringSize, bytesCount, fieldAt<uint16_t>(frame, layout.recordPos),
                                fieldAt<uint16_t>(frame, layout.startBlockCrc),
-                               fieldAt<uint16_t>(frame, layout.finalCrc), bytes, fileField);
+                               fieldAt<uint16_t>(frame, layout.finalCrc), bytes.get(), fileField);
     if (status != BTFrameStatus::SUCCESS)
         return status;
 
@@ -321,19 +375,17 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
     if (layout.sampleSize == 24)
         scales.torqueRate = toolParameters.getOSKATorqueRate(1, torqueCoefficient);
 
-    const BTFieldCodec samples(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    // pointCount whole sample records: bytesCount is a multiple of the sample size.
+    const RingSamples ringSamples(bytes.get(), pointCount, layout, scales);
     if (layout.extraPoint0 == 0) {
         for (uint32_t j = 0; j < pointCount; ++j) {
-            const CurveSample s = curveSampleAt(samples, j * layout.sampleSize, layout, scales);
+            const CurveSample s = ringSamples[j];
             curve.addCurvePoint(s.angle, s.current, s.overallAngle, s.speed, s.torque, s.torqueRate, s.ctrlMarker,
                                 s.mntrMarker, 0.0, 0.0);
         }
         return BTFrameStatus::SUCCESS;
     }
 
-    std::vector<CurveSample> ringSamples(pointCount);
-    for (uint32_t j = 0; j < pointCount; ++j)
-        ringSamples[j] = curveSampleAt(samples, j * layout.sampleSize, layout, scales);
     ExtraCurvePoint extra[2];
     const uint32_t extraOffsets[2] = {layout.extraPoint0, layout.extraPoint1};
     for (uint32_t r = 0; r < 2; ++r) {
@@ -368,7 +420,7 @@ BTFrameCurveReader::RingStart BTFrameCurveReader::locateCurve(const uint8_t* rin
 
 int32_t BTFrameCurveReader::copyCurve(const uint8_t* ring, uint32_t rawCurveSize, uint32_t bytesCount,
                                       uint32_t recordPos, uint16_t startBlockCrc, uint16_t finalCrc,
-                                      std::vector<uint8_t>& samples, const OMString& fileField) const
+                                      uint8_t* samples, const OMString& fileField) const
 {
     const char* const method = "convert";
     // An end position beyond the ring would steer the reads past it.
@@ -380,15 +432,14 @@ int32_t BTFrameCurveReader::copyCurve(const uint8_t* ring, uint32_t rawCurveSize
     const RingStart where = locateCurve(ring, rawCurveSize, bytesCount, recordPos, startBlockCrc);
     // The curve in recording order: from its start up to the end of the ring, then from the ring's beginning;
     // its CRC continues over the copy after the bytes to skip.
-    samples.resize(bytesCount);
     const uint32_t head = std::min(bytesCount, rawCurveSize - where.start);
     if (head > 0)
-        std::memcpy(samples.data(), ring + where.start, head);
+        std::memcpy(samples, ring + where.start, head);
     if (bytesCount > head)
-        std::memcpy(samples.data() + head, ring, bytesCount - head);
+        std::memcpy(samples + head, ring, bytesCount - head);
     const uint32_t pos = bytesCount > head ? bytesCount - head : where.start + head;
     const uint32_t skip = std::min(where.skip, bytesCount);
-    const uint16_t crc = Crc16CCITTNimbra::compute(where.crc, samples.data() + skip, bytesCount - skip);
+    const uint16_t crc = Crc16CCITTNimbra::compute(where.crc, samples + skip, bytesCount - skip);
     if (pos != recordPos && pos != rawCurveSize) {
         KLOG(Loggable::ERROR, fileField.c_str(), method,
              OMString::format("Pos=%u != uiRecordPos=%u && != RawCurveSize=%u", pos, recordPos, rawCurveSize));

@@ -74,9 +74,9 @@ protected:
     OMString prefixedFileField(int32_t unitNumber) const;
 
 private:
-    // Copies the curve's ring bytes in recording order and checks the end position and the final CRC: 0, 7, 9.
+    // Copies the curve's ring bytes in recording order into the bytesCount bytes of samples and checks the end position and the final CRC: 0, 7, 9.
     int32_t copyCurve(const uint8_t* ring, uint32_t rawCurveSize, uint32_t bytesCount, uint32_t recordPos,
-                      uint16_t startBlockCrc, uint16_t finalCrc, std::vector<uint8_t>& samples,
+                      uint16_t startBlockCrc, uint16_t finalCrc, uint8_t* samples,
                       const OMString& fileField) const;
 
     const BTCurveLayout& itsLayout;

@@ -15,12 +15,15 @@ uint16_t BTFrameEnvelope::crcOf(const uint8_t* data, uint32_t length)
     return Crc16CCITTNimbra::compute(0, data, length);
 }
 
-bool BTFrameEnvelope::allocate()
+bool BTFrameEnvelope::allocate(uint32_t copied)
 {
     itsFields = BTFieldCodec();
-    itsWorkArea.reset(new (std::nothrow) uint8_t[itsWorkAreaSize != 0 ? itsWorkAreaSize : 1]());
+    // Only the bytes after the ones the caller copies in are zeroed: a full curve frame is most of its area.
+    itsWorkArea.reset(new (std::nothrow) uint8_t[itsWorkAreaSize != 0 ? itsWorkAreaSize : 1]);
     if (!itsWorkArea)
         return false;
+    if (copied < itsWorkAreaSize)
+        std::memset(itsWorkArea.get() + copied, 0, itsWorkAreaSize - copied);
     itsFields = BTFieldCodec(itsWorkArea.get(), itsWorkAreaSize);
     return true;
 }
@@ -66,10 +69,11 @@ int32_t BTFrameEnvelope::open(const RhpBinary& buffer, const Loggable& logger, c
         }
         return BTFrameStatus::INCORRECT_CRC;
     }
-    if (!allocate())
-        return BTFrameStatus::INVALID_CONTENT;
     // The received bytes, the CRC and anything after it included, but never more than the work area holds.
-    std::memcpy(itsWorkArea.get(), data, size < itsWorkAreaSize ? size : itsWorkAreaSize);
+    const uint32_t copied = size < itsWorkAreaSize ? size : itsWorkAreaSize;
+    if (!allocate(copied))
+        return BTFrameStatus::INVALID_CONTENT;
+    std::memcpy(itsWorkArea.get(), data, copied);
     itsDeclaredLength = declared;
     itsFields = BTFieldCodec(static_cast<const uint8_t*>(itsWorkArea.get()), itsWorkAreaSize);
     return BTFrameStatus::SUCCESS;
@@ -78,7 +82,7 @@ int32_t BTFrameEnvelope::open(const RhpBinary& buffer, const Loggable& logger, c
 bool BTFrameEnvelope::begin(uint16_t frameLength)
 {
     itsDeclaredLength = 0;
-    if (frameLength < MINIMUM_FRAME_SIZE || frameLength > itsWorkAreaSize || !allocate())
+    if (frameLength < MINIMUM_FRAME_SIZE || frameLength > itsWorkAreaSize || !allocate(0))
         return false;
     itsDeclaredLength = frameLength;
     itsFields.writeU16(0, frameLength);

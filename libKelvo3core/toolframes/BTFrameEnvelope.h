@@ -59,8 +59,9 @@ public:
     BTFieldCodec& fields() { return itsFields; }
 
 private:
-    // Allocates the zero-filled work area; false when it cannot be had.
-    bool allocate();
+    // Allocates the work area, zero-filled after its first copied bytes (which the caller fills); false when it
+    // cannot be had.
+    bool allocate(uint32_t copied);
 
     uint32_t itsWorkAreaSize;
     uint16_t itsDeclaredLength = 0;

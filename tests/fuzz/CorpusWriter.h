@@ -81,5 +81,7 @@ void curveCorpus();
 void packedMotorRecordsCorpus();
 // The local program records of every version.
 void localProgramCorpus();
+// The program records of every layout, for the program-info target.
+void programInfoCorpus();
 // The battery tool's records of fuzz_bt_frames' corpus.
 void btFramesCorpus();

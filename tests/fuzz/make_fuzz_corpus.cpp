@@ -314,6 +314,7 @@ int main(int argc, char** argv)
     tuMgrConfigCorpus();
     packedMotorRecordsCorpus();
     localProgramCorpus();
+    programInfoCorpus();
     exportCorpus();
     markupLoadCorpus();
     btFramesCorpus();

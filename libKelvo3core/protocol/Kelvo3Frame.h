@@ -10,7 +10,7 @@
 
 class Kelvo3Frame : public Frame, public virtual Loggable {
 public:
-    Kelvo3Frame() { setHeader(&itsKelvo3FrameHeader); }
+    Kelvo3Frame() { setItsFrameHeader(&itsKelvo3FrameHeader); }
     ~Kelvo3Frame() override = default;
 
     // Decodes a copy of the buffer's bytes through decodeData.

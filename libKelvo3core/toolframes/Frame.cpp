@@ -2,12 +2,18 @@
 
 Frame::~Frame()
 {
-    itsHeader = nullptr;
+    cleanUpRelations();
+}
+
+void Frame::cleanUpRelations()
+{
+    if (itsFrameHeader != nullptr)
+        itsFrameHeader = nullptr;
 }
 
 int32_t Frame::getFrameId() const
 {
-    return itsHeader != nullptr ? itsHeader->getFrameId() : -1;
+    return itsFrameHeader != nullptr ? itsFrameHeader->getFrameId() : -1;
 }
 
 RhpBinary Frame::encodeBinary() const

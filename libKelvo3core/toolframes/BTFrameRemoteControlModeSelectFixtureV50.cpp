@@ -1,0 +1,12 @@
+#include "toolframes/BTFrameRemoteControlModeSelectFixtureV50.h"
+
+#include "base/ByteOrder.h"
+
+bool BTFrameRemoteControlModeSelectFixtureV50::build(RhpBinary& aBuffer, uint32_t mode)
+{
+    const uint8_t head[2] = {0x06, 0x00};
+    aBuffer.append(head, 2);
+    appendUInt16BE(aBuffer, static_cast<uint16_t>(mode & 0xFFFFu));
+    appendUInt16BE(aBuffer, 0);
+    return true;
+}

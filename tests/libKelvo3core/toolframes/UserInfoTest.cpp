@@ -3,6 +3,8 @@
 #include "LogCapture.h"
 #include "base/RhpBinary.h"
 #include "toolframes/APListBT.h"
+#include "toolframes/BTFrameAPListV32.h"
+#include "toolframes/BTFramePSetListV32.h"
 #include "toolframes/BTFrameToolContextV32.h"
 #include "toolframes/BTFrameUsrInfoV32.h"
 #include "toolframes/PSetListBT.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +187,54 @@ TEST(UserInfoTest, ProgramAndAssemblyProcessLists)
     processes.deleteItsAPListIdsBT(first);
     EXPECT_EQ(processes.getItsAPListIdsBT(0u), nullptr);
     EXPECT_EQ(processes.getNbAPs(), 2);
+}
+
+// The list records: slots numbered from 1 (programs, 24 bytes with a date) or from 0 (processes, 16 bytes); an
+// all-zero GUID is an empty slot whatever its date; a short record has empty slots beyond its end; a longer one
+// than the table is refused.
+TEST(UserInfoTest, ListRecords)
+{
+    const uint8_t date[8] = {0x15, 0x30, 0x10, 0x01, 0x24, 0x12, 0x26, 0x00};
+    std::vector<uint8_t> programs(6000, 0);
+    programs[0] = 0xAB;                                          // slot of program 1
+    std::copy(date, date + 8, programs.begin() + 16);
+    std::copy(date, date + 8, programs.begin() + 24 + 16);       // program 2: a date but no GUID
+    programs[249 * 24 + 15] = 0x01;                              // program 250
+    PSetListBT list;
+    ASSERT_EQ(BTFramePSetListV32().extract(list, RhpBinary(programs.data(), 6000)), 0);
+    EXPECT_EQ(idsOf(list.getItsPSetListIdsBT()), (std::vector<uint32_t>{1, 250}));
+    EXPECT_EQ(list.getItsPSetListIdsBT(1)->getItsUniqueIdentifier()->getPart1(), 0xAB000000u);
+    EXPECT_EQ(list.getItsPSetListIdsBT(250)->getItsUniqueIdentifier()->getPart4(), 1u);
+    TimeValue expected;
+    expected.setFromCalendar(24, 12, 2026, 10, 30, 15);
+    EXPECT_EQ(list.getItsPSetListIdsBT(1)->getTDateVersion()->getTime(), expected.getTime());
+
+    PSetListBT shortList;
+    ASSERT_EQ(BTFramePSetListV32().extract(shortList, RhpBinary(programs.data(), 30)), 0);
+    EXPECT_EQ(idsOf(shortList.getItsPSetListIdsBT()), (std::vector<uint32_t>{1}));
+    PSetListBT empty;
+    EXPECT_EQ(BTFramePSetListV32().extract(empty, RhpBinary()), 0);
+    EXPECT_EQ(empty.getNbPSets(), 0);
+
+    std::vector<uint8_t> processes(4017, 0xFF);
+    APListBT apList;
+    {
+        LogCapture log;
+        EXPECT_EQ(BTFrameAPListV32().extract(apList, RhpBinary(processes.data(), 4017)), 8);
+        EXPECT_TRUE(log.contains("Incorrect data size, aBuffer.getSize()=4017"));
+    }
+    EXPECT_EQ(apList.getNbAPs(), 0);
+    std::fill(processes.begin() + 16, processes.begin() + 250 * 16, 0);
+    ASSERT_EQ(BTFrameAPListV32().extract(apList, RhpBinary(processes.data(), 4016)), 0);
+    EXPECT_EQ(idsOf(apList.getItsAPListIdsBT()), (std::vector<uint32_t>{0, 250}));
+    EXPECT_EQ(apList.getItsAPListIdsBT(250u)->getItsUniqueIdentifier()->getPart3(), 0xFFFFFFFFu);
+
+    programs.push_back(0);
+    PSetListBT refused;
+    LogCapture log;
+    EXPECT_EQ(BTFramePSetListV32().extract(refused, RhpBinary(programs.data(), 6001)), 8);
+    EXPECT_EQ(refused.getNbPSets(), 0);
+    EXPECT_TRUE(log.contains("Incorrect data size, aBuffer.getSize()=6001"));
 }
 
 } // namespace userinfotest

@@ -7,6 +7,8 @@
 #include "toolconfig/TUConfig.h"
 #include "toolframes/ADCDriver3BT.h"
 #include "toolframes/APListBT.h"
+#include "toolframes/APStatusBT.h"
+#include "toolframes/BTFrameAPStatusV60.h"
 #include "toolframes/BTFrameADCDriver3V32.h"
 #include "toolframes/BTFrameAPListV32.h"
 #include "toolframes/BTFrameBatteryInfoV49.h"
@@ -121,6 +123,11 @@ TEST(MotorToolRecordsHostileTest, RandomRecordsOfEveryLength)
          [](const RhpBinary& b) {
              OMString text;
              return BTFrameIdentifierV35().extract(text, b);
+         }},
+        {"assembly-process status", 26, {0, 8},
+         [](const RhpBinary& b) {
+             APStatusBT status;
+             return BTFrameAPStatusV60().extract(status, b);
          }},
         {"customized protocol", 512, {0, 8, 9},
          [](const RhpBinary& b) {

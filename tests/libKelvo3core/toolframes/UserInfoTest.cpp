@@ -3,6 +3,8 @@
 #include "LogCapture.h"
 #include "base/RhpBinary.h"
 #include "toolframes/APListBT.h"
+#include "toolframes/APStatusBT.h"
+#include "toolframes/BTFrameAPStatusV60.h"
 #include "toolframes/BTFrameAPListV32.h"
 #include "toolframes/BTFramePSetListV32.h"
 #include "toolframes/BTFrameToolContextV32.h"
@@ -235,6 +237,46 @@ TEST(UserInfoTest, ListRecords)
     EXPECT_EQ(BTFramePSetListV32().extract(refused, RhpBinary(programs.data(), 6001)), 8);
     EXPECT_EQ(refused.getNbPSets(), 0);
     EXPECT_TRUE(log.contains("Incorrect data size, aBuffer.getSize()=6001"));
+}
+
+// The assembly-process status: words 1 to 5, then the GUID; a record of another length is refused whole.
+TEST(UserInfoTest, AssemblyProcessStatusRecord)
+{
+    APStatusBT status;
+    status.setUiWord1(0x0102);
+    status.setUiWord2(0x0304);
+    status.setUiWord3(0x0506);
+    status.setUiWord4(0x0708);
+    status.setUiWord5(0xFFFF);
+    status.getItsUniqueIdentifier().setPart1(0x11223344u);
+    status.getItsUniqueIdentifier().setPart4(0xAABBCCDDu);
+    BTFrameAPStatusV60 codec;
+    RhpBinary buffer(reinterpret_cast<const uint8_t*>("\xEE"), 1);
+    ASSERT_TRUE(codec.build(buffer, status));
+    const std::vector<uint8_t> expected = {0xEE, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xFF, 0xFF,
+                                           0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xBB, 0xCC, 0xDD};
+    EXPECT_EQ(contentOf(buffer), expected);
+
+    APStatusBT back;
+    ASSERT_EQ(codec.extract(back, RhpBinary(buffer.getData() + 1, 26)), 0);
+    EXPECT_EQ(back.getUiWord1(), 0x0102);
+    EXPECT_EQ(back.getUiWord3(), 0x0506);
+    EXPECT_EQ(back.getUiWord5(), 0xFFFF);
+    EXPECT_EQ(back.getItsUniqueIdentifier().getPart1(), 0x11223344u);
+    EXPECT_EQ(back.getItsUniqueIdentifier().getPart4(), 0xAABBCCDDu);
+
+    for (uint32_t size : {0u, 25u, 27u}) {
+        std::vector<uint8_t> bytes(27, 0x77);
+        APStatusBT untouched;
+        untouched.setUiWord2(9);
+        LogCapture log;
+        const int32_t result = codec.extract(untouched, RhpBinary(bytes.data(), size));
+        const bool logged = log.contains("Incorrect data size, aBuffer.getSize()=" + std::to_string(size));
+        EXPECT_EQ(result, 8);
+        EXPECT_TRUE(logged);
+        EXPECT_EQ(untouched.getUiWord2(), 9);
+        EXPECT_EQ(untouched.getItsUniqueIdentifier().getPart1(), 0u);
+    }
 }
 
 } // namespace userinfotest

@@ -16,6 +16,7 @@
 #include "toolframes/BTLayoutRow.h"
 #include "toolframes/BTRawUnits.h"
 #include "toolframes/BTResultCommon.h"
+#include "toolframes/BTStepLinks.h"
 #include "toolframes/BTStepRecordV41.h"
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
@@ -316,24 +317,12 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
     for (uint32_t k = 0; k < stepCount; ++k) {
         const uint32_t record = accessory + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * k;
         const uint32_t stepId = v41FieldAt<uint32_t>(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
-        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
-        // Refused when an earlier record with the same step id made an entry with this index and id.
-        if (step == nullptr) {
-            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-                 OMString::format("Duplicate step record, index=%u, stepId=%u", k, stepId));
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        step->setIIdStep(static_cast<int32_t>(stepId));
-        step->setBIsExecuted(true);
-        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle();
-        if (stepResult == nullptr) {
-            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-                 "pTighteningStepResultBySpindle is NULL");
-            return BTFrameStatus::INVALID_CONTENT;
-        }
         const bool stepOk = v41FieldAt<uint8_t>(frame, record + BTStepRecordV41::STEP_REPORT_OFFSET) == 1;
-        stepResult->setISpindleID(spindleNumber);
-        stepResult->setTighteningReportStatus(stepOk ? 1 : -1);
+        TighteningStepResultBySpindle* stepResult = nullptr;
+        status = BTStepLinks::newStepResult(*tightening, k, stepId, spindleNumber, stepOk, *this, unitName(), method,
+                                            stepResult);
+        if (status != BTFrameStatus::SUCCESS)
+            return status;
         stepResult->setUiNbDigit(
             BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, unitName(), method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record,

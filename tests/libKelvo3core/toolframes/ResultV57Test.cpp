@@ -2,6 +2,7 @@
 // written by the battery tool's side (BTResultWriterV57) and patched by hand where a case needs a byte the writer
 // would not write. Every test runs for both versions; the offsets named are V57's plus the shift of V60.
 #include "BTCustomProtocolWriter.h"
+#include "BTDecodedSteps.h"
 #include "BTRecordBytes.h"
 #include "BTResultWriterV57.h"
 #include "BTSeedModel.h"
@@ -104,15 +105,9 @@ protected:
     const TighteningResult& tightening() const { return *result.getTighteningResult(); }
     std::vector<const TighteningStepResultBySpindle*> stepResults() const
     {
-        std::vector<const TighteningStepResultBySpindle*> all;
-        for (const TighteningResultByStep* step : tightening().getItsTighteningResultByStep())
-            all.push_back(step->getItsTighteningStepResultBySpindle().getFirst());
-        return all;
+        return BTDecodedSteps::stepResults(tightening());
     }
-    const TighteningResultBySpindle& bySpindle() const
-    {
-        return *tightening().getItsTighteningResultBySpindle().getFirst();
-    }
+    const TighteningResultBySpindle& bySpindle() const { return BTDecodedSteps::firstSpindle(tightening()); }
     OMString prefixed() const { return OMString("[TU:2]") + unit; }
 
     ToolParameters tool;

@@ -5,6 +5,7 @@
 #include "BTSeedModel.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "ResultStatusBytes.h"
 #include "TempDirectory.h"
 
 #include "results/BatchResetNokCounter.h"
@@ -143,11 +144,7 @@ TEST_F(ResultV32, ResultTypesOutsideTheKindsAreRefusedWithTheirMessage)
 
 TEST_F(ResultV32, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
 {
-    const struct {
-        uint8_t batch, general;
-        int32_t batchValue, generalValue;
-        const char* message;
-    } cases[] = {
+    const ResultStatusBytes::Case cases[] = {
         {0, 0, 0, 0, nullptr},
         {3, 1, 3, 1, nullptr},
         {2, 0xFF, 2, -1, nullptr},
@@ -167,16 +164,7 @@ TEST_F(ResultV32, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
                 seed.makeBatch(model, 3, kUnit);
                 f = Bytes::bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
             }
-            f[at] = c.batch;
-            f[at + 1] = c.general;
-            LogCapture log;
-            ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
-            EXPECT_EQ(result.getTenumBatchStatus(), c.batchValue);
-            EXPECT_EQ(result.getTenumGeneralStatus(), c.generalValue);
-            if (c.message != nullptr)
-                EXPECT_TRUE(log.contains(c.message)) << log.text();
-            else
-                EXPECT_FALSE(log.contains("status=")) << log.text();
+            ResultStatusBytes::expect(f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "BTSeedModel.h"
 #include "BTSeedModelV45.h"
 #include "LogCapture.h"
+#include "ResultStatusBytes.h"
 #include "TempDirectory.h"
 
 #include "results/BatchIncrementResult.h"
@@ -259,11 +260,7 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
 
 TEST_P(ResultV45Family, StatusBytesAndResultTypesOutsideTheKinds)
 {
-    const struct {
-        uint8_t batch, general;
-        int32_t batchValue, generalValue;
-        const char* message;
-    } statuses[] = {
+    const ResultStatusBytes::Case statuses[] = {
         {4, 0, 4, 0, nullptr},
         {0, 0xFF, 0, -1, nullptr},
         {5, 1, -1, 1, "|extractBatchStatus|Incorrect batch status=5"},
@@ -279,16 +276,7 @@ TEST_P(ResultV45Family, StatusBytesAndResultTypesOutsideTheKinds)
                 seed.makeBatch(model, 6, kUnit);
                 f = Bytes::bytesOf(BTResultWriterV45(version).writeResult(model, tool, side, kSpindle));
             }
-            f[at] = c.batch;
-            f[at + 1] = c.general;
-            LogCapture log;
-            ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
-            EXPECT_EQ(result.getTenumBatchStatus(), c.batchValue);
-            EXPECT_EQ(result.getTenumGeneralStatus(), c.generalValue);
-            if (c.message != nullptr)
-                EXPECT_TRUE(log.contains(c.message)) << log.text();
-            else
-                EXPECT_FALSE(log.contains("status=")) << log.text();
+            ResultStatusBytes::expect(f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
         }
     }
     // Result types that are no kind: 7 with the head decoded and no action result.

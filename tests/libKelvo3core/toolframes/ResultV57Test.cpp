@@ -9,6 +9,7 @@
 #include "BTSeedModelV57.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "ResultStatusBytes.h"
 #include "TempDirectory.h"
 
 #include "results/BatchIncrementResult.h"
@@ -292,11 +293,7 @@ TEST_P(ResultV57Family, ResultTypesOutsideTheKindsAreRefusedAfterTheHead)
 
 TEST_P(ResultV57Family, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
 {
-    const struct {
-        uint8_t batch, general;
-        int32_t batchValue, generalValue;
-        const char* message;
-    } cases[] = {
+    const ResultStatusBytes::Case cases[] = {
         {4, 0, 4, 0, nullptr},
         {3, 1, 3, 1, nullptr},
         {2, 0xFF, 2, -1, nullptr},
@@ -306,19 +303,9 @@ TEST_P(ResultV57Family, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
     };
     // The statuses of the tightening's block (88) and of the batch's (72).
     for (const uint32_t at : {88u, 72u}) {
-        for (const auto& c : cases) {
-            std::vector<uint8_t> f = at == 88 ? tighteningFrame(1) : batchFrame(5);
-            f[at] = c.batch;
-            f[at + 1] = c.general;
-            LogCapture log;
-            ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
-            EXPECT_EQ(result.getTenumBatchStatus(), c.batchValue);
-            EXPECT_EQ(result.getTenumGeneralStatus(), c.generalValue);
-            if (c.message != nullptr)
-                EXPECT_TRUE(log.contains(c.message)) << log.text();
-            else
-                EXPECT_FALSE(log.contains("status=")) << log.text();
-        }
+        for (const auto& c : cases)
+            ResultStatusBytes::expect(at == 88 ? tighteningFrame(1) : batchFrame(5), at, c,
+                                      [&](const RhpBinary& record) { return decode(record); }, result);
     }
 }
 

@@ -306,7 +306,8 @@ int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const 
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
-    if (isMissing(bySpindle, "pLooseningResultBySpindle", spindleNumber, method))
+    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, layout().unit,
+                                  method))
         return BTFrameStatus::INVALID_CONTENT;
     bySpindle->setISpindleID(spindleNumber);
     bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
@@ -352,7 +353,8 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-    if (isMissing(bySpindle, "pTighteningResultBySpindle", spindleNumber, method))
+    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, layout().unit,
+                                  method))
         return BTFrameStatus::INVALID_CONTENT;
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(rv::u8At(frame, block + rv::kLibraryReport) == 1 ? 1 : -1);
@@ -454,19 +456,9 @@ int32_t BTFrameResultV57::beginLibraryBlock(const void* action, const char* acti
                                             RemovableAccessoryForBT& accessory, int32_t spindleNumber,
                                             const char* method)
 {
-    if (isMissing(action, actionName, spindleNumber, method))
+    if (BTResultCommon::isMissing(*this, action, actionName, spindleNumber, layout().unit, method))
         return BTFrameStatus::INVALID_CONTENT;
     return installAccessory(frame, block, toolParameters, accessory);
-}
-
-bool BTFrameResultV57::isMissing(const void* entry, const char* entryName, int32_t spindleNumber,
-                                 const char* method) const
-{
-    if (entry != nullptr)
-        return false;
-    KLOG(Loggable::ERROR, BTResultCommon::prefixedFileField(spindleNumber, layout().unit).c_str(), method,
-         OMString(entryName) + " is NULL");
-    return true;
 }
 
 int32_t BTFrameResultV57::installAccessory(const BTFieldCodec& frame, uint32_t block, ToolParameters& toolParameters,

@@ -139,7 +139,4 @@ protected:
     int32_t beginLibraryBlock(const void* action, const char* actionName, const BTFieldCodec& frame, uint32_t block,
                               ToolParameters& toolParameters, RemovableAccessoryForBT& accessory,
                               int32_t spindleNumber, const char* method);
-    // True, with ERROR "<entryName> is NULL" (file field "[TU:<spindle>]<unit>", the method given), when the
-    // model entry is absent.
-    bool isMissing(const void* entry, const char* entryName, int32_t spindleNumber, const char* method) const;
 };

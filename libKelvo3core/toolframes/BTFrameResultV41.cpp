@@ -238,20 +238,15 @@ int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const 
 {
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResult is NULL");
+    if (BTResultCommon::isMissing(*this, loosening, "pLooseningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     double coefficient = 1.0;
     int32_t status = installAccessory(frame, accessoryOffset(block), toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-             "pLooseningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setISpindleID(spindleNumber);
     bySpindle->setUiNbDigit(
         BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, unitName(), method));
@@ -276,21 +271,16 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
                                                   int32_t& corrupted, const char* method)
 {
     TighteningResult* tightening = result.getTighteningResult();
-    if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResult is NULL");
+    if (BTResultCommon::isMissing(*this, tightening, "pTighteningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     double coefficient = 1.0;
     const uint32_t accessory = accessoryOffset(block);
     int32_t status = installAccessory(frame, accessory, toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-             "pTighteningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     const bool spindleOk = v41FieldAt<uint8_t>(frame, accessory + SPINDLE_REPORT_FROM_ACCESSORY) == 1;
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(spindleOk ? 1 : -1);

@@ -265,18 +265,14 @@ int32_t BTFrameResultV32::extractResultTightLibRunReverse(Result& result, const 
 {
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResult is NULL");
+    if (BTResultCommon::isMissing(*this, loosening, "pLooseningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     int32_t status = installAccessory(frame, toolParameters);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setISpindleID(spindleNumber);
     bySpindle->setUiNbDigit(displayDecimalsOfTool(toolParameters, spindleNumber, method));
 
@@ -293,18 +289,14 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
 {
     const char* const method = "extractResultTightLibTightening";
     TighteningResult* tightening = result.getTighteningResult();
-    if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResult is NULL");
+    if (BTResultCommon::isMissing(*this, tightening, "pTighteningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     int32_t status = installAccessory(frame, toolParameters);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(u8At(frame, 239) == 1 ? 1 : -1);
     bySpindle->setTStopSource(i8At(frame, 238));

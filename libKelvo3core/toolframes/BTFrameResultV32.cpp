@@ -15,6 +15,7 @@
 #include "toolframes/BTLayoutRow.h"
 #include "toolframes/BTRawUnits.h"
 #include "toolframes/BTResultCommon.h"
+#include "toolframes/BTStepLinks.h"
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
 
@@ -264,18 +265,14 @@ int32_t BTFrameResultV32::extractResultTightLibRunReverse(Result& result, const 
 {
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResult is NULL");
+    if (BTResultCommon::isMissing(*this, loosening, "pLooseningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     int32_t status = installAccessory(frame, toolParameters);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setISpindleID(spindleNumber);
     bySpindle->setUiNbDigit(displayDecimalsOfTool(toolParameters, spindleNumber, method));
 
@@ -292,18 +289,14 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
 {
     const char* const method = "extractResultTightLibTightening";
     TighteningResult* tightening = result.getTighteningResult();
-    if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResult is NULL");
+    if (BTResultCommon::isMissing(*this, tightening, "pTighteningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     int32_t status = installAccessory(frame, toolParameters);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(u8At(frame, 239) == 1 ? 1 : -1);
     bySpindle->setTStopSource(i8At(frame, 238));
@@ -325,24 +318,11 @@ int32_t BTFrameResultV32::extractResultTightLibTightening(Result& result, const 
     for (uint32_t k = 0; k < stepCount; ++k) {
         const uint32_t record = FIRST_STEP_OFFSET + STEP_RECORD_SIZE * k;
         const uint32_t stepId = u32At(frame, record + 1);
-        TighteningResultByStep* step =
-            tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
-        // Refused when an earlier record with the same step id made an entry with this index and id.
-        if (step == nullptr) {
-            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-                 OMString::format("Duplicate step record, index=%u, stepId=%u", k, stepId));
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        step->setIIdStep(static_cast<int32_t>(stepId));
-        step->setBIsExecuted(true);
-        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle();
-        if (stepResult == nullptr) {
-            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-                 "pTighteningStepResultBySpindle is NULL");
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        stepResult->setISpindleID(spindleNumber);
-        stepResult->setTighteningReportStatus(u8At(frame, record + 10) == 1 ? 1 : -1);
+        TighteningStepResultBySpindle* stepResult = nullptr;
+        status = BTStepLinks::newStepResult(*tightening, k, stepId, spindleNumber, u8At(frame, record + 10) == 1, *this,
+                                            unitName(), method, stepResult);
+        if (status != BTFrameStatus::SUCCESS)
+            return status;
         stepResult->setUiNbDigit(displayDecimalsOfTool(toolParameters, spindleNumber, method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,
                                                calibration, spindleNumber);

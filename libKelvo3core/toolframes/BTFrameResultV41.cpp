@@ -16,6 +16,7 @@
 #include "toolframes/BTLayoutRow.h"
 #include "toolframes/BTRawUnits.h"
 #include "toolframes/BTResultCommon.h"
+#include "toolframes/BTStepLinks.h"
 #include "toolframes/BTStepRecordV41.h"
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
@@ -237,20 +238,15 @@ int32_t BTFrameResultV41::extractResultTightLibRunReverse(Result& result, const 
 {
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pLooseningResult is NULL");
+    if (BTResultCommon::isMissing(*this, loosening, "pLooseningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     double coefficient = 1.0;
     int32_t status = installAccessory(frame, accessoryOffset(block), toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-             "pLooseningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setISpindleID(spindleNumber);
     bySpindle->setUiNbDigit(
         BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, unitName(), method));
@@ -275,21 +271,16 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
                                                   int32_t& corrupted, const char* method)
 {
     TighteningResult* tightening = result.getTighteningResult();
-    if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method, "pTighteningResult is NULL");
+    if (BTResultCommon::isMissing(*this, tightening, "pTighteningResult", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     double coefficient = 1.0;
     const uint32_t accessory = accessoryOffset(block);
     int32_t status = installAccessory(frame, accessory, toolParameters, coefficient);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-             "pTighteningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, unitName(), method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     const bool spindleOk = v41FieldAt<uint8_t>(frame, accessory + SPINDLE_REPORT_FROM_ACCESSORY) == 1;
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(spindleOk ? 1 : -1);
@@ -316,24 +307,12 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
     for (uint32_t k = 0; k < stepCount; ++k) {
         const uint32_t record = accessory + FIRST_STEP_FROM_ACCESSORY + BTStepRecordV41::SIZE * k;
         const uint32_t stepId = v41FieldAt<uint32_t>(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
-        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
-        // Refused when an earlier record with the same step id made an entry with this index and id.
-        if (step == nullptr) {
-            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-                 OMString::format("Duplicate step record, index=%u, stepId=%u", k, stepId));
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        step->setIIdStep(static_cast<int32_t>(stepId));
-        step->setBIsExecuted(true);
-        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle();
-        if (stepResult == nullptr) {
-            KLOG(Loggable::ERROR, prefixedFileField(spindleNumber).c_str(), method,
-                 "pTighteningStepResultBySpindle is NULL");
-            return BTFrameStatus::INVALID_CONTENT;
-        }
         const bool stepOk = v41FieldAt<uint8_t>(frame, record + BTStepRecordV41::STEP_REPORT_OFFSET) == 1;
-        stepResult->setISpindleID(spindleNumber);
-        stepResult->setTighteningReportStatus(stepOk ? 1 : -1);
+        TighteningStepResultBySpindle* stepResult = nullptr;
+        status = BTStepLinks::newStepResult(*tightening, k, stepId, spindleNumber, stepOk, *this, unitName(), method,
+                                            stepResult);
+        if (status != BTFrameStatus::SUCCESS)
+            return status;
         stepResult->setUiNbDigit(
             BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, unitName(), method));
         status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record,

@@ -299,22 +299,16 @@ int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const 
                                                           ToolParameters& toolParameters, int32_t spindleNumber)
 {
     const char* const method = "extractResultTightLibRunReverse";
-    // "[TU:<spindle>]" + the source file name, composed only when a message is written.
-    const auto fileField = [&]() { return BTResultCommon::prefixedFileField(spindleNumber, layout().unit); };
     LooseningResult* loosening = result.getLooseningResult();
-    if (loosening == nullptr) {
-        KLOG(Loggable::ERROR, fileField().c_str(), method, "pLooseningResult is NULL");
-        return BTFrameStatus::INVALID_CONTENT;
-    }
     RemovableAccessoryForBT accessory;
-    int32_t status = installAccessory(frame, block, toolParameters, accessory);
+    int32_t status = beginLibraryBlock(loosening, "pLooseningResult", frame, block, toolParameters, accessory,
+                                       spindleNumber, method);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField().c_str(), method, "pLooseningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, layout().unit,
+                                  method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setISpindleID(spindleNumber);
     bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
 
@@ -353,19 +347,15 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
     // "[TU:<spindle>]" + the source file name, composed only when a message is written.
     const auto fileField = [&]() { return BTResultCommon::prefixedFileField(spindleNumber, layout().unit); };
     TighteningResult* tightening = result.getTighteningResult();
-    if (tightening == nullptr) {
-        KLOG(Loggable::ERROR, fileField().c_str(), method, "pTighteningResult is NULL");
-        return BTFrameStatus::INVALID_CONTENT;
-    }
     RemovableAccessoryForBT accessory;
-    int32_t status = installAccessory(frame, block, toolParameters, accessory);
+    int32_t status = beginLibraryBlock(tightening, "pTighteningResult", frame, block, toolParameters, accessory,
+                                       spindleNumber, method);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-    if (bySpindle == nullptr) {
-        KLOG(Loggable::ERROR, fileField().c_str(), method, "pTighteningResultBySpindle is NULL");
+    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, layout().unit,
+                                  method))
         return BTFrameStatus::INVALID_CONTENT;
-    }
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(rv::u8At(frame, block + rv::kLibraryReport) == 1 ? 1 : -1);
     bySpindle->setTStopSource(rv::i8At(frame, block + rv::kLibraryStopSource));
@@ -459,6 +449,16 @@ void BTFrameResultV57::extractOperation(Result& result, const BTFieldCodec& fram
     OMString description;
     frame.readText(numbers + descriptionAfterNumbers, DESCRIPTION_LENGTH, description);
     result.setSAODescription(description);
+}
+
+int32_t BTFrameResultV57::beginLibraryBlock(const void* action, const char* actionName, const BTFieldCodec& frame,
+                                            uint32_t block, ToolParameters& toolParameters,
+                                            RemovableAccessoryForBT& accessory, int32_t spindleNumber,
+                                            const char* method)
+{
+    if (BTResultCommon::isMissing(*this, action, actionName, spindleNumber, layout().unit, method))
+        return BTFrameStatus::INVALID_CONTENT;
+    return installAccessory(frame, block, toolParameters, accessory);
 }
 
 int32_t BTFrameResultV57::installAccessory(const BTFieldCodec& frame, uint32_t block, ToolParameters& toolParameters,

@@ -134,4 +134,9 @@ protected:
     // into the tool parameters.
     int32_t installAccessory(const BTFieldCodec& frame, uint32_t block, ToolParameters& toolParameters,
                              RemovableAccessoryForBT& accessory);
+    // The start of a tightening-library or run-reverse block: 7 with ERROR "<actionName> is NULL" when the
+    // result holds no such action, else installAccessory.
+    int32_t beginLibraryBlock(const void* action, const char* actionName, const BTFieldCodec& frame, uint32_t block,
+                              ToolParameters& toolParameters, RemovableAccessoryForBT& accessory,
+                              int32_t spindleNumber, const char* method);
 };

@@ -9,6 +9,7 @@
 
 class BTProgramPass;
 class BTRecordFields;
+class StopCondition;
 class Strategy;
 
 class BTPSetStrategyBuilder : public virtual Loggable {
@@ -33,6 +34,16 @@ public:
     virtual bool buildTighteningStrategy(BTProgramPass& pass, BTRecordFields& step, const Strategy& strategy) const;
 
 private:
+    // The strategy's stop condition; nullptr with ERROR "pStopCondition is NULL" (method field given) when it has
+    // none.
+    const StopCondition* stopConditionOf(const Strategy& strategy, const char* method) const;
+    // Kinds 0 torque and 1 angle; any other is refused with ERROR "Unexpected tStopCondition=<kind>".
+    bool buildTorqueOrAngleControl(BTProgramPass& pass, BTRecordFields& step, const StopCondition& condition,
+                                   const char* method) const;
+    // The prevailing control of the strategy's stop condition.
+    bool buildPrevailingControl(BTProgramPass& pass, BTRecordFields& step, const Strategy& strategy,
+                                const char* method) const;
+
     const char* itsFile;
     BTPSetControlBuilder itsControl;
 };

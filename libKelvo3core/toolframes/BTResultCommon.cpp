@@ -85,6 +85,17 @@ uint32_t BTResultCommon::displayDecimalsOfTool(const Loggable& logger, const Too
     return BTDecimals::getDisplayDecimals(maximum);
 }
 
+bool BTResultCommon::isMissing(const Loggable& logger, const void* entry, const char* entryName, int32_t spindleNumber,
+                               const char* unit, const char* method)
+{
+    if (entry != nullptr)
+        return false;
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        logger.log(Loggable::ERROR, prefixedFileField(spindleNumber, unit).c_str(), __LINE__, true, method,
+                   OMString(entryName) + " is NULL");
+    return true;
+}
+
 void BTResultCommon::addLedStates(Result& result, int32_t spindleNumber, uint16_t word)
 {
     LedState* led = result.newItsLedState();

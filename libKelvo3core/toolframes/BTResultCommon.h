@@ -44,6 +44,10 @@ public:
     // The same with the file field "[TU:<spindle>]<unit>", composed only when the warning is written.
     static uint32_t displayDecimalsOfTool(const Loggable& logger, const ToolParameters& toolParameters,
                                           int32_t spindleNumber, const char* unit, const char* method);
+    // True, with ERROR "<entryName> is NULL" (file field "[TU:<spindle>]<unit>", composed only then; the method
+    // given), when the model entry is absent.
+    static bool isMissing(const Loggable& logger, const void* entry, const char* entryName, int32_t spindleNumber,
+                          const char* unit, const char* method);
     // A new LedState of the result for the spindle, from bits 0 to 3 of the word (green, yellow, red, fourth).
     static void addLedStates(Result& result, int32_t spindleNumber, uint16_t word);
     // The result's curve GUID whose key is the spindle number, appended with that key when absent.

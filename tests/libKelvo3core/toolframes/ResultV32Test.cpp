@@ -1,9 +1,11 @@
 // BTFrameResultV32 against records written by the battery tool's side (BTRecordWriter) and patched by hand where a
 // case needs a byte the writer would not write.
+#include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
 #include "BTSeedModel.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "ResultStatusBytes.h"
 #include "TempDirectory.h"
 
 #include "results/BatchResetNokCounter.h"
@@ -30,23 +32,7 @@ namespace {
 const int32_t kUnit = 3;
 const int32_t kSpindle = 2;
 
-std::vector<uint8_t> bytesOf(const RhpBinary& frame) { return {frame.getData(), frame.getData() + frame.getLength()}; }
-RhpBinary binaryOf(std::vector<uint8_t> frame, bool reseal = true)
-{
-    if (reseal)
-        BTRecordWriter::seal(frame);
-    return RhpBinary(frame.data(), static_cast<uint32_t>(frame.size()));
-}
-void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v)
-{
-    f[at] = uint8_t(v >> 8);
-    f[at + 1] = uint8_t(v);
-}
-void put32(std::vector<uint8_t>& f, uint32_t at, uint32_t v)
-{
-    put16(f, at, v >> 16);
-    put16(f, at + 2, v);
-}
+using Bytes = BTRecordBytes;
 
 class ResultV32 : public testing::Test {
 protected:
@@ -57,7 +43,7 @@ protected:
     {
         Result model;
         seed.makeTightening(model, tool, side, kUnit, kSpindle, stepCount);
-        return bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
+        return Bytes::bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
     }
     int32_t decode(const RhpBinary& frame)
     {
@@ -144,9 +130,9 @@ TEST_F(ResultV32, ResultTypesOutsideTheKindsAreRefusedWithTheirMessage)
     } cases[] = {{0, false}, {7, false}, {8, true}, {0xFFFF, false}};
     for (const auto& c : cases) {
         std::vector<uint8_t> f = tighteningFrame(1);
-        put16(f, 26, c.type);
+        Bytes::put16(f, 26, c.type);
         LogCapture log;
-        EXPECT_EQ(decode(binaryOf(f)), 7);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         EXPECT_TRUE(log.contains(OMString::format("BTFrameResultV32.cpp|L").c_str()));
         EXPECT_TRUE(log.contains(OMString::format("|extractResultBTData|Incorrect result type, tResultType=%d",
                                                   int32_t(int16_t(c.type))).c_str()))
@@ -158,11 +144,7 @@ TEST_F(ResultV32, ResultTypesOutsideTheKindsAreRefusedWithTheirMessage)
 
 TEST_F(ResultV32, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
 {
-    const struct {
-        uint8_t batch, general;
-        int32_t batchValue, generalValue;
-        const char* message;
-    } cases[] = {
+    const ResultStatusBytes::Case cases[] = {
         {0, 0, 0, 0, nullptr},
         {3, 1, 3, 1, nullptr},
         {2, 0xFF, 2, -1, nullptr},
@@ -180,18 +162,9 @@ TEST_F(ResultV32, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
             } else {
                 Result model;
                 seed.makeBatch(model, 3, kUnit);
-                f = bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
+                f = Bytes::bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
             }
-            f[at] = c.batch;
-            f[at + 1] = c.general;
-            LogCapture log;
-            ASSERT_EQ(decode(binaryOf(f)), 0);
-            EXPECT_EQ(result.getTenumBatchStatus(), c.batchValue);
-            EXPECT_EQ(result.getTenumGeneralStatus(), c.generalValue);
-            if (c.message != nullptr)
-                EXPECT_TRUE(log.contains(c.message)) << log.text();
-            else
-                EXPECT_FALSE(log.contains("status=")) << log.text();
+            ResultStatusBytes::expect(f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
         }
     }
 }
@@ -200,9 +173,9 @@ TEST_F(ResultV32, BatchRecordIsCompleteAfterItsCountersAndReadsNothingBeyond)
 {
     Result model;
     seed.makeBatch(model, 5, kUnit);
-    std::vector<uint8_t> shortest = bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
+    std::vector<uint8_t> shortest = Bytes::bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
     ASSERT_EQ(shortest.size(), 56u);
-    ASSERT_EQ(decode(binaryOf(shortest)), 0);
+    ASSERT_EQ(decode(Bytes::binaryOf(shortest)), 0);
     EXPECT_TRUE(result == model);
 
     // The same record in a full-size frame whose tightening-library block is garbage decodes the same, and
@@ -210,7 +183,7 @@ TEST_F(ResultV32, BatchRecordIsCompleteAfterItsCountersAndReadsNothingBeyond)
     std::vector<uint8_t> full(shortest.begin(), shortest.end() - 2);
     full.resize(1100, 0xA5);
     ToolParameters reading(tool);
-    ASSERT_EQ(codec.extract(result, binaryOf(full), reading, kUnit, kSpindle, corrupted), 0);
+    ASSERT_EQ(codec.extract(result, Bytes::binaryOf(full), reading, kUnit, kSpindle, corrupted), 0);
     EXPECT_TRUE(result == model);
     EXPECT_EQ(reading.getItsRemovableAccessory(), nullptr);
 }
@@ -223,8 +196,8 @@ TEST_F(ResultV32, LedWordAndTightCodeTexts)
     } leds[] = {{0x000F, true, true, true, true}, {0x0010, false, false, false, false}, {0x0005, true, false, true, false}};
     for (const auto& c : leds) {
         std::vector<uint8_t> f = tighteningFrame(1);
-        put16(f, 208, c.word);
-        ASSERT_EQ(decode(binaryOf(f)), 0);
+        Bytes::put16(f, 208, c.word);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const LedState* led = result.findItsLedState(kSpindle);
         ASSERT_NE(led, nullptr);
         EXPECT_EQ(led->getBGreenLedState(), c.green);
@@ -239,7 +212,7 @@ TEST_F(ResultV32, LedWordAndTightCodeTexts)
     const char third[] = "AB\0CD";
     std::copy(third, third + 5, f.begin() + 136);
     f[166] = 'Z';
-    ASSERT_EQ(decode(binaryOf(f)), 0);
+    ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
     ASSERT_EQ(result.getNbTightCodes(), 3u);
     EXPECT_EQ(result.getItsTightCode(1)->getSCode(), OMString(std::string(30, 'X').c_str()));
     EXPECT_EQ(result.getItsTightCode(2), nullptr);
@@ -252,7 +225,7 @@ TEST_F(ResultV32, TighteningWithoutStepsIsMarkedCorruptedAndDumpedOnce)
     TempDirectory temp;
     const std::string folder = temp.path() + "/dumps";
     BTCorruptedResultDump::setFolder(OMString(folder.c_str()));
-    const RhpBinary frame = binaryOf(tighteningFrame(0));
+    const RhpBinary frame = Bytes::binaryOf(tighteningFrame(0));
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(decode(frame), 0);
         EXPECT_EQ(corrupted, 1);
@@ -277,12 +250,12 @@ TEST_F(ResultV32, StepTypesMapToControlAndStrategyAndUnknownOnesStopTheDecoding)
         SCOPED_TRACE(type);
         std::vector<uint8_t> f = tighteningFrame(3);
         const uint32_t third = 318 + 2 * 78;
-        put32(f, third + 5, type);
+        Bytes::put32(f, third + 5, type);
         f[third + 9] = 5;     // stop source
         f[third + 61] = 2;    // result type
         f[third + 68] = 1;    // first trend
         LogCapture log;
-        const int32_t status = decode(binaryOf(f));
+        const int32_t status = decode(Bytes::binaryOf(f));
         const std::vector<const TighteningResultByStep*> all = steps();
         ASSERT_EQ(all.size(), 3u);
         const SpindleActionResult& s = actionOf(all[2]);
@@ -311,13 +284,13 @@ TEST_F(ResultV32, StepTypesMapToControlAndStrategyAndUnknownOnesStopTheDecoding)
 TEST_F(ResultV32, StepIdsRawValuesAndCalibration)
 {
     std::vector<uint8_t> f = tighteningFrame(2);
-    put32(f, 318 + 1, 4);
-    put32(f, 318 + 78 + 1, 9);
-    put16(f, 318 + 33, 0xFFFF);   // raw torque, unsigned in this version
+    Bytes::put32(f, 318 + 1, 4);
+    Bytes::put32(f, 318 + 78 + 1, 9);
+    Bytes::put16(f, 318 + 33, 0xFFFF);   // raw torque, unsigned in this version
     f[318 + 61] = 5;              // an unknown result type is logged and kept as -1
     f[318 + 10] = 2;              // a step report other than 1 is -1
     LogCapture log;
-    ASSERT_EQ(decode(binaryOf(f)), 0);
+    ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
     EXPECT_TRUE(log.contains("|extractTighteningBTStepResult|resultType unknown=5")) << log.text();
     EXPECT_TRUE(log.contains("[TU:2]BTFrameResultV32.cpp|L")) << log.text();
     const std::vector<const TighteningResultByStep*> all = steps();
@@ -341,11 +314,11 @@ TEST_F(ResultV32, StepIdsRawValuesAndCalibration)
 
     // With an accessory coefficient of 1 and the tool's calibration 1.25: a frame calibration of 1.25 (raw
     // 81920) is the tool's own and gives the torques of a frame calibration of 0; 2.5 gives twice them.
-    put32(f, 214, 0x00010000);
+    Bytes::put32(f, 214, 0x00010000);
     std::vector<float> torques;
     for (const uint32_t raw : {81920u, 0u, 163840u}) {
-        put32(f, 210, raw);
-        ASSERT_EQ(decode(binaryOf(f)), 0);
+        Bytes::put32(f, 210, raw);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         torques.push_back(actionOf(steps()[0]).getRTorque());
     }
     EXPECT_EQ(torques[0], torques[1]);
@@ -357,20 +330,20 @@ TEST_F(ResultV32, CountsAndIdsFromTheRecordCannotSteerTheDecoderAstray)
 {
     // Eleven steps would lie beyond the 1100-byte frame: refused before any step is made.
     std::vector<uint8_t> f = tighteningFrame(10);
-    put16(f, 236, 11);
+    Bytes::put16(f, 236, 11);
     LogCapture log;
-    EXPECT_EQ(decode(binaryOf(f)), 8);
+    EXPECT_EQ(decode(Bytes::binaryOf(f)), 8);
     EXPECT_TRUE(log.contains("|extractResultTightLibTightening|Incorrect step count, uiNbStep=11")) << log.text();
     EXPECT_EQ(tightening().getTighteningResultByStepCount(), 0u);
-    put16(f, 236, 0xFFFF);
-    EXPECT_EQ(decode(binaryOf(f)), 8);
+    Bytes::put16(f, 236, 0xFFFF);
+    EXPECT_EQ(decode(Bytes::binaryOf(f)), 8);
 
     // Two records with the step id 1: the second's entry (index 1, id 1) exists already, and is refused with 7.
     std::vector<uint8_t> twice = tighteningFrame(3);
-    put32(twice, 318 + 1, 1);
-    put32(twice, 318 + 78 + 1, 1);
+    Bytes::put32(twice, 318 + 1, 1);
+    Bytes::put32(twice, 318 + 78 + 1, 1);
     LogCapture duplicate;
-    EXPECT_EQ(decode(binaryOf(twice)), 7);
+    EXPECT_EQ(decode(Bytes::binaryOf(twice)), 7);
     EXPECT_TRUE(duplicate.contains("|extractResultTightLibTightening|Duplicate step record, index=1, stepId=1"))
         << duplicate.text();
     EXPECT_EQ(tightening().getTighteningResultByStepCount(), 1u);
@@ -379,9 +352,9 @@ TEST_F(ResultV32, CountsAndIdsFromTheRecordCannotSteerTheDecoderAstray)
     // the rest of that record as zeros, inside the work area.
     std::vector<uint8_t> cut = tighteningFrame(2);
     cut.resize(318 + 78 + 2);
-    put16(cut, 236, 2);
-    put32(cut, 318 + 1, 7);
-    EXPECT_EQ(decode(binaryOf(cut)), 0);
+    Bytes::put16(cut, 236, 2);
+    Bytes::put32(cut, 318 + 1, 7);
+    EXPECT_EQ(decode(Bytes::binaryOf(cut)), 0);
     ASSERT_EQ(steps().size(), 2u);
     EXPECT_EQ(actionOf(steps()[1]).getRAngle(), 0.0f);
 }
@@ -399,7 +372,7 @@ TEST_F(ResultV32, EnvelopeRefusalsLeaveTheResultUntouchedAndSizesAreChecked)
     std::vector<uint8_t> f = tighteningFrame(1);
     f.back() ^= 1;
     LogCapture log;
-    EXPECT_EQ(decode(binaryOf(f, false)), 9);
+    EXPECT_EQ(decode(Bytes::binaryOf(f, false)), 9);
     EXPECT_TRUE(log.contains("BTFrameResultV32.cpp|L")) << log.text();
     EXPECT_TRUE(log.contains("|extract|Incorrect CRC, uiCRC=")) << log.text();
     EXPECT_TRUE(result == model);
@@ -414,7 +387,7 @@ TEST_F(ResultV32, HostileRecordsGiveAStatusAndNeverReadOutsideTheRecord)
     std::vector<std::vector<uint8_t>> originals = {tighteningFrame(10), tighteningFrame(3)};
     Result model;
     seed.makeLoosening(model, tool, side, kUnit, kSpindle);
-    originals.push_back(bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle)));
+    originals.push_back(Bytes::bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle)));
     LogLevelScope quiet(Loggable::CRITICAL);
     for (int round = 0; round < 300; ++round) {
         std::vector<uint8_t> f = originals[round % originals.size()];
@@ -429,7 +402,7 @@ TEST_F(ResultV32, HostileRecordsGiveAStatusAndNeverReadOutsideTheRecord)
         }
         if (round % 5 == 0)
             f.resize(4 + random() % f.size());
-        const int32_t status = decode(binaryOf(f));
+        const int32_t status = decode(Bytes::binaryOf(f));
         EXPECT_TRUE(status == 0 || status == 7 || status == 8) << status;
         // The declared length beyond the buffer, and a buffer longer than the largest frame.
         std::vector<uint8_t> longer = f;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "BTCustomProtocolWriter.h"
+#include "BTDecodedSteps.h"
+#include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
 #include "BTSeedModelV41.h"
 #include "LogCapture.h"
@@ -32,6 +34,7 @@
 
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 class ResultV41Fixture : public testing::Test {
@@ -39,18 +42,10 @@ protected:
     static constexpr int32_t kUnit = 5;
     static constexpr int32_t kSpindle = 2;
 
-    static std::vector<uint8_t> bytesOf(const RhpBinary& frame) { return {frame.getData(), frame.getData() + frame.getLength()}; }
-    static RhpBinary binaryOf(std::vector<uint8_t> frame)
-    {
-        BTRecordWriter::seal(frame);
-        return RhpBinary(frame.data(), static_cast<uint32_t>(frame.size()));
-    }
-    static void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v)
-    {
-        f[at] = uint8_t(v >> 8);
-        f[at + 1] = uint8_t(v);
-    }
-    static uint32_t u16(const std::vector<uint8_t>& f, uint32_t at) { return uint32_t(f[at]) << 8 | f[at + 1]; }
+    static std::vector<uint8_t> bytesOf(const RhpBinary& frame) { return BTRecordBytes::bytesOf(frame); }
+    static RhpBinary binaryOf(std::vector<uint8_t> frame) { return BTRecordBytes::binaryOf(std::move(frame)); }
+    static void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v) { BTRecordBytes::put16(f, at, v); }
+    static uint32_t u16(const std::vector<uint8_t>& f, uint32_t at) { return BTRecordBytes::get16(f, at); }
 
     static std::unique_ptr<BTFrameResultV41> codecOf(int32_t apiVersion)
     {
@@ -99,10 +94,7 @@ protected:
     }
     std::vector<const TighteningStepResultBySpindle*> stepResults(const Result& of) const
     {
-        std::vector<const TighteningStepResultBySpindle*> all;
-        for (const TighteningResultByStep* step : of.getTighteningResult()->getItsTighteningResultByStep())
-            all.push_back(step->getItsTighteningStepResultBySpindle().getFirst());
-        return all;
+        return BTDecodedSteps::stepResults(*of.getTighteningResult());
     }
     // The index of the spindle's reference step among the steps (-1: none).
     int32_t referenceIndex(const Result& of) const

@@ -2,11 +2,14 @@
 // calibration head) against records written by the battery tool's side (BTResultWriterV45) and patched by hand
 // where a case needs a byte the writer would not write. What holds for the three runs over all of them; the
 // calibration divisor and the size of V56 are in ResultV56Test.
+#include "BTDecodedSteps.h"
+#include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
 #include "BTResultWriterV45.h"
 #include "BTSeedModel.h"
 #include "BTSeedModelV45.h"
 #include "LogCapture.h"
+#include "ResultStatusBytes.h"
 #include "TempDirectory.h"
 
 #include "results/BatchIncrementResult.h"
@@ -22,7 +25,6 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "toolframes/BTCorruptedResultDump.h"
 #include "toolframes/BTFrameEnvelope.h"
-#include "toolframes/BTFieldCodec.h"
 #include "toolframes/BTFrameResultV45.h"
 #include "toolframes/BTFrameResultV47.h"
 #include "toolframes/BTFrameResultV56.h"
@@ -40,28 +42,19 @@
 namespace resultV45Tests {
 
 namespace {
-// Big-endian fields written into a record being patched.
-void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v) { BTFieldCodec(f.data(), uint32_t(f.size())).writeU16(at, uint16_t(v)); }
-void put32(std::vector<uint8_t>& f, uint32_t at, uint32_t v) { BTFieldCodec(f.data(), uint32_t(f.size())).writeU32(at, v); }
+using Bytes = BTRecordBytes;
 const int32_t kUnit = 4;
 const int32_t kSpindle = 3;
-
-std::vector<uint8_t> bytesOf(const RhpBinary& frame) { return {frame.getData(), frame.getData() + frame.getLength()}; }
-RhpBinary sealed(std::vector<uint8_t> frame)
-{
-    BTRecordWriter::seal(frame);
-    return RhpBinary(frame.data(), static_cast<uint32_t>(frame.size()));
-}
 
 // A custom-protocol sub-frame of length s (at least 4) with the protocol type and a sound CRC unless told.
 std::vector<uint8_t> subFrameOf(uint32_t s, uint16_t protocolType, bool soundCrc = true)
 {
     std::vector<uint8_t> sub(s, 0x5A);
-    put16(sub, 0, s);
+    Bytes::put16(sub, 0, s);
     if (s >= 20)
-        put16(sub, 18, protocolType);
+        Bytes::put16(sub, 18, protocolType);
     const uint16_t crc = BTFrameEnvelope::crcOf(sub.data(), s - 2);
-    put16(sub, s - 2, soundCrc ? crc : crc ^ 0x0101);
+    Bytes::put16(sub, s - 2, soundCrc ? crc : crc ^ 0x0101);
     return sub;
 }
 
@@ -93,7 +86,7 @@ protected:
     {
         Result model;
         seed.makeTightening(model, tool, side, kUnit, kSpindle, stepCount);
-        return bytesOf(BTResultWriterV45(version).writeResult(model, tool, side, kSpindle, 0, subFrame));
+        return Bytes::bytesOf(BTResultWriterV45(version).writeResult(model, tool, side, kSpindle, 0, subFrame));
     }
     int32_t decode(const RhpBinary& frame)
     {
@@ -103,15 +96,9 @@ protected:
     const TighteningResult& tightening() const { return *result.getTighteningResult(); }
     std::vector<const TighteningStepResultBySpindle*> stepResults() const
     {
-        std::vector<const TighteningStepResultBySpindle*> all;
-        for (const TighteningResultByStep* step : tightening().getItsTighteningResultByStep())
-            all.push_back(step->getItsTighteningStepResultBySpindle().getFirst());
-        return all;
+        return BTDecodedSteps::stepResults(tightening());
     }
-    const TighteningResultBySpindle& bySpindle() const
-    {
-        return *tightening().getItsTighteningResultBySpindle().getFirst();
-    }
+    const TighteningResultBySpindle& bySpindle() const { return BTDecodedSteps::firstSpindle(tightening()); }
 
     int32_t version;
     std::unique_ptr<BTFrameResultV45> codec;
@@ -185,18 +172,18 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
     // A batch result: numbers at 26 and 30, the tool-manager block from 34, the tight-code count at 80, CRC at 82.
     for (const uint16_t type : {3, 4}) {
         std::vector<uint8_t> f(84, 0);
-        put32(f, 26, 0x01020304);
-        put32(f, 30, 0x0000002A);
-        put16(f, 34, type);
-        put32(f, 52, 0xCAFE0001); // PSet parameters GUID, part 1
-        put16(f, 68, 0x1234);
-        put16(f, 70, 77); // cycle number
+        Bytes::put32(f, 26, 0x01020304);
+        Bytes::put32(f, 30, 0x0000002A);
+        Bytes::put16(f, 34, type);
+        Bytes::put32(f, 52, 0xCAFE0001); // PSet parameters GUID, part 1
+        Bytes::put16(f, 68, 0x1234);
+        Bytes::put16(f, 70, 77); // cycle number
         f[72] = 4;
         f[73] = 0xFF;
-        put16(f, 74, 5);
-        put16(f, 76, 6);
-        put16(f, 78, 7);
-        ASSERT_EQ(decode(sealed(f)), 0);
+        Bytes::put16(f, 74, 5);
+        Bytes::put16(f, 76, 6);
+        Bytes::put16(f, 78, 7);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         EXPECT_EQ(result.getUiIdRes(), 0x01020304u);
         EXPECT_EQ(result.getUiResultExtraNumber(), 42u);
         EXPECT_EQ(result.getTypeResult(), type);
@@ -215,15 +202,15 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
     // A loosening: the tight-code count at 136, the sub-frame length at 138, the CRC at 140 (V56: 4 bytes on).
     {
         std::vector<uint8_t> f(library(142), 0);
-        put16(f, 34, 2);
+        Bytes::put16(f, 34, 2);
         const uint32_t ap = version == 45 ? 68 : 84;
-        put16(f, ap, 0x0101);
-        put16(f, ap + 2, 99);
-        put32(f, library(102) + 8, 10000); // the accessory's gear ratio 1.0
+        Bytes::put16(f, ap, 0x0101);
+        Bytes::put16(f, ap + 2, 99);
+        Bytes::put32(f, library(102) + 8, 10000); // the accessory's gear ratio 1.0
         f[library(124)] = 0xFE;            // stop source -2
         f[library(125)] = 1;
-        put16(f, library(134), 0xFFFD); // pulse count -3
-        ASSERT_EQ(decode(sealed(f)), 0);
+        Bytes::put16(f, library(134), 0xFFFD); // pulse count -3
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const LooseningResult* loosening = result.getLooseningResult();
         ASSERT_NE(loosening, nullptr);
         EXPECT_EQ(result.getUiIdAP(), 0x0101u);
@@ -240,13 +227,13 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
     // marked corrupted and dumped, and its list and sub-frame are still read.
     {
         std::vector<uint8_t> f(library(246), 0);
-        put16(f, 34, 1);
-        put16(f, library(210), 1);
+        Bytes::put16(f, 34, 1);
+        Bytes::put16(f, library(210), 1);
         f[library(212)] = 'Q';
-        put16(f, library(242), 0); // the sub-frame behind the one entry: absent
+        Bytes::put16(f, library(242), 0); // the sub-frame behind the one entry: absent
         f[library(127)] = 1;
-        put16(f, library(196), 12); // spindle pulse count
-        ASSERT_EQ(decode(sealed(f)), 0);
+        Bytes::put16(f, library(196), 12); // spindle pulse count
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         EXPECT_EQ(corrupted, 1);
         EXPECT_EQ(tightening().getTighteningResultByStepCount(), 0u);
         EXPECT_EQ(bySpindle().getTReport(), 1);
@@ -259,7 +246,7 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
         f.resize(library(242) + sub.size() + 2);
         std::copy(sub.begin(), sub.end(), f.begin() + library(242));
         LogCapture log;
-        EXPECT_EQ(decode(sealed(f)), 9);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 9);
         EXPECT_TRUE(log.contains("|extractResultCustomProtocol|Incorrect CRC, uiCRC=")) << log.text();
         EXPECT_EQ(corrupted, 1);
         EXPECT_EQ(result.getItsTightCode(1)->getSCode(), OMString("Q"));
@@ -273,11 +260,7 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
 
 TEST_P(ResultV45Family, StatusBytesAndResultTypesOutsideTheKinds)
 {
-    const struct {
-        uint8_t batch, general;
-        int32_t batchValue, generalValue;
-        const char* message;
-    } statuses[] = {
+    const ResultStatusBytes::Case statuses[] = {
         {4, 0, 4, 0, nullptr},
         {0, 0xFF, 0, -1, nullptr},
         {5, 1, -1, 1, "|extractBatchStatus|Incorrect batch status=5"},
@@ -291,27 +274,18 @@ TEST_P(ResultV45Family, StatusBytesAndResultTypesOutsideTheKinds)
             if (at == 72) {
                 Result model;
                 seed.makeBatch(model, 6, kUnit);
-                f = bytesOf(BTResultWriterV45(version).writeResult(model, tool, side, kSpindle));
+                f = Bytes::bytesOf(BTResultWriterV45(version).writeResult(model, tool, side, kSpindle));
             }
-            f[at] = c.batch;
-            f[at + 1] = c.general;
-            LogCapture log;
-            ASSERT_EQ(decode(sealed(f)), 0);
-            EXPECT_EQ(result.getTenumBatchStatus(), c.batchValue);
-            EXPECT_EQ(result.getTenumGeneralStatus(), c.generalValue);
-            if (c.message != nullptr)
-                EXPECT_TRUE(log.contains(c.message)) << log.text();
-            else
-                EXPECT_FALSE(log.contains("status=")) << log.text();
+            ResultStatusBytes::expect(f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
         }
     }
     // Result types that are no kind: 7 with the head decoded and no action result.
     for (const uint16_t type : {0, 7, 9, 0xFFFF}) {
         std::vector<uint8_t> f = tighteningFrame(1);
-        put16(f, 34, type);
-        put32(f, 30, 42);
+        Bytes::put16(f, 34, type);
+        Bytes::put32(f, 30, 42);
         LogCapture log;
-        EXPECT_EQ(decode(sealed(f)), 7);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         const std::string expected = "BTFrameResultV" + std::to_string(version) + ".cpp|L";
         EXPECT_TRUE(log.contains(expected)) << log.text();
         EXPECT_TRUE(log.contains(OMString::format("|extractResultBTData|Incorrect result type: %u", uint32_t(type)).c_str()))
@@ -336,7 +310,7 @@ TEST_P(ResultV45Family, ReferenceStepIsTheFirstNotOkStepElseTheLastRead)
         f[library(127)] = c.spindleReport;
         for (size_t k = 0; k < c.reports.size(); ++k)
             f[firstStep() + 82 * k + 10] = c.reports[k];
-        ASSERT_EQ(decode(sealed(f)), 0);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const std::vector<const TighteningStepResultBySpindle*> all = stepResults();
         ASSERT_EQ(all.size(), c.reports.size());
         EXPECT_EQ(bySpindle().getItsRefStepResult(), all[c.reference]);
@@ -352,13 +326,13 @@ TEST_P(ResultV45Family, CountsAndLengthsFromTheRecordCannotSteerReadsPastIt)
     // list is looked for behind the tenth record (1030) and the sub-frame behind the tenth entry.
     std::vector<uint8_t> f = tighteningFrame(10);
     f.resize(firstStep() + 820 + 302 + 2 + 2, 0);
-    put16(f, library(124), 12);
+    Bytes::put16(f, library(124), 12);
     for (uint32_t k = 0; k < 10; ++k)
         f[firstStep() + 82 * k + 10] = 1;
     const uint32_t list = firstStep() + 820;
     EXPECT_EQ(list, library(1030));
     std::fill(f.begin() + list, f.end(), 0);
-    put16(f, list, 0xFFFF);
+    Bytes::put16(f, list, 0xFFFF);
     for (uint32_t j = 0; j < 10; ++j)
         f[list + 2 + 30 * j] = static_cast<uint8_t>('A' + j);
     const uint32_t sub = list + 302;
@@ -375,9 +349,9 @@ TEST_P(ResultV45Family, CountsAndLengthsFromTheRecordCannotSteerReadsPastIt)
     };
     for (const auto& c : lengths) {
         SCOPED_TRACE(c.length);
-        put16(f, sub, c.length);
+        Bytes::put16(f, sub, c.length);
         LogCapture log;
-        EXPECT_EQ(decode(sealed(f)), c.status);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), c.status);
         EXPECT_EQ(tightening().getTighteningResultByStepCount(), 10u);
         EXPECT_EQ(bySpindle().getItsRefStepResult(), stepResults().back());
         EXPECT_EQ(result.getNbTightCodes(), 10u);
@@ -423,7 +397,7 @@ TEST_P(ResultV45Family, TightCodeEntriesAndSubFrameRefusalsBehindTheListOfEachKi
             // Three entries, the second one starting with a zero byte: tight codes 1 and 3.
             model.newItsTightCode(1)->setSCode("ONE");
             model.newItsTightCode(3)->setSCode("THREE");
-            const std::vector<uint8_t> f = bytesOf(BTResultWriterV45(version).writeResult(
+            const std::vector<uint8_t> f = Bytes::bytesOf(BTResultWriterV45(version).writeResult(
                 model, tool, side, kSpindle, 0, subFrameOf(c.length, c.protocolType, c.soundCrc)));
             const uint32_t list = kind == 1 ? firstStep() + 2 * 82 : library(136);
             ASSERT_EQ(f[list + 1], 3u);
@@ -448,10 +422,10 @@ TEST_P(ResultV45Family, MeanAndMinimumTorquesAreSignedOnlyWithTheToolsOwnCalibra
             recordSide.rawCalibration = 81920;
         Result model;
         seed.makeTightening(model, tool, recordSide, kUnit, kSpindle, 1);
-        std::vector<uint8_t> f = bytesOf(BTResultWriterV45(version).writeResult(model, tool, recordSide, kSpindle));
+        std::vector<uint8_t> f = Bytes::bytesOf(BTResultWriterV45(version).writeResult(model, tool, recordSide, kSpindle));
         for (const uint32_t at : {55u, 57u, 59u})
-            put16(f, firstStep() + at, 0xFFFF);
-        ASSERT_EQ(decode(sealed(f)), 0);
+            Bytes::put16(f, firstStep() + at, 0xFFFF);
+        ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const double own = 81920.0 * recordSide.accessory.getRCalibrationValueCoeff() / 65536.0;
         ASSERT_EQ(own == reading.getCalibrationValue(0), true);
         const double c = toolsOwn ? 0.0 : recordSide.rawCalibration * recordSide.accessory.getRCalibrationValueCoeff() / 65536.0;
@@ -477,10 +451,10 @@ TEST_P(ResultV45Family, StepRecordRefusalsCarryTheSpindleAndTheCodecsFile)
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> f = tighteningFrame(2);
-        put32(f, firstStep() + 82 + 5, c.stepType);
+        Bytes::put32(f, firstStep() + 82 + 5, c.stepType);
         f[firstStep() + 82 + 61] = static_cast<uint8_t>(c.resultType);
         LogCapture log;
-        EXPECT_EQ(decode(sealed(f)), c.status);
+        EXPECT_EQ(decode(Bytes::binaryOf(f)), c.status);
         const std::string prefix = "[TU:" + std::to_string(kSpindle) + "]BTFrameResultV" + std::to_string(version) + ".cpp|L";
         EXPECT_TRUE(log.contains(prefix)) << log.text();
         EXPECT_TRUE(log.contains(c.message)) << log.text();
@@ -491,10 +465,10 @@ TEST_P(ResultV45Family, StepRecordRefusalsCarryTheSpindleAndTheCodecsFile)
     }
     // Two records of step id 1: the model refuses the second entry, and so does the decoder.
     std::vector<uint8_t> f = tighteningFrame(2);
-    put32(f, firstStep() + 1, 1);
-    put32(f, firstStep() + 82 + 1, 1);
+    Bytes::put32(f, firstStep() + 1, 1);
+    Bytes::put32(f, firstStep() + 82 + 1, 1);
     LogCapture log;
-    EXPECT_EQ(decode(sealed(f)), 7);
+    EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
     EXPECT_TRUE(log.contains("|extractResultTightLibTighteningResult|Duplicate step record, index=1, stepId=1")) << log.text();
     EXPECT_EQ(tightening().getTighteningResultByStepCount(), 1u);
 }

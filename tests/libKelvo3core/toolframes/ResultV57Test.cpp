@@ -2,12 +2,14 @@
 // written by the battery tool's side (BTResultWriterV57) and patched by hand where a case needs a byte the writer
 // would not write. Every test runs for both versions; the offsets named are V57's plus the shift of V60.
 #include "BTCustomProtocolWriter.h"
+#include "BTDecodedSteps.h"
 #include "BTRecordBytes.h"
 #include "BTResultWriterV57.h"
 #include "BTSeedModel.h"
 #include "BTSeedModelV57.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "ResultStatusBytes.h"
 #include "TempDirectory.h"
 
 #include "results/BatchIncrementResult.h"
@@ -104,15 +106,9 @@ protected:
     const TighteningResult& tightening() const { return *result.getTighteningResult(); }
     std::vector<const TighteningStepResultBySpindle*> stepResults() const
     {
-        std::vector<const TighteningStepResultBySpindle*> all;
-        for (const TighteningResultByStep* step : tightening().getItsTighteningResultByStep())
-            all.push_back(step->getItsTighteningStepResultBySpindle().getFirst());
-        return all;
+        return BTDecodedSteps::stepResults(tightening());
     }
-    const TighteningResultBySpindle& bySpindle() const
-    {
-        return *tightening().getItsTighteningResultBySpindle().getFirst();
-    }
+    const TighteningResultBySpindle& bySpindle() const { return BTDecodedSteps::firstSpindle(tightening()); }
     OMString prefixed() const { return OMString("[TU:2]") + unit; }
 
     ToolParameters tool;
@@ -297,11 +293,7 @@ TEST_P(ResultV57Family, ResultTypesOutsideTheKindsAreRefusedAfterTheHead)
 
 TEST_P(ResultV57Family, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
 {
-    const struct {
-        uint8_t batch, general;
-        int32_t batchValue, generalValue;
-        const char* message;
-    } cases[] = {
+    const ResultStatusBytes::Case cases[] = {
         {4, 0, 4, 0, nullptr},
         {3, 1, 3, 1, nullptr},
         {2, 0xFF, 2, -1, nullptr},
@@ -311,19 +303,9 @@ TEST_P(ResultV57Family, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
     };
     // The statuses of the tightening's block (88) and of the batch's (72).
     for (const uint32_t at : {88u, 72u}) {
-        for (const auto& c : cases) {
-            std::vector<uint8_t> f = at == 88 ? tighteningFrame(1) : batchFrame(5);
-            f[at] = c.batch;
-            f[at + 1] = c.general;
-            LogCapture log;
-            ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
-            EXPECT_EQ(result.getTenumBatchStatus(), c.batchValue);
-            EXPECT_EQ(result.getTenumGeneralStatus(), c.generalValue);
-            if (c.message != nullptr)
-                EXPECT_TRUE(log.contains(c.message)) << log.text();
-            else
-                EXPECT_FALSE(log.contains("status=")) << log.text();
-        }
+        for (const auto& c : cases)
+            ResultStatusBytes::expect(at == 88 ? tighteningFrame(1) : batchFrame(5), at, c,
+                                      [&](const RhpBinary& record) { return decode(record); }, result);
     }
 }
 

@@ -1,0 +1,39 @@
+// BTAPRecordShape: the header and the node trees of the battery tool's assembly-process records, between the
+// length word and the padding: GUID, number, 26-byte name, the four tight codes of the oldest record, the
+// reserved word and the three node trees. The frame's node operations (BTAPNodes) encode and decode the trees.
+// Stateless; not thread-safe.
+#pragma once
+
+#include "base/RhpBinary.h"
+#include "toolframes/BTAPNodes.h"
+#include "toolframes/BTFieldCodec.h"
+
+#include <cstdint>
+
+class AssemblyProcess;
+class AssemblyOperation;
+class StartCondition;
+class PostCondition;
+class Loggable;
+
+class BTAPRecordShape {
+public:
+    static constexpr uint32_t kNameSize = 26;
+    static constexpr uint32_t kTightCodeSize = 30;
+    static constexpr uint32_t kRecordTightCodes = 4;
+
+    BTAPRecordShape(const Loggable& logger, const char* unit, bool withTightCodes);
+
+    // GUID to the last node, appended (no length word, no padding, no CRC); false when a node is refused.
+    bool buildContent(RhpBinary& aBuffer, const AssemblyProcess& process, BTAPNodes& nodes) const;
+    // From the GUID (offset in/out) to the end of the post condition; nodes are attached before their bodies
+    // are read. Reads stay inside the area.
+    int32_t extractContent(AssemblyProcess& process, const BTFieldCodec& area, uint32_t& offset, BTAPNodes& nodes) const;
+
+private:
+    void fail(const char* method, const OMString& message) const;
+
+    const Loggable& itsLogger;
+    const char* itsUnit;
+    bool itsWithTightCodes;
+};

@@ -21,8 +21,9 @@ class PostCondition;
 class BTAPNodeCodec {
 public:
     // V32: retries as a u16, options bits 0 to 9. V36: retry counter and retries bytes, options bits 0 to 11
-    // (also the in-RAM record). V60: the V36 body with the operation number and a 26-byte description.
-    enum class Body : uint8_t { V32, V36, V60 };
+    // (retries above 255 carry into the counter). InRAM: the V36 layout with the two bytes kept apart. V60: the
+    // in-RAM body with the operation number and a 26-byte description.
+    enum class Body : uint8_t { V32, V36, InRAM, V60 };
     static constexpr uint32_t kBodySizeV32 = 16;
     static constexpr uint32_t kBodySizeV60 = 44;
     static constexpr uint32_t kDescriptionSize = 26;

@@ -10,11 +10,6 @@
 namespace {
 constexpr const char* kADCDriverFile = "BTFrameADCDriver3V32.cpp";
 constexpr uint32_t kADCDriverSize = 16;
-// The value that each word of the record fills, in record order.
-constexpr void (ADCDriver3BT::*kADCDriverSetters[8])(int32_t) = {
-    &ADCDriver3BT::setIAdcValue2, &ADCDriver3BT::setIAdcValue8, &ADCDriver3BT::setIAdcValue1,
-    &ADCDriver3BT::setIAdcValue3, &ADCDriver3BT::setIAdcValue4, &ADCDriver3BT::setIAdcValue7,
-    &ADCDriver3BT::setIAdcValue6, &ADCDriver3BT::setIAdcValue5};
 }
 
 int32_t BTFrameADCDriver3V32::extract(ADCDriver3BT& readings, const RhpBinary& aBuffer)
@@ -25,10 +20,17 @@ int32_t BTFrameADCDriver3V32::extract(ADCDriver3BT& readings, const RhpBinary& a
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec fields(aBuffer.getData(), size);
-    for (uint32_t i = 0; i < 8; ++i) {
-        uint16_t word = 0;
-        fields.readU16(2 * i, word);
-        (readings.*kADCDriverSetters[i])(word);
-    }
+    uint16_t words[8] = {};
+    for (uint32_t i = 0; i < 8; ++i)
+        fields.readU16(2 * i, words[i]);
+    // The values in record order: 2, 8, 1, 3, 4, 7, 6, 5.
+    readings.setIAdcValue2(words[0]);
+    readings.setIAdcValue8(words[1]);
+    readings.setIAdcValue1(words[2]);
+    readings.setIAdcValue3(words[3]);
+    readings.setIAdcValue4(words[4]);
+    readings.setIAdcValue7(words[5]);
+    readings.setIAdcValue6(words[6]);
+    readings.setIAdcValue5(words[7]);
     return BTFrameStatus::SUCCESS;
 }

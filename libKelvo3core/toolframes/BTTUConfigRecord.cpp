@@ -15,58 +15,52 @@ constexpr int32_t kTUConfigBatteryToolType = 2;
 // The bytes sent for a buzzer entry that is missing or disabled, result types 1 to 3.
 constexpr uint8_t kTUConfigBuzzerFallback[3][3] = {{0, 0, 1}, {0, 1, 0}, {0, 0, 1}};
 
-// Writes of a record whose fields the layout may leave out (offset kAbsent: nothing written).
-class TUConfigWriter {
-public:
-    explicit TUConfigWriter(std::vector<uint8_t>& record)
-        : itsFields(record.data(), static_cast<uint32_t>(record.size())) {}
-    void u8(uint8_t offset, int64_t value)
-    {
-        if (offset != BTTUConfigLayout::kAbsent)
-            itsFields.writeU8(offset, static_cast<uint8_t>(value & 0xFF));
-    }
-    void flag(uint8_t offset, bool value) { u8(offset, value ? 1 : 0); }
-    void u16(uint8_t offset, int64_t value)
-    {
-        if (offset != BTTUConfigLayout::kAbsent)
-            itsFields.writeU16(offset, static_cast<uint16_t>(value & 0xFFFF));
-    }
-
-private:
-    BTFieldCodec itsFields;
-};
-
-// Reads of the same; a field the layout leaves out is not given to the setter.
-class TUConfigReader {
-public:
-    TUConfigReader(const uint8_t* record, uint32_t size) : itsFields(record, size) {}
-    bool has(uint8_t offset) const { return offset != BTTUConfigLayout::kAbsent; }
-    uint8_t u8(uint8_t offset) const
-    {
-        uint8_t value = 0;
-        itsFields.readU8(offset, value);
-        return value;
-    }
-    // An enumeration byte, read back signed.
-    int32_t e8(uint8_t offset) const { return static_cast<int8_t>(u8(offset)); }
-    bool flag(uint8_t offset) const { return u8(offset) != 0; }
-    uint16_t u16(uint8_t offset) const
-    {
-        uint16_t value = 0;
-        itsFields.readU16(offset, value);
-        return value;
-    }
-
-private:
-    BTFieldCodec itsFields;
-};
+// Writes and reads of a record whose fields the layout may leave out: kAbsent lies beyond every record, so the
+// bounded writes of BTFieldCodec skip it; a read of a field the layout leaves out is not made (tuHas).
+void tuPut8(BTFieldCodec& out, uint8_t offset, int64_t value)
+{
+    out.writeU8(offset, static_cast<uint8_t>(value & 0xFF));
+}
+void tuPutFlag(BTFieldCodec& out, uint8_t offset, bool value)
+{
+    out.writeU8(offset, value ? 1 : 0);
+}
+void tuPut16(BTFieldCodec& out, uint8_t offset, int64_t value)
+{
+    out.writeU16(offset, static_cast<uint16_t>(value & 0xFFFF));
+}
+bool tuHas(uint8_t offset)
+{
+    return offset != BTTUConfigLayout::kAbsent;
+}
+uint8_t tuGet8(const BTFieldCodec& in, uint8_t offset)
+{
+    uint8_t value = 0;
+    in.readU8(offset, value);
+    return value;
+}
+// An enumeration byte, read back signed.
+int32_t tuGetE8(const BTFieldCodec& in, uint8_t offset)
+{
+    return static_cast<int8_t>(tuGet8(in, offset));
+}
+bool tuGetFlag(const BTFieldCodec& in, uint8_t offset)
+{
+    return tuGet8(in, offset) != 0;
+}
+uint16_t tuGet16(const BTFieldCodec& in, uint8_t offset)
+{
+    uint16_t value = 0;
+    in.readU16(offset, value);
+    return value;
+}
 
 // The curve bytes of a unit that keeps curves: the kept counts, or for the sum layouts their sum in the byte of a
 // count that is not 0.
-void tuConfigFillCurves(const BTTUConfigLayout& layout, const TUConfig& config, TUConfigWriter& out)
+void tuConfigFillCurves(const BTTUConfigLayout& layout, const TUConfig& config, BTFieldCodec& out)
 {
     if (layout.curves == BTTUConfigLayout::Curves::Flag) {
-        out.flag(layout.curveFlag, config.isCurveEnabled());
+        tuPutFlag(out, layout.curveFlag, config.isCurveEnabled());
         return;
     }
     if (!config.isCurveEnabled())
@@ -74,39 +68,39 @@ void tuConfigFillCurves(const BTTUConfigLayout& layout, const TUConfig& config, 
     const uint64_t ok = config.getEffectiveCurveOkStack();
     const uint64_t nok = config.getEffectiveCurveNokStack();
     if (layout.curves == BTTUConfigLayout::Curves::Counts) {
-        out.u8(layout.okCurves, static_cast<int64_t>(ok));
-        out.u8(layout.nokCurves, static_cast<int64_t>(nok));
+        tuPut8(out, layout.okCurves, static_cast<int64_t>(ok));
+        tuPut8(out, layout.nokCurves, static_cast<int64_t>(nok));
     } else {
-        out.u8(layout.okCurves, ok != 0 ? static_cast<int64_t>(ok + nok) : 0);
-        out.u8(layout.nokCurves, nok != 0 ? static_cast<int64_t>(ok + nok) : 0);
+        tuPut8(out, layout.okCurves, ok != 0 ? static_cast<int64_t>(ok + nok) : 0);
+        tuPut8(out, layout.nokCurves, nok != 0 ? static_cast<int64_t>(ok + nok) : 0);
     }
 }
 
-void tuConfigFillBuzzers(const BTTUConfigLayout& layout, const TUConfigBT& part, TUConfigWriter& out)
+void tuConfigFillBuzzers(const BTTUConfigLayout& layout, const TUConfigBT& part, BTFieldCodec& out)
 {
     for (int32_t type = 1; type <= 3; ++type) {
         const uint8_t offset = static_cast<uint8_t>(layout.buzzers + 3 * (type - 1));
         const BTBuzzerConfig* entry = part.getItsBTBuzzerConfig(type);
         if (entry != nullptr && entry->getBIsEntryEnabled()) {
-            out.u8(offset, entry->getUiBuzzerBeepCount());
-            out.u8(static_cast<uint8_t>(offset + 1), entry->getTBuzzerBeepType());
-            out.u8(static_cast<uint8_t>(offset + 2), entry->getTBuzzerBeepFreq());
+            tuPut8(out, offset, entry->getUiBuzzerBeepCount());
+            tuPut8(out, static_cast<uint8_t>(offset + 1), entry->getTBuzzerBeepType());
+            tuPut8(out, static_cast<uint8_t>(offset + 2), entry->getTBuzzerBeepFreq());
         } else {
             for (uint8_t i = 0; i < 3; ++i)
-                out.u8(static_cast<uint8_t>(offset + i), kTUConfigBuzzerFallback[type - 1][i]);
+                tuPut8(out, static_cast<uint8_t>(offset + i), kTUConfigBuzzerFallback[type - 1][i]);
         }
     }
 }
 
-void tuConfigApplyBuzzers(const BTTUConfigLayout& layout, const TUConfigReader& in, TUConfigBT& part)
+void tuConfigApplyBuzzers(const BTTUConfigLayout& layout, const BTFieldCodec& in, TUConfigBT& part)
 {
     for (int32_t type = 1; type <= 3; ++type) {
         const uint8_t offset = static_cast<uint8_t>(layout.buzzers + 3 * (type - 1));
         BTBuzzerConfig* entry = part.newItsBTBuzzerConfig(type);
-        const uint8_t count = in.u8(offset);
+        const uint8_t count = tuGet8(in, offset);
         entry->setBIsEntryEnabled(count != 0);
-        entry->setTBuzzerBeepType(in.u8(static_cast<uint8_t>(offset + 1)));
-        entry->setTBuzzerBeepFreq(in.u8(static_cast<uint8_t>(offset + 2)));
+        entry->setTBuzzerBeepType(tuGet8(in, static_cast<uint8_t>(offset + 1)));
+        entry->setTBuzzerBeepFreq(tuGet8(in, static_cast<uint8_t>(offset + 2)));
         entry->setUiBuzzerBeepCount(count);
     }
 }
@@ -139,56 +133,56 @@ bool BTTUConfigRecord::fill(const BTTUConfigLayout& layout, const TUConfig& conf
     }
 
     record.assign(layout.size, 0);
-    TUConfigWriter out(record);
-    out.flag(0, config.getBAbortRunningAPWhenAnotherAPRequested());
-    out.flag(1, config.getBExecuteIdentifierAction());
-    out.flag(2, config.getBStoreIdentifierInResult());
-    out.flag(3, config.getBStoreNonTighteningResults());
-    out.u8(4, config.getTLockOnReject());
-    out.u8(5, config.getTPSetSelectionSource());
-    out.u8(6, config.getTRunningMode());
-    out.u8(7, config.getTRunReverseMode());
+    BTFieldCodec out(record.data(), static_cast<uint32_t>(record.size()));
+    tuPutFlag(out, 0, config.getBAbortRunningAPWhenAnotherAPRequested());
+    tuPutFlag(out, 1, config.getBExecuteIdentifierAction());
+    tuPutFlag(out, 2, config.getBStoreIdentifierInResult());
+    tuPutFlag(out, 3, config.getBStoreNonTighteningResults());
+    tuPut8(out, 4, config.getTLockOnReject());
+    tuPut8(out, 5, config.getTPSetSelectionSource());
+    tuPut8(out, 6, config.getTRunningMode());
+    tuPut8(out, 7, config.getTRunReverseMode());
     tuConfigFillCurves(layout, config, out);
-    out.flag(layout.soundEnabled, part->getBSoundEnabled());
+    tuPutFlag(out, layout.soundEnabled, part->getBSoundEnabled());
     if (layout.buzzers != BTTUConfigLayout::kAbsent)
         tuConfigFillBuzzers(layout, *part, out);
-    out.flag(layout.offlineProhibited, part->getBTighteningOfflineProhibited());
-    out.u8(layout.torqueUnit, part->getTTorqueUnit());
-    out.u8(layout.senderPower, part->getTToolNetworkSenderPower());
-    out.u8(layout.workingMode, part->getTWorkingMode());
-    out.u16(layout.displayMode, part->getUiDisplayMode());
-    out.flag(layout.displayModuleEnable, part->getBDisplayModuleEnable());
+    tuPutFlag(out, layout.offlineProhibited, part->getBTighteningOfflineProhibited());
+    tuPut8(out, layout.torqueUnit, part->getTTorqueUnit());
+    tuPut8(out, layout.senderPower, part->getTToolNetworkSenderPower());
+    tuPut8(out, layout.workingMode, part->getTWorkingMode());
+    tuPut16(out, layout.displayMode, part->getUiDisplayMode());
+    tuPutFlag(out, layout.displayModuleEnable, part->getBDisplayModuleEnable());
     if (layout.powerSavingWide)
-        out.u16(layout.powerSavingMode, part->getIToolPowerSavingMode());
+        tuPut16(out, layout.powerSavingMode, part->getIToolPowerSavingMode());
     else
-        out.u8(layout.powerSavingMode, part->getIToolPowerSavingMode());
-    out.u8(layout.powerOffTime, part->getIToolPowerOffTime());
-    out.u8(layout.displayStandbyTime, part->getIToolDisplayStandbyTime());
-    out.flag(layout.blockIfResultFifoFull, part->getBBlockIfResultFifoFull());
-    out.flag(layout.blockIfCurveFifoFull, part->getBBlockIfCurveFifoFull());
-    out.u8(layout.speedUnit, part->getTSpeedUnit());
-    out.u8(layout.language, part->getTLanguage());
-    out.flag(layout.autoAdaptivePSet, part->getBAutoAdaptivePSet());
-    out.u8(layout.batteryAllowedMode, part->getTBatteryAllowedMode());
-    out.u8(layout.triggerConfig, tool->getTTriggerConfig());
-    out.u16(layout.triggerSafetyTime, tool->getUiTriggerSafetyTimeMs());
+        tuPut8(out, layout.powerSavingMode, part->getIToolPowerSavingMode());
+    tuPut8(out, layout.powerOffTime, part->getIToolPowerOffTime());
+    tuPut8(out, layout.displayStandbyTime, part->getIToolDisplayStandbyTime());
+    tuPutFlag(out, layout.blockIfResultFifoFull, part->getBBlockIfResultFifoFull());
+    tuPutFlag(out, layout.blockIfCurveFifoFull, part->getBBlockIfCurveFifoFull());
+    tuPut8(out, layout.speedUnit, part->getTSpeedUnit());
+    tuPut8(out, layout.language, part->getTLanguage());
+    tuPutFlag(out, layout.autoAdaptivePSet, part->getBAutoAdaptivePSet());
+    tuPut8(out, layout.batteryAllowedMode, part->getTBatteryAllowedMode());
+    tuPut8(out, layout.triggerConfig, tool->getTTriggerConfig());
+    tuPut16(out, layout.triggerSafetyTime, tool->getUiTriggerSafetyTimeMs());
     if (scanner != nullptr) {
-        out.u8(layout.scanTime, scanner->getUiMaxScanTime() * 10);
-        out.u8(layout.startTriggers,
+        tuPut8(out, layout.scanTime, scanner->getUiMaxScanTime() * 10);
+        tuPut8(out, layout.startTriggers,
                ScannerConfig::computeStartTriggerMask(
                    scanner->getBStartWithScanButton(), scanner->getBStartWithScanInputEvent(),
                    scanner->getBStartWithHandleTrigger(), scanner->getBStartWithFrontTrigger(),
                    scanner->getBStartWithFunctionTrigger(), scanner->getBStartWithMiddleCourseTrigger()));
     }
-    out.u16(layout.maxCurveSamplePoint, config.getUiMaxCurveSamplePoint());
-    out.flag(layout.pulsePrevailingControlMode, part->getBPulsePrevailingControlModeAllowed());
-    out.flag(layout.waitAckResult, config.getBWaitAckResult());
+    tuPut16(out, layout.maxCurveSamplePoint, config.getUiMaxCurveSamplePoint());
+    tuPutFlag(out, layout.pulsePrevailingControlMode, part->getBPulsePrevailingControlModeAllowed());
+    tuPutFlag(out, layout.waitAckResult, config.getBWaitAckResult());
     return true;
 }
 
 void BTTUConfigRecord::apply(const BTTUConfigLayout& layout, const uint8_t* record, TUConfig& config)
 {
-    const TUConfigReader in(record, layout.size);
+    const BTFieldCodec in(record, layout.size);
     config.setTTypeTU(static_cast<TYPE_TU>(kTUConfigBatteryToolType));
     TUConfigBT* part = config.getItsTUConfigBT();
     if (part == nullptr)
@@ -200,69 +194,69 @@ void BTTUConfigRecord::apply(const BTTUConfigLayout& layout, const uint8_t* reco
         tool->setUiToolId(config.getUiTUId());
     }
 
-    config.setBAbortRunningAPWhenAnotherAPRequested(in.flag(0));
-    config.setBExecuteIdentifierAction(in.flag(1));
-    config.setBStoreIdentifierInResult(in.flag(2));
-    config.setBStoreNonTighteningResults(in.flag(3));
-    config.setTLockOnReject(static_cast<LCK_ON_NOK>(in.e8(4)));
-    config.setTPSetSelectionSource(static_cast<SOURCE_AP>(in.e8(5)));
-    config.setTRunningMode(static_cast<Enum_TU_RUNNING_MODE>(in.e8(6)));
-    config.setTRunReverseMode(static_cast<Enum_RUN_REVERS>(in.e8(7)));
+    config.setBAbortRunningAPWhenAnotherAPRequested(tuGetFlag(in, 0));
+    config.setBExecuteIdentifierAction(tuGetFlag(in, 1));
+    config.setBStoreIdentifierInResult(tuGetFlag(in, 2));
+    config.setBStoreNonTighteningResults(tuGetFlag(in, 3));
+    config.setTLockOnReject(static_cast<LCK_ON_NOK>(tuGetE8(in, 4)));
+    config.setTPSetSelectionSource(static_cast<SOURCE_AP>(tuGetE8(in, 5)));
+    config.setTRunningMode(static_cast<Enum_TU_RUNNING_MODE>(tuGetE8(in, 6)));
+    config.setTRunReverseMode(static_cast<Enum_RUN_REVERS>(tuGetE8(in, 7)));
     if (layout.curves == BTTUConfigLayout::Curves::Flag) {
-        config.setCurveEnabled(in.flag(layout.curveFlag));
+        config.setCurveEnabled(tuGetFlag(in, layout.curveFlag));
     } else {
         // The sum layouts are read as they come: both counts take the sum.
-        const uint32_t ok = in.u8(layout.okCurves);
-        const uint32_t nok = in.u8(layout.nokCurves);
+        const uint32_t ok = tuGet8(in, layout.okCurves);
+        const uint32_t nok = tuGet8(in, layout.nokCurves);
         config.setUiCurveOkStack(ok);
         config.setUiCurveNokStack(nok);
         config.setCurveEnabled(ok != 0 || nok != 0);
     }
-    if (in.has(layout.soundEnabled))
-        part->setBSoundEnabled(in.flag(layout.soundEnabled));
-    if (in.has(layout.buzzers))
+    if (tuHas(layout.soundEnabled))
+        part->setBSoundEnabled(tuGetFlag(in, layout.soundEnabled));
+    if (tuHas(layout.buzzers))
         tuConfigApplyBuzzers(layout, in, *part);
-    if (in.has(layout.offlineProhibited))
-        part->setBTighteningOfflineProhibited(in.flag(layout.offlineProhibited));
-    if (in.has(layout.torqueUnit))
-        part->setTTorqueUnit(static_cast<TORK_UNIT>(in.e8(layout.torqueUnit)));
-    if (in.has(layout.senderPower))
-        part->setTToolNetworkSenderPower(in.e8(layout.senderPower));
-    if (in.has(layout.workingMode))
-        part->setTWorkingMode(in.e8(layout.workingMode));
-    if (in.has(layout.displayMode))
-        part->setUiDisplayMode(in.u16(layout.displayMode));
-    if (in.has(layout.displayModuleEnable))
-        part->setBDisplayModuleEnable(in.flag(layout.displayModuleEnable));
-    if (in.has(layout.powerSavingMode))
-        part->setIToolPowerSavingMode(layout.powerSavingWide ? in.u16(layout.powerSavingMode)
-                                                             : in.e8(layout.powerSavingMode));
-    if (in.has(layout.powerOffTime))
-        part->setIToolPowerOffTime(in.e8(layout.powerOffTime));
-    if (in.has(layout.displayStandbyTime))
-        part->setIToolDisplayStandbyTime(in.e8(layout.displayStandbyTime));
-    if (in.has(layout.blockIfResultFifoFull))
-        part->setBBlockIfResultFifoFull(in.flag(layout.blockIfResultFifoFull));
-    if (in.has(layout.blockIfCurveFifoFull))
-        part->setBBlockIfCurveFifoFull(in.flag(layout.blockIfCurveFifoFull));
-    if (in.has(layout.speedUnit))
-        part->setTSpeedUnit(static_cast<SPEED_UNIT>(in.e8(layout.speedUnit)));
-    if (in.has(layout.language))
-        part->setTLanguage(static_cast<LANG>(in.e8(layout.language)));
-    if (in.has(layout.autoAdaptivePSet))
-        part->setBAutoAdaptivePSet(in.flag(layout.autoAdaptivePSet));
-    if (in.has(layout.batteryAllowedMode))
-        part->setTBatteryAllowedMode(in.e8(layout.batteryAllowedMode));
-    if (in.has(layout.triggerConfig))
-        tool->setTTriggerConfig(static_cast<TRIGGER_CONFIG>(in.e8(layout.triggerConfig)));
-    if (in.has(layout.triggerSafetyTime))
-        tool->setUiTriggerSafetyTimeMs(in.u16(layout.triggerSafetyTime));
-    if (in.has(layout.scanTime)) {
+    if (tuHas(layout.offlineProhibited))
+        part->setBTighteningOfflineProhibited(tuGetFlag(in, layout.offlineProhibited));
+    if (tuHas(layout.torqueUnit))
+        part->setTTorqueUnit(static_cast<TORK_UNIT>(tuGetE8(in, layout.torqueUnit)));
+    if (tuHas(layout.senderPower))
+        part->setTToolNetworkSenderPower(tuGetE8(in, layout.senderPower));
+    if (tuHas(layout.workingMode))
+        part->setTWorkingMode(tuGetE8(in, layout.workingMode));
+    if (tuHas(layout.displayMode))
+        part->setUiDisplayMode(tuGet16(in, layout.displayMode));
+    if (tuHas(layout.displayModuleEnable))
+        part->setBDisplayModuleEnable(tuGetFlag(in, layout.displayModuleEnable));
+    if (tuHas(layout.powerSavingMode))
+        part->setIToolPowerSavingMode(layout.powerSavingWide ? tuGet16(in, layout.powerSavingMode)
+                                                             : tuGetE8(in, layout.powerSavingMode));
+    if (tuHas(layout.powerOffTime))
+        part->setIToolPowerOffTime(tuGetE8(in, layout.powerOffTime));
+    if (tuHas(layout.displayStandbyTime))
+        part->setIToolDisplayStandbyTime(tuGetE8(in, layout.displayStandbyTime));
+    if (tuHas(layout.blockIfResultFifoFull))
+        part->setBBlockIfResultFifoFull(tuGetFlag(in, layout.blockIfResultFifoFull));
+    if (tuHas(layout.blockIfCurveFifoFull))
+        part->setBBlockIfCurveFifoFull(tuGetFlag(in, layout.blockIfCurveFifoFull));
+    if (tuHas(layout.speedUnit))
+        part->setTSpeedUnit(static_cast<SPEED_UNIT>(tuGetE8(in, layout.speedUnit)));
+    if (tuHas(layout.language))
+        part->setTLanguage(static_cast<LANG>(tuGetE8(in, layout.language)));
+    if (tuHas(layout.autoAdaptivePSet))
+        part->setBAutoAdaptivePSet(tuGetFlag(in, layout.autoAdaptivePSet));
+    if (tuHas(layout.batteryAllowedMode))
+        part->setTBatteryAllowedMode(tuGetE8(in, layout.batteryAllowedMode));
+    if (tuHas(layout.triggerConfig))
+        tool->setTTriggerConfig(static_cast<TRIGGER_CONFIG>(tuGetE8(in, layout.triggerConfig)));
+    if (tuHas(layout.triggerSafetyTime))
+        tool->setUiTriggerSafetyTimeMs(tuGet16(in, layout.triggerSafetyTime));
+    if (tuHas(layout.scanTime)) {
         ScannerConfig* scanner = tool->getItsScannerConfig();
         if (scanner == nullptr)
             scanner = tool->newItsScannerConfig();
-        scanner->setUiMaxScanTime(in.u8(layout.scanTime) / 10u);
-        const uint8_t triggers = in.u8(layout.startTriggers);
+        scanner->setUiMaxScanTime(tuGet8(in, layout.scanTime) / 10u);
+        const uint8_t triggers = tuGet8(in, layout.startTriggers);
         scanner->setBStartWithScanButton((triggers & 0x01) != 0);
         scanner->setBStartWithScanInputEvent((triggers & 0x02) != 0);
         scanner->setBStartWithHandleTrigger((triggers & 0x04) != 0);
@@ -270,11 +264,11 @@ void BTTUConfigRecord::apply(const BTTUConfigLayout& layout, const uint8_t* reco
         scanner->setBStartWithFunctionTrigger((triggers & 0x10) != 0);
         scanner->setBStartWithMiddleCourseTrigger((triggers & 0x20) != 0);
     }
-    if (in.has(layout.maxCurveSamplePoint))
-        config.setUiMaxCurveSamplePoint(in.u16(layout.maxCurveSamplePoint));
-    if (in.has(layout.pulsePrevailingControlMode))
-        part->setBPulsePrevailingControlModeAllowed(in.flag(layout.pulsePrevailingControlMode));
+    if (tuHas(layout.maxCurveSamplePoint))
+        config.setUiMaxCurveSamplePoint(tuGet16(in, layout.maxCurveSamplePoint));
+    if (tuHas(layout.pulsePrevailingControlMode))
+        part->setBPulsePrevailingControlModeAllowed(tuGetFlag(in, layout.pulsePrevailingControlMode));
     // Set last, after the fields the layouts before it share.
-    if (in.has(layout.waitAckResult))
-        config.setBWaitAckResult(in.flag(layout.waitAckResult));
+    if (tuHas(layout.waitAckResult))
+        config.setBWaitAckResult(tuGetFlag(in, layout.waitAckResult));
 }

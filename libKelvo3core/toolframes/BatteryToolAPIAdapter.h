@@ -75,7 +75,7 @@ class APListBT;
 class APSelectBT;
 class AssemblyProcess;
 class CheckReport;
-class CommModuleInfo;
+struct CommModuleInfo;
 class Curve;
 class Cycle;
 class CycleParameterPerSpindle;

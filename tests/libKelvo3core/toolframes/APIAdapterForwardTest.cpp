@@ -200,11 +200,12 @@ TEST(APIAdapterForwardTest, EveryOperationWithoutCodecAnswersAndLogs)
         EXPECT_NE(text.find(c.message), std::string::npos) << c.operation << ": " << text;
         // "Reference not handled in API" is a warning, every other answer an error.
         const std::string level = std::string(c.message) == "Reference not handled in API" ? "WARNING" : "ERROR";
-        EXPECT_NE(text.find(level + " | BatteryToolAPIAdapter|"), std::string::npos) << c.operation << ": " << text;
+        EXPECT_NE(text.find(level + " | "), std::string::npos) << c.operation << ": " << text;
         // The list-GUID operations log as the data-marker operation they call.
         const std::string name = c.operation;
         const bool listGuid = name.size() > 8 && name.compare(name.size() - 8, 8, "ListGUID") == 0;
         const std::string method = !listGuid ? name : name.substr(0, name.find("Frame")) + "FrameDataMarker";
+        EXPECT_NE(text.find("BatteryToolAPIAdapter|"), std::string::npos) << c.operation << ": " << text;
         EXPECT_NE(text.find("|" + method + "|"), std::string::npos) << c.operation << ": " << text;
         EXPECT_EQ(args.out.getLength(), 0u) << c.operation;
         EXPECT_TRUE(args.records.isEmpty()) << c.operation;

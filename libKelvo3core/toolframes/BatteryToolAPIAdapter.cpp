@@ -11,6 +11,12 @@
 #include "toolframes/BTFrameAckCurveV32.h"
 #include "toolframes/BTFrameAckGUIDV32.h"
 #include "toolframes/BTFrameAckResultV32.h"
+#include "toolframes/BTFrameAssemblyProcessInRAMV53.h"
+#include "toolframes/BTFrameAssemblyProcessInRAMV60.h"
+#include "toolframes/BTFrameAssemblyProcessV32.h"
+#include "toolframes/BTFrameAssemblyProcessV36.h"
+#include "toolframes/BTFrameAssemblyProcessV41.h"
+#include "toolframes/BTFrameAssemblyProcessV60.h"
 #include "toolframes/BTFrameBatchActionV36.h"
 #include "toolframes/BTFrameBatteryInfoV49.h"
 #include "toolframes/BTFrameCommModuleV32.h"
@@ -150,6 +156,10 @@ const BatteryToolAPIAdapter::SelectionRow* BatteryToolAPIAdapter::selectionRows(
         {"itsBTFrameAckCurve", 32, "BTFrameAckCurveV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckCurve = new BTFrameAckCurveV32(); }},
         {"itsBTFrameAckGUID", 32, "BTFrameAckGUIDV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckGUID = new BTFrameAckGUIDV32(); }},
         {"itsBTFrameAckResult", 32, "BTFrameAckResultV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckResult = new BTFrameAckResultV32(); }},
+        {"itsBTFrameAssemblyProcess", 32, "BTFrameAssemblyProcessV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV32(); }},
+        {"itsBTFrameAssemblyProcess", 36, "BTFrameAssemblyProcessV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV36(); }},
+        {"itsBTFrameAssemblyProcess", 41, "BTFrameAssemblyProcessV41", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV41(); }},
+        {"itsBTFrameAssemblyProcess", 60, "BTFrameAssemblyProcessV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV60(); }},
         {"itsBTFrameBatchAction", 36, "BTFrameBatchActionV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameBatchAction = new BTFrameBatchActionV36(); }},
         {"itsBTFrameCurve", 32, "BTFrameCurveV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV32(); }},
         {"itsBTFrameCurve", 33, "BTFrameCurveV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV33(); }},
@@ -244,6 +254,8 @@ const BatteryToolAPIAdapter::SelectionRow* BatteryToolAPIAdapter::selectionRows(
         {"itsBTFrameTorqueFilterFrequency", 32, "BTFrameTorqueFilterFrequencyV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTorqueFilterFrequency = new BTFrameTorqueFilterFrequencyV32(); }},
         {"itsBTFrameTorqueFilterFrequency", 40, "BTFrameTorqueFilterFrequencyV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTorqueFilterFrequency = new BTFrameTorqueFilterFrequencyV40(); }},
         {"itsBTFrameAPStatus", 60, "BTFrameAPStatusV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAPStatus = new BTFrameAPStatusV60(); }},
+        {"itsBTFrameAssemblyProcessInRAM", 53, "BTFrameAssemblyProcessInRAMV53", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcessInRAM = new BTFrameAssemblyProcessInRAMV53(); }},
+        {"itsBTFrameAssemblyProcessInRAM", 60, "BTFrameAssemblyProcessInRAMV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcessInRAM = new BTFrameAssemblyProcessInRAMV60(); }},
         {"itsBTFrameBatteryInfo", 49, "BTFrameBatteryInfoV49", [](BatteryToolAPIAdapter& a) { a.itsBTFrameBatteryInfo = new BTFrameBatteryInfoV49(); }},
         {"itsBTFrameCommModule", 32, "BTFrameCommModuleV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCommModule = new BTFrameCommModuleV32(); }},
         {"itsBTFrameGetGyroCalibStatus", 57, "BTFrameGetGyroCalibStatusV57", [](BatteryToolAPIAdapter& a) { a.itsBTFrameGetGyroCalibStatus = new BTFrameGetGyroCalibStatusV57(); }},

@@ -69,7 +69,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -159,11 +158,6 @@ const std::vector<Kind> kKinds = {
     {"itsBTFrameToolOutputs", [](const A& a) { return typeOf(a.getItsBTFrameToolOutputs()); }, {{"BTFrameToolOutputsV50", 50}}},
 };
 
-// Codec classes whose records are still being built elsewhere: their kinds stay empty until they land.
-const std::set<std::string> kNotYetBuilt = {"BTFrameAssemblyProcessV32", "BTFrameAssemblyProcessV36",
-                                            "BTFrameAssemblyProcessV41", "BTFrameAssemblyProcessV60",
-                                            "BTFrameAssemblyProcessInRAMV53", "BTFrameAssemblyProcessInRAMV60"};
-
 bool hasCodecs(uint32_t version)
 {
     return (version >= 32 && version <= 36) || (version >= 40 && version <= 62);
@@ -178,7 +172,7 @@ std::string expectedClass(const Kind& kind, uint32_t version)
         if (codec.firstVersion <= version)
             chosen = codec.name;
     }
-    return kNotYetBuilt.count(chosen) != 0 ? std::string() : chosen;
+    return chosen;
 }
 
 TEST(APIAdapterSelectionTest, EveryKindHoldsTheNewestClassNotAboveTheVersion)
@@ -194,7 +188,7 @@ TEST(APIAdapterSelectionTest, EveryKindHoldsTheNewestClassNotAboveTheVersion)
 }
 
 // The per-version count of kinds present, as the table read by version gives it, checks the copy of the table above;
-// the adapter then holds that many codecs less the kinds still to come.
+// the adapter holds that many codecs.
 TEST(APIAdapterSelectionTest, KindsPresentPerVersion)
 {
     const std::map<uint32_t, size_t> present = {
@@ -205,7 +199,6 @@ TEST(APIAdapterSelectionTest, KindsPresentPerVersion)
     for (const auto& row : present) {
         size_t listed = 0;
         size_t held = 0;
-        size_t toCome = 0;
         const A adapter(static_cast<Enum_BTAPIVersion>(row.first));
         for (const Kind& kind : kKinds) {
             std::string newest;
@@ -214,11 +207,10 @@ TEST(APIAdapterSelectionTest, KindsPresentPerVersion)
                     newest = codec.name;
             }
             listed += newest.empty() ? 0 : 1;
-            toCome += kNotYetBuilt.count(newest);
             held += kind.held(adapter).empty() ? 0 : 1;
         }
         EXPECT_EQ(listed, row.second) << "version " << row.first;
-        EXPECT_EQ(held, row.second - toCome) << "version " << row.first;
+        EXPECT_EQ(held, row.second) << "version " << row.first;
     }
     // Versions 50 and 51 share one step.
     const A fifty(static_cast<Enum_BTAPIVersion>(50));
@@ -237,11 +229,8 @@ TEST(APIAdapterSelectionTest, OwnTableMatchesTheInterfaceTable)
     }
     std::vector<std::string> expected;
     for (const Kind& kind : kKinds) {
-        for (const Codec& codec : kind.codecs) {
-            if (kNotYetBuilt.count(codec.name) == 0)
-                expected.push_back(std::string(kind.member) + " " + std::to_string(codec.firstVersion) + " " +
-                                   codec.name);
-        }
+        for (const Codec& codec : kind.codecs)
+            expected.push_back(std::string(kind.member) + " " + std::to_string(codec.firstVersion) + " " + codec.name);
     }
     EXPECT_EQ(own, expected);
 }

@@ -85,3 +85,5 @@ void localProgramCorpus();
 void programInfoCorpus();
 // The battery tool's records of fuzz_bt_frames' corpus.
 void btFramesCorpus();
+// The records that the tool adapter builds, of fuzz_bt_adapter's corpus.
+void btAdapterCorpus();

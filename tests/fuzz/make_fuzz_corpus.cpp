@@ -318,5 +318,6 @@ int main(int argc, char** argv)
     exportCorpus();
     markupLoadCorpus();
     btFramesCorpus();
+    btAdapterCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

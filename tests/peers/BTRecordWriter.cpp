@@ -32,15 +32,6 @@
 
 namespace {
 const BTRecordWriter::ResultLayout kResultV32 = {1100, 318, 78, 10};
-const BTRecordWriter::ResultLayout kResultV33 = {1104, 322, 78, 10};
-const BTRecordWriter::ResultLayout kResultV34 = {1616, 322, 78, 10};
-const BTRecordWriter::ResultLayout kResultV41 = {1660, 326, 82, 10};
-const BTRecordWriter::ResultLayout kResultV42 = {1842, 206, 82, 10};
-const BTRecordWriter::ResultLayout kResultV43 = {1846, 210, 82, 10};
-const BTRecordWriter::ResultLayout kResultV45 = {1846, 210, 82, 10};
-const BTRecordWriter::ResultLayout kResultV56 = {1850, 214, 82, 10};
-const BTRecordWriter::ResultLayout kResultV57 = {1894, 218, 86, 10};
-const BTRecordWriter::ResultLayout kResultV60 = {1922, 246, 86, 10};
 
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
 class FieldWriter : public BTPartialFrameGUIDV32,
@@ -169,19 +160,16 @@ void writeStep(std::vector<uint8_t>& f, uint32_t at, const TighteningResultBySte
 }
 } // namespace
 
-BTRecordWriter::BTRecordWriter(int32_t apiVersion) : itsApiVersion(apiVersion)
+BTRecordWriter::BTRecordWriter(int32_t apiVersion)
+    : itsApiVersion(apiVersion), itsResultLayout(apiVersion == 32 ? &kResultV32 : nullptr)
 {
-    if (apiVersion == 32) {
-        itsResultLayout = &kResultV32;
-    }
-    if (BTResultWriterV33::writes(apiVersion))
-        itsResultLayout = apiVersion == 33 ? &kResultV33 : &kResultV34;
-    if (BTResultWriterV41(apiVersion).isSupported())
-        itsResultLayout = apiVersion == 41 ? &kResultV41 : apiVersion == 42 ? &kResultV42 : &kResultV43;
-    if (BTResultWriterV45(apiVersion).isSupported())
-        itsResultLayout = apiVersion == 56 ? &kResultV56 : &kResultV45;
-    if (BTResultWriterV57(apiVersion).isSupported())
-        itsResultLayout = apiVersion >= 60 ? &kResultV60 : &kResultV57;
+}
+
+bool BTRecordWriter::isSupported() const
+{
+    return itsResultLayout != nullptr || BTResultWriterV33::writes(itsApiVersion) ||
+           BTResultWriterV41(itsApiVersion).isSupported() || BTResultWriterV45(itsApiVersion).isSupported() ||
+           BTResultWriterV57(itsApiVersion).isSupported();
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -194,8 +182,6 @@ void BTRecordWriter::seal(std::vector<uint8_t>& frame)
 RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParameters& toolParameters,
                                       const BTToolSide& side, int32_t spindleNumber) const
 {
-    if (itsResultLayout == nullptr)
-        return RhpBinary();
     if (BTResultWriterV33::writes(itsApiVersion))
         return BTResultWriterV33::writeResult(itsApiVersion, constResult, toolParameters, side, spindleNumber);
     if (BTResultWriterV41(itsApiVersion).isSupported())
@@ -204,6 +190,8 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         return BTResultWriterV45(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
     if (BTResultWriterV57(itsApiVersion).isSupported())
         return BTResultWriterV57(itsApiVersion).writeResult(constResult, toolParameters, side, spindleNumber);
+    if (itsResultLayout == nullptr)
+        return RhpBinary();
     Result& result = const_cast<Result&>(constResult);
     const FieldWriter fields;
     const ToolParameters tool = withAccessory(toolParameters, side);

@@ -1,8 +1,8 @@
 // BTRecordWriter: the battery tool's side of its stored result and curve records, for the tests and the simulated
 // docking station: encodes a Result or a Curve as the tool of an API version stores it, in raw tool units through
 // the tool's parameters (with the record's removable accessory installed, as the reading side installs it), with
-// the record's envelope ([u16 length][payload][u16 CRC], CRC-16/KERMIT). A version's layout is a table of offsets
-// (ResultLayout; the curves' in BTCurveWriter); a later version adds its table and what its records add.
+// the record's envelope ([u16 length][payload][u16 CRC], CRC-16/KERMIT). It writes the V32 results itself (their
+// offsets in ResultLayout) and hands the later results to their versions' writers, the curves to BTCurveWriter.
 // Plain value: not thread-safe.
 #pragma once
 
@@ -44,7 +44,7 @@ public:
     // The versions whose layouts the writer knows: results 32, 33 to 36 and 40 (BTResultWriterV33), 41 to 44
     // (BTResultWriterV41), 45 to 56 (BTResultWriterV45), 57 to 62 (BTResultWriterV57); curves 32 to 62 (BTCurveWriter).
     explicit BTRecordWriter(int32_t apiVersion);
-    bool isSupported() const { return itsResultLayout != nullptr; }
+    bool isSupported() const;
     int32_t getApiVersion() const { return itsApiVersion; }
 
     // The record of the result for the spindle: its kind, tool-manager block and tightening-library block; a

@@ -1,7 +1,7 @@
 #include "toolframes/BTFrameCurveReader.h"
 
 #include "results/Curve.h"
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolparams/RemovableAccessoryForBT.h"
@@ -91,12 +91,12 @@ CurveSample curveSampleOf(const Fields& record, const BTCurveLayout& layout, con
     double overallAngle = record.template field<int32_t>(wide ? 14 : 10) * scales.angle;
     double torqueRate = wide ? record.template field<int32_t>(18) * scales.torqueRate : 0.0;
     if (layout.roundsSamples) {
-        torque = BTDecimals::roundToDecimals(torque, 4);
-        angle = BTDecimals::roundToDecimals(angle, 1);
-        current = BTDecimals::roundToDecimals(current, 3);
-        speed = BTDecimals::roundToDecimals(speed, 2);
-        overallAngle = BTDecimals::roundToDecimals(overallAngle, 1);
-        torqueRate = BTDecimals::roundToDecimals(torqueRate, 4);
+        torque = roundHalfUpToDecimals(torque, 4);
+        angle = roundHalfUpToDecimals(angle, 1);
+        current = roundHalfUpToDecimals(current, 3);
+        speed = roundHalfUpToDecimals(speed, 2);
+        overallAngle = roundHalfUpToDecimals(overallAngle, 1);
+        torqueRate = roundHalfUpToDecimals(torqueRate, 4);
     }
     CurveSample s;
     s.torque = torque;
@@ -242,7 +242,7 @@ int32_t BTFrameCurveReader::extractCurveBTData(Curve& curve, uint16_t frameLengt
         const OMString fileField = prefixedFileField(unitNumber);
         KLOG(Loggable::WARNING, fileField.c_str(), "extractCurveBTData", "rMaxTorque negative or null");
     }
-    curve.setUiNbDigits(BTDecimals::getDisplayDecimals(maximum));
+    curve.setUiNbDigits(decimalsForMagnitude(maximum));
 
     // The header lies inside the work area, which is larger than any header.
     int32_t status = extractGUID(&curve.getSCurveGUID(), frame.getData() + 2);
@@ -290,7 +290,7 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
             torqueCoefficient /= static_cast<double>(divisor) * kCurveFixed16;
     }
 
-    curve.setRCurveSettingsStartTorque(BTDecimals::roundToDecimals(
+    curve.setRCurveSettingsStartTorque(roundHalfUpToDecimals(
         toolParameters.getOSKATorque(fieldAt<int16_t>(frame, layout.startTorque), torqueCoefficient),
         layout.startTorqueDecimals));
     curve.setUiCurveSettingsStartStepId(fieldAt<int16_t>(frame, layout.startStep));

@@ -1,6 +1,6 @@
 #include "toolframes/BTMotorParametersRecord.h"
 
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 #include "toolframes/BTFieldCodec.h"
 #include "toolparams/MotorParameters.h"
 #include "toolparams/ToolParameters.h"
@@ -150,7 +150,7 @@ void BTMotorParametersRecord::apply(const uint8_t* data, uint32_t fieldCount, Mo
         case MotorEncoding::CUR: {
             int32_t raw = 0;
             fields.readI32(field.offset, raw);
-            field.set(motor, BTDecimals::roundToDecimals(tool.getOSKACurrent(raw), 0));
+            field.set(motor, roundHalfUpToDecimals(tool.getOSKACurrent(raw), 0));
             break;
         }
         case MotorEncoding::R16: {

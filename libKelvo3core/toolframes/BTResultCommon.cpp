@@ -4,7 +4,7 @@
 #include "results/Result.h"
 #include "results/TightCode.h"
 #include "toolframes/BTCorruptedResultDump.h"
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTPartialFrameDateTimeV32.h"
@@ -72,7 +72,7 @@ uint32_t BTResultCommon::displayDecimalsOfTool(const Loggable& logger, const Too
     const double maximum = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque();
     if (maximum <= 0.0 && Loggable::isLevelEnabled(Loggable::WARNING))
         logger.log(Loggable::WARNING, fileField, __LINE__, true, method, OMString("rMaxTorque negative or null"));
-    return BTDecimals::getDisplayDecimals(maximum);
+    return decimalsForMagnitude(maximum);
 }
 
 uint32_t BTResultCommon::displayDecimalsOfTool(const Loggable& logger, const ToolParameters& toolParameters,
@@ -82,7 +82,7 @@ uint32_t BTResultCommon::displayDecimalsOfTool(const Loggable& logger, const Too
     if (maximum <= 0.0 && Loggable::isLevelEnabled(Loggable::WARNING))
         logger.log(Loggable::WARNING, prefixedFileField(spindleNumber, unit).c_str(), __LINE__, true, method,
                    OMString("rMaxTorque negative or null"));
-    return BTDecimals::getDisplayDecimals(maximum);
+    return decimalsForMagnitude(maximum);
 }
 
 bool BTResultCommon::isMissing(const Loggable& logger, const void* entry, const char* entryName, int32_t spindleNumber,

@@ -4,7 +4,7 @@
 // Stateless: thread-safe.
 #pragma once
 
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ public:
         // The negated tests also refuse NaN.
         if (!(torque >= 0.0))
             return false;
-        const double tenths = BTDecimals::roundToDecimals(torque * 10.0, 0);
+        const double tenths = roundHalfUpToDecimals(torque * 10.0, 0);
         if (!(tenths <= 65535.0))
             return false;
         word = static_cast<uint16_t>(tenths);

@@ -3,7 +3,7 @@
 #include "BTSeedModel.h"
 
 #include "results/Curve.h"
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 #include "toolparams/ToolParameters.h"
 
 void BTCurveSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, const BTToolSide& side,
@@ -23,7 +23,7 @@ void BTCurveSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParamet
     if (itsApiVersion >= 47)
         curve.setTResultType(static_cast<int32_t>(between(0, 65535)));
     curve.setRCurveSettingsStartTorque(
-        BTDecimals::roundToDecimals(tool.getOSKATorque(static_cast<int32_t>(between(-32768, 32767)), k), 3));
+        roundHalfUpToDecimals(tool.getOSKATorque(static_cast<int32_t>(between(-32768, 32767)), k), 3));
     curve.setUiCurveNb(static_cast<uint32_t>(between(0, 0xFFFFFFFFLL)));
     if (narrow)
         curve.setRCurveTimeElapsed(tool.getOSKATime(static_cast<uint32_t>(between(0, 0xFFFFFFFFLL))));

@@ -13,7 +13,7 @@
 #include "results/TighteningResultBySpindle.h"
 #include "results/TighteningResultByStep.h"
 #include "results/TighteningStepResultBySpindle.h"
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
 #include "utilities/TimeValue.h"
@@ -149,7 +149,7 @@ void BTSeedModel::makeTightening(Result& result, const ToolParameters& toolParam
     bySpindle->setTStopSource(static_cast<int32_t>(between(-1, 37)));
     tightening->setBIsCycleStartTorqueReached(between(0, 1) != 0);
 
-    const uint32_t digits = BTDecimals::getDisplayDecimals(tool.getItsToolCharacteristics().getRToolMaximumTorque());
+    const uint32_t digits = decimalsForMagnitude(tool.getItsToolCharacteristics().getRToolMaximumTorque());
     uint32_t stepId = static_cast<uint32_t>(between(0, 3));
     for (uint32_t k = 0; k < stepCount; ++k, stepId += static_cast<uint32_t>(between(1, 3))) {
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(k), stepId);
@@ -221,7 +221,7 @@ void BTSeedModel::makeLoosening(Result& result, const ToolParameters& toolParame
     makeTightCodes(result);
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
     bySpindle->setISpindleID(spindleNumber);
-    bySpindle->setUiNbDigit(BTDecimals::getDisplayDecimals(tool.getItsToolCharacteristics().getRToolMaximumTorque()));
+    bySpindle->setUiNbDigit(decimalsForMagnitude(tool.getItsToolCharacteristics().getRToolMaximumTorque()));
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
     report.setTEnumStopSource(static_cast<int32_t>(between(-1, 37)));
     report.setBRunReverseDone(between(0, 1) != 0);
@@ -258,7 +258,7 @@ void BTSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, 
     curve.resetToDefault();
     curve.setUiTUId(static_cast<uint32_t>(unitNumber));
     curve.setUiCurveSpindleId(static_cast<uint32_t>(spindleNumber));
-    curve.setUiNbDigits(BTDecimals::getDisplayDecimals(tool.getItsToolCharacteristics().getRToolMaximumTorque()));
+    curve.setUiNbDigits(decimalsForMagnitude(tool.getItsToolCharacteristics().getRToolMaximumTorque()));
     randomGuid(curve.getSCurveGUID(), itsRandom);
     randomGuid(curve.getSPsetGUID(), itsRandom);
     randomGuid(curve.getSResultGUID(), itsRandom);
@@ -276,7 +276,7 @@ void BTSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, 
     curve.setSToolSerialNumber(id.getSSerialNumber());
     curve.setSToolComment(id.getSUserComment());
     curve.setRCurveSettingsStartTorque(
-        BTDecimals::roundToDecimals(tool.getOSKATorque(static_cast<int32_t>(between(-32768, 32767)), k), 4));
+        roundHalfUpToDecimals(tool.getOSKATorque(static_cast<int32_t>(between(-32768, 32767)), k), 4));
     curve.setUiCurveSettingsStartStepId(static_cast<int32_t>(between(-1, 20)));
     curve.setRCurveSettingsRecordTime(tool.getOSKATime(static_cast<uint32_t>(between(0, 32767))));
     curve.setUiCurvePointDuration(static_cast<uint32_t>(tool.getOSKATime(static_cast<uint32_t>(between(1, 100)) * 25000u)));
@@ -286,12 +286,12 @@ void BTSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, 
     if (tool.convertRotationDirection(0) != 0)
         angleScale = -angleScale;
     for (uint32_t i = 0; i < pointCount; ++i) {
-        const double torque = BTDecimals::roundToDecimals(between(-32768, 32767) * tool.getOSKATorque(1, k), 4);
-        const double angle = BTDecimals::roundToDecimals(between(-1000000, 1000000) * angleScale, 1);
-        const double current = BTDecimals::roundToDecimals(between(-30000, 30000) * tool.getOSKACurrent(1), 3);
-        const double speed = BTDecimals::roundToDecimals(between(-30000, 30000) * tool.getOSKASpeed(1), 2);
-        const double overall = BTDecimals::roundToDecimals(between(-1000000, 1000000) * angleScale, 1);
-        const double rate = BTDecimals::roundToDecimals(between(-30000, 30000) * tool.getOSKATorqueRate(1, k), 4);
+        const double torque = roundHalfUpToDecimals(between(-32768, 32767) * tool.getOSKATorque(1, k), 4);
+        const double angle = roundHalfUpToDecimals(between(-1000000, 1000000) * angleScale, 1);
+        const double current = roundHalfUpToDecimals(between(-30000, 30000) * tool.getOSKACurrent(1), 3);
+        const double speed = roundHalfUpToDecimals(between(-30000, 30000) * tool.getOSKASpeed(1), 2);
+        const double overall = roundHalfUpToDecimals(between(-1000000, 1000000) * angleScale, 1);
+        const double rate = roundHalfUpToDecimals(between(-30000, 30000) * tool.getOSKATorqueRate(1, k), 4);
         curve.addCurvePoint(angle, current, overall, speed, torque, rate, static_cast<int32_t>(between(0, 255)),
                             static_cast<int32_t>(between(0, 255)), 0.0, 0.0);
     }

@@ -5,7 +5,7 @@
 #include "LogCapture.h"
 
 #include "results/Curve.h"
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 #include "toolframes/BTFrameCurveV32.h"
 #include "toolparams/ToolParameters.h"
 #include "utilities/Crc16CCITTNimbra.h"
@@ -209,12 +209,12 @@ TEST_F(CurveV32, ChannelsAreScaledSignedByTheToolsDirectionAndRoundedHalfUp)
         curve.getStepTorqueRate(rate, -1);
         curve.getStepCtrlMarker(ctrl, -1);
         curve.getStepMntrMarker(mntr, -1);
-        EXPECT_EQ(float(angle[0]), float(BTDecimals::roundToDecimals(1000 * sign * t.getOSKAAngle(1), 1)));
-        EXPECT_EQ(float(overall[0]), float(BTDecimals::roundToDecimals(-2000 * sign * t.getOSKAAngle(1), 1)));
-        EXPECT_EQ(float(torque[0]), float(BTDecimals::roundToDecimals(100 * t.getOSKATorque(1, k), 4)));
-        EXPECT_EQ(float(current[0]), float(BTDecimals::roundToDecimals(109 * t.getOSKACurrent(1), 3)));
-        EXPECT_EQ(float(speed[0]), float(BTDecimals::roundToDecimals(300 * t.getOSKASpeed(1), 2)));
-        EXPECT_EQ(float(rate[0]), float(BTDecimals::roundToDecimals(50 * t.getOSKATorqueRate(1, k), 4)));
+        EXPECT_EQ(float(angle[0]), float(roundHalfUpToDecimals(1000 * sign * t.getOSKAAngle(1), 1)));
+        EXPECT_EQ(float(overall[0]), float(roundHalfUpToDecimals(-2000 * sign * t.getOSKAAngle(1), 1)));
+        EXPECT_EQ(float(torque[0]), float(roundHalfUpToDecimals(100 * t.getOSKATorque(1, k), 4)));
+        EXPECT_EQ(float(current[0]), float(roundHalfUpToDecimals(109 * t.getOSKACurrent(1), 3)));
+        EXPECT_EQ(float(speed[0]), float(roundHalfUpToDecimals(300 * t.getOSKASpeed(1), 2)));
+        EXPECT_EQ(float(rate[0]), float(roundHalfUpToDecimals(50 * t.getOSKATorqueRate(1, k), 4)));
         EXPECT_EQ(ctrl[0], 15);
         EXPECT_EQ(mntr[0], 26);
         angles.push_back(angle[0]);
@@ -224,14 +224,14 @@ TEST_F(CurveV32, ChannelsAreScaledSignedByTheToolsDirectionAndRoundedHalfUp)
     EXPECT_EQ(angles[0], -angles[1]);
 }
 
-TEST(BTDecimals, DisplayDecimalsAndHalfUpRounding)
+TEST(CurveDecimals, DisplayDecimalsAndHalfUpRounding)
 {
     const struct {
         double magnitude;
         uint32_t decimals;
     } shown[] = {{-1, 2}, {0, 2}, {9.99, 3}, {10, 2}, {99.9, 2}, {100, 1}, {999, 1}, {1000, 0}};
     for (const auto& c : shown)
-        EXPECT_EQ(BTDecimals::getDisplayDecimals(c.magnitude), c.decimals) << c.magnitude;
+        EXPECT_EQ(decimalsForMagnitude(c.magnitude), c.decimals) << c.magnitude;
     const struct {
         double value;
         int32_t decimals;
@@ -239,7 +239,7 @@ TEST(BTDecimals, DisplayDecimalsAndHalfUpRounding)
     } rounded[] = {{12.34567, 4, 12.3457f}, {-1.23456, 4, -1.2346f}, {0.25, 1, 0.3f},  {-0.25, 1, -0.2f},
                    {5.0, -1, 0.0f},         {0.0, 3, 0.0f},          {2.5, 0, 3.0f},   {-2.5, 0, -2.0f}};
     for (const auto& c : rounded)
-        EXPECT_EQ(static_cast<float>(BTDecimals::roundToDecimals(c.value, c.decimals)), c.expected)
+        EXPECT_EQ(static_cast<float>(roundHalfUpToDecimals(c.value, c.decimals)), c.expected)
             << c.value << " to " << c.decimals;
 }
 

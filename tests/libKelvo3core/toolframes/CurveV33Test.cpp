@@ -2,7 +2,7 @@
 // curve version shares: round trips through the writer and the sign of the angles.
 #include "CurveFrameFixture.h"
 
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST_F(CurveV33, CurveNumberIs32BitsAndValuesAreNotRounded)
         const uint32_t startTorqueAt = version == 33 ? 102 : 104;
         const int32_t rawStart = int16_t(f[startTorqueAt] << 8 | f[startTorqueAt + 1]);
         EXPECT_EQ(curve.getRCurveSettingsStartTorque(),
-                  BTDecimals::roundToDecimals(t.getOSKATorque(rawStart, k), 3));
+                  roundHalfUpToDecimals(t.getOSKATorque(rawStart, k), 3));
     }
     // A torque whose product has more than four decimals keeps them.
     makeCurve(33, 8, 1);
@@ -91,7 +91,7 @@ TEST_F(CurveV33, CurveNumberIs32BitsAndValuesAreNotRounded)
         put16(f, 96, BTRecordWriter::curveFinalCrc({f.begin() + 512, f.begin() + 536}, 24, 24, 0));
         ASSERT_EQ(decode(33, f), 0);
         const double value = torques(curve, 1)[0];
-        unrounded = float(value) != float(BTDecimals::roundToDecimals(value, 4));
+        unrounded = float(value) != float(roundHalfUpToDecimals(value, 4));
     }
     EXPECT_TRUE(unrounded);
 }

@@ -3,7 +3,7 @@
 #include "CurveFrameFixture.h"
 #include "LogCapture.h"
 
-#include "toolframes/BTDecimals.h"
+#include "utilities/NumberFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -264,9 +264,9 @@ TEST_F(CurveV42, CalibrationDivisorDividesTheTorqueCoefficient)
     const int16_t rawStart = int16_t(f[150] << 8 | f[151]);
     const double k = uint32_t(get32(f, 66)) * 0.0000152587890625 *
                      reading.getItsRemovableAccessory()->getRCalibrationValueCoeff();
-    EXPECT_EQ(startTorque, BTDecimals::roundToDecimals(reading.getOSKATorque(rawStart, k), 3));
+    EXPECT_EQ(startTorque, roundHalfUpToDecimals(reading.getOSKATorque(rawStart, k), 3));
     EXPECT_EQ(curve.getRCurveSettingsStartTorque(),
-              BTDecimals::roundToDecimals(reading.getOSKATorque(rawStart, k / 2), 3));
+              roundHalfUpToDecimals(reading.getOSKATorque(rawStart, k / 2), 3));
     EXPECT_NE(startTorque, curve.getRCurveSettingsStartTorque());
 }
 

@@ -2,7 +2,7 @@
 # and again with -DROOT=<app> for the analyzer).
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
 # the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object;
-# the device stack tarn (4.5);
+# the device stack tarn and the battery-tool session batterytool (4.5);
 # then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance, transfer (7);
 # the window layers from widgets (8) to shell (16), ranked below; the program entry main.cpp (17).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
@@ -20,6 +20,7 @@ set(rank_protocol 4)
 set(rank_toolframes 4)
 # The device stack and its managers, over the frame folders and under every folder of the analyzer.
 set(rank_tarn 4.5)
+set(rank_batterytool 4.5)
 set(rank_paths 5)
 set(rank_utils 5)
 set(rank_curves 5)

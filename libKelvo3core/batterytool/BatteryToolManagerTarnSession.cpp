@@ -1,5 +1,20 @@
 #include "batterytool/BatteryToolManagerTarnSession.h"
 
+// ==== core includes
+// ==== end core includes
+// ==== reads includes
+// ==== end reads includes
+// ==== paramread includes
+// ==== end paramread includes
+// ==== paramwrite includes
+// ==== end paramwrite includes
+// ==== programs includes
+// ==== end programs includes
+// ==== commands includes
+// ==== end commands includes
+// ==== events includes
+// ==== end events includes
+
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 // ==== core: construction, attributes, interface version and frame adapter, named references and the read pattern, reference word order, the write channel and simple commands

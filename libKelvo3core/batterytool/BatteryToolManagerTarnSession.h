@@ -3,6 +3,21 @@
 
 #include "tarn/ToolManagerTarnSession.h"
 
+// ==== core includes
+// ==== end core includes
+// ==== reads includes
+// ==== end reads includes
+// ==== paramread includes
+// ==== end paramread includes
+// ==== paramwrite includes
+// ==== end paramwrite includes
+// ==== programs includes
+// ==== end programs includes
+// ==== commands includes
+// ==== end commands includes
+// ==== events includes
+// ==== end events includes
+
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 class BatteryToolManagerTarnSession {

@@ -1,11 +1,10 @@
 // The battery tool's stored records read back as the tool session reads them: 1,000 full tightening results
-// (ten steps each) and 100 full curves (2,000 samples each) of the newest record layouts that the codec table
-// holds for a tool of API version 60, written by the tool's side (BTSoundRecords) and decoded into fresh model
-// objects (made before each timed pass). In the same run, a memcpy + CRC-32 pass over the same record bytes is the baseline; "ratio" is the
+// (ten steps each) and 100 full curves (2,000 samples each) of the record layouts that the API adapter of a tool
+// of API version 60 reads, written by the tool's side (BTSoundRecords) and decoded through that adapter into fresh
+// model objects (made before each timed pass). In the same run, a memcpy + CRC-32 pass over the same record bytes is the baseline; "ratio" is the
 // decoding time / the baseline time of each iteration, the median of the iterations reported (goals: at most 20
 // for the results, 10 for the curves).
 #include "../bench/FormAgainstBaseline.h"
-#include "BTCodecTable.h"
 #include "BTSeedModel.h"
 #include "BTSoundRecords.h"
 
@@ -13,12 +12,14 @@
 #include "base/RhpBinary.h"
 #include "results/Curve.h"
 #include "results/Result.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ToolParameters.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -32,10 +33,31 @@ constexpr uint32_t kCurves = 100;
 constexpr uint32_t kSteps = 10;
 constexpr uint32_t kCurvePoints = 2000;
 
+enum class Kind { Result, Curve };
+
 struct Records {
-    const BTCodecRow* row = nullptr;
+    // The selection row of the codec class the adapter reads the kind with.
+    const BatteryToolAPIAdapter::SelectionRow* row = nullptr;
     std::vector<RhpBinary> bytes;
 };
+
+BatteryToolAPIAdapter& adapter()
+{
+    static BatteryToolAPIAdapter made(static_cast<Enum_BTAPIVersion>(kApiVersion));
+    return made;
+}
+
+const BatteryToolAPIAdapter::SelectionRow* rowOf(Kind kind)
+{
+    const char* member = kind == Kind::Result ? "itsBTFrameResult" : "itsBTFrameCurve";
+    const BatteryToolAPIAdapter::SelectionRow* found = nullptr;
+    for (size_t i = 0; i < BatteryToolAPIAdapter::selectionRowCount(); ++i) {
+        const BatteryToolAPIAdapter::SelectionRow& row = BatteryToolAPIAdapter::selectionRows()[i];
+        if (std::strcmp(row.member, member) == 0 && row.firstVersion <= static_cast<uint32_t>(kApiVersion))
+            found = &row;
+    }
+    return found;
+}
 
 const ToolParameters& tool()
 {
@@ -46,20 +68,20 @@ const ToolParameters& tool()
     return battery;
 }
 
-// The records of the kind's newest codec for the version, each written from its own seed; empty when the
-// writer does not know that codec's version.
-Records records(BTCodecKind kind, uint32_t count)
+// The records of the kind's codec for the version, each written from its own seed; empty when the writer does not
+// know that codec's version.
+Records records(Kind kind, uint32_t count)
 {
     Records made;
-    made.row = BTCodecTable::find(kind, kApiVersion);
+    made.row = rowOf(kind);
     if (made.row == nullptr)
         return made;
     for (uint32_t n = 0; n < count; ++n) {
         // A full ring that the curve wraps in, its first byte in another block than the end position's.
         const BTCurveRing ring{kCurvePoints * 24, 9000 + 24 * (n % 10), static_cast<uint16_t>(0x1111 * n), 0};
-        RhpBinary record = kind == BTCodecKind::Result
-            ? BTSoundRecords::result(made.row->firstApiVersion, 1000 + n, 1, kSteps)
-            : BTSoundRecords::curve(made.row->firstApiVersion, 1000 + n, kCurvePoints, ring);
+        const auto version = static_cast<int32_t>(made.row->firstVersion);
+        RhpBinary record = kind == Kind::Result ? BTSoundRecords::result(version, 1000 + n, 1, kSteps)
+                                                : BTSoundRecords::curve(version, 1000 + n, kCurvePoints, ring);
         if (record.isEmpty())
             break;
         made.bytes.push_back(std::move(record));
@@ -74,11 +96,11 @@ struct Targets {
     std::vector<std::unique_ptr<Curve>> curves;
 };
 
-Targets freshTargets(BTCodecKind kind, std::size_t count)
+Targets freshTargets(Kind kind, std::size_t count)
 {
     Targets made;
     for (std::size_t n = 0; n < count; ++n) {
-        if (kind == BTCodecKind::Result)
+        if (kind == Kind::Result)
             made.results.push_back(std::make_unique<Result>());
         else
             made.curves.push_back(std::make_unique<Curve>());
@@ -90,18 +112,18 @@ Targets freshTargets(BTCodecKind kind, std::size_t count)
 uint32_t decodeAll(const Records& made, Targets& targets, ToolParameters& reading)
 {
     uint32_t read = 0;
+    int32_t corrupted = 0;
     for (std::size_t n = 0; n < made.bytes.size(); ++n) {
-        BTCodecCall call;
-        call.tool = &reading;
-        call.result = n < targets.results.size() ? targets.results[n].get() : nullptr;
-        call.curve = n < targets.curves.size() ? targets.curves[n].get() : nullptr;
-        if (made.row->decode(made.bytes[n], call) == 0)
+        const int32_t status = n < targets.results.size()
+            ? adapter().extractFrameResult(*targets.results[n], made.bytes[n], reading, 1, 1, corrupted)
+            : adapter().extractFrameCurve(*targets.curves[n], made.bytes[n], reading, 1, 1);
+        if (status == 0)
             ++read;
     }
     return read;
 }
 
-void againstBaseline(benchmark::State& state, BTCodecKind kind, uint32_t count)
+void againstBaseline(benchmark::State& state, Kind kind, uint32_t count)
 {
     using Clock = std::chrono::steady_clock;
     const Records made = records(kind, count);
@@ -143,7 +165,7 @@ void againstBaseline(benchmark::State& state, BTCodecKind kind, uint32_t count)
     }
     std::sort(ratios.begin(), ratios.end());
     const double passes = static_cast<double>(state.iterations());
-    state.SetLabel(made.row->className);
+    state.SetLabel(made.row->codecClass);
     state.counters["records"] = count;
     state.counters["bytes"] = static_cast<double>(total);
     state.counters["decode_ms"] = decodeSeconds / passes * 1e3;
@@ -154,13 +176,13 @@ void againstBaseline(benchmark::State& state, BTCodecKind kind, uint32_t count)
 
 void BM_FullResultsAgainstBaseline(benchmark::State& state)
 {
-    againstBaseline(state, BTCodecKind::Result, kResults);
+    againstBaseline(state, Kind::Result, kResults);
 }
 BENCHMARK(BM_FullResultsAgainstBaseline)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_FullCurvesAgainstBaseline(benchmark::State& state)
 {
-    againstBaseline(state, BTCodecKind::Curve, kCurves);
+    againstBaseline(state, Kind::Curve, kCurves);
 }
 BENCHMARK(BM_FullCurvesAgainstBaseline)->Iterations(50)->Unit(benchmark::kMillisecond);
 

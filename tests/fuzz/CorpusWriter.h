@@ -83,7 +83,5 @@ void packedMotorRecordsCorpus();
 void localProgramCorpus();
 // The program records of every layout, for the program-info target.
 void programInfoCorpus();
-// The battery tool's records of fuzz_bt_frames' corpus.
-void btFramesCorpus();
 // The records that the tool adapter builds, of fuzz_bt_adapter's corpus.
 void btAdapterCorpus();

@@ -317,7 +317,6 @@ int main(int argc, char** argv)
     programInfoCorpus();
     exportCorpus();
     markupLoadCorpus();
-    btFramesCorpus();
     btAdapterCorpus();
     return corpus::failures == 0 ? 0 : 1;
 }

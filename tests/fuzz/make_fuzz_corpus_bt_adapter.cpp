@@ -6,6 +6,8 @@
 // the tool sends are seeded from the records their tests read.
 #include "../libKelvo3core/assembly/AssemblyProcessSample.h"
 #include "../libKelvo3core/toolframes/LocalProgramFixture.h"
+#include "BTAdapterExtracts.h"
+#include "BTRecordWriter.h"
 #include "BTSeedModel.h"
 #include "CorpusWriter.h"
 
@@ -27,7 +29,11 @@
 #include "toolparams/ToolParameters.h"
 
 #include <cstdint>
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,37 +45,8 @@ namespace btadaptercorpus {
 
 const char* const kTarget = "bt_adapter";
 
-// The operation bytes of the target's extract switch.
-enum Operation : uint8_t {
-    LocalProgram = 8,
-    LocalProgramWithRunReverse = 9,
-    AP = 10,
-    APInRAM = 11,
-    APStatus = 12,
-    APSelect = 14,
-    PSetSelect = 16,
-    TightCodeRecord = 17,
-    RemoteControlPsetLoad = 18,
-    TUConfigRecord = 19,
-    UsrInfo = 20,
-    MotorParametersRecord = 22,
-    ToolType = 24,
-    ToolMaxTorque = 25,
-    ToolMaxTorquePulse = 26,
-    ToolMinTorque = 27,
-    ToolMaxAcceleration = 28,
-    TorqueFilterFrequency = 29,
-    CommModule = 31,
-    ToolLocks = 33,
-    RemovableAccessoryRecord = 34,
-    CustomizedProtocolInfo = 36,
-    SAPProtocol = 37,
-    DisplayButtonsStatus = 38,
-    TuningStatus = 39,
-    TighteningCounter = 30,
-    BatteryInfos = 32,
-    WirelessMode = 40,
-};
+using Operation = BTAdapterOperation;
+using O = BTAdapterOperation;
 
 UniqueIdentifier identifier(uint32_t base)
 {
@@ -189,96 +166,96 @@ std::vector<RhpBinary> localProgram(BatteryToolAPIAdapter& adapter, int32_t stop
 }
 
 const Build kBuilds[] = {
-    {LocalProgram, "torque", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 0, false); }},
-    {LocalProgram, "angle", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 1, false); }},
-    {LocalProgramWithRunReverse, "torque", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 0, true); }},
-    {LocalProgramWithRunReverse, "angle", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 1, true); }},
-    {AP, "full",
+    {O::LocalProgram, "torque", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 0, false); }},
+    {O::LocalProgram, "angle", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 1, false); }},
+    {O::LocalProgramWithRunReverse, "torque", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 0, true); }},
+    {O::LocalProgramWithRunReverse, "angle", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 1, true); }},
+    {O::AP, "full",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameAP(r, *o.process), r);
      }},
-    {APInRAM, "full",
+    {O::APInRAM, "full",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameAPInRAM(r, *o.process) == 0, r);
      }},
-    {APStatus, "filled",
+    {O::APStatus, "filled",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameAPStatus(r, 0x0101, identifier(0x0A0B0C0Du), 0x0202, 0x0303, 0x0404, 0x0505) == 0, r);
      }},
-    {APSelect, "filled",
+    {O::APSelect, "filled",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameAPSelect(r, o.apSelect), r);
      }},
-    {PSetSelect, "filled",
+    {O::PSetSelect, "filled",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFramePSetSelect(r, o.psetSelect), r);
      }},
-    {TightCodeRecord, "filled",
+    {O::TightCode, "filled",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameTightCode(r, o.code) == 0, r);
      }},
-    {RemoteControlPsetLoad, "pset5",
+    {O::RemoteControlPsetLoad, "pset5",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameRemoteControlPsetLoad(r, 5) == 0, r);
      }},
-    {TUConfigRecord, "battery_unit",
+    {O::TUConfig, "battery_unit",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameTUConfig(r, o.unit), r);
      }},
-    {UsrInfo, "message",
+    {O::UsrInfo, "message",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameUsrInfo(r, o.usrInfo), r);
      }},
-    {MotorParametersRecord, "filled",
+    {O::MotorParameters, "filled",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameMotorParameters(r, o.motor, o.battery), r);
      }},
-    {ToolType, "flags",
+    {O::ToolType, "flags",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameToolType(r, 4, 7, true, false, true, false, true), r);
      }},
-    {ToolMaxTorque, "filled",
+    {O::ToolMaxTorque, "filled",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameToolMaxTorque(r, false, 25.5, 30.0, 12.25, 8.0), r);
      }},
-    {ToolMaxTorquePulse, "filled",
+    {O::ToolMaxTorquePulse, "filled",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameToolMaxTorque(r, true, 25.5, 30.0, 12.25, 8.0), r);
      }},
-    {ToolMinTorque, "filled",
+    {O::ToolMinTorque, "filled",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameToolMinTorque(r, 1.5, 2.25), r);
      }},
-    {ToolMaxAcceleration, "filled",
+    {O::ToolMaxAcceleration, "filled",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameToolMaxAcceleration(r, 1000, 2000, 3000, 4000), r);
      }},
-    {TorqueFilterFrequency, "filled",
+    {O::TorqueFilterFrequency, "filled",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameTorqueFilterFrequency(r, 250, 500), r);
      }},
-    {CommModule, "filled",
+    {O::CommModule, "filled",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameCommModule(r, o.module), r);
      }},
-    {ToolLocks, "three_locks",
+    {O::ToolLocks, "three_locks",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          OMList<RhpBinary> records;
          std::vector<RhpBinary> out;
@@ -287,46 +264,119 @@ const Build kBuilds[] = {
                  out.push_back(record);
          return out;
      }},
-    {RemovableAccessoryRecord, "angle_head",
+    {O::RemovableAccessory, "angle_head",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameRemovableAccessoryParameter(r, o.accessory), r);
      }},
-    {CustomizedProtocolInfo, "filled",
+    {O::CustomizedProtocolInfo, "filled",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
          return one(a.buildFrameCustomizedProtocolInfo(r, identifier(0x21222324u), 3, o.protocolData) == 0, r);
      }},
-    {SAPProtocol, "request",
+    {O::SAPProtocol, "request",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameSAPProtocol(r), r);
      }},
-    {DisplayButtonsStatus, "request",
+    {O::DisplayButtonsStatus, "request",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameDisplayButtonsStatus(r) == 0, r);
      }},
-    {WirelessMode, "standalone",
+    {O::APListGUID, "guid",
+     [](BatteryToolAPIAdapter& a, Objects&) {
+         RhpBinary r;
+         return one(a.buildFrameAPListGUID(r, identifier(0x31323334u)) == 0, r);
+     }},
+    {O::LocalProgramListGUID, "guid",
+     [](BatteryToolAPIAdapter& a, Objects&) {
+         RhpBinary r;
+         return one(a.buildFrameLocalProgramListGUID(r, identifier(0x41424344u)) == 0, r);
+     }},
+    {O::PSetListGUID, "guid",
+     [](BatteryToolAPIAdapter& a, Objects&) {
+         RhpBinary r;
+         return one(a.buildFramePSetListGUID(r, identifier(0x51525354u)) == 0, r);
+     }},
+    {O::RAListGUID, "guid",
+     [](BatteryToolAPIAdapter& a, Objects&) {
+         RhpBinary r;
+         return one(a.buildFrameRAListGUID(r, identifier(0x61626364u)) == 0, r);
+     }},
+    {O::WirelessMode, "standalone",
      [](BatteryToolAPIAdapter& a, Objects&) {
          RhpBinary r;
          return one(a.buildFrameWirelessMode(r, true), r);
      }},
 };
 
-// Kinds that the tool only sends: the records their tests read, with the version that first reads them.
+// Kinds that the tool only sends: the records their tests read, with the version that first reads them. Each
+// must read with status 0 through the adapter of its version (sealed first where marked).
 struct Golden {
     Operation operation;
     uint8_t version;
     const char* what;
     std::vector<uint8_t> record;
+    bool sealed = false;
 };
 
+std::vector<uint8_t> slots(uint32_t slotSize, std::initializer_list<uint32_t> used, uint32_t count)
+{
+    std::vector<uint8_t> record(slotSize * count, 0);
+    for (uint32_t slot : used) {
+        for (uint32_t b = 0; b < 16; ++b)
+            record[slot * slotSize + b] = static_cast<uint8_t>(0x10 * (slot + 1) + b);
+        if (slotSize > 16) {
+            // The version date in BCD: 15/03/2021 10:30:00.
+            const uint8_t date[] = {0x20, 0x21, 0x03, 0x15, 0x10, 0x30, 0x00, 0x00};
+            std::copy(std::begin(date), std::end(date), record.begin() + slot * slotSize + 16);
+        }
+    }
+    return record;
+}
+
+std::vector<uint8_t> adcWords()
+{
+    std::vector<uint8_t> record;
+    for (uint8_t word = 1; word <= 8; ++word) {
+        record.push_back(word == 8 ? 0xFF : 0x00);
+        record.push_back(word);
+    }
+    return record;
+}
+
+std::vector<uint8_t> psetHead()
+{
+    std::vector<uint8_t> head(76, 0xFF);
+    const char description[] = "Wheel nut stage 12 with a ";
+    std::copy(description, description + 26, head.begin() + 28);
+    head[26] = 0x00;
+    head[27] = 0x07;
+    return head;
+}
+
+std::vector<uint8_t> identifierRecord()
+{
+    std::vector<uint8_t> record = {0x00, 0x00, 0x01, 0x08, 'V', 'I', 'N', '-', '4', '2', '0', '7'};
+    record.resize(record.size() + 2, 0x00);
+    return record;
+}
+
 const Golden kGolden[] = {
-    {TighteningCounter, 32, "counter", {0xFF, 0xFF, 0xFF, 0xFE}},
-    {TighteningCounter, 40, "counter", {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2A}},
-    {BatteryInfos, 49, "infos", {0x02, 0x05, 0x81, 0x07, 0xAA, 0xBB}},
-    {TuningStatus, 33, "status", {0x00, 0x00, 0x01, 0x02}},
+    {O::TighteningCounter, 32, "counter", {0xFF, 0xFF, 0xFF, 0xFE}},
+    {O::TighteningCounter, 40, "counter", {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2A}},
+    {O::BatteryInfos, 49, "infos", {0x02, 0x05, 0x81, 0x07, 0xAA, 0xBB}},
+    {O::TuningStatus, 33, "status", {0x00, 0x00, 0x01, 0x02}},
+    {O::GyroCalibrationStatus, 57, "status", {0x00, 0x00, 0x01, 0x02}},
+    {O::ToolEventCounters, 42, "two_counters", {0xFC, 0x03, 0xAB, 0xCD, 0x00, 0x00}},
+    {O::ToolEventCounters, 46, "three_counters", {0xFF, 0x00, 0xFF, 0xFE, 0x80, 0x00, 0x12, 0x34}},
+    {O::ToolContext, 32, "context", {0xAA, 0xBB, 0x05, 0x07, 0xCC, 0xDD}},
+    {O::ADCDriver3, 32, "readings", adcWords()},
+    {O::PSetList, 32, "slots_1_3", slots(24, {0, 2}, 4)},
+    {O::APList, 32, "slots_1_2", slots(16, {0, 1}, 3)},
+    {O::PsetInfos, 32, "head", psetHead()},
+    {O::Identifier, 35, "scanned", identifierRecord(), true},
 };
 
 std::string bytesOf(const RhpBinary& record)
@@ -358,10 +408,10 @@ void btAdapterCorpus()
             any = true;
             for (size_t i = 0; i < records.size(); ++i) {
                 std::string bytes;
-                bytes.push_back(static_cast<char>(build.operation));
+                bytes.push_back(static_cast<char>(static_cast<uint8_t>(build.operation)));
                 bytes.push_back(static_cast<char>(version));
                 bytes += records[i];
-                std::string file = "built_op" + std::to_string(build.operation) + "_v" + std::to_string(version) +
+                std::string file = "built_op" + std::to_string(static_cast<int>(build.operation)) + "_v" + std::to_string(version) +
                                    "_" + build.what;
                 if (records.size() > 1)
                     file += "_" + std::to_string(i);
@@ -369,18 +419,30 @@ void btAdapterCorpus()
             }
         }
         if (!any) {
-            std::fprintf(stderr, "no version builds op %d (%s)\n", build.operation, build.what);
+            std::fprintf(stderr, "no version builds op %d (%s)\n", static_cast<int>(build.operation), build.what);
             ++corpus::failures;
         }
     }
+    ToolParameters tool = BTSeedModel::batteryTool();
     for (const btadaptercorpus::Golden& golden : btadaptercorpus::kGolden) {
+        std::vector<uint8_t> record = golden.record;
+        if (golden.sealed)
+            BTRecordWriter::seal(record);
+        BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(golden.version));
+        const int32_t status = BTAdapterExtracts::run(adapter, golden.operation,
+                                                      RhpBinary(record.data(), static_cast<uint32_t>(record.size())), tool);
+        if (status != 0) {
+            std::fprintf(stderr, "golden op %d (%s) reads with status %d\n", static_cast<int>(golden.operation),
+                         golden.what, status);
+            ++corpus::failures;
+        }
         std::string bytes;
-        bytes.push_back(static_cast<char>(golden.operation));
+        bytes.push_back(static_cast<char>(static_cast<uint8_t>(golden.operation)));
         bytes.push_back(static_cast<char>(golden.version));
-        bytes.append(golden.record.begin(), golden.record.end());
+        bytes.append(record.begin(), record.end());
         corpus::writeFile(btadaptercorpus::kTarget,
-                          "golden_op" + std::to_string(golden.operation) + "_v" + std::to_string(golden.version) +
-                              "_" + golden.what,
+                          "golden_op" + std::to_string(static_cast<int>(golden.operation)) + "_v" +
+                              std::to_string(golden.version) + "_" + golden.what,
                           bytes.data(), bytes.size());
     }
 }

@@ -1,6 +1,6 @@
 // BTSoundRecords: records that a battery tool of an API version writes, made from a seed, for the tests and
-// benchmarks that run every codec of BTCodecTable: each version's results through its seed model and writer
-// (BTSeedModel, BTSeedModelV41 or BTSeedModelV45 and BTRecordWriter, BTSeedModelV57 and BTResultWriterV57), each
+// benchmarks that run every result and curve codec of the API adapter: each version's results through its seed
+// model and writer (BTSeedModel, BTSeedModelV41 or BTSeedModelV45 and BTRecordWriter, BTSeedModelV57 and BTResultWriterV57), each
 // version's curves through BTSeedModel or BTCurveSeedModel and BTRecordWriter, all with the battery tool of
 // BTSeedModel::batteryTool().
 // An empty record where no writer knows the version yet.

@@ -1,21 +1,26 @@
-// Every codec of the battery tool's record table (BTCodecTable) against hostile records: sound records cut short,
-// with a wrong length or CRC, with each field in turn at its largest value (the CRC made right again), random
-// sealed payloads and random buffers. Each gives the statuses of its kind and no codec reads outside the record
-// (run under the address sanitizer too: `make asan`).
-#include "BTCodecTable.h"
+// The battery tool's records read through the API adapter, every codec class of its selection table in turn,
+// against hostile records: sound records cut short, with a wrong length or CRC, with each field in turn at its
+// largest value (the CRC made right again), random sealed payloads and random buffers. Each gives the statuses of
+// its kind and no codec reads outside the record (run under the address sanitizer too: `make asan`).
+#include "BTAdapterExtracts.h"
 #include "BTRecordWriter.h"
 #include "BTSeedModel.h"
 #include "BTSoundRecords.h"
 #include "LogLevelScope.h"
 
 #include "base/RhpBinary.h"
+#include "toolframes/BTFrameCurve.h"
 #include "toolframes/BTFrameEnvelope.h"
+#include "toolframes/BTFrameResult.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -30,9 +35,30 @@ const uint32_t kCurveHead = 512;
 
 using Bytes = std::vector<uint8_t>;
 
-bool framed(const BTCodecRow& row)
+// A codec class of the adapter's selection table, read through an adapter of the class's first version.
+struct Codec {
+    const BatteryToolAPIAdapter::SelectionRow* row;
+    BTAdapterOperation operation;
+    std::shared_ptr<BatteryToolAPIAdapter> adapter;
+
+    const char* className() const { return row->codecClass; }
+    uint32_t version() const { return row->firstVersion; }
+    bool isResult() const { return operation == BTAdapterOperation::Result; }
+};
+
+// The largest record size the codec's check accepts.
+template <typename Check> uint32_t largestAccepted(const Check& accepts)
 {
-    return row.kind == BTCodecKind::Result || row.kind == BTCodecKind::Curve;
+    uint32_t low = 0;
+    uint32_t high = 0xFFFF;
+    while (low < high) {
+        const uint32_t middle = (low + high + 1) / 2;
+        if (accepts(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 void putCrc(Bytes& f)
@@ -47,32 +73,31 @@ class HostileRecords : public testing::Test {
 protected:
     HostileRecords() : quiet(Loggable::CRITICAL), tool(BTSeedModel::batteryTool()) {}
 
-    // Decodes a copy of the bytes held in a buffer of their exact size (the tool parameters keep the accessory
+    // Reads a copy of the bytes held in a buffer of their exact size (the tool parameters keep the accessory
     // of the last record read: the statuses do not depend on it).
-    int32_t decode(const BTCodecRow& row, const Bytes& bytes)
+    int32_t decode(const Codec& codec, BTAdapterOperation operation, const Bytes& bytes)
     {
         RhpBinary record(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        BTCodecCall call;
-        call.tool = &reading;
-        call.unitNumber = kUnit;
-        call.spindleNumber = kSpindle;
-        return row.decode(record, call);
+        return BTAdapterExtracts::run(*codec.adapter, operation, record, reading);
     }
-    uint32_t largestRecord(const BTCodecRow& row)
+    int32_t decode(const Codec& codec, const Bytes& bytes) { return decode(codec, codec.operation, bytes); }
+    static uint32_t largestRecord(const Codec& codec)
     {
-        ToolParameters reading(tool);
-        BTCodecCall call;
-        call.tool = &reading;
-        row.decode(RhpBinary(), call);
-        return call.largestRecord;
+        if (codec.isResult()) {
+            const BTFrameResult* frame = codec.adapter->getItsBTFrameResult();
+            return largestAccepted([frame](uint32_t size) { return frame->checkSize(size); });
+        }
+        const BTFrameCurve* frame = codec.adapter->getItsBTFrameCurve();
+        return largestAccepted([frame](uint32_t size) { return frame->checkSize(size); });
     }
-    // A record the tool of the row's version writes: a tightening with ten steps or a wrapped curve of the
+    // A record the tool of the codec's version writes: a tightening with ten steps or a wrapped curve of the
     // samples. Empty when no writer knows the version.
-    Bytes soundRecord(const BTCodecRow& row, uint32_t seed, uint32_t curvePoints = 200)
+    Bytes soundRecord(const Codec& codec, uint32_t seed, uint32_t curvePoints = 200)
     {
-        const RhpBinary written = row.kind == BTCodecKind::Result
-            ? BTSoundRecords::result(row.firstApiVersion, seed, 1, 10)
-            : BTSoundRecords::curve(row.firstApiVersion, seed, curvePoints,
+        const int32_t version = static_cast<int32_t>(codec.version());
+        const RhpBinary written = codec.isResult()
+            ? BTSoundRecords::result(version, seed, 1, 10)
+            : BTSoundRecords::curve(version, seed, curvePoints,
                                     BTCurveRing{curvePoints * 24, curvePoints * 10, 0x0F0F, 0x55});
         return Bytes(written.getData(), written.getData() + written.getLength());
     }
@@ -85,12 +110,16 @@ protected:
         BTRecordWriter::seal(f);
         return f;
     }
-    std::vector<const BTCodecRow*> framedRows() const
+    // The result and curve codecs (the framed records).
+    static std::vector<Codec> framedCodecs()
     {
-        std::vector<const BTCodecRow*> found;
-        for (size_t i = 0; i < BTCodecTable::rowCount(); ++i) {
-            if (framed(BTCodecTable::rows()[i]))
-                found.push_back(&BTCodecTable::rows()[i]);
+        std::vector<Codec> found;
+        for (size_t i = 0; i < BatteryToolAPIAdapter::selectionRowCount(); ++i) {
+            const BatteryToolAPIAdapter::SelectionRow& row = BatteryToolAPIAdapter::selectionRows()[i];
+            const bool result = std::strcmp(row.member, "itsBTFrameResult") == 0;
+            if (result || std::strcmp(row.member, "itsBTFrameCurve") == 0)
+                found.push_back({&row, result ? BTAdapterOperation::Result : BTAdapterOperation::Curve,
+                                 std::make_shared<BatteryToolAPIAdapter>(static_cast<Enum_BTAPIVersion>(row.firstVersion))});
         }
         return found;
     }
@@ -101,73 +130,66 @@ protected:
     std::mt19937 noise{52};
 };
 
-TEST_F(HostileRecords, TheTableHoldsEveryKindWithVersionsRisingAndFindsTheNewestCodecOfAVersion)
+TEST_F(HostileRecords, EveryResultAndCurveCodecIsReachedThroughTheAdapterOfItsFirstVersion)
 {
-    std::set<BTCodecKind> kinds;
-    const BTCodecRow* previous = nullptr;
-    for (size_t i = 0; i < BTCodecTable::rowCount(); ++i) {
-        const BTCodecRow& row = BTCodecTable::rows()[i];
-        SCOPED_TRACE(row.className);
-        kinds.insert(row.kind);
-        if (previous != nullptr && previous->kind == row.kind) {
-            EXPECT_LT(previous->firstApiVersion, row.firstApiVersion);
-        } else if (previous != nullptr) {
-            EXPECT_LT(static_cast<int>(previous->kind), static_cast<int>(row.kind));
+    std::set<std::string> classes;
+    const std::vector<Codec> codecs = framedCodecs();
+    for (const Codec& codec : codecs) {
+        SCOPED_TRACE(codec.className());
+        classes.insert(codec.className());
+        EXPECT_GT(largestRecord(codec), BTFrameEnvelope::MINIMUM_FRAME_SIZE);
+        const Bytes sound = soundRecord(codec, 100);
+        if (!sound.empty()) {
+            EXPECT_EQ(decode(codec, sound), 0) << "the writer's record reads";
         }
-        EXPECT_EQ(BTCodecTable::find(row.kind, row.firstApiVersion), &row);
-        EXPECT_EQ(BTCodecTable::find(row.kind, row.firstApiVersion - 1) == &row, false);
-        if (framed(row)) {
-            EXPECT_GT(largestRecord(row), BTFrameEnvelope::MINIMUM_FRAME_SIZE);
-        }
-        previous = &row;
     }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(BTCodecKind::Count));
-    EXPECT_EQ(BTCodecTable::find(BTCodecKind::LiveResult, 41), nullptr);
-    EXPECT_STREQ(BTCodecTable::find(BTCodecKind::ResultCount, 45)->className, "BTFrameResultCountV33");
-    EXPECT_STREQ(BTCodecTable::find(BTCodecKind::ResultCount, 60)->className, "BTFrameResultCountV46");
+    // Each class once, the oldest and the newest among them (eleven result and seven curve layouts).
+    EXPECT_EQ(classes.size(), codecs.size());
+    EXPECT_EQ(classes.size(), 18u);
+    EXPECT_TRUE(classes.count("BTFrameResultV32") == 1 && classes.count("BTFrameCurveV56") == 1);
 }
 
 TEST_F(HostileRecords, CutWronglySizedAndWronglySealedRecordsGiveTheEnvelopeStatuses)
 {
-    for (const BTCodecRow* row : framedRows()) {
-        SCOPED_TRACE(row->className);
-        const uint32_t largest = largestRecord(*row);
+    for (const Codec& codec : framedCodecs()) {
+        SCOPED_TRACE(codec.className());
+        const uint32_t largest = largestRecord(codec);
         for (uint32_t seed = 0; seed < 2; ++seed) {
-            Bytes sound = soundRecord(*row, 200 + seed);
+            Bytes sound = soundRecord(codec, 200 + seed);
             if (sound.empty())
                 sound = randomSealed(largest);
             else
-                ASSERT_EQ(decode(*row, sound), 0) << "the writer's record reads";
+                ASSERT_EQ(decode(codec, sound), 0) << "the writer's record reads";
             const uint32_t length = static_cast<uint32_t>(sound.size());
             ASSERT_LE(length, largest);
 
             // Cut anywhere before its end: too short for its length (or for a length at all).
             for (uint32_t cut : {0u, 1u, 3u, 4u, length / 2, length - 2, length - 1})
-                EXPECT_EQ(decode(*row, Bytes(sound.begin(), sound.begin() + cut)), 8) << "cut to " << cut;
+                EXPECT_EQ(decode(codec, Bytes(sound.begin(), sound.begin() + cut)), 8) << "cut to " << cut;
             // A length field above the buffer, and lengths of 0 to 3.
             for (uint32_t declared : {length + 1, 0xFFFFu, 0u, 3u}) {
                 Bytes f = sound;
                 f[0] = static_cast<uint8_t>(declared >> 8);
                 f[1] = static_cast<uint8_t>(declared);
-                EXPECT_EQ(decode(*row, f), 8) << "length field " << declared;
+                EXPECT_EQ(decode(codec, f), 8) << "length field " << declared;
             }
             // One bit changed in the head, in the last payload byte or in the CRC.
             for (uint32_t at : {2u, length / 2, length - 3, length - 2, length - 1}) {
                 Bytes f = sound;
                 f[at] ^= 0x10;
-                EXPECT_EQ(decode(*row, f), 9) << "bit changed at " << at;
+                EXPECT_EQ(decode(codec, f), 9) << "bit changed at " << at;
             }
             // Bytes after the record are not read: the record still reads as it did.
             Bytes longer = sound;
             longer.resize(length + 64, 0xA5);
-            EXPECT_EQ(decode(*row, longer), decode(*row, sound));
+            EXPECT_EQ(decode(codec, longer), decode(codec, sound));
         }
         // Longer than the codec's largest record, length and CRC right: read within the work area (9 from a CRC
         // inside the payload).
         for (uint32_t over : {1u, 2u, 1000u}) {
             if (largest + over > 0xFFFF)
                 continue;
-            const int32_t status = decode(*row, randomSealed(largest + over));
+            const int32_t status = decode(codec, randomSealed(largest + over));
             EXPECT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << status;
         }
     }
@@ -175,13 +197,13 @@ TEST_F(HostileRecords, CutWronglySizedAndWronglySealedRecordsGiveTheEnvelopeStat
 
 TEST_F(HostileRecords, FieldsAtTheirLargestAndRandomPayloadsCannotSteerReadsOutsideTheRecord)
 {
-    for (const BTCodecRow* row : framedRows()) {
-        SCOPED_TRACE(row->className);
-        Bytes sound = soundRecord(*row, 300, 40);
+    for (const Codec& codec : framedCodecs()) {
+        SCOPED_TRACE(codec.className());
+        Bytes sound = soundRecord(codec, 300, 40);
         if (sound.empty())
-            sound = randomSealed(largestRecord(*row));
+            sound = randomSealed(largestRecord(codec));
         const uint32_t length = static_cast<uint32_t>(sound.size());
-        const uint32_t fields = row->kind == BTCodecKind::Curve ? std::min(kCurveHead, length - 2) : length - 2;
+        const uint32_t fields = !codec.isResult() ? std::min(kCurveHead, length - 2) : length - 2;
         // Every 16-bit field (and the high half of every wider one) at 0xFFFF in turn, and every other one at
         // 0x7FFF (the largest signed) or its first byte at 0x80 (the most negative signed byte): a count,
         // position or index of the record at its largest. The envelope's CRC is right, so the answers are the
@@ -194,40 +216,41 @@ TEST_F(HostileRecords, FieldsAtTheirLargestAndRandomPayloadsCannotSteerReadsOuts
                 f[at] = high;
                 f[at + 1] = high == 0x80 ? f[at + 1] : 0xFF;
                 putCrc(f);
-                const int32_t status = decode(*row, f);
+                const int32_t status = decode(codec, f);
                 ASSERT_TRUE(status == 0 || status == 7 || status == 8 || status == 9)
                     << "0x" << std::hex << int(high) << " at " << std::dec << at << ": " << status;
             }
         }
         // Random payloads of random sizes with a right length and CRC.
-        const uint32_t largest = largestRecord(*row);
+        const uint32_t largest = largestRecord(codec);
         for (int i = 0; i < 100; ++i) {
             const uint32_t size = BTFrameEnvelope::MINIMUM_FRAME_SIZE + noise() % (largest - 3);
-            const int32_t status = decode(*row, randomSealed(size));
+            const int32_t status = decode(codec, randomSealed(size));
             ASSERT_TRUE(status == 0 || status == 7 || status == 8 || status == 9) << "size " << size << ": " << status;
         }
     }
 }
 
-TEST_F(HostileRecords, EveryCodecAnswersRandomBuffersOfAnyLengthWithAStatus)
+// Every extract operation of every version where some codec changes (and of the versions before the first and
+// after the last) answers random buffers of any length with a status.
+TEST_F(HostileRecords, EveryExtractAnswersRandomBuffersOfAnyLengthWithAStatus)
 {
-    for (size_t i = 0; i < BTCodecTable::rowCount(); ++i) {
-        const BTCodecRow& row = BTCodecTable::rows()[i];
-        SCOPED_TRACE(row.className);
-        const uint32_t largest = framed(row) ? largestRecord(row) : 64;
-        std::vector<uint32_t> lengths;
-        for (uint32_t n = 0; n <= 40; ++n)
-            lengths.push_back(n);
-        for (uint32_t n : {largest - 1, largest, largest + 1})
-            lengths.push_back(n);
-        for (uint32_t n : lengths) {
-            for (int k = 0; k < 4; ++k) {
+    std::set<uint32_t> versions = {31, 63};
+    for (size_t i = 0; i < BatteryToolAPIAdapter::selectionRowCount(); ++i)
+        versions.insert(BatteryToolAPIAdapter::selectionRows()[i].firstVersion);
+    const std::set<int32_t> statuses = {0, 1, 5, 7, 8, 9, 12};
+    for (uint32_t version : versions) {
+        Codec any{nullptr, BTAdapterOperation::Result,
+                  std::make_shared<BatteryToolAPIAdapter>(static_cast<Enum_BTAPIVersion>(version))};
+        for (uint8_t op = 0; op < BTAdapterExtracts::count; ++op) {
+            const auto operation = static_cast<BTAdapterOperation>(op);
+            SCOPED_TRACE(std::string(BTAdapterExtracts::name(operation)) + " of version " + std::to_string(version));
+            for (uint32_t n : {0u, 1u, 2u, 3u, 4u, 6u, 8u, 16u, 17u, 40u, 255u, 1024u}) {
                 Bytes f(n);
                 for (uint8_t& b : f)
                     b = static_cast<uint8_t>(noise());
-                const int32_t status = decode(row, f);
-                EXPECT_TRUE(status == 0 || status == 1 || status == 7 || status == 8 || status == 9)
-                    << n << " bytes: " << status;
+                const int32_t status = decode(any, operation, f);
+                EXPECT_EQ(statuses.count(status), 1u) << n << " bytes: " << status;
             }
         }
     }

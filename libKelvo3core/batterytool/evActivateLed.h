@@ -1,10 +1,8 @@
-// evActivateLed: one LED request of a battery-tool session, queued by the session to itself and carried out
-// on its own thread. Eight 32-bit words: word 0 the kind (0 set an LED pattern, 1 flash), then the request's
-// values in the order of the queuing operation's arguments; a 64-bit value takes two words, low word first.
-// Words a kind does not use stay 0.
-//   kind 0: word 1 LED, word 2 mode, word 3 percentage (together the 64-bit value), word 4 phase
-//   kind 1: word 1 LED, words 2 and 3 the frequency (a double), word 4 duty cycle, word 5 repeat value,
-//           word 6 intensity
+// evActivateLed: one LED request queued by a battery tool session to itself. Eight 32-bit words: word 0 the
+// activation kind (0 set an LED pattern, 1 flash the tool), then the request's values in the order of the
+// posting operation's arguments. Set: word 1 LED, words 2, 3 and 4 the three further values. Flash: word 1 LED,
+// words 2 and 3 the frequency (a double, its low 32 bits first), words 4, 5 and 6 the three further values.
+// Words that the kind does not use stay 0.
 #pragma once
 
 #include "framework/OMEvent.h"
@@ -19,54 +17,61 @@ public:
     static constexpr IOxfEvent::ID Id = 24807;
     static constexpr int wordCount = 8;
     static constexpr uint32_t kindSetLed = 0;
-    static constexpr uint32_t kindFlash = 1;
+    static constexpr uint32_t kindFlashTool = 1;
 
     evActivateLed() : OMEvent(Id) {}
-    explicit evActivateLed(const uint32_t (&words)[wordCount]) : OMEvent(Id)
+
+    static evActivateLed* makeSetLed(uint32_t led, uint32_t a, uint32_t b, uint32_t c)
     {
-        std::memcpy(itsWords, words, sizeof itsWords);
+        evActivateLed* event = new evActivateLed();
+        event->words[0] = kindSetLed;
+        event->words[1] = led;
+        event->words[2] = a;
+        event->words[3] = b;
+        event->words[4] = c;
+        return event;
+    }
+    static evActivateLed* makeFlashTool(uint32_t led, double frequency, uint32_t a, uint32_t b, uint32_t c)
+    {
+        evActivateLed* event = new evActivateLed();
+        event->words[0] = kindFlashTool;
+        event->words[1] = led;
+        event->setDouble(2, frequency);
+        event->words[4] = a;
+        event->words[5] = b;
+        event->words[6] = c;
+        return event;
     }
 
-    // The request of setLed: an LED and its pattern (mode, percentage, phase).
-    static evActivateLed* forSetLed(uint32_t led, uint32_t mode, uint32_t percentage, uint32_t phase)
+    uint32_t getWord(int index) const { return index >= 0 && index < wordCount ? words[index] : 0; }
+    void setWord(int index, uint32_t value)
     {
-        const uint32_t words[wordCount] = {kindSetLed, led, mode, percentage, phase, 0, 0, 0};
-        return new evActivateLed(words);
+        if (index >= 0 && index < wordCount)
+            words[index] = value;
     }
-
-    // The request of flashTool.
-    static evActivateLed* forFlash(uint32_t led, double frequency, uint32_t dutyCycle, uint32_t repeat,
-                                   uint32_t intensity)
+    // Words index and index + 1 as a 64-bit value, the first word the low half.
+    uint64_t getUInt64(int index) const
+    {
+        return static_cast<uint64_t>(getWord(index)) | (static_cast<uint64_t>(getWord(index + 1)) << 32);
+    }
+    // Words index and index + 1 as a double, the first word the low 32 bits of its representation.
+    double getDouble(int index) const
+    {
+        const uint64_t bits = getUInt64(index);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    void setDouble(int index, double value)
     {
         uint64_t bits = 0;
-        std::memcpy(&bits, &frequency, sizeof bits);
-        const uint32_t words[wordCount] = {kindFlash,
-                                           led,
-                                           static_cast<uint32_t>(bits & 0xFFFFFFFFu),
-                                           static_cast<uint32_t>(bits >> 32),
-                                           dutyCycle,
-                                           repeat,
-                                           intensity,
-                                           0};
-        return new evActivateLed(words);
-    }
-
-    uint32_t getWord(int index) const { return index >= 0 && index < wordCount ? itsWords[index] : 0; }
-    const uint32_t (&getWords() const)[wordCount] { return itsWords; }
-    uint32_t getKind() const { return itsWords[0]; }
-    // Words 2 and 3 as one 64-bit value, word 2 the low half.
-    uint64_t getValue64() const { return static_cast<uint64_t>(itsWords[3]) << 32 | itsWords[2]; }
-    // Words 2 and 3 read as the double of a flash request.
-    double getFrequency() const
-    {
-        const uint64_t bits = getValue64();
-        double frequency = 0;
-        std::memcpy(&frequency, &bits, sizeof frequency);
-        return frequency;
+        std::memcpy(&bits, &value, sizeof bits);
+        setWord(index, static_cast<uint32_t>(bits));
+        setWord(index + 1, static_cast<uint32_t>(bits >> 32));
     }
 
 private:
-    uint32_t itsWords[wordCount] = {};
+    uint32_t words[wordCount] = {};
 };
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -1,4 +1,4 @@
-// evTerminate: ends the behaviour of the battery-tool manager or of a battery-tool session. No data.
+// evTerminate: ends the statechart of the battery tool device manager or of a battery tool session. No data.
 #pragma once
 
 #include "framework/OMEvent.h"

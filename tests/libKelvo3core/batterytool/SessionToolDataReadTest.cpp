@@ -9,8 +9,23 @@
 #include <vector>
 
 namespace {
+
 using Session = SessionFixture::Session;
+
+// The statuses of the tool event, tool lock, user information and identifier reads, in this order.
+std::vector<int> readAll(Session& s)
+{
+    OMList<Enum_BTToolEvent> first, second;
+    uint32_t c1 = 0, c2 = 0, c3 = 0;
+    bool third = false;
+    ToolLocksBT locks;
+    UsrInfoBT info;
+    OMString identifier;
+    return {s.readToolEvent(first, second, c1, c2, c3, third), s.readToolLock(locks), s.readUsrInfo(info),
+            s.getIdentifier(identifier)};
 }
+
+} // namespace
 
 class SessionToolDataReadTest : public SessionFixture {
 protected:
@@ -57,25 +72,16 @@ TEST_F(SessionToolDataReadTest, ReadFailuresAndExtractionStatuses)
         if (row.name == "ToolLock")
             row.words = 2;
     Session& s = makeSession(56);
-    OMList<Enum_BTToolEvent> first, second;
-    uint32_t c1 = 0, c2 = 0, c3 = 0;
-    bool third = false;
-    ToolLocksBT locks;
-    UsrInfoBT info;
-    OMString identifier;
-
     // A reference that cannot be read: 1.
     for (const char* name : {"ToolEvent", "ToolLock", "UsrInfo", "ReceiveFromScanEngine"})
         device.scriptReads(numberOf(name), {5, 5, 5, 5});
-    EXPECT_EQ(1, s.readToolEvent(first, second, c1, c2, c3, third));
-    EXPECT_EQ(1, s.readToolLock(locks));
-    EXPECT_EQ(1, s.readUsrInfo(info));
-    EXPECT_EQ(1, s.getIdentifier(identifier));
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1}), readAll(s));
     EXPECT_EQ(4, logs.count("readAlpReference returned false"));
 
     // The adapter's 8 passed on.
     logs.clear();
     preloadBytes("ToolLock", {0x01, 0x01, 0x00, 0x05});
+    ToolLocksBT locks;
     EXPECT_EQ(8, s.readToolLock(locks));
     EXPECT_TRUE(logs.contains("extractFrameToolLocks returned tReturn=8"));
 }
@@ -84,16 +90,7 @@ TEST_F(SessionToolDataReadTest, WithoutAdapterTheDecodingReadsAnswerOne)
 {
     Session& bare = createSession(&managerLog, &callback, &device);
     logs.clear();
-    OMList<Enum_BTToolEvent> first, second;
-    uint32_t c1 = 0, c2 = 0, c3 = 0;
-    bool third = false;
-    ToolLocksBT locks;
-    UsrInfoBT info;
-    OMString identifier;
-    EXPECT_EQ(1, bare.readToolEvent(first, second, c1, c2, c3, third));
-    EXPECT_EQ(1, bare.readToolLock(locks));
-    EXPECT_EQ(1, bare.readUsrInfo(info));
-    EXPECT_EQ(1, bare.getIdentifier(identifier));
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1}), readAll(bare));
     EXPECT_EQ(4, logs.count("itsBatteryToolAPIAdapter is NULL"));
     EXPECT_TRUE(device.allCalls().empty());
 }

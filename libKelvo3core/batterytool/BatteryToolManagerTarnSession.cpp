@@ -1292,7 +1292,7 @@ int BatteryToolManagerTarnSession::startLiveResultSubscription(
         logError("startLiveResultSubscription", eventsAdapterMissing);
         return statusFailed;
     }
-    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunction))
+    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunctionCode))
         return statusNotHandled;
     if (session->subscribe(callback, BTSessionSubscriptionPlan::usualParameter,
                            BTSessionSubscriptionPlan::liveResultReference, 0,
@@ -1314,7 +1314,7 @@ int BatteryToolManagerTarnSession::stopLiveResultSubscription()
         logError("stopLiveResultSubscription", eventsAdapterMissing);
         return statusFailed;
     }
-    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunction))
+    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunctionCode))
         return statusNotHandled;
     if (session->stopSubscription(BTSessionSubscriptionPlan::liveResultReference) != 0) {
         logError("stopLiveResultSubscription", " live result event unsubscription failure.");

@@ -445,7 +445,7 @@ public:
     // ---- The statechart: idle, waiting for a result -----------------------------------------------------------
     enum ResultWatchState { watchNone = 0, watchIdle = 1, watchWaiting = 2 };
     // The adapter's function code of the live result.
-    static constexpr uint32_t liveResultFunction = 5;
+    static constexpr uint32_t liveResultFunctionCode = 5;
     // Starts the statechart and, when it started, the session's thread.
     bool startBehavior() override;
     void enterDefaultState() override;

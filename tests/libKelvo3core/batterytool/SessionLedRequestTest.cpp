@@ -1,12 +1,13 @@
 #include "SessionFixture.h"
 
 #include "batterytool/evActivateLed.h"
-#include "framework/OXF.h"
 
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace sessionledrequesttest {
 
 namespace {
 
@@ -115,7 +116,6 @@ TEST_F(SessionLedRequestTest, ActivationKinds)
 
 TEST_F(SessionLedRequestTest, RequestsRunOnTheSessionsThreadInPostingOrder)
 {
-    ASSERT_TRUE(OXF::initialize(10));
     Session& s = makeSession(56);
     ASSERT_TRUE(s.startBehavior());
     EXPECT_FALSE(s.startBehavior());
@@ -131,3 +131,5 @@ TEST_F(SessionLedRequestTest, RequestsRunOnTheSessionsThreadInPostingOrder)
     EXPECT_EQ((std::vector<uint8_t>{0x00, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0}), lastWrittenBytes("LEDpattern"));
     EXPECT_EQ((std::vector<uint16_t>{250, 250, 1, 255, 0x0002, 0, 0, 0}), lastWords(writesTo("FlashTool")));
 }
+
+} // namespace sessionledrequesttest

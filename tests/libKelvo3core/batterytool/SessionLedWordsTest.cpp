@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace sessionledwordstest {
+
 using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionLedWords;
 
 TEST(SessionLedWords, SlotsAndMasksOfEveryLed)
@@ -68,3 +70,5 @@ TEST(SessionLedWords, FlashWords)
         EXPECT_EQ(c.maskKnown, known) << "led " << c.led;
     }
 }
+
+} // namespace sessionledwordstest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace sessionnotificationtest {
+
 namespace {
 
 using Session = SessionFixture::Session;
@@ -166,3 +168,5 @@ TEST_F(SessionNotificationTest, UnknownReferencesGoNowhere)
     }
     EXPECT_TRUE(callback.calls().empty());
 }
+
+} // namespace sessionnotificationtest

@@ -6,12 +6,13 @@
 #include "batterytool/msgStartWaitingForAResult.h"
 #include "batterytool/msgStopWaitingForAResult.h"
 #include "batterytool/msgWaitForAResult.h"
-#include "framework/OXF.h"
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
+
+namespace sessionresultwatchtest {
 
 namespace {
 
@@ -53,8 +54,6 @@ bool waitUntil(const std::function<bool()>& condition)
 
 class SessionResultWatchTest : public SessionFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(OXF::initialize(10)); }
-
     WatchSpy* startSpy()
     {
         WatchSpy* spy = new WatchSpy(checks, &managerLog, &callback, &device, folder.path());
@@ -140,3 +139,5 @@ TEST_F(SessionResultWatchTest, TerminationWhileWaitingEndsThePolls)
     terminate(spy);
     expectNoMoreChecks();
 }
+
+} // namespace sessionresultwatchtest

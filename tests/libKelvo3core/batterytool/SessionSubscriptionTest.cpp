@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+namespace sessionsubscriptiontest {
+
 namespace {
 
 using Session = SessionFixture::Session;
@@ -184,3 +186,5 @@ TEST_F(SessionSubscriptionTest, NotificationsReachTheirHandlersInTheToolsByteOrd
         EXPECT_EQ(bytes, entry.second) << entry.first;
     EXPECT_EQ(166, spy.forwarded.back().first);
 }
+
+} // namespace sessionsubscriptiontest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace sessiontooldatareadtest {
+
 namespace {
 
 using Session = SessionFixture::Session;
@@ -133,3 +135,5 @@ TEST_F(SessionToolDataReadTest, IdentifierOfAVersionWithoutItIsNotHandledSilentl
     EXPECT_EQ(12, s.getIdentifier(identifier));
     EXPECT_EQ(0, logs.count("extractBTFrameIdentifier"));
 }
+
+} // namespace sessiontooldatareadtest

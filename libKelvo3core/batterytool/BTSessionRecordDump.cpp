@@ -49,20 +49,6 @@ bool BTSessionRecordDump::isDumpOf(Kind kind, const OMString& fileName, int32_t 
     return between.find(middle) != std::string::npos;
 }
 
-OMString BTSessionRecordDump::markerOf(Kind kind)
-{
-    return OMString(kind == Kind::Result ? "store_all_corrupted_results" : "store_all_corrupted_curves");
-}
-
-bool BTSessionRecordDump::hasMarker(Kind kind)
-{
-    const std::string folder = BTCorruptedResultDump::getFolder().str();
-    if (folder.empty())
-        return false;
-    std::error_code error;
-    return fs::exists(fs::path(folder) / markerOf(kind).str(), error);
-}
-
 void BTSessionRecordDump::removeDumpsOf(Kind kind, int32_t unitNumber)
 {
     const std::string folderText = BTCorruptedResultDump::getFolder().str();

@@ -1,8 +1,7 @@
-// BTSessionRecordDump: the session's dumps of stored records that the caller takes as unreadable, and the markers
-// that keep every dump. Dumps and markers live in the dump folder of the frame layer (BTCorruptedResultDump); without
-// a folder nothing is written and no marker is found. A dump is named
-// "corrupted_<kind>_<time stamp>_TU<unit>_n<count>.log" and holds the record as upper-case hexadecimal text, two
-// digits per byte, no separator and no line end. Deleting a unit's dumps removes every
+// BTSessionRecordDump: the session's dumps of stored records that the caller takes as unreadable. They live in the
+// dump folder of the frame layer (BTCorruptedResultDump), beside its markers; without a folder nothing is written.
+// A dump is named "corrupted_<kind>_<time stamp>_TU<unit>_n<count>.log" and holds the record as upper-case
+// hexadecimal text, two digits per byte, no separator and no line end. Deleting a unit's dumps removes every
 // "corrupted_<kind>_*_TU<unit>_n*.log" of the folder, whatever its time stamp and counter.
 // Thread-safe: only the folder is shared, and the frame layer guards it.
 #pragma once
@@ -23,10 +22,6 @@ public:
     static OMString fileNameOf(Kind kind, int32_t timeStamp, int32_t unitNumber, uint32_t count);
     // True when the name matches "corrupted_<kind>_*_TU<unit>_n*.log".
     static bool isDumpOf(Kind kind, const OMString& fileName, int32_t unitNumber);
-    // The marker that keeps every dump of the kind: "store_all_corrupted_results" or "store_all_corrupted_curves".
-    static OMString markerOf(Kind kind);
-    // Whether the dump folder holds an entry of that name.
-    static bool hasMarker(Kind kind);
 
     // Removes the unit's dumps of the kind from the dump folder; a missing folder removes nothing.
     static void removeDumpsOf(Kind kind, int32_t unitNumber);

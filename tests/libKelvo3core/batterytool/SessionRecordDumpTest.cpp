@@ -1,5 +1,5 @@
-// The session's dumps of unreadable stored records: their names, the unit pattern that deletes them, the markers
-// and the hexadecimal text, in the dump folder of the frame layer.
+// The session's dumps of unreadable stored records: their names, the unit pattern that deletes them and the
+// hexadecimal text, in the dump folder of the frame layer.
 #include "TempDirectory.h"
 
 #include "batterytool/BTSessionRecordDump.h"
@@ -44,8 +44,6 @@ TEST(BTSessionRecordDump, NamesAndTheUnitPattern)
     EXPECT_EQ(BTSessionRecordDump::fileNameOf(Kind::Result, 1767000000, 3, 1),
               "corrupted_result_1767000000_TU3_n1.log");
     EXPECT_EQ(BTSessionRecordDump::fileNameOf(Kind::Curve, 0, 12, 7), "corrupted_curve_0_TU12_n7.log");
-    EXPECT_EQ(BTSessionRecordDump::markerOf(Kind::Result), "store_all_corrupted_results");
-    EXPECT_EQ(BTSessionRecordDump::markerOf(Kind::Curve), "store_all_corrupted_curves");
     struct Case {
         Kind kind;
         const char* name;
@@ -78,10 +76,7 @@ TEST(BTSessionRecordDump, WritesHexAndRemovesOnlyTheUnitsDumpsOfTheKind)
     ASSERT_TRUE(BTSessionRecordDump::write(Kind::Result, 9, 4, 1, OctetData(record, 2)));
     ASSERT_TRUE(BTSessionRecordDump::write(Kind::Curve, 9, 3, 1, OctetData(record, 2)));
     TempDirectory::writeBytes(dir.file("corrupted_result_9_TU3.log"), "AB");
-    EXPECT_FALSE(BTSessionRecordDump::hasMarker(Kind::Result));
     TempDirectory::writeBytes(dir.file("store_all_corrupted_results"), "");
-    EXPECT_TRUE(BTSessionRecordDump::hasMarker(Kind::Result));
-    EXPECT_FALSE(BTSessionRecordDump::hasMarker(Kind::Curve));
 
     BTSessionRecordDump::removeDumpsOf(Kind::Result, 3);
     EXPECT_EQ(namesIn(dir.path()),
@@ -89,12 +84,11 @@ TEST(BTSessionRecordDump, WritesHexAndRemovesOnlyTheUnitsDumpsOfTheKind)
                                         "corrupted_result_9_TU4_n1.log", "store_all_corrupted_results"}));
 }
 
-TEST(BTSessionRecordDump, WithoutAFolderNothingIsWrittenOrFound)
+TEST(BTSessionRecordDump, WithoutAFolderNothingIsWritten)
 {
     DumpFolderScope scope("");
     const uint8_t record[] = {0x00, 0x02};
     EXPECT_FALSE(BTSessionRecordDump::write(Kind::Curve, 1, 1, 1, OctetData(record, 2)));
-    EXPECT_FALSE(BTSessionRecordDump::hasMarker(Kind::Curve));
     BTSessionRecordDump::removeDumpsOf(Kind::Curve, 1);
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace sessionresultreadtest {
+
 namespace {
 
 constexpr int kVersion = 56;
@@ -327,3 +329,5 @@ TEST_F(SessionResultReadTest, ResultFlush)
     EXPECT_EQ(managerLog.count("Flush results NOK"), 1);
     EXPECT_EQ(logs.count("sendDeleteStoredData returned status="), 1);
 }
+
+} // namespace sessionresultreadtest

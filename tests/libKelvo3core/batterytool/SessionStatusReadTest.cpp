@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace sessionstatusreadtest {
+
 class SessionStatusReadTest : public SessionFixture {
 protected:
     SessionStatusReadTest() { references.push_back({"SupervisorExtendedStatus", 40, 43, ""}); }
@@ -132,3 +134,5 @@ TEST_F(SessionStatusReadTest, SupervisorNotification)
     EXPECT_EQ(logs.count("getItsIBatteryToolManagerCallBack() returned NULL"), 1);
     EXPECT_EQ(callback.count("reportSupervisorStatus"), 1);
 }
+
+} // namespace sessionstatusreadtest

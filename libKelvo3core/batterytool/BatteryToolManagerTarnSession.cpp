@@ -1006,24 +1006,24 @@ int BatteryToolManagerTarnSession::readDeviceStatus(uint16_t& status)
     return statusFailed;
 }
 
-bool BatteryToolManagerTarnSession::isTighteningRunning()
+bool BatteryToolManagerTarnSession::deviceStatusBit(const char* function, const char* failure, uint16_t mask)
 {
     uint16_t status = 0;
     if (readDeviceStatus(status) != statusOk) {
-        logError("isTighteningRunning", "readDeviceStatus failed!");
+        logError(function, failure);
         return false;
     }
-    return (status & 0x8000) != 0;
+    return (status & mask) != 0;
+}
+
+bool BatteryToolManagerTarnSession::isTighteningRunning()
+{
+    return deviceStatusBit("isTighteningRunning", "readDeviceStatus failed!", 0x8000);
 }
 
 bool BatteryToolManagerTarnSession::isToolReadyToRun()
 {
-    uint16_t status = 0;
-    if (readDeviceStatus(status) != statusOk) {
-        logError("isToolReadyToRun", " readDeviceStatus NOK!");
-        return false;
-    }
-    return (status & 0x0800) != 0;
+    return deviceStatusBit("isToolReadyToRun", " readDeviceStatus NOK!", 0x0800);
 }
 
 int BatteryToolManagerTarnSession::readSupervisorStatus(uint32_t& value1, uint32_t& value2)
@@ -1038,26 +1038,25 @@ int BatteryToolManagerTarnSession::readSupervisorStatus(uint32_t& value1, uint32
     return statusFailed;
 }
 
-bool BatteryToolManagerTarnSession::isCalibrationRunning()
+bool BatteryToolManagerTarnSession::supervisorStatusBit(const char* function, uint32_t mask)
 {
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     if (readSupervisorStatus(value1, value2) != statusOk) {
-        logError("isCalibrationRunning", "Error when reading ref SupervisorStatus");
+        logError(function, "Error when reading ref SupervisorStatus");
         return false;
     }
-    return (value1 & 0x10u) != 0;
+    return (value1 & mask) != 0;
+}
+
+bool BatteryToolManagerTarnSession::isCalibrationRunning()
+{
+    return supervisorStatusBit("isCalibrationRunning", 0x10u);
 }
 
 bool BatteryToolManagerTarnSession::isFormatNANDneeded()
 {
-    uint32_t value1 = 0;
-    uint32_t value2 = 0;
-    if (readSupervisorStatus(value1, value2) != statusOk) {
-        logError("isFormatNANDneeded", "Error when reading ref SupervisorStatus");
-        return false;
-    }
-    return (value1 & 0x80u) != 0;
+    return supervisorStatusBit("isFormatNANDneeded", 0x80u);
 }
 
 int BatteryToolManagerTarnSession::readSupervisorExtendedStatus(int index, uint32_t& value)

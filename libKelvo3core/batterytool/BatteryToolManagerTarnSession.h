@@ -513,6 +513,10 @@ private:
     // ==== end core (private)
 
     // ==== reads (private)
+    // The bit of the device status word, or of the supervisor status value 1; false (the failure logged under the
+    // function) when the read fails.
+    bool deviceStatusBit(const char* function, const char* failure, uint16_t mask);
+    bool supervisorStatusBit(const char* function, uint32_t mask);
     // The stored record of the kind at index: the access request, its length word (checked by the adapter's
     // result size check when isResult, else its curve size check) and the whole record into data; the read
     // result or read curve measure ends after the record read. True when read; false after the failure's record

@@ -2,7 +2,7 @@
 // the unit's earlier dumps, the markers that keep them all), and the acknowledgements that follow.
 #include "SessionFixture.h"
 
-#include "toolframes/BTCorruptedResultDump.h"
+#include "DumpFolderScope.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,12 +20,7 @@ const std::vector<uint8_t> kRecord = {0x00, 0x06, 0x0A, 0xFF, 0x12, 0x34};
 
 class SessionCorruptedRecordTest : public SessionFixture {
 protected:
-    SessionCorruptedRecordTest() : dumps(folder.file("dumps"))
-    {
-        std::filesystem::create_directories(dumps);
-        BTCorruptedResultDump::setFolder(OMString(dumps));
-    }
-    ~SessionCorruptedRecordTest() override { BTCorruptedResultDump::setFolder(OMString()); }
+    SessionCorruptedRecordTest() : dumps(folder.file("dumps")), scope(dumps) { std::filesystem::create_directories(dumps); }
 
     Session& makeDumpSession()
     {
@@ -53,6 +48,7 @@ protected:
     }
 
     std::string dumps;
+    DumpFolderScope scope;
 };
 
 TEST_F(SessionCorruptedRecordTest, ResultDumpKeepsOnlyTheLastAndAcknowledges)

@@ -1,10 +1,10 @@
 // The session's dumps of unreadable stored records: their names, the unit pattern that deletes them and the
 // hexadecimal text, in the dump folder of the frame layer.
+#include "DumpFolderScope.h"
 #include "TempDirectory.h"
 
 #include "batterytool/BTSessionRecordDump.h"
 #include "tarn/OctetData.h"
-#include "toolframes/BTCorruptedResultDump.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,6 @@ namespace sessionrecorddumptest {
 namespace {
 
 using Kind = BTSessionRecordDump::Kind;
-
-class DumpFolderScope {
-public:
-    explicit DumpFolderScope(const std::string& folder) { BTCorruptedResultDump::setFolder(OMString(folder)); }
-    ~DumpFolderScope() { BTCorruptedResultDump::setFolder(OMString()); }
-    DumpFolderScope(const DumpFolderScope&) = delete;
-    DumpFolderScope& operator=(const DumpFolderScope&) = delete;
-};
 
 std::vector<std::string> namesIn(const std::string& folder)
 {

@@ -1,5 +1,6 @@
 // The corrupted-result dump: one file per tightening unit in the folder the program hands over, stamped with
 // the time it was written, holding the received frame as hexadecimal text.
+#include "DumpFolderScope.h"
 #include "TempDirectory.h"
 
 #include "base/RhpBinary.h"
@@ -17,15 +18,6 @@
 namespace dumptest {
 
 namespace {
-
-// Hands the folder to the dump for one test and takes it back after.
-class DumpFolderScope {
-public:
-    explicit DumpFolderScope(const std::string& folder) { BTCorruptedResultDump::setFolder(OMString(folder)); }
-    ~DumpFolderScope() { BTCorruptedResultDump::setFolder(OMString()); }
-    DumpFolderScope(const DumpFolderScope&) = delete;
-    DumpFolderScope& operator=(const DumpFolderScope&) = delete;
-};
 
 std::vector<std::string> namesIn(const std::string& folder)
 {

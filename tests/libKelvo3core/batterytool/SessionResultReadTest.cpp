@@ -8,6 +8,8 @@
 #include "BTSeedModel.h"
 #include "BTSeedModelV45.h"
 
+#include "framework/IOxfEvent.h"
+#include "framework/OMEventQueue.h"
 #include "results/Result.h"
 #include "toolparams/ToolParameters.h"
 
@@ -75,6 +77,17 @@ protected:
             requests.push_back({static_cast<uint16_t>(bytes[0] << 8 | bytes[1]), static_cast<uint16_t>(bytes[2] << 8 | bytes[3])});
         }
         return requests;
+    }
+    // The ids of the events queued to the session's own thread (its behaviour is not started here).
+    static std::vector<uint32_t> queuedEvents(Session& s)
+    {
+        std::vector<uint32_t> ids;
+        s.getEventQueue().forEachQueued(
+            [](IOxfEvent* event, void* context) {
+                static_cast<std::vector<uint32_t>*>(context)->push_back(static_cast<uint32_t>(event->getId()));
+            },
+            &ids);
+        return ids;
     }
     // Result counters of the version-46 layout (host-order words).
     void preloadCounts(uint16_t results, uint16_t okCurves, uint16_t nokCurves)
@@ -294,6 +307,7 @@ TEST_F(SessionResultReadTest, ResultWatchCheckPrintsItsLinesAndPressesTheTrigger
     s.checkResultProduction();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), head + "\n" + head + "check result production\n");
     EXPECT_TRUE(writesTo("Mode").empty());
+    EXPECT_TRUE(queuedEvents(s).empty());
 
     s.setBRemoteTriggerPressed(true);
     testing::internal::CaptureStdout();
@@ -309,6 +323,7 @@ TEST_F(SessionResultReadTest, ResultWatchCheckPrintsItsLinesAndPressesTheTrigger
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(logs.count("Error when writing ref Mode error = "), 1);
     EXPECT_EQ(logs.count("evReqError --> return in state idle "), 1);
+    EXPECT_EQ(queuedEvents(s), std::vector<uint32_t>{24803});
 
     preloadCounts(1, 0, 0);
     device.clearCalls();
@@ -316,6 +331,7 @@ TEST_F(SessionResultReadTest, ResultWatchCheckPrintsItsLinesAndPressesTheTrigger
     s.checkResultProduction();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), head + "\n");
     EXPECT_TRUE(writesTo("Mode").empty());
+    EXPECT_EQ(queuedEvents(s), (std::vector<uint32_t>{24803, 24805}));
 }
 
 TEST_F(SessionResultReadTest, ResultFlush)

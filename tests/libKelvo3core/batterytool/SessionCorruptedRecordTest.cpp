@@ -4,7 +4,6 @@
 
 #include "DumpFolderScope.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,10 +33,9 @@ protected:
     std::vector<std::string> dumpNames() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dumps))
-            if (entry.path().filename().string().rfind("corrupted_", 0) == 0)
-                names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
+        for (const std::string& name : DumpFolderScope::namesIn(dumps))
+            if (name.rfind("corrupted_", 0) == 0)
+                names.push_back(name);
         return names;
     }
     std::string dumpText(const std::string& name) const { return TempDirectory::readBytes(dumps + "/" + name); }
@@ -112,8 +110,9 @@ TEST_F(SessionCorruptedRecordTest, CurveDumpAndItsAcknowledgement)
         EXPECT_EQ(dumpNames(), std::vector<std::string>{"corrupted_curve_0_TU3_n1.log"});
         EXPECT_EQ(dumpText("corrupted_curve_0_TU3_n1.log"), "00060AFF1234");
         EXPECT_EQ(writesTo("Curve").empty(), c.ack.empty());
-        if (!c.ack.empty())
+        if (!c.ack.empty()) {
             EXPECT_EQ(lastWrittenBytes("Curve"), c.ack);
+        }
     }
 }
 

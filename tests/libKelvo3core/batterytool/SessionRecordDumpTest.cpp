@@ -20,15 +20,6 @@ namespace {
 
 using Kind = BTSessionRecordDump::Kind;
 
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 TEST(BTSessionRecordDump, NamesAndTheUnitPattern)
@@ -71,7 +62,7 @@ TEST(BTSessionRecordDump, WritesHexAndRemovesOnlyTheUnitsDumpsOfTheKind)
     TempDirectory::writeBytes(dir.file("store_all_corrupted_results"), "");
 
     BTSessionRecordDump::removeDumpsOf(Kind::Result, 3);
-    EXPECT_EQ(namesIn(dir.path()),
+    EXPECT_EQ(DumpFolderScope::namesIn(dir.path()),
               (std::vector<std::string>{"corrupted_curve_9_TU3_n1.log", "corrupted_result_9_TU3.log",
                                         "corrupted_result_9_TU4_n1.log", "store_all_corrupted_results"}));
 }

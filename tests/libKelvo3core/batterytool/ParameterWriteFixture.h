@@ -6,6 +6,7 @@
 #include "SessionFixture.h"
 
 #include "framework/OXF.h"
+#include "utilities/TimeValue.h"
 
 #include <string>
 #include <utility>
@@ -79,6 +80,24 @@ protected:
         references.insert(references.end(), std::begin(rows), std::end(rows));
     }
 
+public:
+    // A "dd/mm/yyyy" date, and the BCD date bytes of a time.
+    static TimeValue dateOf(const char* text)
+    {
+        TimeValue time;
+        time.setFromDateString(text);
+        return time;
+    }
+    static std::vector<uint8_t> bcdOf(const TimeValue& time)
+    {
+        uint8_t* out = nullptr;
+        time.toBCD(out, false);
+        std::vector<uint8_t> bytes(out, out + 4);
+        delete[] out;
+        return bytes;
+    }
+
+protected:
     // The name of a reference number of the table.
     std::string nameOf(uint8_t number) const
     {

@@ -13,49 +13,32 @@
 
 namespace {
 
-struct Expected {
+struct WholeSetWrite {
     std::string name;
     uint16_t wordOffset;
     std::vector<uint16_t> words; // as the device receives them
 };
 
-Expected W(const char* name, std::vector<uint16_t> words, uint16_t wordOffset = 0)
+WholeSetWrite hostWordsRow(const char* name, std::vector<uint16_t> words, uint16_t wordOffset = 0)
 {
     return {name, wordOffset, std::move(words)};
 }
 
-Expected S(const char* name, const std::vector<uint8_t>& bytes, uint16_t wordOffset = 0)
+WholeSetWrite streamRow(const char* name, const std::vector<uint8_t>& bytes, uint16_t wordOffset = 0)
 {
     return {name, wordOffset, SessionFixture::wordsOf(bytes)};
 }
 
-std::vector<uint8_t> bcd(const char* date)
-{
-    TimeValue time;
-    time.setFromDateString(date);
-    uint8_t* out = nullptr;
-    time.toBCD(out, false);
-    std::vector<uint8_t> bytes(out, out + 4);
-    delete[] out;
-    return bytes;
-}
-
-std::vector<uint8_t> concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+std::vector<uint8_t> joinedBytes(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-TimeValue dateOf(const char* text)
-{
-    TimeValue time;
-    time.setFromDateString(text);
-    return time;
-}
-
 // A parameter set whose every written value is distinct.
-ToolParameters sampleParameters()
+ToolParameters sampleParameterSet()
 {
+    const auto dateOf = [](const char* text) { return ParameterWriteFixture::dateOf(text); };
     ToolParameters p;
     ToolIdentification& id = p.getItsToolIdentification();
     id.setSManufacturerName("Kelvo");
@@ -159,7 +142,7 @@ ToolParameters sampleParameters()
     return p;
 }
 
-OMString markupOf(const ToolParameters& p)
+OMString markupOfSet(const ToolParameters& p)
 {
     OMString markup;
     EXPECT_EQ(p.readToolParameters(markup), 0);
@@ -185,7 +168,7 @@ protected:
     }
 
     // Every write of the sample set for the version, in order.
-    std::vector<Expected> expectedWrites(int version, const ToolParameters& p)
+    std::vector<WholeSetWrite> expectedWrites(int version, const ToolParameters& p)
     {
         BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(version));
         const ToolCharacteristics& c = p.getItsToolCharacteristics();
@@ -205,71 +188,71 @@ protected:
         const std::string cut = "01234567890123456789012345678901";
         alarmTexts.insert(alarmTexts.end(), cut.begin(), cut.end());
         alarmTexts.resize(96, 0);
-        std::vector<Expected> rows = {
-            S("Manufacturer", {'K', 'e', 'l', 'v', 'o', 0}),
-            S("Model", {'B', 'T', '9', 0}),
-            S("SerialNumber", {'S', '1', 0, 0}),
-            S("UserComment", {0, 0}),
-            S("UserInformation1", {'A', 'B', 'C', 0}),
-            S("UserInformation2", {'x', 0}),
-            S("ProductionDate", {0x31, 0x12, 0x20, 0x24}),
-            W("EEPROMRevision", {0x0102}),
+        std::vector<WholeSetWrite> rows = {
+            streamRow("Manufacturer", {'K', 'e', 'l', 'v', 'o', 0}),
+            streamRow("Model", {'B', 'T', '9', 0}),
+            streamRow("SerialNumber", {'S', '1', 0, 0}),
+            streamRow("UserComment", {0, 0}),
+            streamRow("UserInformation1", {'A', 'B', 'C', 0}),
+            streamRow("UserInformation2", {'x', 0}),
+            streamRow("ProductionDate", {0x31, 0x12, 0x20, 0x24}),
+            hostWordsRow("EEPROMRevision", {0x0102}),
             {"ToolType", 0, recordWords("ToolType", type)},
-            W("ToolNominalTorque", {123}),
-            W("ToolNominalTorque", {0xFFF1}, 1),
+            hostWordsRow("ToolNominalTorque", {123}),
+            hostWordsRow("ToolNominalTorque", {0xFFF1}, 1),
             {"ToolMaxTorque", 0, recordWords("ToolMaxTorque", maxTorque)},
-            W("ToolMinTorque", {static_cast<uint16_t>(newer ? 20 : 40)}),
-            W("ToolMinTorque", {static_cast<uint16_t>(newer ? 10 : 35)}, 1),
-            W("ToolMaxSpeed", {1500}),
-            W("ToolMaxSpeed", {1200}, 1),
+            hostWordsRow("ToolMinTorque", {static_cast<uint16_t>(newer ? 20 : 40)}),
+            hostWordsRow("ToolMinTorque", {static_cast<uint16_t>(newer ? 10 : 35)}, 1),
+            hostWordsRow("ToolMaxSpeed", {1500}),
+            hostWordsRow("ToolMaxSpeed", {1200}, 1),
             {"Tool Max Acceleration", 0, recordWords("Tool Max Acceleration", acceleration)},
-            S("GearRatio", {0, 1, 0xE8, 0x48, 0, 0, 0x27, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}),
-            W("MotorTune", {1, 0, 0, 0, 4, 0, 0, 0}),
-            W("Releases", {7}),
-            W("MotorType", {2}),
-            W("StartOffThreshold", {1, 2, 3, 4, 5, 6}),
-            S("Mode", {0x02, 0x01}),
-            S("HMI Status", status),
-            S("HMI PSet password", {0, 0, 0x04, 0xD2}),
-            S("HMI Calib. password", {0, 0, 0x10, 0xE1}),
-            W("Standby delay", {30}),
+            streamRow("GearRatio", {0, 1, 0xE8, 0x48, 0, 0, 0x27, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}),
+            hostWordsRow("MotorTune", {1, 0, 0, 0, 4, 0, 0, 0}),
+            hostWordsRow("Releases", {7}),
+            hostWordsRow("MotorType", {2}),
+            hostWordsRow("StartOffThreshold", {1, 2, 3, 4, 5, 6}),
+            streamRow("Mode", {0x02, 0x01}),
+            streamRow("HMI Status", status),
+            streamRow("HMI PSet password", {0, 0, 0x04, 0xD2}),
+            streamRow("HMI Calib. password", {0, 0, 0x10, 0xE1}),
+            hostWordsRow("Standby delay", {30}),
             {"Torque Filter frequency", 0, recordWords("Torque Filter frequency", filter)},
-            S("HWSerialNumber", {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6}),
-            S("CommModule", {4, 5, 0, 0, 0, 0, 0, 0}),
-            W("AccessoriesConfiguration", {0x0001, 0, 0x0005, 0}),
-            S("AccessoriesParameters", {0, 0, 0x4E, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-            W("TorqueTransducerConfig", {1, 0}),
-            S("TorqueCurrent", {0, 0, 0x80, 0x3F, 0, 0, 0, 0x40}),
-            W("TorqueAmplification", {1, 2, 3, 4, 5, 6}),
-            S("InitialCalibrationValue", {0, 1, 0x80, 0, 0, 0, 0, 0}),
-            S("CalibrationValue", {0, 2, 0, 0}),
-            S("CalibrationValue", {0, 0, 0x80, 0}, 2),
-            W("SpanReference", {10, 11, 12, 13}),
-            W("OffsetReference", {20, 21, 22, 23}),
-            W("OffsetCMT", {30, 31, 32, 33}),
+            streamRow("HWSerialNumber", {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6}),
+            streamRow("CommModule", {4, 5, 0, 0, 0, 0, 0, 0}),
+            hostWordsRow("AccessoriesConfiguration", {0x0001, 0, 0x0005, 0}),
+            streamRow("AccessoriesParameters", {0, 0, 0x4E, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+            hostWordsRow("TorqueTransducerConfig", {1, 0}),
+            streamRow("TorqueCurrent", {0, 0, 0x80, 0x3F, 0, 0, 0, 0x40}),
+            hostWordsRow("TorqueAmplification", {1, 2, 3, 4, 5, 6}),
+            streamRow("InitialCalibrationValue", {0, 1, 0x80, 0, 0, 0, 0, 0}),
+            streamRow("CalibrationValue", {0, 2, 0, 0}),
+            streamRow("CalibrationValue", {0, 0, 0x80, 0}, 2),
+            hostWordsRow("SpanReference", {10, 11, 12, 13}),
+            hostWordsRow("OffsetReference", {20, 21, 22, 23}),
+            hostWordsRow("OffsetCMT", {30, 31, 32, 33}),
         };
         if (version > 56)
-            rows.push_back(W("PulsePrevailingThreshold", {45}));
-        const std::vector<Expected> tail = {
-            S("OutsignalsConfig", {0x80, 0xFF, 0, 0, 0, 0x80, 0, 0}),
-            W("TemperatureLimits", {static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(85)),
+            rows.push_back(hostWordsRow("PulsePrevailingThreshold", {45}));
+        const std::vector<WholeSetWrite> tail = {
+            streamRow("OutsignalsConfig", {0x80, 0xFF, 0, 0, 0, 0x80, 0, 0}),
+            hostWordsRow("TemperatureLimits", {static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(85)),
                                     static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(70)),
                                     static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw8(100))}),
-            S("TorqueLastCalibrationDate", concat(bcd("01/02/2023"), bcd("02/03/2023"))),
-            S("TorqueNextCalibrationDate", concat(bcd("01/02/2024"), bcd("02/03/2024"))),
-            S("TightsAtCalibration", {0, 0, 0, 100, 0, 0, 0, 200}),
-            S("MaintenanceAlarmText", alarmTexts),
-            S("MaintenanceAlarmThreshold", concat({0, 0, 0x03, 0xE8, 0, 0, 0x07, 0xD0, 0, 0, 0x0B, 0xB8},
+            streamRow("TorqueLastCalibrationDate", joinedBytes(bcdOf(dateOf("01/02/2023")), bcdOf(dateOf("02/03/2023")))),
+            streamRow("TorqueNextCalibrationDate", joinedBytes(bcdOf(dateOf("01/02/2024")), bcdOf(dateOf("02/03/2024")))),
+            streamRow("TightsAtCalibration", {0, 0, 0, 100, 0, 0, 0, 200}),
+            streamRow("MaintenanceAlarmText", alarmTexts),
+            streamRow("MaintenanceAlarmThreshold", joinedBytes({0, 0, 0x03, 0xE8, 0, 0, 0x07, 0xD0, 0, 0, 0x0B, 0xB8},
                                                   std::vector<uint8_t>(12, 0))),
-            S("MaintenanceAlarmCounters", concat({0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3}, std::vector<uint8_t>(12, 0))),
-            S("WearParameters", {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4}),
+            streamRow("MaintenanceAlarmCounters", joinedBytes({0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3}, std::vector<uint8_t>(12, 0))),
+            streamRow("WearParameters", {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4}),
             {"MotorControl", 0, recordWords("MotorControl", motor)},
         };
         rows.insert(rows.end(), tail.begin(), tail.end());
         return rows;
     }
 
-    void expectWrites(const std::vector<Expected>& rows)
+    void expectWrites(const std::vector<WholeSetWrite>& rows)
     {
         std::vector<FakeTarnSession::Call> writes;
         for (const FakeTarnSession::Call& call : device.allCalls())
@@ -296,8 +279,8 @@ TEST_F(SessionWholeParameterWriteTest, WritesEveryReferenceInOrderThenTheChecksu
     for (int version : {57, 56, 36}) {
         SCOPED_TRACE(version);
         Session& s = makeSession(version);
-        const ToolParameters p = sampleParameters();
-        EXPECT_EQ(s.writeAllParameters(markupOf(p)), 0);
+        const ToolParameters p = sampleParameterSet();
+        EXPECT_EQ(s.writeAllParameters(markupOfSet(p)), 0);
         expectWrites(expectedWrites(version, p));
         // The writes themselves update no group: the ten groups come once, after them.
         EXPECT_EQ(groupsUpdated(), allGroups);
@@ -312,11 +295,11 @@ TEST_F(SessionWholeParameterWriteTest, WritesEveryReferenceInOrderThenTheChecksu
 TEST_F(SessionWholeParameterWriteTest, ARecordNotBuiltOrAWriteRefusedGivesOneAndTheRestIsWritten)
 {
     Session& s = makeSession(57);
-    ToolParameters p = sampleParameters();
+    ToolParameters p = sampleParameterSet();
     // A torque beyond the record's field: the codec refuses it.
     p.getItsToolCharacteristics().setRToolMaximumTorque(-40.0);
-    EXPECT_EQ(s.writeAllParameters(markupOf(p)), 1);
-    std::vector<Expected> rows = expectedWrites(57, sampleParameters());
+    EXPECT_EQ(s.writeAllParameters(markupOfSet(p)), 1);
+    std::vector<WholeSetWrite> rows = expectedWrites(57, sampleParameterSet());
     for (auto it = rows.begin(); it != rows.end(); ++it)
         if (it->name == "ToolMaxTorque") {
             rows.erase(it);
@@ -328,9 +311,9 @@ TEST_F(SessionWholeParameterWriteTest, ARecordNotBuiltOrAWriteRefusedGivesOneAnd
     // A text longer than its reference is refused by the write channel: 1, the sequence goes on.
     device.clearCalls();
     device.checksumGroups.clear();
-    ToolParameters longText = sampleParameters();
+    ToolParameters longText = sampleParameterSet();
     longText.getItsToolIdentification().setSManufacturerName(std::string(40, 'M').c_str());
-    EXPECT_EQ(s.writeAllParameters(markupOf(longText)), 1);
+    EXPECT_EQ(s.writeAllParameters(markupOfSet(longText)), 1);
     EXPECT_EQ(writesTo("Manufacturer").size(), 0u);
     EXPECT_EQ(writeOrder().size(), expectedWrites(57, longText).size() - 1);
     EXPECT_EQ(groupsUpdated(), allGroups);
@@ -339,7 +322,7 @@ TEST_F(SessionWholeParameterWriteTest, ARecordNotBuiltOrAWriteRefusedGivesOneAnd
     device.clearCalls();
     device.checksumGroups.clear();
     device.scriptWrites(numberOf("GearRatio"), {5, 5, 5, 5});
-    EXPECT_EQ(s.writeAllParameters(markupOf(sampleParameters())), 1);
+    EXPECT_EQ(s.writeAllParameters(markupOfSet(sampleParameterSet())), 1);
     EXPECT_EQ(writesTo("GearRatio").size(), 4u);
     EXPECT_EQ(writesTo("MotorControl").size(), 1u);
 }
@@ -349,7 +332,7 @@ TEST_F(SessionWholeParameterWriteTest, AFailedGroupIsLoggedAndTheOthersAreStillU
     Session& s = makeSession(57);
     // The handler polls the group's reference until it reads back; it never does for the tightening counter.
     device.scriptReads(numberOf("TighteningCounter"), std::vector<uint8_t>(200, 5));
-    EXPECT_EQ(s.writeAllParameters(markupOf(sampleParameters())), 1);
+    EXPECT_EQ(s.writeAllParameters(markupOfSet(sampleParameterSet())), 1);
     EXPECT_EQ(groupsUpdated(), allGroups);
     EXPECT_EQ(logs.count(" Error when updating CS9 !"), 1);
     EXPECT_EQ(logs.count(" Error when updating CS"), 1);
@@ -358,13 +341,13 @@ TEST_F(SessionWholeParameterWriteTest, AFailedGroupIsLoggedAndTheOthersAreStillU
 TEST_F(SessionWholeParameterWriteTest, WithoutHandlerOrAdapterNothingIsLoadedOrWritten)
 {
     Session& bare = createSession(&managerLog, &callback, &device);
-    EXPECT_EQ(bare.writeAllParameters(markupOf(sampleParameters())), 1);
+    EXPECT_EQ(bare.writeAllParameters(markupOfSet(sampleParameterSet())), 1);
     EXPECT_TRUE(logs.contains("itsIAlpRefHandlerTool set to NULL ! "));
     const OMString untouched = ToolParameters().getItsToolIdentification().getSModel();
     EXPECT_EQ(bare.getItsToolIdentification().getSModel(), untouched);
 
     Session& s = makeSession(0);
-    EXPECT_EQ(s.writeAllParameters(markupOf(sampleParameters())), 1);
+    EXPECT_EQ(s.writeAllParameters(markupOfSet(sampleParameterSet())), 1);
     EXPECT_TRUE(logs.contains("itsBatteryToolAPIAdapter is NULL"));
     EXPECT_EQ(s.getItsToolIdentification().getSModel(), untouched);
     EXPECT_TRUE(device.allCalls().empty());

@@ -27,17 +27,6 @@ OctetData toOctets(const std::vector<uint8_t>& bytes)
     return OctetData(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 int64_t BTSessionParameterRecords::truncated(double value)
@@ -237,14 +226,13 @@ bool BTSessionParameterRecords::correctionTable(const OMString& value, uint16_t 
         return false;
     uint16_t parsed[correctionTableWords] = {};
     for (uint32_t word = 0; word < correctionTableWords; ++word) {
-        uint32_t number = 0;
+        char group[5] = {};
+        std::memcpy(group, characters + 4 * word, 4);
         for (uint32_t i = 0; i < 4; ++i) {
-            const int digit = hexDigit(characters[4 * word + i]);
-            if (digit < 0)
+            if (!std::isxdigit(static_cast<unsigned char>(group[i])))
                 return false;
-            number = number * 16 + static_cast<uint32_t>(digit);
         }
-        parsed[word] = static_cast<uint16_t>(number);
+        parsed[word] = static_cast<uint16_t>(std::strtoul(group, nullptr, 16));
     }
     std::memcpy(table, parsed, sizeof parsed);
     return true;

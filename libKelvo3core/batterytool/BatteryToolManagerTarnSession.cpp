@@ -1027,55 +1027,45 @@ int BatteryToolManagerTarnSession::writeToolParameter(Enum_DeviceParameterId par
 bool BatteryToolManagerTarnSession::writeIdentityParameter(int id, const OMString& value, int& result)
 {
     ToolIdentification& identity = getItsToolIdentification();
-    const auto textTo = [&](const char* name, void (ToolIdentification::*set)(const OMString&)) {
-        if (writeParameterData(name, ParameterRecords::text(value))) {
-            (identity.*set)(value);
+    ToolMaintenance& maintenance = getToolParameters().getItsToolMaintenance();
+    // The model takes the value only after a good write.
+    const auto writeThen = [&](const char* name, const OctetData& data, const std::function<void()>& then) {
+        if (writeParameterData(name, data)) {
+            then();
             result = statusOk;
         }
+        return true;
     };
+    const auto textTo = [&](const char* name, void (ToolIdentification::*set)(const OMString&)) {
+        return writeThen(name, ParameterRecords::text(value), [&] { (identity.*set)(value); });
+    };
+    const TimeValue date = ParameterRecords::date(value);
+    const uint32_t number = static_cast<uint32_t>(ParameterRecords::leadingInteger(value));
     switch (id) {
     case 0:
-        textTo("UserComment", &ToolIdentification::setSUserComment);
-        return true;
+        return textTo("UserComment", &ToolIdentification::setSUserComment);
     case 7:
-        textTo("SerialNumber", &ToolIdentification::setSSerialNumber);
-        return true;
+        return textTo("SerialNumber", &ToolIdentification::setSSerialNumber);
     case 8:
-        textTo("Model", &ToolIdentification::setSModel);
-        return true;
+        return textTo("Model", &ToolIdentification::setSModel);
     case 77:
-        textTo("UserInformation1", &ToolIdentification::setSUserInformation1);
-        return true;
+        return textTo("UserInformation1", &ToolIdentification::setSUserInformation1);
     case 78:
-        textTo("UserInformation2", &ToolIdentification::setSUserInformation2);
-        return true;
+        return textTo("UserInformation2", &ToolIdentification::setSUserInformation2);
     case 79:
-        result = writeParameterData("Audio_Driver.Volume", ParameterRecords::text(value)) ? statusOk : statusFailed;
-        return true;
-    case 6: {
-        const TimeValue date = ParameterRecords::date(value);
-        if (writeParameterData("ProductionDate", ParameterRecords::bcdDate(date))) {
-            identity.setProductionDate(date.getTime());
-            result = statusOk;
-        }
-        return true;
-    }
-    case 27: {
-        const TimeValue date = ParameterRecords::date(value);
-        if (writeParameterData("WarrantyDate", ParameterRecords::bcdDate(date))) {
-            getToolParameters().getItsToolMaintenance().getWarrantyDate() = date;
-            result = statusOk;
-        }
-        return true;
-    }
-    case 29: {
-        const uint32_t count = static_cast<uint32_t>(ParameterRecords::leadingInteger(value));
-        if (writeParameterData("TighteningCounter", ParameterRecords::bigEndian32({count}))) {
-            getToolParameters().getItsToolMaintenance().setUiNumberOfTights(count);
-            result = statusOk;
-        }
-        return true;
-    }
+        return writeThen("Audio_Driver.Volume", ParameterRecords::text(value), [] {});
+    case 6:
+        return writeThen("ProductionDate", ParameterRecords::bcdDate(date),
+                         [&] { identity.setProductionDate(date.getTime()); });
+    case 27:
+        return writeThen("WarrantyDate", ParameterRecords::bcdDate(date),
+                         [&] { maintenance.getWarrantyDate() = date; });
+    case 29:
+        return writeThen("TighteningCounter", ParameterRecords::bigEndian32({number}),
+                         [&] { maintenance.setUiNumberOfTights(number); });
+    case 103:
+        return writeThen("HMI Calib. password", ParameterRecords::bigEndian32({number}),
+                         [&] { getToolParameters().getItsToolHMI().setUiCalibrationPassword(number); });
     case 80: {
         const int64_t family = ParameterRecords::leadingInteger(value);
         const bool written = rewriteReference("ToolType", [family](OctetData& data) {
@@ -1088,14 +1078,6 @@ bool BatteryToolManagerTarnSession::writeIdentityParameter(int id, const OMStrin
         });
         if (written) {
             getItsToolCharacteristics().setTToolFamily(static_cast<int32_t>(family));
-            result = statusOk;
-        }
-        return true;
-    }
-    case 103: {
-        const uint32_t code = static_cast<uint32_t>(ParameterRecords::leadingInteger(value));
-        if (writeParameterData("HMI Calib. password", ParameterRecords::bigEndian32({code}))) {
-            getToolParameters().getItsToolHMI().setUiCalibrationPassword(code);
             result = statusOk;
         }
         return true;

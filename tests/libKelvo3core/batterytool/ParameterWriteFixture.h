@@ -1,11 +1,9 @@
 // ParameterWriteFixture: the session fixture with the tool's parameter references in its table (sizes as the
-// tools have them, the ten checksum groups) and the writes of a test read back by reference name. The framework's
-// timers run, for the reference handler's checksum polls.
+// tools have them, the ten checksum groups) and the writes of a test read back by reference name.
 #pragma once
 
 #include "SessionFixture.h"
 
-#include "framework/OXF.h"
 #include "utilities/TimeValue.h"
 
 #include <string>
@@ -16,8 +14,6 @@ class ParameterWriteFixture : public SessionFixture {
 protected:
     ParameterWriteFixture()
     {
-        // The reference handler polls a checksum update with the framework's timeouts.
-        OXF::initialize(10);
         const ReferenceRow rows[] = {
             {"Manufacturer", 40, 16, ""},
             {"Model", 41, 16, ""},

@@ -274,3 +274,13 @@ TEST_F(SessionSingleParameterWriteTest, WithoutHandlerOrAdapter)
     EXPECT_EQ(s.writeParameter(0, "Note"), 0);
     EXPECT_EQ(s.getItsToolIdentification().getSUserComment(), OMString("Note"));
 }
+
+TEST_F(SessionSingleParameterWriteTest, WhileDisconnectingNothingIsWrittenAndNothingReportedDone)
+{
+    Session& s = makeSession(57);
+    s.setBDisconnecting(true);
+    EXPECT_EQ(s.writeToolParameter(parameterNumber(0), "Note"), 1);
+    EXPECT_EQ(s.writeToolParameter(parameterNumber(17), "8"), 1);
+    EXPECT_TRUE(writeOrder().empty());
+    EXPECT_NE(s.getItsToolIdentification().getSUserComment(), OMString("Note"));
+}

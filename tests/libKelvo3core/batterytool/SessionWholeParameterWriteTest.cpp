@@ -352,3 +352,13 @@ TEST_F(SessionWholeParameterWriteTest, WithoutHandlerOrAdapterNothingIsLoadedOrW
     EXPECT_EQ(s.getItsToolIdentification().getSModel(), untouched);
     EXPECT_TRUE(device.allCalls().empty());
 }
+
+TEST_F(SessionWholeParameterWriteTest, AMarkupThatDoesNotLoadStillWritesWhatTheSessionHolds)
+{
+    Session& s = makeSession(57);
+    s.getItsToolIdentification().setSModel("Held");
+    EXPECT_EQ(s.writeAllParameters("<ConfigFile><unclosed"), 0);
+    EXPECT_TRUE(logs.contains("Error when loading parameters"));
+    EXPECT_EQ(lastWrittenBytes("Model"), std::vector<uint8_t>({'H', 'e', 'l', 'd', 0, 0}));
+    EXPECT_EQ(groupsUpdated(), allGroups);
+}

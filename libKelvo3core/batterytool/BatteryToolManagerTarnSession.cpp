@@ -958,9 +958,8 @@ void BatteryToolManagerTarnSession::logWarning(const char* function, const OMStr
 
 // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock
 
-namespace {
-
-using ParameterRecords = BTSessionParameterRecords;
+// The file-local helpers of the parameter writes, named so that they never meet another section's.
+namespace sessionparamwrite {
 
 // Parameter numbers that the tool takes only within a whole parameter set.
 bool isWrittenOnlyInASet(int id)
@@ -978,7 +977,7 @@ constexpr uint16_t toolClockImageSize = 8;
 // The clock read back may lag behind the time set, or run ahead of it, by this much.
 constexpr int32_t toolClockToleranceSeconds = 2;
 
-} // namespace
+} // namespace sessionparamwrite
 
 int BatteryToolManagerTarnSession::writeAllParameters(const OMString& parametersMarkup)
 {
@@ -1016,8 +1015,8 @@ int BatteryToolManagerTarnSession::writeToolParameter(Enum_DeviceParameterId par
     if (getItsIAlpRefHandlerTool() == nullptr)
         logError("writeToolParameter", "itsIAlpRefHandlerTool set to NULL ! ");
     const int id = static_cast<int>(parameterId);
-    if (isWrittenOnlyInASet(id))
-        return statusNotWrittenAlone;
+    if (sessionparamwrite::isWrittenOnlyInASet(id))
+        return sessionparamwrite::statusNotWrittenAlone;
     int result = statusFailed;
     if (writeIdentityParameter(id, value, result) || writeTorqueParameter(id, value, result) ||
         writeMotorTuneParameter(id, value, result) || writeAccessoryParameter(id, value, result) ||
@@ -1039,10 +1038,10 @@ bool BatteryToolManagerTarnSession::writeIdentityParameter(int id, const OMStrin
         return true;
     };
     const auto textTo = [&](const char* name, void (ToolIdentification::*set)(const OMString&)) {
-        return writeThen(name, ParameterRecords::text(value), [&] { (identity.*set)(value); });
+        return writeThen(name, BTSessionParameterRecords::text(value), [&] { (identity.*set)(value); });
     };
-    const TimeValue date = ParameterRecords::date(value);
-    const uint32_t number = static_cast<uint32_t>(ParameterRecords::leadingInteger(value));
+    const TimeValue date = BTSessionParameterRecords::date(value);
+    const uint32_t number = static_cast<uint32_t>(BTSessionParameterRecords::leadingInteger(value));
     switch (id) {
     case 0:
         return textTo("UserComment", &ToolIdentification::setSUserComment);
@@ -1055,27 +1054,27 @@ bool BatteryToolManagerTarnSession::writeIdentityParameter(int id, const OMStrin
     case 78:
         return textTo("UserInformation2", &ToolIdentification::setSUserInformation2);
     case 79:
-        return writeThen("Audio_Driver.Volume", ParameterRecords::text(value), [] {});
+        return writeThen("Audio_Driver.Volume", BTSessionParameterRecords::text(value), [] {});
     case 6:
-        return writeThen("ProductionDate", ParameterRecords::bcdDate(date),
+        return writeThen("ProductionDate", BTSessionParameterRecords::bcdDate(date),
                          [&] { identity.setProductionDate(date.getTime()); });
     case 27:
-        return writeThen("WarrantyDate", ParameterRecords::bcdDate(date),
+        return writeThen("WarrantyDate", BTSessionParameterRecords::bcdDate(date),
                          [&] { maintenance.getWarrantyDate() = date; });
     case 29:
-        return writeThen("TighteningCounter", ParameterRecords::bigEndian32({number}),
+        return writeThen("TighteningCounter", BTSessionParameterRecords::bigEndian32({number}),
                          [&] { maintenance.setUiNumberOfTights(number); });
     case 103:
-        return writeThen("HMI Calib. password", ParameterRecords::bigEndian32({number}),
+        return writeThen("HMI Calib. password", BTSessionParameterRecords::bigEndian32({number}),
                          [&] { getToolParameters().getItsToolHMI().setUiCalibrationPassword(number); });
     case 80: {
-        const int64_t family = ParameterRecords::leadingInteger(value);
+        const int64_t family = BTSessionParameterRecords::leadingInteger(value);
         const bool written = rewriteReference("ToolType", [family](OctetData& data) {
             uint32_t word = 0;
             if (data.getLength() >= 4)
                 word = (uint32_t(data.getData()[0]) << 24) | (uint32_t(data.getData()[1]) << 16) |
                        (uint32_t(data.getData()[2]) << 8) | data.getData()[3];
-            data = ParameterRecords::bigEndian32({ParameterRecords::toolTypeWithFamily(word, family)});
+            data = BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::toolTypeWithFamily(word, family)});
             return true;
         });
         if (written) {
@@ -1093,8 +1092,8 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
 {
     ToolCharacteristics& characteristics = getItsToolCharacteristics();
     EmbeddedTorqueTransducer& transducer = *getToolParameters().getItsEmbeddedTorqueTransducer(0);
-    const double real = ParameterRecords::leadingReal(value);
-    const uint16_t word = static_cast<uint16_t>(ParameterRecords::leadingInteger(value));
+    const double real = BTSessionParameterRecords::leadingReal(value);
+    const uint16_t word = static_cast<uint16_t>(BTSessionParameterRecords::leadingInteger(value));
     const auto done = [&result](bool written) {
         if (written)
             result = statusOk;
@@ -1102,11 +1101,11 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
     };
     switch (id) {
     case 2:
-        if (done(writeParameterData("CalibrationValue", ParameterRecords::bigEndian32({ParameterRecords::low32(real * 65536.0)}))))
+        if (done(writeParameterData("CalibrationValue", BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 65536.0)}))))
             transducer.setRCalibrationValue(real);
         return true;
     case 4:
-        if (done(writeParameterData("InitialCalibrationValue", ParameterRecords::bigEndian32({ParameterRecords::low32(real * 65536.0)}))))
+        if (done(writeParameterData("InitialCalibrationValue", BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 65536.0)}))))
             transducer.setRInitialCalibrationValue(real);
         return true;
     case 13: {
@@ -1114,7 +1113,7 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
         if (adapter == nullptr)
             return true;
         const bool hasMinimum = adapter->isFunctionHandled(BTSessionParameterSet::functionToolMinTorque);
-        if (done(writeParameterData("ToolMaxTorque", ParameterRecords::words({ParameterRecords::tenths(real)})))) {
+        if (done(writeParameterData("ToolMaxTorque", BTSessionParameterRecords::words({BTSessionParameterRecords::tenths(real)})))) {
             characteristics.setRToolMaximumTorque(real);
             if (!hasMinimum)
                 characteristics.setRToolMinimumTorque(real * 0.1);
@@ -1133,7 +1132,7 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
             return true;
         }
         if (done(writeParameterData(minimum ? "ToolMinTorque" : "PulsePrevailingThreshold",
-                                    ParameterRecords::words({ParameterRecords::tenths(real)})))) {
+                                    BTSessionParameterRecords::words({BTSessionParameterRecords::tenths(real)})))) {
             if (minimum)
                 characteristics.setRToolMinimumTorque(real);
             else
@@ -1142,12 +1141,12 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
         return true;
     }
     case 62:
-        if (done(writeParameterData("ToolNominalTorque", ParameterRecords::words({ParameterRecords::tenths(real)}))))
+        if (done(writeParameterData("ToolNominalTorque", BTSessionParameterRecords::words({BTSessionParameterRecords::tenths(real)}))))
             characteristics.setRToolNominalTorque(real);
         return true;
     case 14:
     case 15:
-        if (done(writeParameterData("OffsetCMT", ParameterRecords::words({word}), id == 14 ? 0 : 2))) {
+        if (done(writeParameterData("OffsetCMT", BTSessionParameterRecords::words({word}), id == 14 ? 0 : 2))) {
             AngleTransducer& angle = getToolParameters().getItsAngleTransducer();
             if (id == 14)
                 angle.setUsSineOffset(word);
@@ -1167,18 +1166,18 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
     case 33:
     case 35:
         done(writeParameterData(id == 33 ? "TorqueLastCalibrationDate" : "TorqueNextCalibrationDate",
-                                ParameterRecords::bcdDate(ParameterRecords::date(value))));
+                                BTSessionParameterRecords::bcdDate(BTSessionParameterRecords::date(value))));
         return true;
     case 55: {
         const float single = static_cast<float>(real);
-        if (done(writeParameterData("TorqueCurrent", ParameterRecords::singleLittleEndian(single))))
+        if (done(writeParameterData("TorqueCurrent", BTSessionParameterRecords::singleLittleEndian(single))))
             getItsTorqueConfiguration().setRTorqueCurrentFactor(single);
         return true;
     }
     case 56:
     case 57: {
         const float single = static_cast<float>(real);
-        if (done(writeParameterData("TemperatureLimits", ParameterRecords::words({ParameterRecords::temperatureCode4096(single)}),
+        if (done(writeParameterData("TemperatureLimits", BTSessionParameterRecords::words({BTSessionParameterRecords::temperatureCode4096(single)}),
                                     id == 56 ? 0 : 2))) {
             TemperatureSupervision& temperature = getToolParameters().getItsTemperatureSupervision();
             if (id == 56)
@@ -1189,8 +1188,8 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
         return true;
     }
     case 58: {
-        const uint32_t tights = static_cast<uint32_t>(ParameterRecords::leadingInteger(value));
-        if (done(writeParameterData("TightsAtCalibration", ParameterRecords::bigEndian32({tights}))))
+        const uint32_t tights = static_cast<uint32_t>(BTSessionParameterRecords::leadingInteger(value));
+        if (done(writeParameterData("TightsAtCalibration", BTSessionParameterRecords::bigEndian32({tights}))))
             transducer.setUiTightsAtCalibration(tights);
         return true;
     }
@@ -1201,7 +1200,7 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
 
 bool BatteryToolManagerTarnSession::writeMotorTuneParameter(int id, const OMString& value, int& result)
 {
-    const int64_t number = ParameterRecords::leadingInteger(value);
+    const int64_t number = BTSessionParameterRecords::leadingInteger(value);
     std::function<bool(OctetData&)> change;
     switch (id) {
     case 16:
@@ -1214,14 +1213,14 @@ bool BatteryToolManagerTarnSession::writeMotorTuneParameter(int id, const OMStri
         change = [number](OctetData& data) { return setWord(data, 5, static_cast<uint16_t>(number)); };
         break;
     case 31: {
-        uint16_t table[ParameterRecords::correctionTableWords] = {};
-        if (!ParameterRecords::correctionTable(value, table)) {
+        uint16_t table[BTSessionParameterRecords::correctionTableWords] = {};
+        if (!BTSessionParameterRecords::correctionTable(value, table)) {
             logError("writeToolParameter", "ERROR ! the correction table needs 128 hexadecimal digits");
             return true;
         }
         change = [table](OctetData& data) {
-            for (uint32_t i = 0; i < ParameterRecords::correctionTableWords; ++i) {
-                if (!setWord(data, ParameterRecords::correctionTableFirstWord + i, table[i]))
+            for (uint32_t i = 0; i < BTSessionParameterRecords::correctionTableWords; ++i) {
+                if (!setWord(data, BTSessionParameterRecords::correctionTableFirstWord + i, table[i]))
                     return false;
             }
             return true;
@@ -1240,17 +1239,17 @@ bool BatteryToolManagerTarnSession::writeAccessoryParameter(int id, const OMStri
 {
     ToolAccessoryConfiguration& accessories = getToolParameters().getItsToolAccessoryConfiguration();
     ToolTriggerConfiguration& trigger = getToolParameters().getItsToolTriggerConfiguration();
-    const bool falseFlag = ParameterRecords::falseFlag(value);
-    const bool trueFlag = ParameterRecords::trueFlag(value);
-    const double real = ParameterRecords::leadingReal(value);
-    const uint16_t word = static_cast<uint16_t>(ParameterRecords::leadingInteger(value));
+    const bool falseFlag = BTSessionParameterRecords::falseFlag(value);
+    const bool trueFlag = BTSessionParameterRecords::trueFlag(value);
+    const double real = BTSessionParameterRecords::leadingReal(value);
+    const uint16_t word = static_cast<uint16_t>(BTSessionParameterRecords::leadingInteger(value));
     // The accessory and trigger flags are set before the write and stay set when it fails.
     const auto writeFlags = [&]() {
-        result = writeParameterData("AccessoriesConfiguration", ParameterRecords::accessoryWords(accessories)) ? statusOk
+        result = writeParameterData("AccessoriesConfiguration", BTSessionParameterRecords::accessoryWords(accessories)) ? statusOk
                                                                                                       : statusFailed;
     };
     const auto writeTrigger = [&]() {
-        result = writeParameterData("AccessoriesConfiguration", ParameterRecords::words({getTriggerConfigurationWord()}), 4)
+        result = writeParameterData("AccessoriesConfiguration", BTSessionParameterRecords::words({getTriggerConfigurationWord()}), 4)
                      ? statusOk
                      : statusFailed;
     };
@@ -1261,27 +1260,27 @@ bool BatteryToolManagerTarnSession::writeAccessoryParameter(int id, const OMStri
     };
     switch (id) {
     case 39:
-        if (writeParameters(ParameterRecords::bigEndian32({ParameterRecords::low32(real * 10000.0)}), 0))
+        if (writeParameters(BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 10000.0)}), 0))
             accessories.setRGearRatio(real);
         return true;
     case 40:
-        if (writeParameters(ParameterRecords::bigEndian16(falseFlag ? 1 : 0), 4))
+        if (writeParameters(BTSessionParameterRecords::bigEndian16(falseFlag ? 1 : 0), 4))
             accessories.setBInverterModule(falseFlag);
         return true;
     case 41:
-        if (writeParameters(ParameterRecords::bigEndian16(ParameterRecords::low16(real * 10000.0)), 6))
+        if (writeParameters(BTSessionParameterRecords::bigEndian16(BTSessionParameterRecords::low16(real * 10000.0)), 6))
             accessories.setREfficiencyCoeff(real);
         return true;
     case 42:
-        if (writeParameters(ParameterRecords::bigEndian16(ParameterRecords::tenths(real)), 8))
+        if (writeParameters(BTSessionParameterRecords::bigEndian16(BTSessionParameterRecords::tenths(real)), 8))
             accessories.setRMaxTorque(real);
         return true;
     case 43:
-        if (writeParameters(ParameterRecords::bigEndian16(word), 10))
+        if (writeParameters(BTSessionParameterRecords::bigEndian16(word), 10))
             accessories.setUiIndexTorque(word);
         return true;
     case 44:
-        if (writeParameters(ParameterRecords::bigEndian16(word), 12))
+        if (writeParameters(BTSessionParameterRecords::bigEndian16(word), 12))
             accessories.setRIndexSpeed(word);
         return true;
     case 45: accessories.setIsToolEquippedOfAFrontLight(falseFlag); writeFlags(); return true;
@@ -1305,9 +1304,9 @@ bool BatteryToolManagerTarnSession::writeAccessoryParameter(int id, const OMStri
 bool BatteryToolManagerTarnSession::writeMaintenanceParameter(int id, const OMString& value, int& result)
 {
     ToolMaintenance& maintenance = getToolParameters().getItsToolMaintenance();
-    const uint32_t number = static_cast<uint32_t>(ParameterRecords::leadingInteger(value));
+    const uint32_t number = static_cast<uint32_t>(BTSessionParameterRecords::leadingInteger(value));
     if (id == 60 || id == 61) {
-        if (writeParameterData("TorqueMaxCounter", ParameterRecords::bigEndian32({number}), id == 60 ? 0 : 4)) {
+        if (writeParameterData("TorqueMaxCounter", BTSessionParameterRecords::bigEndian32({number}), id == 60 ? 0 : 4)) {
             if (id == 60)
                 maintenance.setUiTorqueMaxCounter(number);
             else
@@ -1326,23 +1325,23 @@ bool BatteryToolManagerTarnSession::writeMaintenanceParameter(int id, const OMSt
         // A text too short for a date gives a fresh time value.
         TimeValue date;
         if (value.length() >= 10)
-            date = ParameterRecords::date(value);
+            date = BTSessionParameterRecords::date(value);
         else
             date.refresh();
-        written = writeParameterData("MaintenanceDate", ParameterRecords::bcdDate(date), slot);
+        written = writeParameterData("MaintenanceDate", BTSessionParameterRecords::bcdDate(date), slot);
         if (written)
             alarm.getDate() = date;
     } else if (id <= 68) {
-        written = writeParameterData("MaintenanceAlarmText", ParameterRecords::alarmText(value),
-                                     static_cast<uint16_t>(ParameterRecords::alarmTextSlot * alarmIndex));
+        written = writeParameterData("MaintenanceAlarmText", BTSessionParameterRecords::alarmText(value),
+                                     static_cast<uint16_t>(BTSessionParameterRecords::alarmTextSlot * alarmIndex));
         if (written)
-            alarm.setSText(ParameterRecords::alarmTextAsSent(value));
+            alarm.setSText(BTSessionParameterRecords::alarmTextAsSent(value));
     } else if (id <= 71) {
-        written = writeParameterData("MaintenanceAlarmCounters", ParameterRecords::bigEndian32({number}), slot);
+        written = writeParameterData("MaintenanceAlarmCounters", BTSessionParameterRecords::bigEndian32({number}), slot);
         if (written)
             alarm.setUiPartialCounter(number);
     } else {
-        written = writeParameterData("MaintenanceAlarmThreshold", ParameterRecords::bigEndian32({number}), slot);
+        written = writeParameterData("MaintenanceAlarmThreshold", BTSessionParameterRecords::bigEndian32({number}), slot);
         if (written)
             alarm.setUiThreshold(number);
     }
@@ -1425,14 +1424,14 @@ int BatteryToolManagerTarnSession::updateTime()
 
 int BatteryToolManagerTarnSession::setToolClock()
 {
-    const OctetData trigger = ParameterRecords::words({0});
+    const OctetData trigger = BTSessionParameterRecords::words({0});
     TimeValue toolTime;
     if (writeAlpReference("HTR_Driver.Get()", trigger, false, 0, 0) != 0 || !readToolClock(toolTime))
         return statusFailed;
     const TimeValue wanted(toolClockNow());
     uint8_t* bcd = nullptr;
     wanted.toBCD(bcd, true);
-    const OctetData image(bcd, toolClockImageSize);
+    const OctetData image(bcd, sessionparamwrite::toolClockImageSize);
     delete[] bcd;
     // Each write is checked: a clock left half set is not reported as set.
     if (writeAlpReference("HTR_Driver.M41T60", image, false, 0, 0) != 0 ||
@@ -1443,8 +1442,8 @@ int BatteryToolManagerTarnSession::setToolClock()
     if (!readToolClock(readBack))
         return statusFailed;
     const int32_t later = toolClockNow();
-    if (readBack.getTime() < wanted.getTime() - toolClockToleranceSeconds ||
-        readBack.getTime() > later + toolClockToleranceSeconds) {
+    if (readBack.getTime() < wanted.getTime() - sessionparamwrite::toolClockToleranceSeconds ||
+        readBack.getTime() > later + sessionparamwrite::toolClockToleranceSeconds) {
         logError("updateTime", "ERROR ! the tool's clock does not show the time set");
         return statusFailed;
     }
@@ -1456,7 +1455,7 @@ bool BatteryToolManagerTarnSession::readToolClock(TimeValue& time)
     OctetData image;
     if (!readAlpReference("HTR_Driver.M41T60", image, 0, 0))
         return false;
-    if (image.getLength() < toolClockImageSize) {
+    if (image.getLength() < sessionparamwrite::toolClockImageSize) {
         logError("updateTime", OMString::format("ERROR ! clock image of %u bytes", image.getLength()));
         return false;
     }

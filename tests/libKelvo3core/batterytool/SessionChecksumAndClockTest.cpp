@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace sessionchecksumandclocktest {
+
 namespace {
 
 int32_t clockSeconds = 0;
@@ -145,3 +147,5 @@ TEST_F(SessionChecksumAndClockTest, AShortClockImageWritesNoImage)
     EXPECT_TRUE(writesTo("HTR_Driver.M41T60").empty());
     EXPECT_EQ(readsOf("HTR_Driver.M41T60").size(), 1u);
 }
+
+} // namespace sessionchecksumandclocktest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace sessionparameterrecordstest {
+
 using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionParameterRecords;
 
 namespace {
@@ -180,3 +182,5 @@ TEST(SessionParameterRecordsTest, AccessoryAndMotorTuneWords)
     EXPECT_EQ(hostWords(BTSessionParameterRecords::motorTuneHead(tune)),
               std::vector<uint16_t>({1, 2, 0xFFFD, 4, 5, 6, 0x2211, 0x4433}));
 }
+
+} // namespace sessionparameterrecordstest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace sessionsingleparameterwritetest {
+
 namespace {
 
 Enum_DeviceParameterId parameterNumber(int value)
@@ -284,3 +286,5 @@ TEST_F(SessionSingleParameterWriteTest, WhileDisconnectingNothingIsWrittenAndNot
     EXPECT_TRUE(writeOrder().empty());
     EXPECT_NE(s.getItsToolIdentification().getSUserComment(), OMString("Note"));
 }
+
+} // namespace sessionsingleparameterwritetest

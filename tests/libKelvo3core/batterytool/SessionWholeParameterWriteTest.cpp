@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace sessionwholeparameterwritetest {
+
 namespace {
 
 struct WholeSetWrite {
@@ -362,3 +364,5 @@ TEST_F(SessionWholeParameterWriteTest, AMarkupThatDoesNotLoadStillWritesWhatTheS
     EXPECT_EQ(lastWrittenBytes("Model"), std::vector<uint8_t>({'H', 'e', 'l', 'd', 0, 0}));
     EXPECT_EQ(groupsUpdated(), allGroups);
 }
+
+} // namespace sessionwholeparameterwritetest

@@ -1010,7 +1010,9 @@ int BatteryToolManagerTarnSession::writeParameter(int id, const OMString& value)
 
 int BatteryToolManagerTarnSession::writeToolParameter(Enum_DeviceParameterId parameterId, const OMString& value)
 {
+    // The next read of the parameters reads them from the tool.
     setBParametersToRead(true);
+    parametersChanged = true;
     // Without a handler the writes below are refused by the write channel.
     if (getItsIAlpRefHandlerTool() == nullptr)
         logError("writeToolParameter", "itsIAlpRefHandlerTool set to NULL ! ");

@@ -981,6 +981,12 @@ OctetData toOctets(const RhpBinary& frame)
     return OctetData(frame.getData(), frame.getLength());
 }
 
+// The first 2 x count bytes of notified words (none without words).
+RhpBinary notifiedRecord(const uint8_t* data, uint16_t wordCount)
+{
+    return RhpBinary(data, data != nullptr ? 2u * wordCount : 0u);
+}
+
 OMString guidText(const UniqueIdentifier* identifier)
 {
     return identifier != nullptr ? OMString(identifier->getUUIVString().c_str()) : OMString();
@@ -990,132 +996,107 @@ OMString guidText(const UniqueIdentifier* identifier)
 
 using ProgramRecords::adapterMissingText;
 using ProgramRecords::guidText;
+using ProgramRecords::notifiedRecord;
 using ProgramRecords::toBinary;
 using ProgramRecords::toOctets;
 
 // ---- Program and assembly-process lists, selections and the PSet load ------------------------------------------
 
-bool BatteryToolManagerTarnSession::readListReference(const char* operation, const char* name, RhpBinary& record)
+BatteryToolAPIAdapter* BatteryToolManagerTarnSession::programAdapter(const char* operation) const
 {
+    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
+    if (adapter == nullptr)
+        logError(operation, adapterMissingText);
+    return adapter;
+}
+
+int32_t BatteryToolManagerTarnSession::readAndDecode(const char* operation, const char* reference,
+                                                     const char* extractName, const RecordDecoder& decode)
+{
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
+        return statusFailed;
     OctetData data;
-    if (!readAlpReference(OMString(name), data, 0, 0)) {
+    if (!readAlpReference(OMString(reference), data, 0, 0)) {
         logError(operation, "readAlpReference returned false");
-        return false;
+        return statusFailed;
     }
-    record = toBinary(data);
-    return true;
+    const int32_t status = decode(*adapter, toBinary(data));
+    if (status != statusOk)
+        logError(operation, OMString(extractName) + " returned tReturn=" + number(status));
+    return status;
 }
 
 int32_t BatteryToolManagerTarnSession::getPSetList(PSetListBT& list)
 {
-    static const char* const operation = "getPSetList";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
-        return statusFailed;
-    }
-    RhpBinary record;
-    if (!readListReference(operation, "PSetList", record))
-        return statusFailed;
-    const int32_t status = adapter->extractFramePSetList(list, record);
-    if (status != statusOk) {
-        logError(operation, "extractFramePSetList returned tReturn=" + number(status));
-        return status;
-    }
-    logToManager("Retrieved PSetList, NbPSets=" + number(list.getNbPSets()));
-    return statusOk;
+    const int32_t status = readAndDecode("getPSetList", "PSetList", "extractFramePSetList",
+                                         [&list](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
+                                             return adapter.extractFramePSetList(list, record);
+                                         });
+    if (status == statusOk)
+        logToManager("Retrieved PSetList, NbPSets=" + number(list.getNbPSets()));
+    return status;
 }
 
 int32_t BatteryToolManagerTarnSession::getAPList(APListBT& list)
 {
-    static const char* const operation = "getAPList";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
-        return statusFailed;
-    }
-    RhpBinary record;
-    if (!readListReference(operation, "APList", record))
-        return statusFailed;
-    const int32_t status = adapter->extractFrameAPList(list, record);
-    if (status != statusOk) {
-        logError(operation, "extractFrameAPList returned tReturn=" + number(status));
-        return status;
-    }
-    logToManager("Retrieved APList, NbAps=" + number(list.getNbAPs()));
-    return statusOk;
+    const int32_t status = readAndDecode("getAPList", "APList", "extractFrameAPList",
+                                         [&list](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
+                                             return adapter.extractFrameAPList(list, record);
+                                         });
+    if (status == statusOk)
+        logToManager("Retrieved APList, NbAps=" + number(list.getNbAPs()));
+    return status;
 }
 
 int32_t BatteryToolManagerTarnSession::readSelectedPset(PSetSelectBT& selection)
 {
-    static const char* const operation = "readSelectedPset";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
-        return statusFailed;
-    }
-    RhpBinary record;
-    if (!readListReference(operation, "PSetSelect", record))
-        return statusFailed;
-    const int32_t status = adapter->extractFramePSetSelect(selection, record);
-    if (status != statusOk)
-        logError(operation, "extractFramePSetSelect returned tReturn=" + number(status));
-    return status;
+    return readAndDecode("readSelectedPset", "PSetSelect", "extractFramePSetSelect",
+                         [&selection](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
+                             return adapter.extractFramePSetSelect(selection, record);
+                         });
 }
 
 int32_t BatteryToolManagerTarnSession::readSelectedAP(APSelectBT& selection)
 {
-    static const char* const operation = "readSelectedAP";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
-        return statusFailed;
-    }
-    RhpBinary record;
-    if (!readListReference(operation, "APSelect", record))
-        return statusFailed;
-    const int32_t status = adapter->extractFrameAPSelect(selection, record);
-    if (status != statusOk)
-        logError(operation, "extractFrameAPSelect returned tReturn=" + number(status));
-    return status;
+    return readAndDecode("readSelectedAP", "APSelect", "extractFrameAPSelect",
+                         [&selection](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
+                             return adapter.extractFrameAPSelect(selection, record);
+                         });
 }
 
 int32_t BatteryToolManagerTarnSession::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier,
                                                     uint16_t& value2, uint16_t& value3, uint16_t& value4,
                                                     uint16_t& value5)
 {
-    static const char* const operation = "readAPStatus";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
-        return statusFailed;
+    return readAndDecode("readAPStatus", "APStatus", "extractFrameAPStatus",
+                         [&](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
+                             return adapter.extractFrameAPStatus(value1, identifier, value2, value3, value4, value5,
+                                                                 record);
+                         });
+}
+
+bool BatteryToolManagerTarnSession::selectionChecks(const char* operation, IBatteryToolManagerCallBack*& callback,
+                                                    BatteryToolAPIAdapter*& adapter) const
+{
+    callback = getItsIBatteryToolManagerCallBack();
+    if (callback == nullptr) {
+        logError(operation, "getItsIBatteryToolManagerCallBack() returned NULL");
+        return false;
     }
-    RhpBinary record;
-    if (!readListReference(operation, "APStatus", record))
-        return statusFailed;
-    const int32_t status =
-        adapter->extractFrameAPStatus(value1, identifier, value2, value3, value4, value5, record);
-    if (status != statusOk)
-        logError(operation, "extractFrameAPStatus returned tReturn=" + number(status));
-    return status;
+    adapter = programAdapter(operation);
+    return adapter != nullptr;
 }
 
 void BatteryToolManagerTarnSession::getSelectPSet(const uint8_t* data, uint16_t wordCount)
 {
     static const char* const operation = "getSelectPSet";
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError(operation, "getItsIBatteryToolManagerCallBack() returned NULL");
+    IBatteryToolManagerCallBack* callback = nullptr;
+    BatteryToolAPIAdapter* adapter = nullptr;
+    if (!selectionChecks(operation, callback, adapter))
         return;
-    }
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
-        return;
-    }
-    const RhpBinary record(data, data != nullptr ? 2u * wordCount : 0u);
     PSetSelectBT selection;
-    const int32_t status = adapter->extractFramePSetSelect(selection, record);
+    const int32_t status = adapter->extractFramePSetSelect(selection, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError(operation, "extractFramePSetSelect returned tReturn=" + number(status));
         return;
@@ -1127,19 +1108,12 @@ void BatteryToolManagerTarnSession::getSelectPSet(const uint8_t* data, uint16_t 
 void BatteryToolManagerTarnSession::getSelectAP(const uint8_t* data, uint16_t wordCount)
 {
     static const char* const operation = "getSelectAP";
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError(operation, "getItsIBatteryToolManagerCallBack() returned NULL");
+    IBatteryToolManagerCallBack* callback = nullptr;
+    BatteryToolAPIAdapter* adapter = nullptr;
+    if (!selectionChecks(operation, callback, adapter))
         return;
-    }
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
-        return;
-    }
-    const RhpBinary record(data, data != nullptr ? 2u * wordCount : 0u);
     APSelectBT selection;
-    const int32_t status = adapter->extractFrameAPSelect(selection, record);
+    const int32_t status = adapter->extractFrameAPSelect(selection, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError(operation, "extractFrameAPSelect returned tReturn=" + number(status));
         return;
@@ -1151,11 +1125,9 @@ void BatteryToolManagerTarnSession::getSelectAP(const uint8_t* data, uint16_t wo
 int32_t BatteryToolManagerTarnSession::loadPSet(RhpPositive psetNumber)
 {
     static const char* const operation = "loadPSet";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusLoadFailed;
-    }
     RhpBinary frame;
     if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != statusOk)
         return statusLoadFailed;
@@ -1170,11 +1142,9 @@ int32_t BatteryToolManagerTarnSession::loadPSet(RhpPositive psetNumber)
 int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber)
 {
     static const char* const operation = "getLoadedPSet";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusLoadFailed;
-    }
     RhpBinary frame;
     if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != statusOk) {
         logError(operation, "Error while building RemoteControlPsetLoad frame");
@@ -1207,11 +1177,9 @@ int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bo
 int32_t BatteryToolManagerTarnSession::readStandaloneMode(bool& standalone)
 {
     static const char* const operation = "getWirelessMode";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusFailed;
-    }
     RhpBinary frame;
     if (!adapter->buildFrameWirelessMode(frame, false)) {
         logError(operation, "Error while building WirelessMode frame");
@@ -1247,11 +1215,9 @@ int32_t BatteryToolManagerTarnSession::getEffectiveToolFamily()
 int32_t BatteryToolManagerTarnSession::readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
                                                     UniqueIdentifier& identifier)
 {
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusFailed;
-    }
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
         return statusNotHandled;
     OctetData data;
@@ -1283,11 +1249,9 @@ int32_t BatteryToolManagerTarnSession::getLocalProgramListGUID(UniqueIdentifier&
 int32_t BatteryToolManagerTarnSession::getPSetInfos(RhpPositive psetNumber, PSetBTInfos& infos)
 {
     static const char* const operation = "getPSetInfos";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusFailed;
-    }
     OctetData data;
     if (readStoredData(operation, kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) !=
         statusOk)
@@ -1295,26 +1259,33 @@ int32_t BatteryToolManagerTarnSession::getPSetInfos(RhpPositive psetNumber, PSet
     return adapter->extractFramePsetInfos(toBinary(data), infos);
 }
 
-int32_t BatteryToolManagerTarnSession::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program,
-                                                                ToolParameters& tool, RunReverseParam*& runReverse)
+int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record)
 {
     static const char* const operation = "getPSetFromLunetAdvanced";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    if (programAdapter(operation) == nullptr)
         return statusFailed;
-    }
     OctetData data;
     if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData",
                        data) != statusOk)
         return statusFailed;
+    record = toBinary(data);
+    return statusOk;
+}
+
+int32_t BatteryToolManagerTarnSession::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program,
+                                                                ToolParameters& tool, RunReverseParam*& runReverse)
+{
+    RhpBinary record;
+    if (readLocalProgramRecord(programNumber, record) != statusOk)
+        return statusFailed;
+    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
     // The run-reverse settings go into the caller's object, or into one made here that the caller receives
     // only when the record carried them.
     std::unique_ptr<RunReverseParam> created;
     if (runReverse == nullptr)
         created = std::make_unique<RunReverseParam>();
     RunReverseParam& target = runReverse != nullptr ? *runReverse : *created;
-    const int32_t status = adapter->extractFrameLocalProgram(program, mTUNumber, toBinary(data), tool, target);
+    const int32_t status = adapter->extractFrameLocalProgram(program, mTUNumber, record, tool, target);
     if (created && status == statusOk && adapter->isAPIVersionAbove57())
         runReverse = created.release();
     return status;
@@ -1322,17 +1293,10 @@ int32_t BatteryToolManagerTarnSession::getPSetFromLunetAdvanced(RhpPositive prog
 
 int32_t BatteryToolManagerTarnSession::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program)
 {
-    static const char* const operation = "getPSetFromLunetAdvanced";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    RhpBinary record;
+    if (readLocalProgramRecord(programNumber, record) != statusOk)
         return statusFailed;
-    }
-    OctetData data;
-    if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData",
-                       data) != statusOk)
-        return statusFailed;
-    return adapter->extractFrameLocalProgram(program, mTUNumber, toBinary(data));
+    return getItsBatteryToolAPIAdapter()->extractFrameLocalProgram(program, mTUNumber, record);
 }
 
 // ---- Calibration-mode PSets ------------------------------------------------------------------------------------
@@ -1470,11 +1434,9 @@ int32_t BatteryToolManagerTarnSession::deleteTightCode(OMList<uint32_t>& tightCo
 {
     static const char* const operation = "deleteTightCode";
     static constexpr uint8_t deleteMode = 1;
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusFailed;
-    }
     uint32_t slotCount = 0;
     if (!adapter->isTightCodeHandled(slotCount, false)) {
         logError(operation, "API not handled");
@@ -1510,11 +1472,9 @@ int32_t BatteryToolManagerTarnSession::deleteAllTightCode()
 {
     static const char* const operation = "deleteAllTightCode";
     static constexpr uint16_t allTightCodes = 255;
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusFailed;
-    }
     if (adapter->isAPIVersionAbove40()) {
         const uint8_t status = sendDeleteStoredData(kindTightCode, 1, allTightCodes);
         if (status == 0) {
@@ -1546,11 +1506,9 @@ int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int3
                                                      uint16_t listIndex, UniqueIdentifier* identifier,
                                                      const char* trace)
 {
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusFailed;
-    }
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
         return statusNotHandled;
     int32_t result = statusFailed;
@@ -1618,40 +1576,33 @@ int32_t BatteryToolManagerTarnSession::writeAckGUID(const char* operation, const
     return statusOk;
 }
 
+int32_t BatteryToolManagerTarnSession::acknowledgeByGUID(const char* operation, const char* reference,
+                                                         UniqueIdentifier* identifier, MeasureIndex measure)
+{
+    if (programAdapter(operation) == nullptr)
+        return statusFailed;
+    startMeasure(measure);
+    const int32_t result = writeAckGUID(operation, reference, identifier);
+    endMeasure(measure);
+    return result;
+}
+
 int32_t BatteryToolManagerTarnSession::setResultAck(UniqueIdentifier* identifier)
 {
-    static const char* const operation = "setResultAck";
-    if (getItsBatteryToolAPIAdapter() == nullptr) {
-        logError(operation, adapterMissingText);
-        return statusFailed;
-    }
-    startMeasure(measureSetResultAck);
-    const int32_t result = writeAckGUID(operation, "Result", identifier);
-    endMeasure(measureSetResultAck);
-    return result;
+    return acknowledgeByGUID("setResultAck", "Result", identifier, measureSetResultAck);
 }
 
 int32_t BatteryToolManagerTarnSession::setCurveAck(UniqueIdentifier* identifier)
 {
-    static const char* const operation = "setCurveAck";
-    if (getItsBatteryToolAPIAdapter() == nullptr) {
-        logError(operation, adapterMissingText);
-        return statusFailed;
-    }
-    startMeasure(measureSetCurveAck);
-    const int32_t result = writeAckGUID(operation, "Curve", identifier);
-    endMeasure(measureSetCurveAck);
-    return result;
+    return acknowledgeByGUID("setCurveAck", "Curve", identifier, measureSetCurveAck);
 }
 
 int32_t BatteryToolManagerTarnSession::setCurveAckByIndex(int32_t curveIndex)
 {
     static const char* const operation = "setCurveAckByIndex";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(operation, adapterMissingText);
+    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    if (adapter == nullptr)
         return statusFailed;
-    }
     RhpBinary frame;
     if (!adapter->buildFrameAckCurve(frame, curveIndex)) {
         logError(operation, "Error while building Curve ACK frame");

@@ -43,6 +43,8 @@ class TimeMeasure;
 #include "base/RhpBinary.h"
 #include "framework/RhpTypes.h"
 
+#include <functional>
+
 class APListBT;
 class APSelectBT;
 class Cycle;
@@ -549,8 +551,21 @@ private:
     int32_t getEffectiveToolFamily();
     // Whether the tool reports standalone mode through "Mode": 0 and the answer, else 1 (logged).
     int32_t readStandaloneMode(bool& standalone);
-    // The whole reference read for a list or selection decoder: true and the bytes, or false (logged).
-    bool readListReference(const char* operation, const char* name, RhpBinary& record);
+    // The adapter, or null (logged under the operation).
+    BatteryToolAPIAdapter* programAdapter(const char* operation) const;
+    // Reads the whole reference and decodes it: the decoder's status (logged with the extract's name when not
+    // 0), or 1 without adapter or when the read fails (logged).
+    using RecordDecoder = std::function<int32_t(BatteryToolAPIAdapter&, const RhpBinary&)>;
+    int32_t readAndDecode(const char* operation, const char* reference, const char* extractName,
+                          const RecordDecoder& decode);
+    // The callback and the adapter of a selection notification; false (logged) when one is missing.
+    bool selectionChecks(const char* operation, IBatteryToolManagerCallBack*& callback,
+                         BatteryToolAPIAdapter*& adapter) const;
+    // The local program's record after its stored-data access: 0, or 1 (no adapter or failed read; logged).
+    int32_t readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record);
+    // The GUID acknowledgement with the operation's time measure: 0, or 1.
+    int32_t acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier,
+                              MeasureIndex measure);
     // A list GUID read (function code: -1 for the ungated local-program list).
     int32_t readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
                          UniqueIdentifier& identifier);

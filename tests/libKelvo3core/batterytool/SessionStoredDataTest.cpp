@@ -69,8 +69,9 @@ TEST_F(SessionStoredDataTest, ListGUIDReadsByVersion)
         ASSERT_EQ(writes.size(), 1u) << c.name;
         EXPECT_EQ(writes[0], c.access) << c.name;
         EXPECT_EQ(toolReads("AccessStoredData")[0].count, 8) << c.name;
-        if (c.status == 0)
+        if (c.status == 0) {
             EXPECT_EQ(guid, guidOfRecord()) << c.name;
+        }
     }
 }
 
@@ -178,13 +179,16 @@ TEST_F(SessionStoredDataTest, ListGUIDWrites)
         if (c.trace != nullptr) {
             const std::string expected = c.trace + std::string(c.zeroGuid ? "" : guid.getUUIVString().c_str());
             EXPECT_TRUE(managerLog.contains(expected)) << c.name;
-            if (c.zeroGuid)
+            if (c.zeroGuid) {
                 EXPECT_EQ(managerLog.lines().back(), expected) << c.name;
+            }
         }
-        if (c.record != nullptr)
+        if (c.record != nullptr) {
             EXPECT_TRUE(logs.contains(c.record)) << c.name;
-        if (c.writes.empty())
+        }
+        if (c.writes.empty()) {
             EXPECT_EQ(logs.records().size(), 0u) << c.name;
+        }
     }
 }
 
@@ -290,16 +294,18 @@ TEST_F(SessionStoredDataTest, TightCodeDeletesByVersion)
         const std::vector<Bytes> access = writtenBytes("AccessStoredData");
         EXPECT_EQ(access.size(), c.accessWrites) << c.name;
         EXPECT_EQ(logs.count("API not handled"), c.notHandled) << c.name;
-        if (c.all && !c.deletes.empty())
+        if (c.all && !c.deletes.empty()) {
             EXPECT_TRUE(managerLog.contains("Delete tight code OK")) << c.name;
+        }
         if (c.accessWrites == 3) {
             EXPECT_EQ(access[0], (Bytes{0, 73, 0, 2})) << c.name;
             EXPECT_EQ(access[1].size(), 32u) << c.name;
             EXPECT_EQ(access[2], kReset) << c.name;
         }
         if (c.accessWrites == 12)
-            for (uint8_t slot = 0; slot < 4; ++slot)
+            for (uint8_t slot = 0; slot < 4; ++slot) {
                 EXPECT_EQ(access[3 * slot], (Bytes{0, 73, 0, slot})) << c.name;
+            }
     }
 }
 

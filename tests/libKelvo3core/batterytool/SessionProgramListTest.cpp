@@ -150,6 +150,13 @@ TEST_F(SessionProgramListTest, LoadPSetWritesTheRemoteControlRequest)
     EXPECT_EQ(s.loadPSet(7), 5);
     EXPECT_TRUE(logs.contains("Error when writing ref Mode error = 3"));
 
+    // An unreadable answer gives 5 without a record of its own.
+    logs.clear();
+    tool.scriptReads(numberOf("Mode"), {4, 4, 4, 4});
+    RhpPositive loaded = 0;
+    EXPECT_EQ(s.getLoadedPSet(loaded, false), 5);
+    EXPECT_FALSE(logs.contains("extractFrameRemoteControlPsetLoad"));
+
     Session& bare = createSession(&managerLog, &callback, &tool);
     EXPECT_EQ(bare.loadPSet(7), 5);
     RhpPositive number = 0;

@@ -994,11 +994,6 @@ OMString guidText(const UniqueIdentifier* identifier)
 
 } // namespace ProgramRecords
 
-using ProgramRecords::adapterMissingText;
-using ProgramRecords::guidText;
-using ProgramRecords::notifiedRecord;
-using ProgramRecords::toBinary;
-using ProgramRecords::toOctets;
 
 // ---- Program and assembly-process lists, selections and the PSet load ------------------------------------------
 
@@ -1006,7 +1001,7 @@ BatteryToolAPIAdapter* BatteryToolManagerTarnSession::programAdapter(const char*
 {
     BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
     if (adapter == nullptr)
-        logError(operation, adapterMissingText);
+        logError(operation, ProgramRecords::adapterMissingText);
     return adapter;
 }
 
@@ -1021,7 +1016,7 @@ int32_t BatteryToolManagerTarnSession::readAndDecode(const char* operation, cons
         logError(operation, "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = decode(*adapter, toBinary(data));
+    const int32_t status = decode(*adapter, ProgramRecords::toBinary(data));
     if (status != statusOk)
         logError(operation, OMString(extractName) + " returned tReturn=" + number(status));
     return status;
@@ -1096,7 +1091,8 @@ void BatteryToolManagerTarnSession::getSelectPSet(const uint8_t* data, uint16_t 
     if (!selectionChecks(operation, callback, adapter))
         return;
     PSetSelectBT selection;
-    const int32_t status = adapter->extractFramePSetSelect(selection, notifiedRecord(data, wordCount));
+    const int32_t status =
+        adapter->extractFramePSetSelect(selection, ProgramRecords::notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError(operation, "extractFramePSetSelect returned tReturn=" + number(status));
         return;
@@ -1113,7 +1109,7 @@ void BatteryToolManagerTarnSession::getSelectAP(const uint8_t* data, uint16_t wo
     if (!selectionChecks(operation, callback, adapter))
         return;
     APSelectBT selection;
-    const int32_t status = adapter->extractFrameAPSelect(selection, notifiedRecord(data, wordCount));
+    const int32_t status = adapter->extractFrameAPSelect(selection, ProgramRecords::notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError(operation, "extractFrameAPSelect returned tReturn=" + number(status));
         return;
@@ -1131,7 +1127,7 @@ int32_t BatteryToolManagerTarnSession::loadPSet(RhpPositive psetNumber)
     RhpBinary frame;
     if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != statusOk)
         return statusLoadFailed;
-    const uint8_t status = writeAlpReference("Mode", toOctets(frame), false, 0, psetLoadRequestSize);
+    const uint8_t status = writeAlpReference("Mode", ProgramRecords::toOctets(frame), false, 0, psetLoadRequestSize);
     if (status != 0) {
         logError(operation, "Error when writing ref Mode error = " + number(status));
         return statusLoadFailed;
@@ -1150,7 +1146,7 @@ int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bo
         logError(operation, "Error while building RemoteControlPsetLoad frame");
         return statusLoadFailed;
     }
-    const uint8_t status = writeAlpReference("Mode", toOctets(frame), false, 0, psetLoadQuerySize);
+    const uint8_t status = writeAlpReference("Mode", ProgramRecords::toOctets(frame), false, 0, psetLoadQuerySize);
     if (status != 0) {
         logError(operation, "Error when writing ref Mode error = " + number(status));
         return statusLoadFailed;
@@ -1159,7 +1155,7 @@ int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bo
     if (!readAlpReference("Mode", answer, 0, psetLoadRequestSize))
         return statusLoadFailed;
     uint32_t loaded = psetNumber;
-    const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, toBinary(answer));
+    const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, ProgramRecords::toBinary(answer));
     if (extracted != statusOk) {
         logToManager("Retrieved RemoteControlPsetLoad decoding error");
         logError(operation, "extractFrameRemoteControlPsetLoad returned tReturn=" + number(extracted));
@@ -1185,7 +1181,7 @@ int32_t BatteryToolManagerTarnSession::readStandaloneMode(bool& standalone)
         logError(operation, "Error while building WirelessMode frame");
         return statusFailed;
     }
-    const uint8_t status = writeAlpReference("Mode", toOctets(frame), false, 0, psetLoadQuerySize);
+    const uint8_t status = writeAlpReference("Mode", ProgramRecords::toOctets(frame), false, 0, psetLoadQuerySize);
     if (status != 0) {
         logError(operation, "Error when writing ref Mode error = " + number(status));
         return statusFailed;
@@ -1195,7 +1191,7 @@ int32_t BatteryToolManagerTarnSession::readStandaloneMode(bool& standalone)
         logError(operation, "readAlpReference Mode returned false");
         return statusFailed;
     }
-    const int32_t extracted = adapter->extractFrameWirelessMode(toBinary(answer), standalone);
+    const int32_t extracted = adapter->extractFrameWirelessMode(ProgramRecords::toBinary(answer), standalone);
     if (extracted != statusOk)
         logError(operation, "extractFrameWirelessMode returned tReturn=" + number(extracted));
     return extracted;
@@ -1223,7 +1219,7 @@ int32_t BatteryToolManagerTarnSession::readListGUID(const char* operation, int32
     OctetData data;
     if (readStoredData(operation, kindListGUID, listIndex, "AccessStoredData", data, listGUIDSize) != statusOk)
         return statusFailed;
-    return adapter->extractFrameDataMarker(identifier, toBinary(data));
+    return adapter->extractFrameDataMarker(identifier, ProgramRecords::toBinary(data));
 }
 
 int32_t BatteryToolManagerTarnSession::getAPListGUID(UniqueIdentifier& identifier)
@@ -1256,7 +1252,7 @@ int32_t BatteryToolManagerTarnSession::getPSetInfos(RhpPositive psetNumber, PSet
     if (readStoredData(operation, kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) !=
         statusOk)
         return statusFailed;
-    return adapter->extractFramePsetInfos(toBinary(data), infos);
+    return adapter->extractFramePsetInfos(ProgramRecords::toBinary(data), infos);
 }
 
 int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record)
@@ -1268,7 +1264,7 @@ int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive progra
     if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData",
                        data) != statusOk)
         return statusFailed;
-    record = toBinary(data);
+    record = ProgramRecords::toBinary(data);
     return statusOk;
 }
 
@@ -1416,7 +1412,7 @@ int32_t BatteryToolManagerTarnSession::clearTightCodeSlot(const char* operation,
         logError(operation, "Error while building frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("AccessStoredData", toOctets(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference("AccessStoredData", ProgramRecords::toOctets(frame), false, 0, 0);
     if (written != 0) {
         logError(operation, "Error when writing ref error=" + number(written));
         return statusFailed;
@@ -1524,8 +1520,9 @@ int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int3
             logError(operation, "Error while building frame");
             result = built;
         } else {
-            logToManager(trace + guidText(identifier));
-            const uint8_t written = writeAlpReference("AccessStoredData", toOctets(frame), false, 0, listGUIDSize);
+            logToManager(trace + ProgramRecords::guidText(identifier));
+            const uint8_t written =
+                writeAlpReference("AccessStoredData", ProgramRecords::toOctets(frame), false, 0, listGUIDSize);
             if (written == 0)
                 result = statusOk;
             else
@@ -1567,8 +1564,8 @@ int32_t BatteryToolManagerTarnSession::writeAckGUID(const char* operation, const
         logError(operation, "Error while building " + kind + " ack frame");
         return statusFailed;
     }
-    logToManager("Send " + kind + " ack, GUID=" + guidText(identifier));
-    const uint8_t written = writeAlpReference(kind, toOctets(frame), false, 0, 0);
+    logToManager("Send " + kind + " ack, GUID=" + ProgramRecords::guidText(identifier));
+    const uint8_t written = writeAlpReference(kind, ProgramRecords::toOctets(frame), false, 0, 0);
     if (written != 0) {
         logError(operation, "Error when writing ref " + kind + " ack error = " + number(written));
         return statusFailed;
@@ -1608,7 +1605,7 @@ int32_t BatteryToolManagerTarnSession::setCurveAckByIndex(int32_t curveIndex)
         logError(operation, "Error while building Curve ACK frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("Curve", toOctets(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference("Curve", ProgramRecords::toOctets(frame), false, 0, 0);
     if (written != 0) {
         logError(operation, "Error when writing ref Curve ACK error = " + number(written));
         return statusFailed;
@@ -1624,7 +1621,7 @@ int32_t BatteryToolManagerTarnSession::setLastCurveAck(UniqueIdentifier* identif
     if (access != 0)
         logError(operation, "sendAccessStoredData returned status=" + number(access));
     else if (getItsBatteryToolAPIAdapter() == nullptr)
-        logError(operation, adapterMissingText);
+        logError(operation, ProgramRecords::adapterMissingText);
     else
         result = writeAckGUID(operation, "Curve", identifier);
     const uint8_t reset = sendAccessStoredData(kindReset, 0);

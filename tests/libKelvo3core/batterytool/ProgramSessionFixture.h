@@ -81,8 +81,14 @@ protected:
                 row.words = recordBytes / 2;
     }
 
-    std::vector<FakeTarnSession::Call> toolWrites(const std::string& name) { return tool.callsOf("write", numberOf(name)); }
-    std::vector<FakeTarnSession::Call> toolReads(const std::string& name) { return tool.callsOf("read", numberOf(name)); }
+    std::vector<FakeTarnSession::Call> toolWrites(const std::string& name)
+    {
+        return tool.callsOf("write", numberOf(name));
+    }
+    std::vector<FakeTarnSession::Call> toolReads(const std::string& name)
+    {
+        return tool.callsOf("read", numberOf(name));
+    }
     // Every write to the reference as the tool's byte stream, in order.
     std::vector<std::vector<uint8_t>> writtenBytes(const std::string& name)
     {

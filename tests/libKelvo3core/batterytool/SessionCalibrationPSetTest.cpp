@@ -34,10 +34,12 @@ protected:
             local.program->setSDescription(("Program " + std::to_string(number)).c_str());
             local.program->setBEnabled(number != disabled);
             RhpBinary record;
-            ASSERT_EQ(writer.buildFrameLocalProgram(record, *local.program, local.tool, 1, local.report, local.runReverse),
-                      0);
+            ASSERT_EQ(
+                writer.buildFrameLocalProgram(record, *local.program, local.tool, 1, local.report, local.runReverse),
+                0);
             sizeAccessForLocalPrograms(record.getLength());
-            storedItems[{68, number}] = number == unreadable ? std::vector<uint8_t>{0xFF, 0xFF} : bytesOf(record);
+            storedItems[{68, number}] =
+                number == unreadable ? std::vector<uint8_t>{0xFF, 0xFF} : bytesOf(record);
         }
     }
 };

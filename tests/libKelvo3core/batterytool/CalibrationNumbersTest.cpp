@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace calibrationnumberstest {
+
 using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionCalibrationNumbers;
 
 TEST(CalibrationNumbers, StandaloneLunetComCountsAsLunetA)
@@ -36,3 +38,5 @@ TEST(CalibrationNumbers, OffsetOnlyForLunetAndLunetAAndNeverFor254)
             << c.number << " family " << c.family;
     }
 }
+
+} // namespace calibrationnumberstest

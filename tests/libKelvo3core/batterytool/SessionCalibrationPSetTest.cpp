@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+namespace sessioncalibrationpsettest {
+
 namespace {
 
 using Offered = std::map<uint32_t, std::string>;
@@ -151,3 +153,5 @@ TEST_F(SessionCalibrationPSetTest, UnknownFamilyIsRefused)
     EXPECT_EQ(list.getNbPSetBTForCalibration(), 0u);
     EXPECT_TRUE(tool.allCalls().empty());
 }
+
+} // namespace sessioncalibrationpsettest

@@ -8,6 +8,8 @@
 #include "toolframes/PSetListBT.h"
 #include "toolframes/PSetSelectBT.h"
 
+namespace sessionprogramlisttest {
+
 namespace {
 
 const std::vector<uint8_t> kDate = {0x00, 0x30, 0x12, 0x01, 0x15, 0x06, 0x24, 0x00};
@@ -195,3 +197,5 @@ TEST_F(SessionProgramListTest, LoadedPSetByFamilyAndFlag)
         EXPECT_EQ(toolReads("Mode")[0].count, 2) << c.name;
     }
 }
+
+} // namespace sessionprogramlisttest

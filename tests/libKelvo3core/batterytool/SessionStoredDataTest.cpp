@@ -7,6 +7,8 @@
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolframes/PSetBTInfos.h"
 
+namespace sessionstoreddatatest {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -333,3 +335,5 @@ TEST_F(SessionStoredDataTest, FailedResetGoesOnFailedAccessStops)
     EXPECT_EQ(s41.deleteAllTightCode(), 1);
     EXPECT_TRUE(managerLog.contains("Delete tight code NOK"));
 }
+
+} // namespace sessionstoreddatatest

@@ -144,6 +144,20 @@ TEST_F(SessionStoredDataTest, LocalProgramsBecomeCyclesTheCallerOwns)
     Cycle* taken = program;
     EXPECT_NE(s.getPSetFromLunetAdvanced(2, taken), 0);
     EXPECT_EQ(taken, program);
+
+    // Records without run-reverse settings (before version 58) hand out no run-reverse object.
+    RhpBinary older;
+    BatteryToolAPIAdapter olderWriter(static_cast<Enum_BTAPIVersion>(54));
+    ASSERT_EQ(olderWriter.buildFrameLocalProgram(older, *local.program, local.tool, 1, local.report), 0);
+    sizeAccessForLocalPrograms(older.getLength());
+    storedItems[{68, 2}] = bytesOf(older);
+    Session& s54 = makeProgramSession(54, 6);
+    Cycle* olderProgram = nullptr;
+    RunReverseParam* noRunReverse = nullptr;
+    EXPECT_EQ(s54.getPSetFromLunetAdvanced(2, olderProgram, local.tool, noRunReverse), 0);
+    std::unique_ptr<Cycle> ownedOlder(olderProgram);
+    EXPECT_NE(olderProgram, nullptr);
+    EXPECT_EQ(noRunReverse, nullptr);
 }
 
 TEST_F(SessionStoredDataTest, ListGUIDWrites)

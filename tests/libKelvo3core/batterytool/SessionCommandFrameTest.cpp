@@ -17,9 +17,9 @@ class SessionCommandFrameTest : public SessionFixture {
 protected:
     SessionCommandFrameTest()
     {
-        references.push_back({"ToolOutputs", 40, 2, ""});
-        references.push_back({"BTTUParameter", 41, 512, ""});
-        references.push_back({"BatchAction", 42, 2, ""});
+        references.push_back({"ToolOutputs", 240, 2, ""});
+        references.push_back({"BTTUParameter", 241, 512, ""});
+        references.push_back({"BatchAction", 242, 2, ""});
     }
 
     // Every write to the reference as the tool's byte stream, in order.

@@ -137,6 +137,36 @@ TEST_F(SessionDownloadTest, PSetIsConvertedSelectedWrittenAndClosed)
     EXPECT_TRUE(device.allCalls().empty());
 }
 
+TEST_F(SessionDownloadTest, ConversionStateStaysOnTheSession)
+{
+    Session& s = makeSession(56);
+    Cycle pset;
+    makePSet(pset, true);
+    pset.getCycleParameterPerSpindle(7)->getItsJogParametersPerSpindle().setBJogEnabled(true);
+    ASSERT_TRUE(s.convertPSet(&pset, nullptr, nullptr));
+    EXPECT_EQ(s.getTPsetAnalysisResult(), 1);
+    EXPECT_EQ(s.getICurrentStepIdent(), 0);
+    EXPECT_EQ(s.getIMinStepIdent(), 0);
+    EXPECT_TRUE(s.getBPSetGenerated());
+    // The walked step is the conversion's own copy, not the caller's.
+    ASSERT_NE(s.getItsCurrentMacStep(), nullptr);
+    EXPECT_NE(s.getItsCurrentMacStep(), pset.getMacStep(0));
+    EXPECT_EQ(s.getItsSpindlePrgForBT().getNbSpindleAction(), 2u);
+
+    // The session's own tool parameters decide the jog step, not those given.
+    s.getToolParameters().getItsToolAccessoryConfiguration().setIsToolEquippedOfATubeNut(true);
+    ASSERT_TRUE(s.convertPSet(&pset, &tool, nullptr));
+    EXPECT_EQ(s.getItsSpindlePrgForBT().getNbSpindleAction(), 1u);
+
+    pset.setIId(0);
+    EXPECT_FALSE(s.convertPSet(&pset, nullptr, nullptr));
+    EXPECT_EQ(s.getTPsetAnalysisResult(), -1);
+    EXPECT_TRUE(logs.contains("3 Pset Id <= 0"));
+    EXPECT_NE(logs.find("Pset Id <= 0").find("[TU:3]"), std::string::npos);
+    EXPECT_FALSE(s.convertPSet(nullptr, nullptr, nullptr));
+    EXPECT_EQ(s.psetAnalysisLoop(nullptr), -1);
+}
+
 TEST_F(SessionDownloadTest, LocalProgramOnAVersionWithoutIt)
 {
     Session& s = makeSession(36);

@@ -22,6 +22,8 @@
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
 
+#include <functional>
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -165,6 +167,37 @@ TEST_F(SessionDownloadTest, ConversionStateStaysOnTheSession)
     EXPECT_NE(logs.find("Pset Id <= 0").find("[TU:3]"), std::string::npos);
     EXPECT_FALSE(s.convertPSet(nullptr, nullptr, nullptr));
     EXPECT_EQ(s.psetAnalysisLoop(nullptr), -1);
+}
+
+TEST_F(SessionDownloadTest, EveryDownloadNeedsTheAdapter)
+{
+    Session& s = makeSession(0);
+    Cycle pset;
+    makePSet(pset, true);
+    AssemblyProcess process;
+    IdentifierInfo info;
+    RemovableAccessoryForBT accessory;
+    UsrInfoBT user;
+    UniqueIdentifier guid;
+    RhpBinary content;
+    CheckReport report;
+    const std::vector<std::function<int()>> operations = {
+        [&] { return s.setPSet(&pset, &runReverse, &tool, nullptr); },
+        [&] { return s.setPSetForLunetAdvanced(&pset, &runReverse, &tool, nullptr, &report); },
+        [&] { return s.setAP(&process); },
+        [&] { return s.setAPinRAM(&process); },
+        [&] { return s.setNewTightCode(info); },
+        [&] { return s.sendRemovableAcccessoryParameters(&accessory); },
+        [&] { return s.sendUsrInfo(&user); },
+        [&] { return s.sendCustomizedProtocol(1, &guid, &content); },
+    };
+    for (size_t i = 0; i < operations.size(); ++i) {
+        SCOPED_TRACE(i);
+        logs.clear();
+        EXPECT_EQ(operations[i](), 1);
+        EXPECT_EQ(logs.count("itsBatteryToolAPIAdapter is NULL"), 1);
+    }
+    EXPECT_TRUE(device.allCalls().empty());
 }
 
 TEST_F(SessionDownloadTest, LocalProgramOnAVersionWithoutIt)

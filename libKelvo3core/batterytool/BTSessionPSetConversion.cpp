@@ -98,10 +98,12 @@ int32_t BTSessionPSetConversion::psetAnalysisLoop(Cycle& pset)
     }
     resetWalk();
     int32_t code = psetAnalysisAddJog(pset);
+    bWalking = true;
     while (code == kGoOn) {
         ++itsState.iCurrentStepIdent;
         code = psetAnalysisCurrentMacStep(pset);
     }
+    bWalking = false;
     if (code == kDone) {
         const CycleParameterPerSpindle* spindle = pset.getCycleParameterPerSpindle(static_cast<uint32_t>(iToolId));
         if (spindle != nullptr) {
@@ -166,14 +168,16 @@ int32_t BTSessionPSetConversion::psetAnalysisCurrentMacStep(Cycle& pset)
     }
     // Each step is examined once per walk: coming back to one means a jump into the walk's own path, which
     // would repeat it without end.
-    if (itsVisitedKeys.size() < static_cast<size_t>(count))
-        itsVisitedKeys.resize(static_cast<size_t>(count), false);
-    if (itsVisitedKeys[static_cast<size_t>(key)]) {
-        log("psetAnalysisCurrentMacStep",
-            OMString::format("%d Pset Id%d loops back to iCurrentStepIdent=%d", iTUNumber, pset.getIId(), key));
-        return kInvalid;
+    if (bWalking) {
+        if (itsVisitedKeys.size() < static_cast<size_t>(count))
+            itsVisitedKeys.resize(static_cast<size_t>(count), false);
+        if (itsVisitedKeys[static_cast<size_t>(key)]) {
+            log("psetAnalysisCurrentMacStep",
+                OMString::format("%d Pset Id%d loops back to iCurrentStepIdent=%d", iTUNumber, pset.getIId(), key));
+            return kInvalid;
+        }
+        itsVisitedKeys[static_cast<size_t>(key)] = true;
     }
-    itsVisitedKeys[static_cast<size_t>(key)] = true;
 
     switch (itsState.itsCurrentMacStep->getMacStepType()) {
     case kPSetConversionRotation:

@@ -4,8 +4,8 @@
 // the ergo stop and the socket release, and the conversion fills the program's header from the PSet and the
 // removable accessory. The state of the last walk stays readable after the call.
 // A conversion works on its own copy of the PSet (kept until the next conversion, so that the current macro
-// step stays valid): the caller's PSet is never changed. A walk that comes back to a macro step it has already
-// examined (a jump backwards into its own path) ends as an invalid PSet.
+// step stays valid): the caller's PSet is never changed. A walk (psetAnalysisLoop) that comes back to a macro
+// step it has already examined (a jump backwards into its own path) ends as an invalid PSet.
 // Not thread-safe: used by the session's caller, one conversion at a time.
 #pragma once
 
@@ -90,8 +90,9 @@ private:
     int32_t iToolId = 0;
     LogSink itsLog;
     AnalysisState itsState;
-    // Keys the current walk has examined (a second visit ends it).
+    // Keys the current walk has examined (a second visit ends it); steps examined outside a walk are not kept.
     std::vector<bool> itsVisitedKeys;
+    bool bWalking = false;
     // The copy the last conversion walked.
     std::unique_ptr<Cycle> itsWorkingCopy;
 };

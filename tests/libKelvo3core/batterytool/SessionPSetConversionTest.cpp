@@ -173,6 +173,22 @@ TEST_F(SessionPSetConversionTest, WalksTheMacroStepsOfThePSet)
     }
 }
 
+TEST_F(SessionPSetConversionTest, SingleStepsOutsideAWalk)
+{
+    addSteps(pset, {{'R', 0.3}, {'J', 1}, {'E', 0}});
+    ASSERT_EQ(conversion.psetAnalysisLoop(pset), -1);
+    // A step examined by itself is not a revisit of the walk before.
+    conversion.state().iCurrentStepIdent = 0;
+    EXPECT_EQ(conversion.psetAnalysisCurrentMacStep(pset), 0);
+    EXPECT_EQ(conversion.state().itsCurrentMacStep, pset.getMacStep(0));
+    EXPECT_FALSE(conversion.psetAnalysisIsLastStep(pset));
+    conversion.state().iCurrentStepIdent = 2;
+    EXPECT_EQ(conversion.psetAnalysisCurrentMacStep(pset), 3);
+    EXPECT_EQ(conversion.state().iCurrentStepIdent, 4);
+    conversion.state().iCurrentStepIdent = -1;
+    EXPECT_FALSE(conversion.psetAnalysisIsLastStep(pset));
+}
+
 TEST_F(SessionPSetConversionTest, ActionOnNokBeforeTheRotationsAndTheCurveStart)
 {
     addSteps(pset, {{'N', 0}, {'R', 0}, {'R', 0}, {'E', 0}});

@@ -5,6 +5,8 @@
 #include "SessionFixture.h"
 
 #include "toolconfig/TUConfig.h"
+#include "toolframes/APSelectBT.h"
+#include "toolframes/PSetSelectBT.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolframes/ToolLockBT.h"
 #include "toolframes/ToolLocksBT.h"
@@ -102,6 +104,41 @@ TEST_F(SessionCommandFrameTest, WritesTheFrameOfTheInterfaceVersion)
             EXPECT_FALSE(logs.contains("Error")) << logs.find("Error");
         }
     }
+}
+
+TEST_F(SessionCommandFrameTest, SelectionsAndToolEventsGoWhole)
+{
+    Session& s = makeSession(56);
+    BatteryToolAPIAdapter& adapter = *s.getItsBatteryToolAPIAdapter();
+    APSelectBT ap;
+    ap.setUiId(4);
+    PSetSelectBT pset;
+    pset.setUiId(9);
+    OMList<Enum_BTToolEvent> first;
+    first.add(static_cast<Enum_BTToolEvent>(1));
+    const OMList<Enum_BTToolEvent> second;
+    RhpBinary apFrame, psetFrame, eventFrame;
+    ASSERT_TRUE(adapter.buildFrameAPSelect(apFrame, ap));
+    ASSERT_TRUE(adapter.buildFramePSetSelect(psetFrame, pset));
+    ASSERT_TRUE(adapter.buildFrameToolEvent(eventFrame, first, second));
+    auto bytes = [](const RhpBinary& frame) {
+        std::vector<uint8_t> out(frame.getData(), frame.getData() + frame.getLength());
+        out.resize((out.size() + 1) / 2 * 2, 0);
+        return out;
+    };
+
+    EXPECT_EQ(s.selectAP(&ap), 0);
+    EXPECT_EQ(lastWrittenBytes("APSelect"), bytes(apFrame));
+    EXPECT_EQ(s.selectPSet(&pset), 0);
+    EXPECT_EQ(lastWrittenBytes("PSetSelect"), bytes(psetFrame));
+    EXPECT_EQ(s.setToolEvent(first, second), 0);
+    EXPECT_EQ(lastWrittenBytes("ToolEvent"), bytes(eventFrame));
+
+    device.scriptWrites(numberOf("APSelect"), {5, 5, 5, 5});
+    EXPECT_EQ(s.selectAP(&ap), 1);
+    EXPECT_TRUE(logs.contains("Error when writing ref APSelect error = 5"));
+    EXPECT_EQ(s.selectPSet(nullptr), 1);
+    EXPECT_TRUE(logs.contains("Error while building PSetSelect frame"));
 }
 
 TEST_F(SessionCommandFrameTest, SessionWordsGoNativeToTheirReferences)

@@ -90,10 +90,14 @@ protected:
         motor->setRDownshiftSpeed(100.0);
         motor->setRDownshiftTorque(5.0);
         auto* rotation = new RotationMacStep();
-        rotation->setSEnabledSpindle("7");
+        // Run by the tool (the walk) and by the unit's number (the local program's spindle).
+        rotation->setSEnabledSpindle("3,7");
         rotation->addItsSpindleAction(step);
-        rotation->newItsIdBroche()->setISpindleNb(7);
-        rotation->getItsIdBroche().getFirst()->setItsSpindleAction(step);
+        for (int32_t spindle : {3, 7}) {
+            IdBroche* entry = rotation->newItsIdBroche();
+            entry->setISpindleNb(spindle);
+            entry->setItsSpindleAction(step);
+        }
         pset.addItsMacStep(rotation);
         pset.addItsMacStep(new EndMacStep());
     }
@@ -198,6 +202,25 @@ TEST_F(SessionDownloadTest, EveryDownloadNeedsTheAdapter)
         EXPECT_EQ(logs.count("itsBatteryToolAPIAdapter is NULL"), 1);
     }
     EXPECT_TRUE(device.allCalls().empty());
+}
+
+TEST_F(SessionDownloadTest, LocalProgramBuildFailureIsReturnedBetweenItsSelections)
+{
+    Session& s = makeSession(56);
+    Cycle pset;
+    makePSet(pset, true);
+    // This PSet's step lacks what a local program needs: the builder refuses it.
+    Cycle copy(pset);
+    CheckReport expectedReport;
+    RhpBinary expected;
+    ASSERT_EQ(s.getItsBatteryToolAPIAdapter()->buildFrameLocalProgram(expected, copy, tool, 3, expectedReport,
+                                                                       runReverse),
+              1);
+    CheckReport report;
+    EXPECT_EQ(s.setPSetForLunetAdvanced(&pset, &runReverse, &tool, nullptr, &report), 1);
+    EXPECT_EQ(selections(), (std::vector<Bytes>{{0x00, 0x44, 0x00, 0x07}, {0x00, 0x00, 0x00, 0x00}}));
+    EXPECT_TRUE(logs.contains("Error while building frame"));
+    EXPECT_FALSE(managerLog.contains("Send LocalProgram"));
 }
 
 TEST_F(SessionDownloadTest, LocalProgramOnAVersionWithoutIt)

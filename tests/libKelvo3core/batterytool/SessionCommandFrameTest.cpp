@@ -13,6 +13,7 @@
 
 #include <functional>
 
+namespace sessioncommandframetest {
 namespace {
 
 class SessionCommandFrameTest : public SessionFixture {
@@ -252,3 +253,4 @@ TEST_F(SessionCommandFrameTest, TUConfigIsTracedBeforeItsWrite)
 }
 
 } // namespace
+} // namespace sessioncommandframetest

@@ -24,6 +24,7 @@
 
 #include <functional>
 
+namespace sessiondownloadtest {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -346,3 +347,4 @@ TEST_F(SessionDownloadTest, AccessoryStaysSelectedAndUserInfoIsTraced)
 }
 
 } // namespace
+} // namespace sessiondownloadtest

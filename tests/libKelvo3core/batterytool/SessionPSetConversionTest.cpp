@@ -24,9 +24,10 @@
 #include <string>
 #include <vector>
 
-using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionPSetConversion;
-
+namespace sessionpsetconversiontest {
 namespace {
+
+using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionPSetConversion;
 
 constexpr int32_t kTUNumber = 1;
 constexpr int32_t kToolId = 3;
@@ -358,3 +359,4 @@ TEST_F(SessionPSetConversionTest, FailuresLeaveTheirCodeAndMessage)
 }
 
 } // namespace
+} // namespace sessionpsetconversiontest

@@ -16,7 +16,7 @@
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
-namespace {
+namespace btsessionpsetconversion {
 // Macro-step kinds.
 constexpr int32_t kPSetConversionRotation = 0;
 constexpr int32_t kPSetConversionJump = 2;
@@ -28,7 +28,7 @@ bool pSetConversionTakesRehit(int32_t strategyKind)
 {
     return strategyKind == 0 || strategyKind == 2 || strategyKind == 5;
 }
-} // namespace
+} // namespace btsessionpsetconversion
 
 BTSessionPSetConversion::~BTSessionPSetConversion() = default;
 
@@ -77,7 +77,7 @@ bool BTSessionPSetConversion::convertPSet(const Cycle& pset, const RemovableAcce
         program.setSRemovableAccessoryGuid(accessory->getUniqueIdentifier().getUUIDString());
         program.setIRemovableAccessoryId(static_cast<int32_t>(accessory->getUiID()));
     } else if (!spindle->getItsRemovableAccessoryGuid().getUUIDString().empty()) {
-        program.setSRemovableAccessoryGuid(kPSetConversionUnknownAccessory);
+        program.setSRemovableAccessoryGuid(btsessionpsetconversion::kPSetConversionUnknownAccessory);
         program.setIRemovableAccessoryId(-1);
     }
     return true;
@@ -180,11 +180,11 @@ int32_t BTSessionPSetConversion::psetAnalysisCurrentMacStep(Cycle& pset)
     }
 
     switch (itsState.itsCurrentMacStep->getMacStepType()) {
-    case kPSetConversionRotation:
+    case btsessionpsetconversion::kPSetConversionRotation:
         return rotationStep(pset, key, count);
-    case kPSetConversionJump:
+    case btsessionpsetconversion::kPSetConversionJump:
         return jumpStep(count);
-    case kPSetConversionEnd:
+    case btsessionpsetconversion::kPSetConversionEnd:
         itsState.iCurrentStepIdent = count + 1;
         log("psetAnalysisCurrentMacStep", OMString::format("%dtyEND_MAC_STEP = tTypePhase", iTUNumber));
         return kEndReached;
@@ -204,7 +204,7 @@ int32_t BTSessionPSetConversion::rotationStep(Cycle& pset, int32_t key, int32_t 
     double postStepDelay = 0.0;
     if (key < count - 1) {
         const MacStep* next = pset.getMacStep(static_cast<uint32_t>(key + 1));
-        if (next != nullptr && next->getMacStepType() != kPSetConversionEnd)
+        if (next != nullptr && next->getMacStepType() != btsessionpsetconversion::kPSetConversionEnd)
             postStepDelay = rotation->getRPostStepDelay();
     }
     const IdBroche* entry = rotation->getIdBrocheOfSpindle(iToolId);
@@ -243,7 +243,7 @@ void BTSessionPSetConversion::addRehitMonitoring(SpindleAction& action, const Cy
     if (spindle == nullptr || !spindle->getItsRehitMonitoringParameters().getBRehitEnabled())
         return;
     Strategy* strategy = action.getStrategy();
-    if (strategy == nullptr || !pSetConversionTakesRehit(strategy->getStrategyType()))
+    if (strategy == nullptr || !btsessionpsetconversion::pSetConversionTakesRehit(strategy->getStrategyType()))
         return;
     // A strategy without a stop condition takes no monitoring: none is made then.
     if (strategy->getItsStopCondition() != nullptr) {
@@ -285,7 +285,7 @@ bool BTSessionPSetConversion::psetAnalysisIsLastStep(Cycle& pset) const
     if (key >= count - 1)
         return true;
     const MacStep* next = pset.getMacStep(static_cast<uint32_t>(key + 1));
-    return next == nullptr || next->getMacStepType() == kPSetConversionEnd;
+    return next == nullptr || next->getMacStepType() == btsessionpsetconversion::kPSetConversionEnd;
 }
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

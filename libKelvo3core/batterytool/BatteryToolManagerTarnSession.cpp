@@ -970,7 +970,7 @@ void BatteryToolManagerTarnSession::logWarning(const char* function, const OMStr
 
 // ==== commands: command frames (selections, modes, tool controls), downloads, program conversion and analysis
 
-namespace {
+namespace sessioncommands {
 // The maintenance service whose presence puts the session into live-result mode.
 constexpr uint32_t kCommandsLiveResultService = 7;
 // What the legacy mode's function code asks of the adapter.
@@ -987,7 +987,7 @@ OMString commandsNumber(int64_t value)
 {
     return OMString::format("%lld", static_cast<long long>(value));
 }
-} // namespace
+} // namespace sessioncommands
 
 BatteryToolAPIAdapter* BatteryToolManagerTarnSession::commandsAdapter(const char* function)
 {
@@ -1007,7 +1007,7 @@ uint8_t BatteryToolManagerTarnSession::commandsSelect(const char* function, uint
 {
     const uint8_t status = sendAccessStoredData(kind, index);
     if (status != 0)
-        logError(function, "sendAccessStoredData returned status=" + commandsNumber(status));
+        logError(function, "sendAccessStoredData returned status=" + sessioncommands::commandsNumber(status));
     return status;
 }
 
@@ -1026,9 +1026,9 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
     }
     if (trace != nullptr)
         logToManager(trace);
-    const uint8_t status = writeAlpReference(reference, commandsBytes(frame), false, 0, length);
+    const uint8_t status = writeAlpReference(reference, sessioncommands::commandsBytes(frame), false, 0, length);
     if (status != 0) {
-        logError(function, writeFailure + commandsNumber(status));
+        logError(function, writeFailure + sessioncommands::commandsNumber(status));
         return statusFailed;
     }
     return statusOk;
@@ -1044,12 +1044,12 @@ int BatteryToolManagerTarnSession::writeBuiltFrameStatus(
     RhpBinary frame;
     const int32_t built = build(*adapter, frame);
     if (built != 0) {
-        logError(function, buildFailure + commandsNumber(built));
+        logError(function, buildFailure + sessioncommands::commandsNumber(built));
         return built;
     }
-    const uint8_t status = writeAlpReference(reference, commandsBytes(frame), false, 0, length);
+    const uint8_t status = writeAlpReference(reference, sessioncommands::commandsBytes(frame), false, 0, length);
     if (status != 0) {
-        logError(function, writeFailure + commandsNumber(status));
+        logError(function, writeFailure + sessioncommands::commandsNumber(status));
         return statusFailed;
     }
     return statusOk;
@@ -1059,9 +1059,9 @@ int BatteryToolManagerTarnSession::writeFrameList(const char* function, const ch
                                                   const OMList<RhpBinary>& frames, const char* writeFailure)
 {
     for (const RhpBinary& frame : frames) {
-        const uint8_t status = writeAlpReference(reference, commandsBytes(frame), false, 0, 0);
+        const uint8_t status = writeAlpReference(reference, sessioncommands::commandsBytes(frame), false, 0, 0);
         if (status != 0) {
-            logError(function, writeFailure + commandsNumber(status));
+            logError(function, writeFailure + sessioncommands::commandsNumber(status));
             return statusFailed;
         }
     }
@@ -1075,7 +1075,7 @@ int BatteryToolManagerTarnSession::writeNativeWords(const char* function, const 
     const OctetData data(reinterpret_cast<const uint8_t*>(words), count * 2);
     const uint8_t status = writeAlpReference(reference, data, false, 0, 0);
     if (status != 0) {
-        logError(function, writeFailure + commandsNumber(status));
+        logError(function, writeFailure + sessioncommands::commandsNumber(status));
         return statusFailed;
     }
     return statusOk;
@@ -1090,7 +1090,7 @@ int BatteryToolManagerTarnSession::sendGatedCommand(const char* function, int32_
     }
     const uint8_t status = sendCommand(command);
     if (status != 0) {
-        logError(function, "sendCommand returned status=" + commandsNumber(status));
+        logError(function, "sendCommand returned status=" + sessioncommands::commandsNumber(status));
         return statusFailed;
     }
     return statusOk;
@@ -1116,7 +1116,7 @@ int BatteryToolManagerTarnSession::selectPSet(PSetSelectBT* selection)
 
 int BatteryToolManagerTarnSession::selectRemoteControlMode(uint32_t mode)
 {
-    return writeBuiltFrame("selectRemoteControlMode", "Mode", kCommandsModeSelectionLength, nullptr,
+    return writeBuiltFrame("selectRemoteControlMode", "Mode", sessioncommands::kCommandsModeSelectionLength, nullptr,
                            "Error while building RemoteControlModeSelect frame", "Error when writing ref Mode error = ",
                            [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
                                return adapter.buildFrameRemoteControlModeSelect(frame, mode);
@@ -1125,8 +1125,9 @@ int BatteryToolManagerTarnSession::selectRemoteControlMode(uint32_t mode)
 
 int BatteryToolManagerTarnSession::selectRemoteControlModeFixture(uint32_t mode)
 {
-    return writeBuiltFrame("selectRemoteControlModeFixture", "Mode", kCommandsModeSelectionLength, nullptr,
-                           "Error while building RemoteControlModeSelect frame", "Error when writing ref Mode error = ",
+    return writeBuiltFrame("selectRemoteControlModeFixture", "Mode", sessioncommands::kCommandsModeSelectionLength,
+                           nullptr, "Error while building RemoteControlModeSelect frame",
+                           "Error when writing ref Mode error = ",
                            [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
                                return adapter.buildFrameRemoteControlModeSelectFixture(frame, mode);
                            });
@@ -1134,7 +1135,7 @@ int BatteryToolManagerTarnSession::selectRemoteControlModeFixture(uint32_t mode)
 
 int BatteryToolManagerTarnSession::selectScreenTestImage(uint32_t image)
 {
-    return writeBuiltFrameStatus("selectScreenTestImage", "Mode", kCommandsModeSelectionLength,
+    return writeBuiltFrameStatus("selectScreenTestImage", "Mode", sessioncommands::kCommandsModeSelectionLength,
                                  "Error while building ScreenTestSelect frame, tReturn = ",
                                  "Error when writing ref Mode error = ",
                                  [image](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
@@ -1147,9 +1148,9 @@ int BatteryToolManagerTarnSession::setLegacyMode(bool legacy)
     BatteryToolAPIAdapter* adapter = commandsAdapter("setLegacyMode");
     if (adapter == nullptr)
         return statusFailed;
-    if (!adapter->isFunctionHandled(kCommandsLegacyModeFunction))
+    if (!adapter->isFunctionHandled(sessioncommands::kCommandsLegacyModeFunction))
         return statusNotHandled;
-    return writeBuiltFrameStatus("setLegacyMode", "Mode", kCommandsModeSelectionLength,
+    return writeBuiltFrameStatus("setLegacyMode", "Mode", sessioncommands::kCommandsModeSelectionLength,
                                  "Error while building setLegacyMode frame, tReturn = ",
                                  "Error when writing ref Mode error = ",
                                  [legacy](BatteryToolAPIAdapter& a, RhpBinary& frame) {
@@ -1159,8 +1160,9 @@ int BatteryToolManagerTarnSession::setLegacyMode(bool legacy)
 
 int BatteryToolManagerTarnSession::setWirelessMode(bool standalone)
 {
-    return writeBuiltFrame("setWirelessMode", "Mode", kCommandsModeSelectionLength, "Send WirelessMode",
-                           "Error while building WirelessMode frame", "Error when writing ref Mode error = ",
+    return writeBuiltFrame("setWirelessMode", "Mode", sessioncommands::kCommandsModeSelectionLength,
+                           "Send WirelessMode", "Error while building WirelessMode frame",
+                           "Error when writing ref Mode error = ",
                            [standalone](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
                                return adapter.buildFrameWirelessMode(frame, standalone);
                            });
@@ -1168,7 +1170,7 @@ int BatteryToolManagerTarnSession::setWirelessMode(bool standalone)
 
 int BatteryToolManagerTarnSession::setMaintenanceMode(bool enter, const OMList<uint32_t>& services)
 {
-    bLiveResultMode = services.find(kCommandsLiveResultService);
+    bLiveResultMode = services.find(sessioncommands::kCommandsLiveResultService);
     bLiveResultNotified = false;
     if (commandsAdapter("setMaintenanceMode") == nullptr)
         return statusFailed;
@@ -1211,9 +1213,10 @@ int BatteryToolManagerTarnSession::setToolOutputsControl(uint32_t outputs)
         logError("setToolOutputsControl", "Error while building ToolOutputs frame");
         return statusFailed;
     }
-    const uint8_t status = writeAlpReference("ToolOutputs", commandsBytes(frame), false, 0, 0);
+    const uint8_t status = writeAlpReference("ToolOutputs", sessioncommands::commandsBytes(frame), false, 0, 0);
     if (status != 0) {
-        logError("setToolOutputsControl", "Error when writing ref ToolOutputs error = " + commandsNumber(status));
+        logError("setToolOutputsControl",
+                 "Error when writing ref ToolOutputs error = " + sessioncommands::commandsNumber(status));
         return statusFailed;
     }
     return statusOk;
@@ -1257,7 +1260,8 @@ int BatteryToolManagerTarnSession::setBatchAction(uint16_t action, uint16_t valu
         return statusFailed;
     RhpBinary frame;
     if (adapter->buildFrameBatchAction(frame, action, value) != 0) {
-        logError("setBatchAction", "Error while building batchAction frame, tReturn = " + commandsNumber(statusFailed));
+        logError("setBatchAction",
+                 "Error while building batchAction frame, tReturn = " + sessioncommands::commandsNumber(statusFailed));
         return statusFailed;
     }
     const uint16_t words[] = {action, value};
@@ -1323,17 +1327,18 @@ int BatteryToolManagerTarnSession::setPSet(Cycle* pset, RunReverseParam* runReve
     int result = statusFailed;
     if (commandsSelect("setPSet", kindPSet, static_cast<uint16_t>(number)) == 0) {
         RhpBinary frame;
-        const int32_t built = adapter->buildFramePSet(frame, itsSpindlePrgForBT, *runReverse, *spindle, *toolParameters);
+        const int32_t built =
+            adapter->buildFramePSet(frame, itsSpindlePrgForBT, *runReverse, *spindle, *toolParameters);
         if (built != 0) {
             logError("setPSet", "Error while building PSet frame");
             result = built;
         } else {
-            logToManager("Send PSet, ID=" + commandsNumber(number));
-            const uint8_t status = writeAlpReference("PSet", commandsBytes(frame), false, 0, 0);
+            logToManager("Send PSet, ID=" + sessioncommands::commandsNumber(number));
+            const uint8_t status = writeAlpReference("PSet", sessioncommands::commandsBytes(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setPSet", "Error when writing ref PSet error = " + commandsNumber(status));
+                logError("setPSet", "Error when writing ref PSet error = " + sessioncommands::commandsNumber(status));
         }
     }
     commandsSelect("setPSet", kindReset, 0);
@@ -1368,12 +1373,14 @@ int BatteryToolManagerTarnSession::setPSetForLunetAdvanced(Cycle* pset, RunRever
                 logError("setPSetForLunetAdvanced", "Error while building frame");
             result = built;
         } else {
-            logToManager("Send LocalProgram ID=" + commandsNumber(number));
-            const uint8_t status = writeAlpReference("AccessStoredData", commandsBytes(frame), false, 0, 0);
+            logToManager("Send LocalProgram ID=" + sessioncommands::commandsNumber(number));
+            const uint8_t status =
+                writeAlpReference("AccessStoredData", sessioncommands::commandsBytes(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setPSetForLunetAdvanced", "Writing reference return error=" + commandsNumber(status));
+                logError("setPSetForLunetAdvanced",
+                         "Writing reference return error=" + sessioncommands::commandsNumber(status));
         }
     }
     commandsSelect("setPSetForLunetAdvanced", kindReset, 0);
@@ -1396,12 +1403,12 @@ int BatteryToolManagerTarnSession::setAP(AssemblyProcess* process)
         if (!adapter->buildFrameAP(frame, *process)) {
             logError("setAP", "Error while building AP frame");
         } else {
-            logToManager("Send AP, ID=" + commandsNumber(process->getUiId()));
-            const uint8_t status = writeAlpReference("AP", commandsBytes(frame), false, 0, 0);
+            logToManager("Send AP, ID=" + sessioncommands::commandsNumber(process->getUiId()));
+            const uint8_t status = writeAlpReference("AP", sessioncommands::commandsBytes(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setAP", "Error when writing ref AP error = " + commandsNumber(status));
+                logError("setAP", "Error when writing ref AP error = " + sessioncommands::commandsNumber(status));
         }
     }
     commandsSelect("setAP", kindReset, 0);
@@ -1422,12 +1429,13 @@ int BatteryToolManagerTarnSession::setAPinRAM(AssemblyProcess* process)
         logError("setAPinRAM", "Error while building APinRAM frame");
         result = built;
     } else {
-        logToManager("Send AP in RAM, ID=" + commandsNumber(process->getUiId()));
-        const uint8_t status = writeAlpReference("APInRAM", commandsBytes(frame), false, 0, 0);
+        logToManager("Send AP in RAM, ID=" + sessioncommands::commandsNumber(process->getUiId()));
+        const uint8_t status = writeAlpReference("APInRAM", sessioncommands::commandsBytes(frame), false, 0, 0);
         if (status == 0)
             result = statusOk;
         else
-            logError("setAPinRAM", "Error when writing ref AP in RAM error = " + commandsNumber(status));
+            logError("setAPinRAM",
+                     "Error when writing ref AP in RAM error = " + sessioncommands::commandsNumber(status));
     }
     endMeasure(measureSetAP);
     return result;
@@ -1471,9 +1479,10 @@ int BatteryToolManagerTarnSession::setNewTightCode(IdentifierInfo& info)
             result = statusFailed;
             break;
         }
-        const uint8_t status = writeAlpReference("AccessStoredData", commandsBytes(frame), false, 0, frame.getLength());
+        const uint8_t status =
+            writeAlpReference("AccessStoredData", sessioncommands::commandsBytes(frame), false, 0, frame.getLength());
         if (status != 0) {
-            logError("setNewTightCode", "Error when writing ref error=" + commandsNumber(status));
+            logError("setNewTightCode", "Error when writing ref error=" + sessioncommands::commandsNumber(status));
             result = statusFailed;
             break;
         }
@@ -1500,10 +1509,10 @@ int BatteryToolManagerTarnSession::sendRemovableAcccessoryParameters(RemovableAc
         logError("sendRemovableAcccessoryParameters", "Error while building RemovableAccessoryParameter frame");
         return statusFailed;
     }
-    const uint8_t status = writeAlpReference("RAParameters", commandsBytes(frame), false, 0, 0);
+    const uint8_t status = writeAlpReference("RAParameters", sessioncommands::commandsBytes(frame), false, 0, 0);
     if (status != 0) {
         logError("sendRemovableAcccessoryParameters",
-                 "Error when writing ref RAParameters error = " + commandsNumber(status));
+                 "Error when writing ref RAParameters error = " + sessioncommands::commandsNumber(status));
         return statusFailed;
     }
     return statusOk;
@@ -1519,11 +1528,12 @@ int BatteryToolManagerTarnSession::sendUsrInfo(UsrInfoBT* info)
         logError("sendUsrInfo", "Error while building UsrInfo frame");
         return statusFailed;
     }
-    logToManager("Send user info, id=" + commandsNumber(info->getTId()) + ", status=" +
-                 commandsNumber(info->getTStatus()) + ", source=" + commandsNumber(info->getTSource()));
-    const uint8_t status = writeAlpReference("UsrInfo", commandsBytes(frame), false, 0, 0);
+    logToManager("Send user info, id=" + sessioncommands::commandsNumber(info->getTId()) +
+                 ", status=" + sessioncommands::commandsNumber(info->getTStatus()) +
+                 ", source=" + sessioncommands::commandsNumber(info->getTSource()));
+    const uint8_t status = writeAlpReference("UsrInfo", sessioncommands::commandsBytes(frame), false, 0, 0);
     if (status != 0) {
-        logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + commandsNumber(status));
+        logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + sessioncommands::commandsNumber(status));
         return statusFailed;
     }
     return statusOk;
@@ -1542,7 +1552,7 @@ int BatteryToolManagerTarnSession::sendCustomizedProtocol(uint16_t protocolWord,
     if (built != 0)
         return built;
     logToManager("Send customized protocol info");
-    if (writeAlpReference("CustomProtocol", commandsBytes(frame), false, 0, 0) != 0) {
+    if (writeAlpReference("CustomProtocol", sessioncommands::commandsBytes(frame), false, 0, 0) != 0) {
         logError("sendCustomizedProtocol", "Error when writing ref CustomProtocol");
         return statusFailed;
     }

@@ -28,7 +28,7 @@ ITEMS = [
     ("StartCondition", 83, 1, "", "R", FIRST, LAST, "start condition: source (high byte), data (low byte)"),
     ("Command", 86, 2, "", "RW", FIRST, LAST, "command word and argument; status and progression in the reply"),
     ("ToolLock", 87, 61, "", "RW", FIRST, LAST, "tool locks"),
-    ("ResultCount", 158, by_version((FIRST, 2), (33, 4)), "", "R", FIRST, LAST, "result and curve counters"),
+    ("ResultCount", 158, by_version((FIRST, 2), (33, 4), (46, 6)), "", "R", FIRST, LAST, "result and curve counters"),
     ("APSelect", 161, 9, "", "RW", FIRST, LAST, "selected assembly process"),
     ("PSetSelect", 162, 14, "", "RW", FIRST, LAST, "selected PSet"),
     ("UsrInfo", 164, 27, "", "RW", FIRST, LAST, "user information record"),

@@ -90,7 +90,7 @@ TEST(BatteryToolAlpRefTable, ItemsHaveTheirSizesGroupsAndVersions)
         {45, "AccessStoredData", 8, 0},   {45, "DeleteStoredData", 2, 0},   {45, "Command", 2, 0},
         {45, "Mode", 3, 0},               {45, "Curve", 24321, 0},          {45, "ToolLock", 61, 0},
         {45, "UsrInfo", 27, 0},           {45, "APSelect", 9, 0},           {45, "PSetSelect", 14, 0},
-        {32, "ResultCount", 2, 0},        {33, "ResultCount", 4, 0},        {45, "ToolEvent", 3, 0},
+        {32, "ResultCount", 2, 0},        {33, "ResultCount", 4, 0},        {46, "ResultCount", 6, 0},        {45, "ToolEvent", 3, 0},
         {46, "ToolEvent", 4, 0},          {41, "LiveResult", -1, 0},        {42, "LiveResult", 11, 0},
         {34, "ReceiveFromScanEngine", -1, 0}, {35, "ReceiveFromScanEngine", 122, 0},
         {36, "ToolMinTorque", -1, 1},     {40, "ToolMinTorque", 2, 1},      {56, "PulsePrevailingThreshold", -1, 6},
@@ -149,8 +149,9 @@ TEST(BatteryToolAlpRefTable, ANameHasOneNumberInEveryVersionAndTheFixedOnesKeepT
             // The station's communication mode word.
             EXPECT_NE(item.second, 65) << item.first;
             const auto given = fixed.find(item.first);
-            if (given != fixed.end())
+            if (given != fixed.end()) {
                 EXPECT_EQ(item.second, given->second) << item.first;
+            }
         }
     }
     EXPECT_EQ(seen.count("LiveResult"), 1u);

@@ -1,0 +1,170 @@
+// A battery tool of one interface version behind the simulated docking station, reached over a pty pair by the
+// real device stack and serial thread: the test gets the stack session of the tool once it has connected, and
+// the station and the tool to set up or to look at. The framework (OXF) is the test's to initialise and end.
+// Every wait is on a condition.
+#pragma once
+
+#include "AppTestSupport.h"
+#include "SerialPtyPair.h"
+#include "SimulatedBatteryTool.h"
+#include "SimulatedStation.h"
+
+#include "berth/CBerthSerialPortThread.h"
+#include "berth/IBerthConnectionRegistry.h"
+#include "berth/SerialPort.h"
+#include "tarn/ITarnSession.h"
+#include "tarn/ITarnSessionCallback.h"
+#include "tarn/ITarnStackCallback.h"
+#include "tarn/TarnStack.h"
+#include "utilities/EventLogStub.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace berthtest {
+
+const int kBatteryToolWaitMs = 20000;
+
+// The folder of the item tables, as the session is given it (ends in a separator).
+inline std::string batteryToolTables()
+{
+    return std::string(KELVO_TEST_SOURCE_DIR) + "/../../../app/resources/tarn/";
+}
+
+// A device call as a manager makes it, on a thread of its own, while the test's event loop runs (the serial
+// thread hands its reads over on the thread that made the port).
+template <typename Call>
+auto batteryToolCall(Call call) -> decltype(call())
+{
+    std::future<decltype(call())> result = std::async(std::launch::async, call);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
+    return result.get();
+}
+
+class BatteryToolStation : public TarnStackSpecificationPkg::ITarnStackCallback,
+                           public TarnStackSpecificationPkg::ITarnSessionCallback {
+public:
+    // The tool answers at address 2 with packets of maxGicLength bytes.
+    explicit BatteryToolStation(int apiVersion, uint16_t maxGicLength = 254)
+        : itsTool(apiVersion, batteryToolTables()), itsStation(itsPty.peerPath().toStdString())
+    {
+        SimulatedStationDevice device = itsTool.device();
+        device.maxGicLength = maxGicLength;
+        device.gicLength = maxGicLength;
+        itsStation.addDevice(2, device);
+    }
+    ~BatteryToolStation() override { close(); }
+    BatteryToolStation(const BatteryToolStation&) = delete;
+    BatteryToolStation& operator=(const BatteryToolStation&) = delete;
+
+    // Starts the stack and the serial thread and waits until the tool's stack session has connected.
+    bool connect()
+    {
+        if (!itsPty.ready() || !itsStation.ready() || !itsTool.ready())
+            return false;
+        itsStack.setEventLog(&itsLog);
+        itsStack.setTimeouts(700, 300);
+        itsStack.setStackCallback(this);
+        if (!itsStack.start())
+            return false;
+        SerialPort* port = new SerialPort(itsPty.stationPath());
+        itsSerial.reset(new CBerthSerialPortThread(nullptr, itsPty.stationPath(), port, &itsRegistry, false,
+                                                   static_cast<Enum_DeviceType>(4)));
+        port->moveToThread(itsSerial.get());
+        itsSerial->start();
+        return QTest::qWaitFor([&]() { return session() != nullptr; }, kBatteryToolWaitMs);
+    }
+    // Ends the serial thread and waits until the stack has deleted the connection.
+    void close()
+    {
+        if (!itsSerial)
+            return;
+        itsSerial->quit();
+        itsSerial->wait();
+        itsSerial.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return itsStack.areAllConnectionsDeleted(); }, kBatteryToolWaitMs));
+    }
+
+    TarnStackSpecificationPkg::ITarnSession* session()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsSession;
+    }
+    uint16_t deviceType()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsDeviceType;
+    }
+    bool disconnected()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsDisconnected;
+    }
+    SimulatedStation& station() { return itsStation; }
+    SimulatedBatteryTool& tool() { return itsTool; }
+
+    // The stack's callbacks: a closed session is terminated, as a manager does.
+    int deviceConnect(TarnStackSpecificationPkg::ITarnSession* session) override
+    {
+        session->setCallback(this);
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsSession = session;
+        itsDeviceType = session->getDeviceType();
+        return 0;
+    }
+    void deviceDisconnect(int) override {}
+    int arqCallback(TarnStackSpecificationPkg::ITarnSession*, uint16_t) override { return 0; }
+    void commErrorCallback(int) override {}
+    void disconnectCallback(TarnStackSpecificationPkg::ITarnSession* session) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(itsMutex);
+            itsDisconnected = true;
+        }
+        session->terminate();
+    }
+    void packageProcessingCallback() override {}
+    void setBDisconnectingCallback(bool) override {}
+    void statusCallback(TarnStackSpecificationPkg::ITarnSession*, uint32_t) override {}
+    void backFromBootCallback(TarnStackSpecificationPkg::ITarnSession*) override {}
+
+private:
+    class Registry : public IBerthConnectionRegistry {
+    public:
+        explicit Registry(TarnStackImplementationPkg::TarnStack& stack) : itsStack(stack) {}
+        TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
+        registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection,
+                                       uint8_t mode, uint16_t deviceType) override
+        {
+            return itsStack.registerEthOverRs232Connection(connection, mode, deviceType);
+        }
+        void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override
+        {
+            itsStack.deleteConnection(connection);
+        }
+
+    private:
+        TarnStackImplementationPkg::TarnStack& itsStack;
+    };
+
+    SerialPtyPair itsPty;
+    SimulatedBatteryTool itsTool;
+    SimulatedStation itsStation;
+    EventLogStub itsLog;
+    TarnStackImplementationPkg::TarnStack itsStack;
+    Registry itsRegistry{itsStack};
+    std::unique_ptr<CBerthSerialPortThread> itsSerial;
+    std::mutex itsMutex;
+    TarnStackSpecificationPkg::ITarnSession* itsSession = nullptr;
+    uint16_t itsDeviceType = 0;
+    bool itsDisconnected = false;
+};
+
+} // namespace berthtest

@@ -91,7 +91,7 @@ TEST(BatteryToolAlpRefTable, ItemsHaveTheirSizesGroupsAndVersions)
         {45, "Mode", 3, 0},               {45, "Curve", 24321, 0},          {45, "ToolLock", 61, 0},
         {45, "UsrInfo", 27, 0},           {45, "APSelect", 9, 0},           {45, "PSetSelect", 14, 0},
         {32, "ResultCount", 2, 0},        {33, "ResultCount", 4, 0},        {46, "ResultCount", 6, 0},        {45, "ToolEvent", 3, 0},
-        {46, "ToolEvent", 4, 0},          {41, "LiveResult", -1, 0},        {42, "LiveResult", 11, 0},
+        {46, "ToolEvent", 4, 0},          {41, "LiveResult", -1, 0},        {42, "LiveResult", 13, 0},
         {34, "ReceiveFromScanEngine", -1, 0}, {35, "ReceiveFromScanEngine", 122, 0},
         {36, "ToolMinTorque", -1, 1},     {40, "ToolMinTorque", 2, 1},      {56, "PulsePrevailingThreshold", -1, 6},
         {57, "PulsePrevailingThreshold", 1, 6}, {56, "ToolbusConfiguration", -1, 6}, {57, "ToolbusConfiguration", 1, 6},

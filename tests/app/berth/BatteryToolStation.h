@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -109,6 +110,30 @@ public:
     }
     SimulatedStation& station() { return itsStation; }
     SimulatedBatteryTool& tool() { return itsTool; }
+    // The manager's lock, re-entrant: held for a whole operation on the tool, taken by the stack's disconnection
+    // before the stack session is ended (so that an operation never outlives its stack session).
+    std::recursive_mutex& managerLock() { return itsManagerLock; }
+    // Called with the stack's disconnecting notice, without the lock (the manager sets the session's flag).
+    void onDisconnecting(std::function<void(bool)> hook)
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsDisconnecting = std::move(hook);
+    }
+    // Called under the manager's lock when the stack has dropped the tool, before its stack session is ended.
+    void onDisconnected(std::function<void()> hook)
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsDropped = std::move(hook);
+    }
+    // A device call under the manager's lock, on a thread of its own.
+    template <typename Call>
+    auto managerCall(Call call) -> decltype(call())
+    {
+        return batteryToolCall([&]() {
+            std::lock_guard<std::recursive_mutex> lock(itsManagerLock);
+            return call();
+        });
+    }
 
     // The stack's callbacks: a closed session is terminated, as a manager does.
     int deviceConnect(TarnStackSpecificationPkg::ITarnSession* session) override
@@ -124,14 +149,29 @@ public:
     void commErrorCallback(int) override {}
     void disconnectCallback(TarnStackSpecificationPkg::ITarnSession* session) override
     {
+        std::lock_guard<std::recursive_mutex> manager(itsManagerLock);
+        std::function<void()> dropped;
         {
             std::lock_guard<std::mutex> lock(itsMutex);
             itsDisconnected = true;
+            itsSession = nullptr;
+            dropped = itsDropped;
         }
+        if (dropped)
+            dropped();
         session->terminate();
     }
     void packageProcessingCallback() override {}
-    void setBDisconnectingCallback(bool) override {}
+    void setBDisconnectingCallback(bool disconnecting) override
+    {
+        std::function<void(bool)> hook;
+        {
+            std::lock_guard<std::mutex> lock(itsMutex);
+            hook = itsDisconnecting;
+        }
+        if (hook)
+            hook(disconnecting);
+    }
     void statusCallback(TarnStackSpecificationPkg::ITarnSession*, uint32_t) override {}
     void backFromBootCallback(TarnStackSpecificationPkg::ITarnSession*) override {}
 
@@ -162,6 +202,9 @@ private:
     Registry itsRegistry{itsStack};
     std::unique_ptr<CBerthSerialPortThread> itsSerial;
     std::mutex itsMutex;
+    std::recursive_mutex itsManagerLock;
+    std::function<void(bool)> itsDisconnecting;
+    std::function<void()> itsDropped;
     TarnStackSpecificationPkg::ITarnSession* itsSession = nullptr;
     uint16_t itsDeviceType = 0;
     bool itsDisconnected = false;

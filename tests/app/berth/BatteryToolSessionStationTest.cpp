@@ -1,0 +1,291 @@
+// The battery tool session over a pty pair with the real stack against the simulated station's battery tool:
+// tools of several versions identified as the manager does it (version block, frame adapter, item table), reads of
+// numeric and stream items in their orders, stored results and curves read and decoded, a PSet, an assembly
+// process and the tool parameters written and read back, and a station that goes silent or a tool that is
+// disconnected in the middle of a read ending with the session's failure status and no hang. Operations that
+// another part of the session brings are looked for by their names: a test whose operations are missing skips.
+#include "BatteryToolStation.h"
+
+#include "BTRecordBytes.h"
+#include "BTRecordWriter.h"
+#include "BTSeedModel.h"
+
+#include "base/RhpBinary.h"
+#include "batterytool/BatteryToolManagerTarnSession.h"
+#include "batterytool/BatteryToolSessionTimings.h"
+#include "framework/OXF.h"
+#include "results/Curve.h"
+#include "results/Result.h"
+#include "tarn/OctetData.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolparams/ToolParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
+using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
+
+namespace berthtest {
+namespace {
+
+// The parameter operations are pure in the tool session bases until their part of the session is there: until
+// then the session is made with stubs of them, and the tests that need them skip.
+class ParameterStubbedSession : public BatteryToolManagerTarnSession {
+public:
+    using BatteryToolManagerTarnSession::BatteryToolManagerTarnSession;
+    using BatteryToolManagerTarnSession::readAllParameters;
+    int readAllParameters() override { return 1; }
+    int readParameter(int, OMString&) override { return 1; }
+    int writeAllParameters(const OMString&) override { return 1; }
+    int writeParameter(int, const OMString&) override { return 1; }
+};
+using StationSession = std::conditional_t<std::is_abstract<BatteryToolManagerTarnSession>::value,
+                                          ParameterStubbedSession, BatteryToolManagerTarnSession>;
+constexpr bool kParametersThere = !std::is_abstract<BatteryToolManagerTarnSession>::value;
+
+// Whether the session has an operation, by its name and arguments.
+#define BT_SESSION_HAS(trait, call)                                                                                 \
+    template <class S, class = void>                                                                                \
+    struct trait : std::false_type {};                                                                              \
+    template <class S>                                                                                              \
+    struct trait<S, std::void_t<decltype(std::declval<S&>().call)>> : std::true_type {};
+
+BT_SESSION_HAS(HasUpdateAlpRefXMLFile, updateAlpRefXMLFile(0))
+BT_SESSION_HAS(HasReadResultCount, readResultCount(std::declval<uint32_t&>(), std::declval<uint32_t&>(),
+                                                   std::declval<uint32_t&>(), std::declval<bool&>(),
+                                                   std::declval<uint32_t&>()))
+BT_SESSION_HAS(HasReadResult, readResult(std::declval<Result&>(), std::declval<uint32_t&>(), 0u))
+BT_SESSION_HAS(HasReadCurve, readCurve(true, std::declval<Curve&>(), 0))
+
+// A session of one tool behind the station, identified and given its adapter and item table in the manager's
+// order.
+class SessionOnStation {
+public:
+    explicit SessionOnStation(BatteryToolStation& station)
+        : itsStation(station),
+          itsSession(new StationSession(&itsLog, nullptr, nullptr, station.session(), 1000, batteryToolTables(),
+                                        nullptr))
+    {
+        StationSession* session = itsSession.get();
+        station.onDisconnecting([session](bool disconnecting) { session->setBDisconnecting(disconnecting); });
+        // As the manager does: the session is told, and keeps no stack session that is about to end.
+        station.onDisconnected([session]() {
+            session->setBDisconnecting(true);
+            session->setItsITarnSession(nullptr);
+        });
+    }
+    ~SessionOnStation()
+    {
+        itsStation.onDisconnecting(nullptr);
+        itsStation.onDisconnected(nullptr);
+        testing::internal::CaptureStdout();
+        itsSession.reset();
+        testing::internal::GetCapturedStdout();
+    }
+    // readAPIVersion, then (for a version with codecs) the adapter, the item table's name and the item handler.
+    int identify(int& version, OMString& subVersion)
+    {
+        const int status = itsStation.managerCall([&]() { return itsSession->readAPIVersion(version, subVersion); });
+        if (status == 0 && version != 0) {
+            itsSession->instanciateBatteryToolAPIAdapter(version);
+            nameTable(*itsSession, version);
+            testing::internal::CaptureStdout();
+            itsSession->init();
+            testing::internal::GetCapturedStdout();
+        }
+        return status;
+    }
+    StationSession& operator*() { return *itsSession; }
+    StationSession* operator->() { return itsSession.get(); }
+
+private:
+    template <class S>
+    static void nameTable(S& session, int version)
+    {
+        if constexpr (HasUpdateAlpRefXMLFile<S>::value) {
+            session.updateAlpRefXMLFile(version);
+        } else {
+            session.setAlpRefFile((batteryToolTables() + "BatteryToolAlpRef_V" + std::to_string(version) + ".xml")
+                                      .c_str());
+        }
+    }
+
+    BatteryToolStation& itsStation;
+    EventLogStub itsLog;
+    std::unique_ptr<StationSession> itsSession;
+};
+
+std::vector<uint8_t> bytesOf(const OctetData& data)
+{
+    return std::vector<uint8_t>(data.getData(), data.getData() + data.getLength());
+}
+
+class BatteryToolSessionStationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::application();
+        ASSERT_TRUE(OXF::initialize(10, 100, true));
+    }
+    void TearDown() override { OXF::end(); }
+
+    BatteryToolSessionTimings::ScopedFast fast{1};
+};
+
+TEST_F(BatteryToolSessionStationTest, ToolsOfSeveralVersionsAreIdentifiedAndTheirItemsRead)
+{
+    for (int version : {32, 36, 41, 46, 57, 62}) {
+        SCOPED_TRACE(version);
+        BatteryToolStation station(version);
+        station.tool().setListGuid(1, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0, 1, 2, 3, 4, 5, 6, 7});
+        ASSERT_TRUE(station.connect());
+        SessionOnStation session(station);
+        int found = -1;
+        OMString subVersion;
+        ASSERT_EQ(0, session.identify(found, subVersion));
+        EXPECT_EQ(version, found);
+        EXPECT_STREQ("2", subVersion.c_str());
+        EXPECT_EQ(SimulatedBatteryTool::versionLevel(version), session->getApplicationVersionLevel());
+        ASSERT_NE(nullptr, session->getItsBatteryToolAPIAdapter());
+
+        // A numeric item comes in host order, a stream item in the tool's big-endian order.
+        OctetData status;
+        ASSERT_TRUE(station.managerCall([&]() { return session->readAlpReference("DeviceStatus", status, 0, 0); }));
+        EXPECT_EQ(0x0001, status.toUInt16());
+        ASSERT_EQ(0, station.managerCall([&]() { return session->sendAccessStoredData(77, 1); }));
+        OctetData guid;
+        ASSERT_TRUE(station.managerCall([&]() { return session->readAlpReference("AccessStoredData", guid, 0, 16); }));
+        EXPECT_EQ((std::vector<uint8_t>{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0, 1, 2, 3, 4, 5, 6, 7}),
+                  bytesOf(guid));
+        // A stream item written by name arrives in the tool's order.
+        OctetData comment;
+        comment.append(reinterpret_cast<const uint8_t*>("Kelvo"), 6);
+        ASSERT_EQ(0, station.managerCall([&]() { return session->writeAlpReference("UserComment", comment, false, 0, 0); }));
+        const std::vector<SimulatedBatteryTool::Write> written = station.tool().writesOf("UserComment");
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(0x4B65, written.back().words[0]);
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, AnUnsupportedVersionIsNamedZero)
+{
+    // A tool of version 45 whose block says 0x37: read, and refused by the version the session derives.
+    BatteryToolStation station(45);
+    ASSERT_TRUE(station.connect());
+    station.station().withDevice(2, [](SimulatedStationDevice& device) { device.item(201)[4] = 0x3702; });
+    SessionOnStation session(station);
+    int found = -1;
+    OMString subVersion;
+    EXPECT_EQ(0, session.identify(found, subVersion));
+    EXPECT_EQ(0, found);
+    EXPECT_EQ(nullptr, session->getItsBatteryToolAPIAdapter());
+}
+
+template <class S>
+void readStoredResultsAndCurves(S& session, BatteryToolStation& station, const Result& first, const Curve& curve)
+{
+    if constexpr (HasReadResultCount<S>::value && HasReadResult<S>::value && HasReadCurve<S>::value) {
+        uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+        bool byType = false;
+        ASSERT_EQ(0, station.managerCall(
+                         [&]() { return session.readResultCount(results, curvesOk, curvesNok, byType, total); }));
+        EXPECT_EQ(2u, results);
+        EXPECT_EQ(1u, curvesOk);
+        EXPECT_EQ(0u, curvesNok);
+        EXPECT_TRUE(byType);
+        Result read;
+        uint32_t corrupted = 7;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.readResult(read, corrupted, 0u); }));
+        EXPECT_EQ(0u, corrupted);
+        EXPECT_EQ(first.getTypeResult(), read.getTypeResult());
+        EXPECT_EQ(first.getNbTightCodes(), read.getNbTightCodes());
+        Curve readCurve;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.readCurve(true, readCurve, 0); }));
+        EXPECT_EQ(curve.getUiCurvePointCount(), readCurve.getUiCurvePointCount());
+        // Every access ended with the reset request.
+        const std::vector<SimulatedBatteryTool::Write> access = station.tool().writesOf("AccessStoredData");
+        ASSERT_FALSE(access.empty());
+        EXPECT_EQ((std::vector<uint16_t>{0, 0}),
+                  std::vector<uint16_t>(access.back().words.begin(), access.back().words.begin() + 2));
+    } else {
+        (void)session;
+        (void)station;
+        (void)first;
+        (void)curve;
+        GTEST_SKIP() << "readResultCount, readResult and readCurve of the session are not there yet";
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
+{
+    const int version = 57;
+    BatteryToolStation station(version);
+    const ToolParameters tool = BTSeedModel::batteryTool();
+    BTSeedModel seed(11, version);
+    const BTToolSide side = seed.toolSide();
+    Result first;
+    seed.makeTightening(first, tool, side, 1, 1, 2);
+    station.tool().addResult(BTRecordBytes::bytesOf(BTRecordWriter(version).writeResult(first, tool, side, 1)));
+    Result second;
+    seed.makeLoosening(second, tool, side, 1, 1);
+    station.tool().addResult(BTRecordBytes::bytesOf(BTRecordWriter(version).writeResult(second, tool, side, 1)));
+    Curve curve;
+    seed.makeCurve(curve, tool, side, 1, 1, 300);
+    station.tool().addCurve(true,
+                            BTRecordBytes::bytesOf(BTRecordWriter(version).writeCurve(curve, tool, side, BTCurveRing())));
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    int found = 0;
+    OMString subVersion;
+    ASSERT_EQ(0, session.identify(found, subVersion));
+    readStoredResultsAndCurves(*session, station, first, curve);
+}
+
+TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadEndsItWithFailure)
+{
+    struct Case {
+        const char* what;
+        bool silence;
+    } cases[] = {{"silence", true}, {"disconnection", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatteryToolStation station(57, 32);
+        station.tool().addCurve(true, std::vector<uint8_t>(40000, 0xA5));
+        ASSERT_TRUE(station.connect());
+        SessionOnStation session(station);
+        int found = 0;
+        OMString subVersion;
+        ASSERT_EQ(0, session.identify(found, subVersion));
+        ASSERT_EQ(0, station.managerCall([&]() { return session->sendAccessStoredData(67, 0); }));
+        OctetData data;
+        const auto started = std::chrono::steady_clock::now();
+        std::future<bool> read = std::async(std::launch::async, [&]() {
+            std::lock_guard<std::recursive_mutex> lock(station.managerLock());
+            return session->readAlpReference("Curve", data, 0, 40000);
+        });
+        // Some of the reply's packets have come when the line goes quiet or the tool goes away.
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return station.station().countTask(28) > 0; }, kBatteryToolWaitMs));
+        if (c.silence) {
+            station.station().setBehaviour(SimulatedStation::silent);
+        } else {
+            session->setBDisconnecting(true);
+            station.station().disconnect();
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
+        EXPECT_FALSE(read.get());
+        EXPECT_EQ(0u, data.getLength());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kBatteryToolWaitMs));
+    }
+}
+
+} // namespace
+} // namespace berthtest

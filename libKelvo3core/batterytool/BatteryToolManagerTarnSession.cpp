@@ -924,16 +924,16 @@ OMString BatteryToolManagerTarnSession::getLogFileField() const
     return "[TU:" + number(mTUNumber) + "]" + sourceName;
 }
 
-void BatteryToolManagerTarnSession::logError(const char* function, const OMString& message) const
+void BatteryToolManagerTarnSession::logError(const char* function, const OMString& message, int32_t line) const
 {
     if (Loggable::isLevelEnabled(Loggable::ERROR))
-        log(Loggable::ERROR, getLogFileField().c_str(), __LINE__, true, function, message);
+        log(Loggable::ERROR, getLogFileField().c_str(), line, true, function, message);
 }
 
-void BatteryToolManagerTarnSession::logWarning(const char* function, const OMString& message) const
+void BatteryToolManagerTarnSession::logWarning(const char* function, const OMString& message, int32_t line) const
 {
     if (Loggable::isLevelEnabled(Loggable::WARNING))
-        log(Loggable::WARNING, getLogFileField().c_str(), __LINE__, true, function, message);
+        log(Loggable::WARNING, getLogFileField().c_str(), line, true, function, message);
 }
 
 // ==== end core

@@ -236,9 +236,10 @@ public:
     // ---- Log records ------------------------------------------------------------------------------------------
     // The file field "[TU:<mTUNumber>]BatteryToolManagerTarnSession".
     OMString getLogFileField() const;
-    // One record under the operation's name, written when the process-wide level admits it.
-    void logError(const char* function, const OMString& message) const;
-    void logWarning(const char* function, const OMString& message) const;
+    // One record under the operation's name, written when the process-wide level admits it; the line field is the
+    // caller's line.
+    void logError(const char* function, const OMString& message, int32_t line = __builtin_LINE()) const;
+    void logWarning(const char* function, const OMString& message, int32_t line = __builtin_LINE()) const;
 
     // ---- Accessors --------------------------------------------------------------------------------------------
     bool getBDisconnecting() const { return bDisconnecting.load(); }

@@ -4,20 +4,30 @@
 // process and the tool parameters written and read back, and a station that goes silent or a tool that is
 // disconnected in the middle of a read ending with the session's failure status and no hang. Operations that
 // another part of the session brings are looked for by their names: a test whose operations are missing skips.
+#include "../../libKelvo3core/batterytool/SessionFixture.h"
 #include "BatteryToolStation.h"
 
 #include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
 #include "BTSeedModel.h"
 
+#include "assembly/AOCplxSequential.h"
+#include "assembly/AssemblyProcess.h"
 #include "base/RhpBinary.h"
 #include "batterytool/BatteryToolManagerTarnSession.h"
 #include "batterytool/BatteryToolSessionTimings.h"
 #include "framework/OXF.h"
+#include "pset/Cycle.h"
+#include "pset/CycleParameterPerSpindle.h"
+#include "pset/EndMacStep.h"
+#include "pset/RotationMacStep.h"
 #include "results/Curve.h"
 #include "results/Result.h"
 #include "tarn/OctetData.h"
+#include "toolconfig/RunReverseParam.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolframes/PSetBTInfos.h"
+#include "toolparams/RemovableAccessoryForBT.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
@@ -36,20 +46,11 @@ using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
 namespace berthtest {
 namespace {
 
-// The parameter operations are pure in the tool session bases until their part of the session is there: until
-// then the session is made with stubs of them, and the tests that need them skip.
-class ParameterStubbedSession : public BatteryToolManagerTarnSession {
-public:
-    using BatteryToolManagerTarnSession::BatteryToolManagerTarnSession;
-    using BatteryToolManagerTarnSession::readAllParameters;
-    int readAllParameters() override { return 1; }
-    int readParameter(int, OMString&) override { return 1; }
-    int writeAllParameters(const OMString&) override { return 1; }
-    int writeParameter(int, const OMString&) override { return 1; }
-};
-using StationSession = std::conditional_t<std::is_abstract<BatteryToolManagerTarnSession>::value,
-                                          ParameterStubbedSession, BatteryToolManagerTarnSession>;
-constexpr bool kParametersThere = !std::is_abstract<BatteryToolManagerTarnSession>::value;
+// The session, with stubs of the parameter operations that its part has not brought yet (the session fixture's).
+using StationSession = SessionFixtureDetail::TestSession;
+constexpr bool kParametersThere =
+    SessionFixtureDetail::declared0<int>(&BatteryToolManagerTarnSession::readAllParameters) &&
+    SessionFixtureDetail::declared1<int, const OMString&>(&BatteryToolManagerTarnSession::writeAllParameters);
 
 // Whether the session has an operation, by its name and arguments.
 #define BT_SESSION_HAS(trait, call)                                                                                 \
@@ -64,6 +65,10 @@ BT_SESSION_HAS(HasReadResultCount, readResultCount(std::declval<uint32_t&>(), st
                                                    std::declval<uint32_t&>()))
 BT_SESSION_HAS(HasReadResult, readResult(std::declval<Result&>(), std::declval<uint32_t&>(), 0u))
 BT_SESSION_HAS(HasReadCurve, readCurve(true, std::declval<Curve&>(), 0))
+BT_SESSION_HAS(HasSetAP, setAP(std::declval<AssemblyProcess*>()))
+BT_SESSION_HAS(HasSetPSet, setPSet(std::declval<Cycle*>(), std::declval<RunReverseParam*>(),
+                                   std::declval<ToolParameters*>(), std::declval<RemovableAccessoryForBT*>()))
+BT_SESSION_HAS(HasGetPSetInfos, getPSetInfos(5u, std::declval<PSetBTInfos&>()))
 
 // A session of one tool behind the station, identified and given its adapter and item table in the manager's
 // order.
@@ -71,8 +76,8 @@ class SessionOnStation {
 public:
     explicit SessionOnStation(BatteryToolStation& station)
         : itsStation(station),
-          itsSession(new StationSession(&itsLog, nullptr, nullptr, station.session(), 1000, batteryToolTables(),
-                                        nullptr))
+          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, station.session(), 1000,
+                                        batteryToolTables(), nullptr))
     {
         StationSession* session = itsSession.get();
         station.onDisconnecting([session](bool disconnecting) { session->setBDisconnecting(disconnecting); });
@@ -120,6 +125,8 @@ private:
 
     BatteryToolStation& itsStation;
     EventLogStub itsLog;
+    FakeManagerLogger itsManagerLog;
+    FakeBatteryToolCallBack itsCallBack;
     std::unique_ptr<StationSession> itsSession;
 };
 
@@ -247,6 +254,101 @@ TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
     OMString subVersion;
     ASSERT_EQ(0, session.identify(found, subVersion));
     readStoredResultsAndCurves(*session, station, first, curve);
+}
+
+template <class S>
+void writeAnAssemblyProcessAndAPSet(S& session, BatteryToolStation& station)
+{
+    if constexpr (HasSetAP<S>::value && HasSetPSet<S>::value && HasGetPSetInfos<S>::value) {
+        // The assembly process lands in the tool's area of its number and decodes there as it was.
+        AssemblyProcess process;
+        process.setUiId(7);
+        process.setSName("AP7");
+        process.setItsAssemblyOperation(new AOCplxSequential());
+        ASSERT_EQ(0, station.managerCall([&]() { return session.setAP(&process); }));
+        const std::vector<uint8_t> kept = station.tool().assemblyProcess(7);
+        ASSERT_FALSE(kept.empty());
+        BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(station.tool().apiVersion()));
+        AssemblyProcess decoded;
+        ASSERT_EQ(0, adapter.extractFrameAP(decoded, RhpBinary(kept.data(), static_cast<uint32_t>(kept.size()))));
+        EXPECT_EQ(7u, decoded.getUiId());
+        EXPECT_STREQ("AP7", decoded.getSName().c_str());
+
+        // A PSet of one rotation, written and its head read back by number.
+        Cycle pset;
+        pset.setIId(5);
+        for (uint32_t spindle : {0u, 1u}) {
+            auto* block = new CycleParameterPerSpindle();
+            block->setUiSpindleNumber(spindle);
+            pset.addItsCycleParameterPerSpindle(block);
+        }
+        auto* rotation = new RotationMacStep();
+        rotation->setSEnabledSpindle("1");
+        rotation->createSpindleAction("1", 0, 0);
+        rotation->setBStoreResults(true);
+        pset.addItsMacStep(rotation);
+        pset.addItsMacStep(new EndMacStep());
+        RunReverseParam runReverse;
+        ToolParameters tool = BTSeedModel::batteryTool();
+        RemovableAccessoryForBT accessory;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.setPSet(&pset, &runReverse, &tool, &accessory); }));
+        EXPECT_FALSE(station.tool().pset(5).empty());
+        PSetBTInfos infos;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.getPSetInfos(5u, infos); }));
+        EXPECT_EQ(5, infos.getNumber());
+    } else {
+        (void)session;
+        (void)station;
+        GTEST_SKIP() << "setAP, setPSet and getPSetInfos of the session are not there yet";
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, AnAssemblyProcessAndAPSetAreWrittenAndReadBack)
+{
+    BatteryToolStation station(57);
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    int found = 0;
+    OMString subVersion;
+    ASSERT_EQ(0, session.identify(found, subVersion));
+    writeAnAssemblyProcessAndAPSet(*session, station);
+}
+
+TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherReadBackTheSame)
+{
+    if (!kParametersThere)
+        GTEST_SKIP() << "readAllParameters and writeAllParameters of the session are not there yet";
+    const int version = 46;
+    OMString first;
+    {
+        BatteryToolStation station(version);
+        station.station().withDevice(2, [&](SimulatedStationDevice& tool) {
+            tool.item(static_cast<uint8_t>(station.tool().number("SerialNumber"))) =
+                SimulatedBatteryTool::wordsOf({'B', 'T', '-', '0', '0', '4', '2', 0});
+            tool.item(static_cast<uint8_t>(station.tool().number("ToolMaxTorque"))) = {250, 200, 0, 0};
+            tool.item(static_cast<uint8_t>(station.tool().number("GearRatio"))) = {0x0001, 0x86A0, 0, 0, 0, 0, 0, 0};
+        });
+        ASSERT_TRUE(station.connect());
+        SessionOnStation session(station);
+        int found = 0;
+        OMString subVersion;
+        ASSERT_EQ(0, session.identify(found, subVersion));
+        ASSERT_EQ(0, station.managerCall([&]() { return session->readAllParameters(first, false); }));
+        EXPECT_NE(std::string::npos, first.str().find("BT-0042"));
+    }
+    BatteryToolStation station(version);
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    int found = 0;
+    OMString subVersion;
+    ASSERT_EQ(0, session.identify(found, subVersion));
+    ASSERT_EQ(0, station.managerCall([&]() { return session->writeAllParameters(first); }));
+    EXPECT_FALSE(station.tool().writesOf("SerialNumber").empty());
+    OMString second;
+    ASSERT_EQ(0, station.managerCall([&]() { return session->readAllParameters(second, false); }));
+    EXPECT_EQ(first.str(), second.str());
+    // Every checksum group was updated after the writes.
+    EXPECT_FALSE(station.station().device(2).checksumUpdates.empty());
 }
 
 TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadEndsItWithFailure)

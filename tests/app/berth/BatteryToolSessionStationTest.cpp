@@ -70,6 +70,23 @@ BT_SESSION_HAS(HasSetPSet, setPSet(std::declval<Cycle*>(), std::declval<RunRever
                                    std::declval<ToolParameters*>(), std::declval<RemovableAccessoryForBT*>()))
 BT_SESSION_HAS(HasGetPSetInfos, getPSetInfos(5u, std::declval<PSetBTInfos&>()))
 
+// The look-ups find operations of the names and arguments the session's parts declare.
+struct DeclaringAll {
+    int readResultCount(uint32_t&, uint32_t&, uint32_t&, bool&, uint32_t&);
+    int readResult(Result&, uint32_t&, uint32_t);
+    int readCurve(bool, Curve&, uint32_t = 0);
+    int setAP(AssemblyProcess*);
+    int setPSet(Cycle*, RunReverseParam*, ToolParameters*, RemovableAccessoryForBT*);
+    int32_t getPSetInfos(uint32_t, PSetBTInfos&);
+    void updateAlpRefXMLFile(int);
+};
+static_assert(HasReadResultCount<DeclaringAll>::value && HasReadResult<DeclaringAll>::value &&
+                  HasReadCurve<DeclaringAll>::value && HasSetAP<DeclaringAll>::value &&
+                  HasSetPSet<DeclaringAll>::value && HasGetPSetInfos<DeclaringAll>::value &&
+                  HasUpdateAlpRefXMLFile<DeclaringAll>::value,
+              "the look-ups of the session's operations");
+static_assert(!HasReadResult<EventLogStub>::value, "a class without the operation");
+
 // A session of one tool behind the station, identified and given its adapter and item table in the manager's
 // order.
 class SessionOnStation {
@@ -351,6 +368,20 @@ TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherR
     EXPECT_FALSE(station.station().device(2).checksumUpdates.empty());
 }
 
+// The read of the long curve the tool presents: readCurve (failure 1) once the session has it, else the read of
+// the item itself (false, nothing kept). True when the read failed as it should.
+template <class S>
+bool readLongCurve(S& session)
+{
+    if constexpr (HasReadCurve<S>::value) {
+        Curve curve;
+        return session.readCurve(true, curve, 0) == 1;
+    } else {
+        OctetData data;
+        return !session.readAlpReference("Curve", data, 0, 40000) && data.getLength() == 0;
+    }
+}
+
 TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadEndsItWithFailure)
 {
     struct Case {
@@ -360,21 +391,31 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BatteryToolStation station(57, 32);
-        station.tool().addCurve(true, std::vector<uint8_t>(40000, 0xA5));
+        // A record of 40000 bytes (its length word first).
+        std::vector<uint8_t> record(40000, 0xA5);
+        record[0] = 0x9C;
+        record[1] = 0x40;
+        station.tool().addCurve(true, record);
         ASSERT_TRUE(station.connect());
         SessionOnStation session(station);
         int found = 0;
         OMString subVersion;
         ASSERT_EQ(0, session.identify(found, subVersion));
         ASSERT_EQ(0, station.managerCall([&]() { return session->sendAccessStoredData(67, 0); }));
-        OctetData data;
         const auto started = std::chrono::steady_clock::now();
         std::future<bool> read = std::async(std::launch::async, [&]() {
             std::lock_guard<std::recursive_mutex> lock(station.managerLock());
-            return session->readAlpReference("Curve", data, 0, 40000);
+            return readLongCurve(*session);
         });
         // Some of the reply's packets have come when the line goes quiet or the tool goes away.
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return station.station().countTask(28) > 0; }, kBatteryToolWaitMs));
+        auto longReadAsked = [&]() {
+            for (const SimulatedStation::Request& request : station.station().requests()) {
+                if (request.task == 28 && request.words.size() == 2 && request.words[1] > 1000)
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(longReadAsked, kBatteryToolWaitMs));
         if (c.silence) {
             station.station().setBehaviour(SimulatedStation::silent);
         } else {
@@ -383,8 +424,7 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
         }
         ASSERT_TRUE(QTest::qWaitFor(
             [&]() { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
-        EXPECT_FALSE(read.get());
-        EXPECT_EQ(0u, data.getLength());
+        EXPECT_TRUE(read.get());
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kBatteryToolWaitMs));
     }
 }

@@ -75,7 +75,9 @@ struct SimulatedBatteryTool::State {
     }
     void select(SimulatedStationDevice& device, uint16_t kind, uint16_t index);
     void remove(uint8_t kind, uint16_t index);
-    void written(SimulatedStationDevice& device, const std::string& name, const std::vector<uint16_t>& words);
+    // selection: a write of the first two words only (of "AccessStoredData": a selection request).
+    void written(SimulatedStationDevice& device, const std::string& name, const std::vector<uint16_t>& words,
+                 bool selection);
 };
 
 void SimulatedBatteryTool::State::select(SimulatedStationDevice& device, uint16_t kind, uint16_t index)
@@ -96,7 +98,8 @@ void SimulatedBatteryTool::State::select(SimulatedStationDevice& device, uint16_
         present(device, "PSet", wordsOf(kept(psets, index)));
         break;
     case kindLocalProgram:
-        present(device, "PSet", wordsOf(kept(localPrograms, index)));
+        // Local programs are read and written in the selection item itself.
+        present(device, "AccessStoredData", wordsOf(kept(localPrograms, index)));
         break;
     case kindAssemblyProcess:
         present(device, "AP", wordsOf(kept(assemblyProcesses, index)));
@@ -145,15 +148,17 @@ void SimulatedBatteryTool::State::remove(uint8_t kind, uint16_t index)
 }
 
 void SimulatedBatteryTool::State::written(SimulatedStationDevice& device, const std::string& name,
-                                          const std::vector<uint16_t>& words)
+                                          const std::vector<uint16_t>& words, bool selection)
 {
     writes.push_back({name, words});
-    if (name == "AccessStoredData" && words.size() >= 2) {
+    if (name == "AccessStoredData" && selection) {
         select(device, words[0], words[1]);
+    } else if (name == "AccessStoredData" && selectedKind == kindLocalProgram) {
+        localPrograms[selectedIndex] = bytesOf(words);
     } else if (name == "DeleteStoredData" && words.size() >= 2) {
         remove(static_cast<uint8_t>(words[0] >> 8), words[1]);
-    } else if (name == "PSet" && (selectedKind == kindPSet || selectedKind == kindLocalProgram)) {
-        (selectedKind == kindPSet ? psets : localPrograms)[selectedIndex] = bytesOf(words);
+    } else if (name == "PSet" && selectedKind == kindPSet) {
+        psets[selectedIndex] = bytesOf(words);
     } else if (name == "AP" && selectedKind == kindAssemblyProcess) {
         assemblyProcesses[selectedIndex] = bytesOf(words);
     } else if (name == "RAParameters" && selectedKind == kindAccessory) {
@@ -210,7 +215,8 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
         0x0003, 0x0005, 0x0012, 0x0000, static_cast<uint16_t>(versionLevel(itsVersion) << 8 | 0x02), 0, 0, 0};
     device.item(SimulatedStationDevice::referenceStatus) = {0x0001};
     std::shared_ptr<State> state = itsState;
-    device.itemHook = [state](SimulatedStationDevice& self, uint8_t reference, bool written) {
+    device.itemHook = [state](SimulatedStationDevice& self, uint8_t reference, bool written, uint16_t offset,
+                              uint16_t count) {
         std::lock_guard<std::mutex> lock(state->mutex);
         const auto name = state->names.find(reference);
         if (name == state->names.end())
@@ -220,7 +226,7 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
                 state->present(self, name->second, state->resultCountWords());
             return;
         }
-        state->written(self, name->second, self.item(reference));
+        state->written(self, name->second, self.item(reference), offset == 0 && count == 2);
     };
     return device;
 }

@@ -1,9 +1,9 @@
 // SimulatedBatteryTool: a battery tool of one interface version behind the simulated docking station. It gives a
 // SimulatedStationDevice the items of its version's item table (BatteryToolAlpRef_V<n>.xml), the application
-// version block at 201 and its status word, and answers through the device's item hook: "AccessStoredData"
-// presents the selected stored result ("Result"), curve ("Curve"), PSet or local program ("PSet"), assembly
-// process ("AP"), accessory ("RAParameters") or list GUID (in "AccessStoredData" itself); a "PSet", "AP" or
-// "RAParameters" written under a selection is kept; "DeleteStoredData" deletes; "Command" and "Mode" are recorded;
+// version block at 201 and its status word, and answers through the device's item hook: a selection written to
+// "AccessStoredData" (its first two words) presents the selected stored result ("Result"), curve ("Curve"), PSet
+// ("PSet"), assembly process ("AP"), accessory ("RAParameters"), or local program or list GUID (in
+// "AccessStoredData" itself); a "PSet", "AP", "RAParameters" or local program written under its selection is kept; "DeleteStoredData" deletes; "Command" and "Mode" are recorded;
 // "ResultCount" counts the stored records in the layout of the version. Records are the bytes the tool stores
 // (the record writers of tests/peers), held in items as big-endian words.
 // Thread rule: the hook runs under the station's lock; the tool's own state has a lock of its own, so the test

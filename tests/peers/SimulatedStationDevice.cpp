@@ -157,7 +157,7 @@ SimulatedStationDevice::Answer SimulatedStationDevice::answerGic(uint8_t task, u
 SimulatedStationDevice::Answer SimulatedStationDevice::readItem(uint8_t reference, uint16_t offset, uint16_t size)
 {
     if (itemHook)
-        itemHook(*this, reference, false);
+        itemHook(*this, reference, false, offset, size);
     const auto found = items.find(reference);
     if (found == items.end())
         return statusAnswer(statusUnknownItem);
@@ -176,7 +176,7 @@ SimulatedStationDevice::Answer SimulatedStationDevice::writeItem(uint8_t referen
         return statusAnswer(statusOutOfRange);
     std::copy(words.begin(), words.end(), found->second.begin() + offset);
     if (itemHook)
-        itemHook(*this, reference, true);
+        itemHook(*this, reference, true, offset, static_cast<uint16_t>(words.size()));
     return statusAnswer(0);
 }
 

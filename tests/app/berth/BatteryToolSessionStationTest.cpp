@@ -23,6 +23,7 @@
 #include "pset/RotationMacStep.h"
 #include "results/Curve.h"
 #include "results/Result.h"
+#include "tarn/ITarnSubscriptionCallback.h"
 #include "tarn/OctetData.h"
 #include "toolconfig/RunReverseParam.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
@@ -69,6 +70,8 @@ BT_SESSION_HAS(HasSetAP, setAP(std::declval<AssemblyProcess*>()))
 BT_SESSION_HAS(HasSetPSet, setPSet(std::declval<Cycle*>(), std::declval<RunReverseParam*>(),
                                    std::declval<ToolParameters*>(), std::declval<RemovableAccessoryForBT*>()))
 BT_SESSION_HAS(HasGetPSetInfos, getPSetInfos(5u, std::declval<PSetBTInfos&>()))
+BT_SESSION_HAS(HasSubscriptionCallback,
+               subscriptionCallback(uint8_t(0), std::declval<uint16_t*>(), uint16_t(0)))
 
 // The look-ups find operations of the names and arguments the session's parts declare.
 struct DeclaringAll {
@@ -79,11 +82,12 @@ struct DeclaringAll {
     int setPSet(Cycle*, RunReverseParam*, ToolParameters*, RemovableAccessoryForBT*);
     int32_t getPSetInfos(uint32_t, PSetBTInfos&);
     void updateAlpRefXMLFile(int);
+    void subscriptionCallback(uint8_t, uint16_t*, uint16_t);
 };
 static_assert(HasReadResultCount<DeclaringAll>::value && HasReadResult<DeclaringAll>::value &&
                   HasReadCurve<DeclaringAll>::value && HasSetAP<DeclaringAll>::value &&
                   HasSetPSet<DeclaringAll>::value && HasGetPSetInfos<DeclaringAll>::value &&
-                  HasUpdateAlpRefXMLFile<DeclaringAll>::value,
+                  HasUpdateAlpRefXMLFile<DeclaringAll>::value && HasSubscriptionCallback<DeclaringAll>::value,
               "the look-ups of the session's operations");
 static_assert(!HasReadResult<EventLogStub>::value, "a class without the operation");
 
@@ -126,6 +130,7 @@ public:
         return status;
     }
     StationSession& operator*() { return *itsSession; }
+    FakeBatteryToolCallBack& callBack() { return itsCallBack; }
     StationSession* operator->() { return itsSession.get(); }
 
 private:
@@ -366,6 +371,61 @@ TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherR
     EXPECT_EQ(first.str(), second.str());
     // Every checksum group was updated after the writes.
     EXPECT_FALSE(station.station().device(2).checksumUpdates.empty());
+}
+
+// The stack's subscriber, as the manager is: hands the words to the session under the manager's lock.
+template <class S>
+class SessionSubscriber : public TarnStackSpecificationPkg::ITarnSubscriptionCallback {
+public:
+    SessionSubscriber(S& session, BatteryToolStation& station) : itsSession(session), itsStation(station) {}
+    void subscriptionCallback(TarnStackSpecificationPkg::ITarnSession*, uint8_t reference, const uint16_t* words,
+                              uint16_t count) override
+    {
+        std::lock_guard<std::recursive_mutex> lock(itsStation.managerLock());
+        std::vector<uint16_t> copy(words, words + count);
+        itsSession.subscriptionCallback(reference, copy.data(), count);
+    }
+
+private:
+    S& itsSession;
+    BatteryToolStation& itsStation;
+};
+
+template <class S>
+void notifyStartAcknowledgeAndCondition(S& session, BatteryToolStation& station, FakeBatteryToolCallBack& callBack)
+{
+    if constexpr (HasSubscriptionCallback<S>::value) {
+        SessionSubscriber<S> subscriber(session, station);
+        for (uint8_t reference : {82, 83})
+            ASSERT_EQ(0, station.managerCall([&]() { return station.session()->subscribe(&subscriber, 10, reference, 0, 1); }));
+        station.station().withDevice(2, [](SimulatedStationDevice& device) {
+            device.item(82) = {0x1234};
+            device.item(83) = {0x0203};
+        });
+        ASSERT_TRUE(station.station().sendSubscription(2, 82));
+        ASSERT_TRUE(station.station().sendSubscription(2, 83));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return callBack.count("reportStartCondition") == 1; }, kBatteryToolWaitMs));
+        EXPECT_EQ(1, callBack.count("reportStartAcknowledge 4660 0"));
+        EXPECT_EQ(1, callBack.count("reportStartCondition 2 3"));
+        for (uint8_t reference : {82, 83})
+            station.managerCall([&]() { return station.session()->stopSubscription(reference); });
+    } else {
+        (void)session;
+        (void)station;
+        (void)callBack;
+        GTEST_SKIP() << "subscriptionCallback of the session is not there yet";
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, NotificationsOfTheToolReachTheClientInTheirByteOrder)
+{
+    BatteryToolStation station(50);
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    int found = 0;
+    OMString subVersion;
+    ASSERT_EQ(0, session.identify(found, subVersion));
+    notifyStartAcknowledgeAndCondition(*session, station, session.callBack());
 }
 
 // The read of the long curve the tool presents: readCurve (failure 1) once the session has it, else the read of

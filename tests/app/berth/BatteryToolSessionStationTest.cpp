@@ -129,6 +129,13 @@ public:
         }
         return status;
     }
+    // identify, for a tool of a version with codecs.
+    bool identified()
+    {
+        int version = 0;
+        OMString subVersion;
+        return identify(version, subVersion) == 0 && version != 0;
+    }
     StationSession& operator*() { return *itsSession; }
     FakeBatteryToolCallBack& callBack() { return itsCallBack; }
     StationSession* operator->() { return itsSession.get(); }
@@ -157,15 +164,8 @@ std::vector<uint8_t> bytesOf(const OctetData& data)
     return std::vector<uint8_t>(data.getData(), data.getData() + data.getLength());
 }
 
-class BatteryToolSessionStationTest : public testing::Test {
+class BatteryToolSessionStationTest : public BatteryToolStationTestBase {
 protected:
-    void SetUp() override
-    {
-        apptest::application();
-        ASSERT_TRUE(OXF::initialize(10, 100, true));
-    }
-    void TearDown() override { OXF::end(); }
-
     BatteryToolSessionTimings::ScopedFast fast{1};
 };
 
@@ -272,9 +272,7 @@ TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
                             BTRecordBytes::bytesOf(BTRecordWriter(version).writeCurve(curve, tool, side, BTCurveRing())));
     ASSERT_TRUE(station.connect());
     SessionOnStation session(station);
-    int found = 0;
-    OMString subVersion;
-    ASSERT_EQ(0, session.identify(found, subVersion));
+    ASSERT_TRUE(session.identified());
     readStoredResultsAndCurves(*session, station, first, curve);
 }
 
@@ -330,9 +328,7 @@ TEST_F(BatteryToolSessionStationTest, AnAssemblyProcessAndAPSetAreWrittenAndRead
     BatteryToolStation station(57);
     ASSERT_TRUE(station.connect());
     SessionOnStation session(station);
-    int found = 0;
-    OMString subVersion;
-    ASSERT_EQ(0, session.identify(found, subVersion));
+    ASSERT_TRUE(session.identified());
     writeAnAssemblyProcessAndAPSet(*session, station);
 }
 
@@ -352,18 +348,14 @@ TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherR
         });
         ASSERT_TRUE(station.connect());
         SessionOnStation session(station);
-        int found = 0;
-        OMString subVersion;
-        ASSERT_EQ(0, session.identify(found, subVersion));
+        ASSERT_TRUE(session.identified());
         ASSERT_EQ(0, station.managerCall([&]() { return session->readAllParameters(first, false); }));
         EXPECT_NE(std::string::npos, first.str().find("BT-0042"));
     }
     BatteryToolStation station(version);
     ASSERT_TRUE(station.connect());
     SessionOnStation session(station);
-    int found = 0;
-    OMString subVersion;
-    ASSERT_EQ(0, session.identify(found, subVersion));
+    ASSERT_TRUE(session.identified());
     ASSERT_EQ(0, station.managerCall([&]() { return session->writeAllParameters(first); }));
     EXPECT_FALSE(station.tool().writesOf("SerialNumber").empty());
     OMString second;
@@ -422,9 +414,7 @@ TEST_F(BatteryToolSessionStationTest, NotificationsOfTheToolReachTheClientInThei
     BatteryToolStation station(50);
     ASSERT_TRUE(station.connect());
     SessionOnStation session(station);
-    int found = 0;
-    OMString subVersion;
-    ASSERT_EQ(0, session.identify(found, subVersion));
+    ASSERT_TRUE(session.identified());
     notifyStartAcknowledgeAndCondition(*session, station, session.callBack());
 }
 
@@ -458,9 +448,7 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
         station.tool().addCurve(true, record);
         ASSERT_TRUE(station.connect());
         SessionOnStation session(station);
-        int found = 0;
-        OMString subVersion;
-        ASSERT_EQ(0, session.identify(found, subVersion));
+        ASSERT_TRUE(session.identified());
         ASSERT_EQ(0, station.managerCall([&]() { return session->sendAccessStoredData(67, 0); }));
         const auto started = std::chrono::steady_clock::now();
         std::future<bool> read = std::async(std::launch::async, [&]() {

@@ -1,6 +1,6 @@
 // A battery tool of one interface version behind the simulated docking station, reached over a pty pair by the
 // real device stack and serial thread: the test gets the stack session of the tool once it has connected, and
-// the station and the tool to set up or to look at. The framework (OXF) is the test's to initialise and end.
+// the station and the tool to set up or to look at; the tests' base initialises and ends the framework (OXF).
 // Every wait is on a condition.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "berth/CBerthSerialPortThread.h"
 #include "berth/IBerthConnectionRegistry.h"
 #include "berth/SerialPort.h"
+#include "framework/OXF.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/ITarnSessionCallback.h"
 #include "tarn/ITarnStackCallback.h"
@@ -19,6 +20,8 @@
 #include "utilities/EventLogStub.h"
 
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -208,6 +211,17 @@ private:
     TarnStackSpecificationPkg::ITarnSession* itsSession = nullptr;
     uint16_t itsDeviceType = 0;
     bool itsDisconnected = false;
+};
+
+// The tests of a station: the application object, and the framework for each test.
+class BatteryToolStationTestBase : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::application();
+        ASSERT_TRUE(OXF::initialize(10, 100, true));
+    }
+    void TearDown() override { OXF::end(); }
 };
 
 } // namespace berthtest

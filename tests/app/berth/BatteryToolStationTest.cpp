@@ -9,7 +9,6 @@
 #include "BTRecordWriter.h"
 #include "BTSeedModel.h"
 
-#include "framework/OXF.h"
 #include "results/Curve.h"
 #include "results/Result.h"
 #include "tarn/AlpRefHandler.h"
@@ -78,15 +77,7 @@ private:
     AlpRefHandler itsHandler;
 };
 
-class BatteryToolStationTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        apptest::application();
-        ASSERT_TRUE(OXF::initialize(10, 100, true));
-    }
-    void TearDown() override { OXF::end(); }
-};
+class BatteryToolStationTest : public BatteryToolStationTestBase {};
 
 TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion)
 {

@@ -38,8 +38,9 @@ ITEMS = [
     ("ApplicationVersion", 201, 8, "", "R", FIRST, LAST,
      "version, revision, build, RC, level and sub-version, CRCs (8 words at device address 201)"),
     # Mailboxes and stored records.
-    ("AccessStoredData", None, 256, "", "RW", FIRST, LAST,
-     "stored-data selection: kind, index; list GUID, local program and tight-code window"),
+    ("AccessStoredData", None, by_version((FIRST, 16), (40, 45), (48, 49), (49, 58), (54, 67), (58, 69), (62, 71)),
+     "", "RW", FIRST, LAST,
+     "stored-data selection: kind, index; list GUID, tight code and local program record (exactly its size)"),
     ("DeleteStoredData", None, 2, "", "W", FIRST, LAST, "delete request: kind, mode, index"),
     ("Mode", None, 3, "", "RW", FIRST, LAST, "mode requests and answers; working mode"),
     ("Result", None, 1024, "", "RW", FIRST, LAST, "selected stored result record; result acknowledge"),

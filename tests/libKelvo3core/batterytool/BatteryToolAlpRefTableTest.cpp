@@ -87,7 +87,7 @@ TEST(BatteryToolAlpRefTable, ItemsHaveTheirSizesGroupsAndVersions)
         int group;
     } cases[] = {
         {32, "ApplicationVersion", 8, 0}, {62, "ApplicationVersion", 8, 0}, {32, "DeviceStatus", 1, 0},
-        {45, "AccessStoredData", 256, 0},   {45, "DeleteStoredData", 2, 0},   {45, "Command", 2, 0},
+        {45, "AccessStoredData", 45, 0}, {36, "AccessStoredData", 16, 0}, {62, "AccessStoredData", 71, 0},   {45, "DeleteStoredData", 2, 0},   {45, "Command", 2, 0},
         {45, "Mode", 3, 0},               {45, "Curve", 24321, 0},          {45, "ToolLock", 61, 0},
         {45, "UsrInfo", 27, 0},           {45, "APSelect", 9, 0},           {45, "PSetSelect", 14, 0},
         {32, "ResultCount", 2, 0},        {33, "ResultCount", 4, 0},        {46, "ResultCount", 6, 0},        {45, "ToolEvent", 3, 0},

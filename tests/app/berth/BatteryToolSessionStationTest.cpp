@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -450,26 +451,33 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
         SessionOnStation session(station);
         ASSERT_TRUE(session.identified());
         ASSERT_EQ(0, station.managerCall([&]() { return session->sendAccessStoredData(67, 0); }));
+        // When the record's read is asked, the line goes quiet or the tool goes away: its reply never comes.
+        std::atomic<bool> asked{false};
+        const uint8_t curveItem = static_cast<uint8_t>(station.tool().number("Curve"));
+        SimulatedStation* line = &station.station();
+        StationSession* tool = &*session;
+        const bool silence = c.silence;
+        station.station().withDevice(2, [&](SimulatedStationDevice& device) {
+            auto answer = device.itemHook;
+            device.itemHook = [=, &asked](SimulatedStationDevice& self, uint8_t reference, bool written,
+                                          uint16_t offset, uint16_t count) {
+                if (!written && reference == curveItem && count > 1000) {
+                    line->setBehaviour(SimulatedStation::silent);
+                    if (!silence)
+                        tool->setBDisconnecting(true);
+                    asked = true;
+                }
+                answer(self, reference, written, offset, count);
+            };
+        });
         const auto started = std::chrono::steady_clock::now();
         std::future<bool> read = std::async(std::launch::async, [&]() {
             std::lock_guard<std::recursive_mutex> lock(station.managerLock());
             return readLongCurve(*session);
         });
-        // Some of the reply's packets have come when the line goes quiet or the tool goes away.
-        auto longReadAsked = [&]() {
-            for (const SimulatedStation::Request& request : station.station().requests()) {
-                if (request.task == 28 && request.words.size() == 2 && request.words[1] > 1000)
-                    return true;
-            }
-            return false;
-        };
-        ASSERT_TRUE(QTest::qWaitFor(longReadAsked, kBatteryToolWaitMs));
-        if (c.silence) {
-            station.station().setBehaviour(SimulatedStation::silent);
-        } else {
-            session->setBDisconnecting(true);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return asked.load(); }, kBatteryToolWaitMs));
+        if (!c.silence)
             station.station().disconnect();
-        }
         ASSERT_TRUE(QTest::qWaitFor(
             [&]() { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
         EXPECT_TRUE(read.get());

@@ -214,6 +214,11 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
     device.item(applicationVersionReference) = {
         0x0003, 0x0005, 0x0012, 0x0000, static_cast<uint16_t>(versionLevel(itsVersion) << 8 | 0x02), 0, 0, 0};
     device.item(SimulatedStationDevice::referenceStatus) = {0x0001};
+    {
+        // A tool of family 4, type 1 (bits 31 and 22 always set).
+        std::lock_guard<std::mutex> lock(itsState->mutex);
+        itsState->present(device, "ToolType", {0x8044, 0x0040});
+    }
     std::shared_ptr<State> state = itsState;
     device.itemHook = [state](SimulatedStationDevice& self, uint8_t reference, bool written, uint16_t offset,
                               uint16_t count) {

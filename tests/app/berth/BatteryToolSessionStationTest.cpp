@@ -42,10 +42,11 @@
 #include <type_traits>
 #include <vector>
 
+namespace berthtest {
+namespace batterytoolsessionstationtest {
+
 using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
 using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
-
-namespace berthtest {
 namespace {
 
 // The session, with stubs of the parameter operations that its part has not brought yet (the session fixture's).
@@ -486,4 +487,7 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
 }
 
 } // namespace
+} // namespace batterytoolsessionstationtest
 } // namespace berthtest
+
+#undef BT_SESSION_HAS

@@ -21,9 +21,10 @@
 #include <cstring>
 #include <vector>
 
-using AlpRefHandlerImplementationPkg::AlpRefHandler;
-
 namespace berthtest {
+namespace batterytoolstationtest {
+
+using AlpRefHandlerImplementationPkg::AlpRefHandler;
 namespace {
 
 // The bytes of a stream item as the tool holds them (big-endian words) from what the stack delivers (host words).
@@ -184,4 +185,5 @@ TEST_F(BatteryToolStationTest, AStationGoneSilentInALongReadEndsItWithAFailure)
 }
 
 } // namespace
+} // namespace batterytoolstationtest
 } // namespace berthtest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace batterytoolalpreftabletest {
+
 using AlpRefHandlerImplementationPkg::AlpRefHandler;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(BatteryToolAlpRefTable, ANameHasOneNumberInEveryVersionAndTheFixedOnesKeepT
 }
 
 } // namespace
+
+} // namespace batterytoolalpreftabletest

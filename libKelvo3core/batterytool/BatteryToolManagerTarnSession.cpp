@@ -198,6 +198,9 @@ bool markerFileExists(const char* name)
 
 } // namespace sessioncore
 
+// The decimal text of a number, for every section's log texts.
+using sessioncore::number;
+
 // ---- Construction and teardown -------------------------------------------------------------------------------
 
 BatteryToolManagerTarnSession::BatteryToolManagerTarnSession()
@@ -1009,8 +1012,6 @@ constexpr uint32_t liveResultFunction = 5;
 // The remote trigger press: the mode request's argument.
 constexpr uint16_t remotePressValue = 950;
 // Events of the result watch that the session queues to itself.
-constexpr uint32_t reqErrorEventId = 24803;
-constexpr uint32_t stopWaitingEventId = 24805;
 
 uint16_t bigEndianWordAt(const OctetData& data, uint32_t byteOffset)
 {
@@ -1404,11 +1405,6 @@ void BatteryToolManagerTarnSession::printResultWatch(const char* message)
     std::fflush(stdout);
 }
 
-void BatteryToolManagerTarnSession::postToSelf(uint32_t eventId)
-{
-    send(new OMEvent(static_cast<IOxfEvent::ID>(eventId)));
-}
-
 void BatteryToolManagerTarnSession::checkResultProduction()
 {
     printResultWatch("");
@@ -1418,13 +1414,13 @@ void BatteryToolManagerTarnSession::checkResultProduction()
         return;
     }
     if (hasAResultBeenProduced()) {
-        postToSelf(stopWaitingEventId);
+        send(new msgStopWaitingForAResult());
         return;
     }
     printResultWatch("hasAResultBeenProduced returns 0");
     printResultWatch("remoteControlPressTrigger...");
     if (remoteControlPressTrigger() != statusOk) {
-        postToSelf(reqErrorEventId);
+        send(new evReqError());
         logError("checkResultProduction", "evReqError --> return in state idle ");
     }
 }
@@ -1558,7 +1554,7 @@ int BatteryToolManagerTarnSession::readCurveCorrupted(bool kindFlag, bool acknow
                 continue;
             }
             const uint32_t curves = kindFlag ? okCurves : nokCurves;
-            if (acknowledgeCurvesByIndex(static_cast<int32_t>(curves)) == statusOk)
+            if (setCurveAckByIndex(static_cast<int32_t>(curves)) == statusOk)
                 status = statusOk;
             else
                 logError(function, "CurveAckByIndex error (nb curves=" + number(curves) + ")");
@@ -1566,27 +1562,6 @@ int BatteryToolManagerTarnSession::readCurveCorrupted(bool kindFlag, bool acknow
     }
     endStoredDataAccess(function);
     return status;
-}
-
-int BatteryToolManagerTarnSession::acknowledgeCurvesByIndex(int32_t index)
-{
-    const char* function = "setCurveAckByIndex";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    RhpBinary frame;
-    if (!adapter->buildFrameAckCurve(frame, index)) {
-        logError(function, "Error while building Curve ACK frame");
-        return statusFailed;
-    }
-    const uint8_t written = writeAlpReference("Curve", OctetData(frame.getData(), frame.getLength()), false, 0, 0);
-    if (written != 0) {
-        logError(function, "Error when writing ref Curve ACK error = " + number(written));
-        return statusFailed;
-    }
-    return statusOk;
 }
 
 // ---- Remote trigger -------------------------------------------------------------------------------------------
@@ -3142,7 +3117,9 @@ int BatteryToolManagerTarnSession::setToolMutex(uint16_t value)
 
 void BatteryToolManagerTarnSession::commandsTakePendingLiveResult()
 {
-    // The live-result read belongs to the result reads; it is joined here when they are built together.
+    // A live result still pending in the tool is read and dropped before the tool changes mode.
+    Result scratch;
+    (void)readLiveResult(scratch);
 }
 
 int BatteryToolManagerTarnSession::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
@@ -3867,17 +3844,33 @@ void BatteryToolManagerTarnSession::subscriptionCallback(uint8_t reference, uint
     }
 }
 
-void BatteryToolManagerTarnSession::forwardNotification(uint8_t /*reference*/, const uint8_t* /*data*/,
-                                                        uint16_t /*wordCount*/)
+void BatteryToolManagerTarnSession::forwardNotification(uint8_t reference, const uint8_t* data, uint16_t wordCount)
 {
-    // The supervisor status, result count, live result and selection handlers belong to the reads.
+    switch (reference) {
+    case 22:
+        getSupervisorStatus(data, wordCount);
+        break;
+    case 158:
+        getResultCount(data, wordCount);
+        break;
+    case 161:
+        getSelectAP(data, wordCount);
+        break;
+    case 162:
+        getSelectPSet(data, wordCount);
+        break;
+    case 166:
+        getLiveResult(data, wordCount);
+        break;
+    default:
+        break;
+    }
 }
 
-int BatteryToolManagerTarnSession::announceToolEvents(const OMList<Enum_BTToolEvent>& /*first*/,
-                                                      const OMList<Enum_BTToolEvent>& /*second*/)
+int BatteryToolManagerTarnSession::announceToolEvents(const OMList<Enum_BTToolEvent>& first,
+                                                      const OMList<Enum_BTToolEvent>& second)
 {
-    // The tool-event write belongs to the command frames.
-    return statusNotHandled;
+    return setToolEvent(first, second);
 }
 
 // ---- LED requests ---------------------------------------------------------------------------------------------
@@ -3971,7 +3964,7 @@ void BatteryToolManagerTarnSession::armResultWatch()
 
 void BatteryToolManagerTarnSession::checkForResult()
 {
-    // The result check belongs to the reads.
+    checkResultProduction();
 }
 
 IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()

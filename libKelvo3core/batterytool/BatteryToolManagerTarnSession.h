@@ -791,15 +791,11 @@ private:
     // (the caller sends the reset request). The adapter must be there.
     bool readStoredRecord(const char* function, uint16_t kind, uint16_t index, const OMString& name, OctetData& data,
                           bool isResult);
-    // The curve acknowledgement by index (the number as one big-endian word to "Curve"): 0, or 1 (logged).
-    int acknowledgeCurvesByIndex(int32_t index);
     // The reset request ending a stored-data access; a refusal is logged under the function's name.
     void endStoredDataAccess(const char* function);
     // The family of the three delete requests: the texts to the manager's history, 0 or 1.
     int sendDeleteRequest(const char* function, uint8_t kind, uint8_t subKind, uint16_t count, const char* okText,
                           const char* failedText);
-    // Queues an event of the result watch (its id) to the session's own thread.
-    void postToSelf(uint32_t eventId);
     // One line of the result watch on standard output.
     static void printResultWatch(const char* message);
     // ==== end reads (private)

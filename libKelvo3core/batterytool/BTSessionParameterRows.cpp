@@ -832,10 +832,11 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRow
              v = family < sizeof kToolFamilyTexts / sizeof kToolFamilyTexts[0] ? kToolFamilyTexts[family]
                                                                                 : kToolFamilyTexts[0];
          }},
-        {81, 81, "EEPROMRevision", 4, 0, 0, always,
-         [](R& r, const uint8_t* d, uint32_t, uint32_t, V& v) {
+        // Tools whose revision reference holds one word give 0 as the second number.
+        {81, 81, "EEPROMRevision", 2, 0, 0, always,
+         [](R& r, const uint8_t* d, uint32_t n, uint32_t, V& v) {
              r.itsToolParameters.getItsToolIdentification().setUsEepromRevision(le16(d, 0));
-             v = OMString::format("%X.%X", le16(d, 0), le16(d, 2));
+             v = OMString::format("%X.%X", le16(d, 0), n >= 4 ? le16(d, 2) : 0);
          }},
         {82, 82, "ApplicationVersion", 14, 0, 0, always,
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = OMString::format("%X.%X", le16(d, 10), le16(d, 12)); }},
@@ -862,6 +863,12 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::findParamete
         if (id >= rows[i].first && id <= rows[i].last)
             return &rows[i];
     return nullptr;
+}
+
+bool BTSessionParameterRows::dependsOnVersion(int32_t id)
+{
+    const ParameterRow* row = findParameterRow(id);
+    return row != nullptr && row->functionCode != always;
 }
 
 int BTSessionParameterRows::readParameter(int32_t id, OMString& value)

@@ -44,6 +44,9 @@ public:
     // unknown number, statusNotHandled (value empty, nothing read) when the interface version lacks it.
     int readParameter(int32_t id, OMString& value);
 
+    // The parameter's row depends on the tool's interface version (it asks the frame adapter).
+    static bool dependsOnVersion(int32_t id);
+
     // "DD/MM/CCYY" of the four BCD bytes, each byte as two upper-case hexadecimal digits.
     static OMString bcdDateText(const uint8_t* bytes);
     // The date of those bytes at 00:00:00 local time (0 when they form no valid date).

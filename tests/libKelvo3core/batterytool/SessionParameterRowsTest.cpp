@@ -416,6 +416,8 @@ TEST(SessionParameterRows, SingleParameters)
         {57, 80, nullptr, {}, 0, "tool_family_battery_tamsel"},
         {57, 80, "ToolType", {0x00, 0x41, 0x00, 0x00}, 0, "tool_family_unkown"},
         {57, 81, nullptr, {}, 0, "7.2"},
+        {57, 81, "EEPROMRevision", {0x0A, 0x00}, 0, "A.0"},
+        {57, 81, "EEPROMRevision", {0x0A}, 1, ""},
         {57, 82, nullptr, {}, 0, "B.C"},
         {57, 84, nullptr, {}, 0, "2.000000"},
         {36, 84, nullptr, {}, BTSessionParameterRows::statusNotHandled, ""},

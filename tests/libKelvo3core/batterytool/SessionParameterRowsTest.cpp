@@ -84,8 +84,10 @@ struct Session {
           rows(parameters, adapter.get(), tool.reader(), triggerInto(parameters))
     {
     }
+    // As the session's full read: the set reset first.
     int readBoth()
     {
+        parameters.clear();
         const int first = rows.readStatic(level);
         return first != 0 ? first : rows.readDynamic();
     }

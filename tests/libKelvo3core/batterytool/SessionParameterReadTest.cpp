@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,15 +40,20 @@ protected:
             used.insert(row.number);
         int next = 1;
         for (const auto& entry : image) {
+            const uint32_t words = (uint32_t(entry.second.size()) + 1) / 2;
             bool present = false;
-            for (const ReferenceRow& row : references)
-                present = present || row.name == entry.first;
+            for (ReferenceRow& row : references) {
+                if (row.name == entry.first) {
+                    present = true;
+                    row.words = std::max(row.words, words);
+                }
+            }
             if (present)
                 continue;
             while (used.count(next) != 0)
                 ++next;
             used.insert(next);
-            references.push_back({entry.first, static_cast<uint8_t>(next), (uint32_t(entry.second.size()) + 1) / 2, ""});
+            references.push_back({entry.first, static_cast<uint8_t>(next), words, ""});
         }
         Session& s = makeSession(version);
         for (const auto& entry : image)

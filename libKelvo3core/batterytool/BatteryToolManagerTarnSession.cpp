@@ -968,8 +968,8 @@ int BatteryToolManagerTarnSession::readAllParameters(OMString& parameters, bool 
         }
         badData = false;
     }
-    getToolParameters().readToolParameters(parameters);
-    return 0;
+    // A set that cannot be written as markup (logged by the set) leaves the text and is no success.
+    return getToolParameters().readToolParameters(parameters) == 0 ? 0 : 1;
 }
 
 int BatteryToolManagerTarnSession::readAllParameters() { return readAllParametersFromBT(); }

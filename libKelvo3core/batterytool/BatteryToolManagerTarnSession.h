@@ -376,7 +376,7 @@ public:
     // ---- The tool's parameters --------------------------------------------------------------------------------
     // The held parameters as markup (root "ConfigFile"). When useHeldValues is false and the parameters must be
     // read again, both halves are read from the tool first; a failed read gives 1 (parameters unchanged, the
-    // read-error flag set), else 0.
+    // read-error flag set), and so does a set that cannot be written as markup; else 0.
     int readAllParameters(OMString& parameters, bool useHeldValues) override;
     // The full read of the base interface: readAllParametersFromBT.
     int readAllParameters() override;

@@ -250,3 +250,15 @@ TEST_F(SessionParameterReadTest, OversizedToolContext)
     EXPECT_EQ(s.readToolContext(context), 8);
     EXPECT_TRUE(logs.contains("extractFrameToolContext returned tReturn=8"));
 }
+
+// Held parameters that cannot be written as markup (no serialiser here) are no success: 1, the text unchanged.
+class SessionParameterMarkupTest : public SessionFixture {};
+
+TEST_F(SessionParameterMarkupTest, HeldParametersWithoutMarkupAreNoSuccess)
+{
+    ASSERT_EQ(ISerializerFactory::GetInstance(), nullptr);
+    Session& s = makeSession(57);
+    OMString text = "before";
+    EXPECT_EQ(s.readAllParameters(text, true), 1);
+    EXPECT_EQ(text, "before");
+}

@@ -99,7 +99,8 @@ public:
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         checksumGroups.push_back(group);
-        return FakeTarnSession::updateChecksum(group, address);
+        FakeTarnSession::updateChecksum(group, address);
+        return updateChecksumStatus;
     }
     uint16_t getMaxGicWords() override { return maxGicWords; }
     uint8_t getMaxGicLength(uint16_t& length) override
@@ -115,7 +116,9 @@ public:
     }
     uint32_t getConnectionTag() override { return connectionTag; }
 
+    // The groups whose checksum update was asked, and what the device answers to it.
     std::vector<uint8_t> checksumGroups;
+    uint8_t updateChecksumStatus = 0;
 
 private:
     uint8_t next(std::map<uint8_t, std::deque<uint8_t>>& script, uint8_t reference)

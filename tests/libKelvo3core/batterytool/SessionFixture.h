@@ -14,11 +14,15 @@
 
 #include "batterytool/BatteryToolManagerTarnSession.h"
 #include "batterytool/BatteryToolSessionTimings.h"
+#include "framework/OXF.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -103,24 +107,25 @@ public:
         std::string checksumGroup; // empty: none
     };
 
-    // A table of the references most operations use (numbers of the fixture's own choice).
+    // A table of the references most operations use (the station's fixed numbers where it has them, else the
+    // fixture's own).
     static std::vector<ReferenceRow> defaultReferences()
     {
         return {
-            {"DeviceStatus", 20, 1, ""},      {"SupervisorStatus", 22, 4, ""},
-            {"Command", 30, 2, ""},           {"Mode", 31, 16, ""},
-            {"AccessStoredData", 32, 16, ""}, {"DeleteStoredData", 33, 2, ""},
-            {"Debug", 34, 1, ""},             {"LEDpattern", 35, 6, ""},
-            {"FlashTool", 36, 8, ""},         {"ApplicationVersion", 37, 8, ""},
-            {"ToolMutex", 38, 1, ""},         {"StartAcknowledge", 82, 2, ""},
-            {"StartCondition", 83, 2, ""},    {"ToolLock", 87, 61, ""},
-            {"ResultCount", 158, 6, ""},      {"APSelect", 161, 16, ""},
-            {"PSetSelect", 162, 16, ""},      {"UsrInfo", 164, 27, ""},
-            {"LiveResult", 166, 512, ""},     {"ToolEvent", 167, 4, ""},
-            {"Identifier", 180, 122, ""},     {"Result", 190, 1024, ""},
-            {"Curve", 191, 24321, ""},        {"PSet", 192, 2048, ""},
-            {"AP", 193, 1024, ""},            {"APInRAM", 194, 1024, ""},
-            {"APList", 195, 512, ""},         {"PSetList", 196, 512, ""},
+            {"DeviceStatus", 20, 1, ""},        {"SupervisorStatus", 22, 4, ""},
+            {"Mode", 31, 16, ""},               {"AccessStoredData", 32, 4096, ""},
+            {"DeleteStoredData", 33, 2, ""},    {"Debug", 34, 1, ""},
+            {"LEDpattern", 35, 6, ""},          {"FlashTool", 36, 8, ""},
+            {"ToolMutex", 38, 1, ""},           {"StartAcknowledge", 82, 2, ""},
+            {"StartCondition", 83, 2, ""},      {"Command", 86, 2, ""},
+            {"ToolLock", 87, 61, ""},           {"ResultCount", 158, 6, ""},
+            {"APSelect", 161, 16, ""},          {"PSetSelect", 162, 16, ""},
+            {"UsrInfo", 164, 27, ""},           {"LiveResult", 166, 13, ""},
+            {"ToolEvent", 167, 4, ""},          {"ReceiveFromScanEngine", 180, 122, ""},
+            {"Result", 190, 1024, ""},          {"Curve", 191, 24321, ""},
+            {"PSet", 192, 4096, ""},            {"AP", 193, 1024, ""},
+            {"APInRAM", 194, 1024, ""},         {"APList", 195, 512, ""},
+            {"PSetList", 196, 512, ""},         {"ApplicationVersion", 201, 8, ""},
         };
     }
 
@@ -133,7 +138,21 @@ public:
     FakeBatteryToolCallBack callback;
     FakeManagerLogger managerLog;
 
-    ~SessionFixture() override { destroySession(); }
+    // The framework's timers serve the reference handler's checksum polls and the session's statechart.
+    SessionFixture()
+    {
+        EXPECT_TRUE(OXF::initialize(10));
+        m_threadsBefore = liveThreads();
+    }
+    ~SessionFixture() override
+    {
+        destroySession();
+        // Each reference handler ends its own thread once shut down.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (liveThreads() > m_threadsBefore && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        OXF::end();
+    }
 
     // Writes the table as "BatteryToolAlpRef_V<version>.xml" in the folder; the file's path.
     std::string writeReferenceFile(int version) const
@@ -257,6 +276,16 @@ public:
     }
 
 private:
+    static std::size_t liveThreads()
+    {
+        std::size_t count = 0;
+        std::error_code ignored;
+        for (std::filesystem::directory_iterator it("/proc/self/task", ignored), end; it != end; it.increment(ignored))
+            ++count;
+        return count;
+    }
+
+    std::size_t m_threadsBefore = 0;
     BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast m_fast{1};
     Session* m_session = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -251,14 +252,20 @@ TEST_F(SessionParameterReadTest, OversizedToolContext)
     EXPECT_TRUE(logs.contains("extractFrameToolContext returned tReturn=8"));
 }
 
-// Held parameters that cannot be written as markup (no serialiser here) are no success: 1, the text unchanged.
+// Held parameters that cannot be written as markup (no serialiser) are no success: 1, the text unchanged. Run in
+// a process of its own, where no other test has made the process-wide serialiser.
 class SessionParameterMarkupTest : public SessionFixture {};
 
 TEST_F(SessionParameterMarkupTest, HeldParametersWithoutMarkupAreNoSuccess)
 {
-    ASSERT_EQ(ISerializerFactory::GetInstance(), nullptr);
-    Session& s = makeSession(57);
-    OMString text = "before";
-    EXPECT_EQ(s.readAllParameters(text, true), 1);
-    EXPECT_EQ(text, "before");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Session& s = makeSession(57);
+            OMString text = "before";
+            const bool refused = ISerializerFactory::GetInstance() == nullptr &&
+                                 s.readAllParameters(text, true) == 1 && text == "before";
+            std::_Exit(refused ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }

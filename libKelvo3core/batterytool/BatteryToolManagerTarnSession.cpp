@@ -614,7 +614,8 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
     const bool cut = maxPiece > 0 && writeLength > maxPiece;
     int64_t remaining = writeLength;
     uint32_t pieceOffset = wordOffset;
-    uint8_t status = 0;
+    // (disconnected before the first attempt: nothing was written, which is no success)
+    uint8_t status = statusWriteRefused;
     for (int attempt = 0; attempt < maxReferenceAttempts && !bDisconnecting.load(); ++attempt) {
         if (cut) {
             status = 0;

@@ -15,7 +15,7 @@
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
-namespace {
+namespace BTSessionParameterRowsDetail {
 
 // Function codes of the adapter's version check.
 constexpr uint32_t functionToolMinTorque = 3;
@@ -93,7 +93,7 @@ RhpBinary record(const uint8_t* d, uint32_t n)
     return binary;
 }
 
-} // namespace
+} // namespace BTSessionParameterRowsDetail
 
 struct BTSessionParameterRows::StaticRow {
     const char* name;
@@ -146,6 +146,7 @@ bool BTSessionParameterRows::isHandled(uint32_t functionCode) const
 
 const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint32_t& count)
 {
+    using namespace BTSessionParameterRowsDetail;
     using R = BTSessionParameterRows;
     static const StaticRow rows[] = {
         {"Manufacturer", 0, 0, 0, always,
@@ -506,6 +507,7 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
 
 const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uint32_t& count)
 {
+    using namespace BTSessionParameterRowsDetail;
     using R = BTSessionParameterRows;
     static const StaticRow rows[] = {
         {"AccessoriesConfiguration", 0, 0, 8, always,
@@ -598,6 +600,7 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
 
 int BTSessionParameterRows::readRows(const StaticRow* rows, uint32_t count)
 {
+    using namespace BTSessionParameterRowsDetail;
     if (itsBatteryToolAPIAdapter == nullptr || !itsReader)
         return 1;
     for (uint32_t i = 0; i < count; ++i) {
@@ -635,15 +638,16 @@ int BTSessionParameterRows::readDynamic()
     return readRows(rows, count);
 }
 
-namespace {
+namespace BTSessionParameterRowsDetail {
 const char* const kToolFamilyTexts[] = {"tool_family_unkown",         "tool_family_unkown",
                                         "tool_family_kelvo2",         "tool_family_kelvo3",
                                         "tool_family_kelvo3_battery", "tool_family_battery_tamsel",
                                         "tool_family_battery_tamsel_advanced"};
-} // namespace
+} // namespace BTSessionParameterRowsDetail
 
 const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRows(uint32_t& count)
 {
+    using namespace BTSessionParameterRowsDetail;
     using R = BTSessionParameterRows;
     using V = OMString;
     static const ParameterRow rows[] = {
@@ -867,12 +871,14 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::findParamete
 
 bool BTSessionParameterRows::dependsOnVersion(int32_t id)
 {
+    using namespace BTSessionParameterRowsDetail;
     const ParameterRow* row = findParameterRow(id);
     return row != nullptr && row->functionCode != always;
 }
 
 int BTSessionParameterRows::readParameter(int32_t id, OMString& value)
 {
+    using namespace BTSessionParameterRowsDetail;
     value.clear();
     const ParameterRow* row = findParameterRow(id);
     if (row == nullptr || !itsReader)

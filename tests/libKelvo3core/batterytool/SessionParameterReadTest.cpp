@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace SessionParameterReadTestDetail {
 
 using SessionParameterToolDetail::Bytes;
 using SessionParameterToolDetail::completeParameterTool;
@@ -81,7 +81,6 @@ protected:
     TimeZone zone{"UTC"};
 };
 
-} // namespace
 
 // The first read takes the whole tool (the markup of the golden tool); later calls give the held set without a
 // reference read until a write asks for a new read; the held values flag never reads.
@@ -269,3 +268,5 @@ TEST_F(SessionParameterMarkupTest, HeldParametersWithoutMarkupAreNoSuccess)
         },
         testing::ExitedWithCode(0), "");
 }
+
+} // namespace SessionParameterReadTestDetail

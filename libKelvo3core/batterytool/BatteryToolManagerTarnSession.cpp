@@ -46,7 +46,8 @@ namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 // ==== core: construction, attributes, interface version and frame adapter, named references and the read pattern, reference word order, the write channel and simple commands
 
-namespace {
+// (named: the file is compiled together with others)
+namespace sessioncore {
 
 // Texts of the measures, in the order of MeasureIndex.
 const char* const measureTexts[BatteryToolManagerTarnSession::measureCount] = {
@@ -146,7 +147,7 @@ bool markerFileExists(const char* name)
     return std::filesystem::exists(std::filesystem::path(folder.str()) / name, ignored);
 }
 
-} // namespace
+} // namespace sessioncore
 
 // ---- Construction and teardown -------------------------------------------------------------------------------
 
@@ -177,7 +178,7 @@ BatteryToolManagerTarnSession::BatteryToolManagerTarnSession(
         itsIBatteryToolTarnDeviceManagerLogger = pIBatteryToolTarnDeviceManagerLogger;
     else
         logError(sourceName, "pIBatteryToolTarnDeviceManagerLogger is NULL");
-    logToManager("constructor BatteryToolManagerTarnSession, this=" + pointerText(this));
+    logToManager("constructor BatteryToolManagerTarnSession, this=" + sessioncore::pointerText(this));
     mAlpRefPath = alpRefPath;
     mSessionNumber = session != nullptr ? static_cast<int32_t>(session->getConnectionTag()) : 0;
     createTimeMeasures();
@@ -185,7 +186,7 @@ BatteryToolManagerTarnSession::BatteryToolManagerTarnSession(
 
 BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
 {
-    logToManager("destructor BatteryToolManagerTarnSession, this=" + pointerText(this));
+    logToManager("destructor BatteryToolManagerTarnSession, this=" + sessioncore::pointerText(this));
     delete itsBatteryToolAPIAdapter;
     itsBatteryToolAPIAdapter = nullptr;
     releaseTimeMeasures();
@@ -204,8 +205,8 @@ void BatteryToolManagerTarnSession::initAttributes()
     bAcceptedForActionOnNok = false;
     bCheckToolVsPsetDone = false;
     bCurveStarted = false;
-    iKeepOnlyLastCorruptedCurve = markerFileExists("store_all_corrupted_curves") ? 0 : 1;
-    iKeepOnlyLastCorruptedResult = markerFileExists("store_all_corrupted_results") ? 0 : 1;
+    iKeepOnlyLastCorruptedCurve = sessioncore::markerFileExists("store_all_corrupted_curves") ? 0 : 1;
+    iKeepOnlyLastCorruptedResult = sessioncore::markerFileExists("store_all_corrupted_results") ? 0 : 1;
     bIsInvolved = false;
     bPSetGenerated = false;
     bPrgFinished = false;
@@ -260,8 +261,8 @@ void BatteryToolManagerTarnSession::createTimeMeasures()
     const uint16_t deviceId =
         session != nullptr && session->getTarnSession() != nullptr ? session->getTarnSession()->getDeviceId() : 0;
     for (int i = 0; i < measureCount; ++i) {
-        const OMString name = "TarnDeviceManager[ToolId:" + number(mToolId) + " ; deviceId:" + number(deviceId) +
-                              measureTexts[i];
+        const OMString name = "TarnDeviceManager[ToolId:" + sessioncore::number(mToolId) + " ; deviceId:" + sessioncore::number(deviceId) +
+                              sessioncore::measureTexts[i];
         itsTimeMeasures[i] = manager->getTimeMeasure(name, 0);
     }
 }
@@ -324,7 +325,7 @@ int BatteryToolManagerTarnSession::convertAPIToEnum(uint8_t level)
                        (high == 6 && low <= 2);
     if (known)
         return high * 10 + low;
-    logError("convertAPIToEnum", "Unsupported API " + number(static_cast<int8_t>(level)));
+    logError("convertAPIToEnum", "Unsupported API " + sessioncore::number(static_cast<int8_t>(level)));
     return 0;
 }
 
@@ -336,7 +337,7 @@ void BatteryToolManagerTarnSession::instanciateBatteryToolAPIAdapter(int apiVers
         itsBatteryToolAPIAdapter = nullptr;
     }
     itsBatteryToolAPIAdapter = new BatteryToolAPIAdapter(static_cast<Enum_BTAPIVersion>(apiVersion));
-    logWarning("instanciateBatteryToolAPIAdapter", "Instanciate API " + number(apiVersion));
+    logWarning("instanciateBatteryToolAPIAdapter", "Instanciate API " + sessioncore::number(apiVersion));
 }
 
 bool BatteryToolManagerTarnSession::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
@@ -360,7 +361,7 @@ void BatteryToolManagerTarnSession::logToolInfo()
     ToolIdentification& identification = getItsToolIdentification();
     logError("logToolInfo", " SerialNumber:" + identification.getSSerialNumber());
     logError("logToolInfo", " ApplicationVersion:" + getToolParameters().getSoftwareVersion());
-    logError("logToolInfo", " FPGAVersion:" + number(identification.getUsHWVersion()));
+    logError("logToolInfo", " FPGAVersion:" + sessioncore::number(identification.getUsHWVersion()));
 }
 
 // ---- Named references and the read pattern -------------------------------------------------------------------
@@ -411,11 +412,11 @@ bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, Octet
         return false;
     }
     if (byteOffset % 2 != 0) {
-        logError(function, "ERROR ! offset value must be even : " + number(byteOffset));
+        logError(function, "ERROR ! offset value must be even : " + sessioncore::number(byteOffset));
         return false;
     }
     if (byteCount % 2 != 0) {
-        logError(function, "ERROR ! forced size value must be even : " + number(byteCount));
+        logError(function, "ERROR ! forced size value must be even : " + sessioncore::number(byteCount));
         return false;
     }
     const uint32_t piece = getReadPieceSize();
@@ -427,8 +428,8 @@ bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, Octet
     const int64_t size = 2 * static_cast<int64_t>(words);
     const int64_t wanted = byteCount != 0 ? static_cast<int64_t>(byteCount) : size;
     if (byteOffset + wanted > size) {
-        logError(function, "ERROR ! size/offset to read (" + number(wanted) + "/" + number(byteOffset) +
-                               ") > size=" + number(size) + " for ref=" + name);
+        logError(function, "ERROR ! size/offset to read (" + sessioncore::number(wanted) + "/" + sessioncore::number(byteOffset) +
+                               ") > size=" + sessioncore::number(size) + " for ref=" + name);
         return false;
     }
     bool succeeded = false;
@@ -438,8 +439,8 @@ bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, Octet
         const uint8_t status =
             readAttempt(name, data, static_cast<uint16_t>(byteOffset / 2), static_cast<uint32_t>(wanted), piece);
         if (status != 0) {
-            logError(function, "ERROR ! failed to read ref=" + name + " status=" + number(status) +
-                                   " nbRetries=" + number(failures));
+            logError(function, "ERROR ! failed to read ref=" + name + " status=" + sessioncore::number(status) +
+                                   " nbRetries=" + sessioncore::number(failures));
             ++failures;
             BatteryToolSessionTimings::pause(BatteryToolSessionTimings::readRetryPauseMs());
             continue;
@@ -460,15 +461,15 @@ int BatteryToolManagerTarnSession::readStoredData(const char* operation, uint16_
 {
     const uint8_t access = sendAccessStoredData(kind, index);
     if (access != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + number(access));
+        logError(operation, "sendAccessStoredData returned status=" + sessioncore::number(access));
     } else if (readAlpReference(name, data, 0, byteCount)) {
         return statusOk;
     } else {
-        logError(operation, "Error when reading ref AccessStoredData error=" + number(access));
+        logError(operation, "Error when reading ref AccessStoredData error=" + sessioncore::number(access));
     }
     const uint8_t reset = sendAccessStoredData(kindReset, 0);
     if (reset != 0)
-        logError(operation, "sendAccessStoredData returned status=" + number(reset));
+        logError(operation, "sendAccessStoredData returned status=" + sessioncore::number(reset));
     return statusFailed;
 }
 
@@ -544,7 +545,7 @@ void BatteryToolManagerTarnSession::getTimeoutValues(uint32_t& timeout, uint32_t
 
 bool BatteryToolManagerTarnSession::isHostWordReference(const OMString& name)
 {
-    for (const char* listed : hostWordReferences)
+    for (const char* listed : sessioncore::hostWordReferences)
         if (name == listed)
             return true;
     return false;
@@ -581,7 +582,7 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
         return statusWriteRefused;
     }
     if (offset % 2 != 0) {
-        logError(function, "ERROR ! offset value must be even : " + number(offset));
+        logError(function, "ERROR ! offset value must be even : " + sessioncore::number(offset));
         return statusWriteRefused;
     }
     // Nothing is written while disconnecting: the caller must not take it for a write.
@@ -606,8 +607,8 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
             ++length;
     }
     if (writeLength + offset > referenceBytes) {
-        logError(function, "ERROR ! size/offset to write (" + number(writeLength) + "/" + number(offset) +
-                               ") > size=" + number(referenceBytes) + " for ref=" + name);
+        logError(function, "ERROR ! size/offset to write (" + sessioncore::number(writeLength) + "/" + sessioncore::number(offset) +
+                               ") > size=" + sessioncore::number(referenceBytes) + " for ref=" + name);
         return statusWriteRefused;
     }
     convertReferenceByteOrder(name, data, true);
@@ -634,8 +635,8 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
         }
         if (status == 0 || (name == "Command" && (status & 0x80) != 0))
             break;
-        logError(function, "ERROR ! failed to write ref=" + name + " status=" + number(status) +
-                               " nbRetries=" + number(attempt));
+        logError(function, "ERROR ! failed to write ref=" + name + " status=" + sessioncore::number(status) +
+                               " nbRetries=" + sessioncore::number(attempt));
         BatteryToolSessionTimings::pause(BatteryToolSessionTimings::writeRetryPauseMs());
     }
     return status;
@@ -644,23 +645,23 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
 uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command)
 {
     OctetData data;
-    appendBigEndian(data, command);
+    sessioncore::appendBigEndian(data, command);
     return writeAlpReference("Command", data, false, 0, 0);
 }
 
 uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command, uint16_t argument)
 {
     OctetData data;
-    appendBigEndian(data, command);
-    appendBigEndian(data, argument);
+    sessioncore::appendBigEndian(data, command);
+    sessioncore::appendBigEndian(data, argument);
     return writeAlpReference("Command", data, false, 0, 0);
 }
 
 uint8_t BatteryToolManagerTarnSession::sendAccessStoredData(uint16_t kind, uint16_t index)
 {
     OctetData data;
-    appendBigEndian(data, kind);
-    appendBigEndian(data, index);
+    sessioncore::appendBigEndian(data, kind);
+    sessioncore::appendBigEndian(data, index);
     return writeAlpReference("AccessStoredData", data, false, 0, 4);
 }
 
@@ -669,7 +670,7 @@ uint8_t BatteryToolManagerTarnSession::sendDeleteStoredData(uint8_t kind, uint8_
     OctetData data;
     const uint8_t head[2] = {kind, mode};
     data.append(head, 2);
-    appendBigEndian(data, index);
+    sessioncore::appendBigEndian(data, index);
     return writeAlpReference("DeleteStoredData", data, false, 0, 0);
 }
 
@@ -677,7 +678,7 @@ int BatteryToolManagerTarnSession::commandResult(const char* function, uint8_t s
 {
     if (status == 0)
         return statusOk;
-    logError(function, "sendCommand returned status=" + number(status));
+    logError(function, "sendCommand returned status=" + sessioncore::number(status));
     return statusFailed;
 }
 
@@ -715,7 +716,7 @@ int BatteryToolManagerTarnSession::setToolEepromErase(uint16_t value)
 {
     for (int i = 1; i <= 64; ++i) {
         if (sendDeleteStoredData(static_cast<uint8_t>(kindEepromErase), static_cast<uint8_t>(i), value) != 0) {
-            logError("setToolEepromErase", "Error when erasing ToolEeprom index = " + number(i));
+            logError("setToolEepromErase", "Error when erasing ToolEeprom index = " + sessioncore::number(i));
             return statusFailed;
         }
     }
@@ -730,7 +731,7 @@ int BatteryToolManagerTarnSession::setToolReboot()
     const uint8_t status = writeAlpReference("Debug", data, false, 0, 0);
     if (status == 0)
         return statusOk;
-    logError("setToolReboot", "Error when writing ref Debug error = " + number(status));
+    logError("setToolReboot", "Error when writing ref Debug error = " + sessioncore::number(status));
     return statusFailed;
 }
 
@@ -872,10 +873,10 @@ OMString BatteryToolManagerTarnSession::dumpSpindleState() const
     if (tCheckToolVsPset == 0) {
         text += "    tCheckToolVsPset    = Enum_ERROR_NO\n";
     } else {
-        text += "    tCheckToolVsPset    = " + number(static_cast<int32_t>(tCheckToolVsPset)) + " (";
-        for (std::size_t bit = 0; bit < sizeof checkFindingNames / sizeof checkFindingNames[0]; ++bit)
+        text += "    tCheckToolVsPset    = " + sessioncore::number(static_cast<int32_t>(tCheckToolVsPset)) + " (";
+        for (std::size_t bit = 0; bit < sizeof sessioncore::checkFindingNames / sizeof sessioncore::checkFindingNames[0]; ++bit)
             if ((tCheckToolVsPset >> bit) & 1u)
-                text += OMString(checkFindingNames[bit]) + ", ";
+                text += OMString(sessioncore::checkFindingNames[bit]) + ", ";
         text += ")\n";
     }
     text += "    bTubeNut                =" + flag(bTubeNut) + "\n";
@@ -892,10 +893,10 @@ OMString BatteryToolManagerTarnSession::dumpSpindleState() const
         if (!bArraySpindleStatus[i])
             continue;
         found = true;
-        if (i < static_cast<int>(sizeof spindleStateNames / sizeof spindleStateNames[0]))
-            text += "      " + OMString(spindleStateNames[i]) + "\n";
+        if (i < static_cast<int>(sizeof sessioncore::spindleStateNames / sizeof sessioncore::spindleStateNames[0]))
+            text += "      " + OMString(sessioncore::spindleStateNames[i]) + "\n";
         else
-            text += "      Enum value " + number(i) + "\n";
+            text += "      Enum value " + sessioncore::number(i) + "\n";
     }
     if (!found)
         text += "      No true value found\n";
@@ -926,7 +927,7 @@ void BatteryToolManagerTarnSession::setBArraySpindleStatus(int index, bool value
 
 OMString BatteryToolManagerTarnSession::getLogFileField() const
 {
-    return "[TU:" + number(mTUNumber) + "]" + sourceName;
+    return "[TU:" + sessioncore::number(mTUNumber) + "]" + sourceName;
 }
 
 void BatteryToolManagerTarnSession::logError(const char* function, const OMString& message, int32_t line) const

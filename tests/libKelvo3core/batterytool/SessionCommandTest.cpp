@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace sessioncommandtest {
+
 class SessionCommandTest : public SessionFixture {};
 
 TEST_F(SessionCommandTest, RequestBytes)
@@ -121,3 +123,5 @@ TEST_F(SessionCommandTest, LinkQueriesWithoutAndWithAStackSession)
     EXPECT_EQ(s.writeBank(1, 8, bytes), 0);
     EXPECT_EQ(s.readBank(0, 1, 0x100, 8, bytes), 0);
 }
+
+} // namespace sessioncommandtest

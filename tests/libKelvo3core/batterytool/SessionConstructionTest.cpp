@@ -4,6 +4,8 @@
 
 #include "toolframes/BatteryToolAPIAdapter.h"
 
+namespace sessionconstructiontest {
+
 using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
 
 class SessionConstructionTest : public SessionFixture {};
@@ -74,3 +76,5 @@ TEST_F(SessionConstructionTest, ReplacingTheAdapterDeletesTheOldOne)
     EXPECT_EQ(logs.count("Instanciate API "), 2);
     EXPECT_TRUE(logs.contains("Instanciate API 56"));
 }
+
+} // namespace sessionconstructiontest

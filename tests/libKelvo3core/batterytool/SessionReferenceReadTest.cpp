@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace sessionreferencereadtest {
+
 class SessionReferenceReadTest : public SessionFixture {
 protected:
     SessionReferenceReadTest() { references.push_back({"Twenty", 60, 20, ""}); }
@@ -179,3 +181,5 @@ TEST_F(SessionReferenceReadTest, StoredDataReadResetsOnlyAfterAFailure)
     EXPECT_EQ(logs.count("sendAccessStoredData returned status=133"), 1);
     EXPECT_EQ(writesTo("AccessStoredData").size(), 5u);
 }
+
+} // namespace sessionreferencereadtest

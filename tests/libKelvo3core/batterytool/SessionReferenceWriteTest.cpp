@@ -3,6 +3,8 @@
 // checksum update of the reference's group.
 #include "SessionFixture.h"
 
+namespace sessionreferencewritetest {
+
 class SessionReferenceWriteTest : public SessionFixture {
 protected:
     SessionReferenceWriteTest() { references.push_back({"SerialNumber", 70, 8, "CS3"}); }
@@ -158,3 +160,5 @@ TEST_F(SessionReferenceWriteTest, UpdatesTheChecksumGroupAfterAGoodWrite)
     EXPECT_EQ(s.writeAlpReference("SerialNumber", bytes({'B', '1'}), true, 0, 0), 50);
     EXPECT_EQ(writesTo("SerialNumber").size(), 6u);
 }
+
+} // namespace sessionreferencewritetest

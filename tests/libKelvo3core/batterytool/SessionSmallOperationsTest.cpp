@@ -7,6 +7,8 @@
 #include "toolparams/MaintenanceAlarm.h"
 #include "toolparams/ToolTriggerConfiguration.h"
 
+namespace sessionsmalloperationstest {
+
 using BatteryToolTarnDeviceManagerImplementationPkg::evActivateLed;
 
 class SessionSmallOperationsTest : public SessionFixture {};
@@ -125,3 +127,5 @@ TEST_F(SessionSmallOperationsTest, ManagerLogOnlyWithALogger)
     bare.logToManager("nothing");
     EXPECT_FALSE(managerLog.contains("nothing"));
 }
+
+} // namespace sessionsmalloperationstest

@@ -2,6 +2,8 @@
 // byte to interface version table, the minimum versions and the tool's description records.
 #include "SessionFixture.h"
 
+namespace sessionversiontest {
+
 class SessionVersionTest : public SessionFixture {};
 
 TEST_F(SessionVersionTest, ApplicationVersionBlock)
@@ -106,3 +108,5 @@ TEST_F(SessionVersionTest, ToolInfoRecords)
     EXPECT_EQ(messages[3], " FPGAVersion:17");
     EXPECT_NE(logs.find(" FPGAVersion:").find("|logToolInfo|"), std::string::npos);
 }
+
+} // namespace sessionversiontest

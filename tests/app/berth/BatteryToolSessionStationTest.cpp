@@ -296,10 +296,11 @@ void writeAnAssemblyProcessAndAPSet(S& session, BatteryToolStation& station)
         EXPECT_EQ(7u, decoded.getUiId());
         EXPECT_STREQ("AP7", decoded.getSName().c_str());
 
-        // A PSet of one rotation, written and its head read back by number.
+        // A PSet of one rotation, written and its head read back by number. The conversion takes the spindle
+        // blocks of the session's tightening unit and tool.
         Cycle pset;
         pset.setIId(5);
-        for (uint32_t spindle : {0u, 1u}) {
+        for (uint32_t spindle : {static_cast<uint32_t>(session.getMTUNumber()), static_cast<uint32_t>(session.getMToolId())}) {
             auto* block = new CycleParameterPerSpindle();
             block->setUiSpindleNumber(spindle);
             pset.addItsCycleParameterPerSpindle(block);

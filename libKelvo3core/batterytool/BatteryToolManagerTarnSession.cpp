@@ -94,6 +94,8 @@
 #include <cstring>
 #include <vector>
 // ==== end events includes
+// ==== diag includes
+// ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
@@ -4169,5 +4171,9 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
 }
 
 // ==== end events
+
+// ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, diagnostics, battery information, version report, transducer torque, ADC readings, traces and flushes
+
+// ==== end diag
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

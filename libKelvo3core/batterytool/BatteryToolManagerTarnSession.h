@@ -101,6 +101,8 @@ namespace TarnStackSpecificationPkg {
 class ITarnSubscriptionCallback;
 }
 // ==== end events includes
+// ==== diag includes
+// ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
@@ -749,6 +751,9 @@ public:
     ResultWatchState getResultWatchState() const { return watchState.load(); }
     // ==== end events
 
+    // ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, motor tuning diagnostics, trace buffer, gyro and shunt calibration status, battery information, version report, transducer torque, ADC readings, traces and flushes
+    // ==== end diag
+
 private:
     // ==== core (private)
     // One failed piece read or whole read of an attempt of readAlpReference.
@@ -965,6 +970,9 @@ private:
     // The composite state (1 while the behaviour runs).
     int32_t rootState_active = 0;
     // ==== end events (private)
+
+    // ==== diag (private)
+    // ==== end diag (private)
 
 };
 

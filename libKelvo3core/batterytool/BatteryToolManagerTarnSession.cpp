@@ -4426,7 +4426,8 @@ int BatteryToolManagerTarnSession::getLogsAfterMotorTuning(RhpBoolean erase, OMS
         return statusOk;
     const uint8_t status = writeAlpReference("Traces_cmd", OctetData(sessiondiag::traceErase, 2), false, 0, 0);
     if (status != 0) {
-        logError("getLogsAfterMotorTuning", "Error when writing ref Traces_cmd, error = " + sessiondiag::decimal(status));
+        logError("getLogsAfterMotorTuning",
+                 "Error when writing ref Traces_cmd, error = " + sessiondiag::decimal(status));
         text += "\r\nCan't erase Trace-Buffer\r\n";
         return statusFailed;
     }
@@ -4434,20 +4435,33 @@ int BatteryToolManagerTarnSession::getLogsAfterMotorTuning(RhpBoolean erase, OMS
     return statusOk;
 }
 
-int BatteryToolManagerTarnSession::diagCommandStatus(const char* function, bool gyro, RhpPositive& status,
-                                                     RhpPositive& progression)
+int BatteryToolManagerTarnSession::diagReadRecord(const char* function, uint32_t functionCode, const char* reference,
+                                                  const char* readFailure, RhpBinary& record)
 {
     BatteryToolAPIAdapter* adapter = commandsAdapter(function);
     if (adapter == nullptr)
         return statusFailed;
+    if (functionCode != 0 && !adapter->isFunctionHandled(functionCode))
+        return statusNotHandled;
     OctetData data;
-    if (!readAlpReference("Command", data, 0, 0)) {
-        logError(function, "readAlpReference error");
+    if (!readAlpReference(reference, data, 0, 0)) {
+        logError(function, readFailure);
         return statusFailed;
     }
-    const RhpBinary record = sessiondiag::binary(data);
-    const int32_t result = gyro ? adapter->extractFrameGetGyroCalibrationStatus(status, progression, record)
-                                : adapter->extractFrameGetTuningStatus(status, progression, record);
+    record = sessiondiag::binary(data);
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::diagCommandStatus(const char* function, bool gyro, RhpPositive& status,
+                                                     RhpPositive& progression)
+{
+    RhpBinary record;
+    const int read = diagReadRecord(function, 0, "Command", "readAlpReference error", record);
+    if (read != statusOk)
+        return read;
+    BatteryToolAPIAdapter& adapter = *itsBatteryToolAPIAdapter;
+    const int32_t result = gyro ? adapter.extractFrameGetGyroCalibrationStatus(status, progression, record)
+                                : adapter.extractFrameGetTuningStatus(status, progression, record);
     if (result != 0)
         logError(function, OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: "
                                          : "extractFrameGetTuningStatus error: ") +
@@ -4495,17 +4509,12 @@ int BatteryToolManagerTarnSession::readBatteryInfos(RhpPositive& type, RhpPositi
                                                     RhpPositive& soh)
 {
     const char* function = "readBatteryInfos";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
-    if (adapter == nullptr)
-        return statusFailed;
-    if (!adapter->isFunctionHandled(sessiondiag::batteryInfosFunction))
-        return statusNotHandled;
-    OctetData data;
-    if (!readAlpReference("BatteryInfos", data, 0, 0)) {
-        logError(function, "readAlpReference returned false");
-        return statusFailed;
-    }
-    const int32_t status = adapter->extractFrameBatteryInfos(sessiondiag::binary(data), type, version, soc, soh);
+    RhpBinary record;
+    const int read = diagReadRecord(function, sessiondiag::batteryInfosFunction, "BatteryInfos",
+                                    "readAlpReference returned false", record);
+    if (read != statusOk)
+        return read;
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameBatteryInfos(record, type, version, soc, soh);
     if (status != 0)
         logError(function, "extractFrameBatteryInfos Error=" + sessiondiag::decimal(status));
     return status;
@@ -4573,7 +4582,8 @@ int BatteryToolManagerTarnSession::appendToolVersionReport(OMString* text)
          {"\r\n - Version  : 0x", "\r\n - Revision : 0x", "\r\n - Build    : 0x", "\r\n - CRC of Appli : 0x",
           "\r\n - CRC of NAND (in-build) : 0x", "\r\n - CRC of NAND (in-flash) : 0x"},
          "\r\nCan't read Software Version !"},
-        {"EEPROMRevision", 2, true, "\r\nEEPROM Version :", {"\r\n - External : 0x"}, "\r\nCan't read EEPROMRevision !"},
+        {"EEPROMRevision", 2, true, "\r\nEEPROM Version :", {"\r\n - External : 0x"},
+         "\r\nCan't read EEPROMRevision !"},
         {"Releases", 2, false, "", {"\r\nRelease : 0x"}, "\r\nCan't read Releases version !"},
         {"SupervisorStatus", 4, false, "\r\nTool Error :", {"\r\n - Word1 : 0x", "\r\n - Word2 : 0x"},
          "\r\nCan't read Tool Error ! !"},
@@ -4633,16 +4643,9 @@ int BatteryToolManagerTarnSession::readTransducerTorque(RhpPositive& raw, RhpPos
 
 int BatteryToolManagerTarnSession::readADCDriver3(ADCDriver3BT& readings)
 {
-    const char* function = "readADCDriver3";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
-    if (adapter == nullptr)
-        return statusFailed;
-    OctetData data;
-    if (!readAlpReference("ADCDriver3", data, 0, 0)) {
-        logError(function, "readAlpReference ERROR");
-        return statusFailed;
-    }
-    return adapter->extractFrameADCDriver3(readings, sessiondiag::binary(data));
+    RhpBinary record;
+    const int read = diagReadRecord("readADCDriver3", 0, "ADCDriver3", "readAlpReference ERROR", record);
+    return read != statusOk ? read : itsBatteryToolAPIAdapter->extractFrameADCDriver3(readings, record);
 }
 
 int BatteryToolManagerTarnSession::readTraces(OMString* text)

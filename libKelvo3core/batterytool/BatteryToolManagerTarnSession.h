@@ -1031,6 +1031,10 @@ private:
     // Checks for the result of the tightening a release ended until it is found, the session disconnects or
     // releasePollLimit checks were made.
     void diagWaitForReleaseResult();
+    // The frame adapter's test (and, for a functionCode not 0, whether the adapter serves it: else 12), then the
+    // whole reference into record: 0, or 1 (logged; readFailure for the read).
+    int diagReadRecord(const char* function, uint32_t functionCode, const char* reference, const char* readFailure,
+                       RhpBinary& record);
     // The tuning or gyro status from "Command".
     int diagCommandStatus(const char* function, bool gyro, RhpPositive& status, RhpPositive& progression);
     // One delete request (kind, 0, 0): 0, or 1 (logged).

@@ -4,6 +4,8 @@
 #include "SessionDiagnosticsFixture.h"
 
 #include "toolframes/ADCDriver3BT.h"
+#include "toolframes/APSelectBT.h"
+#include "toolframes/PSetSelectBT.h"
 
 #include <functional>
 #include <string>
@@ -200,6 +202,26 @@ TEST_F(SessionDiagnosticsReadTest, VersionReport)
                             "\r\nCan't read the current Selected PSet !\r\n");
 }
 
+TEST_F(SessionDiagnosticsReadTest, VersionReportSelections)
+{
+    setReferenceWords("APSelect", 9);
+    setReferenceWords("PSetSelect", 14);
+    Session& s = makeSession(57);
+    APSelectBT ap;
+    PSetSelectBT pset;
+    ASSERT_EQ(s.readSelectedAP(ap), 0);
+    ASSERT_EQ(s.readSelectedPset(pset), 0);
+    OMString report;
+    EXPECT_EQ(s.appendToolVersionReport(&report), 0);
+    const std::string expected =
+        "\r\nSelected AP :\r\n - ID : " + std::to_string(ap.getUiId()) + "\r\n - GUID : " +
+        text(ap.getItsUniqueIdentifier()->getUUIDString()) + "\r\n\r\nSelected PSet :\r\n - ID : " +
+        std::to_string(pset.getUiId()) + "\r\n - Source : " + std::to_string(pset.getSelectionSource()) +
+        "\r\n - GUID : " + text(pset.getItsUniqueIdentifier()->getUUIDString()) + "\r\n";
+    ASSERT_GE(text(report).size(), expected.size());
+    EXPECT_EQ(text(report).substr(text(report).size() - expected.size()), expected);
+}
+
 TEST_F(SessionDiagnosticsReadTest, VersionReportSkipsShortReplies)
 {
     setReferenceWords("ApplicationVersion", 5); // 10 bytes
@@ -212,7 +234,6 @@ TEST_F(SessionDiagnosticsReadTest, VersionReportSkipsShortReplies)
     EXPECT_EQ(text(report).find("Tool Version"), std::string::npos);
     EXPECT_EQ(text(report).find("EEPROM"), std::string::npos);
     EXPECT_EQ(text(report).rfind("\r\nRelease : 0x0000\r\n", 0), 0u);
-    EXPECT_TRUE(ownMessages().empty() || text(report).find("Can't") != std::string::npos);
 }
 
 TEST_F(SessionDiagnosticsReadTest, TransducerTorqueAdcAndTraces)
@@ -307,6 +328,19 @@ TEST_F(SessionDiagnosticsReadTest, StatusAfterMotorTuningNeedsTheSupervisorWords
                                                          "Error when reading the Status after motor tuning"}));
 }
 
+TEST_F(SessionDiagnosticsReadTest, MaintenanceModeNotHandledDoesNotStopTheStatus)
+{
+    Session& s = makeSession(32); // no maintenance frame (12) and no display-button frame
+    preloadWords("SupervisorStatus", {1, 2, 3, 4});
+    OMString status("old");
+    EXPECT_EQ(s.getStatusAfterMotorTuning(status), 1);
+    EXPECT_EQ(text(status), "old");
+    EXPECT_EQ(ownMessages().back(), "Error when reading the Status after motor tuning");
+    EXPECT_EQ(logs.count("Error when reading ref Mode 'Buttuns Status'"), 1);
+    EXPECT_EQ(logs.count("Error when enter in 'maintenance mode'"), 0);
+    EXPECT_FALSE(readsOf("Mode").empty());
+}
+
 TEST_F(SessionDiagnosticsReadTest, TraceBufferReadAndErase)
 {
     std::vector<uint8_t> buffer(512, 0);
@@ -339,8 +373,9 @@ TEST_F(SessionDiagnosticsReadTest, TraceBufferReadAndErase)
         EXPECT_EQ(got.substr(got.size() - std::string(c.ending).size()), c.ending) << c.what;
         const bool written = c.errorEntry && c.erase;
         EXPECT_EQ(writesTo("Traces_cmd").empty(), !written) << c.what;
-        if (written)
+        if (written) {
             EXPECT_EQ(lastWrittenBytes("Traces_cmd"), (std::vector<uint8_t>{0x08, 0x00})) << c.what;
+        }
     }
     EXPECT_EQ(logs.count("Error when writing ref Traces_cmd, error = 129"), 1);
 

@@ -104,6 +104,7 @@
 #include "toolparams/RemovableAccessory.h"
 #include "toolparams/TorqueConfiguration.h"
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -4234,13 +4235,16 @@ int BatteryToolManagerTarnSession::diagRemoteControl(const char* function, bool 
 
 void BatteryToolManagerTarnSession::diagWaitForReleaseResult()
 {
-    for (uint32_t check = 0; check < releasePollLimit && !getBDisconnecting(); ++check) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(defaultReleaseWaitLimitMs);
+    while (!getBDisconnecting() && getItsITarnSession() != nullptr) {
         if (hasAResultBeenProduced())
             return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            logError("remoteControlUnpressTrigger", "no result after the release");
+            return;
+        }
         BatteryToolSessionTimings::pause(defaultReleasePollPauseMs);
     }
-    if (!getBDisconnecting())
-        logError("remoteControlUnpressTrigger", "no result after the release");
 }
 
 int BatteryToolManagerTarnSession::remoteControlUnpressTrigger()

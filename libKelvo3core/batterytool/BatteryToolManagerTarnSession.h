@@ -1023,13 +1023,13 @@ private:
     // ==== end events (private)
 
     // ==== diag (private)
-    // Pause after each result check of a release while a tightening runs, and the most checks made.
+    // Pause after each result check of a release while a tightening runs, and the longest wait for its result.
     static constexpr uint32_t defaultReleasePollPauseMs = 100;
-    static constexpr uint32_t releasePollLimit = 600;
+    static constexpr uint32_t defaultReleaseWaitLimitMs = 60000;
     // A remote-control frame (normal or fixture, press or release) to "Mode": 0, or 1.
     int diagRemoteControl(const char* function, bool fixture, bool release);
-    // Checks for the result of the tightening a release ended until it is found, the session disconnects or
-    // releasePollLimit checks were made.
+    // Checks for the result of the tightening a release ended until it is found, the session disconnects, the
+    // stack session is gone or defaultReleaseWaitLimitMs have passed.
     void diagWaitForReleaseResult();
     // The frame adapter's test (and, for a functionCode not 0, whether the adapter serves it: else 12), then the
     // whole reference into record: 0, or 1 (logged; readFailure for the read).

@@ -94,6 +94,54 @@
 #include <cstring>
 #include <vector>
 // ==== end events includes
+// ==== diag includes
+#include "batterytool/BTSessionDiagnosticsText.h"
+#include "batterytool/BatteryToolSessionTimings.h"
+#include "toolframes/ADCDriver3BT.h"
+#include "toolframes/APSelectBT.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolframes/PSetSelectBT.h"
+#include "toolparams/RemovableAccessory.h"
+#include "toolparams/TorqueConfiguration.h"
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace sessiondiag {
+// The two bytes written to "Mode" after the maintenance reads, and to "Traces_cmd" to erase the trace buffer.
+const uint8_t modeClear[2] = {0x00, 0x00};
+const uint8_t traceErase[2] = {0x08, 0x00};
+// Function codes of the adapter: battery information, battery serial number.
+const uint32_t batteryInfosFunction = 9;
+const uint32_t batterySerialFunction = 10;
+
+OMString decimal(int64_t value)
+{
+    return OMString::format("%lld", static_cast<long long>(value));
+}
+
+RhpBinary binary(const OctetData& data)
+{
+    return RhpBinary(data.getData(), data.getLength());
+}
+
+// The big-endian word at byteOffset (the reply holds it).
+uint16_t bigEndianWord(const OctetData& data, uint32_t byteOffset)
+{
+    return BatteryToolTarnDeviceManagerImplementationPkg::BTSessionDiagnosticsText::bigEndianWord(data.getData() +
+                                                                                                  byteOffset);
+}
+
+// The host-order word wordIndex of a reference whose words stay in host order.
+uint16_t hostWord(const OctetData& data, uint32_t wordIndex)
+{
+    uint16_t word = 0;
+    std::memcpy(&word, data.getData() + 2 * wordIndex, sizeof(word));
+    return word;
+}
+} // namespace sessiondiag
+// ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
@@ -4174,5 +4222,469 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
 }
 
 // ==== end events
+
+// ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, diagnostics, battery information, version report, transducer torque, ADC readings, traces and flushes
+
+
+// ---- Remote control through "Mode" ----------------------------------------------------------------------------
+
+int BatteryToolManagerTarnSession::diagRemoteControl(const char* function, bool fixture, bool release)
+{
+    return writeBuiltFrame(function, "Mode", 4, nullptr, "Error while building RemoteControlStart frame",
+                           "Error when writing ref Mode error = ",
+                           [fixture, release](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                               return fixture ? adapter.buildFrameRemoteControlStartFixture(frame, release)
+                                              : adapter.buildFrameRemoteControlStart(frame, release, 0);
+                           });
+}
+
+void BatteryToolManagerTarnSession::diagWaitForReleaseResult()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(defaultReleaseWaitLimitMs);
+    while (!getBDisconnecting() && getItsITarnSession() != nullptr) {
+        if (hasAResultBeenProduced())
+            return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            logError("remoteControlUnpressTrigger", "no result after the release");
+            return;
+        }
+        BatteryToolSessionTimings::pause(defaultReleasePollPauseMs);
+    }
+}
+
+int BatteryToolManagerTarnSession::remoteControlUnpressTrigger()
+{
+    const char* function = "remoteControlUnpressTrigger";
+    if (commandsAdapter(function) == nullptr)
+        return statusFailed;
+    const bool running = isTighteningRunning();
+    const int result = diagRemoteControl(function, false, true);
+    if (result == statusOk && running)
+        diagWaitForReleaseResult();
+    return result;
+}
+
+int BatteryToolManagerTarnSession::remoteControlPressTriggerFixture()
+{
+    return diagRemoteControl("remoteControlPressTriggerFixture", true, false);
+}
+
+int BatteryToolManagerTarnSession::remoteControlUnpressTriggerFixture()
+{
+    const char* function = "remoteControlUnpressTriggerFixture";
+    if (commandsAdapter(function) == nullptr)
+        return statusFailed;
+    (void)isTighteningRunning();
+    return diagRemoteControl(function, true, true);
+}
+
+// ---- Queries through "Mode" -----------------------------------------------------------------------------------
+
+int BatteryToolManagerTarnSession::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3,
+                                                            bool& button4, bool& button5, bool& button6,
+                                                            bool& button7)
+{
+    const char* function = "readDisplayButtonsStatus";
+    if (writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building DisplayButtonsStatus frame",
+                        "Error when writing ref Mode error = ", [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                            return adapter.buildFrameDisplayButtonsStatus(frame) == 0;
+                        }) != statusOk)
+        return statusFailed;
+    OctetData answer;
+    if (!readAlpReference("Mode", answer, 0, 4))
+        return statusFailed;
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameDisplayButtonsStatus(
+        sessiondiag::binary(answer), button1, button2, button3, button4, button5, button6, button7);
+    if (status != 0) {
+        logToManager("Retrieved DisplayButtonsStatus decoding error");
+        logError(function, "extractFrameDisplayButtonsStatus returned tReturn=" + sessiondiag::decimal(status));
+        return statusFailed;
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::getWirelessMode(bool& standalone)
+{
+    const char* function = "getWirelessMode";
+    if (writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building WirelessMode frame",
+                        "Error when writing ref Mode error = ", [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                            return adapter.buildFrameWirelessMode(frame, false);
+                        }) != statusOk)
+        return statusFailed;
+    OctetData answer;
+    if (!readAlpReference("Mode", answer, 0, 4)) {
+        logError(function, "readAlpReference Mode returned false");
+        return statusFailed;
+    }
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameWirelessMode(sessiondiag::binary(answer), standalone);
+    if (status != 0)
+        logError(function, "extractFrameWirelessMode returned tReturn=" + sessiondiag::decimal(status));
+    return status;
+}
+
+// ---- Stored records -------------------------------------------------------------------------------------------
+
+int BatteryToolManagerTarnSession::readCustomizedProtocol(UniqueIdentifier& identifier)
+{
+    const char* function = "readCustomizedProtocol";
+    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
+    if (adapter == nullptr)
+        return statusFailed;
+    const int32_t handled = adapter->isCustomizedProtocolHandled();
+    if (handled != 0)
+        return handled;
+    OctetData record;
+    if (!readAlpReference("CustomProtocol", record, 0, 0)) {
+        logError(function, "readAlpReference returned false");
+        return statusFailed;
+    }
+    return adapter->extractFrameCustomizedProtocolInfo(identifier, sessiondiag::binary(record));
+}
+
+int BatteryToolManagerTarnSession::readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory)
+{
+    const char* function = "readRemovableAcccessoryParameters";
+    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
+    if (adapter == nullptr)
+        return statusFailed;
+    const uint8_t selected = sendAccessStoredData(kindRemovableAccessory, number);
+    if (selected != 0) {
+        logError(function, "sendAccessStoredData returned status=" + sessiondiag::decimal(selected));
+        return statusFailed;
+    }
+    OctetData record;
+    if (!readAlpReference("RAParameters", record, 0, 0)) {
+        logError(function, "readAlpReference RAParameters returned false");
+        return statusFailed;
+    }
+    const int32_t status = adapter->extractFrameRemovableAccessoryParameter(accessory, sessiondiag::binary(record));
+    if (status != 0)
+        logError(function, "extractFrameRemovableAccessoryParameter returned tReturn=" + sessiondiag::decimal(status));
+    return status;
+}
+
+// ---- Motor tuning, gyro and shunt calibration -----------------------------------------------------------------
+
+int BatteryToolManagerTarnSession::getStatusAfterMotorTuning(OMString& text)
+{
+    const char* function = "getStatusAfterMotorTuning";
+    uint16_t supervisor[4] = {};
+    uint16_t maintenance[3] = {};
+    uint16_t buttons[2] = {0x0400, 0};
+    // Each step runs only while the steps before it succeeded; the first failure is logged.
+    auto step = [this, function](bool ok, const OMString& failure) {
+        if (!ok)
+            logError(function, failure);
+        return ok;
+    };
+    auto clearMode = [this, step]() {
+        const uint8_t status = writeAlpReference("Mode", OctetData(sessiondiag::modeClear, 2), false, 0, 0);
+        return step(status == 0, "Error when writing ref Mode error = " + sessiondiag::decimal(status));
+    };
+    OctetData data;
+    bool ok = step(readAlpReference("SupervisorStatus", data, 0, 0) && data.getLength() >= 8,
+                   "Error when reading ref Supervisor Status");
+    for (uint32_t i = 0; ok && i < 4; ++i)
+        supervisor[i] = sessiondiag::hostWord(data, i);
+    if (ok) {
+        OMList<uint32_t> services;
+        for (uint32_t service = 0; service < 12; ++service)
+            services.add(service);
+        ok = step(setMaintenanceMode(true, services) != statusFailed, "Error when enter in 'maintenance mode'");
+    }
+    if (ok)
+        ok = step(readAlpReference("Mode", data, 0, 0) && data.getLength() >= 6,
+                  "Error when reading ref MaintenanceMode Status");
+    for (uint32_t i = 0; ok && i < 3; ++i)
+        maintenance[i] = sessiondiag::bigEndianWord(data, 2 * i);
+    ok = ok && clearMode();
+    if (ok) {
+        bool b[7] = {};
+        ok = step(readDisplayButtonsStatus(b[0], b[1], b[2], b[3], b[4], b[5], b[6]) != statusFailed,
+                  "Error when reading ref Mode 'Buttuns Status'");
+        buttons[1] = BTSessionDiagnosticsText::buttonsWord(b[0], b[1], b[2], b[3], b[4], b[5], b[6]);
+    }
+    ok = ok && clearMode();
+    if (ok)
+        ok = step(setMaintenanceMode(false, OMList<uint32_t>()) != statusFailed, "Error when exit 'maintenance mode'");
+    if (!ok) {
+        logError(function, "Error when reading the Status after motor tuning");
+        return statusFailed;
+    }
+    text = BTSessionDiagnosticsText::statusAfterMotorTuning(supervisor, maintenance, buttons);
+    return statusOk;
+}
+
+OMString BatteryToolManagerTarnSession::decodeTraceBuffer(const uint8_t* buffer, bool& errorEntry)
+{
+    return BTSessionDiagnosticsText::decodeTraceBuffer(buffer, errorEntry);
+}
+
+int BatteryToolManagerTarnSession::getLogsAfterMotorTuning(RhpBoolean erase, OMString& text)
+{
+    const uint32_t size = BTSessionDiagnosticsText::traceBufferSize;
+    OctetData data;
+    if (!readAlpReference("Traces_buff", data, 0, 0) || data.getLength() < size) {
+        text += "\r\nCan't read the Tool Trace-Buffer!\r\n";
+        return statusFailed;
+    }
+    bool errorEntry = false;
+    text = decodeTraceBuffer(data.getData(), errorEntry);
+    text += BTSessionDiagnosticsText::rawTraceDump(data.getData(), size);
+    if (!errorEntry || !erase)
+        return statusOk;
+    const uint8_t status = writeAlpReference("Traces_cmd", OctetData(sessiondiag::traceErase, 2), false, 0, 0);
+    if (status != 0) {
+        logError("getLogsAfterMotorTuning",
+                 "Error when writing ref Traces_cmd, error = " + sessiondiag::decimal(status));
+        text += "\r\nCan't erase Trace-Buffer\r\n";
+        return statusFailed;
+    }
+    text += "\r\nTrace-Buffer erased\r\n";
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::diagReadRecord(const char* function, uint32_t functionCode, const char* reference,
+                                                  const char* readFailure, RhpBinary& record)
+{
+    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
+    if (adapter == nullptr)
+        return statusFailed;
+    if (functionCode != 0 && !adapter->isFunctionHandled(functionCode))
+        return statusNotHandled;
+    OctetData data;
+    if (!readAlpReference(reference, data, 0, 0)) {
+        logError(function, readFailure);
+        return statusFailed;
+    }
+    record = sessiondiag::binary(data);
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::diagCommandStatus(const char* function, bool gyro, RhpPositive& status,
+                                                     RhpPositive& progression)
+{
+    RhpBinary record;
+    const int read = diagReadRecord(function, 0, "Command", "readAlpReference error", record);
+    if (read != statusOk)
+        return read;
+    BatteryToolAPIAdapter& adapter = *itsBatteryToolAPIAdapter;
+    const int32_t result = gyro ? adapter.extractFrameGetGyroCalibrationStatus(status, progression, record)
+                                : adapter.extractFrameGetTuningStatus(status, progression, record);
+    if (result != 0)
+        logError(function, OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: "
+                                         : "extractFrameGetTuningStatus error: ") +
+                               sessiondiag::decimal(result));
+    return result;
+}
+
+int BatteryToolManagerTarnSession::getTuningStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return diagCommandStatus("getTuningStatus", false, status, progression);
+}
+
+int BatteryToolManagerTarnSession::getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return diagCommandStatus("getGyroCalibrationStatus", true, status, progression);
+}
+
+int BatteryToolManagerTarnSession::getShuntCalibrationReport(int& first, int& second, int& third, int& fourth)
+{
+    first = second = third = fourth = 0;
+    OctetData data;
+    if (!readAlpReference("LastShuntCalibration", data, 0, 0)) {
+        logError("getShuntCalibrationReport", " Impossible to read reference");
+        return statusFailed;
+    }
+    if (data.getLength() < 8)
+        return statusFailed;
+    // Each value a signed 16-bit number, its low-order byte first.
+    auto value = [&data](uint32_t offset) {
+        const uint8_t* bytes = data.getData() + offset;
+        return static_cast<int>(static_cast<int16_t>(bytes[0] | (bytes[1] << 8)));
+    };
+    first = value(0);
+    second = value(2);
+    if (getItsTorqueConfiguration().getIsSecondEmbeddedTorquePresent()) {
+        third = value(4);
+        fourth = value(6);
+    }
+    return statusOk;
+}
+
+// ---- Battery --------------------------------------------------------------------------------------------------
+
+int BatteryToolManagerTarnSession::readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc,
+                                                    RhpPositive& soh)
+{
+    const char* function = "readBatteryInfos";
+    RhpBinary record;
+    const int read = diagReadRecord(function, sessiondiag::batteryInfosFunction, "BatteryInfos",
+                                    "readAlpReference returned false", record);
+    if (read != statusOk)
+        return read;
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameBatteryInfos(record, type, version, soc, soh);
+    if (status != 0)
+        logError(function, "extractFrameBatteryInfos Error=" + sessiondiag::decimal(status));
+    return status;
+}
+
+int BatteryToolManagerTarnSession::readBatterySerialNumber(OMString& serial)
+{
+    const char* function = "readBatterySerialNumber";
+    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
+    if (adapter == nullptr)
+        return statusFailed;
+    if (!adapter->isFunctionHandled(sessiondiag::batterySerialFunction))
+        return statusNotHandled;
+    RhpBinary request;
+    if (!adapter->buildFrameSAPProtocol(request)) {
+        logError(function, "buildFrameSAPProtocol ERROR");
+        return statusFailed;
+    }
+    if (writeAlpReference("SAPProtocol", OctetData(request.getData(), request.getLength()), true, 0, 0) != 0) {
+        logError(function, "writeAlpReference ERROR");
+        return statusFailed;
+    }
+    BatteryToolSessionTimings::pause(BatteryToolSessionTimings::serialNumberWaitMs());
+    OctetData answer;
+    if (!readAlpReference("SAPProtocol", answer, 0, 0)) {
+        logError(function, "readAlpReference ERROR");
+        return statusFailed;
+    }
+    const int32_t status = adapter->extractFrameSAPProtocol(sessiondiag::binary(answer), serial);
+    if (status != 0)
+        logError(function, "extractFrameSAPProtocol Error=" + sessiondiag::decimal(status));
+    return status;
+}
+
+int BatteryToolManagerTarnSession::getBatteryVoltage(RhpPositive& voltage)
+{
+    OctetData data;
+    if (!readAlpReference("PowerSupply", data, 0, 0) || data.getLength() < 2) {
+        logError("getBatteryVoltage", "Error when reading ref PowerSupply");
+        return statusFailed;
+    }
+    voltage = BTSessionDiagnosticsText::batteryVoltage(sessiondiag::bigEndianWord(data, 0));
+    return statusOk;
+}
+
+// ---- Version report, transducer, ADC, traces and flushes -----------------------------------------------------
+
+int BatteryToolManagerTarnSession::appendToolVersionReport(OMString* text)
+{
+    if (text == nullptr)
+        return statusFailed;
+    int result = statusFailed;
+    // One block per reference: its lines (each label followed by the next two-byte field) when the reply holds
+    // at least minimum bytes and, for exact, no more; the "Can't read" line when the read fails.
+    struct Block {
+        const char* reference;
+        uint32_t minimum;
+        bool exact;
+        const char* heading;
+        std::vector<const char*> labels;
+        const char* unreadable;
+    };
+    const Block blocks[] = {
+        {"ApplicationVersion", 12, false, "\r\nTool Version :",
+         {"\r\n - Version  : 0x", "\r\n - Revision : 0x", "\r\n - Build    : 0x", "\r\n - CRC of Appli : 0x",
+          "\r\n - CRC of NAND (in-build) : 0x", "\r\n - CRC of NAND (in-flash) : 0x"},
+         "\r\nCan't read Software Version !"},
+        {"EEPROMRevision", 2, true, "\r\nEEPROM Version :", {"\r\n - External : 0x"},
+         "\r\nCan't read EEPROMRevision !"},
+        {"Releases", 2, false, "", {"\r\nRelease : 0x"}, "\r\nCan't read Releases version !"},
+        {"SupervisorStatus", 4, false, "\r\nTool Error :", {"\r\n - Word1 : 0x", "\r\n - Word2 : 0x"},
+         "\r\nCan't read Tool Error ! !"},
+        {"ToolMutex", 2, false, "\r\nTool Mutex :", {"\r\n - Mutex : 0x"}, "\r\nCan't read Tool Mutex !"},
+        {"ResultCount", 4, false, "\r\nResult/Curve Counters :", {"\r\n - Result Count : ", "\r\n - Curve Count : "},
+         "\r\nCan't read Counters !"},
+    };
+    for (const Block& block : blocks) {
+        OctetData data;
+        if (!readAlpReference(block.reference, data, 0, 0)) {
+            *text += block.unreadable;
+            *text += "\r\n";
+            continue;
+        }
+        if (data.getLength() < block.minimum || (block.exact && data.getLength() != block.minimum))
+            continue;
+        *text += block.heading;
+        for (std::size_t i = 0; i < block.labels.size(); ++i) {
+            *text += block.labels[i];
+            *text += BTSessionDiagnosticsText::hexBytes(data.getData() + 2 * i, 2);
+        }
+        *text += "\r\n";
+        if (&block == &blocks[0])
+            result = statusOk;
+    }
+    APSelectBT ap;
+    if (readSelectedAP(ap) == statusOk) {
+        *text += OMString::format("\r\nSelected AP :\r\n - ID : %u", static_cast<unsigned>(ap.getUiId()));
+        *text += "\r\n - GUID : " + ap.getItsUniqueIdentifier()->getUUIDString();
+    } else {
+        *text += "\r\nCan't read the current Selected AP !";
+    }
+    *text += "\r\n";
+    PSetSelectBT pset;
+    if (readSelectedPset(pset) == statusOk) {
+        *text += OMString::format("\r\nSelected PSet :\r\n - ID : %u\r\n - Source : %i",
+                                  static_cast<unsigned>(pset.getUiId()), static_cast<int>(pset.getSelectionSource()));
+        *text += "\r\n - GUID : " + pset.getItsUniqueIdentifier()->getUUIDString();
+    } else {
+        *text += "\r\nCan't read the current Selected PSet !";
+    }
+    *text += "\r\n";
+    return result;
+}
+
+int BatteryToolManagerTarnSession::readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint)
+{
+    OctetData data;
+    if (!readAlpReference("Torque", data, 0, 0) || data.getLength() < 4) {
+        logError("readTransducerTorque", "Error when reading ref Torque");
+        return statusFailed;
+    }
+    raw = sessiondiag::bigEndianWord(data, 0);
+    zeroPoint = sessiondiag::bigEndianWord(data, 2);
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::readADCDriver3(ADCDriver3BT& readings)
+{
+    RhpBinary record;
+    const int read = diagReadRecord("readADCDriver3", 0, "ADCDriver3", "readAlpReference ERROR", record);
+    return read != statusOk ? read : itsBatteryToolAPIAdapter->extractFrameADCDriver3(readings, record);
+}
+
+int BatteryToolManagerTarnSession::readTraces(OMString* text)
+{
+    if (text == nullptr)
+        logError("readTraces", "sTraces is NULL");
+    else
+        text->Empty();
+    return statusFailed;
+}
+
+int BatteryToolManagerTarnSession::diagFlush(const char* function, uint8_t kind)
+{
+    const uint8_t status = sendDeleteStoredData(kind, 0, 0);
+    if (status == 0)
+        return statusOk;
+    logError(function, "sendDeleteStoredData returned status=" + sessiondiag::decimal(status));
+    return statusFailed;
+}
+
+int BatteryToolManagerTarnSession::flushAllTraceAndLog()
+{
+    return diagFlush("flushAllTraceAndLog", kindTraceAndLog);
+}
+
+int BatteryToolManagerTarnSession::flushAllUsrInfo()
+{
+    return diagFlush("flushAllUsrInfo", kindUsrInfo);
+}
+
+// ==== end diag
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -2523,38 +2523,11 @@ int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bo
     return statusOk;
 }
 
-int32_t BatteryToolManagerTarnSession::readStandaloneMode(bool& standalone)
-{
-    static const char* const operation = "getWirelessMode";
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    if (!adapter->buildFrameWirelessMode(frame, false)) {
-        logError(operation, "Error while building WirelessMode frame");
-        return statusFailed;
-    }
-    const uint8_t status = writeAlpReference("Mode", ProgramRecords::toOctets(frame), false, 0, psetLoadQuerySize);
-    if (status != 0) {
-        logError(operation, "Error when writing ref Mode error = " + number(status));
-        return statusFailed;
-    }
-    OctetData answer;
-    if (!readAlpReference("Mode", answer, 0, psetLoadRequestSize)) {
-        logError(operation, "readAlpReference Mode returned false");
-        return statusFailed;
-    }
-    const int32_t extracted = adapter->extractFrameWirelessMode(ProgramRecords::toBinary(answer), standalone);
-    if (extracted != statusOk)
-        logError(operation, "extractFrameWirelessMode returned tReturn=" + number(extracted));
-    return extracted;
-}
-
 int32_t BatteryToolManagerTarnSession::getEffectiveToolFamily()
 {
     const int32_t family = getToolFamily();
     bool standalone = false;
-    if (family == BTSessionCalibrationNumbers::familyLunetCom && readStandaloneMode(standalone) != statusOk)
+    if (family == BTSessionCalibrationNumbers::familyLunetCom && getWirelessMode(standalone) != statusOk)
         standalone = false;
     return BTSessionCalibrationNumbers::effectiveFamily(family, standalone);
 }

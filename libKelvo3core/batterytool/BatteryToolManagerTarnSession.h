@@ -934,8 +934,6 @@ private:
     static constexpr uint32_t psetLoadQuerySize = 2;
     // The tool family the calibration rules use (a standalone LunetCom tool counts as LunetA).
     int32_t getEffectiveToolFamily();
-    // Whether the tool reports standalone mode through "Mode": 0 and the answer, else 1 (logged).
-    int32_t readStandaloneMode(bool& standalone);
     // The adapter, or null (logged under the operation).
     BatteryToolAPIAdapter* programAdapter(const char* operation) const;
     // Reads the whole reference and decodes it: the decoder's status (logged with the extract's name when not

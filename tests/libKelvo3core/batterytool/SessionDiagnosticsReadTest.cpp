@@ -304,7 +304,11 @@ TEST_F(SessionDiagnosticsReadTest, StatusAfterMotorTuning)
     EXPECT_EQ(writes[1].words, std::vector<uint16_t>{0});
     EXPECT_EQ(writes[2].words, std::vector<uint16_t>{0x0400});
     EXPECT_EQ(writes[3].words, std::vector<uint16_t>{0});
-    EXPECT_TRUE(ownMessages().empty());
+    // Entering maintenance mode first reads and drops a pending live result: there is none here.
+    const std::vector<std::string> noLiveResult = {"Error unableto extract, result type set to None",
+                                                   "extractFrameLiveResult returned tReturn=7"};
+    EXPECT_EQ(ownMessages(), noLiveResult);
+    logs.clear();
 
     // a failed clearing write stops it: maintenance mode is not left, the text stays
     device.clearCalls();
@@ -312,8 +316,10 @@ TEST_F(SessionDiagnosticsReadTest, StatusAfterMotorTuning)
     status = "old";
     EXPECT_EQ(s.getStatusAfterMotorTuning(status), 1);
     EXPECT_EQ(text(status), "old");
-    EXPECT_EQ(ownMessages(), (std::vector<std::string>{"Error when writing ref Mode error = 129",
-                                                         "Error when reading the Status after motor tuning"}));
+    std::vector<std::string> expected = noLiveResult;
+    expected.push_back("Error when writing ref Mode error = 129");
+    expected.push_back("Error when reading the Status after motor tuning");
+    EXPECT_EQ(ownMessages(), expected);
 }
 
 TEST_F(SessionDiagnosticsReadTest, StatusAfterMotorTuningNeedsTheSupervisorWords)

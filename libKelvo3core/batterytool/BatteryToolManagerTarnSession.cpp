@@ -116,16 +116,6 @@ const uint8_t traceErase[2] = {0x08, 0x00};
 const uint32_t batteryInfosFunction = 9;
 const uint32_t batterySerialFunction = 10;
 
-OMString decimal(int64_t value)
-{
-    return OMString::format("%lld", static_cast<long long>(value));
-}
-
-RhpBinary binary(const OctetData& data)
-{
-    return RhpBinary(data.getData(), data.getLength());
-}
-
 // The big-endian word at byteOffset (the reply holds it).
 uint16_t bigEndianWord(const OctetData& data, uint32_t byteOffset)
 {
@@ -228,6 +218,17 @@ OMString number(int64_t value)
     return OMString(std::to_string(value));
 }
 
+// A reference's bytes as the frame adapter takes them, and a built frame as the bytes of a reference write.
+RhpBinary binaryOf(const OctetData& data)
+{
+    return RhpBinary(data.getData(), data.getLength());
+}
+
+OctetData octetsOf(const RhpBinary& frame)
+{
+    return OctetData(frame.getData(), frame.getLength());
+}
+
 OMString pointerText(const void* object)
 {
     return number(static_cast<int64_t>(reinterpret_cast<intptr_t>(object)));
@@ -250,8 +251,10 @@ bool markerFileExists(const char* name)
 
 } // namespace sessioncore
 
-// The decimal text of a number, for every section's log texts.
+// The decimal text of a number and the byte conversions, for every section.
+using sessioncore::binaryOf;
 using sessioncore::number;
+using sessioncore::octetsOf;
 
 // ---- Construction and teardown -------------------------------------------------------------------------------
 
@@ -1080,12 +1083,6 @@ uint16_t hostWordAt(const OctetData& data, uint32_t wordIndex)
     return word;
 }
 
-RhpBinary binaryOf(const OctetData& data)
-{
-    RhpBinary bytes;
-    bytes.append(data.getData(), data.getLength());
-    return bytes;
-}
 
 uint16_t curveKindOf(bool kindFlag)
 {
@@ -1346,7 +1343,7 @@ int BatteryToolManagerTarnSession::readLiveResult(Result& result)
         logError(function, "Error while building erase live Result frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("LiveResult", OctetData(frame.getData(), frame.getLength()), false, 0, 0);
+    const uint8_t written = writeAlpReference("LiveResult", octetsOf(frame), false, 0, 0);
     if (written != 0) {
         logError(function, "Error when erasing liveResult error = " + number(written));
         return statusFailed;
@@ -1567,7 +1564,7 @@ int BatteryToolManagerTarnSession::readResultCorrupted(uint32_t resultNumber)
         } else {
             logToManager("Send Result ACK, nbResults=" + number(resultNumber));
             const uint8_t written =
-                writeAlpReference("Result", OctetData(frame.getData(), frame.getLength()), false, 0, 0);
+                writeAlpReference("Result", octetsOf(frame), false, 0, 0);
             if (written == 0)
                 status = statusOk;
             else
@@ -1631,7 +1628,7 @@ int BatteryToolManagerTarnSession::remoteControlPressTrigger()
         logError(function, "Error while building RemoteControlStart frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("Mode", OctetData(frame.getData(), frame.getLength()), false, 0, 4);
+    const uint8_t written = writeAlpReference("Mode", octetsOf(frame), false, 0, 4);
     if (written != 0) {
         logError(function, "Error when writing ref Mode error = " + number(written));
         return statusFailed;
@@ -2324,16 +2321,6 @@ namespace ProgramRecords {
 
 const char* const adapterMissingText = "itsBatteryToolAPIAdapter is NULL";
 
-RhpBinary toBinary(const OctetData& data)
-{
-    return RhpBinary(data.getData(), data.getLength());
-}
-
-OctetData toOctets(const RhpBinary& frame)
-{
-    return OctetData(frame.getData(), frame.getLength());
-}
-
 // The first 2 x count bytes of notified words (none without words).
 RhpBinary notifiedRecord(const uint8_t* data, uint16_t wordCount)
 {
@@ -2350,18 +2337,10 @@ OMString guidText(const UniqueIdentifier* identifier)
 
 // ---- Program and assembly-process lists, selections and the PSet load ------------------------------------------
 
-BatteryToolAPIAdapter* BatteryToolManagerTarnSession::programAdapter(const char* operation) const
-{
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr)
-        logError(operation, ProgramRecords::adapterMissingText);
-    return adapter;
-}
-
 int32_t BatteryToolManagerTarnSession::readAndDecode(const char* operation, const char* reference,
                                                      const char* extractName, const RecordDecoder& decode)
 {
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusFailed;
     OctetData data;
@@ -2369,7 +2348,7 @@ int32_t BatteryToolManagerTarnSession::readAndDecode(const char* operation, cons
         logError(operation, "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = decode(*adapter, ProgramRecords::toBinary(data));
+    const int32_t status = decode(*adapter, binaryOf(data));
     if (status != statusOk)
         logError(operation, OMString(extractName) + " returned tReturn=" + number(status));
     return status;
@@ -2432,7 +2411,7 @@ bool BatteryToolManagerTarnSession::selectionChecks(const char* operation, IBatt
         logError(operation, "getItsIBatteryToolManagerCallBack() returned NULL");
         return false;
     }
-    adapter = programAdapter(operation);
+    adapter = commandsAdapter(operation);
     return adapter != nullptr;
 }
 
@@ -2474,13 +2453,13 @@ void BatteryToolManagerTarnSession::getSelectAP(const uint8_t* data, uint16_t wo
 int32_t BatteryToolManagerTarnSession::loadPSet(RhpPositive psetNumber)
 {
     static const char* const operation = "loadPSet";
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusLoadFailed;
     RhpBinary frame;
     if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != statusOk)
         return statusLoadFailed;
-    const uint8_t status = writeAlpReference("Mode", ProgramRecords::toOctets(frame), false, 0, psetLoadRequestSize);
+    const uint8_t status = writeAlpReference("Mode", octetsOf(frame), false, 0, psetLoadRequestSize);
     if (status != 0) {
         logError(operation, "Error when writing ref Mode error = " + number(status));
         return statusLoadFailed;
@@ -2491,7 +2470,7 @@ int32_t BatteryToolManagerTarnSession::loadPSet(RhpPositive psetNumber)
 int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber)
 {
     static const char* const operation = "getLoadedPSet";
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusLoadFailed;
     RhpBinary frame;
@@ -2499,7 +2478,7 @@ int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bo
         logError(operation, "Error while building RemoteControlPsetLoad frame");
         return statusLoadFailed;
     }
-    const uint8_t status = writeAlpReference("Mode", ProgramRecords::toOctets(frame), false, 0, psetLoadQuerySize);
+    const uint8_t status = writeAlpReference("Mode", octetsOf(frame), false, 0, psetLoadQuerySize);
     if (status != 0) {
         logError(operation, "Error when writing ref Mode error = " + number(status));
         return statusLoadFailed;
@@ -2508,7 +2487,7 @@ int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bo
     if (!readAlpReference("Mode", answer, 0, psetLoadRequestSize))
         return statusLoadFailed;
     uint32_t loaded = psetNumber;
-    const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, ProgramRecords::toBinary(answer));
+    const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, binaryOf(answer));
     if (extracted != statusOk) {
         logToManager("Retrieved RemoteControlPsetLoad decoding error");
         logError(operation, "extractFrameRemoteControlPsetLoad returned tReturn=" + number(extracted));
@@ -2537,7 +2516,7 @@ int32_t BatteryToolManagerTarnSession::getEffectiveToolFamily()
 int32_t BatteryToolManagerTarnSession::readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
                                                     UniqueIdentifier& identifier)
 {
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusFailed;
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
@@ -2545,7 +2524,7 @@ int32_t BatteryToolManagerTarnSession::readListGUID(const char* operation, int32
     OctetData data;
     if (readStoredData(operation, kindListGUID, listIndex, "AccessStoredData", data, listGUIDSize) != statusOk)
         return statusFailed;
-    return adapter->extractFrameDataMarker(identifier, ProgramRecords::toBinary(data));
+    return adapter->extractFrameDataMarker(identifier, binaryOf(data));
 }
 
 int32_t BatteryToolManagerTarnSession::getAPListGUID(UniqueIdentifier& identifier)
@@ -2571,26 +2550,26 @@ int32_t BatteryToolManagerTarnSession::getLocalProgramListGUID(UniqueIdentifier&
 int32_t BatteryToolManagerTarnSession::getPSetInfos(RhpPositive psetNumber, PSetBTInfos& infos)
 {
     static const char* const operation = "getPSetInfos";
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusFailed;
     OctetData data;
     if (readStoredData(operation, kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) !=
         statusOk)
         return statusFailed;
-    return adapter->extractFramePsetInfos(ProgramRecords::toBinary(data), infos);
+    return adapter->extractFramePsetInfos(binaryOf(data), infos);
 }
 
 int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record)
 {
     static const char* const operation = "getPSetFromLunetAdvanced";
-    if (programAdapter(operation) == nullptr)
+    if (commandsAdapter(operation) == nullptr)
         return statusFailed;
     OctetData data;
     if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData",
                        data) != statusOk)
         return statusFailed;
-    record = ProgramRecords::toBinary(data);
+    record = binaryOf(data);
     return statusOk;
 }
 
@@ -2738,7 +2717,7 @@ int32_t BatteryToolManagerTarnSession::clearTightCodeSlot(const char* operation,
         logError(operation, "Error while building frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("AccessStoredData", ProgramRecords::toOctets(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, 0);
     if (written != 0) {
         logError(operation, "Error when writing ref error=" + number(written));
         return statusFailed;
@@ -2756,7 +2735,7 @@ int32_t BatteryToolManagerTarnSession::deleteTightCode(OMList<uint32_t>& tightCo
 {
     static const char* const operation = "deleteTightCode";
     static constexpr uint8_t deleteMode = 1;
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusFailed;
     uint32_t slotCount = 0;
@@ -2794,7 +2773,7 @@ int32_t BatteryToolManagerTarnSession::deleteAllTightCode()
 {
     static const char* const operation = "deleteAllTightCode";
     static constexpr uint16_t allTightCodes = 255;
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusFailed;
     if (adapter->isAPIVersionAbove40()) {
@@ -2828,7 +2807,7 @@ int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int3
                                                      uint16_t listIndex, UniqueIdentifier* identifier,
                                                      const char* trace)
 {
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusFailed;
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
@@ -2848,7 +2827,7 @@ int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int3
         } else {
             logToManager(trace + ProgramRecords::guidText(identifier));
             const uint8_t written =
-                writeAlpReference("AccessStoredData", ProgramRecords::toOctets(frame), false, 0, listGUIDSize);
+                writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, listGUIDSize);
             if (written == 0)
                 result = statusOk;
             else
@@ -2891,7 +2870,7 @@ int32_t BatteryToolManagerTarnSession::writeAckGUID(const char* operation, const
         return statusFailed;
     }
     logToManager("Send " + kind + " ack, GUID=" + ProgramRecords::guidText(identifier));
-    const uint8_t written = writeAlpReference(kind, ProgramRecords::toOctets(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference(kind, octetsOf(frame), false, 0, 0);
     if (written != 0) {
         logError(operation, "Error when writing ref " + kind + " ack error = " + number(written));
         return statusFailed;
@@ -2902,7 +2881,7 @@ int32_t BatteryToolManagerTarnSession::writeAckGUID(const char* operation, const
 int32_t BatteryToolManagerTarnSession::acknowledgeByGUID(const char* operation, const char* reference,
                                                          UniqueIdentifier* identifier, MeasureIndex measure)
 {
-    if (programAdapter(operation) == nullptr)
+    if (commandsAdapter(operation) == nullptr)
         return statusFailed;
     startMeasure(measure);
     const int32_t result = writeAckGUID(operation, reference, identifier);
@@ -2923,7 +2902,7 @@ int32_t BatteryToolManagerTarnSession::setCurveAck(UniqueIdentifier* identifier)
 int32_t BatteryToolManagerTarnSession::setCurveAckByIndex(int32_t curveIndex)
 {
     static const char* const operation = "setCurveAckByIndex";
-    BatteryToolAPIAdapter* adapter = programAdapter(operation);
+    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
         return statusFailed;
     RhpBinary frame;
@@ -2931,7 +2910,7 @@ int32_t BatteryToolManagerTarnSession::setCurveAckByIndex(int32_t curveIndex)
         logError(operation, "Error while building Curve ACK frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("Curve", ProgramRecords::toOctets(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference("Curve", octetsOf(frame), false, 0, 0);
     if (written != 0) {
         logError(operation, "Error when writing ref Curve ACK error = " + number(written));
         return statusFailed;
@@ -2968,18 +2947,9 @@ constexpr uint32_t kCommandsLegacyModeFunction = 4;
 // Bytes of a "Mode" frame that the selections and the simple modes write.
 constexpr uint32_t kCommandsModeSelectionLength = 4;
 
-OctetData commandsBytes(const RhpBinary& frame)
-{
-    return OctetData(frame.getData(), frame.getLength());
-}
-
-OMString commandsNumber(int64_t value)
-{
-    return OMString::format("%lld", static_cast<long long>(value));
-}
 } // namespace sessioncommands
 
-BatteryToolAPIAdapter* BatteryToolManagerTarnSession::commandsAdapter(const char* function)
+BatteryToolAPIAdapter* BatteryToolManagerTarnSession::commandsAdapter(const char* function) const
 {
     BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
     if (adapter == nullptr)
@@ -2997,7 +2967,7 @@ uint8_t BatteryToolManagerTarnSession::commandsSelect(const char* function, uint
 {
     const uint8_t status = sendAccessStoredData(kind, index);
     if (status != 0)
-        logError(function, "sendAccessStoredData returned status=" + sessioncommands::commandsNumber(status));
+        logError(function, "sendAccessStoredData returned status=" + number(status));
     return status;
 }
 
@@ -3016,9 +2986,9 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
     }
     if (trace != nullptr)
         logToManager(trace);
-    const uint8_t status = writeAlpReference(reference, sessioncommands::commandsBytes(frame), false, 0, length);
+    const uint8_t status = writeAlpReference(reference, octetsOf(frame), false, 0, length);
     if (status != 0) {
-        logError(function, writeFailure + sessioncommands::commandsNumber(status));
+        logError(function, writeFailure + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3034,12 +3004,12 @@ int BatteryToolManagerTarnSession::writeBuiltFrameStatus(
     RhpBinary frame;
     const int32_t built = build(*adapter, frame);
     if (built != 0) {
-        logError(function, buildFailure + sessioncommands::commandsNumber(built));
+        logError(function, buildFailure + number(built));
         return built;
     }
-    const uint8_t status = writeAlpReference(reference, sessioncommands::commandsBytes(frame), false, 0, length);
+    const uint8_t status = writeAlpReference(reference, octetsOf(frame), false, 0, length);
     if (status != 0) {
-        logError(function, writeFailure + sessioncommands::commandsNumber(status));
+        logError(function, writeFailure + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3049,9 +3019,9 @@ int BatteryToolManagerTarnSession::writeFrameList(const char* function, const ch
                                                   const OMList<RhpBinary>& frames, const char* writeFailure)
 {
     for (const RhpBinary& frame : frames) {
-        const uint8_t status = writeAlpReference(reference, sessioncommands::commandsBytes(frame), false, 0, 0);
+        const uint8_t status = writeAlpReference(reference, octetsOf(frame), false, 0, 0);
         if (status != 0) {
-            logError(function, writeFailure + sessioncommands::commandsNumber(status));
+            logError(function, writeFailure + number(status));
             return statusFailed;
         }
     }
@@ -3065,7 +3035,7 @@ int BatteryToolManagerTarnSession::writeNativeWords(const char* function, const 
     const OctetData data(reinterpret_cast<const uint8_t*>(words), count * 2);
     const uint8_t status = writeAlpReference(reference, data, false, 0, 0);
     if (status != 0) {
-        logError(function, writeFailure + sessioncommands::commandsNumber(status));
+        logError(function, writeFailure + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3080,7 +3050,7 @@ int BatteryToolManagerTarnSession::sendGatedCommand(const char* function, int32_
     }
     const uint8_t status = sendCommand(command);
     if (status != 0) {
-        logError(function, "sendCommand returned status=" + sessioncommands::commandsNumber(status));
+        logError(function, "sendCommand returned status=" + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3203,10 +3173,10 @@ int BatteryToolManagerTarnSession::setToolOutputsControl(uint32_t outputs)
         logError("setToolOutputsControl", "Error while building ToolOutputs frame");
         return statusFailed;
     }
-    const uint8_t status = writeAlpReference("ToolOutputs", sessioncommands::commandsBytes(frame), false, 0, 0);
+    const uint8_t status = writeAlpReference("ToolOutputs", octetsOf(frame), false, 0, 0);
     if (status != 0) {
         logError("setToolOutputsControl",
-                 "Error when writing ref ToolOutputs error = " + sessioncommands::commandsNumber(status));
+                 "Error when writing ref ToolOutputs error = " + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3251,7 +3221,7 @@ int BatteryToolManagerTarnSession::setBatchAction(uint16_t action, uint16_t valu
     RhpBinary frame;
     if (adapter->buildFrameBatchAction(frame, action, value) != 0) {
         logError("setBatchAction",
-                 "Error while building batchAction frame, tReturn = " + sessioncommands::commandsNumber(statusFailed));
+                 "Error while building batchAction frame, tReturn = " + number(statusFailed));
         return statusFailed;
     }
     const uint16_t words[] = {action, value};
@@ -3325,12 +3295,12 @@ int BatteryToolManagerTarnSession::setPSet(Cycle* pset, RunReverseParam* runReve
             logError("setPSet", "Error while building PSet frame");
             result = built;
         } else {
-            logToManager("Send PSet, ID=" + sessioncommands::commandsNumber(number));
-            const uint8_t status = writeAlpReference("PSet", sessioncommands::commandsBytes(frame), false, 0, 0);
+            logToManager("Send PSet, ID=" + sessioncore::number(number));
+            const uint8_t status = writeAlpReference("PSet", octetsOf(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setPSet", "Error when writing ref PSet error = " + sessioncommands::commandsNumber(status));
+                logError("setPSet", "Error when writing ref PSet error = " + sessioncore::number(status));
         }
     }
     commandsSelect("setPSet", kindReset, 0);
@@ -3365,14 +3335,14 @@ int BatteryToolManagerTarnSession::setPSetForLunetAdvanced(Cycle* pset, RunRever
                 logError("setPSetForLunetAdvanced", "Error while building frame");
             result = built;
         } else {
-            logToManager("Send LocalProgram ID=" + sessioncommands::commandsNumber(number));
+            logToManager("Send LocalProgram ID=" + sessioncore::number(number));
             const uint8_t status =
-                writeAlpReference("AccessStoredData", sessioncommands::commandsBytes(frame), false, 0, 0);
+                writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
                 logError("setPSetForLunetAdvanced",
-                         "Writing reference return error=" + sessioncommands::commandsNumber(status));
+                         "Writing reference return error=" + sessioncore::number(status));
         }
     }
     commandsSelect("setPSetForLunetAdvanced", kindReset, 0);
@@ -3395,12 +3365,12 @@ int BatteryToolManagerTarnSession::setAP(AssemblyProcess* process)
         if (!adapter->buildFrameAP(frame, *process)) {
             logError("setAP", "Error while building AP frame");
         } else {
-            logToManager("Send AP, ID=" + sessioncommands::commandsNumber(process->getUiId()));
-            const uint8_t status = writeAlpReference("AP", sessioncommands::commandsBytes(frame), false, 0, 0);
+            logToManager("Send AP, ID=" + number(process->getUiId()));
+            const uint8_t status = writeAlpReference("AP", octetsOf(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setAP", "Error when writing ref AP error = " + sessioncommands::commandsNumber(status));
+                logError("setAP", "Error when writing ref AP error = " + number(status));
         }
     }
     commandsSelect("setAP", kindReset, 0);
@@ -3421,13 +3391,13 @@ int BatteryToolManagerTarnSession::setAPinRAM(AssemblyProcess* process)
         logError("setAPinRAM", "Error while building APinRAM frame");
         result = built;
     } else {
-        logToManager("Send AP in RAM, ID=" + sessioncommands::commandsNumber(process->getUiId()));
-        const uint8_t status = writeAlpReference("APInRAM", sessioncommands::commandsBytes(frame), false, 0, 0);
+        logToManager("Send AP in RAM, ID=" + number(process->getUiId()));
+        const uint8_t status = writeAlpReference("APInRAM", octetsOf(frame), false, 0, 0);
         if (status == 0)
             result = statusOk;
         else
             logError("setAPinRAM",
-                     "Error when writing ref AP in RAM error = " + sessioncommands::commandsNumber(status));
+                     "Error when writing ref AP in RAM error = " + number(status));
     }
     endMeasure(measureSetAP);
     return result;
@@ -3472,9 +3442,9 @@ int BatteryToolManagerTarnSession::setNewTightCode(IdentifierInfo& info)
             break;
         }
         const uint8_t status =
-            writeAlpReference("AccessStoredData", sessioncommands::commandsBytes(frame), false, 0, frame.getLength());
+            writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, frame.getLength());
         if (status != 0) {
-            logError("setNewTightCode", "Error when writing ref error=" + sessioncommands::commandsNumber(status));
+            logError("setNewTightCode", "Error when writing ref error=" + number(status));
             result = statusFailed;
             break;
         }
@@ -3501,10 +3471,10 @@ int BatteryToolManagerTarnSession::sendRemovableAcccessoryParameters(RemovableAc
         logError("sendRemovableAcccessoryParameters", "Error while building RemovableAccessoryParameter frame");
         return statusFailed;
     }
-    const uint8_t status = writeAlpReference("RAParameters", sessioncommands::commandsBytes(frame), false, 0, 0);
+    const uint8_t status = writeAlpReference("RAParameters", octetsOf(frame), false, 0, 0);
     if (status != 0) {
         logError("sendRemovableAcccessoryParameters",
-                 "Error when writing ref RAParameters error = " + sessioncommands::commandsNumber(status));
+                 "Error when writing ref RAParameters error = " + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3520,12 +3490,12 @@ int BatteryToolManagerTarnSession::sendUsrInfo(UsrInfoBT* info)
         logError("sendUsrInfo", "Error while building UsrInfo frame");
         return statusFailed;
     }
-    logToManager("Send user info, id=" + sessioncommands::commandsNumber(info->getTId()) +
-                 ", status=" + sessioncommands::commandsNumber(info->getTStatus()) +
-                 ", source=" + sessioncommands::commandsNumber(info->getTSource()));
-    const uint8_t status = writeAlpReference("UsrInfo", sessioncommands::commandsBytes(frame), false, 0, 0);
+    logToManager("Send user info, id=" + number(info->getTId()) +
+                 ", status=" + number(info->getTStatus()) +
+                 ", source=" + number(info->getTSource()));
+    const uint8_t status = writeAlpReference("UsrInfo", octetsOf(frame), false, 0, 0);
     if (status != 0) {
-        logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + sessioncommands::commandsNumber(status));
+        logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3544,7 +3514,7 @@ int BatteryToolManagerTarnSession::sendCustomizedProtocol(uint16_t protocolWord,
     if (built != 0)
         return built;
     logToManager("Send customized protocol info");
-    if (writeAlpReference("CustomProtocol", sessioncommands::commandsBytes(frame), false, 0, 0) != 0) {
+    if (writeAlpReference("CustomProtocol", octetsOf(frame), false, 0, 0) != 0) {
         logError("sendCustomizedProtocol", "Error when writing ref CustomProtocol");
         return statusFailed;
     }
@@ -3641,8 +3611,6 @@ RhpBinary eventsWordBytes(const uint8_t* data, uint16_t wordCount)
     return RhpBinary(data, static_cast<uint32_t>(wordCount) * 2);
 }
 
-RhpBinary eventsReferenceBytes(const OctetData& data) { return RhpBinary(data.getData(), data.getLength()); }
-
 // Host-order words as the bytes of a reference write.
 OctetData eventsHostWordData(const std::vector<uint16_t>& words)
 {
@@ -3673,7 +3641,7 @@ int BatteryToolManagerTarnSession::readToolEvent(OMList<Enum_BTToolEvent>& first
         return statusFailed;
     }
     const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEvent(first, second, counter1, counter2, counter3,
-                                                                           hasThirdCounter, eventsReferenceBytes(data));
+                                                                           hasThirdCounter, binaryOf(data));
     if (status != statusOk)
         logError("readToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
     return status;
@@ -3691,7 +3659,7 @@ int BatteryToolManagerTarnSession::readToolLock(ToolLocksBT& locks)
     if (!readAlpReference("ToolLock", data, 0, 0)) {
         logError("readToolLock", "readAlpReference returned false");
     } else {
-        result = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, eventsReferenceBytes(data));
+        result = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, binaryOf(data));
         if (result == statusOk)
             logToManager("Read tool locks, NbLocks=" + number(locks.getNbToolLocks()));
         else
@@ -3712,7 +3680,7 @@ int BatteryToolManagerTarnSession::readUsrInfo(UsrInfoBT& info)
         logError("readUsrInfo", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, eventsReferenceBytes(data));
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, binaryOf(data));
     if (status == statusOk)
         logToManager("Read user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus()) +
                      ", source=" + number(info.getTSource()));
@@ -3846,7 +3814,7 @@ int BatteryToolManagerTarnSession::getIdentifier(OMString& identifier)
         logError("getIdentifier", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, eventsReferenceBytes(data));
+    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, binaryOf(data));
     if (status != statusOk && status != statusNotHandled)
         logError("getIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
     return status;
@@ -4267,10 +4235,10 @@ int BatteryToolManagerTarnSession::readDisplayButtonsStatus(bool& button1, bool&
     if (!readAlpReference("Mode", answer, 0, 4))
         return statusFailed;
     const int32_t status = itsBatteryToolAPIAdapter->extractFrameDisplayButtonsStatus(
-        sessiondiag::binary(answer), button1, button2, button3, button4, button5, button6, button7);
+        binaryOf(answer), button1, button2, button3, button4, button5, button6, button7);
     if (status != 0) {
         logToManager("Retrieved DisplayButtonsStatus decoding error");
-        logError(function, "extractFrameDisplayButtonsStatus returned tReturn=" + sessiondiag::decimal(status));
+        logError(function, "extractFrameDisplayButtonsStatus returned tReturn=" + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -4289,9 +4257,9 @@ int BatteryToolManagerTarnSession::getWirelessMode(bool& standalone)
         logError(function, "readAlpReference Mode returned false");
         return statusFailed;
     }
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameWirelessMode(sessiondiag::binary(answer), standalone);
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameWirelessMode(binaryOf(answer), standalone);
     if (status != 0)
-        logError(function, "extractFrameWirelessMode returned tReturn=" + sessiondiag::decimal(status));
+        logError(function, "extractFrameWirelessMode returned tReturn=" + number(status));
     return status;
 }
 
@@ -4311,7 +4279,7 @@ int BatteryToolManagerTarnSession::readCustomizedProtocol(UniqueIdentifier& iden
         logError(function, "readAlpReference returned false");
         return statusFailed;
     }
-    return adapter->extractFrameCustomizedProtocolInfo(identifier, sessiondiag::binary(record));
+    return adapter->extractFrameCustomizedProtocolInfo(identifier, binaryOf(record));
 }
 
 int BatteryToolManagerTarnSession::readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory)
@@ -4322,7 +4290,7 @@ int BatteryToolManagerTarnSession::readRemovableAcccessoryParameters(uint16_t nu
         return statusFailed;
     const uint8_t selected = sendAccessStoredData(kindRemovableAccessory, number);
     if (selected != 0) {
-        logError(function, "sendAccessStoredData returned status=" + sessiondiag::decimal(selected));
+        logError(function, "sendAccessStoredData returned status=" + sessioncore::number(selected));
         return statusFailed;
     }
     OctetData record;
@@ -4330,9 +4298,9 @@ int BatteryToolManagerTarnSession::readRemovableAcccessoryParameters(uint16_t nu
         logError(function, "readAlpReference RAParameters returned false");
         return statusFailed;
     }
-    const int32_t status = adapter->extractFrameRemovableAccessoryParameter(accessory, sessiondiag::binary(record));
+    const int32_t status = adapter->extractFrameRemovableAccessoryParameter(accessory, binaryOf(record));
     if (status != 0)
-        logError(function, "extractFrameRemovableAccessoryParameter returned tReturn=" + sessiondiag::decimal(status));
+        logError(function, "extractFrameRemovableAccessoryParameter returned tReturn=" + sessioncore::number(status));
     return status;
 }
 
@@ -4352,7 +4320,7 @@ int BatteryToolManagerTarnSession::getStatusAfterMotorTuning(OMString& text)
     };
     auto clearMode = [this, step]() {
         const uint8_t status = writeAlpReference("Mode", OctetData(sessiondiag::modeClear, 2), false, 0, 0);
-        return step(status == 0, "Error when writing ref Mode error = " + sessiondiag::decimal(status));
+        return step(status == 0, "Error when writing ref Mode error = " + number(status));
     };
     OctetData data;
     bool ok = step(readAlpReference("SupervisorStatus", data, 0, 0) && data.getLength() >= 8,
@@ -4409,7 +4377,7 @@ int BatteryToolManagerTarnSession::getLogsAfterMotorTuning(RhpBoolean erase, OMS
     const uint8_t status = writeAlpReference("Traces_cmd", OctetData(sessiondiag::traceErase, 2), false, 0, 0);
     if (status != 0) {
         logError("getLogsAfterMotorTuning",
-                 "Error when writing ref Traces_cmd, error = " + sessiondiag::decimal(status));
+                 "Error when writing ref Traces_cmd, error = " + number(status));
         text += "\r\nCan't erase Trace-Buffer\r\n";
         return statusFailed;
     }
@@ -4430,7 +4398,7 @@ int BatteryToolManagerTarnSession::diagReadRecord(const char* function, uint32_t
         logError(function, readFailure);
         return statusFailed;
     }
-    record = sessiondiag::binary(data);
+    record = binaryOf(data);
     return statusOk;
 }
 
@@ -4447,7 +4415,7 @@ int BatteryToolManagerTarnSession::diagCommandStatus(const char* function, bool 
     if (result != 0)
         logError(function, OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: "
                                          : "extractFrameGetTuningStatus error: ") +
-                               sessiondiag::decimal(result));
+                               number(result));
     return result;
 }
 
@@ -4498,7 +4466,7 @@ int BatteryToolManagerTarnSession::readBatteryInfos(RhpPositive& type, RhpPositi
         return read;
     const int32_t status = itsBatteryToolAPIAdapter->extractFrameBatteryInfos(record, type, version, soc, soh);
     if (status != 0)
-        logError(function, "extractFrameBatteryInfos Error=" + sessiondiag::decimal(status));
+        logError(function, "extractFrameBatteryInfos Error=" + number(status));
     return status;
 }
 
@@ -4515,7 +4483,7 @@ int BatteryToolManagerTarnSession::readBatterySerialNumber(OMString& serial)
         logError(function, "buildFrameSAPProtocol ERROR");
         return statusFailed;
     }
-    if (writeAlpReference("SAPProtocol", OctetData(request.getData(), request.getLength()), true, 0, 0) != 0) {
+    if (writeAlpReference("SAPProtocol", octetsOf(request), true, 0, 0) != 0) {
         logError(function, "writeAlpReference ERROR");
         return statusFailed;
     }
@@ -4525,9 +4493,9 @@ int BatteryToolManagerTarnSession::readBatterySerialNumber(OMString& serial)
         logError(function, "readAlpReference ERROR");
         return statusFailed;
     }
-    const int32_t status = adapter->extractFrameSAPProtocol(sessiondiag::binary(answer), serial);
+    const int32_t status = adapter->extractFrameSAPProtocol(binaryOf(answer), serial);
     if (status != 0)
-        logError(function, "extractFrameSAPProtocol Error=" + sessiondiag::decimal(status));
+        logError(function, "extractFrameSAPProtocol Error=" + number(status));
     return status;
 }
 
@@ -4644,7 +4612,7 @@ int BatteryToolManagerTarnSession::diagFlush(const char* function, uint8_t kind)
     const uint8_t status = sendDeleteStoredData(kind, 0, 0);
     if (status == 0)
         return statusOk;
-    logError(function, "sendDeleteStoredData returned status=" + sessiondiag::decimal(status));
+    logError(function, "sendDeleteStoredData returned status=" + number(status));
     return statusFailed;
 }
 

@@ -934,8 +934,6 @@ private:
     static constexpr uint32_t psetLoadQuerySize = 2;
     // The tool family the calibration rules use (a standalone LunetCom tool counts as LunetA).
     int32_t getEffectiveToolFamily();
-    // The adapter, or null (logged under the operation).
-    BatteryToolAPIAdapter* programAdapter(const char* operation) const;
     // Reads the whole reference and decodes it: the decoder's status (logged with the extract's name when not
     // 0), or 1 without adapter or when the read fails (logged).
     using RecordDecoder = std::function<int32_t(BatteryToolAPIAdapter&, const RhpBinary&)>;
@@ -983,7 +981,7 @@ private:
     // "Error while building frame").
     int sendGatedCommand(const char* function, int32_t gateStatus, uint16_t command);
     // The adapter, or null after "itsBatteryToolAPIAdapter is NULL" under function.
-    BatteryToolAPIAdapter* commandsAdapter(const char* function);
+    BatteryToolAPIAdapter* commandsAdapter(const char* function) const;
     // The access request of a download: 0, or its status after "sendAccessStoredData returned status=".
     uint8_t commandsSelect(const char* function, uint16_t kind, uint16_t index);
     // An INFO record under function.

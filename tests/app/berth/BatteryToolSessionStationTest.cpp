@@ -6,6 +6,7 @@
 // another part of the session brings are looked for by their names: a test whose operations are missing skips.
 #include "../../libKelvo3core/batterytool/SessionFixture.h"
 #include "BatteryToolStation.h"
+#include "SerializationForms.h"
 
 #include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
@@ -29,6 +30,7 @@
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolframes/PSetBTInfos.h"
 #include "toolparams/RemovableAccessoryForBT.h"
+#include "toolparams/TemperatureSupervision.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
@@ -300,14 +302,17 @@ void writeAnAssemblyProcessAndAPSet(S& session, BatteryToolStation& station)
         // blocks of the session's tightening unit and tool.
         Cycle pset;
         pset.setIId(5);
+        pset.setSDescription("Five");
         for (uint32_t spindle : {static_cast<uint32_t>(session.getMTUNumber()), static_cast<uint32_t>(session.getMToolId())}) {
             auto* block = new CycleParameterPerSpindle();
             block->setUiSpindleNumber(spindle);
             pset.addItsCycleParameterPerSpindle(block);
         }
+        // The rotation's action is the tool's: the conversion keeps the actions of the session's tool only.
+        const std::string toolSpindle = std::to_string(session.getMToolId());
         auto* rotation = new RotationMacStep();
-        rotation->setSEnabledSpindle("1");
-        rotation->createSpindleAction("1", 0, 0);
+        rotation->setSEnabledSpindle(toolSpindle.c_str());
+        rotation->createSpindleAction(toolSpindle.c_str(), 0, 0);
         rotation->setBStoreResults(true);
         pset.addItsMacStep(rotation);
         pset.addItsMacStep(new EndMacStep());
@@ -315,10 +320,17 @@ void writeAnAssemblyProcessAndAPSet(S& session, BatteryToolStation& station)
         ToolParameters tool = BTSeedModel::batteryTool();
         RemovableAccessoryForBT accessory;
         ASSERT_EQ(0, station.managerCall([&]() { return session.setPSet(&pset, &runReverse, &tool, &accessory); }));
-        EXPECT_FALSE(station.tool().pset(5).empty());
+        const std::vector<uint8_t> stored = station.tool().pset(5);
+        ASSERT_FALSE(stored.empty());
+        // The head read back by number: the PSet's description, and the 16-bit number at the accessory's place
+        // as the stored record holds it.
         PSetBTInfos infos;
         ASSERT_EQ(0, station.managerCall([&]() { return session.getPSetInfos(5u, infos); }));
-        EXPECT_EQ(5, infos.getNumber());
+        PSetBTInfos expected;
+        ASSERT_EQ(0, adapter.extractFramePsetInfos(RhpBinary(stored.data(), static_cast<uint32_t>(stored.size())),
+                                                   expected));
+        EXPECT_STREQ("Five", infos.getDescription().c_str());
+        EXPECT_EQ(expected.getNumber(), infos.getNumber());
     } else {
         (void)session;
         (void)station;
@@ -339,15 +351,24 @@ TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherR
 {
     if (!kParametersThere)
         GTEST_SKIP() << "readAllParameters and writeAllParameters of the session are not there yet";
+    // The tool's parameters are stored through the serializer of the model.
+    SerializerFactoryScope factory;
     const int version = 46;
     OMString first;
     {
         BatteryToolStation station(version);
         station.station().withDevice(2, [&](SimulatedStationDevice& tool) {
-            tool.item(static_cast<uint8_t>(station.tool().number("SerialNumber"))) =
-                SimulatedBatteryTool::wordsOf({'B', 'T', '-', '0', '0', '4', '2', 0});
+            // The item keeps its size in the table: the text is padded with zeros.
+            std::vector<uint16_t> serial = SimulatedBatteryTool::wordsOf({'B', 'T', '-', '0', '0', '4', '2', 0});
+            serial.resize(static_cast<std::size_t>(station.tool().words("SerialNumber")), 0);
+            tool.item(static_cast<uint8_t>(station.tool().number("SerialNumber"))) = serial;
             tool.item(static_cast<uint8_t>(station.tool().number("ToolMaxTorque"))) = {250, 200, 0, 0};
             tool.item(static_cast<uint8_t>(station.tool().number("GearRatio"))) = {0x0001, 0x86A0, 0, 0, 0, 0, 0, 0};
+            // Temperature limits a tool's thermistors can give (codes of 0 stand for no temperature at all).
+            tool.item(static_cast<uint8_t>(station.tool().number("TemperatureLimits"))) = {
+                static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(85)),
+                static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(75)),
+                static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw8(80))};
         });
         ASSERT_TRUE(station.connect());
         SessionOnStation session(station);

@@ -57,7 +57,8 @@ class SessionOnStation {
 public:
     explicit SessionOnStation(BatteryToolStation& station)
         : itsStation(station),
-          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, station.session(), 1000,
+          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, station.session(),
+                                        static_cast<int>(BatteryToolSessionTimings::checksumPollPeriodMs()),
                                         batteryToolTables(), nullptr))
     {
         StationSession* session = itsSession.get();

@@ -2,10 +2,10 @@
 // tools of several versions identified as the manager does it (version block, frame adapter, item table), reads of
 // numeric and stream items in their orders, stored results and curves read and decoded, a PSet, an assembly
 // process and the tool parameters written and read back, and a station that goes silent or a tool that is
-// disconnected in the middle of a read ending with the session's failure status and no hang. Operations that
-// another part of the session brings are looked for by their names: a test whose operations are missing skips.
+// disconnected in the middle of a read ending with the session's failure status and no hang.
 #include "../../libKelvo3core/batterytool/SessionFixture.h"
 #include "BatteryToolStation.h"
+#include "SerializationForms.h"
 
 #include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
@@ -29,6 +29,7 @@
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolframes/PSetBTInfos.h"
 #include "toolparams/RemovableAccessoryForBT.h"
+#include "toolparams/TemperatureSupervision.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
@@ -39,59 +40,16 @@
 #include <future>
 #include <memory>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 namespace berthtest {
 namespace batterytoolsessionstationtest {
 
-using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
 using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
 namespace {
 
-// The session, with stubs of the parameter operations that its part has not brought yet (the session fixture's).
+// The session as the session tests make it.
 using StationSession = SessionFixtureDetail::TestSession;
-constexpr bool kParametersThere =
-    SessionFixtureDetail::declared0<int>(&BatteryToolManagerTarnSession::readAllParameters) &&
-    SessionFixtureDetail::declared1<int, const OMString&>(&BatteryToolManagerTarnSession::writeAllParameters);
-
-// Whether the session has an operation, by its name and arguments.
-#define BT_SESSION_HAS(trait, call)                                                                                 \
-    template <class S, class = void>                                                                                \
-    struct trait : std::false_type {};                                                                              \
-    template <class S>                                                                                              \
-    struct trait<S, std::void_t<decltype(std::declval<S&>().call)>> : std::true_type {};
-
-BT_SESSION_HAS(HasUpdateAlpRefXMLFile, updateAlpRefXMLFile(0))
-BT_SESSION_HAS(HasReadResultCount, readResultCount(std::declval<uint32_t&>(), std::declval<uint32_t&>(),
-                                                   std::declval<uint32_t&>(), std::declval<bool&>(),
-                                                   std::declval<uint32_t&>()))
-BT_SESSION_HAS(HasReadResult, readResult(std::declval<Result&>(), std::declval<uint32_t&>(), 0u))
-BT_SESSION_HAS(HasReadCurve, readCurve(true, std::declval<Curve&>(), 0))
-BT_SESSION_HAS(HasSetAP, setAP(std::declval<AssemblyProcess*>()))
-BT_SESSION_HAS(HasSetPSet, setPSet(std::declval<Cycle*>(), std::declval<RunReverseParam*>(),
-                                   std::declval<ToolParameters*>(), std::declval<RemovableAccessoryForBT*>()))
-BT_SESSION_HAS(HasGetPSetInfos, getPSetInfos(5u, std::declval<PSetBTInfos&>()))
-BT_SESSION_HAS(HasSubscriptionCallback,
-               subscriptionCallback(uint8_t(0), std::declval<uint16_t*>(), uint16_t(0)))
-
-// The look-ups find operations of the names and arguments the session's parts declare.
-struct DeclaringAll {
-    int readResultCount(uint32_t&, uint32_t&, uint32_t&, bool&, uint32_t&);
-    int readResult(Result&, uint32_t&, uint32_t);
-    int readCurve(bool, Curve&, uint32_t = 0);
-    int setAP(AssemblyProcess*);
-    int setPSet(Cycle*, RunReverseParam*, ToolParameters*, RemovableAccessoryForBT*);
-    int32_t getPSetInfos(uint32_t, PSetBTInfos&);
-    void updateAlpRefXMLFile(int);
-    void subscriptionCallback(uint8_t, uint16_t*, uint16_t);
-};
-static_assert(HasReadResultCount<DeclaringAll>::value && HasReadResult<DeclaringAll>::value &&
-                  HasReadCurve<DeclaringAll>::value && HasSetAP<DeclaringAll>::value &&
-                  HasSetPSet<DeclaringAll>::value && HasGetPSetInfos<DeclaringAll>::value &&
-                  HasUpdateAlpRefXMLFile<DeclaringAll>::value && HasSubscriptionCallback<DeclaringAll>::value,
-              "the look-ups of the session's operations");
-static_assert(!HasReadResult<EventLogStub>::value, "a class without the operation");
 
 // A session of one tool behind the station, identified and given its adapter and item table in the manager's
 // order.
@@ -99,7 +57,8 @@ class SessionOnStation {
 public:
     explicit SessionOnStation(BatteryToolStation& station)
         : itsStation(station),
-          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, station.session(), 1000,
+          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, station.session(),
+                                        static_cast<int>(BatteryToolSessionTimings::checksumPollPeriodMs()),
                                         batteryToolTables(), nullptr))
     {
         StationSession* session = itsSession.get();
@@ -124,7 +83,7 @@ public:
         const int status = itsStation.managerCall([&]() { return itsSession->readAPIVersion(version, subVersion); });
         if (status == 0 && version != 0) {
             itsSession->instanciateBatteryToolAPIAdapter(version);
-            nameTable(*itsSession, version);
+            itsSession->updateAlpRefXMLFile(version);
             testing::internal::CaptureStdout();
             itsSession->init();
             testing::internal::GetCapturedStdout();
@@ -143,17 +102,6 @@ public:
     StationSession* operator->() { return itsSession.get(); }
 
 private:
-    template <class S>
-    static void nameTable(S& session, int version)
-    {
-        if constexpr (HasUpdateAlpRefXMLFile<S>::value) {
-            session.updateAlpRefXMLFile(version);
-        } else {
-            session.setAlpRefFile((batteryToolTables() + "BatteryToolAlpRef_V" + std::to_string(version) + ".xml")
-                                      .c_str());
-        }
-    }
-
     BatteryToolStation& itsStation;
     EventLogStub itsLog;
     FakeManagerLogger itsManagerLog;
@@ -220,39 +168,31 @@ TEST_F(BatteryToolSessionStationTest, AnUnsupportedVersionIsNamedZero)
     EXPECT_EQ(nullptr, session->getItsBatteryToolAPIAdapter());
 }
 
-template <class S>
-void readStoredResultsAndCurves(S& session, BatteryToolStation& station, const Result& first, const Curve& curve)
+void readStoredResultsAndCurves(StationSession& session, BatteryToolStation& station, const Result& first,
+                                const Curve& curve)
 {
-    if constexpr (HasReadResultCount<S>::value && HasReadResult<S>::value && HasReadCurve<S>::value) {
-        uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
-        bool byType = false;
-        ASSERT_EQ(0, station.managerCall(
-                         [&]() { return session.readResultCount(results, curvesOk, curvesNok, byType, total); }));
-        EXPECT_EQ(2u, results);
-        EXPECT_EQ(1u, curvesOk);
-        EXPECT_EQ(0u, curvesNok);
-        EXPECT_TRUE(byType);
-        Result read;
-        uint32_t corrupted = 7;
-        ASSERT_EQ(0, station.managerCall([&]() { return session.readResult(read, corrupted, 0u); }));
-        EXPECT_EQ(0u, corrupted);
-        EXPECT_EQ(first.getTypeResult(), read.getTypeResult());
-        EXPECT_EQ(first.getNbTightCodes(), read.getNbTightCodes());
-        Curve readCurve;
-        ASSERT_EQ(0, station.managerCall([&]() { return session.readCurve(true, readCurve, 0); }));
-        EXPECT_EQ(curve.getUiCurvePointCount(), readCurve.getUiCurvePointCount());
-        // Every access ended with the reset request.
-        const std::vector<SimulatedBatteryTool::Write> access = station.tool().writesOf("AccessStoredData");
-        ASSERT_FALSE(access.empty());
-        EXPECT_EQ((std::vector<uint16_t>{0, 0}),
-                  std::vector<uint16_t>(access.back().words.begin(), access.back().words.begin() + 2));
-    } else {
-        (void)session;
-        (void)station;
-        (void)first;
-        (void)curve;
-        GTEST_SKIP() << "readResultCount, readResult and readCurve of the session are not there yet";
-    }
+    uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+    bool byType = false;
+    ASSERT_EQ(0, station.managerCall(
+                     [&]() { return session.readResultCount(results, curvesOk, curvesNok, byType, total); }));
+    EXPECT_EQ(2u, results);
+    EXPECT_EQ(1u, curvesOk);
+    EXPECT_EQ(0u, curvesNok);
+    EXPECT_TRUE(byType);
+    Result read;
+    uint32_t corrupted = 7;
+    ASSERT_EQ(0, station.managerCall([&]() { return session.readResult(read, corrupted, 0u); }));
+    EXPECT_EQ(0u, corrupted);
+    EXPECT_EQ(first.getTypeResult(), read.getTypeResult());
+    EXPECT_EQ(first.getNbTightCodes(), read.getNbTightCodes());
+    Curve readCurve;
+    ASSERT_EQ(0, station.managerCall([&]() { return session.readCurve(true, readCurve, 0); }));
+    EXPECT_EQ(curve.getUiCurvePointCount(), readCurve.getUiCurvePointCount());
+    // Every access ended with the reset request.
+    const std::vector<SimulatedBatteryTool::Write> access = station.tool().writesOf("AccessStoredData");
+    ASSERT_FALSE(access.empty());
+    EXPECT_EQ((std::vector<uint16_t>{0, 0}),
+              std::vector<uint16_t>(access.back().words.begin(), access.back().words.begin() + 2));
 }
 
 TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
@@ -278,52 +218,55 @@ TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
     readStoredResultsAndCurves(*session, station, first, curve);
 }
 
-template <class S>
-void writeAnAssemblyProcessAndAPSet(S& session, BatteryToolStation& station)
+void writeAnAssemblyProcessAndAPSet(StationSession& session, BatteryToolStation& station)
 {
-    if constexpr (HasSetAP<S>::value && HasSetPSet<S>::value && HasGetPSetInfos<S>::value) {
-        // The assembly process lands in the tool's area of its number and decodes there as it was.
-        AssemblyProcess process;
-        process.setUiId(7);
-        process.setSName("AP7");
-        process.setItsAssemblyOperation(new AOCplxSequential());
-        ASSERT_EQ(0, station.managerCall([&]() { return session.setAP(&process); }));
-        const std::vector<uint8_t> kept = station.tool().assemblyProcess(7);
-        ASSERT_FALSE(kept.empty());
-        BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(station.tool().apiVersion()));
-        AssemblyProcess decoded;
-        ASSERT_EQ(0, adapter.extractFrameAP(decoded, RhpBinary(kept.data(), static_cast<uint32_t>(kept.size()))));
-        EXPECT_EQ(7u, decoded.getUiId());
-        EXPECT_STREQ("AP7", decoded.getSName().c_str());
+    // The assembly process lands in the tool's area of its number and decodes there as it was.
+    AssemblyProcess process;
+    process.setUiId(7);
+    process.setSName("AP7");
+    process.setItsAssemblyOperation(new AOCplxSequential());
+    ASSERT_EQ(0, station.managerCall([&]() { return session.setAP(&process); }));
+    const std::vector<uint8_t> kept = station.tool().assemblyProcess(7);
+    ASSERT_FALSE(kept.empty());
+    BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(station.tool().apiVersion()));
+    AssemblyProcess decoded;
+    ASSERT_EQ(0, adapter.extractFrameAP(decoded, RhpBinary(kept.data(), static_cast<uint32_t>(kept.size()))));
+    EXPECT_EQ(7u, decoded.getUiId());
+    EXPECT_STREQ("AP7", decoded.getSName().c_str());
 
-        // A PSet of one rotation, written and its head read back by number. The conversion takes the spindle
-        // blocks of the session's tightening unit and tool.
-        Cycle pset;
-        pset.setIId(5);
-        for (uint32_t spindle : {static_cast<uint32_t>(session.getMTUNumber()), static_cast<uint32_t>(session.getMToolId())}) {
-            auto* block = new CycleParameterPerSpindle();
-            block->setUiSpindleNumber(spindle);
-            pset.addItsCycleParameterPerSpindle(block);
-        }
-        auto* rotation = new RotationMacStep();
-        rotation->setSEnabledSpindle("1");
-        rotation->createSpindleAction("1", 0, 0);
-        rotation->setBStoreResults(true);
-        pset.addItsMacStep(rotation);
-        pset.addItsMacStep(new EndMacStep());
-        RunReverseParam runReverse;
-        ToolParameters tool = BTSeedModel::batteryTool();
-        RemovableAccessoryForBT accessory;
-        ASSERT_EQ(0, station.managerCall([&]() { return session.setPSet(&pset, &runReverse, &tool, &accessory); }));
-        EXPECT_FALSE(station.tool().pset(5).empty());
-        PSetBTInfos infos;
-        ASSERT_EQ(0, station.managerCall([&]() { return session.getPSetInfos(5u, infos); }));
-        EXPECT_EQ(5, infos.getNumber());
-    } else {
-        (void)session;
-        (void)station;
-        GTEST_SKIP() << "setAP, setPSet and getPSetInfos of the session are not there yet";
+    // A PSet of one rotation, written and its head read back by number. The conversion takes the spindle
+    // blocks of the session's tightening unit and tool.
+    Cycle pset;
+    pset.setIId(5);
+    pset.setSDescription("Five");
+    for (uint32_t spindle : {static_cast<uint32_t>(session.getMTUNumber()), static_cast<uint32_t>(session.getMToolId())}) {
+        auto* block = new CycleParameterPerSpindle();
+        block->setUiSpindleNumber(spindle);
+        pset.addItsCycleParameterPerSpindle(block);
     }
+    // The rotation's action is the tool's: the conversion keeps the actions of the session's tool only.
+    const std::string toolSpindle = std::to_string(session.getMToolId());
+    auto* rotation = new RotationMacStep();
+    rotation->setSEnabledSpindle(toolSpindle.c_str());
+    rotation->createSpindleAction(toolSpindle.c_str(), 0, 0);
+    rotation->setBStoreResults(true);
+    pset.addItsMacStep(rotation);
+    pset.addItsMacStep(new EndMacStep());
+    RunReverseParam runReverse;
+    ToolParameters tool = BTSeedModel::batteryTool();
+    RemovableAccessoryForBT accessory;
+    ASSERT_EQ(0, station.managerCall([&]() { return session.setPSet(&pset, &runReverse, &tool, &accessory); }));
+    const std::vector<uint8_t> stored = station.tool().pset(5);
+    ASSERT_FALSE(stored.empty());
+    // The head read back by number: the PSet's description, and the 16-bit number at the accessory's place
+    // as the stored record holds it.
+    PSetBTInfos infos;
+    ASSERT_EQ(0, station.managerCall([&]() { return session.getPSetInfos(5u, infos); }));
+    PSetBTInfos expected;
+    ASSERT_EQ(0, adapter.extractFramePsetInfos(RhpBinary(stored.data(), static_cast<uint32_t>(stored.size())),
+                                               expected));
+    EXPECT_STREQ("Five", infos.getDescription().c_str());
+    EXPECT_EQ(expected.getNumber(), infos.getNumber());
 }
 
 TEST_F(BatteryToolSessionStationTest, AnAssemblyProcessAndAPSetAreWrittenAndReadBack)
@@ -337,17 +280,24 @@ TEST_F(BatteryToolSessionStationTest, AnAssemblyProcessAndAPSetAreWrittenAndRead
 
 TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherReadBackTheSame)
 {
-    if (!kParametersThere)
-        GTEST_SKIP() << "readAllParameters and writeAllParameters of the session are not there yet";
+    // The tool's parameters are stored through the serializer of the model.
+    SerializerFactoryScope factory;
     const int version = 46;
     OMString first;
     {
         BatteryToolStation station(version);
         station.station().withDevice(2, [&](SimulatedStationDevice& tool) {
-            tool.item(static_cast<uint8_t>(station.tool().number("SerialNumber"))) =
-                SimulatedBatteryTool::wordsOf({'B', 'T', '-', '0', '0', '4', '2', 0});
+            // The item keeps its size in the table: the text is padded with zeros.
+            std::vector<uint16_t> serial = SimulatedBatteryTool::wordsOf({'B', 'T', '-', '0', '0', '4', '2', 0});
+            serial.resize(static_cast<std::size_t>(station.tool().words("SerialNumber")), 0);
+            tool.item(static_cast<uint8_t>(station.tool().number("SerialNumber"))) = serial;
             tool.item(static_cast<uint8_t>(station.tool().number("ToolMaxTorque"))) = {250, 200, 0, 0};
             tool.item(static_cast<uint8_t>(station.tool().number("GearRatio"))) = {0x0001, 0x86A0, 0, 0, 0, 0, 0, 0};
+            // Temperature limits a tool's thermistors can give (codes of 0 stand for no temperature at all).
+            tool.item(static_cast<uint8_t>(station.tool().number("TemperatureLimits"))) = {
+                static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(85)),
+                static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(75)),
+                static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw8(80))};
         });
         ASSERT_TRUE(station.connect());
         SessionOnStation session(station);
@@ -369,10 +319,9 @@ TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherR
 }
 
 // The stack's subscriber, as the manager is: hands the words to the session under the manager's lock.
-template <class S>
 class SessionSubscriber : public TarnStackSpecificationPkg::ITarnSubscriptionCallback {
 public:
-    SessionSubscriber(S& session, BatteryToolStation& station) : itsSession(session), itsStation(station) {}
+    SessionSubscriber(StationSession& session, BatteryToolStation& station) : itsSession(session), itsStation(station) {}
     void subscriptionCallback(TarnStackSpecificationPkg::ITarnSession*, uint8_t reference, const uint16_t* words,
                               uint16_t count) override
     {
@@ -382,34 +331,27 @@ public:
     }
 
 private:
-    S& itsSession;
+    StationSession& itsSession;
     BatteryToolStation& itsStation;
 };
 
-template <class S>
-void notifyStartAcknowledgeAndCondition(S& session, BatteryToolStation& station, FakeBatteryToolCallBack& callBack)
+void notifyStartAcknowledgeAndCondition(StationSession& session, BatteryToolStation& station,
+                                        FakeBatteryToolCallBack& callBack)
 {
-    if constexpr (HasSubscriptionCallback<S>::value) {
-        SessionSubscriber<S> subscriber(session, station);
-        for (uint8_t reference : {82, 83})
-            ASSERT_EQ(0, station.managerCall([&]() { return station.session()->subscribe(&subscriber, 10, reference, 0, 1); }));
-        station.station().withDevice(2, [](SimulatedStationDevice& device) {
-            device.item(82) = {0x1234};
-            device.item(83) = {0x0203};
-        });
-        ASSERT_TRUE(station.station().sendSubscription(2, 82));
-        ASSERT_TRUE(station.station().sendSubscription(2, 83));
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return callBack.count("reportStartCondition") == 1; }, kBatteryToolWaitMs));
-        EXPECT_EQ(1, callBack.count("reportStartAcknowledge 4660 0"));
-        EXPECT_EQ(1, callBack.count("reportStartCondition 2 3"));
-        for (uint8_t reference : {82, 83})
-            station.managerCall([&]() { return station.session()->stopSubscription(reference); });
-    } else {
-        (void)session;
-        (void)station;
-        (void)callBack;
-        GTEST_SKIP() << "subscriptionCallback of the session is not there yet";
-    }
+    SessionSubscriber subscriber(session, station);
+    for (uint8_t reference : {82, 83})
+        ASSERT_EQ(0, station.managerCall([&]() { return station.session()->subscribe(&subscriber, 10, reference, 0, 1); }));
+    station.station().withDevice(2, [](SimulatedStationDevice& device) {
+        device.item(82) = {0x1234};
+        device.item(83) = {0x0203};
+    });
+    ASSERT_TRUE(station.station().sendSubscription(2, 82));
+    ASSERT_TRUE(station.station().sendSubscription(2, 83));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return callBack.count("reportStartCondition") == 1; }, kBatteryToolWaitMs));
+    EXPECT_EQ(1, callBack.count("reportStartAcknowledge 4660 0"));
+    EXPECT_EQ(1, callBack.count("reportStartCondition 2 3"));
+    for (uint8_t reference : {82, 83})
+        station.managerCall([&]() { return station.session()->stopSubscription(reference); });
 }
 
 TEST_F(BatteryToolSessionStationTest, NotificationsOfTheToolReachTheClientInTheirByteOrder)
@@ -419,20 +361,6 @@ TEST_F(BatteryToolSessionStationTest, NotificationsOfTheToolReachTheClientInThei
     SessionOnStation session(station);
     ASSERT_TRUE(session.identified());
     notifyStartAcknowledgeAndCondition(*session, station, session.callBack());
-}
-
-// The read of the long curve the tool presents: readCurve (failure 1) once the session has it, else the read of
-// the item itself (false, nothing kept). True when the read failed as it should.
-template <class S>
-bool readLongCurve(S& session)
-{
-    if constexpr (HasReadCurve<S>::value) {
-        Curve curve;
-        return session.readCurve(true, curve, 0) == 1;
-    } else {
-        OctetData data;
-        return !session.readAlpReference("Curve", data, 0, 40000) && data.getLength() == 0;
-    }
 }
 
 TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadEndsItWithFailure)
@@ -475,7 +403,9 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
         const auto started = std::chrono::steady_clock::now();
         std::future<bool> read = std::async(std::launch::async, [&]() {
             std::lock_guard<std::recursive_mutex> lock(station.managerLock());
-            return readLongCurve(*session);
+            // The curve read fails with 1.
+            Curve curve;
+            return session->readCurve(true, curve, 0) == 1;
         });
         ASSERT_TRUE(QTest::qWaitFor([&]() { return asked.load(); }, kBatteryToolWaitMs));
         if (!c.silence)
@@ -491,4 +421,3 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
 } // namespace batterytoolsessionstationtest
 } // namespace berthtest
 
-#undef BT_SESSION_HAS

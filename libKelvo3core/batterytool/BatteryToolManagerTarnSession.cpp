@@ -1,6 +1,29 @@
 #include "batterytool/BatteryToolManagerTarnSession.h"
 
 // ==== core includes
+#include "base/BaseClassesPkg.h"
+#include "batterytool/BatteryToolSessionTimings.h"
+#include "batterytool/evActivateLed.h"
+#include "batterytool/evTerminate.h"
+#include "batterytool/getTimeMeasurementMgr.h"
+#include "framework/IOxfTimeout.h"
+#include "tarn/IAlpRefHandlerTool.h"
+#include "tarn/ITarnSession.h"
+#include "tarn/TarnSession.h"
+#include "toolframes/BTCorruptedResultDump.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolparams/ITimeMeasurementMgr.h"
+#include "toolparams/MaintenanceAlarm.h"
+#include "toolparams/TimeMeasure.h"
+#include "toolparams/ToolTriggerConfiguration.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
 // ==== end core includes
 // ==== reads includes
 // ==== end reads includes
@@ -18,6 +41,901 @@
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 // ==== core: construction, attributes, interface version and frame adapter, named references and the read pattern, reference word order, the write channel and simple commands
+
+namespace {
+
+// Texts of the measures, in the order of MeasureIndex.
+const char* const measureTexts[BatteryToolManagerTarnSession::measureCount] = {
+    "], set AP proc ",
+    "], set PSet proc ",
+    "], delete AP proc ",
+    "], delete PSet proc ",
+    "], flush all result proc ",
+    "], get tool lock proc ",
+    "], get tool mutex proc ",
+    "], set tool lock proc ",
+    "], set tool mutex proc ",
+    "], read curve proc ",
+    "], set curve ack proc ",
+    "], read result proc ",
+    "], set result ack proc ",
+    "], set startAcknowledge proc ",
+    "], read All Tool Parameter proc ",
+    "], synchro time between BT / Kelvo3 proc ",
+};
+
+// Names of the spindle states (the flags of bArraySpindleStatus); index 25 has none.
+const char* const spindleStateNames[] = {
+    "Enum_SPINDLE_STATE_UNDEFINED",
+    "Enum_SPINDLE_STATE_INIT",
+    "Enum_SPINDLE_STATE_RUNNING",
+    "Enum_SPINDLE_STATE_PRG_LOADED",
+    "Enum_SPINDLE_STATE_PRG_CORRUPTED",
+    "Enum_SPINDLE_STATE_READY",
+    "Enum_SPINDLE_STATE_TIGHT_PRG_START",
+    "Enum_SPINDLE_STATE_TIGHT_CYCLE_START_TORQUE_REACHED",
+    "Enum_SPINDLE_STATE_TIGHT_STEP_DONE",
+    "Enum_SPINDLE_STATE_TIGHT_PRG_DONE",
+    "Enum_SPINDLE_STATE_TIGHT_PRG_ABORT",
+    "Enum_SPINDLE_STATE_TIGHT_PRG_NO_RESULT",
+    "Enum_SPINDLE_STATE_TIGHT_PRG_END",
+    "Enum_SPINDLE_STATE_OSKA_DEFAULT",
+    "Enum_SPINDLE_STATE_VELU_DEFAULT",
+    "Enum_SPINDLE_STATE_RUNREVERSE_START",
+    "Enum_SPINDLE_STATE_RUNREVERSE_DONE",
+    "Enum_SPINDLE_STATE_RUNREVERSE_ABORT",
+    "Enum_SPINDLE_STATE_RUNREVERSE_NO_RESULT",
+    "Enum_SPINDLE_STATE_TOOL_UNREADY",
+    "Enum_SPINDLE_STATE_TIGHT_CYCLE_OVERALL_TIME_REACHED",
+    "Enum_SPINDLE_STATE_REINDEX_START",
+    "Enum_SPINDLE_STATE_REINDEX_DONE",
+    "Enum_SPINDLE_STATE_REINDEX_ABORT",
+    "Enum_SPINDLE_STATE_REINDEX_NO_RESULT",
+};
+
+// Names of the bits of tCheckToolVsPset, bit 0 first.
+const char* const checkFindingNames[] = {
+    "Enum_ERROR_WARNING_TORQUE",      "Enum_ERROR_WARNING_ANGLE",         "Enum_ERROR_WARNING_SPEED",
+    "Enum_ERROR_WARNING_TIME",        "Enum_ERROR_WARNING_CURRENT",       "Enum_ERROR_CRITICAL",
+    "Enum_ERROR_CRITICAL_NO_ACTION",  "Enum_ERROR_CRITICAL_MAX_ACTION",   "Enum_ERROR_CRITICAL_TORQUE",
+    "Enum_ERROR_CRITICAL_ANGLE",      "Enum_ERROR_CRITICAL_CURRENT",      "Enum_ERROR_CRITICAL_SPEED",
+    "Enum_ERROR_CRITICAL_TIME",       "Enum_ERROR_CRITICAL_TOOL",         "Enum_ERROR_CRITICAL_PARSING_ERROR",
+    "Enum_ERROR_CRITICAL_ENDIANNESS", "Enum_ERROR_CRITICAL_JUMP",
+};
+
+// The references whose words stay in host order.
+const char* const hostWordReferences[] = {
+    "DeviceStatus",          "ToolMaxTorque",          "ToolMinTorque",          "Releases",
+    "OffsetCMT",             "PulsesPerRevolution",    "TemperatureLimits",      "Standby delay",
+    "ToolNominalTorque",     "ToolMaxSpeed",           "Tool Max Acceleration",  "OffsetReference",
+    "SpanReference",         "MotorType",              "HWVersion",              "MotorTune",
+    "ConsumedLifeTime",      "TorqueAmplification",    "Torque Filter frequency", "StartOffThreshold",
+    "LastShuntCalibration",  "ToolMutex",              "ResultCount",            "SupervisorStatus",
+    "SupervisorExtendedStatus", "StartAcknowledge",    "TorqueTransducerConfig", "AccessoriesConfiguration",
+    "HTR_Driver.Get()",      "Debug",                  "HTR_Driver.Set()",       "LEDpattern",
+    "BatchAction",           "ApplicationVersion",     "FlashTool",              "BootSW",
+    "EEPROMRevision",        "ToolbusConfiguration",   "PulsePrevailingThreshold",
+};
+
+OMString number(int64_t value)
+{
+    return OMString(std::to_string(value));
+}
+
+OMString pointerText(const void* object)
+{
+    return number(static_cast<int64_t>(reinterpret_cast<intptr_t>(object)));
+}
+
+void appendBigEndian(OctetData& data, uint16_t word)
+{
+    const uint8_t bytes[2] = {static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word & 0xFF)};
+    data.append(bytes, 2);
+}
+
+bool markerFileExists(const char* name)
+{
+    const OMString folder = BTCorruptedResultDump::getFolder();
+    if (folder.empty())
+        return false;
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::path(folder.str()) / name, ignored);
+}
+
+} // namespace
+
+// ---- Construction and teardown -------------------------------------------------------------------------------
+
+BatteryToolManagerTarnSession::BatteryToolManagerTarnSession()
+    : OMThread(sourceName, 0, 0, 100, true), OMReactive(),
+      ToolManagerTarnSession(nullptr, nullptr, static_cast<int>(BatteryToolSessionTimings::checksumPollPeriodMs()))
+{
+    setThread(this, true);
+    initAttributes();
+}
+
+BatteryToolManagerTarnSession::BatteryToolManagerTarnSession(
+    IEventLog* eventLog, IBatteryToolTarnDeviceManagerLogger* pIBatteryToolTarnDeviceManagerLogger,
+    IBatteryToolManagerCallBack* pIBatteryToolManagerCallBack, TarnStackSpecificationPkg::ITarnSession* session,
+    int pollPeriod, const OMString& alpRefPath, void* /*unused*/)
+    : OMThread(sourceName, 0, 0, 100, true), OMReactive(), ToolManagerTarnSession(eventLog, session, pollPeriod)
+{
+    setThread(this, true);
+    initAttributes();
+    if (pIBatteryToolManagerCallBack != nullptr) {
+        itsIBatteryToolManagerCallBack = pIBatteryToolManagerCallBack;
+        mToolId = pIBatteryToolManagerCallBack->getToolId();
+        mTUNumber = pIBatteryToolManagerCallBack->getTUNumber();
+    } else {
+        logError(sourceName, "pIBatteryToolManagerCallBack is NULL");
+    }
+    if (pIBatteryToolTarnDeviceManagerLogger != nullptr)
+        itsIBatteryToolTarnDeviceManagerLogger = pIBatteryToolTarnDeviceManagerLogger;
+    else
+        logError(sourceName, "pIBatteryToolTarnDeviceManagerLogger is NULL");
+    logToManager("constructor BatteryToolManagerTarnSession, this=" + pointerText(this));
+    mAlpRefPath = alpRefPath;
+    mSessionNumber = session != nullptr ? static_cast<int32_t>(session->getConnectionTag()) : 0;
+    createTimeMeasures();
+}
+
+BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
+{
+    logToManager("destructor BatteryToolManagerTarnSession, this=" + pointerText(this));
+    delete itsBatteryToolAPIAdapter;
+    itsBatteryToolAPIAdapter = nullptr;
+    releaseTimeMeasures();
+    itsIBatteryToolManagerCallBack = nullptr;
+    itsIBatteryToolTarnDeviceManagerLogger = nullptr;
+    itsCurrentMacStep = nullptr;
+    itsSecondMacStep = nullptr;
+    cancelTimeout(&itsTimeout);
+}
+
+void BatteryToolManagerTarnSession::initAttributes()
+{
+    bParametersToRead = true;
+    bRemoteTriggerPressed = false;
+    iLastResultCount = 0;
+    bAcceptedForActionOnNok = false;
+    bCheckToolVsPsetDone = false;
+    bCurveStarted = false;
+    iKeepOnlyLastCorruptedCurve = markerFileExists("store_all_corrupted_curves") ? 0 : 1;
+    iKeepOnlyLastCorruptedResult = markerFileExists("store_all_corrupted_results") ? 0 : 1;
+    bIsInvolved = false;
+    bPSetGenerated = false;
+    bPrgFinished = false;
+    bPrgReport = false;
+    bQuickStopState = true;
+    bRehitAdded = false;
+    bRunning = false;
+    bSendingPSet = false;
+    bToolConnected = false;
+    bDeviceStatusBit8 = false;
+    bTubeNut = false;
+    mApplicationVersionLevel = 0;
+    iCurrentStepIdent = 0;
+    iMinStepIdent = 0;
+    iMaxStepIdent = 0;
+    mSessionNumber = 0;
+    bLiveResultMode = false;
+    bLiveResultNotified = false;
+    tCheckToolVsPset = 0;
+    tPsetAnalysisResult = 3;
+    uiMaxReadSize = defaultMaxReadSize;
+    uiCorruptedCurveCount = 0;
+    uiSimulatedCurveCrcErrors = 0;
+    uiCorruptedResultCount = 0;
+    uiSimulatedResultCrcErrors = 0;
+    iDumpTimeStamp = static_cast<int32_t>(std::time(nullptr));
+    for (bool& flag : bSpareFlags)
+        flag = false;
+    resetBArraySpindleStatus();
+    itsSpindlePrgForBT.resetToDefault();
+}
+
+void BatteryToolManagerTarnSession::resetBArraySpindleStatus()
+{
+    for (bool& flag : bArraySpindleStatus)
+        flag = false;
+}
+
+void BatteryToolManagerTarnSession::init()
+{
+    ToolManagerTarnSession::init();
+}
+
+void BatteryToolManagerTarnSession::createTimeMeasures()
+{
+    ITimeMeasurementMgr* manager = getTimeMeasurementMgr();
+    if (manager == nullptr) {
+        logError(sourceName, "pITimeMeasurementMgr is NULL");
+        return;
+    }
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    const uint16_t deviceId =
+        session != nullptr && session->getTarnSession() != nullptr ? session->getTarnSession()->getDeviceId() : 0;
+    for (int i = 0; i < measureCount; ++i) {
+        const OMString name = "TarnDeviceManager[ToolId:" + number(mToolId) + " ; deviceId:" + number(deviceId) +
+                              measureTexts[i];
+        itsTimeMeasures[i] = manager->getTimeMeasure(name, 0);
+    }
+}
+
+void BatteryToolManagerTarnSession::releaseTimeMeasures()
+{
+    // The manager keeps the measures it gave: releasing one is forgetting it.
+    if (getTimeMeasurementMgr() == nullptr)
+        logError("~BatteryToolManagerTarnSession", "pITimeMeasurementMgr is NULL !");
+    for (TimeMeasure*& measure : itsTimeMeasures)
+        measure = nullptr;
+}
+
+TimeMeasure* BatteryToolManagerTarnSession::getTimeMeasure(MeasureIndex index) const
+{
+    return index >= 0 && index < measureCount ? itsTimeMeasures[index] : nullptr;
+}
+
+void BatteryToolManagerTarnSession::startMeasure(MeasureIndex index) const
+{
+    if (TimeMeasure* measure = getTimeMeasure(index))
+        measure->TopStart();
+}
+
+void BatteryToolManagerTarnSession::endMeasure(MeasureIndex index) const
+{
+    if (TimeMeasure* measure = getTimeMeasure(index))
+        measure->TopEnd();
+}
+
+// ---- Interface version and frame adapter ---------------------------------------------------------------------
+
+int BatteryToolManagerTarnSession::readAPIVersion(int& apiVersion, OMString& subVersion)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("readAPIVersion", "getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    uint16_t words[applicationVersionWords] = {};
+    if (session->read(applicationVersionAddress, 0, applicationVersionWords, words, 0) != 0)
+        return statusFailed;
+    char text[64];
+    std::snprintf(text, sizeof text, "%X.%X.%X.%d", static_cast<unsigned>(words[0] & 0x0F),
+                  static_cast<unsigned>(words[1]), static_cast<unsigned>(words[2]), static_cast<int>(words[3]));
+    text[9] = '\0';
+    getItsToolIdentification().setApplicationVersionFromText(OMString(text));
+    mApplicationVersionLevel = static_cast<uint8_t>(words[4] >> 8);
+    apiVersion = convertAPIToEnum(mApplicationVersionLevel);
+    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(words[4] & 0xFF));
+    subVersion = OMString(text);
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::convertAPIToEnum(uint8_t level)
+{
+    const int high = level >> 4;
+    const int low = level & 0x0F;
+    const bool known = (high == 3 && low >= 1 && low <= 6) || ((high == 4 || high == 5) && low <= 9) ||
+                       (high == 6 && low <= 2);
+    if (known)
+        return high * 10 + low;
+    logError("convertAPIToEnum", "Unsupported API " + number(static_cast<int8_t>(level)));
+    return 0;
+}
+
+void BatteryToolManagerTarnSession::instanciateBatteryToolAPIAdapter(int apiVersion)
+{
+    if (itsBatteryToolAPIAdapter != nullptr) {
+        logWarning("instanciateBatteryToolAPIAdapter", "itsBatteryToolAPIAdapter was already instanciated, deletion...");
+        delete itsBatteryToolAPIAdapter;
+        itsBatteryToolAPIAdapter = nullptr;
+    }
+    itsBatteryToolAPIAdapter = new BatteryToolAPIAdapter(static_cast<Enum_BTAPIVersion>(apiVersion));
+    logWarning("instanciateBatteryToolAPIAdapter", "Instanciate API " + number(apiVersion));
+}
+
+bool BatteryToolManagerTarnSession::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
+                                                              int& tightCodeCount, int& gyroVersion)
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("getMinimumAPIForFunctions", "itsBatteryToolAPIAdapter is NULL");
+        return false;
+    }
+    int32_t first = 0, second = 0, count = 0, fourth = 0;
+    itsBatteryToolAPIAdapter->getMinimumAPIForFunctions(first, second, count, fourth);
+    tightCodeVersion = first;
+    liveResultVersion = second;
+    tightCodeCount = count;
+    gyroVersion = fourth;
+    return true;
+}
+
+void BatteryToolManagerTarnSession::logToolInfo()
+{
+    ToolIdentification& identification = getItsToolIdentification();
+    logError("logToolInfo", " SerialNumber:" + identification.getSSerialNumber());
+    logError("logToolInfo", " ApplicationVersion:" + getToolParameters().getSoftwareVersion());
+    logError("logToolInfo", " FPGAVersion:" + number(identification.getUsHWVersion()));
+}
+
+// ---- Named references and the read pattern -------------------------------------------------------------------
+
+uint32_t BatteryToolManagerTarnSession::getReadPieceSize()
+{
+    if (uiMaxReadSize != 0)
+        // The handler reads whole words: an odd piece would lose its last byte.
+        return uiMaxReadSize & ~1u;
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    const int64_t derived = session != nullptr ? 2 * static_cast<int64_t>(session->getMaxGicWords()) - 8 : 0;
+    return derived > 0 ? static_cast<uint32_t>(derived) : 0;
+}
+
+uint8_t BatteryToolManagerTarnSession::readAttempt(const OMString& name, OctetData& data, uint16_t firstWord,
+                                                   uint32_t wanted, uint32_t piece)
+{
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (piece == 0 || wanted <= piece)
+        return handler->rawReadReference(name, data, firstWord, static_cast<int>(wanted));
+    uint32_t remaining = wanted;
+    uint32_t word = firstWord;
+    while (remaining != 0) {
+        const uint32_t size = std::min(remaining, piece);
+        OctetData scratch;
+        const uint8_t status = handler->rawReadReference(name, scratch, static_cast<uint16_t>(word),
+                                                         static_cast<int>(size));
+        if (status != 0)
+            return status;
+        data.append(scratch.getData(), scratch.getLength());
+        word += size / 2;
+        remaining -= size;
+    }
+    return 0;
+}
+
+bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, OctetData& data, uint16_t byteOffset,
+                                                     uint32_t byteCount)
+{
+    static const char* const function = "readAlpReference";
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr) {
+        logError(function, "ERROR ! getItsIAlpRefHandlerTool() returned NULL");
+        return false;
+    }
+    if (getItsITarnSession() == nullptr) {
+        logError(function, "ERROR ! getItsITarnSession() returned NULL");
+        return false;
+    }
+    if (byteOffset % 2 != 0) {
+        logError(function, "ERROR ! offset value must be even : " + number(byteOffset));
+        return false;
+    }
+    if (byteCount % 2 != 0) {
+        logError(function, "ERROR ! forced size value must be even : " + number(byteCount));
+        return false;
+    }
+    const uint32_t piece = getReadPieceSize();
+    int words = 0;
+    if (!handler->getNumberOfWord(name, words)) {
+        logError(function, "ERROR ! failed to getNumberOfWord for ref=" + name);
+        return false;
+    }
+    const int64_t size = 2 * static_cast<int64_t>(words);
+    const int64_t wanted = byteCount != 0 ? static_cast<int64_t>(byteCount) : size;
+    if (byteOffset + wanted > size) {
+        logError(function, "ERROR ! size/offset to read (" + number(wanted) + "/" + number(byteOffset) +
+                               ") > size=" + number(size) + " for ref=" + name);
+        return false;
+    }
+    bool succeeded = false;
+    int failures = 0;
+    while (!succeeded && failures < maxReferenceAttempts && !bDisconnecting.load()) {
+        data.clear();
+        const uint8_t status =
+            readAttempt(name, data, static_cast<uint16_t>(byteOffset / 2), static_cast<uint32_t>(wanted), piece);
+        if (status != 0) {
+            logError(function, "ERROR ! failed to read ref=" + name + " status=" + number(status) +
+                                   " nbRetries=" + number(failures));
+            ++failures;
+            BatteryToolSessionTimings::pause(BatteryToolSessionTimings::readRetryPauseMs());
+            continue;
+        }
+        convertReferenceByteOrder(name, data, false);
+        succeeded = true;
+    }
+    if (!succeeded) {
+        const OMString message = "ERROR ! failed to read ref=" + name;
+        logError(function, message);
+        logToManager(message);
+    }
+    return succeeded;
+}
+
+int BatteryToolManagerTarnSession::readStoredData(const char* operation, uint16_t kind, uint16_t index,
+                                                  const OMString& name, OctetData& data, uint32_t byteCount)
+{
+    const uint8_t access = sendAccessStoredData(kind, index);
+    if (access != 0) {
+        logError(operation, "sendAccessStoredData returned status=" + number(access));
+    } else if (readAlpReference(name, data, 0, byteCount)) {
+        return statusOk;
+    } else {
+        logError(operation, "Error when reading ref AccessStoredData error=" + number(access));
+    }
+    const uint8_t reset = sendAccessStoredData(kindReset, 0);
+    if (reset != 0)
+        logError(operation, "sendAccessStoredData returned status=" + number(reset));
+    return statusFailed;
+}
+
+int BatteryToolManagerTarnSession::readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count,
+                                            uint8_t* out)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("readBank", "getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    if (session->selectBank(bankAddress, bank, address) != 0) {
+        logError("readBank", "selectBank error");
+        return statusFailed;
+    }
+    if (session->readBank(count, out, address) != 0) {
+        logError("readBank", "readBank error");
+        return statusFailed;
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::readCommInfo(uint8_t address, uint8_t type, uint8_t* out)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("readCommInfo", "getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    if (session->getCommInfo(out, type, address) != 0) {
+        logError("readCommInfo", "getCommInfo error");
+        return statusFailed;
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::getCurrentGicLength(uint32_t& length)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("getCurrentGicLength", "ERROR ! getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    length = session->getMaxGicWords();
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::getMaxGicLength(uint32_t& length)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("getMaxGicLength", "ERROR ! getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    uint16_t answer = 0;
+    if (session->getMaxGicLength(answer) != 0)
+        return statusFailed;
+    length = answer;
+    return statusOk;
+}
+
+void BatteryToolManagerTarnSession::getTimeoutValues(uint32_t& timeout, uint32_t& second, uint32_t& third)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("getTimeoutValues", "ERROR ! getItsITarnSession() returned NULL");
+        return;
+    }
+    session->getTimeouts(timeout, second, third);
+}
+
+// ---- Reference word order ------------------------------------------------------------------------------------
+
+bool BatteryToolManagerTarnSession::isHostWordReference(const OMString& name)
+{
+    for (const char* listed : hostWordReferences)
+        if (name == listed)
+            return true;
+    return false;
+}
+
+void BatteryToolManagerTarnSession::convertReferenceByteOrder(const OMString& name, OctetData& data,
+                                                              bool /*toWrite*/) const
+{
+    if (BaseClassesPkg::isHostBigEndian() || isHostWordReference(name))
+        return;
+    uint8_t* bytes = data.getData();
+    const uint32_t words = data.getLength() / 2;
+    // (an empty buffer never reaches the swap, which needs at least one word)
+    for (uint32_t i = 0; bytes != nullptr && i < words; ++i)
+        std::swap(bytes[2 * i], bytes[2 * i + 1]);
+}
+
+// ---- The write channel and simple commands -------------------------------------------------------------------
+
+uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, OctetData data, bool updateChecksum,
+                                                         uint16_t offset, uint32_t length)
+{
+    static const char* const function = "writeAlpReference";
+    bParametersToRead = true;
+    parametersChanged = true;
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr) {
+        logError(function, "ERROR ! getItsIAlpRefHandlerTool() returned NULL");
+        return statusWriteRefused;
+    }
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError(function, "ERROR ! getItsITarnSession() returned NULL");
+        return statusWriteRefused;
+    }
+    if (offset % 2 != 0) {
+        logError(function, "ERROR ! offset value must be even : " + number(offset));
+        return statusWriteRefused;
+    }
+    // Nothing is written while disconnecting: the caller must not take it for a write.
+    if (bDisconnecting.load()) {
+        logError(function, "ERROR ! disconnecting in progress, abort action");
+        return statusWriteRefused;
+    }
+    const int64_t maxPiece = 2 * static_cast<int64_t>(session->getMaxGicWords()) - 6;
+    int words = 0;
+    if (!handler->getNumberOfWord(name, words)) {
+        logError(function, "ERROR ! failed to getNumberOfWord for ref=" + name);
+        return statusWriteRefused;
+    }
+    const uint16_t wordOffset = static_cast<uint16_t>(offset / 2);
+    const int64_t referenceBytes = 2 * static_cast<int64_t>(words);
+    int64_t writeLength = length != 0 ? static_cast<int64_t>(length) : static_cast<int64_t>(data.getLength());
+    if (data.getLength() % 2 != 0) {
+        const uint8_t zero = 0;
+        data.append(&zero, 1);
+        ++writeLength;
+        if (length != 0)
+            ++length;
+    }
+    if (writeLength + offset > referenceBytes) {
+        logError(function, "ERROR ! size/offset to write (" + number(writeLength) + "/" + number(offset) +
+                               ") > size=" + number(referenceBytes) + " for ref=" + name);
+        return statusWriteRefused;
+    }
+    convertReferenceByteOrder(name, data, true);
+    const bool cut = maxPiece > 0 && writeLength > maxPiece;
+    int64_t remaining = writeLength;
+    uint32_t pieceOffset = wordOffset;
+    // (disconnected before the first attempt: nothing was written, which is no success)
+    uint8_t status = statusWriteRefused;
+    for (int attempt = 0; attempt < maxReferenceAttempts && !bDisconnecting.load(); ++attempt) {
+        if (cut) {
+            status = 0;
+            while (remaining != 0 && status == 0) {
+                const int64_t size = std::min(remaining, maxPiece);
+                OctetData piece(data.getData() + (writeLength - remaining), static_cast<uint32_t>(size));
+                status = handler->rawWriteReference(name, piece, updateChecksum, static_cast<uint16_t>(pieceOffset),
+                                                    static_cast<int>(size));
+                if (status == 0) {
+                    remaining -= size;
+                    pieceOffset += static_cast<uint32_t>(size / 2);
+                }
+            }
+        } else {
+            status = handler->rawWriteReference(name, data, updateChecksum, wordOffset, static_cast<int>(length));
+        }
+        if (status == 0 || (name == "Command" && (status & 0x80) != 0))
+            break;
+        logError(function, "ERROR ! failed to write ref=" + name + " status=" + number(status) +
+                               " nbRetries=" + number(attempt));
+        BatteryToolSessionTimings::pause(BatteryToolSessionTimings::writeRetryPauseMs());
+    }
+    return status;
+}
+
+uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command)
+{
+    OctetData data;
+    appendBigEndian(data, command);
+    return writeAlpReference("Command", data, false, 0, 0);
+}
+
+uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command, uint16_t argument)
+{
+    OctetData data;
+    appendBigEndian(data, command);
+    appendBigEndian(data, argument);
+    return writeAlpReference("Command", data, false, 0, 0);
+}
+
+uint8_t BatteryToolManagerTarnSession::sendAccessStoredData(uint16_t kind, uint16_t index)
+{
+    OctetData data;
+    appendBigEndian(data, kind);
+    appendBigEndian(data, index);
+    return writeAlpReference("AccessStoredData", data, false, 0, 4);
+}
+
+uint8_t BatteryToolManagerTarnSession::sendDeleteStoredData(uint8_t kind, uint8_t mode, uint16_t index)
+{
+    OctetData data;
+    const uint8_t head[2] = {kind, mode};
+    data.append(head, 2);
+    appendBigEndian(data, index);
+    return writeAlpReference("DeleteStoredData", data, false, 0, 0);
+}
+
+int BatteryToolManagerTarnSession::commandResult(const char* function, uint8_t status) const
+{
+    if (status == 0)
+        return statusOk;
+    logError(function, "sendCommand returned status=" + number(status));
+    return statusFailed;
+}
+
+int BatteryToolManagerTarnSession::setPlayMsg(uint16_t value)
+{
+    return commandResult("setPlayMsg", sendCommand(commandPlayMsg, value));
+}
+
+int BatteryToolManagerTarnSession::setPlaySound(uint16_t value)
+{
+    return commandResult("setPlaySound", sendCommand(commandPlaySound, value));
+}
+
+int BatteryToolManagerTarnSession::setResetFactory(uint16_t value)
+{
+    return commandResult("setResetFactory", sendCommand(commandResetFactory, value));
+}
+
+int BatteryToolManagerTarnSession::setClearTighteningCounter(uint16_t value)
+{
+    return commandResult("setClearTighteningCounter", sendCommand(commandClearTighteningCounter, value));
+}
+
+int BatteryToolManagerTarnSession::setToolProtection()
+{
+    return commandResult("setToolProtection", sendCommand(commandToolProtection, 0));
+}
+
+int BatteryToolManagerTarnSession::setTorqueCalibration()
+{
+    return commandResult("setTorqueCalibration", sendCommand(commandTorqueCalibration));
+}
+
+int BatteryToolManagerTarnSession::setToolEepromErase(uint16_t value)
+{
+    for (int i = 1; i <= 64; ++i) {
+        if (sendDeleteStoredData(static_cast<uint8_t>(kindEepromErase), static_cast<uint8_t>(i), value) != 0) {
+            logError("setToolEepromErase", "Error when erasing ToolEeprom index = " + number(i));
+            return statusFailed;
+        }
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::setToolReboot()
+{
+    OctetData data;
+    const uint16_t word = rebootWord;
+    data.append(reinterpret_cast<const uint8_t*>(&word), 2);
+    const uint8_t status = writeAlpReference("Debug", data, false, 0, 0);
+    if (status == 0)
+        return statusOk;
+    logError("setToolReboot", "Error when writing ref Debug error = " + number(status));
+    return statusFailed;
+}
+
+int BatteryToolManagerTarnSession::setCommSpeed(uint8_t address, uint32_t speed)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("setCommSpeed", "getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    if (session->setCommSpeed(address, static_cast<uint8_t>(speed)) != 0) {
+        logError("setCommSpeed", "setCommSpeed error");
+        return statusFailed;
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::setMaxGicLength(uint16_t length)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("setMaxGicLength", "ERROR ! getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    // (the stack session logs its own refusal; the caller must not take it for a change)
+    return session->setMaxGicLength(length) == 0 ? statusOk : statusFailed;
+}
+
+void BatteryToolManagerTarnSession::setTimeoutSession(uint32_t timeout)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("setTimeoutSession", "ERROR ! getItsITarnSession() returned NULL");
+        return;
+    }
+    // (the reply time-out of the stack session's later exchanges)
+    if (TarnStackImplementationPkg::TarnSession* stackSession = session->getTarnSession())
+        stackSession->setGicTimeout(timeout);
+}
+
+int BatteryToolManagerTarnSession::writeBank(uint32_t bank, uint8_t length, const uint8_t* data)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("writeBank", "getItsITarnSession() returned NULL");
+        return statusFailed;
+    }
+    if (session->selectBank(bank, 1, 0) != 0) {
+        logError("writeBank", "writeBank : selectBank error");
+        return statusFailed;
+    }
+    if (session->writeBank(length, data, 0) != 0) {
+        logError("writeBank", "writeBank error");
+        return statusFailed;
+    }
+    return statusOk;
+}
+
+void BatteryToolManagerTarnSession::setLed(int led, int state, int frequency, int dutyCycle)
+{
+    send(evActivateLed::makeSetLed(static_cast<uint32_t>(led), static_cast<uint32_t>(state),
+                                   static_cast<uint32_t>(frequency), static_cast<uint32_t>(dutyCycle)));
+}
+
+void BatteryToolManagerTarnSession::flashTool(int led, double frequency, int count, int onTime, int offTime)
+{
+    send(evActivateLed::makeFlashTool(static_cast<uint32_t>(led), frequency, static_cast<uint32_t>(count),
+                                      static_cast<uint32_t>(onTime), static_cast<uint32_t>(offTime)));
+}
+
+void BatteryToolManagerTarnSession::requestTermination()
+{
+    send(new evTerminate());
+}
+
+void BatteryToolManagerTarnSession::logToManager(const OMString& text)
+{
+    if (itsIBatteryToolTarnDeviceManagerLogger == nullptr)
+        return;
+    OMString copy = text;
+    itsIBatteryToolTarnDeviceManagerLogger->logToDeviceManager(copy);
+}
+
+void BatteryToolManagerTarnSession::setTriggerFlags(uint16_t flags)
+{
+    ToolTriggerConfiguration& trigger = getToolParameters().getItsToolTriggerConfiguration();
+    trigger.setIsToolEquippedOfAHandleTrigger((flags & 0x1) != 0);
+    trigger.setIsToolEquippedOfAFrontTrigger((flags & 0x2) != 0);
+    trigger.setIsToolEquippedOfAPushStart((flags & 0x4) != 0);
+    trigger.setIsToolEquippedOfASafetyTriggerGuard((flags & 0x8) != 0);
+}
+
+uint16_t BatteryToolManagerTarnSession::getTriggerConfigurationWord()
+{
+    const ToolTriggerConfiguration& trigger = getToolParameters().getItsToolTriggerConfiguration();
+    uint16_t word = 0;
+    if (trigger.getIsToolEquippedOfAHandleTrigger())
+        word |= 0x1;
+    if (trigger.getIsToolEquippedOfAFrontTrigger())
+        word |= 0x2;
+    if (trigger.getIsToolEquippedOfAPushStart())
+        word |= 0x4;
+    if (trigger.getIsToolEquippedOfASafetyTriggerGuard())
+        word |= 0x8;
+    return word;
+}
+
+// ---- Small operations ----------------------------------------------------------------------------------------
+
+uint32_t BatteryToolManagerTarnSession::getToolPartialCounter(uint32_t index)
+{
+    if (index >= maintenanceAlarmCount)
+        return 0;
+    const MaintenanceAlarm* alarm = getToolParameters().getItsMaintenanceAlarm(index);
+    return alarm != nullptr ? alarm->getUiPartialCounter() : 0;
+}
+
+void BatteryToolManagerTarnSession::getBCDDate(const OctetData& data, uint32_t index, OMString& text) const
+{
+    const uint64_t at = 4 * static_cast<uint64_t>(index);
+    if (data.getData() == nullptr || at + 4 > data.getLength()) {
+        text.clear();
+        return;
+    }
+    const uint8_t* bytes = data.getData() + at;
+    text = OMString::format("%02X/%02X/%02X%02X", bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+OMString BatteryToolManagerTarnSession::dumpSpindleState() const
+{
+    auto flag = [](bool value) { return OMString(value ? "true" : "false"); };
+    OMString text;
+    text += "    mToolId              =" + OMString(std::to_string(static_cast<uint32_t>(mToolId))) + "\n";
+    text += "    bQuickStopState       =" + flag(bQuickStopState) + "\n";
+    text += "    bToolConnected        =" + flag(bToolConnected) + "\n";
+    text += "    bSendingPSet   \t\t=" + flag(bSendingPSet) + "\n";
+    text += "    bPSetGenerated  \t\t=" + flag(bPSetGenerated) + "\n";
+    text += "    bCheckToolVsPsetDone=" + flag(bCheckToolVsPsetDone) + "\n";
+    if (tCheckToolVsPset == 0) {
+        text += "    tCheckToolVsPset    = Enum_ERROR_NO\n";
+    } else {
+        text += "    tCheckToolVsPset    = " + number(static_cast<int32_t>(tCheckToolVsPset)) + " (";
+        for (std::size_t bit = 0; bit < sizeof checkFindingNames / sizeof checkFindingNames[0]; ++bit)
+            if ((tCheckToolVsPset >> bit) & 1u)
+                text += OMString(checkFindingNames[bit]) + ", ";
+        text += ")\n";
+    }
+    text += "    bTubeNut                =" + flag(bTubeNut) + "\n";
+    text += "    bRehitAdded             =" + flag(bRehitAdded) + "\n";
+    text += "    bRunning                =" + flag(bRunning) + "\n";
+    text += "    bAcceptedForActionOnNok =" + flag(bAcceptedForActionOnNok) + "\n";
+    text += "    bIsInvolved             =" + flag(bIsInvolved) + "\n";
+    text += "    bCurveStarted           =" + flag(bCurveStarted) + "\n";
+    text += "    bPrgFinished            =" + flag(bPrgFinished) + "\n";
+    text += "    bPrgReport              =" + flag(bPrgReport) + "\n";
+    text += "    List of status with true value in bArraySpindleStatus :\n";
+    bool found = false;
+    for (int i = 0; i < spindleStatusCount; ++i) {
+        if (!bArraySpindleStatus[i])
+            continue;
+        found = true;
+        if (i < static_cast<int>(sizeof spindleStateNames / sizeof spindleStateNames[0]))
+            text += "      " + OMString(spindleStateNames[i]) + "\n";
+        else
+            text += "      Enum value " + number(i) + "\n";
+    }
+    if (!found)
+        text += "      No true value found\n";
+    return text;
+}
+
+bool BatteryToolManagerTarnSession::isByteRangeDifferent(const uint8_t* bytes, uint8_t value, uint32_t count,
+                                                         bool /*unused*/) const
+{
+    for (uint32_t i = 0; bytes != nullptr && i < count; ++i)
+        if (bytes[i] != value)
+            return true;
+    return false;
+}
+
+bool BatteryToolManagerTarnSession::getBArraySpindleStatus(int index) const
+{
+    return index >= 0 && index < spindleStatusCount && bArraySpindleStatus[index];
+}
+
+void BatteryToolManagerTarnSession::setBArraySpindleStatus(int index, bool value)
+{
+    if (index >= 0 && index < spindleStatusCount)
+        bArraySpindleStatus[index] = value;
+}
+
+// ---- Log records ---------------------------------------------------------------------------------------------
+
+OMString BatteryToolManagerTarnSession::getLogFileField() const
+{
+    return "[TU:" + number(mTUNumber) + "]" + sourceName;
+}
+
+void BatteryToolManagerTarnSession::logError(const char* function, const OMString& message, int32_t line) const
+{
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        log(Loggable::ERROR, getLogFileField().c_str(), line, true, function, message);
+}
+
+void BatteryToolManagerTarnSession::logWarning(const char* function, const OMString& message, int32_t line) const
+{
+    if (Loggable::isLevelEnabled(Loggable::WARNING))
+        log(Loggable::WARNING, getLogFileField().c_str(), line, true, function, message);
+}
 
 // ==== end core
 

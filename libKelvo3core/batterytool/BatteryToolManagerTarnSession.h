@@ -1,9 +1,36 @@
-// BatteryToolManagerTarnSession: the session of one connected battery tool.
+// BatteryToolManagerTarnSession: the session of one connected battery tool, an active object with its own
+// thread and event queue. The battery tool device manager creates one per connected tool and hands it every
+// operation the application asks of the tool. The session identifies the tool's interface version, owns the frame
+// adapter of that version, reads and writes the tool's named references through the reference handler and the
+// stack session of the device (every read through readAlpReference, every write through writeAlpReference),
+// decodes and builds the tool's records with the adapter and reports decoded items to the client callback.
+// Operations return 0 for success or a positive status: 1 the session's own failure, 5 a program-loading failure
+// or an index out of range, 7, 8, 9 and 12 passed through from the adapter (12 also for an operation the
+// interface version does not handle), 21 a refused reference write. Failures are logged, never thrown.
+// Thread rule: the operations run on the caller's thread, the device manager's, under the manager's lock; the
+// session takes no lock of its own. Its own thread dispatches only its events (LED requests, the result watch,
+// termination) and runs the destructor. bDisconnecting may be set from any thread at any time. A reference read
+// or write blocks while the stack session exchanges packets and sleeps between its attempts.
 #pragma once
 
+#include "framework/OMReactive.h"
+#include "framework/OMThread.h"
 #include "tarn/ToolManagerTarnSession.h"
 
 // ==== core includes
+#include "batterytool/IBatteryToolManagerCallBack.h"
+#include "batterytool/IBatteryToolTarnDeviceManagerLogger.h"
+#include "pset/SpindlePrgForBT.h"
+#include "tarn/OctetData.h"
+#include "toolparams/ToolProductionActionReport.h"
+
+#include <atomic>
+#include <cstdint>
+
+class BatteryToolAPIAdapter;
+class IOxfTimeout;
+class MacStep;
+class TimeMeasure;
 // ==== end core includes
 // ==== reads includes
 // ==== end reads includes
@@ -20,9 +47,321 @@
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
-class BatteryToolManagerTarnSession {
+class BatteryToolManagerTarnSession : public OMThread,
+                                      public OMReactive,
+                                      public TarnDeviceManagerImplementationPkg::ToolManagerTarnSession {
 public:
     // ==== core: construction, attributes, interface version and frame adapter, named references and the read pattern, reference word order, the write channel and simple commands
+    using IBatteryToolManagerCallBack = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using IBatteryToolTarnDeviceManagerLogger =
+        BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolTarnDeviceManagerLogger;
+
+    // The source file name in the file field of every log record ("[TU:<n>]" in front).
+    static constexpr const char* sourceName = "BatteryToolManagerTarnSession";
+    // Flags of bArraySpindleStatus (the spindle states, index 25 without a name).
+    static constexpr int spindleStatusCount = 26;
+    // Maintenance alarms held per tool.
+    static constexpr uint32_t maintenanceAlarmCount = 3;
+    // Largest piece that readAlpReference asks of the reference handler at start-up.
+    static constexpr uint32_t defaultMaxReadSize = 30000;
+    // Attempts of one reference read or write.
+    static constexpr int maxReferenceAttempts = 4;
+    // Device address and length of the application version block.
+    static constexpr uint8_t applicationVersionAddress = 201;
+    static constexpr uint16_t applicationVersionWords = 8;
+    // The native word written to "Debug" to reboot the tool.
+    static constexpr uint16_t rebootWord = 0xBEAF;
+    // Statuses of the write channel and of the session's operations.
+    static constexpr uint8_t statusWriteRefused = 21;
+    static constexpr int statusOk = 0;
+    static constexpr int statusFailed = 1;
+    static constexpr int statusNotHandled = 12;
+    // Command words of "Command".
+    enum CommandWord : uint16_t {
+        commandMotorTuningStop = 0x0000,
+        commandMotorTuningStart = 0x0001,
+        commandTorqueCalibration = 0x0002,
+        commandPlayMsg = 0x0004,
+        commandPlaySound = 0x0008,
+        commandResetFactory = 0x0010,
+        commandClearTighteningCounter = 0x0100,
+        commandTorqueCheck = 0x0200,
+        commandToolProtection = 0x1000,
+        commandGyroCalibration = 0x4000
+    };
+    // Kinds of the stored-data access requests ("AccessStoredData") and of the delete requests.
+    enum StoredDataKind : uint16_t {
+        kindReset = 0,
+        kindAssemblyProcess = 65,
+        kindCurveFlagClear = 66,
+        kindCurveFlagSet = 67,
+        kindLocalProgram = 68,
+        kindRemovableAccessory = 70,
+        kindTightCode = 73,
+        kindListGUID = 77,
+        kindPSet = 80,
+        kindResult = 82,
+        kindTraceAndLog = 84,
+        kindUsrInfo = 85,
+        kindFormatNAND = 88,
+        kindEepromErase = 0xE1
+    };
+
+    // ---- Construction and teardown ----------------------------------------------------------------------------
+    // Without callback, logger, stack session, measures or log lines.
+    BatteryToolManagerTarnSession();
+    // eventLog and session go to the tool session base with pollPeriod (the reference handler's checksum poll
+    // period); the callback and the logger are not owned and may be null (logged); alpRefPath is the folder of
+    // the reference description files; the last argument is not used.
+    BatteryToolManagerTarnSession(IEventLog* eventLog,
+                                  IBatteryToolTarnDeviceManagerLogger* pIBatteryToolTarnDeviceManagerLogger,
+                                  IBatteryToolManagerCallBack* pIBatteryToolManagerCallBack,
+                                  TarnStackSpecificationPkg::ITarnSession* session, int pollPeriod,
+                                  const OMString& alpRefPath, void* unused);
+    BatteryToolManagerTarnSession(const BatteryToolManagerTarnSession&) = delete;
+    BatteryToolManagerTarnSession& operator=(const BatteryToolManagerTarnSession&) = delete;
+    // Deletes the frame adapter; nothing else it refers to is owned.
+    ~BatteryToolManagerTarnSession() override;
+    // The attributes' initial values (the marker files of the dump folder, the spindle flags, the spindle program).
+    void initAttributes();
+    // All flags of bArraySpindleStatus false.
+    void resetBArraySpindleStatus();
+    // Creates the reference handler from the reference description file (the tool session base).
+    void init() override;
+
+    // ---- Interface version and frame adapter ------------------------------------------------------------------
+    // Reads the application version block (8 words at address 201) straight from the stack session: fills the
+    // tool identification's application version and mApplicationVersionLevel; apiVersion the interface version
+    // (0 unsupported), subVersion the low byte of word 4 in hex. 0, or 1 without stack session or on a failed read.
+    virtual int readAPIVersion(int& apiVersion, OMString& subVersion);
+    // The level byte's two hex digits read as a decimal number for 0x31-0x36, 0x40-0x49, 0x50-0x59, 0x60-0x62;
+    // 0 (logged "Unsupported API ") for any other byte.
+    int convertAPIToEnum(uint8_t level);
+    // Replaces the frame adapter by one for the version.
+    virtual void instanciateBatteryToolAPIAdapter(int apiVersion);
+    // 36, 41, the tool's number of tight codes and 56; false (logged) without adapter.
+    virtual bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
+                                           int& gyroVersion);
+    // Three ERROR records: serial number, application version and FPGA version.
+    void logToolInfo();
+    BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
+
+    // ---- Named references and the read pattern ----------------------------------------------------------------
+    using ToolManagerTarnSession::readAlpReference;
+    // byteCount bytes of the reference from byteOffset (both even; byteCount 0 the whole reference, offset 0),
+    // in pieces of at most the read size, up to four attempts; the words put into the tool's order
+    // (convertReferenceByteOrder). True when data holds the requested bytes; data is emptied by every attempt.
+    virtual bool readAlpReference(const OMString& name, OctetData& data, uint16_t byteOffset, uint32_t byteCount);
+    // The piece size of a read: uiMaxReadSize lowered to an even number, or (0) twice the current packet length
+    // minus 8.
+    uint32_t getReadPieceSize();
+    // The stored-data read of the read pattern: the access request (kind, index), then readAlpReference (name,
+    // data, 0, byteCount). 0 when data was read (no reset follows); else the failure is logged under operation
+    // and the reset request sent: 1.
+    int readStoredData(const char* operation, uint16_t kind, uint16_t index, const OMString& name, OctetData& data,
+                       uint32_t byteCount = 0);
+    // Boot-channel reads of the stack session: 0, or 1 (logged).
+    virtual int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out);
+    // out receives 8 bytes.
+    virtual int readCommInfo(uint8_t address, uint8_t type, uint8_t* out);
+    // The stack session's current packet length in words: 0, or 1 without a stack session.
+    int getCurrentGicLength(uint32_t& length);
+    // The device's largest packet length: 0, or 1 (length unchanged).
+    int getMaxGicLength(uint32_t& length);
+    // The stack session's request time-out and two zeros; unchanged without a stack session.
+    void getTimeoutValues(uint32_t& timeout, uint32_t& second, uint32_t& third);
+
+    // ---- Reference word order ---------------------------------------------------------------------------------
+    // On a little-endian host swaps the bytes of every whole word unless the name is a numeric (host-word)
+    // reference; nothing on a big-endian host. The same both ways (toWrite only tells the direction).
+    void convertReferenceByteOrder(const OMString& name, OctetData& data, bool toWrite) const;
+    // Whether the reference's words stay in host order (the names compare exactly).
+    static bool isHostWordReference(const OMString& name);
+
+    // ---- The write channel and simple commands ----------------------------------------------------------------
+    using ToolManagerTarnSession::writeAlpReference;
+    // Writes data (converted by convertReferenceByteOrder; an odd length padded with a zero byte) to the reference
+    // from the even byte offset, length bytes (0 = the whole data), cut into pieces that fit one packet, up to
+    // four attempts. 0 written; 21 refused (no handler or stack session, odd offset, beyond the reference, a name
+    // the handler does not know, disconnecting); 50 written but its checksum group not updated; else the stack
+    // session's status. Sets bParametersToRead first of all.
+    virtual uint8_t writeAlpReference(const OMString& name, OctetData data, bool updateChecksum, uint16_t offset,
+                                      uint32_t length);
+    // One or two big-endian words to "Command".
+    uint8_t sendCommand(uint16_t command);
+    uint8_t sendCommand(uint16_t command, uint16_t argument);
+    // [kind][index], big-endian words, to "AccessStoredData" (kind 0, index 0: the reset request).
+    uint8_t sendAccessStoredData(uint16_t kind, uint16_t index);
+    // [kind][mode][index, big-endian] to "DeleteStoredData".
+    uint8_t sendDeleteStoredData(uint8_t kind, uint8_t mode, uint16_t index);
+    // One command each: 0, or 1 (logged).
+    virtual int setPlayMsg(uint16_t value);
+    virtual int setPlaySound(uint16_t value);
+    virtual int setResetFactory(uint16_t value);
+    virtual int setClearTighteningCounter(uint16_t value);
+    virtual int setToolProtection();
+    virtual int setTorqueCalibration();
+    // The delete requests 0xE1 with modes 1 to 64: 0, or 1 at the first failure.
+    virtual int setToolEepromErase(uint16_t value);
+    // 0xBEAF to "Debug": 0, or 1 when the write failed.
+    virtual int setToolReboot();
+    int setCommSpeed(uint8_t address, uint32_t speed);
+    // 0, or 1 without a stack session or when the stack session refuses the length.
+    int setMaxGicLength(uint16_t length);
+    void setTimeoutSession(uint32_t timeout);
+    // Selects the bank and writes length bytes through the boot channel: 0, or 1 (logged).
+    virtual int writeBank(uint32_t bank, uint8_t length, const uint8_t* data);
+    // Queue an evActivateLed to the session's own thread (set an LED: kind 0; flash: kind 1).
+    void setLed(int led, int state, int frequency, int dutyCycle) override;
+    void flashTool(int led, double frequency, int count, int onTime, int offTime) override;
+    // Queues evTerminate to the session's own thread.
+    void requestTermination();
+    // The text to the device manager's log history; nothing without a logger.
+    void logToManager(const OMString& text);
+    // The trigger equipment of the held parameters from bits 0 to 3.
+    void setTriggerFlags(uint16_t flags);
+    // The same four bits packed from the held parameters.
+    uint16_t getTriggerConfigurationWord();
+
+    // ---- Small operations -------------------------------------------------------------------------------------
+    // The partial counter of maintenance alarm index of the held parameters; 0 for an index of 3 or more.
+    uint32_t getToolPartialCounter(uint32_t index);
+    // The four bytes at 4 x index as "%02X/%02X/%02X%02X" into text (empty when data is too short).
+    void getBCDDate(const OctetData& data, uint32_t index, OMString& text) const;
+    // The spindle-model attributes as text, one line each.
+    OMString dumpSpindleState() const;
+    // True when one of the first count bytes differs from value.
+    bool isByteRangeDifferent(const uint8_t* bytes, uint8_t value, uint32_t count, bool unused) const;
+
+    // ---- Log records ------------------------------------------------------------------------------------------
+    // The file field "[TU:<mTUNumber>]BatteryToolManagerTarnSession".
+    OMString getLogFileField() const;
+    // One record under the operation's name, written when the process-wide level admits it; the line field is the
+    // caller's line.
+    void logError(const char* function, const OMString& message, int32_t line = __builtin_LINE()) const;
+    void logWarning(const char* function, const OMString& message, int32_t line = __builtin_LINE()) const;
+
+    // ---- Accessors --------------------------------------------------------------------------------------------
+    bool getBDisconnecting() const { return bDisconnecting.load(); }
+    void setBDisconnecting(bool value) { bDisconnecting.store(value); }
+    bool getBParametersToRead() const { return bParametersToRead; }
+    void setBParametersToRead(bool value) { bParametersToRead = value; }
+    bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed; }
+    void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed = value; }
+    int32_t getILastResultCount() const { return iLastResultCount.load(); }
+    void setILastResultCount(int32_t value) { iLastResultCount.store(value); }
+    OMString getMAlpRefPath() const { return mAlpRefPath; }
+    void setMAlpRefPath(const OMString& value) { mAlpRefPath = value; }
+    bool getBAcceptedForActionOnNok() const { return bAcceptedForActionOnNok; }
+    void setBAcceptedForActionOnNok(bool value) { bAcceptedForActionOnNok = value; }
+    // False for an index outside 0..25.
+    bool getBArraySpindleStatus(int index) const;
+    void setBArraySpindleStatus(int index, bool value);
+    bool getBCheckToolVsPsetDone() const { return bCheckToolVsPsetDone; }
+    void setBCheckToolVsPsetDone(bool value) { bCheckToolVsPsetDone = value; }
+    bool getBCurveStarted() const { return bCurveStarted; }
+    void setBCurveStarted(bool value) { bCurveStarted = value; }
+    int32_t getIKeepOnlyLastCorruptedCurve() const { return iKeepOnlyLastCorruptedCurve; }
+    void setIKeepOnlyLastCorruptedCurve(int32_t value) { iKeepOnlyLastCorruptedCurve = value; }
+    int32_t getIKeepOnlyLastCorruptedResult() const { return iKeepOnlyLastCorruptedResult; }
+    void setIKeepOnlyLastCorruptedResult(int32_t value) { iKeepOnlyLastCorruptedResult = value; }
+    bool getBIsInvolved() const { return bIsInvolved; }
+    void setBIsInvolved(bool value) { bIsInvolved = value; }
+    bool getBPSetGenerated() const { return bPSetGenerated; }
+    void setBPSetGenerated(bool value) { bPSetGenerated = value; }
+    bool getBPrgFinished() const { return bPrgFinished; }
+    void setBPrgFinished(bool value) { bPrgFinished = value; }
+    bool getBPrgReport() const { return bPrgReport; }
+    void setBPrgReport(bool value) { bPrgReport = value; }
+    bool getBQuickStopState() const { return bQuickStopState; }
+    void setBQuickStopState(bool value) { bQuickStopState = value; }
+    bool getBRehitAdded() const { return bRehitAdded; }
+    void setBRehitAdded(bool value) { bRehitAdded = value; }
+    bool getBRunning() const { return bRunning; }
+    void setBRunning(bool value) { bRunning = value; }
+    bool getBSendingPSet() const { return bSendingPSet; }
+    void setBSendingPSet(bool value) { bSendingPSet = value; }
+    bool getBToolConnected() const { return bToolConnected; }
+    void setBToolConnected(bool value) { bToolConnected = value; }
+    bool getBDeviceStatusBit8() const { return bDeviceStatusBit8; }
+    void setBDeviceStatusBit8(bool value) { bDeviceStatusBit8 = value; }
+    bool getBTubeNut() const { return bTubeNut; }
+    void setBTubeNut(bool value) { bTubeNut = value; }
+    uint8_t getMApplicationVersionLevel() const { return mApplicationVersionLevel; }
+    void setMApplicationVersionLevel(uint8_t value) { mApplicationVersionLevel = value; }
+    uint8_t getApplicationVersionLevel() const { return mApplicationVersionLevel; }
+    int32_t getICurrentStepIdent() const { return iCurrentStepIdent; }
+    void setICurrentStepIdent(int32_t value) { iCurrentStepIdent = value; }
+    int32_t getIMinStepIdent() const { return iMinStepIdent; }
+    void setIMinStepIdent(int32_t value) { iMinStepIdent = value; }
+    int32_t getIMaxStepIdent() const { return iMaxStepIdent; }
+    void setIMaxStepIdent(int32_t value) { iMaxStepIdent = value; }
+    int32_t getMSessionNumber() const { return mSessionNumber; }
+    void setMSessionNumber(int32_t value) { mSessionNumber = value; }
+    int32_t getMTUNumber() const { return mTUNumber; }
+    void setMTUNumber(int32_t value) { mTUNumber = value; }
+    int32_t getMToolId() const { return mToolId; }
+    void setMToolId(int32_t value) { mToolId = value; }
+    bool getBLiveResultMode() const { return bLiveResultMode; }
+    void setBLiveResultMode(bool value) { bLiveResultMode = value; }
+    bool getBLiveResultNotified() const { return bLiveResultNotified; }
+    void setBLiveResultNotified(bool value) { bLiveResultNotified = value; }
+    uint32_t getTCheckToolVsPset() const { return tCheckToolVsPset; }
+    void setTCheckToolVsPset(uint32_t value) { tCheckToolVsPset = value; }
+    int32_t getTPsetAnalysisResult() const { return tPsetAnalysisResult; }
+    void setTPsetAnalysisResult(int32_t value) { tPsetAnalysisResult = value; }
+    uint32_t getUiMaxReadSize() const { return uiMaxReadSize; }
+    void setUiMaxReadSize(uint32_t value) { uiMaxReadSize = value; }
+    uint32_t getUiCorruptedCurveCount() const { return uiCorruptedCurveCount; }
+    void setUiCorruptedCurveCount(uint32_t value) { uiCorruptedCurveCount = value; }
+    uint32_t getUiSimulatedCurveCrcErrors() const { return uiSimulatedCurveCrcErrors; }
+    void setUiSimulatedCurveCrcErrors(uint32_t value) { uiSimulatedCurveCrcErrors = value; }
+    uint32_t getUiCorruptedResultCount() const { return uiCorruptedResultCount; }
+    void setUiCorruptedResultCount(uint32_t value) { uiCorruptedResultCount = value; }
+    uint32_t getUiSimulatedResultCrcErrors() const { return uiSimulatedResultCrcErrors; }
+    void setUiSimulatedResultCrcErrors(uint32_t value) { uiSimulatedResultCrcErrors = value; }
+    int32_t getIDumpTimeStamp() const { return iDumpTimeStamp; }
+    void setIDumpTimeStamp(int32_t value) { iDumpTimeStamp = value; }
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* value) { itsIBatteryToolManagerCallBack = value; }
+    IBatteryToolTarnDeviceManagerLogger* getItsIBatteryToolTarnDeviceManagerLogger() const
+    {
+        return itsIBatteryToolTarnDeviceManagerLogger;
+    }
+    void setItsIBatteryToolTarnDeviceManagerLogger(IBatteryToolTarnDeviceManagerLogger* value)
+    {
+        itsIBatteryToolTarnDeviceManagerLogger = value;
+    }
+    MacStep* getItsCurrentMacStep() const { return itsCurrentMacStep; }
+    void setItsCurrentMacStep(MacStep* value) { itsCurrentMacStep = value; }
+    MacStep* getItsSecondMacStep() const { return itsSecondMacStep; }
+    void setItsSecondMacStep(MacStep* value) { itsSecondMacStep = value; }
+    SpindlePrgForBT& getItsSpindlePrgForBT() { return itsSpindlePrgForBT; }
+    ToolProductionActionReport& getItsToolProductionActionReport() { return itsToolProductionActionReport; }
+    // The measures, by the order of their creation (null without a time-measurement manager).
+    enum MeasureIndex {
+        measureSetAP,
+        measureSetPSet,
+        measureDeleteAP,
+        measureDeletePSet,
+        measureFlushAllResult,
+        measureGetToolLock,
+        measureGetToolMutex,
+        measureSetToolLock,
+        measureSetToolMutex,
+        measureReadCurve,
+        measureSetCurveAck,
+        measureReadResult,
+        measureSetResultAck,
+        measureSetStartAcknowledge,
+        measureReadAllToolParameter,
+        measureSynchroTime,
+        measureCount
+    };
+    TimeMeasure* getTimeMeasure(MeasureIndex index) const;
+    // TopStart / TopEnd of the measure when there is one.
+    void startMeasure(MeasureIndex index) const;
+    void endMeasure(MeasureIndex index) const;
     // ==== end core
 
     // ==== reads: device and supervisor status, result count and result reads, curve reads and deletes, unreadable records
@@ -45,6 +384,66 @@ public:
 
 private:
     // ==== core (private)
+    // One failed piece read or whole read of an attempt of readAlpReference.
+    uint8_t readAttempt(const OMString& name, OctetData& data, uint16_t firstWord, uint32_t wanted, uint32_t piece);
+    // A single-command operation's status: 0, or 1 with "sendCommand returned status=" under function.
+    int commandResult(const char* function, uint8_t status) const;
+    void createTimeMeasures();
+    void releaseTimeMeasures();
+
+    std::atomic<bool> bDisconnecting{false};
+    bool bParametersToRead = true;
+    bool bRemoteTriggerPressed = false;
+    std::atomic<int32_t> iLastResultCount{0};
+    OMString mAlpRefPath;
+    bool bAcceptedForActionOnNok = false;
+    bool bArraySpindleStatus[spindleStatusCount] = {};
+    bool bCheckToolVsPsetDone = false;
+    bool bCurveStarted = false;
+    int32_t iKeepOnlyLastCorruptedCurve = 1;
+    int32_t iKeepOnlyLastCorruptedResult = 1;
+    bool bIsInvolved = false;
+    bool bPSetGenerated = false;
+    bool bPrgFinished = false;
+    bool bPrgReport = false;
+    bool bQuickStopState = true;
+    bool bRehitAdded = false;
+    bool bRunning = false;
+    bool bSendingPSet = false;
+    bool bToolConnected = false;
+    bool bDeviceStatusBit8 = false;
+    bool bTubeNut = false;
+    uint8_t mApplicationVersionLevel = 0;
+    int32_t iCurrentStepIdent = 0;
+    int32_t iMinStepIdent = 0;
+    int32_t iMaxStepIdent = 0;
+    int32_t mSessionNumber = 0;
+    int32_t mTUNumber = 0;
+    int32_t mToolId = 0;
+    bool bLiveResultMode = false;
+    bool bLiveResultNotified = false;
+    uint32_t tCheckToolVsPset = 0;
+    int32_t tPsetAnalysisResult = 3;
+    uint32_t uiMaxReadSize = defaultMaxReadSize;
+    uint32_t uiCorruptedCurveCount = 0;
+    uint32_t uiSimulatedCurveCrcErrors = 0;
+    uint32_t uiCorruptedResultCount = 0;
+    uint32_t uiSimulatedResultCrcErrors = 0;
+    int32_t iDumpTimeStamp = 0;
+    // Spindle-model flags that nothing reads.
+    bool bSpareFlags[4] = {};
+
+    BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
+    IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
+    IBatteryToolTarnDeviceManagerLogger* itsIBatteryToolTarnDeviceManagerLogger = nullptr;
+    MacStep* itsCurrentMacStep = nullptr;
+    MacStep* itsSecondMacStep = nullptr;
+    SpindlePrgForBT itsSpindlePrgForBT;
+    ToolProductionActionReport itsToolProductionActionReport;
+    TimeMeasure* itsTimeMeasures[measureCount] = {};
+    // The statechart's pending timeout (the result watch): armed and cleared by the statechart, cancelled by the
+    // destructor.
+    IOxfTimeout* itsTimeout = nullptr;
     // ==== end core (private)
 
     // ==== reads (private)
